@@ -1,0 +1,41 @@
+# make run    install what is missing, build, start the game (headless without a display)
+# make test   install, build with AddressSanitizer + UBSan, run every test with ctest
+# make bench  optimised build of bench/, run every benchmark
+JOBS ?= $(shell nproc)
+GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+RUN_ARGS ?=
+
+.PHONY: all deps run build test bench format clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B build/release $(GEN) -DCMAKE_BUILD_TYPE=Release -DVOP_TESTS=OFF
+	cmake --build build/release -j $(JOBS) --target vopfight
+
+run: build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  ./build/release/vopfight $(RUN_ARGS); \
+	else \
+	  echo "no display found: running headless"; \
+	  ./build/release/vopfight --headless $(RUN_ARGS); \
+	fi
+
+test: deps
+	cmake -S . -B build/test $(GEN) -DCMAKE_BUILD_TYPE=Debug -DVOP_SANITIZE=ON -DVOP_TESTS=ON
+	cmake --build build/test -j $(JOBS)
+	cd build/test && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build/bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DVOP_TESTS=OFF -DVOP_BENCH=ON
+	cmake --build build/bench -j $(JOBS) --target run_benchmarks
+
+format:
+	find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build
