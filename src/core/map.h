@@ -134,7 +134,7 @@ class SlotTable {
 
   const Entry* find(const K& k) const {
     if (buckets_.empty()) return nullptr;
-    const std::size_t h = hash_(k);
+    const std::size_t h = mixed(k);
     for (int i = buckets_[h & (buckets_.size() - 1)]; i >= 0; i = slots_[i].next) {
       const Slot& s = slots_[i];
       if (s.hash == h && eq_(s.entry->first, k)) return &*s.entry;
@@ -157,7 +157,7 @@ class SlotTable {
 
   template <class VV>
   void insertNew(const K& k, VV&& v) {
-    const std::size_t h = hash_(k);
+    const std::size_t h = mixed(k);
     int index;
     if (free_ >= 0) {
       index = free_;
@@ -178,7 +178,7 @@ class SlotTable {
 
   bool erase(const K& k) {
     if (buckets_.empty()) return false;
-    const std::size_t h = hash_(k);
+    const std::size_t h = mixed(k);
     const std::size_t b = h & (buckets_.size() - 1);
     int prev = -1;
     for (int i = buckets_[b]; i >= 0; prev = i, i = slots_[i].next) {
@@ -262,6 +262,13 @@ class SlotTable {
   const_iterator end() const { return const_iterator(this, used_); }
 
  private:
+  // Identity hashes of members are aligned addresses: spread them before the
+  // low bits pick a bucket.
+  std::size_t mixed(const K& k) const {
+    std::size_t h = hash_(k) * 0x9e3779b97f4a7c15ULL;
+    return h ^ (h >> 29);
+  }
+
   struct Slot {
     std::optional<Entry> entry;
     std::size_t hash = 0;
