@@ -1,0 +1,73 @@
+#include "body/body_type.h"
+
+#include <string>
+
+namespace body {
+
+BodyType::BodyType(const BodyTypeLibrary::Key* key, const BodyTypeLoaders* loaders)
+    : key(key), loaders_(loaders) {}
+
+BodyType::~BodyType() = default;
+
+void BodyType::log(std::string_view line) const {
+  if (loaders_ && loaders_->log) loaders_->log(line);
+}
+
+void BodyType::loadIfNotLoaded(const BodySize* bodySize, const std::function<void(BodyType&)>& callback) {
+  const std::string which = "[" + BodyTypeLibrary::Key::nameOf(key) + ", " + BodySize::nameOf(bodySize) + "]";
+  if (motionSubAsset.ContainsKey(bodySize)) {
+    log("読み込み済み bodyType, bodySize  " + which);
+    if (callback) callback(*this);
+    return;
+  }
+  log("読み込み開始 bodyType, bodySize  " + which);
+  // From here on the size counts as loaded: a request made while it fills is
+  // answered at once.
+  poseMap.set(bodySize, PoseMap{});
+  motionFullPathMap.set(bodySize, MotionPathMap{});
+  motionSubAsset.set(bodySize, std::make_unique<MotionSubAsset>(this, bodySize));
+
+  log("Poses.loadPoses start");
+  if (loaders_ && loaders_->loadPoses) {
+    loaders_->loadPoses(*this, bodySize);
+  } else {
+    log("no pose loader installed: no poses for " + which);
+  }
+  log("Motions.loadMotions start");
+  if (loaders_ && loaders_->loadMotions) {
+    loaders_->loadMotions(*this, bodySize);
+  } else {
+    log("no motion loader installed: no motions for " + which);
+  }
+  if (loaders_ && loaders_->addFighterActionLibrary) {
+    fighterActionLibrary.set(bodySize, loaders_->addFighterActionLibrary(*this, bodySize));
+  } else {
+    log("no fighter action table installed: no actions for " + which);
+  }
+  if (callback) callback(*this);
+}
+
+void BodyType::MotionSubAsset::ggetOrCreate(const std::string& name,
+                                            const std::function<void(motion::Motion*)>& callback) {
+  if (motion::Motion* cached = get(name)) {
+    if (callback) callback(cached);
+    return;
+  }
+  const MotionPathMap* paths = bodyType->motionFullPathMap.find(bodySize);
+  const std::string* fullPath = paths ? paths->find(name) : nullptr;
+  const BodyTypeLoaders* loaders = bodyType->loaders();
+  if (!loaders || !loaders->loadMotion) {
+    bodyType->log("no motion loader installed: motion " + name + " not loaded");
+    if (callback) callback(nullptr);
+    return;
+  }
+  Owned<motion::Motion> motion = loaders->loadMotion(*bodyType, bodySize, fullPath);
+  // Only names without a motion file get here (every file was loaded with the
+  // size), hence the message.
+  bodyType->log((fullPath ? *fullPath : std::string()) + " => txt ファイル読み込み失敗");
+  motion::Motion* stored = motion.get();
+  set(name, std::move(motion));
+  if (callback) callback(stored);
+}
+
+}  // namespace body

@@ -1,0 +1,89 @@
+#include "system/frame_proceeder.h"
+
+#include "core/exceptions.h"
+#include "system/tree_runner_with_frame.h"
+
+namespace Tree {
+
+namespace {
+// The same words the game's collections use when changed under enumeration.
+constexpr const char* kModifiedWhileSweeping =
+    "Collection was modified; enumeration operation may not execute.";
+
+struct SweepFlag {
+  explicit SweepFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~SweepFlag() { flag_ = false; }
+  bool& flag_;
+};
+}  // namespace
+
+ProceedSet::~ProceedSet() {
+  for (TreeRunnerWithFrame* node : waiting_) {
+    if (node) node->waitingIn_ = nullptr;
+  }
+  waiting_.clear();
+  live_ = 0;
+  // Nodes kept for their advance are released now; none of them points here
+  // any more.
+  kept_.clear();
+}
+
+bool ProceedSet::Add(TreeRunnerWithFrame& node) {
+  if (node.waitingIn_ != nullptr) return false;
+  if (sweeping_) throw core::InvalidOperationException(kModifiedWhileSweeping);
+  node.waitingIn_ = this;
+  node.waitingIndex_ = static_cast<std::uint32_t>(waiting_.size());
+  waiting_.push_back(&node);
+  ++live_;
+  return true;
+}
+
+bool ProceedSet::Contains(const TreeRunnerWithFrame& node) const {
+  return node.waitingIn_ == this;
+}
+
+void ProceedSet::forget(std::uint32_t index) {
+  TreeRunnerWithFrame*& slot = waiting_[index];
+  slot->waitingIn_ = nullptr;
+  slot = nullptr;
+  --live_;
+}
+
+void ProceedSet::Clear() {
+  if (sweeping_) throw core::InvalidOperationException(kModifiedWhileSweeping);
+  releaseAll();
+}
+
+void ProceedSet::releaseAll() {
+  for (TreeRunnerWithFrame* node : waiting_) {
+    if (node) node->waitingIn_ = nullptr;
+  }
+  waiting_.clear();
+  live_ = 0;
+  // Destructors of released nodes may let go of further nodes; those go to
+  // kept_ while this batch is released from the other vector. Both vectors
+  // keep their capacity, so a steady frame allocates nothing here.
+  releasing_.swap(kept_);
+  releasing_.clear();
+}
+
+void ProceedSet::keepUntilProceeded(std::shared_ptr<TreeRunnerWithFrame> node) {
+  if (!node || node->waitingIn_ != this) return;
+  if (owner_ != nullptr && dynamic_cast<FrameProceeder*>(node.get()) == owner_) return;
+  kept_.push_back(std::move(node));
+}
+
+void ProceedSet::proceed() {
+  if (sweeping_) throw core::InvalidOperationException(kModifiedWhileSweeping);
+  {
+    SweepFlag flag(sweeping_);
+    // By index: a node's advance may destroy another waiting node, which then
+    // leaves a null behind instead of moving the entries.
+    for (std::size_t i = 0; i < waiting_.size(); ++i) {
+      if (TreeRunnerWithFrame* node = waiting_[i]) node->frameIncrement();
+    }
+  }
+  releaseAll();
+}
+
+}  // namespace Tree

@@ -1,0 +1,83 @@
+#pragma once
+// The per-frame runner tree.
+//
+// Everything that advances frame by frame (a fight and all it holds, the
+// developer previews, the card game) is a tree of TreeRunner nodes. Running a
+// node means: its own run(), then each child that is present and switched on,
+// in order, then, for a node that counts frames, registering with its frame
+// proceeder. The proceeder advances every registered node once, in
+// registration order, the next time it runs (see frame_proceeder.h).
+//
+// Ownership: a node's children are plain pointers to runners that the node
+// itself keeps alive (members, containers it owns, or objects it holds) for as
+// long as it can be run. The list and map containers own their elements through
+// std::shared_ptr; see tree_runner_with_frame.h for what happens to an element
+// that a container lets go while it still waits for its frame advance.
+#include <ranges>
+#include <span>
+#include <vector>
+
+namespace Facilitators {
+class Activatable;
+}
+
+namespace Tree {
+
+class TreeRunner;
+class TreeRunnerWithFrame;
+
+// A node's children in run order. Empty stands for "no children"; an entry may
+// be null and is then skipped.
+using Children = std::span<TreeRunner* const>;
+
+class TreeRunner {
+ public:
+  virtual ~TreeRunner() = default;
+
+  // The node's own work for this frame.
+  virtual void run() = 0;
+  // Read once per step, after run(), so that run() may change what comes next.
+  virtual Children ggetChildren() { return {}; }
+  // The node's whole step; every node uses TreeRunnerEx::runAndRunChildrenCommon
+  // except the containers, which run their elements instead.
+  virtual void runAndRunChildren();
+
+  // What the tree must know of a node's kind, asked without a cast on the hot
+  // path: a frame node answers itself (TreeRunnerWithFrame does so for every
+  // frame node), an Activatable runner answers itself, a facilitator says so.
+  virtual TreeRunnerWithFrame* asFrameNode() { return nullptr; }
+  virtual Facilitators::Activatable* asActivatable() { return nullptr; }
+  virtual bool isFacilitator() const { return false; }
+
+ protected:
+  TreeRunner() = default;
+  TreeRunner(const TreeRunner&) = default;
+  TreeRunner& operator=(const TreeRunner&) = default;
+};
+
+// A runner that can finish; dead-aware containers drop it once it says so.
+class DeadableTreeRunner : public TreeRunner {
+ public:
+  virtual bool deadCheck() = 0;
+};
+
+struct TreeRunnerEx {
+  // The common per-frame step of a node (see the top of this file). Screens call
+  // it on the root they drive.
+  static void runAndRunChildrenCommon(TreeRunner& me);
+  // False only for an Activatable runner that is switched off.
+  static bool activated(TreeRunner& treeRunner);
+};
+
+struct Trees {
+  // A fixed array of children as a child sequence: the same array, in order.
+  static Children runner(std::span<TreeRunner* const> treeRunners) { return treeRunners; }
+  // Loaders are handed around as a list of their own, copied from the array.
+  template <std::ranges::input_range Loaders>
+  static std::vector<std::ranges::range_value_t<Loaders>> loader(const Loaders& treeLoaders) {
+    return std::vector<std::ranges::range_value_t<Loaders>>(std::ranges::begin(treeLoaders),
+                                                            std::ranges::end(treeLoaders));
+  }
+};
+
+}  // namespace Tree

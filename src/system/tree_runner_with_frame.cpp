@@ -1,0 +1,27 @@
+#include "system/tree_runner_with_frame.h"
+
+#include "core/exceptions.h"
+
+namespace Tree {
+
+TreeRunnerWithFrame::~TreeRunnerWithFrame() {
+  if (waitingIn_) waitingIn_->forget(waitingIndex_);
+}
+
+void TreeRunnerWithFrame::frameIncrement() {
+  TreeRunnerWithFrameEx::frameIncrementCommon(*this);
+}
+
+void TreeRunnerWithFrameEx::registFrameProceed(TreeRunnerWithFrame& me) {
+  FrameProceeder* proceeder = me.ggetFrameProceeder();
+  if (proceeder == nullptr) throw core::IllegalStateException("a frame node ran without a frame proceeder");
+  proceeder->ggetProceedSet().Add(me);
+}
+
+namespace detail {
+void keepWaiting(std::shared_ptr<TreeRunnerWithFrame> node) {
+  if (node && node->waitingIn_) node->waitingIn_->keepUntilProceeded(std::move(node));
+}
+}  // namespace detail
+
+}  // namespace Tree

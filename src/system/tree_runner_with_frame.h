@@ -1,0 +1,92 @@
+#pragma once
+// Frame nodes: runners with a frame counter that their proceeder advances.
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+#include "system/frame_proceeder.h"
+#include "system/tree_runner.h"
+
+namespace Tree {
+
+class TreeRunnerWithFrame;
+
+namespace detail {
+// Hands a waiting node to the set it waits in, to be kept until advanced.
+void keepWaiting(std::shared_ptr<TreeRunnerWithFrame> node);
+}  // namespace detail
+
+class TreeRunnerWithFrame : public TreeRunner {
+ public:
+  ~TreeRunnerWithFrame() override;
+
+  // Frames completed so far; owners start it at 0. During its k-th step a node
+  // reads k - 1, since the advance comes at its proceeder's next run.
+  std::int32_t frame = 0;
+
+  // The proceeder that advances this node; never null for a node that runs.
+  virtual FrameProceeder* ggetFrameProceeder() = 0;
+  // The one-frame advance. Most nodes keep the common one; a few do their own
+  // advance here instead of or besides it.
+  virtual void frameIncrement();
+
+  TreeRunnerWithFrame* asFrameNode() final { return this; }
+
+  // Whether the node has registered and waits for its advance.
+  bool iisWaitingForFrame() const { return waitingIn_ != nullptr; }
+
+ protected:
+  TreeRunnerWithFrame() = default;
+  // A copy counts the same frames but has not registered anywhere.
+  TreeRunnerWithFrame(const TreeRunnerWithFrame& o) : TreeRunner(o), frame(o.frame) {}
+  TreeRunnerWithFrame& operator=(const TreeRunnerWithFrame& o) {
+    frame = o.frame;
+    return *this;
+  }
+
+ private:
+  friend class ProceedSet;
+  friend void detail::keepWaiting(std::shared_ptr<TreeRunnerWithFrame> node);
+  ProceedSet* waitingIn_ = nullptr;
+  std::uint32_t waitingIndex_ = 0;
+};
+
+// A frame node that can finish.
+class DeadableTreeRunnerWithFrame : public TreeRunnerWithFrame {
+ public:
+  virtual bool deadCheck() = 0;
+};
+
+struct TreeRunnerWithFrameEx {
+  // frame + 1 (wrapping at the 32-bit limit rather than overflowing).
+  static void frameIncrementCommon(TreeRunnerWithFrame& me) {
+    me.frame = static_cast<std::int32_t>(static_cast<std::uint32_t>(me.frame) + 1u);
+  }
+  // Adds the node to its proceeder's set; a second registration before the
+  // sweep changes nothing. A node without a proceeder is an error.
+  static void registFrameProceed(TreeRunnerWithFrame& me);
+};
+
+namespace detail {
+
+// What a container does with an element it no longer holds: if the element
+// still waits for its frame advance, its proceeder keeps it until then;
+// otherwise the container's reference simply goes.
+template <class T>
+void letGo(std::shared_ptr<T>&& element) {
+  if (!element) return;
+  TreeRunnerWithFrame* node;
+  if constexpr (std::is_base_of_v<TreeRunnerWithFrame, T>) {
+    node = element.get();
+  } else {
+    node = element->asFrameNode();
+  }
+  if (node && node->iisWaitingForFrame()) {
+    keepWaiting(std::shared_ptr<TreeRunnerWithFrame>(std::move(element), node));
+  }
+  element.reset();
+}
+
+}  // namespace detail
+
+}  // namespace Tree
