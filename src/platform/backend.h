@@ -1,0 +1,25 @@
+#pragma once
+// What a platform plugs into the frame loop. The scene, the scheduler and the loop are the
+// same for every platform; a back end only measures time, gathers input and shows the frame.
+// The headless back end (headless/headless_backend.h) does nothing but step a fixed time;
+// the desktop one paces frames, polls its events and presents its renderer.
+namespace plat {
+
+class Clock;
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // First thing in a frame: the real seconds since the previous frame began, which the clock
+  // then advances by.
+  virtual double beginFrame(const Clock& clock) = 0;
+  // The input stage: read devices and window events.
+  virtual void pollInput() {}
+  // The drawing stage, after the draw hooks: show what was drawn.
+  virtual void present() {}
+  // The end-of-frame stage, last before removal: hold the frame to the clock's target rate.
+  virtual void limitFrame(const Clock& /*clock*/) {}
+};
+
+}  // namespace plat
