@@ -3,11 +3,13 @@
 // into one version only when shown, by the current locale; every operation
 // that combines texts makes a new Lstring. Versions may carry the widgets'
 // markup ("<br>", "<color=#FFA>...</color>").
+#include <array>
 #include <string>
 #include <utility>
 
 #include <string_view>
 
+#include "core/composite_format.h"
 #include "core/kelvane_enum.h"
 
 namespace sys {
@@ -28,6 +30,14 @@ class Lstring {
   // Wherever an Lstring becomes plain text (a join, a format argument), the
   // current locale's version is used.
   std::string toString() const { return loc(); }
+
+  // Both versions formatted with the same arguments (core::format). An Lstring
+  // argument gives its current-locale text to both.
+  template <class... A>
+  Lstring format(const A&... args) const {
+    const std::array<core::FormatArg, sizeof...(A)> packed{core::FormatArg(args)...};
+    return Lstring(core::formatArgs(ja, packed), core::formatArgs(en, packed));
+  }
 
   friend Lstring operator+(const Lstring& a, const Lstring& b) { return Lstring(a.ja + b.ja, a.en + b.en); }
   bool operator==(const Lstring&) const = default;
