@@ -7,6 +7,7 @@
 //   │   ├── ArgumentOutOfRangeException   an index or count outside its range
 //   │   └── DuplicateKeyException         a key added twice
 //   ├── FormatException                   a text that does not parse
+//   ├── OverflowException                 a number beyond its type's range
 //   ├── KeyNotFoundException              a strict lookup of an absent key
 //   └── InvalidOperationException         a call the current state does not allow
 //       ├── IllegalArgumentException      misuse inside the game rules
@@ -58,6 +59,12 @@ class DuplicateKeyException : public ArgumentException {
 class FormatException : public KelvaneError {
  public:
   explicit FormatException(const std::string& msg = "Input string was not in a correct format.")
+      : KelvaneError(msg) {}
+};
+
+class OverflowException : public KelvaneError {
+ public:
+  explicit OverflowException(const std::string& msg = "Value was either too large or too small.")
       : KelvaneError(msg) {}
 };
 

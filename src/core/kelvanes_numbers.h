@@ -22,12 +22,6 @@
 namespace core {
 
 // A number that the target type cannot hold.
-class OverflowException : public KelvaneError {
- public:
-  explicit OverflowException(const std::string& msg = "Value was either too large or too small.")
-      : KelvaneError(msg) {}
-};
-
 namespace detail {
 // The 32-bit integer of a strict text, throwing as toLong does.
 int strictInt(std::string_view text);
