@@ -1,0 +1,20 @@
+#pragma once
+// Small text-file functions over the application's data folder. A failure is
+// written to the diagnostic log and reported through the result, never thrown.
+#include <string>
+#include <string_view>
+
+#include "platform/component.h"
+
+namespace sys {
+
+class NKTextMan : public plat::Component {
+ public:
+  // Writes (or appends) `text` to the file `path` inside the data folder;
+  // true once it is flushed and closed. Folders on the way are created.
+  static bool saveText(std::string_view path, std::string_view text, bool append);
+  // The whole file, or "" after logging why it could not be read.
+  static std::string readText(std::string_view path);
+};
+
+}  // namespace sys
