@@ -1,0 +1,60 @@
+#pragma once
+// The desktop back end: one SDL2 window whose renderer shows the game's 900 x 506 logical
+// screen scaled to the window (letterboxed), real frame timing, window events, and a frame
+// limiter that holds the clock's target rate.
+//
+// Drawing is done by whoever holds renderer() during the Draw frame hooks; present() then
+// shows the frame and, when a screenshot was asked for, writes it as PNG first.
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace plat::sdl {
+
+class SdlBackend : public Backend {
+ public:
+  static constexpr int kLogicalWidth = 900;
+  static constexpr int kLogicalHeight = 506;
+
+  // Opens the window; throws std::runtime_error with SDL's message when it cannot.
+  SdlBackend(const std::string& title, int windowWidth, int windowHeight);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  double beginFrame(const Clock& clock) override;
+  void pollInput() override;
+  void present() override;
+  void limitFrame(const Clock& clock) override;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Window* window() const { return window_; }
+
+  // True once the player closed the window (or pressed Escape).
+  bool quitRequested() const { return quit_; }
+
+  // Every SDL event of the frame, for the input devices; called in pollInput.
+  int addEventListener(std::function<void(const SDL_Event&)> listener);
+
+  // Writes the next presented frame to `pngPath`; `onWritten(ok)` is called after.
+  void requestScreenshot(std::string pngPath, std::function<void(bool)> onWritten);
+
+ private:
+  bool writeScreenshot(const std::string& path);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::uint64_t lastCounter_ = 0;
+  std::uint64_t frameStartCounter_ = 0;
+  bool quit_ = false;
+  std::vector<std::function<void(const SDL_Event&)>> listeners_;
+  std::string screenshotPath_;
+  std::function<void(bool)> screenshotDone_;
+};
+
+}  // namespace plat::sdl
