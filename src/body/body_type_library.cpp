@@ -1,6 +1,9 @@
 #include "body/body_type_library.h"
 
+#include <memory>
+
 #include "body/body_type.h"
+#include "platform/waits.h"
 
 namespace body {
 
@@ -8,14 +11,19 @@ BodyTypeLibrary::BodyTypeLibrary(BodyTypeLoaders loaders) : loaders_(std::move(l
 
 BodyTypeLibrary::~BodyTypeLibrary() = default;
 
-BodyType* BodyTypeLibrary::get(const Key* key) const {
-  return map_.get(key).get();
+plat::Task<> BodyTypeLibrary::load() {
+  registerRows();
+  co_await plat::nextFrame();
 }
 
-void BodyTypeLibrary::load() {
-  if (loaded_) return;
-  map_.set(&Key::COMMON, std::make_unique<BodyType>(&Key::COMMON, &loaders_));
-  loaded_ = true;
+void BodyTypeLibrary::loadNow() {
+  if (iisLoaded()) return;
+  registerRows();
+  ssetLoaded(true);
+}
+
+void BodyTypeLibrary::registerRows() {
+  set(&Key::COMMON, std::make_unique<BodyType>(&Key::COMMON, &loaders_));
 }
 
 }  // namespace body

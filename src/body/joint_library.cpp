@@ -3,26 +3,25 @@
 #include "body/body_group.h"
 #include "body/joint.h"
 #include "body/parts_joint_group.h"
+#include "platform/waits.h"
 
 namespace body {
 
 JointLibrary::JointLibrary() = default;
 JointLibrary::~JointLibrary() = default;
 
-const Joint* JointLibrary::get(const Key* key) const {
-  return map_.get(key).get();
+plat::Task<> JointLibrary::load() {
+  registerRows();
+  co_await plat::nextFrame();
 }
 
-Joint* JointLibrary::row(const Key* key) {
-  return map_.get(key).get();
+void JointLibrary::loadNow() {
+  if (iisLoaded()) return;
+  registerRows();
+  ssetLoaded(true);
 }
 
-void JointLibrary::set(const Key* key, std::unique_ptr<Joint> joint) {
-  map_.set(key, std::move(joint));
-}
-
-void JointLibrary::load() {
-  if (loaded_) return;
+void JointLibrary::registerRows() {
   using K = Key;
   const PartsJointGroup* upper = &PartsJointGroup::UPPER_LUM;
   const PartsJointGroup* lower = &PartsJointGroup::LOWER_LUM;
@@ -66,7 +65,6 @@ void JointLibrary::load() {
   };
   for (const Row& r : rows) set(r.key, std::make_unique<Joint>(r.key, r.hidden, r.half, r.movesWith));
   Joint::jointInit(*this);
-  loaded_ = true;
 }
 
 }  // namespace body

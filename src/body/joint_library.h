@@ -1,49 +1,49 @@
 #pragma once
-// JointLibrary: the joint table, one Joint row per joint key. Filled once by
-// load() at boot and read-only afterwards: rows are handed out as const.
+// JointLibrary: the joint table, one Joint row per joint key. A data library
+// (system/master_library.h) filled once at boot by load() and read-only
+// afterwards: rows are handed out as const, and nothing replaces them.
 //
 // Key: the 28 joints in fixed declaration order. Their names are the joint
-// names of pose files; _L is the fighter's left, _R its right.
-#include <memory>
-
+// names of pose files; _L is the fighter's left, _R its right. The key class
+// is declared beside the library (a library's base names its key type before
+// the library's own members exist) and reached as JointLibrary::Key.
 #include "core/kelvane_enum.h"
 #include "core/map.h"
+#include "platform/task.h"
+#include "system/master_library.h"
 
 namespace body {
 
 class Joint;
+class JointLibraryKey;
 
-class JointLibrary {
+class JointLibrary : public Library::MasterLibrary<JointLibrary, const JointLibraryKey*, Joint> {
  public:
-  class Key;
+  using Key = JointLibraryKey;
 
   JointLibrary();
-  ~JointLibrary();
-  JointLibrary(const JointLibrary&) = delete;
-  JointLibrary& operator=(const JointLibrary&) = delete;
+  ~JointLibrary() override;
 
-  // Registers the 28 rows in key order, then completes them with the
-  // derivation passes (Joint::jointInit). A loaded library loads nothing more,
-  // so rows handed out stay valid.
-  void load();
-  bool iisLoaded() const { return loaded_; }
-  void ssetLoaded(bool loaded) { loaded_ = loaded; }
+  // The boot's load, in two steps: registers the 28 rows in key order and
+  // completes them with the derivation passes (Joint::jointInit), then waits a
+  // frame. The loading tree marks the library loaded afterwards.
+  plat::Task<> load() override;
+  // The same at once and marked loaded, where no engine runs (tools, tests). A
+  // loaded library loads nothing more, so rows handed out stay valid.
+  void loadNow();
 
   // The row of a key, or nullptr when none is stored (every key before load).
-  const Joint* get(const Key* key) const;
+  const Joint* get(const Key* key) const { return Base::get(key); }
   const Joint* get(const Key& key) const { return get(&key); }
   const Joint* operator[](const Key* key) const { return get(key); }
   const Joint* operator[](const Key& key) const { return get(&key); }
-  bool contains(const Key* key) const { return map_.ContainsKey(key); }
-  int count() const { return map_.Count(); }
 
  private:
+  using Base = Library::MasterLibrary<JointLibrary, const JointLibraryKey*, Joint>;
+  using Base::set;     // rows are written only by the load
   friend class Joint;  // the derivation passes complete the rows in place
-  Joint* row(const Key* key);
-  void set(const Key* key, std::unique_ptr<Joint> joint);
-
-  core::Map<const Key*, std::unique_ptr<Joint>> map_;
-  bool loaded_ = false;
+  Joint* row(const Key* key) { return Base::get(key); }
+  void registerRows();
 };
 
 #define VOP_JOINT_KEY_MEMBERS(X) \
@@ -76,12 +76,12 @@ class JointLibrary {
   X(WEAPONTIP_L)                 \
   X(WEAPONTIP_R)
 
-class JointLibrary::Key final : public core::KelvaneEnum<JointLibrary::Key> {
-  KELVANE_ENUM(Key, VOP_JOINT_KEY_MEMBERS)
+class JointLibraryKey final : public core::KelvaneEnum<JointLibraryKey> {
+  KELVANE_ENUM(JointLibraryKey, VOP_JOINT_KEY_MEMBERS)
  private:
-  constexpr explicit Key(core::EnumSeed seed) : KelvaneEnum(seed) {}
+  constexpr explicit JointLibraryKey(core::EnumSeed seed) : KelvaneEnum(seed) {}
 };
-#define VOP_JOINT_KEY_DEFINE(NAME) KELVANE_ENUM_MEMBER(JointLibrary::Key, NAME)
+#define VOP_JOINT_KEY_DEFINE(NAME) KELVANE_ENUM_MEMBER(JointLibraryKey, NAME)
 VOP_JOINT_KEY_MEMBERS(VOP_JOINT_KEY_DEFINE)
 #undef VOP_JOINT_KEY_DEFINE
 

@@ -4,26 +4,25 @@
 #include "body/parts.h"
 #include "body/parts_joint_group.h"
 #include "core/exceptions.h"
+#include "platform/waits.h"
 
 namespace body {
 
 PartsLibrary::PartsLibrary(const JointLibrary* jointLibrary) : jointLibrary_(jointLibrary) {}
 PartsLibrary::~PartsLibrary() = default;
 
-const Parts* PartsLibrary::get(const Key* key) const {
-  return map_.get(key).get();
+plat::Task<> PartsLibrary::load() {
+  registerRows();
+  co_await plat::nextFrame();
 }
 
-Parts* PartsLibrary::row(const Key* key) {
-  return map_.get(key).get();
+void PartsLibrary::loadNow() {
+  if (iisLoaded()) return;
+  registerRows();
+  ssetLoaded(true);
 }
 
-void PartsLibrary::set(const Key* key, std::unique_ptr<Parts> parts) {
-  map_.set(key, std::move(parts));
-}
-
-void PartsLibrary::load() {
-  if (loaded_) return;
+void PartsLibrary::registerRows() {
   // The rows point into the joint table: without it they would be half-built.
   if (!jointLibrary_ || !jointLibrary_->iisLoaded()) {
     throw core::IllegalStateException("PartsLibrary.load needs a loaded JointLibrary");
@@ -65,7 +64,6 @@ void PartsLibrary::load() {
   sided(K::WEAPON_L, "Weapon_L", LR::L, upper);
   sided(K::WEAPON_R, "Weapon_R", LR::R, upper);
   Parts::partsInit(*this);
-  loaded_ = true;
 }
 
 }  // namespace body

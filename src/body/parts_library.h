@@ -1,57 +1,61 @@
 #pragma once
-// PartsLibrary: the part table, one Parts row per part key. Filled once by
-// load() at boot, after the joint table, and read-only afterwards.
+// PartsLibrary: the part table, one Parts row per part key. A data library
+// (system/master_library.h) filled once at boot by load(), after the joint
+// table, and read-only afterwards.
 //
 // Key: the 25 drawable parts plus the placeholder NAN ("no part"), in fixed
 // declaration order. In C++ the placeholder is spelled NAN_ because <cmath>
 // owns the macro NAN; its name text is "NAN" all the same, so pose files,
-// saves and valueOf("NAN") see no difference.
-#include <memory>
+// saves and valueOf("NAN") see no difference. The key class is declared beside
+// the library and reached as PartsLibrary::Key (see joint_library.h).
 #include <string_view>
 
 #include "core/kelvane_enum.h"
 #include "core/map.h"
+#include "platform/task.h"
+#include "system/master_library.h"
 
 namespace body {
 
 class Parts;
 class JointLibrary;
+class PartsLibraryKey;
 
-class PartsLibrary {
+class PartsLibrary : public Library::MasterLibrary<PartsLibrary, const PartsLibraryKey*, Parts> {
  public:
-  class Key;
+  using Key = PartsLibraryKey;
 
-  // The part rows refer to joint rows, so the table is built over a joint table
-  // that outlives it.
-  explicit PartsLibrary(const JointLibrary* jointLibrary);
-  ~PartsLibrary();
-  PartsLibrary(const PartsLibrary&) = delete;
-  PartsLibrary& operator=(const PartsLibrary&) = delete;
+  // The part rows refer to joint rows, so the table is built over a joint
+  // table that outlives it. The system object, which adds the library as a
+  // component, gives it the joint table with setJointLibrary().
+  explicit PartsLibrary(const JointLibrary* jointLibrary = nullptr);
+  ~PartsLibrary() override;
 
-  // Registers the 26 rows in key order, then completes them with the
-  // derivation passes (Parts::partsInit). The joint table must be loaded
-  // (IllegalStateException otherwise). A loaded library loads nothing more.
-  void load();
-  bool iisLoaded() const { return loaded_; }
-  void ssetLoaded(bool loaded) { loaded_ = loaded; }
+  // The boot's load, in two steps: registers the 26 rows in key order and
+  // completes them with the derivation passes (Parts::partsInit), then waits a
+  // frame. The joint table must be loaded: otherwise it fails with
+  // IllegalStateException before registering anything.
+  plat::Task<> load() override;
+  // The same at once and marked loaded, where no engine runs (tools, tests). A
+  // loaded library loads nothing more.
+  void loadNow();
 
-  const Parts* get(const Key* key) const;
+  const Parts* get(const Key* key) const { return Base::get(key); }
   const Parts* get(const Key& key) const { return get(&key); }
   const Parts* operator[](const Key* key) const { return get(key); }
   const Parts* operator[](const Key& key) const { return get(&key); }
-  bool contains(const Key* key) const { return map_.ContainsKey(key); }
-  int count() const { return map_.Count(); }
 
   const JointLibrary* jointLibrary() const { return jointLibrary_; }
+  void setJointLibrary(const JointLibrary* jointLibrary) { jointLibrary_ = jointLibrary; }
 
  private:
+  using Base = Library::MasterLibrary<PartsLibrary, const PartsLibraryKey*, Parts>;
+  using Base::set;     // rows are written only by the load
   friend class Parts;  // the derivation passes complete the rows in place
-  Parts* row(const Key* key);
-  void set(const Key* key, std::unique_ptr<Parts> parts);
+  Parts* row(const Key* key) { return Base::get(key); }
+  void registerRows();
 
   const JointLibrary* jointLibrary_;
-  core::Map<const Key*, std::unique_ptr<Parts>> map_;
-  bool loaded_ = false;
 };
 
 #define VOP_PARTS_KEY_MEMBERS(X) \
@@ -82,8 +86,8 @@ class PartsLibrary {
   X(WEAPON_L)                    \
   X(WEAPON_R)
 
-class PartsLibrary::Key final : public core::KelvaneEnum<PartsLibrary::Key> {
-  KELVANE_ENUM(Key, VOP_PARTS_KEY_MEMBERS)
+class PartsLibraryKey final : public core::KelvaneEnum<PartsLibraryKey> {
+  KELVANE_ENUM(PartsLibraryKey, VOP_PARTS_KEY_MEMBERS)
  public:
   // The name text of an identifier: a trailing '_' (added only where the plain
   // name is taken by a macro) is not part of the name.
@@ -92,11 +96,11 @@ class PartsLibrary::Key final : public core::KelvaneEnum<PartsLibrary::Key> {
   }
 
  private:
-  constexpr explicit Key(core::EnumSeed seed) : KelvaneEnum(seed) {}
+  constexpr explicit PartsLibraryKey(core::EnumSeed seed) : KelvaneEnum(seed) {}
 };
-#define VOP_PARTS_KEY_DEFINE(NAME)                            \
-  inline constexpr PartsLibrary::Key PartsLibrary::Key::NAME{ \
-      ::core::EnumSeed{PartsLibrary::Key::NAME##_ordinal_, PartsLibrary::Key::nameText(#NAME)}};
+#define VOP_PARTS_KEY_DEFINE(NAME)                        \
+  inline constexpr PartsLibraryKey PartsLibraryKey::NAME{ \
+      ::core::EnumSeed{PartsLibraryKey::NAME##_ordinal_, PartsLibraryKey::nameText(#NAME)}};
 VOP_PARTS_KEY_MEMBERS(VOP_PARTS_KEY_DEFINE)
 #undef VOP_PARTS_KEY_DEFINE
 

@@ -40,8 +40,8 @@ struct Tables {
   JointLibrary joints;
   PartsLibrary parts{&joints};
   Tables() {
-    joints.load();
-    parts.load();
+    joints.loadNow();
+    parts.loadNow();
   }
 };
 

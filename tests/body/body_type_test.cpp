@@ -61,12 +61,12 @@ struct Recorder {
 TEST(BodyTypeLibrary, RegistersCommon) {
   BodyTypeLibrary lib;
   EXPECT_EQ(lib.get(BodyTypeLibrary::Key::COMMON), nullptr);
-  lib.load();
+  lib.loadNow();
   ASSERT_TRUE(lib.iisLoaded());
   BodyType* common = lib.get(BodyTypeLibrary::Key::COMMON);
   ASSERT_NE(common, nullptr);
   EXPECT_EQ(common->key, &BodyTypeLibrary::Key::COMMON);
-  lib.load();
+  lib.loadNow();
   EXPECT_EQ(lib.get(BodyTypeLibrary::Key::COMMON), common);
   EXPECT_EQ(BodyTypeLibrary::Key::values().size(), 1u);
 }
@@ -74,7 +74,7 @@ TEST(BodyTypeLibrary, RegistersCommon) {
 TEST(BodyType, LoadsASizeOnceInOrder) {
   Recorder rec;
   BodyTypeLibrary lib(rec.loaders());
-  lib.load();
+  lib.loadNow();
   BodyType& bt = *lib.get(BodyTypeLibrary::Key::COMMON);
 
   int callbacks = 0;
@@ -103,7 +103,7 @@ TEST(BodyType, LoadsASizeOnceInOrder) {
 TEST(BodyType, MotionCacheLoadsOnlyNamesWithoutAFile) {
   Recorder rec;
   BodyTypeLibrary lib(rec.loaders());
-  lib.load();
+  lib.loadNow();
   BodyType& bt = *lib.get(BodyTypeLibrary::Key::COMMON);
   bt.loadIfNotLoaded(&BodySize::WYNTHIA_SIZE, nullptr);
   BodyType::MotionSubAsset& cache = *bt.motionSubAsset.get(&BodySize::WYNTHIA_SIZE);

@@ -28,8 +28,8 @@ struct Tables {
   JointLibrary joints;
   PartsLibrary parts{&joints};
   Tables() {
-    joints.load();
-    parts.load();
+    joints.loadNow();
+    parts.loadNow();
   }
 };
 const Tables& tables() {
@@ -55,13 +55,13 @@ TEST(JointLibrary, EveryKeyHasItsRowOnlyAfterLoad) {
   EXPECT_EQ(fresh.get(JK::LUMBAR), nullptr);
   EXPECT_FALSE(fresh.iisLoaded());
   PartsLibrary early(&fresh);
-  EXPECT_THROW(early.load(), core::IllegalStateException);
+  EXPECT_THROW(early.loadNow(), core::IllegalStateException);
   EXPECT_EQ(early.get(PK::HEAD), nullptr);
 
-  fresh.load();
+  fresh.loadNow();
   EXPECT_TRUE(fresh.iisLoaded());
   const Joint* before = fresh.get(JK::LUMBAR);
-  fresh.load();  // loaded: nothing is rebuilt, rows stay where they were
+  fresh.loadNow();  // loaded: nothing is rebuilt, rows stay where they were
   EXPECT_EQ(fresh.get(JK::LUMBAR), before);
 
   EXPECT_EQ(JK::values().size(), 28u);

@@ -1,0 +1,115 @@
+#include "system/tree_loader_ext.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/waits.h"
+
+namespace Tree {
+namespace {
+
+std::string describe(const std::exception_ptr& e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception& ex) {
+    return ex.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+}
+
+TreeLoaderExt::IoLog& ioLogSink() {
+  static TreeLoaderExt::IoLog sink;
+  return sink;
+}
+
+// The counters follow the task through every way it can end, host destruction included
+// (the coroutine frame is destroyed then, and with it these).
+class Waiting {
+ public:
+  Waiting() { ++TreeLoaderExt::waitingCount; }
+  ~Waiting() { end(); }
+  Waiting(const Waiting&) = delete;
+  Waiting& operator=(const Waiting&) = delete;
+  void end() {
+    if (waiting_) --TreeLoaderExt::waitingCount;
+    waiting_ = false;
+  }
+
+ private:
+  bool waiting_ = true;
+};
+
+class Running {
+ public:
+  Running() { ++TreeLoaderExt::nowExecCount; }
+  ~Running() { --TreeLoaderExt::nowExecCount; }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+};
+
+}  // namespace
+
+plat::Task<> TreeLoaderExt::StartTasks(plat::Component* host, std::vector<plat::Task<>> routines) {
+  for (plat::Task<>& routine : routines) {
+    std::exception_ptr failure;
+    try {
+      plat::TaskHandle h = host->startTask(std::move(routine));
+      co_await h;
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (failure)
+      host->engine().log().write("A loading task failed; the next one starts: " + describe(failure));
+  }
+}
+
+plat::Task<> TreeLoaderExt::ParallelStartTasks(plat::Component* host, std::vector<plat::Task<>> routines) {
+  const std::size_t allCount = routines.size();
+  // Shared with the callbacks: a throttled task may outlive this wait if the wait runs nested
+  // on another host that goes first.
+  auto loadedCount = std::make_shared<std::size_t>(0);
+  for (plat::Task<>& routine : routines)
+    StartTaskAndThen(host, std::move(routine), [loadedCount] { ++*loadedCount; });
+  // A named awaitable: g++ 12 destroys the captures of a lambda temporary inside a co_await
+  // expression twice.
+  auto allCalledBack = plat::waitUntil([loadedCount, allCount] { return *loadedCount == allCount; });
+  co_await allCalledBack;
+}
+
+plat::TaskHandle TreeLoaderExt::StartTaskAndThen(plat::Component* host, plat::Task<> routine,
+                                                 std::function<void()> action) {
+  return host->startTask(sub(host, std::move(routine), std::move(action)));
+}
+
+plat::Task<> TreeLoaderExt::sub(plat::Component* host, plat::Task<> routine, std::function<void()> action) {
+  Waiting waiting;
+  while (nowExecCount >= parallelLimit()) co_await plat::nextFrame();
+  waiting.end();
+  Running place;
+  std::exception_ptr failure;
+  try {
+    plat::TaskHandle h = host->startTask(std::move(routine));
+    co_await h;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure)
+    host->engine().log().write("A throttled loading task failed; its place is freed: " + describe(failure));
+  if (action) action();
+}
+
+TreeLoaderExt::IoLog TreeLoaderExt::setIoLog(IoLog log) {
+  return std::exchange(ioLogSink(), std::move(log));
+}
+
+void TreeLoaderExt::ioLog(std::string_view msg, bool showDateTime, std::string_view filePath) {
+  // A copy, so that the sink may replace itself while it writes.
+  if (const IoLog sink = ioLogSink()) sink(msg, showDateTime, filePath);
+}
+
+}  // namespace Tree
