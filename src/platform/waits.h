@@ -118,6 +118,9 @@ inline WaitSeconds waitSeconds(double seconds) {
 inline WaitSeconds waitRealSeconds(double seconds) {
   return WaitSeconds(seconds, true);
 }
+// g++ 12 destroys the captures of a temporary awaitable twice when they have destructors
+// (a shared_ptr, a string) and it is awaited in place: `co_await waitUntil([s] {...})`. Bind
+// such a wait to a named local first: `auto w = waitUntil([s] {...}); co_await w;`.
 template <class Pred>
 WaitUntil<std::decay_t<Pred>> waitUntil(Pred&& pred) {
   return WaitUntil<std::decay_t<Pred>>(std::forward<Pred>(pred));
