@@ -1,0 +1,71 @@
+#pragma once
+// The pieces of the boot whose owners are not written yet, all in this one file so that each
+// can be struck out as its subsystem lands. Every one does the least its caller relies on and
+// says so in the log; none pretends to load data it does not have.
+//
+//   StandInLoader            a loader of a library or catalogue that does not exist yet: loads
+//                            nothing, counts as one step of its phase
+//   StandInServer            the save manager's server calls of the boot: the remote settings
+//                            fail over to their defaults (parallel limit 20), no maintenance,
+//                            no server date, no lottery weekday
+//   StandInViewParam         the screen-to-screen state the boot writes into
+//   StandInBootSteps         the other single calls of the boot (action aliases, CPU log,
+//                            effects, frame pacing, user defaults, friend loads, lottery rates,
+//                            persons for fights, render preparation)
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+#include "platform/task.h"
+#include "system/master_library.h"
+
+namespace sys {
+
+class ZorqSystem;
+
+class StandInLoader final : public Library::MasterLibrary<StandInLoader, std::int32_t, std::int32_t> {
+ public:
+  // `name` is the missing library's name, shown in the loading log.
+  explicit StandInLoader(std::string name) : name_(std::move(name)) {}
+  plat::Task<> load() override;
+  std::string toString() const override { return name_ + " (not built yet)"; }
+
+ private:
+  std::string name_;
+};
+
+struct StandInViewParam {
+  std::string urlParameter;
+  // The lottery weekday's code, when the server gave one.
+  std::optional<std::int32_t> lotteryDayOfTheWeek;
+};
+
+struct StandInServer {
+  // Remote settings: without a server reply the defaults hold (20 for both systems).
+  static constexpr std::int32_t kParallelMaxIos = 20;
+  static constexpr std::int32_t kParallelMaxAndroid = 20;
+  static plat::Task<> loadRemoteProperties();
+  static plat::Task<> checkMaintenance();
+  static plat::Task<> getServerDateAndLoginCountChange(std::string* serverDate);
+  static plat::Task<> getServerDayOfTheWeek(std::optional<std::int32_t>* weekday);
+};
+
+struct StandInBootSteps {
+  static plat::Task<> actionAliasesPrepare();
+  static plat::Task<> legacyLogLoad();
+  static plat::Task<> loadEffects();
+  // The page framework's frame pacing holds 30 frames a second until the player's settings
+  // say otherwise; until it exists the engine's own limiter holds that rate.
+  static void forceRenderStart(plat::Clock& clock);
+  static void loadAfterUserLoaded();
+  static void startFriendLoads();
+  static void showRates();
+  // Persons taking part in fights: none exist yet.
+  static std::int32_t personCount() { return 0; }
+  static plat::Task<> loadPersonForFight();
+  static void rendersPrepare();
+};
+
+}  // namespace sys
