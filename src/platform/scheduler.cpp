@@ -18,15 +18,6 @@ double tolerance(double seconds) {
   return 1e-6 * std::max(1.0, seconds);
 }
 
-std::string describe(const std::exception_ptr& e) {
-  try {
-    std::rethrow_exception(e);
-  } catch (const std::exception& ex) {
-    return ex.what();
-  } catch (...) {
-    return "unknown exception";
-  }
-}
 
 }  // namespace
 
@@ -139,7 +130,7 @@ void Scheduler::finish(detail::TaskState& t) {
   if (error) {
     t.status = detail::TaskStatus::Failed;
     t.error = error;
-    log_.write("Exception in a task of \"" + t.host->object().name() + "\": " + describe(error));
+    log_.write("Exception in a task of \"" + t.host->object().name() + "\": " + plat::describeError(error));
   } else {
     t.status = detail::TaskStatus::Succeeded;
   }

@@ -6,12 +6,25 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <string>
 #include <memory>
 #include <vector>
 
 #include "platform/task.h"
 
 namespace plat {
+
+// The message of a failure a task ended with, for log lines.
+inline std::string describeError(const std::exception_ptr& e) {
+  if (!e) return "no error";
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception& ex) {
+    return ex.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+}
 
 class Component;
 class Scheduler;

@@ -13,16 +13,6 @@
 namespace Kelvane {
 namespace {
 
-std::string describe(const std::exception_ptr& e) {
-  try {
-    std::rethrow_exception(e);
-  } catch (const std::exception& ex) {
-    return ex.what();
-  } catch (...) {
-    return "unknown exception";
-  }
-}
-
 // Collects the given pieces of one phase, in the table's order, and names the absent ones.
 class PhaseParts {
  public:
@@ -104,7 +94,7 @@ plat::Task<> LoadingProcessTree::parallelLoadStartTasks() {
       failure = std::current_exception();
     }
     if (failure) {
-      log("=== [" + processName + "] a loading step failed: " + describe(failure));
+      log("=== [" + processName + "] a loading step failed: " + plat::describeError(failure));
     } else if (cancelled) {
       log("=== [" + processName + "] a loading step ended with its host");
     } else {
@@ -141,7 +131,7 @@ plat::Task<> LoadingProcessTree::loadAndCountUpUnit(Tree::TreeLoaderIF* treeLoad
     failure = std::current_exception();
   }
   if (failure) {
-    log("=== [" + processName + "] " + name + " failed to load: " + describe(failure));
+    log("=== [" + processName + "] " + name + " failed to load: " + plat::describeError(failure));
     co_return;
   }
   ++currentLoadedProcessInner;

@@ -6,21 +6,12 @@
 #include <utility>
 
 #include "platform/engine.h"
+#include "platform/task_handle.h"
 #include "platform/log.h"
 #include "platform/waits.h"
 
 namespace Tree {
 namespace {
-
-std::string describe(const std::exception_ptr& e) {
-  try {
-    std::rethrow_exception(e);
-  } catch (const std::exception& ex) {
-    return ex.what();
-  } catch (...) {
-    return "unknown exception";
-  }
-}
 
 TreeLoaderExt::IoLog& ioLogSink() {
   static TreeLoaderExt::IoLog sink;
@@ -64,7 +55,7 @@ plat::Task<> TreeLoaderExt::StartTasks(plat::Component* host, std::vector<plat::
       failure = std::current_exception();
     }
     if (failure)
-      host->engine().log().write("A loading task failed; the next one starts: " + describe(failure));
+      host->engine().log().write("A loading task failed; the next one starts: " + plat::describeError(failure));
   }
 }
 
@@ -99,7 +90,7 @@ plat::Task<> TreeLoaderExt::sub(plat::Component* host, plat::Task<> routine, std
     failure = std::current_exception();
   }
   if (failure)
-    host->engine().log().write("A throttled loading task failed; its place is freed: " + describe(failure));
+    host->engine().log().write("A throttled loading task failed; its place is freed: " + plat::describeError(failure));
   if (action) action();
 }
 
