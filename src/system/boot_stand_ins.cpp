@@ -1,6 +1,6 @@
 #include "system/boot_stand_ins.h"
 
-#include "core/diag_log.h"
+#include "platform/log.h"
 #include "platform/waits.h"
 #include "system/const.h"
 #include "system/tree_loader_ext.h"
@@ -8,7 +8,7 @@
 namespace sys {
 
 namespace {
-void note(std::string_view what) { core::log::write(std::string("(not built yet) ") + std::string(what)); }
+void note(std::string_view what) { plat::logLine(std::string("(not built yet) ") + std::string(what)); }
 }  // namespace
 
 plat::Task<> StandInLoader::load() { co_return; }
