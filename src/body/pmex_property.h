@@ -1,0 +1,366 @@
+#pragma once
+// PmexProperty: one posture of a fighter's skeleton. The positions of the 28
+// joints and, for each of the 25 drawable parts, the angles and offset the
+// author set, together with everything the solve derives from them: bone
+// lengths, the derived joints, each part's orientation, the draw order, the
+// bounding box and the image variants.
+//
+// Coordinates are pose coordinates: x across the fighter (the left side of
+// the body at +x), y depth, z up, LUMBAR at the origin once a pose file has
+// been read. A fighter facing left negates x (p, landFixedP).
+//
+// A pose is a plain value. Its maps are fixed arrays indexed by key ordinal,
+// its texts are kept once per run (PoseNames), and the shared tables and body
+// size are referred to, not owned. Copying one is a memberwise copy of about
+// seven kilobytes; solving and blending touch no heap, so every fighter can
+// copy, blend, edit and re-solve its pose on every frame.
+//
+// Every constructor ends with a solve (partsJointFix). So does every complete
+// change of joints or angles made by the editing operations; the plain setters
+// (set, cloneBy) leave the solve to their caller. Solving reads and writes the
+// maps in place and never folds an angle into a range.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "body/angle.h"
+#include "body/angle_ext.h"
+#include "body/gradatable.h"
+#include "body/joint_library.h"
+#include "body/joint_property.h"
+#include "body/long_skirt.h"
+#include "body/ordinal_map.h"
+#include "body/parts_library.h"
+#include "body/parts_property.h"
+#include "body/type_and_dir.h"
+#include "core/coord_provider.h"
+#include "core/dim3.h"
+#include "core/dim3_ext.h"
+#include "platform/task.h"
+#include "render/render_to_info.h"
+
+namespace body {
+
+class BodySize;
+class Name;
+
+// The drawable parts (every part key but NAN), in key order.
+#define VOP_PMEX_PARTS_HANDLES(X) \
+  X(HEAD)                         \
+  X(UPPER)                        \
+  X(LOWER)                        \
+  X(SHOULDER_L)                   \
+  X(SHOULDER_R)                   \
+  X(ARM1_L)                       \
+  X(ARM1_R)                       \
+  X(ARM2_L)                       \
+  X(ARM2_R)                       \
+  X(HAND_L)                       \
+  X(HAND_R)                       \
+  X(LEG1_L)                       \
+  X(LEG1_R)                       \
+  X(LEG2_L)                       \
+  X(LEG2_R)                       \
+  X(BOOTSLEG_L)                   \
+  X(BOOTSLEG_R)                   \
+  X(FOOT_L)                       \
+  X(FOOT_R)                       \
+  X(SKIRT)                        \
+  X(LONGSKIRT)                    \
+  X(WING_L)                       \
+  X(WING_R)                       \
+  X(WEAPON_L)                     \
+  X(WEAPON_R)
+
+// A pose's bounding box as the corners of a hit-test box: LT holds the
+// smallest x and y and the largest z, RB the largest x and y and the smallest
+// z. DUMMY (both corners Dim3::DUMMY) stands for no box.
+struct PoseArea {
+  arithmetic::Dim3 LT = arithmetic::Dim3::DUMMY;
+  arithmetic::Dim3 RB = arithmetic::Dim3::DUMMY;
+  static const PoseArea DUMMY;
+  bool operator==(const PoseArea&) const = default;
+};
+inline constexpr PoseArea PoseArea::DUMMY{};
+
+class PmexProperty {
+ public:
+  using JK = JointLibrary::Key;
+  using PK = PartsLibrary::Key;
+  using TypeAndDir = body::TypeAndDir;
+  using LongSkirtOneType = body::LongSkirtOneType;
+  using LongSkirtC11 = body::LongSkirtC11;
+  using LongSkirt12 = body::LongSkirt12;
+  using PartsMap = OrdinalMap<PK, PartsProperty>;
+  using JointMap = OrdinalMap<JK, JointProperty>;
+  using DrawOrder = OrdinalList<PK>;
+
+  // The joints whose extremes bound the pose (areaDecision).
+  static constexpr std::array<const JK*, 5> areaBaseJoints = {&JK::PARIETAL, &JK::FINGERTIP_L,
+                                                              &JK::FINGERTIP_R, &JK::TOE_L, &JK::TOE_R};
+  // The joints the long skirt's spread is measured between (crotch first).
+  static constexpr std::array<const JK*, 5> longSkirtBase5joints = {&JK::CROTCH, &JK::KNEE_L, &JK::KNEE_R,
+                                                                    &JK::ANKLE_L, &JK::ANKLE_R};
+  static constexpr arithmetic::Dim3 vertical{0.0, 0.0, 1.0};
+  static constexpr std::string_view DIR = "pmexsave/";
+
+  // The default pose (see the table in pmex_property.cpp), solved. The part
+  // table (and its joint table) must be loaded and outlive the pose.
+  PmexProperty(const Name& name, const BodySize* bodySize, const PartsLibrary& tables);
+  // The same, with the path of the pose file that init() will read.
+  PmexProperty(const Name& name, const BodySize* bodySize, const PartsLibrary& tables,
+               std::string_view fileFullPathContainsExten);
+  // A pose of exactly these entries (a blend), solved.
+  PmexProperty(const Name& name, const BodySize* bodySize, const PartsLibrary& tables,
+               const DrawOrder& drawPartsOrder, const PartsMap& partsPropertyMap,
+               const JointMap& jointPropertyMap);
+
+  // A C++ copy is the same pose value for value, solved results included.
+  PmexProperty(const PmexProperty&) = default;
+  PmexProperty& operator=(const PmexProperty&) = default;
+
+  // The copy a pose hands out: its entries with their derived fields cleared,
+  // no file path, frame 0, centre joint LUMBAR; then solved.
+  PmexProperty clone() const;
+
+  // Fills the pose from its file through the asset file system and solves it;
+  // without a file it stays the default pose. The pose and io must outlive
+  // the task.
+  template <class Io>
+  plat::Task<> init(Io* io, double jointStretch);
+  // Reads the lines of a pose file into the maps; no solve. Defined with the
+  // pose-file reader.
+  void load(const std::vector<std::string>& lines, double jointStretch);
+
+  // -- entries
+  // The entry, or for a key without one a placeholder whose writes are lost
+  // (it is reset on every call, so it never carries anything over).
+  JointProperty& prop(const JK* j);
+  const JointProperty& prop(const JK* j) const;
+  PartsProperty& prop(const PK* p);
+  const PartsProperty& prop(const PK* p) const;
+  JointProperty& prop(const JK& j) { return prop(&j); }
+  const JointProperty& prop(const JK& j) const { return prop(&j); }
+  PartsProperty& prop(const PK& p) { return prop(&p); }
+  const PartsProperty& prop(const PK& p) const { return prop(&p); }
+
+  arithmetic::Dim3 coord(const JK* joint) const { return prop(joint).xyz; }
+  arithmetic::Dim3 coord(const JK& joint) const { return coord(&joint); }
+  arithmetic::Dim3 centerCoord() const { return coord(centerJoint); }
+  arithmetic::Dim3 propXZ(const JK* joint) const { return arithmetic::Dim3Ext::ySetNew(coord(joint), 0.0); }
+  const JointMap& jointProp() const { return jMap; }
+  const JointMap& jointPropertyMap() const { return jMap; }
+  const PartsMap& partsPropertyMap() const { return pMap; }
+
+  Angle relazi(const PK* parts) const { return prop(parts).relazi; }
+  Angle azi(const PK* parts) const { return prop(parts).azi; }
+  Angle ele(const PK* parts) const { return prop(parts).ele; }
+  Angle rot(const PK* parts) const { return prop(parts).rot; }
+  arithmetic::Dim3 vec(const PK* parts) const { return prop(parts).vec; }
+
+  // Plain setters: a new entry, no solve.
+  PmexProperty& set(const JK* joint, const arithmetic::Dim3& coord);
+  PmexProperty& set(const JK* joint, double x, double y, double z) {
+    return set(joint, arithmetic::Dim3(x, y, z));
+  }
+  PmexProperty& set(const PK* parts, const Angle& relazi);
+  // The entry becomes a copy of o's entry of that key (none when o has none).
+  PmexProperty& cloneBy(const JK* joint, const PmexProperty& o);
+  PmexProperty& cloneBy(const PK* parts, const PmexProperty& o);
+
+  // Joint positions for a fighter: x negated when it faces left, and offset by
+  // its ground position or by its own position.
+  arithmetic::Dim3 relativeP(const core::DirectionProvider& dProvider, const JK* joint) const;
+  arithmetic::Dim3 landFixedP(const core::CoordAndDirProvider& cdProvider, const JK* joint) const;
+  // owner: anything with p() (its position) and isLeft(), the fighter.
+  template <class Owner>
+  arithmetic::Dim3 p(const Owner& owner, const JK* joint) const {
+    const arithmetic::Dim3 rel = prop(joint).xyz;
+    return arithmetic::Dim3Ext::add(owner.p(), owner.isLeft() ? arithmetic::Dim3Ext::xrev(rel) : rel);
+  }
+  // How far the ankles' midpoint hangs below LUMBAR.
+  double defaultAdjY() const;
+
+  // -- solving
+  void partsJointFix();
+  std::int32_t length(const PK* parts) const;
+  arithmetic::Dim3 calcCore(PartsProperty& p);
+  arithmetic::Dim3 calcDirByAzimuth(PartsProperty& p);
+  arithmetic::Dim3 calcDirByAzimuthReverseCore(PartsProperty& p);
+  Angle calcAzimuthByDir(PartsProperty& p);
+  Angle calcElevationByCore(PartsProperty& p);
+  Angle calcRotationByCore(PartsProperty& p);
+  // p's azimuth = its relative azimuth + its base's azimuth; the base is bbase
+  // or, when that is null, the entry of p's table base part.
+  void relaziBaseAdd(PartsProperty& p, const PartsProperty* bbase = nullptr);
+  void distFixHead();
+  void distFixBody();
+  void distFixArm();
+  void distFixLeg();
+  void distFixWing();
+  void distFixWeapon();
+  void valInit();
+  // The named handles are the map slots themselves, so there is nothing to
+  // refresh; kept so that the solve reads as its steps.
+  void valMapping() {}
+  void partsPropFix();
+  // The solver's azimuth base of an axis: the zero of a part's own turn.
+  static arithmetic::Dim3 azimuthBase(const arithmetic::Dim3& k);
+
+  // -- draw order, bounding box, image variants
+  void drawOrderDecision();
+  double ggetDrawPriority(const PartsProperty& p) const;
+  void areaDecision();
+  PoseArea area(bool xrev) const { return xrev ? existsAreaXrev : existsArea; }
+  void typeAndDirDecision();
+  TypeAndDir calcSkirtTypeAndDir() const;
+  TypeAndDir calcLongSkirtTypeAndDir() const;
+  // The draw request of one part from the fighter's base request.
+  render::RenderToInfo toArgConvert(const PartsProperty& pp, const TypeAndDir& typeAndDir,
+                                    const render::RenderToInfo& toInfo, double publishZoomX,
+                                    double publishZoomY) const;
+
+  // -- long-skirt joint picking
+  LongSkirtC11 judgeNumberOneJoints() const;
+  std::pair<LongSkirt12, LongSkirt12> judgeNumberTwoJoints(const LongSkirtC11& numberOneJoints) const;
+  LongSkirt12 judgeNumberTwoJoint(const JK* numberOneJoint) const;
+  template <class Range>
+  static LongSkirtC11 maxAngle2Points(const Range& vecs);
+  template <class Range>
+  static LongSkirt12 maxAnglePointWithBaseVec(const arithmetic::Dim3& baseVec, const Range& vecs);
+
+  // -- blending
+  // The pose between this one (weight m) and oo (weight n), solved. The weight
+  // of oo is cut down to a multiple of 1/8 and m is not used.
+  PmexProperty midOf(const PmexProperty& oo, double n, double m) const;
+  // The same blend written into out, which may be either operand: what a
+  // motion does every frame with a pose it keeps.
+  void midOfInto(const PmexProperty& oo, double n, double m, PmexProperty& out) const;
+  // The blend weight of the other pose: n cut down to eighths.
+  static double cutToEighths(double n);
+
+  // -- the named handles: the entries of each part and joint
+#define VOP_PMEX_PARTS_HANDLE(NAME)   \
+  PartsProperty& NAME() {             \
+    return prop(&PK::NAME);           \
+  }                                   \
+  const PartsProperty& NAME() const { \
+    return prop(&PK::NAME);           \
+  }
+#define VOP_PMEX_JOINT_HANDLE(NAME)   \
+  JointProperty& NAME() {             \
+    return prop(&JK::NAME);           \
+  }                                   \
+  const JointProperty& NAME() const { \
+    return prop(&JK::NAME);           \
+  }
+  VOP_PMEX_PARTS_HANDLES(VOP_PMEX_PARTS_HANDLE)
+  VOP_JOINT_KEY_MEMBERS(VOP_PMEX_JOINT_HANDLE)
+#undef VOP_PMEX_PARTS_HANDLE
+#undef VOP_PMEX_JOINT_HANDLE
+
+  // -- fields
+  const Name& name() const {
+    return *name_;
+  }
+  void setName(const Name& name);
+  const BodySize* bodySize() const {
+    return bodySize_;
+  }
+  const PartsLibrary& tables() const {
+    return *tables_;
+  }
+  std::string_view fileFullPathContainsExten() const {
+    return fileFullPathContainsExten_;
+  }
+  void setFileFullPathContainsExten(std::string_view path);
+  std::optional<std::string_view> category() const {
+    return category_;
+  }
+  void setCategory(std::optional<std::string_view> category);
+
+  DrawOrder drawPartsOrder;
+  DrawOrder drawPartsOrderManual;
+  PartsMap pMap;
+  JointMap jMap;
+  bool isManualDrawOrder = false;
+  PoseArea existsArea;
+  PoseArea existsAreaXrev;
+  const JK* centerJoint = &JK::LUMBAR;
+  // Advanced by every wing variant asked for without a fighter.
+  std::int32_t frame = 0;
+
+ private:
+  struct Unsolved {};
+  PmexProperty(const Name& name, const BodySize* bodySize, const PartsLibrary& tables, Unsolved);
+  void setDefaultPose();
+  const Joint* jointRow(const JK* key) const;
+  const Parts* partsRow(const PK* key) const;
+
+  const Name* name_;
+  const BodySize* bodySize_;
+  const PartsLibrary* tables_;
+  std::optional<std::string_view> category_;
+  std::string_view fileFullPathContainsExten_;
+  // What prop() hands out for a key without an entry.
+  mutable PartsProperty partsPlaceholder_;
+  mutable JointProperty jointPlaceholder_;
+};
+
+static_assert(Gradatable<PmexProperty>);
+// Fighters copy their poses every frame: a copy must stay a plain memberwise copy.
+static_assert(std::is_trivially_copyable_v<PmexProperty>);
+
+template <class Io>
+plat::Task<> PmexProperty::init(Io* io, double jointStretch) {
+  if (io->existsInAssets(fileFullPathContainsExten_)) {
+    const std::vector<std::string> lines =
+        co_await io->readData(Io::LoadType::ASSETS, std::string(fileFullPathContainsExten_));
+    load(lines, jointStretch);
+  }
+  partsJointFix();
+}
+
+template <class Range>
+PmexProperty::LongSkirtC11 PmexProperty::maxAngle2Points(const Range& vecs) {
+  std::int32_t best = -9999;
+  const JK* left = nullptr;
+  const JK* right = nullptr;
+  const auto begin = std::begin(vecs);
+  const auto end = std::end(vecs);
+  for (auto i = begin; i != end; ++i) {
+    for (auto j = std::next(i); j != end; ++j) {
+      const std::int32_t a = AngleExt::deg(arithmetic::Dim3Ext::interiorAngleWith(i->vec, j->vec));
+      if (a > best) {
+        best = a;
+        // The one further toward -x is the left of the picture; on a tie the later one.
+        const bool iIsLeft = i->vec.x() < j->vec.x();
+        left = iIsLeft ? i->joint : j->joint;
+        right = iIsLeft ? j->joint : i->joint;
+      }
+    }
+  }
+  return LongSkirtC11(best, left, right);
+}
+
+template <class Range>
+PmexProperty::LongSkirt12 PmexProperty::maxAnglePointWithBaseVec(const arithmetic::Dim3& baseVec,
+                                                                 const Range& vecs) {
+  std::int32_t best = -9999;
+  const JK* joint = nullptr;
+  for (const JointVec& v : vecs) {
+    const std::int32_t a = AngleExt::deg(arithmetic::Dim3Ext::interiorAngleWith(v.vec, baseVec));
+    if (a > best) {
+      best = a;
+      joint = v.joint;
+    }
+  }
+  return LongSkirt12(best, joint);
+}
+
+}  // namespace body

@@ -1,0 +1,16 @@
+#include "render/alpha.h"
+
+#include "core/truncate.h"
+#include "motion/grads.h"
+
+namespace render {
+
+Alpha Alpha::midOf(const Alpha& o, double n, double m) const {
+  return Alpha(Chainable::Grads::mid(value_, o.value_, n, m));
+}
+
+std::int32_t Alpha::alpha2key(double a) {
+  return core::truncToInt(a * 1000);
+}
+
+}  // namespace render

@@ -1,0 +1,98 @@
+#pragma once
+// CameraR: the fight's camera. It turns world points into screen points for
+// everything drawn in a fight, follows the positions it is given (the player's
+// fighter), keeps its view inside the stage and glides toward its target a
+// quarter of the remaining way each frame.
+//
+// World and screen: a world point is (x along the stage, y depth, z height);
+// the screen plane has x to the right and a vertical that grows downward, y - z.
+// World units become screen units at the sheet rate, truncated toward zero, so
+// the 900 x 500 fight screen spans 7200 x 4000 world units.
+//
+// The view is kept as roiLT, its top-left corner in world units, as
+// (x, 0, vertical). The fight runs the camera once per frame, before the world
+// state and the owners; the world state refills catchOwners every frame, so the
+// camera follows what was listed in the previous frame.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/coord_provider.h"
+#include "core/dim3.h"
+#include "render/camera_screen.h"
+#include "render/render_to_info.h"
+#include "system/tree_runner.h"
+
+namespace render {
+
+class CameraR : public Tree::TreeRunner {
+ public:
+  using Dim3 = arithmetic::Dim3;
+
+  // The centre when there is nothing to follow.
+  static constexpr Dim3 DEFAULT_CENTER{0.0, 0.0, 3000.0};
+  // The logical screen of fights and editors.
+  static constexpr std::int32_t WIDTH = 900;
+  static constexpr std::int32_t HEIGHT = 500;
+  static constexpr double STAGE_DEFAULT_DEPTH = -10000;
+  // Shadows and other flat extras.
+  static constexpr double SHADE_DEFAULT_DEPTH = -9999;
+  // The smallest depth, the reference of sprite distance.
+  static constexpr double CAMERA_MIN_DEPTH = STAGE_DEFAULT_DEPTH;
+  // The easing divisor: a quarter of the remaining way per frame.
+  static constexpr std::int32_t CAMERA_MOVE_FRAME = 4;
+
+  // The ten render keys "camera0" .. "camera9", handed to cameras in turn.
+  static const std::vector<std::string>& uniqueKeyList();
+  // The number of cameras made so far.
+  static std::int32_t count;
+
+  explicit CameraR(CameraScreen* sm);
+
+  CameraScreen* sm;
+  // The view's top-left corner in world units, (x, 0, vertical).
+  Dim3 roiLT{0.0, 0.0, 3000.0};
+  // The positions followed; not owned. Their owner refills the list.
+  std::vector<const core::CoordAndDirProvider*> catchOwners;
+  // The far limit of the view's bottom-right corner: the stage's size.
+  Dim3 limitCoord{10000.0, 0.0, 100000.0};
+
+  void run() override { calcRoiLT(); }
+
+  // One easing step of the view toward the followed point, kept inside
+  // (0, -9990) .. limitCoord minus the whole screen; the lower limit wins on a
+  // stage smaller than the screen. A view exactly at (0, 0, 0) jumps there.
+  void calcRoiLT();
+  // DEFAULT_CENTER when nothing is followed, else averageCoord().
+  Dim3 calcCenter() const;
+  // The mean over the followed positions of 100 units ahead of each (by its
+  // facing) and 450 units above its depth lane: (mean x, 0, mean vertical).
+  Dim3 averageCoord() const;
+  // The view's bottom-right corner: roiLT + coord2DofRB().
+  Dim3 roiRB() const;
+  // (screen width - 1, 0, screen height - 1) in world units.
+  Dim3 coord2DofRB() const;
+  void bindLimitCoord(const Dim3& coord) { limitCoord = coord; }
+
+  // The screen point of a world point: ((x, 0, y - z) - roiLT) at the sheet
+  // rate, each component truncated toward zero.
+  Dim3 getDrawPos(const Dim3& coord) const;
+  // The same for a point already in the screen plane, (x, 0, vertical).
+  Dim3 getDrawPosFrom2D(const Dim3& coord2D) const;
+
+  // A draw destination on the screen plane at the provider's land-fixed point
+  // plus addCoord: at depth of that point's y, mirrored when the provider faces
+  // left, no rotation, no flash, opaque, zoom 1, default material. Returned
+  // with the caller's render key.
+  std::pair<RenderToInfo, std::string> createRenderToInfoPlane(const core::CoordAndDirProvider& cdProvider,
+                                                               std::string rsr, const Dim3& addCoord) const;
+
+  const std::string& uniqueKey() const { return uniqueKey_; }
+  void setUniqueKey(std::string key) { uniqueKey_ = std::move(key); }
+
+ private:
+  std::string uniqueKey_;
+};
+
+}  // namespace render
