@@ -1,22 +1,22 @@
 #include "body/aziele.h"
 
-#include "body/stand_ins.h"
 #include "core/exceptions.h"
+#include "core/kelvanes_numbers.h"
+#include "core/kelvanes_text.h"
 
 namespace body {
 
 namespace {
 
 Aziele parse(std::string_view text, std::string_view separator) {
-  using standin::Kelvanes;
-  const auto pieces = Kelvanes::split(text, separator);
+  const auto pieces = core::split(text, separator);
   if (pieces.size() < 2) {
     throw core::FormatException("view direction without '" + std::string(separator) + "': \"" +
                                 std::string(text) + "\"");
   }
-  std::string_view elePiece = Kelvanes::trim(pieces[1]);
-  elePiece = Kelvanes::trim(elePiece.substr(0, elePiece.find('#')));
-  return Aziele{Kelvanes::toInt(Kelvanes::trim(pieces[0])), Kelvanes::toInt(elePiece)};
+  std::string elePiece = core::trim(pieces[1]);
+  elePiece = core::trim(std::string_view(elePiece).substr(0, elePiece.find('#')));
+  return Aziele{core::toInt(core::trim(pieces[0])), core::toInt(elePiece)};
 }
 
 }  // namespace

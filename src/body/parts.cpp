@@ -4,7 +4,7 @@
 
 #include "body/joint.h"
 #include "body/joint_library.h"
-#include "body/stand_ins.h"
+#include "core/kelvanes_text.h"
 
 namespace body {
 
@@ -23,7 +23,7 @@ Parts::Parts(const PartsLibrary::Key* key, std::string nname, const PartsJointGr
     : Parts(key, std::move(nname), PartsParam::LR::MID, group) {}
 
 std::string PartsParam::nameExceptLR() const {
-  return std::string(standin::Kelvanes::trim(standin::Kelvanes::split(nname, "_").front()));
+  return core::trim(core::split(nname, "_").front());
 }
 
 void PartsParam::core(const Joint* from, const Joint* to, bool isRenderedOnToJoint) {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "body/stand_ins.h"
 #include "core/dim3_ext.h"
 #include "core/exceptions.h"
+#include "system/const.h"
 
 namespace core {
 
@@ -55,7 +55,7 @@ double CoordProviderExt::zDistanceTo(const Dim3& me, const Dim3& target) {
 }
 
 bool CoordProviderExt::hittableTo(const Dim3& me, const Dim3& target, double range) {
-  using standin::Const;
+  using Const::Const;
   return xDistanceTo(me, target) < range && yDistanceTo(me, target) < Const::STANDARD_Y_AREA_SIZE * 1.2 &&
          zDistanceTo(me, target) < Const::STANDARD_Z_AREA_SIZE * 1.5;
 }

@@ -2,13 +2,15 @@
 
 #include <cmath>
 
-#include "body/stand_ins.h"
 #include "core/truncate.h"
+#include "motion/grads.h"
+#include "core/kelvanes_numbers.h"
+#include "system/const.h"
 
 namespace arithmetic {
 
 Dim3 Dim3Ext::midOf(const Dim3& self, const Dim3& o, double n, double m) {
-  using standin::Grads;
+  using Chainable::Grads;
   return Dim3(Grads::mid(self.x(), o.x(), n, m), Grads::mid(self.y(), o.y(), n, m),
               Grads::mid(self.z(), o.z(), n, m));
 }
@@ -98,10 +100,8 @@ Dim3 Dim3Ext::calcNormal(const Dim3& self, const Dim3& refVec) {
 }
 
 Dim3 Dim3Ext::areaCoerceInNew(const Dim3& self, const Dim3& minPos, const Dim3& maxPos) {
-  using standin::Kelvanes;
-  return Dim3(Kelvanes::coerceIn(self.x(), minPos.x(), maxPos.x()),
-              Kelvanes::coerceIn(self.y(), minPos.y(), maxPos.y()),
-              Kelvanes::coerceIn(self.z(), minPos.z(), maxPos.z()));
+  return Dim3(core::coerceIn(self.x(), minPos.x(), maxPos.x()), core::coerceIn(self.y(), minPos.y(), maxPos.y()),
+              core::coerceIn(self.z(), minPos.z(), maxPos.z()));
 }
 
 namespace {
@@ -117,13 +117,13 @@ Dim3 Dim3Ext::closeToZeroNew(const Dim3& self, const Dim3& delta) {
 }
 
 Dim3 Dim3Ext::azieleMinimize(const Dim3& self) {
-  using standin::Const;
+  using Const::Const;
   return Dim3(Const::azieleMinimize(self.x()), Const::azieleMinimize(self.y()),
               Const::azieleMinimize(self.z()));
 }
 
 Dim3 Dim3Ext::azieleMaximize(const Dim3& self) {
-  using standin::Const;
+  using Const::Const;
   return Dim3(Const::azieleMaximize(self.x()), Const::azieleMaximize(self.y()),
               Const::azieleMaximize(self.z()));
 }
