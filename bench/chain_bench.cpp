@@ -12,32 +12,13 @@
 #include <new>
 #include <vector>
 
+#include "alloc_counter.h"
 #include "motion/chain_scheduler.h"
 #include "motion/chainable_operator.h"
 #include "motion/chainable_unit.h"
 #include "motion/grads.h"
 #include "system/frame_proceeder.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counting replacements of the global allocation functions. g++ mistakes the
-// malloc/free pair below for a mismatched new/delete.
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -106,14 +87,14 @@ void BM_ChainPlay(benchmark::State& state) {
   // One frame first so that every set and list has reached its size.
   for (auto& p : players) p->runAndRunChildren();
   proceeder.sweep();
-  const long before = allocations.load();
+  const long before = bench::allocations.load();
   long frames = 0;
   for (auto _ : state) {
     for (auto& p : players) p->runAndRunChildren();
     proceeder.sweep();
     ++frames;
   }
-  state.counters["allocs/frame"] = frames ? static_cast<double>(allocations.load() - before) / frames : 0.0;
+  state.counters["allocs/frame"] = frames ? static_cast<double>(bench::allocations.load() - before) / frames : 0.0;
   double seen = 0;
   for (auto& p : players) seen += p->seen;
   benchmark::DoNotOptimize(seen);

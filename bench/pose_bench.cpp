@@ -8,31 +8,13 @@
 #include <cstdlib>
 #include <new>
 
+#include "alloc_counter.h"
 #include "body/body_size.h"
 #include "body/joint_library.h"
 #include "body/name.h"
 #include "body/parts_library.h"
 #include "body/pmex_property.h"
 
-namespace {
-
-std::atomic<long> allocations{0};
-std::atomic<bool> counting{false};
-
-}  // namespace
-
-// Out of line, so that the compiler pairs no inlined allocation with these frees.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -73,13 +55,9 @@ PmexProperty crouchPose() {
 
 class AllocationCount {
  public:
-  explicit AllocationCount(benchmark::State& state) : state_(state) {
-    allocations.store(0);
-    counting.store(true);
-  }
+  explicit AllocationCount(benchmark::State& state) : state_(state), before_(bench::allocations.load()) {}
   ~AllocationCount() {
-    counting.store(false);
-    const long n = allocations.load();
+    const long n = bench::allocations.load() - before_;
     state_.counters["allocs_per_iter"] =
         benchmark::Counter(static_cast<double>(n), benchmark::Counter::kAvgIterations);
     if (n != 0) state_.SkipWithError("heap allocation in a steady frame");
@@ -87,6 +65,7 @@ class AllocationCount {
 
  private:
   benchmark::State& state_;
+  long before_;
 };
 
 void BM_SolvePose(benchmark::State& state) {

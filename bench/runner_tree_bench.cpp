@@ -12,30 +12,11 @@
 #include <new>
 #include <vector>
 
+#include "alloc_counter.h"
 #include "system/dtree_runner_with_frame_list.h"
 #include "system/frame_proceeder.h"
 #include "system/tree_runner_with_frame.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counting replacements of the global allocation functions. g++ mistakes the
-// malloc/free pair below for a mismatched new/delete.
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -89,11 +70,11 @@ void BM_RunnerTreeFrame10000(benchmark::State& state) {
   Root root(100, 99);
   root.runAndRunChildren();  // the first frame sizes the registration vector
   root.runAndRunChildren();
-  const long before = allocations.load();
+  const long before = bench::allocations.load();
   for (auto _ : state) {
     root.runAndRunChildren();
   }
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations.load() - before) /
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::allocations.load() - before) /
                                                       static_cast<double>(state.iterations()));
   state.counters["nodes"] = 100 + 100 * 99;
   benchmark::DoNotOptimize(root.frame);
