@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -107,6 +108,24 @@ TEST_F(Boot, ReachesLoadedThroughEveryPhase) {
   }
   EXPECT_EQ(at, std::size(expected));
   EXPECT_TRUE(engine.log().enabled());
+}
+
+TEST_F(Boot, ParallelLimitThroughTheBoot) {
+  Const::Const::setOsType(&Const::OsType::OTHER);
+  ZorqSystem& z = create();
+  std::vector<int> seen;  // the limit whenever a loader of the start-up tree or the body types starts
+  engine.log().subscribe([&](std::string_view line) {
+    if (line.find("is to be Loaded") != std::string_view::npos) seen.push_back(Tree::TreeLoaderExt::PARALLEL_MAX_COUNT);
+  });
+  EXPECT_EQ(Tree::TreeLoaderExt::PARALLEL_MAX_COUNT, 50);
+  z.startTask(z.load());
+  runUntilLoaded(z);
+  ASSERT_TRUE(z.iisLoaded());
+  ASSERT_GE(seen.size(), 2u);
+  // The remote settings' value (their default without a server) during start-up, 1 afterwards.
+  EXPECT_EQ(seen.front(), 20);
+  EXPECT_EQ(seen.back(), 1);
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), 1);  // only the body types load after the tree
 }
 
 TEST_F(Boot, CardModeSkipsFightDataButCompletesIt) {
