@@ -13,9 +13,21 @@ namespace sys {
 
 using Tree::TreeLoaderExt;
 
-ZorqSystem::ZorqSystem(plat::AssetStore& store, plat::Http* http) : store_(store), http_(http) {}
+ZorqSystem::ZorqSystem(plat::AssetStore& store, plat::Http* http, AudioManager* audioManager)
+    : audioManager(audioManager), store_(store), http_(http) {
+  if (!this->audioManager) {
+    ownAudioManager_ = std::make_unique<AudioManager>(nullptr);
+    this->audioManager = ownAudioManager_.get();
+  }
+  StandInMusicClips::attach(*this->audioManager, &musicClips_);
+}
 
-ZorqSystem::~ZorqSystem() = default;
+ZorqSystem::~ZorqSystem() {
+  if (StandInMusicClips::of(*audioManager) == &musicClips_) StandInMusicClips::detach(*audioManager);
+  // The scene's audio manager stays; the sounds it was given go with the catalogue (a later
+  // component of this object, still there now).
+  if (!ownAudioManager_ && seAssets) seAssets->unfileFrom(*audioManager);
+}
 
 template <class L, class... A>
 L* ZorqSystem::addLoader(A&&... args) {
@@ -46,6 +58,7 @@ void ZorqSystem::onCreate() {
   partsLibrary->setJointLibrary(jointLibrary);
   bodyTypeLibrary = addLoader<body::BodyTypeLibrary>();
 
+  const SoundServices sound{io, audioManager};
   Kelvane::LoadingProcessTree::SystemLoadingParts parts;
   parts.personLibrary = standIn("PersonLibrary");
   parts.skillLibrary = standIn("SkillLibrary");
@@ -60,27 +73,38 @@ void ZorqSystem::onCreate() {
   parts.dropItemLibrary = standIn("DropItemLibrary");
   parts.dropItemPackLibrary = standIn("DropItemPackLibrary");
   parts.stageLibrary = standIn("StageLibrary");
-  parts.bgmLibrary = standIn("BgmLibrary");
-  parts.seAssets = standIn("SeAssets");
-  parts.graphicAssets = standIn("GraphicAssets");
-  parts.personImageAssets = standIn("PersonImageAssets");
-  parts.skillImageAssets = standIn("SkillImageAssets");
-  parts.badgeImageAssets = standIn("BadgeImageAssets");
-  parts.itemImageAssets = standIn("ItemImageAssets");
-  parts.particleImageAssets = standIn("ParticleImageAssets");
-  parts.stageImageAssets = standIn("StageImageAssets");
-  parts.propertyAssets = propertyAssets_ = standIn("PropertyAssets");
+  parts.bgmLibrary = bgmLibrary = addLoader<render::BgmLibrary>(sound);
+  parts.seAssets = seAssets = addLoader<render::SeAssets>(sound);
+  parts.graphicAssets = graphicAssets = addLoader<render::GraphicAssets>(*io);
+  parts.personImageAssets = personImageAssets = addLoader<render::PersonImageAssets>(*io);
+  parts.skillImageAssets = skillImageAssets = addLoader<render::SkillImageAssets>(*io);
+  parts.badgeImageAssets = badgeImageAssets = addLoader<render::BadgeImageAssets>(*io);
+  parts.itemImageAssets = itemImageAssets = addLoader<render::ItemImageAssets>(*io);
+  parts.particleImageAssets = particleImageAssets = addLoader<render::ParticleImageAssets>(*io);
+  parts.stageImageAssets = stageImageAssets = addLoader<render::StageImageAssets>(*io);
+  parts.propertyAssets = propertyAssets = addLoader<render::PropertyAssets>(*io);
   parts.enemyLibrary = enemyLibrary;
   parts.jointLibrary = jointLibrary;
   parts.partsLibrary = partsLibrary;
   parts.userLibrary = userLibrary;
 
+  effectSubAsset = std::make_unique<render::EffectSubAsset>(effectFullPathMap);
+
   // "System Loading"; building it starts nothing.
-  parts.ioLoad = io->load();
+  parts.ioLoad = loadFileSystem();
   parts.actionAliasesPrepare = StandInBootSteps::actionAliasesPrepare();
   parts.legacyLogLoad = StandInBootSteps::legacyLogLoad();
   parts.loadEffects = StandInBootSteps::loadEffects();
   loadingProcessTree = Kelvane::LoadingProcessTree::systemLoading(io, std::move(parts));
+}
+
+plat::Task<> ZorqSystem::loadFileSystem() {
+  {
+    auto index = io->load();
+    co_await index;
+  }
+  auto music = StandInMusicClips::load(io, &musicClips_);
+  co_await music;
 }
 
 void ZorqSystem::onDestroy() {
@@ -181,9 +205,7 @@ float ZorqSystem::menuDataLoadProgressPercent() const {
          static_cast<float>(MENUDATA_LOAD_PROGRESS_MAX);
 }
 
-bool ZorqSystem::propertyLoadComplete() const {
-  return propertyAssets_ && propertyAssets_->iisLoaded();
-}
+bool ZorqSystem::propertyLoadComplete() const { return propertyAssets && propertyAssets->iisLoaded(); }
 
 bool ZorqSystem::menuDataLoadComplete() const { return loadingProcessTree && loadingProcessTree->completed; }
 

@@ -14,6 +14,9 @@
 //   8. end: fight data complete, render preparation, frame-rate flag, optimize(), loaded
 //
 // Libraries of subsystems that are not written yet stand in through boot_stand_ins.h.
+//
+// The audio manager is the scene's (it plays the music and the sound effects); a system object
+// given none keeps a silent one of its own, so that sounds are still filed and looked up.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,6 +29,12 @@
 #include "core/map.h"
 #include "platform/asset_store.h"
 #include "platform/task.h"
+#include "render/bgm_library.h"
+#include "render/effect_sub_asset.h"
+#include "render/image_assets.h"
+#include "render/property_assets.h"
+#include "render/se_assets.h"
+#include "system/audio_manager.h"
 #include "system/boot_stand_ins.h"
 #include "system/in_out_manager_fp.h"
 #include "system/loading_process_tree.h"
@@ -42,8 +51,10 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
  public:
   static constexpr const char* kTag = "ZorqSystem";
 
-  // The store the asset file system reads through; it must outlive the system object.
-  explicit ZorqSystem(plat::AssetStore& store, plat::Http* http = nullptr);
+  // The store the asset file system reads through, and the scene's audio manager (none: a
+  // silent one of the system object's own); both must outlive the system object.
+  explicit ZorqSystem(plat::AssetStore& store, plat::Http* http = nullptr,
+                      AudioManager* audioManager = nullptr);
   ~ZorqSystem() override;
 
   // The scheme-specific part of the URL that opened the app ("" when none); the desktop
@@ -53,12 +64,26 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   InOutManagerFP* io = nullptr;
   bool hadInitialized = false;
   StandInViewParam viewParam;
+  AudioManager* audioManager = nullptr;
 
   UserLibrary* userLibrary = nullptr;
   body::JointLibrary* jointLibrary = nullptr;
   body::PartsLibrary* partsLibrary = nullptr;
   body::BodyTypeLibrary* bodyTypeLibrary = nullptr;
 
+  // The asset catalogues (render/loaded_assets.h).
+  render::BgmLibrary* bgmLibrary = nullptr;
+  render::SeAssets* seAssets = nullptr;
+  render::GraphicAssets* graphicAssets = nullptr;
+  render::PersonImageAssets* personImageAssets = nullptr;
+  render::SkillImageAssets* skillImageAssets = nullptr;
+  render::BadgeImageAssets* badgeImageAssets = nullptr;
+  render::ItemImageAssets* itemImageAssets = nullptr;
+  render::ParticleImageAssets* particleImageAssets = nullptr;
+  render::StageImageAssets* stageImageAssets = nullptr;
+  render::PropertyAssets* propertyAssets = nullptr;
+  // The effects by key, filled by the effect-file load.
+  std::unique_ptr<render::EffectSubAsset> effectSubAsset;
   core::Map<std::string, std::string> effectFullPathMap;
 
   std::unique_ptr<Kelvane::LoadingProcessTree> loadingProcessTree;
@@ -99,11 +124,15 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   template <class L, class... A>
   L* addLoader(A&&... args);
   StandInLoader* standIn(const char* name);
+  // "Phase 01"'s first step: the file system's index and text bundle, then the music clips
+  // the audio manager does not hold yet.
+  plat::Task<> loadFileSystem();
 
   plat::AssetStore& store_;
   plat::Http* http_;
+  std::unique_ptr<AudioManager> ownAudioManager_;  // when the scene gave none
+  StandInMusicClips musicClips_;
   std::vector<StandInLoader*> standIns_;
-  StandInLoader* propertyAssets_ = nullptr;  // the property catalogue, until it exists
 };
 
 }  // namespace sys

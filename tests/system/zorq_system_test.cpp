@@ -9,6 +9,7 @@
 #include "platform/headless/headless_engine.h"
 #include "platform/headless/log_capture.h"
 #include "platform/headless/memory_asset_store.h"
+#include "platform/headless/recording_audio.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "system/const.h"
@@ -30,7 +31,8 @@ TEST(ZorqSystem, LaunchUrlParameter) {
   for (const auto& c : cases) EXPECT_EQ(ZorqSystem::urlParameterOf(c.part), c.stored) << c.part;
 }
 
-// A running game over a tiny in-memory asset tree: the index and the text bundle only.
+// A running game over a tiny in-memory asset tree: the index, the text bundle and a file for a
+// few of the catalogues.
 class Boot : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -41,8 +43,16 @@ class Boot : public ::testing::Test {
     ZorqSystem::MENUDATA_LOAD_PROGRESS_MAX = 9999;
     ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX = 9999;
     ZorqSystem::launchUrlSpecificPart = "friend=ABC123";
-    store.putText("assets/addresses.txt", "assets/addresses.txt\nassets/compressedText.txt\nassets/tips/tips.txt");
-    store.putText("assets/compressedText.txt", "assets/tips/tips.txt-QzvKV-a tip");
+    store.putText("assets/addresses.txt",
+                  "assets/addresses.txt\nassets/compressedText.txt\nassets/tips/tips.txt\n"
+                  "assets/property/loadingTips.txt\nassets/graphic/shade.png\nassets/sound/SE/se_tap.wav\n"
+                  "assets/sound/BGM/bgm_theme.wav");
+    store.putText("assets/compressedText.txt",
+                  "assets/tips/tips.txt-QzvKV-a tip-QzvF-"
+                  "assets/property/loadingTips.txt-QzvKV-Tips01: 題#本文#Title#Body");
+    store.putTexture("assets/graphic/shade.png", 64, 20);
+    store.putAudio("assets/sound/SE/se_tap.wav");
+    store.putAudio("assets/sound/BGM/bgm_theme.wav", 2);
   }
   void TearDown() override {
     ZorqSystem::launchUrlSpecificPart.clear();
@@ -126,6 +136,40 @@ TEST_F(Boot, ParallelLimitThroughTheBoot) {
   EXPECT_EQ(seen.front(), 20);
   EXPECT_EQ(seen.back(), 1);
   EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), 1);  // only the body types load after the tree
+}
+
+TEST_F(Boot, LoadsTheCataloguesAndFilesTheSoundsWithTheAudioManager) {
+  Const::Const::setOsType(&Const::OsType::OTHER);
+  plat::headless::RecordingAudio audio(&engine.clock());
+  sys::AudioManager audioManager(&audio);
+  ZorqSystem& z = engine.scene().create("System").addComponent<ZorqSystem>(store, nullptr, &audioManager);
+  EXPECT_EQ(z.audioManager, &audioManager);
+  z.startTask(z.load());
+  runUntilLoaded(z);
+  ASSERT_TRUE(z.iisLoaded());
+
+  ASSERT_NE(z.propertyAssets->loadingTips(), nullptr);
+  EXPECT_EQ(z.propertyAssets->loadingTips()->toTipsMap().get("Tips01").title.en, "Title");
+  ASSERT_NE(z.graphicAssets->get("shade"), nullptr);
+  EXPECT_NE(z.graphicAssets->get("shade")->scr.image, nullptr);
+  EXPECT_EQ(z.bgmLibrary->count(), 18);
+  EXPECT_NE(z.bgmLibrary->get(render::BgmLibrary::Key::ARIA_THEME)->audioClip, nullptr);
+  EXPECT_EQ(z.bgmLibrary->get(render::BgmLibrary::Key::TITLE_BGM)->audioClip, nullptr);
+  EXPECT_TRUE(logs.contains("music: no file in sound/BGM/ for bgm_title"));
+  ASSERT_NE(z.effectSubAsset, nullptr);
+  EXPECT_EQ(z.effectSubAsset->get("FIRE_BALL"), nullptr);
+
+  ASSERT_NE(z.seAssets->get("se_tap"), nullptr);
+  z.seAssets->get("se_tap")->playSE();
+  ASSERT_EQ(audio.played().size(), 1u);
+  EXPECT_EQ(audio.played()[0].address, "assets/sound/SE/se_tap.wav");
+
+  // The audio manager outlives the system object and keeps no sound of it.
+  z.object().destroy();
+  engine.tick();
+  audioManager.PlaySE("se_tap", 0.0f);
+  EXPECT_EQ(audio.played().size(), 1u);
+  EXPECT_TRUE(logs.contains("se_tapという名前のSEがありません"));
 }
 
 TEST_F(Boot, CardModeSkipsFightDataButCompletesIt) {

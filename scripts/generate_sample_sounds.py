@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Writes the game's sample sounds as 16-bit mono WAV files, on the standard library alone.
+
+  assets/sound/SE/se_tap.wav                      a short beep (the tap sound)
+  assets/sound/SE/se_ok_button.wav                a rising two-note beep (the confirm sound)
+  assets/sound/SE/se_damage_normal_bend_back.wav  a hit: a noise burst over a low thump
+  assets/sound/BGM/bgm_title.wav                  a four-second melody that loops seamlessly
+
+Every sound is synthesised here (sine and triangle tones, seeded noise); running it again
+gives the same bytes.
+
+Usage: generate_sample_sounds.py [--assets DIR]   (default: the assets/ folder of the repo)
+"""
+import argparse
+import math
+import os
+import random
+import struct
+import wave
+
+SE_RATE = 22050
+BGM_RATE = 11025
+
+
+def write_wav(path, rate, samples):
+    """Writes samples (floats in -1..1) as a 16-bit mono WAV file."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    frames = b"".join(struct.pack("<h", int(round(max(-1.0, min(1.0, s)) * 32767))) for s in samples)
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(frames)
+
+
+def envelope(i, n, attack, release):
+    """A linear fade in over `attack` samples and out over the last `release` samples."""
+    gain = 1.0
+    if attack > 0 and i < attack:
+        gain = i / attack
+    if release > 0 and i >= n - release:
+        gain = min(gain, (n - 1 - i) / release)
+    return max(0.0, gain)
+
+
+def tone(freq, seconds, rate, volume, shape="sine"):
+    n = int(seconds * rate)
+    out = []
+    for i in range(n):
+        phase = (freq * i / rate) % 1.0
+        if shape == "triangle":
+            wave_value = 4.0 * abs(phase - 0.5) - 1.0
+        else:
+            wave_value = math.sin(2.0 * math.pi * phase)
+        out.append(volume * wave_value * envelope(i, n, int(0.004 * rate), int(0.03 * rate)))
+    return out
+
+
+def beep():
+    return tone(1320.0, 0.07, SE_RATE, 0.5)
+
+
+def ok_chime():
+    return tone(880.0, 0.07, SE_RATE, 0.45) + tone(1320.0, 0.11, SE_RATE, 0.45)
+
+
+def hit():
+    rng = random.Random(20240607)
+    n = int(0.2 * SE_RATE)
+    out = []
+    low = 0.0
+    for i in range(n):
+        t = i / SE_RATE
+        # Noise through a one-pole low-pass, fading fast, over a falling thump.
+        low += 0.35 * (rng.uniform(-1.0, 1.0) - low)
+        noise = low * math.exp(-t * 28.0)
+        thump = math.sin(2.0 * math.pi * (140.0 - 220.0 * t) * t) * math.exp(-t * 18.0)
+        out.append(0.55 * noise + 0.5 * thump)
+    return out
+
+
+# A-minor pentatonic, as MIDI note numbers; None is a rest.
+MELODY = [69, 72, 74, 76, 74, 72, 69, None, 67, 69, 72, 74, 72, 69, 67, None]
+BASS = [45, 45, 48, 48, 43, 43, 45, 45]
+STEP_SECONDS = 0.25
+
+
+def midi_hz(note):
+    return 440.0 * 2.0 ** ((note - 69) / 12.0)
+
+
+def melody_loop():
+    step = int(STEP_SECONDS * BGM_RATE)
+    total = step * len(MELODY)
+    out = [0.0] * total
+    for k, note in enumerate(MELODY):
+        if note is None:
+            continue
+        for i, s in enumerate(tone(midi_hz(note), STEP_SECONDS * 0.9, BGM_RATE, 0.35, "triangle")):
+            out[k * step + i] += s
+    bass_step = total // len(BASS)
+    for k, note in enumerate(BASS):
+        for i, s in enumerate(tone(midi_hz(note), bass_step / BGM_RATE, BGM_RATE, 0.25)):
+            out[k * bass_step + i] += s
+    # Every note ends silent inside its own step, so the loop point does not click.
+    return out
+
+
+def main():
+    repo = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    parser = argparse.ArgumentParser(description="Writes the sample sounds.")
+    parser.add_argument("--assets", default=os.path.join(repo, "assets"), help="the asset folder")
+    args = parser.parse_args()
+    se = os.path.join(args.assets, "sound", "SE")
+    write_wav(os.path.join(se, "se_tap.wav"), SE_RATE, beep())
+    write_wav(os.path.join(se, "se_ok_button.wav"), SE_RATE, ok_chime())
+    write_wav(os.path.join(se, "se_damage_normal_bend_back.wav"), SE_RATE, hit())
+    write_wav(os.path.join(args.assets, "sound", "BGM", "bgm_title.wav"), BGM_RATE, melody_loop())
+    print("generate_sample_sounds: wrote %s" % os.path.join(args.assets, "sound"))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,104 @@
+#pragma once
+// BgmLibrary: the music, one KelvaneBgm per music key. The clips themselves are the audio
+// manager's (the scene gives it one clip per track); loading a key takes its clip from there
+// through the key's clip supplier.
+//
+// Seven tracks serve the eighteen keys: the five screen pieces and the fight-win jingle each
+// have their own, and the twelve person themes all play the one theme track.
+#include <memory>
+#include <string_view>
+
+#include "core/kelvane_enum.h"
+#include "platform/audio_clip.h"
+#include "platform/task.h"
+#include "system/kelvane_sound_fp.h"
+#include "system/master_library.h"
+
+namespace sys {
+class AudioManager;
+}
+
+namespace render {
+
+class BgmLibraryKey;
+
+class BgmLibrary final : public Library::MasterLibrary<BgmLibrary, const BgmLibraryKey*, sys::KelvaneBgm> {
+ public:
+  using Key = BgmLibraryKey;
+
+  explicit BgmLibrary(sys::SoundServices services) : ZORQ(services) {}
+
+  sys::SoundServices ZORQ;
+
+  // Every key in declaration order, one after another.
+  plat::Task<> load() override;
+  // Stores a new KelvaneBgm under the key and waits for its load.
+  plat::Task<> regist(const Key* key);
+
+  const sys::KelvaneBgm* get(const Key* key) const { return Base::get(key); }
+  const sys::KelvaneBgm* get(const Key& key) const { return get(&key); }
+  const sys::KelvaneBgm* operator[](const Key* key) const { return get(key); }
+  const sys::KelvaneBgm* operator[](const Key& key) const { return get(&key); }
+
+ private:
+  using Base = Library::MasterLibrary<BgmLibrary, const BgmLibraryKey*, sys::KelvaneBgm>;
+};
+
+// The audio manager's clip of each track.
+struct BgmClips {
+  using Clip = std::shared_ptr<const plat::AudioClip>;
+  static Clip title(sys::AudioManager& audioManager);
+  static Clip beforeFight(sys::AudioManager& audioManager);
+  static Clip afterFight(sys::AudioManager& audioManager);
+  static Clip menu(sys::AudioManager& audioManager);
+  static Clip world(sys::AudioManager& audioManager);
+  static Clip theme(sys::AudioManager& audioManager);
+  static Clip fightWin(sys::AudioManager& audioManager);
+};
+
+// The track names: each is the name of its clip (and of its file in "sound/BGM/").
+struct BgmTracks {
+  static constexpr std::string_view TITLE = "bgm_title";
+  static constexpr std::string_view BEFORE_FIGHT = "bgm_before_fight";
+  static constexpr std::string_view AFTER_FIGHT = "bgm_after_fight";
+  static constexpr std::string_view MENU = "bgm_menu";
+  static constexpr std::string_view WORLD = "bgm_world";
+  static constexpr std::string_view THEME = "bgm_theme";
+  static constexpr std::string_view FIGHT_WIN = "bgm_fight_win";
+};
+
+#define VOP_BGM_KEY_MEMBERS(X)                                     \
+  X(TITLE_BGM, BgmTracks::TITLE, &BgmClips::title)                 \
+  X(BEFORE_FIGHT, BgmTracks::BEFORE_FIGHT, &BgmClips::beforeFight) \
+  X(AFTER_FIGHT, BgmTracks::AFTER_FIGHT, &BgmClips::afterFight)    \
+  X(MENU, BgmTracks::MENU, &BgmClips::menu)                        \
+  X(WORLD, BgmTracks::WORLD, &BgmClips::world)                     \
+  X(FLADE_THEME, BgmTracks::THEME, &BgmClips::theme)               \
+  X(FLARE_THEME, BgmTracks::THEME, &BgmClips::theme)               \
+  X(AIR_THEME, BgmTracks::THEME, &BgmClips::theme)                 \
+  X(ARIA_THEME, BgmTracks::THEME, &BgmClips::theme)                \
+  X(RIONA_THEME, BgmTracks::THEME, &BgmClips::theme)               \
+  X(WYNTHIA_THEME, BgmTracks::THEME, &BgmClips::theme)             \
+  X(EARTH_THEME, BgmTracks::THEME, &BgmClips::theme)               \
+  X(NAVY_THEME, BgmTracks::THEME, &BgmClips::theme)                \
+  X(LIGHTPEL_THEME, BgmTracks::THEME, &BgmClips::theme)            \
+  X(LILY_THEME, BgmTracks::THEME, &BgmClips::theme)                \
+  X(LAIN_THEME, BgmTracks::THEME, &BgmClips::theme)                \
+  X(LAINA_THEME, BgmTracks::THEME, &BgmClips::theme)               \
+  X(FIGHT_WIN, BgmTracks::FIGHT_WIN, &BgmClips::fightWin)
+
+// A music key is what a KelvaneBgm plays: its track name (`filename`) and the function that
+// takes its clip from the audio manager (`audioClipSupplier`).
+class BgmLibraryKey final : public core::KelvaneEnum<BgmLibraryKey>, public sys::BgmAssetKey {
+  KELVANE_ENUM(BgmLibraryKey, VOP_BGM_KEY_MEMBERS)
+
+ private:
+  using Supplier = std::shared_ptr<const plat::AudioClip> (*)(sys::AudioManager&);
+  constexpr BgmLibraryKey(core::EnumSeed seed, std::string_view track, Supplier supplier)
+      : KelvaneEnum(seed), BgmAssetKey{track, supplier} {}
+};
+#define VOP_BGM_KEY_DEFINE(NAME, ...) KELVANE_ENUM_MEMBER(BgmLibraryKey, NAME, __VA_ARGS__)
+VOP_BGM_KEY_MEMBERS(VOP_BGM_KEY_DEFINE)
+#undef VOP_BGM_KEY_DEFINE
+
+}  // namespace render

@@ -1,0 +1,69 @@
+// The music library: its eighteen keys over seven tracks, clips taken from the audio manager.
+#include "render/bgm_library.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "asset_tree.h"
+#include "system/audio_manager.h"
+#include "system/boot_stand_ins.h"
+
+namespace rendertest {
+namespace {
+
+using Key = render::BgmLibrary::Key;
+
+class BgmLibraryTest : public AssetTree {
+ protected:
+  void SetUp() override {
+    build({});
+    clips.titleBgmClip = clip("title");
+    clips.themeBgmClip = clip("theme");
+    sys::StandInMusicClips::attach(audioManager, &clips);
+  }
+  void TearDown() override { sys::StandInMusicClips::detach(audioManager); }
+  static std::shared_ptr<const plat::AudioClip> clip(const std::string& name) {
+    return std::make_shared<plat::AudioClip>(plat::AudioClip{name, nullptr});
+  }
+
+  sys::AudioManager audioManager{nullptr};
+  sys::StandInMusicClips clips;
+};
+
+TEST_F(BgmLibraryTest, HoldsEighteenKeysOverSevenTracksWithTheAudioManagersClips) {
+  auto& library = add<render::BgmLibrary>(sys::SoundServices{io, &audioManager});
+  loadAll(library);
+
+  ASSERT_EQ(library.count(), 18);
+  std::set<std::string_view> tracks;
+  int themes = 0;
+  for (const Key* key : Key::values()) {
+    const sys::KelvaneBgm* bgm = library[key];
+    ASSERT_NE(bgm, nullptr) << key->name();
+    EXPECT_EQ(bgm->soundKey, key->filename);
+    tracks.insert(key->filename);
+    if (key->name().ends_with("_THEME")) {
+      ++themes;
+      EXPECT_EQ(key->filename, library[Key::FLADE_THEME]->soundKey) << key->name();
+      EXPECT_EQ(bgm->audioClip, clips.themeBgmClip) << key->name();
+    }
+  }
+  EXPECT_EQ(themes, 12);
+  EXPECT_EQ(tracks.size(), 7u);
+  EXPECT_EQ(library[Key::TITLE_BGM]->audioClip, clips.titleBgmClip);
+  // A track the audio manager has no clip for loads without one.
+  EXPECT_EQ(library[Key::FIGHT_WIN]->audioClip, nullptr);
+}
+
+TEST_F(BgmLibraryTest, AnAudioManagerWithoutClipsGivesNone) {
+  sys::AudioManager other(nullptr);
+  auto& library = add<render::BgmLibrary>(sys::SoundServices{io, &other});
+  loadAll(library);
+  EXPECT_EQ(library[Key::TITLE_BGM]->audioClip, nullptr);
+}
+
+}  // namespace
+}  // namespace rendertest
