@@ -6,26 +6,45 @@
 // Boots the game over the asset folder: in a desktop window, or with --headless (or without a
 // display) on the deterministic headless engine, printing the diagnostic log. A headless run
 // ends once the game has loaded, or after --frames N frames.
+//
+// Once the boot has loaded, a screen of 900 x 500 logical units runs every frame: its draw
+// manager publishes the previous frame's draws into the pooled sprite renderers (drawn in the
+// window, recorded headless), then the desktop scene queues this frame's (drawDesktopScene
+// below: the hook for what the window shows). --screenshot FILE writes the first frame that
+// shows the scene's draws as a PNG of the window and exits.
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/folder_asset_store.h"
 #include "platform/headless/headless_engine.h"
+#include "platform/headless/recording_renderers.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "render/camera_r.h"
+#include "render/common_renderer.h"
+#include "render/fight_material_type.h"
+#include "render/renders.h"
+#include "render/scr_manager_fp.h"
 #include "system/const.h"
 #include "system/core_log_route.h"
+#include "system/graphic.h"
 #include "system/zorq_system.h"
 
 #ifdef VOP_HAVE_SDL
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_sprite_renderers.h"
 #endif
 
 #ifndef VOP_ASSET_DIR
@@ -78,7 +97,10 @@ std::optional<Options> parse(int argc, char** argv) {
     } else if (arg == "--assets" || arg == "--bundle" || arg == "--launch-url" || arg == "--screenshot") {
       const char* v = value();
       if (!v) return std::nullopt;
-      (arg == "--assets" ? o.assets : arg == "--bundle" ? o.bundle : arg == "--launch-url" ? o.launchUrl : o.screenshot) = v;
+      (arg == "--assets"       ? o.assets
+       : arg == "--bundle"     ? o.bundle
+       : arg == "--launch-url" ? o.launchUrl
+                               : o.screenshot) = v;
     } else if (arg == "--help" || arg == "-h") {
       usage();
       std::exit(0);
@@ -91,6 +113,83 @@ std::optional<Options> parse(int argc, char** argv) {
   return o;
 }
 
+// ---------------------------------------------------------------- the desktop scene
+// What the screen shows, queued once per frame after the boot has loaded; it is on screen from
+// the next frame. Until the fight screens exist this is a stand-in over the sample assets: the
+// shadow graphic under the camera's view centre, once in each of the ten materials, and once
+// flashed and turning. Pose drawing replaces it with the posed person.
+struct DesktopScene {
+  render::ScrManagerFP& sm;
+  render::CameraR& camera;
+  sys::ZorqSystem& zorq;
+  std::int64_t frame;  // frames since the screen started, from 0
+};
+
+void drawDesktopScene(const DesktopScene& scene) {
+  const sys::Graphic* shade = scene.zorq.graphicAssets ? scene.zorq.graphicAssets->get("shade") : nullptr;
+  if (!shade) return;
+  const render::Scr& scr = shade->scr;
+  // The view centre in world units: the camera's corner plus half the screen.
+  const arithmetic::Dim3 lt = scene.camera.roiLT;
+  const arithmetic::Dim3 centre(lt.x() + scene.sm.azieleMaximizedWidth() / 2, 0.0,
+                                -(lt.z() + scene.sm.azieleMaximizedHeight() / 2));
+  scene.camera.drawAdditional(scr, "scene.shade", centre, 4.0);
+
+  static const std::string materialKeys[] = {"scene.mat0", "scene.mat1", "scene.mat2", "scene.mat3",
+                                             "scene.mat4", "scene.mat5", "scene.mat6", "scene.mat7",
+                                             "scene.mat8", "scene.mat9"};
+  const auto& types = render::FightMaterialType::values();
+  for (std::size_t i = 0; i < types.size() && i < std::size(materialKeys); ++i) {
+    render::RenderToInfo to =
+        render::RenderToInfo::of(&scene.sm, 90 + 80 * static_cast<double>(i), 420, 0.0, false, types[i]);
+    to.zoomX = to.zoomY = 1.1;
+    render::CommonRenderer(materialKeys[i]).from(scr, "").to(to).draw(false);
+  }
+
+  // A flash that swells and fades every two seconds, on a shadow turning once in four.
+  const double t = static_cast<double>(scene.frame);
+  const double power = 0.5 - 0.5 * std::cos(t * std::numbers::pi / 30);
+  const double turn = std::fmod(t * std::numbers::pi / 60, 2 * std::numbers::pi) - std::numbers::pi;
+  render::CommonRenderer("scene.flash")
+      .from(scr, "")
+      .to(&scene.sm, 450, 120, 1.0, false, turn, render::Flash::flash(power, 255, 214, 96),
+          render::Alpha::ONE, 2.5, 2.5)
+      .draw(false);
+}
+
+// Runs the screen once the boot has loaded: publish, camera, then the scene's draws.
+class ScreenRunner : public plat::Component {
+ public:
+  // `published(n)` is told after the n-th publish (from 1).
+  ScreenRunner(sys::ZorqSystem& zorq, render::Renders& renders, std::function<void(std::int64_t)> published)
+      : zorq_(zorq), renders_(renders), published_(std::move(published)) {}
+
+ protected:
+  void onUpdate() override {
+    if (!zorq_.iisLoaded()) return;
+    if (!sm_) {
+      // The boot does not prepare the materials yet; the screen needs them before it publishes.
+      if (!renders_.isPrepared()) renders_.prepare(render::RenderMaterials::builtin());
+      sm_ = std::make_unique<render::ScrManagerFP>(
+          render::ScrManagerFP::SmArg{render::CameraR::WIDTH, render::CameraR::HEIGHT, &zorq_, &renders_});
+      camera_ = std::make_unique<render::CameraR>(sm_.get());
+    }
+    sm_->runAndRunChildren();
+    ++publishes_;
+    if (published_) published_(publishes_);
+    camera_->run();
+    drawDesktopScene(DesktopScene{*sm_, *camera_, zorq_, publishes_ - 1});
+  }
+
+ private:
+  sys::ZorqSystem& zorq_;
+  render::Renders& renders_;
+  std::function<void(std::int64_t)> published_;
+  std::unique_ptr<render::ScrManagerFP> sm_;
+  std::unique_ptr<render::CameraR> camera_;
+  std::int64_t publishes_ = 0;
+};
+
 // The scene every run starts with: the system object on its own object, booting.
 sys::ZorqSystem& boot(plat::Engine& engine, plat::AssetStore& store) {
   auto& object = engine.scene().create("ZorqSystem");
@@ -99,11 +198,23 @@ sys::ZorqSystem& boot(plat::Engine& engine, plat::AssetStore& store) {
   return zorq;
 }
 
+void addScreen(plat::Engine& engine, sys::ZorqSystem& zorq, render::Renders& renders,
+               std::function<void(std::int64_t)> published = {}) {
+  engine.scene().create("Screen").addComponent<ScreenRunner>(zorq, renders, std::move(published));
+}
+
 int runHeadless(const Options& o) {
+  if (!o.screenshot.empty()) {
+    std::cerr << "vopfight: --screenshot needs a window; none was written\n";
+    return 1;
+  }
   plat::headless::HeadlessEngine engine;
   engine.log().subscribe([](std::string_view line) { std::cout << line << '\n'; });
   plat::FolderAssetStore store(engine, o.assets, o.bundle);
+  plat::headless::RecordingRenderers sprites;
+  render::Renders renders(sprites);
   sys::ZorqSystem& zorq = boot(engine, store);
+  addScreen(engine, zorq, renders);
   long frame = 0;
   while (!zorq.iisLoaded() && (!o.frames || frame < *o.frames)) {
     engine.tick();
@@ -113,8 +224,13 @@ int runHeadless(const Options& o) {
     std::cout << "vopfight: not loaded after " << frame << " frames\n";
     return o.frames ? 0 : 1;
   }
-  std::cout << "vopfight: loaded in " << frame << " frames (headless). The game's screens are not built yet.\n";
-  if (o.frames) engine.runFrames(static_cast<int>(*o.frames - frame));
+  std::cout << "vopfight: loaded in " << frame
+            << " frames (headless). The game's screens are not built yet.\n";
+  if (o.frames) {
+    engine.runFrames(static_cast<int>(*o.frames - frame));
+    std::cout << "vopfight: " << sprites.activeCount() << " sprites on screen after " << *o.frames
+              << " frames\n";
+  }
   return 0;
 }
 
@@ -125,24 +241,38 @@ int runWindow(const Options& o) {
   plat::Engine engine(std::move(backend));
   engine.log().subscribe([](std::string_view line) { std::cout << line << '\n'; });
   plat::FolderAssetStore store(engine, o.assets, o.bundle);
+  // Destroyed before the engine, whose back end owns the SDL renderer they draw with.
+  plat::sdl::SdlSpriteRenderers sprites(sdl.renderer(), o.assets);
+  render::Renders renders(sprites);
   sys::ZorqSystem& zorq = boot(engine, store);
-  bool screenshotAsked = false;
   bool screenshotDone = false;
   int exitCode = 0;
+  // The second publish is the first that holds the scene's draws; the present of that same
+  // frame writes the file.
+  addScreen(engine, zorq, renders, [&](std::int64_t publishes) {
+    if (o.screenshot.empty() || publishes != 2) return;
+    sdl.requestScreenshot(o.screenshot, [&](bool ok) {
+      screenshotDone = true;
+      if (!ok) {
+        std::cerr << "vopfight: could not write " << o.screenshot << ": " << SDL_GetError() << "\n";
+        exitCode = 1;
+      }
+    });
+  });
+  engine.addFrameHook(plat::FrameStage::Draw, [&] {
+    // A backdrop until a stage is drawn, so that dark sprites show.
+    SDL_SetRenderDrawColor(sdl.renderer(), 38, 46, 62, 255);
+    SDL_RenderFillRect(sdl.renderer(), nullptr);
+    sprites.draw();
+  });
   long frame = 0;
   while (!sdl.quitRequested() && !screenshotDone && (!o.frames || frame < *o.frames)) {
-    if (!o.screenshot.empty() && zorq.iisLoaded() && !screenshotAsked) {
-      screenshotAsked = true;
-      sdl.requestScreenshot(o.screenshot, [&](bool ok) {
-        screenshotDone = true;
-        if (!ok) {
-          std::cerr << "vopfight: could not write " << o.screenshot << ": " << SDL_GetError() << "\n";
-          exitCode = 1;
-        }
-      });
-    }
     engine.tick();
     ++frame;
+  }
+  if (!o.screenshot.empty() && !screenshotDone) {
+    std::cerr << "vopfight: the window closed before a frame was shown; no screenshot written\n";
+    exitCode = 1;
   }
   return exitCode;
 }

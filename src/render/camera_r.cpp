@@ -1,8 +1,8 @@
 #include "render/camera_r.h"
 
 #include "core/dim3_ext.h"
-#include "render/alpha.h"
-#include "render/flash.h"
+#include "core/truncate.h"
+#include "render/common_renderer.h"
 
 namespace render {
 
@@ -74,9 +74,18 @@ std::pair<RenderToInfo, std::string> CameraR::createRenderToInfoPlane(
     const core::CoordAndDirProvider& cdProvider, std::string rsr, const Dim3& addCoord) const {
   const Dim3 p = Dim3Ext::add(cdProvider.ggetLandFixedCoord(), addCoord);
   const Dim3 d = getDrawPos(p);
-  RenderToInfo toInfo = RenderToInfo::of(sm->scrManager(), d.x(), d.z(), p.y(), cdProvider.isLeft(), 0.0,
-                                         &Flash::ZERO, Alpha::ONE, 1.0, 1.0, nullptr);
+  RenderToInfo toInfo = RenderToInfo::of(sm->scrManager(), d.x(), d.z(), p.y(), cdProvider.isLeft(), nullptr);
   return {toInfo, std::move(rsr)};
+}
+
+void CameraR::drawAdditional(const Scr& shadeScr, std::string_view srkey, const Dim3& p,
+                             double zoomRate) const {
+  const Dim3 d = getDrawPos(p);
+  CommonRenderer(srkey)
+      .from(shadeScr, "")
+      .to(sm->scrManager(), core::truncToInt(d.x()), core::truncToInt(d.z()), SHADE_DEFAULT_DEPTH, zoomRate,
+          zoomRate)
+      .draw(false);
 }
 
 }  // namespace render

@@ -15,6 +15,7 @@
 // camera follows what was listed in the previous frame.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,8 @@
 #include "system/tree_runner.h"
 
 namespace render {
+
+class Scr;
 
 class CameraR : public Tree::TreeRunner {
  public:
@@ -87,6 +90,11 @@ class CameraR : public Tree::TreeRunner {
   // with the caller's render key.
   std::pair<RenderToInfo, std::string> createRenderToInfoPlane(const core::CoordAndDirProvider& cdProvider,
                                                                std::string rsr, const Dim3& addCoord) const;
+
+  // Queues the main section of shadeScr under srkey at the screen point of p, at the shadows'
+  // depth, zoomed by zoomRate on both axes, unflashed and opaque. Fighters' shadows and the
+  // player's mark are drawn so.
+  void drawAdditional(const Scr& shadeScr, std::string_view srkey, const Dim3& p, double zoomRate) const;
 
   const std::string& uniqueKey() const { return uniqueKey_; }
   void setUniqueKey(std::string key) { uniqueKey_ = std::move(key); }

@@ -3,23 +3,33 @@
 // each for a number of frames, laid end to end in order, and the whole run repeats.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace render {
 
 struct ScrAnimationUnit {
-  std::string key;
-  std::int32_t frames = 0;
+  std::string secKey;
+  std::int32_t frameNum = 0;
 
-  static ScrAnimationUnit unit(std::string key, std::int32_t frames) { return {std::move(key), frames}; }
+  ScrAnimationUnit() = default;
+  ScrAnimationUnit(std::string secKey, std::int32_t frameNum)
+      : secKey(std::move(secKey)), frameNum(frameNum) {}
+  // A line of a sequence file, "key,frames": both trimmed, text after a second "," ignored. A
+  // line without "," throws core::FormatException; a count that is not a whole number throws
+  // as strict integer parsing does.
+  explicit ScrAnimationUnit(std::string_view secKeyAndFrameNum);
+
+  static ScrAnimationUnit unit(std::string secKey, std::int32_t frameNum) {
+    return ScrAnimationUnit(std::move(secKey), frameNum);
+  }
 };
 
 class ScrAnimationSequence {
  public:
   ScrAnimationSequence() = default;
-  // One unit per line, "key,frames": both trimmed, text after a second "," ignored. A line
-  // without "," throws core::FormatException naming the line's number (from 1); a count that
-  // is not a whole number throws as strict integer parsing does.
+  // One unit per line. A line that cannot be read throws as ScrAnimationUnit does, with the
+  // line's number (from 1) in front of the message.
   explicit ScrAnimationSequence(const std::vector<std::string>& lines);
   explicit ScrAnimationSequence(std::vector<ScrAnimationUnit> units);
 
@@ -28,11 +38,11 @@ class ScrAnimationSequence {
   // a run.
   const std::string* decideSecKey(std::int64_t frame) const;
 
-  const std::vector<ScrAnimationUnit>& units() const { return units_; }
+  const std::vector<ScrAnimationUnit>& list() const { return list_; }
   std::int64_t frameSum() const { return frameSum_; }
 
  private:
-  std::vector<ScrAnimationUnit> units_;
+  std::vector<ScrAnimationUnit> list_;
   std::int64_t frameSum_ = 0;
 };
 

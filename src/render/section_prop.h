@@ -5,7 +5,9 @@
 // image's top points from the centre.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/texture.h"
 #include "render/sprite_with_option.h"
@@ -34,17 +36,32 @@ class SectionProp {
   // whole number throws core::FormatException (core::OverflowException beyond 32 bits), fewer
   // than eight pieces core::ArgumentOutOfRangeException.
   SectionProp(std::string_view value, double secRate);
+  // The same from the pieces already split at ",".
+  SectionProp(const std::vector<std::string>& splitValue, double secRate);
 
   // The whole sheet, centred on its top-left corner with its top up.
-  void setScrCenteredLT(const plat::Texture& sheet);
+  SectionProp& setScrCenteredLT(const plat::Texture& sheet);
   // The whole sheet, centred on its middle (halves rounded down) with its top up.
-  void setScrCenteredMid(const plat::Texture& sheet);
+  SectionProp& setScrCenteredMid(const plat::Texture& sheet);
 
-  // The sprite of this rectangle: the same pixels whatever the sign of the width (a negative
-  // one sets the mirror flag), pivot at the centre.
+  // wid (hei) times the rate clamped to 0..1, truncated toward zero.
+  SectionProp& widthCut(double rate);
+  SectionProp& heightCut(double rate);
+
+  SectionProp clone() const { return *this; }
+
+  // The sprite of this rectangle. The sheet's platform counts rows from the bottom, so the
+  // rectangle is found from its lower edge: x = max(0, indX), bottom = max(0, H - indY - hei),
+  // the size cut to what is left of the texture. The pivot is (ctrX, hei - 1 - ctrY) from the
+  // rectangle's bottom-left: the bottom-left corner of the centre pixel, so (ctrX, ctrY + 1)
+  // in the sprite's own top-down pixels. A mirrored section cuts the same pixels as its
+  // unmirrored twin and sets the mirror flag. A rectangle that lies wholly outside the texture
+  // gives a sprite of no size.
   SpriteWithOption createSprite(std::shared_ptr<const plat::Texture> texture) const;
 
   bool operator==(const SectionProp&) const = default;
+  // indX, then for each further field: times 397, XOR the field (32-bit wrap-around).
+  std::int32_t hashCode() const;
 };
 
 }  // namespace render

@@ -1,6 +1,7 @@
 #pragma once
 // A sprite cut from a sheet, with what the renderer needs besides the pixels to draw it the
 // right way round.
+#include "core/dim3.h"
 #include "platform/sprite.h"
 
 namespace render {
@@ -12,11 +13,18 @@ struct RenderOption {
   // direction in which the image's top lies.
   float topFixX = 0.0f;
   float topFixY = -1.0f;
+
+  bool xrev() const { return mirror; }
+  // The same vector as (x, y, 0); (0, -1, 0) is upright.
+  arithmetic::Dim3 topFixDim3() const { return arithmetic::Dim3(topFixX, topFixY, 0.0); }
 };
 
 struct SpriteWithOption {
   plat::Sprite sprite;
   RenderOption option;
+  // The size of the whole texture the sprite was cut from.
+  int width = 0;
+  int height = 0;
 };
 
 }  // namespace render

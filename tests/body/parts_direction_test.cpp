@@ -300,11 +300,10 @@ TEST(ToArgConvert, TheLongSkirtIsTranslucentAndTheRestPassesThrough) {
   const PmexProperty p = defaultPose();
   int screen = 0;
   int material = 0;
-  int flash = 0;
   render::RenderToInfo base = baseRequest(0, false);
   base.sm = reinterpret_cast<render::ScrManagerFP*>(&screen);
   base.matType = reinterpret_cast<const render::FightMaterialType*>(&material);
-  base.flash = reinterpret_cast<const render::Flash*>(&flash);
+  base.flash = render::Flash::flash(0.3, 1, 2, 3);
   base.zoomX = 2;
   base.zoomY = 0.5;
 
@@ -314,7 +313,8 @@ TEST(ToArgConvert, TheLongSkirtIsTranslucentAndTheRestPassesThrough) {
   EXPECT_DOUBLE_EQ(base.alpha.value(), 0.8);
   EXPECT_EQ(r.sm, base.sm);
   EXPECT_EQ(r.matType, base.matType);
-  EXPECT_EQ(r.flash, base.flash);
+  EXPECT_EQ(r.flash.power(), base.flash.power());
+  EXPECT_EQ(r.flash.color(), base.flash.color());
   EXPECT_EQ(r.depth, 12.5);
   EXPECT_DOUBLE_EQ(r.zoomX, 3);
   EXPECT_DOUBLE_EQ(r.zoomY, 2);

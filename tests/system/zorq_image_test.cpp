@@ -45,7 +45,8 @@ TEST(SectionPropTest, SpriteKeepsThePixelsOfAMirroredSection) {
   EXPECT_EQ(s.sprite.width, 16);
   EXPECT_EQ(s.sprite.height, 20);
   EXPECT_EQ(s.sprite.pivotX, 6.0f);
-  EXPECT_EQ(s.sprite.pivotY, 18.0f);
+  // The pivot row counts from the bottom as hei - 1 - ctrY: one row below ctrY from the top.
+  EXPECT_EQ(s.sprite.pivotY, 19.0f);
   EXPECT_TRUE(s.option.mirror);
   EXPECT_EQ(s.option.topFixX, 4.0f);
   EXPECT_EQ(s.option.topFixY, -18.0f);

@@ -1,0 +1,53 @@
+#include "render/common_renderer.h"
+
+#include "core/exceptions.h"
+#include "render/renders.h"
+#include "render/scr.h"
+#include "render/scr_manager_fp.h"
+
+namespace render {
+
+CommonRenderer::F::F(const Scr& partScr, std::string_view sectionKey)
+    : partScr(&partScr), sectionKey(sectionKey), spriteWithOption(partScr.spriteWithOption(sectionKey)) {}
+
+CommonRenderer::F::F(const Scr& partScr, std::int64_t frame) : partScr(&partScr) {
+  // An animation without frames shows nothing.
+  if (const std::string* key = partScr.decideSectionKey(frame)) {
+    sectionKey = *key;
+    spriteWithOption = partScr.spriteWithOption(*key);
+  }
+}
+
+CommonRenderer::RenderInfo CommonRenderer::RenderInfo::fromTo(const F& from, const T& to,
+                                                              std::string_view srkey) {
+  RenderInfo info;
+  const auto queued = to.toInfo.sm ? to.toInfo.sm->renderInfos().size() : 0;
+  info.assign(from, to, srkey, static_cast<std::int32_t>(queued));
+  return info;
+}
+
+CommonRenderer::F CommonRenderer::RenderInfo::from() const {
+  F f;
+  f.partScr = partScr;
+  f.sectionKey = sectionKey;
+  f.spriteWithOption = spriteWithOption;
+  return f;
+}
+
+void CommonRenderer::RenderInfo::assign(const F& source, const T& destination, std::string_view key,
+                                        std::int32_t at) {
+  partScr = source.partScr;
+  sectionKey.assign(source.sectionKey);
+  spriteWithOption = source.spriteWithOption;
+  to = destination;
+  srkey.assign(key);
+  addedAt = at;
+}
+
+void CommonRenderer::draw(bool windowEffectTarget) {
+  if (!t.toInfo.sm) throw core::IllegalStateException("a draw needs the screen manager it is queued on");
+  f.execEffector();
+  Renders::gcopyTo(f, t, srkey, windowEffectTarget);
+}
+
+}  // namespace render

@@ -1,0 +1,160 @@
+#include "render/renders.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "body/angle_ext.h"
+#include "core/dim3_ext.h"
+#include "platform/sprite_renderer.h"
+#include "render/camera_r.h"
+#include "render/scr_manager_fp.h"
+
+namespace render {
+
+Renders::Renders(plat::SpriteRenderers& platform) : platform_(platform), previous_(current_) {
+  current_ = this;
+}
+
+Renders::~Renders() {
+  for (auto& r : pool_) r->destroy(platform_);
+  if (current_ == this) current_ = previous_;
+}
+
+double Renders::WIDTH() {
+  if (_WIDTH < 0) widheidec();
+  return _WIDTH;
+}
+
+double Renders::HEIGHT() {
+  if (_HEIGHT < 0) widheidec();
+  return _HEIGHT;
+}
+
+void Renders::widheidec() {
+  const plat::SpriteRenderers::WorldRect& view = platform_.mainViewWorld();
+  const double w = view.width();
+  const double h = view.height();
+  if (9 * w >= 16 * h) {
+    _WIDTH = 16 * h / 9;
+    _HEIGHT = h;
+    ZOOM = 1.0f;
+  } else {
+    _WIDTH = w;
+    _HEIGHT = 9 * w / 16;
+    ZOOM = static_cast<float>((9 * w) / (16 * h));
+  }
+}
+
+void Renders::prepare(const RenderMaterials& from) {
+  materials = from;
+  prepared_ = true;
+}
+
+void Renders::gcopyTo(const CommonRenderer::F& from, const CommonRenderer::T& to, std::string_view srkey,
+                      bool windowEffectTarget) {
+  to.toInfo.sm->enqueue(from, to, srkey, windowEffectTarget);
+}
+
+std::optional<OpenGLinput> Renders::genGLinputs(const CommonRenderer::F& from, const CommonRenderer::T& to,
+                                                const std::string& srkey, std::int32_t addedAt) const {
+  const RenderToInfo& d = to.toInfo;
+  const SpriteWithOption* section = from.spriteWithOption;
+  bool xrev = d.xrev;
+  double rot = d.rot;
+  if (section && section->option.mirror) std::tie(xrev, rot) = to.reversedXrevRot();
+
+  if (d.zoomX <= 0 || d.zoomY <= 0 || d.alpha.value() <= 0) return std::nullopt;
+
+  OpenGLinput glin;
+  glin.sprite = section ? &section->sprite : nullptr;
+  glin.srkey = &srkey;
+  glin.depth = d.depth;
+  glin.addedAt = addedAt;
+  glin.scale = 1.0;
+  if (d.sm) {
+    glin.scrW = d.sm->arg.width;
+    glin.scrH = d.sm->arg.height;
+  }
+  glin.posX = d.posX;
+  glin.posY = d.posY;
+  glin.xrev = xrev;
+  // The section's own lean, then the destination's turn in whole degrees. A section whose
+  // top-fix point is its centre has no upright direction: it counts as upright.
+  double lean = section ? arithmetic::Dim3Ext::angleWith(vertical, section->option.topFixDim3()) : 0.0;
+  if (std::isnan(lean)) lean = 0.0;
+  glin.rot = (lean * 180 / std::numbers::pi + body::AngleExt::deg(rot)) * (xrev ? 1 : -1);
+  const Color& c = d.flash.color();
+  glin.flashR = c.saturateOneR();
+  glin.flashG = c.saturateOneG();
+  glin.flashB = c.saturateOneB();
+  glin.flashP = d.flash.saturatePower();
+  glin.alpha = d.alpha.saturate();
+  glin.zoomX = d.zoomX;
+  glin.zoomY = d.zoomY;
+  glin.matType = d.matType ? d.matType : &FightMaterialType::DEFAULT;
+  return glin;
+}
+
+void Renders::useMaterial(KelvaneSpriteRenderer& r, const FightMaterialType* type) {
+  r.fightMaterialType = type;
+  r.spriteRenderer->setMaterial(type->matForFightSupplier(materials));
+}
+
+KelvaneSpriteRenderer& Renders::rendererFor(const OpenGLinput& glin) {
+  if (KelvaneSpriteRenderer** own = sprites.find(*glin.srkey); own && *own) return **own;
+  KelvaneSpriteRenderer* r;
+  if (!deadSprites.empty()) {
+    r = deadSprites.back();
+    deadSprites.pop_back();
+    sprites.Remove(r->srkey);
+    r->srkey = *glin.srkey;
+  } else {
+    plat::SpriteRenderer& made = platform_.create(kSpriteObjectName);
+    pool_.push_back(std::make_unique<KelvaneSpriteRenderer>(*glin.srkey, &made, glin.matType));
+    r = pool_.back().get();
+  }
+  r->spriteRenderer->setKey(r->srkey);
+  useMaterial(*r, glin.matType);
+  sprites.set(r->srkey, r);
+  return *r;
+}
+
+void Renders::renderSprite(const OpenGLinput& glin) {
+  if (!glin.sprite) return;
+  KelvaneSpriteRenderer& r = rendererFor(glin);
+  if (glin.matType != r.fightMaterialType) useMaterial(r, glin.matType);
+  if (r.disable) {
+    r.spriteRenderer->setActive(true);
+    r.disable = false;
+    std::erase(deadSprites, &r);
+  }
+  r.noDrawFrame = 0;
+
+  plat::SpriteRenderer& s = *r.spriteRenderer;
+  s.setSprite(*glin.sprite);
+  const double W = WIDTH();
+  const double H = HEIGHT();
+  const float x = static_cast<float>(W * (glin.posX / CameraR::WIDTH) - W * 0.5);
+  const float y = static_cast<float>(H * 0.5 - (glin.posY / CameraR::HEIGHT) * H);
+  // Single precision where the sort distance has always been computed so: the tenth of the
+  // queue position, and the scaling of the sum.
+  const float queueShare = 0.1f * static_cast<float>(glin.addedAt);
+  const double distance = glin.depth + queueShare - CameraR::CAMERA_MIN_DEPTH;
+  const float z = 500.0f - 0.01f * static_cast<float>(distance);
+  s.setPosition(x, y, z);
+  s.setScale((glin.xrev ? -1.0f : 1.0f) * static_cast<float>(glin.zoomX) * ZOOM,
+             static_cast<float>(glin.zoomY) * ZOOM);
+  s.setRotation(static_cast<float>(-glin.rot));
+  s.setColor(static_cast<float>(glin.flashR), static_cast<float>(glin.flashG),
+             static_cast<float>(glin.flashB), static_cast<float>(glin.flashP));
+  s.setAlpha(static_cast<float>(glin.alpha.value()));
+}
+
+void Renders::disableCheckAll() {
+  for (auto& [key, r] : sprites) {
+    if (r) r->disableCheck(*this);
+  }
+}
+
+}  // namespace render

@@ -1,0 +1,117 @@
+#pragma once
+// ScrManagerFP: a screen's draw manager. Game code queues draw requests on it during a frame
+// (CommonRenderer::draw, or push() through the DrawQueue interface); at the start of the next
+// frame run() publishes them into the pooled sprite renderers of the draw back end (renders.h)
+// and then advances the frames of the runners it proceeds.
+//
+// It is the first child of its screen's frame driver, so it runs before anything of the new
+// frame has queued: what it publishes is always the previous frame's queue, and a draw shows
+// one frame late by construction.
+//
+// Publishing, in this order:
+//   1. the screen's window effects (its own effector states) change the destinations of the
+//      requests queued as window-effect targets, in queue order;
+//   2. every request, in queue order, is converted and set on its key's renderer;
+//   3. every pooled renderer ages (a key not drawn for two publishes loses its renderer);
+//   4. the queue is emptied.
+//
+// The queue keeps its storage from frame to frame: a steady frame allocates nothing.
+//
+// Ownership: the manager lives as long as its screen's frame driver; the draw back end it
+// publishes into outlives it.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "core/dim3.h"
+#include "render/camera_screen.h"
+#include "render/common_renderer.h"
+#include "render/draw_queue.h"
+#include "render/effector_state.h"
+#include "render/scr.h"
+#include "system/frame_proceeder.h"
+#include "system/tree_runner_with_frame.h"
+
+namespace sys {
+class ZorqSystem;
+}
+
+namespace render {
+
+class Renders;
+
+class ScrManagerFP final : public Tree::TreeRunnerWithFrame,
+                           public Tree::FrameProceeder,
+                           public CameraScreen,
+                           public EffectorStatesProvider,
+                           public DrawQueue {
+ public:
+  using RenderInfo = CommonRenderer::RenderInfo;
+
+  struct SmArg {
+    // The logical screen (900 x 500 for fights and the editors).
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    sys::ZorqSystem* ZORQ = nullptr;
+    // The back end to publish into; Renders::current() at construction when null. Without
+    // either, publishing only empties the queue.
+    Renders* renders = nullptr;
+  };
+
+  explicit ScrManagerFP(SmArg arg);
+
+  // ------------------------------------------------------------ queueing
+  // Appends a request; its place in the queue is the number queued before it. Called by
+  // CommonRenderer::draw.
+  void enqueue(const CommonRenderer::F& from, const CommonRenderer::T& to, std::string_view srkey,
+               bool windowEffectTarget);
+  // DrawQueue: the request as CommonRenderer(srkey).from(*scr, spriteKey).to(to).draw(false),
+  // queued here when its destination names no screen manager. A request without a sheet is
+  // dropped.
+  void push(const DrawRequest& request) override;
+
+  // This frame's queue in order, and the places in it of the window-effect targets.
+  std::span<const RenderInfo> renderInfos() const { return {queue_.data(), queued_}; }
+  std::span<const std::int32_t> windowEffectTargetInfos() const { return windowTargets_; }
+
+  // ------------------------------------------------------------ the frame
+  void run() override;
+  Tree::Children ggetChildren() override { return children_; }
+  Tree::FrameProceeder* ggetFrameProceeder() override { return this; }
+  void publish();
+  bool prepared() const { return true; }
+  // Refills nowActiveScrs.
+  void goNext();
+  std::vector<const Scr*> searchActiveScr() const;
+
+  // ------------------------------------------------------------ the screen
+  std::int32_t azieleMaximizedWidth() override;
+  std::int32_t azieleMaximizedHeight() override;
+  arithmetic::Dim3 azieleMaximizeSize();
+  arithmetic::Dim3 azieleMaximizeCenter() override;
+  ScrManagerFP* scrManager() override { return this; }
+
+  EffectorStateList* effectorStates() override { return &_effectorStates; }
+
+  Renders* renders() const { return arg.renders; }
+
+  SmArg arg;
+  // An image-less sheet of the logical screen's size; none unless both are above 0.
+  std::optional<Scr> scr;
+  // The sheets in use, as the application data lists them; the draw path does not read it.
+  std::vector<const Scr*> nowActiveScrs;
+  // The window effects.
+  EffectorStateList _effectorStates{Tree::DeadTiming::DEAD_TO_RUN};
+
+ private:
+  std::vector<RenderInfo> queue_;  // the first queued_ are this frame's; the rest kept storage
+  std::size_t queued_ = 0;
+  std::vector<std::int32_t> windowTargets_;
+  Tree::TreeRunner* children_[1];
+  std::int32_t _azieleMaximizedWidth = -1;
+  std::int32_t _azieleMaximizedHeight = -1;
+};
+
+}  // namespace render

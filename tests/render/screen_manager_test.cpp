@@ -1,0 +1,480 @@
+// The draw path from a queued request to a pooled sprite renderer: the one-frame publish lag,
+// z order by depth and queue position, pool ageing and reuse, mirror and rotation, culling and
+// clamping, window effects, materials, the 16:9 box, and the destination's merge.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "core/coord_provider.h"
+#include "core/exceptions.h"
+#include "platform/headless/recording_renderers.h"
+#include "render/calculatable.h"
+#include "render/camera_r.h"
+#include "render/common_renderer.h"
+#include "render/effector_state.h"
+#include "render/fight_material_type.h"
+#include "render/renders.h"
+#include "render/scr_manager_fp.h"
+#include "sheet_fixture.h"
+
+namespace {
+
+using plat::headless::RecordingRenderers;
+using render::CommonRenderer;
+using render::FightMaterialType;
+using render::RenderToInfo;
+using render::SectionProp;
+using Keys = std::vector<std::string>;
+
+class DrawTest : public ::testing::Test {
+ protected:
+  explicit DrawTest(plat::SpriteRenderers::WorldRect view = RecordingRenderers::kDefaultView)
+      : platform(view) {}
+
+  // Queues the sheet's section under the key at a whole-unit position.
+  void draw(const std::string& key, double depth, std::string_view section = "a", int x = 450, int y = 250) {
+    CommonRenderer(key).from(sheet.scr, section).to(&sm, x, y, depth).draw(false);
+  }
+  void draw(const std::string& key, const RenderToInfo& to, std::string_view section = "a") {
+    CommonRenderer(key).from(sheet.scr, section).to(to).draw(false);
+  }
+  // What a frame's start does: the previous frame's queue goes to the renderers.
+  void publish() { sm.runAndRunChildren(); }
+
+  const RecordingRenderers::Entry* shown(const std::string& key) {
+    snap = platform.snapshot();
+    for (const auto& e : snap)
+      if (e.key == key) return &e;
+    return nullptr;
+  }
+  render::KelvaneSpriteRenderer* rendererOf(const std::string& key) { return renders.sprites.get(key); }
+
+  RecordingRenderers platform;
+  render::Renders renders{platform};
+  render::ScrManagerFP sm{{900, 500, nullptr, &renders}};
+  rendertest::TestSheet sheet{{{"a", SectionProp(0, 0, 32, 32, 16, 16)},
+                               {"b", SectionProp(32, 0, 16, 16, 8, 8)},
+                               {"m", SectionProp(0, 0, -32, 32, 16, 16)},
+                               {"lean", SectionProp(0, 0, 32, 32, 16, 16, 6, 6)}}};
+  std::vector<RecordingRenderers::Entry> snap;
+};
+
+TEST_F(DrawTest, ADrawShowsFromTheNextPublishOn) {
+  draw("k", 0);
+  EXPECT_EQ(sm.renderInfos().size(), 1u);
+  EXPECT_EQ(platform.activeCount(), 0);  // queued, not shown
+  publish();
+  EXPECT_TRUE(sm.renderInfos().empty());
+  const auto* k = shown("k");
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(k->texture, "assets/graphic/test.png");
+  EXPECT_EQ(k->spriteW, 32);
+
+  // The next frame queues another section: the renderer still shows the old one until then.
+  draw("k", 0, "b");
+  EXPECT_EQ(shown("k")->spriteW, 32);
+  publish();
+  EXPECT_EQ(shown("k")->spriteW, 16);
+}
+
+TEST_F(DrawTest, PositionsMapTheLogicalScreenOntoTheBox) {
+  draw("mid", 0, "a", 450, 250);
+  draw("corner", 0, "a", 0, 0);
+  publish();
+  // The default view is the 900 x 506.25 box itself.
+  EXPECT_FLOAT_EQ(shown("mid")->x, 0);
+  EXPECT_FLOAT_EQ(shown("mid")->y, 0);
+  EXPECT_FLOAT_EQ(shown("corner")->x, -450);
+  EXPECT_FLOAT_EQ(shown("corner")->y, 253.125f);
+  EXPECT_FLOAT_EQ(shown("mid")->z, 400);  // 500 - 0.01 x (0 - -10000)
+}
+
+TEST_F(DrawTest, DepthThenQueuePositionDecideWhatIsInFront) {
+  draw("first", 5);
+  draw("second", 5);
+  draw("deep", 100);
+  publish();
+  EXPECT_EQ(platform.keysFarToNear(), (Keys{"first", "second", "deep"}));
+
+  // A tenth of a unit of depth per place in the queue.
+  struct Case {
+    int gap;
+    double laterDepth;
+    bool laterInFront;
+  };
+  for (const Case& c : {Case{20, 300, true}, Case{5, 300, false}, Case{0, 301.5, true}}) {
+    draw("early", 301);
+    for (int i = 1; i < c.gap; ++i) draw("filler" + std::to_string(i), -500);
+    draw("late", c.laterDepth);
+    publish();
+    const Keys order = platform.keysFarToNear();
+    const auto at = [&](const std::string& k) {
+      return std::find(order.begin(), order.end(), k) - order.begin();
+    };
+    EXPECT_EQ(at("late") > at("early"), c.laterInFront) << c.gap << " places, depth " << c.laterDepth;
+  }
+}
+
+TEST_F(DrawTest, AnUndrawnKeyGoesStaleThenHiddenAndItsRendererIsReused) {
+  draw("a", 0);
+  draw("b", 0);
+  draw("c", 0);
+  publish();
+  draw("b", 0);
+  draw("c", 0);
+  publish();
+  // One publish without its draw: still showing.
+  EXPECT_NE(shown("a"), nullptr);
+  draw("c", 0);
+  publish();
+  // Two: hidden and free.
+  EXPECT_EQ(shown("a"), nullptr);
+  EXPECT_NE(shown("b"), nullptr);
+  publish();
+  EXPECT_EQ(shown("b"), nullptr);
+  EXPECT_NE(shown("c"), nullptr);
+  ASSERT_EQ(renders.deadSprites.size(), 2u);
+  render::KelvaneSpriteRenderer* hiddenLast = rendererOf("b");
+  EXPECT_EQ(renders.deadSprites.back(), hiddenLast);
+
+  // A new key takes the renderer hidden last; its old key has none any more.
+  draw("new", 0);
+  publish();
+  EXPECT_EQ(renders.pooledCount(), 3);
+  EXPECT_EQ(rendererOf("new"), hiddenLast);
+  EXPECT_EQ(rendererOf("b"), nullptr);
+  EXPECT_NE(rendererOf("a"), nullptr);  // still under its key while nobody takes it
+  EXPECT_NE(shown("new"), nullptr);
+  // The same publish hid "c", which was last drawn two publishes before.
+  EXPECT_EQ(renders.deadSprites,
+            (std::vector<render::KelvaneSpriteRenderer*>{rendererOf("a"), rendererOf("c")}));
+}
+
+TEST_F(DrawTest, AHiddenKeyDrawnAgainTakesItsOwnRendererBack) {
+  draw("a", 0);
+  publish();
+  publish();
+  publish();
+  render::KelvaneSpriteRenderer* own = rendererOf("a");
+  ASSERT_TRUE(own->disable);
+  draw("a", 0);
+  draw("z", 0);  // queued after: the free pool no longer holds a's renderer
+  publish();
+  EXPECT_EQ(rendererOf("a"), own);
+  EXPECT_FALSE(own->disable);
+  EXPECT_NE(rendererOf("z"), own);
+  EXPECT_EQ(renders.pooledCount(), 2);
+  EXPECT_TRUE(renders.deadSprites.empty());
+  EXPECT_NE(shown("a"), nullptr);
+  EXPECT_NE(shown("z"), nullptr);
+}
+
+TEST_F(DrawTest, MirrorAndRotationFollowTheSectionAndTheDestination) {
+  struct Case {
+    const char* section;
+    bool xrev;
+    double rot;
+    float scaleX;
+    float rotation;
+  };
+  // 0.5 rad is 28 whole degrees. A section stored mirrored flips the destination's mirror and
+  // negates its turn.
+  const Case cases[] = {
+      {"a", false, 0.5, 1, 28},
+      {"a", true, 0.5, -1, -28},
+      {"m", false, 0.5, -1, 28},
+      {"m", true, 0.5, 1, -28},
+      {"a", false, -0.5, 1, -28},
+      // Top-fix point up and to the left: the section leans 45 degrees, turned upright.
+      {"lean", false, 0, 1, -45},
+      {"lean", true, 0, -1, 45},
+  };
+  for (const Case& c : cases) {
+    draw("k",
+         RenderToInfo::of(&sm, 450, 250, 0, c.xrev, c.rot, render::Flash::ZERO, render::Alpha::ONE, 1, 1,
+                          nullptr),
+         c.section);
+    publish();
+    const auto* k = shown("k");
+    ASSERT_NE(k, nullptr);
+    EXPECT_FLOAT_EQ(k->scaleX, c.scaleX) << c.section << " " << c.xrev << " " << c.rot;
+    EXPECT_NEAR(k->rotation, c.rotation, 1e-4) << c.section << " " << c.xrev << " " << c.rot;
+  }
+}
+
+TEST_F(DrawTest, ZoomAlphaAndFlashAreCulledOrClampedAtPublish) {
+  struct Case {
+    double alpha, zoomX, zoomY, flashPower;
+    bool drawn;
+    float shownAlpha, shownFlash;
+  };
+  const Case cases[] = {
+      {0, 1, 1, 0, false, 0, 0},
+      {1, 0, 1, 0, false, 0, 0},
+      {1, 1, -2, 0, false, 0, 0},
+      {1.5, 1, 1, 2, true, 1, 1},
+      {0.25, 2, 3, 0.5, true, 0.25f, 0.5f},
+      {1, 1, 1, -1, true, 1, 0},
+  };
+  for (const Case& c : cases) {
+    draw("k", RenderToInfo::of(&sm, 450, 250, 0, false, 0, render::Flash::flash(c.flashPower, 300, -5, 51),
+                               render::Alpha(c.alpha), c.zoomX, c.zoomY, nullptr));
+    // Another key is drawn, so that a culled "k" ages as an undrawn one.
+    draw("other", 0);
+    publish();
+    publish();
+    const auto* k = shown("k");
+    if (!c.drawn) {
+      // Culled twice running: hidden.
+      EXPECT_EQ(k, nullptr) << c.alpha << " " << c.zoomX << " " << c.zoomY;
+      continue;
+    }
+    ASSERT_NE(k, nullptr);
+    EXPECT_FLOAT_EQ(k->alpha, c.shownAlpha);
+    EXPECT_FLOAT_EQ(k->flash, c.shownFlash);
+    EXPECT_FLOAT_EQ(k->scaleX, static_cast<float>(c.zoomX));
+    EXPECT_FLOAT_EQ(k->scaleY, static_cast<float>(c.zoomY));
+    EXPECT_FLOAT_EQ(k->r, 1);
+    EXPECT_FLOAT_EQ(k->g, 0);
+    EXPECT_FLOAT_EQ(k->b, 0.2f);
+  }
+  // No colour: nothing to tint toward.
+  draw("plain", 0);
+  publish();
+  EXPECT_FLOAT_EQ(shown("plain")->r + shown("plain")->g + shown("plain")->b + shown("plain")->flash, 0);
+}
+
+TEST_F(DrawTest, MissingSectionsAndSheetsQueueButShowNothing) {
+  draw("k", 0, "none");
+  const render::Scr notLoaded("graphic/none.png", false, 1.0);
+  CommonRenderer("n").from(notLoaded, "").to(&sm, 0, 0, 0).draw(false);
+  EXPECT_EQ(sm.renderInfos().size(), 2u);
+  publish();
+  EXPECT_EQ(platform.activeCount(), 0);
+  EXPECT_EQ(renders.pooledCount(), 0);
+  EXPECT_THROW(CommonRenderer("x").from(sheet.scr, "a").to(nullptr, 0, 0, 0).draw(false),
+               core::IllegalStateException);
+}
+
+// A window effect that halves the opacity while it applies and dies at a given frame.
+class HalfAlpha : public render::EffectorState {
+ public:
+  HalfAlpha(render::ScrManagerFP& sm, bool applies, int dieAt) : sm_(sm), applies_(applies), dieAt_(dieAt) {}
+  void run() override { ++runs; }
+  Tree::FrameProceeder* ggetFrameProceeder() override { return &sm_; }
+  bool deadCheck() override { return frame >= dieAt_; }
+  bool appliable() override { return applies_; }
+  void affect(RenderToInfo& toInfo) override { toInfo.merge(render::Calculatable(render::Alpha(0.5))); }
+  int runs = 0;
+
+ private:
+  render::ScrManagerFP& sm_;
+  bool applies_;
+  int dieAt_;
+};
+
+TEST_F(DrawTest, WindowEffectsChangeOnlyTheirTargets) {
+  auto effect = std::make_shared<HalfAlpha>(sm, true, 3);
+  sm._effectorStates.list().push_back(effect);
+  sm._effectorStates.list().push_back(std::make_shared<HalfAlpha>(sm, false, 100));
+  CommonRenderer("stage").from(sheet.scr, "a").to(&sm, 450, 250, -10000).draw(true);
+  draw("fighter", 0);
+  ASSERT_EQ(sm.windowEffectTargetInfos().size(), 1u);
+  EXPECT_EQ(sm.windowEffectTargetInfos()[0], 0);
+  publish();
+  EXPECT_FLOAT_EQ(shown("stage")->alpha, 0.5f);
+  EXPECT_FLOAT_EQ(shown("fighter")->alpha, 1.0f);
+
+  // The states are the manager's children: they run, count frames through it and die.
+  EXPECT_EQ(effect->runs, 1);
+  publish();
+  publish();
+  EXPECT_EQ(effect->frame, 2);
+  publish();
+  publish();
+  EXPECT_EQ(sm._effectorStates.list().size(), 1u);
+  EXPECT_EQ(sm.frame, 4);
+}
+
+TEST_F(DrawTest, MaterialsAreSetWhenARendererIsMadeReKeyedOrChangesType) {
+  draw("k", 0);
+  publish();
+  EXPECT_EQ(shown("k")->material, "");  // before the materials are prepared
+  renders.prepare(render::RenderMaterials::builtin());
+
+  draw("k", RenderToInfo::of(&sm, 450, 250, 0, false, &FightMaterialType::INV_RED));
+  draw("fresh", 0);
+  publish();
+  EXPECT_EQ(shown("k")->material, "invRed");
+  EXPECT_EQ(shown("fresh")->material, "default");
+
+  draw("k", RenderToInfo::of(&sm, 450, 250, 0, false, &FightMaterialType::INV_LIGHTBLUE));
+  draw("fresh", RenderToInfo::of(&sm, 450, 250, 0, false, nullptr));
+  publish();
+  EXPECT_EQ(shown("k")->material, "invLightBlue");
+  EXPECT_EQ(shown("fresh")->material, "default");
+
+  // "fresh" stops: its renderer goes to the next new key, with that key's material.
+  draw("k", RenderToInfo::of(&sm, 450, 250, 0, false, &FightMaterialType::INV_LIGHTBLUE));
+  publish();
+  draw("k", RenderToInfo::of(&sm, 450, 250, 0, false, &FightMaterialType::INV_LIGHTBLUE));
+  publish();
+  render::KelvaneSpriteRenderer* freed = renders.deadSprites.at(0);
+  draw("k", RenderToInfo::of(&sm, 450, 250, 0, false, &FightMaterialType::INV_LIGHTBLUE));
+  draw("purple", RenderToInfo::of(&sm, 450, 250, 0, false, &FightMaterialType::INV_PURPLE));
+  publish();
+  EXPECT_EQ(rendererOf("purple"), freed);
+  EXPECT_EQ(shown("purple")->material, "invPurple");
+}
+
+TEST(FightMaterialTypes, WidgetAndSpriteMaterials) {
+  const render::RenderMaterials m = render::RenderMaterials::builtin();
+  ASSERT_EQ(FightMaterialType::values().size(), 10u);
+  EXPECT_EQ(FightMaterialType::values()[0], &FightMaterialType::DEFAULT);
+  EXPECT_EQ(FightMaterialType::DEFAULT.matSupplier(m), nullptr);  // widgets keep their own
+  EXPECT_EQ(FightMaterialType::DEFAULT.matForFightSupplier(m), m.defMat);
+  struct Case {
+    const FightMaterialType* type;
+    const plat::SpriteMaterial* material;
+  };
+  for (const Case& c :
+       {Case{&FightMaterialType::INV_BLUE, m.invBlueMat}, Case{&FightMaterialType::INV_BLACK, m.invBlackMat},
+        Case{&FightMaterialType::INV_ORANGE, m.invOrangeMat}}) {
+    EXPECT_EQ(c.type->matSupplier(m), c.material) << c.type->name();
+    EXPECT_EQ(c.type->matForFightSupplier(m), c.material) << c.type->name();
+  }
+  EXPECT_EQ(FightMaterialType::INV_RED.matForFightSupplier(render::RenderMaterials{}), nullptr);
+  EXPECT_EQ(FightMaterialType::valueOf("INV_LIGHTGREEN"), &FightMaterialType::INV_LIGHTGREEN);
+}
+
+TEST_F(DrawTest, TheDrawingBoxIsTheLargest16By9InTheView) {
+  struct Case {
+    plat::SpriteRenderers::WorldRect view;
+    double width, height;
+    float zoom;
+  };
+  const Case cases[] = {
+      {{-800, -450, 800, 450}, 1600, 900, 1},         // exactly 16:9
+      {{-1000, -300, 1000, 300}, 1066.6667, 600, 1},  // wider: the full height
+      {{-400, -300, 400, 300}, 800, 450, 0.75f},      // 4:3: the full width, 9/16 of it high
+  };
+  for (const Case& c : cases) {
+    RecordingRenderers view(c.view);
+    render::Renders back(view);
+    render::ScrManagerFP screen({900, 500, nullptr, &back});
+    EXPECT_NEAR(back.WIDTH(), c.width, 1e-3);
+    EXPECT_NEAR(back.HEIGHT(), c.height, 1e-3);
+    EXPECT_FLOAT_EQ(back.ZOOM, c.zoom);
+    CommonRenderer("k").from(sheet.scr, "a").to(&screen, 0, 500, 0, 2.0, 1.0).draw(false);
+    screen.runAndRunChildren();
+    const auto s = view.snapshot();
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_NEAR(s[0].x, -c.width / 2, 1e-3);
+    EXPECT_NEAR(s[0].y, -c.height / 2, 1e-3);
+    EXPECT_FLOAT_EQ(s[0].scaleX, 2 * c.zoom);
+    EXPECT_FLOAT_EQ(s[0].scaleY, c.zoom);
+  }
+}
+
+TEST_F(DrawTest, DestinationFormsAndTheDrawQueueInterface) {
+  const render::Flash flash = render::Flash::flash(0.4, 10, 20, 30);
+  struct Form {
+    const char* name;
+    CommonRenderer r;
+    bool xrev;
+    double rot, flashPower, alpha, zoomX, zoomY;
+  };
+  Form forms[] = {
+      {"plain", CommonRenderer("k").to(&sm, 1, 2, 3), false, 0, 0, 1, 1, 1},
+      {"turned", CommonRenderer("k").to(&sm, 1, 2, 3, true, 0.7), true, 0.7, 0, 1, 1, 1},
+      {"flashed", CommonRenderer("k").to(&sm, 1, 2, 3, flash), false, 0, 0.4, 1, 1, 1},
+      {"flashed zoomed", CommonRenderer("k").to(&sm, 1, 2, 3, flash, 2.0, 3.0), false, 0, 0.4, 1, 2, 3},
+      {"faded", CommonRenderer("k").to(&sm, 1, 2, 3, flash, render::Alpha(0.3), 2.0, 3.0), false, 0, 0.4, 0.3,
+       2, 3},
+      {"zoomed", CommonRenderer("k").to(&sm, 1, 2, 3, 2.0, 3.0), false, 0, 0, 1, 2, 3},
+  };
+  for (const Form& f : forms) {
+    const RenderToInfo& t = f.r.t.toInfo;
+    EXPECT_EQ(t.sm, &sm) << f.name;
+    EXPECT_EQ(t.posX, 1) << f.name;
+    EXPECT_EQ(t.posY, 2) << f.name;
+    EXPECT_EQ(t.depth, 3) << f.name;
+    EXPECT_EQ(t.xrev, f.xrev) << f.name;
+    EXPECT_EQ(t.rot, f.rot) << f.name;
+    EXPECT_EQ(t.flash.power(), f.flashPower) << f.name;
+    EXPECT_EQ(t.alpha.value(), f.alpha) << f.name;
+    EXPECT_EQ(t.zoomX, f.zoomX) << f.name;
+    EXPECT_EQ(t.zoomY, f.zoomY) << f.name;
+    EXPECT_EQ(t.matType, &FightMaterialType::DEFAULT) << f.name;
+  }
+  EXPECT_EQ(CommonRenderer::T(RenderToInfo::of(&sm, 0, 0, 0, true, 0.25, render::Flash::ZERO,
+                                               render::Alpha::ONE, 1, 1, nullptr))
+                .reversedXrevRot(),
+            std::make_pair(false, -0.25));
+
+  // Through the queue interface: a destination without a manager is queued on this one.
+  render::DrawQueue& queue = sm;
+  RenderToInfo to;
+  to.posX = 450;
+  to.posY = 250;
+  queue.push(render::DrawRequest{"part", &sheet.scr, "b", to});
+  queue.push(render::DrawRequest{"none", nullptr, "b", to});
+  ASSERT_EQ(sm.renderInfos().size(), 1u);
+  EXPECT_EQ(sm.renderInfos()[0].srkey, "part");
+  EXPECT_EQ(sm.renderInfos()[0].sectionKey, "b");
+  EXPECT_EQ(sm.renderInfos()[0].to.toInfo.sm, &sm);
+  publish();
+  EXPECT_EQ(shown("part")->spriteW, 16);
+}
+
+TEST(RenderToInfoMerge, EachKindChangesItsOwnValue) {
+  RenderToInfo to = RenderToInfo::of(nullptr, 0, 0, 0, false, 3.0, render::Flash::flash(0.2, 10, 10, 10),
+                                     render::Alpha(0.8), 2, 3, nullptr);
+  EXPECT_EQ(to.matType, &FightMaterialType::DEFAULT);
+  to.merge(render::Calculatable(body::Angle(1.0)));
+  EXPECT_NEAR(to.rot, 4.0 - 2 * std::numbers::pi, 1e-12);  // kept within -pi..pi
+  to.merge(render::Calculatable(render::Alpha(0.5)));
+  EXPECT_DOUBLE_EQ(to.alpha.value(), 0.4);
+  to.merge(render::Calculatable(render::Zoom(0.5, 2)));
+  EXPECT_DOUBLE_EQ(to.zoomX, 1);
+  EXPECT_DOUBLE_EQ(to.zoomY, 6);
+  to.merge(render::Calculatable(render::Flash::flash(0.6, 200, 0, 0)));
+  EXPECT_DOUBLE_EQ(to.flash.power(), 0.6);
+  to.merge(render::Calculatable(render::Color(1, 2, 3)));
+  to.merge(static_cast<const render::Calculatable*>(nullptr));
+  EXPECT_DOUBLE_EQ(to.alpha.value(), 0.4);
+  EXPECT_DOUBLE_EQ(to.zoomY, 6);
+  EXPECT_EQ(to.setMat(&FightMaterialType::INV_RED).matType, &FightMaterialType::INV_RED);
+}
+
+class Standing : public core::CoordAndDirProvider {
+ public:
+  arithmetic::Dim3 ggetLandFixedCoord() const override { return arithmetic::Dim3(2000, 300, 100); }
+  bool isLeft() const override { return true; }
+};
+
+TEST_F(DrawTest, TheCameraQueuesShadowsAndPlaneDestinations) {
+  render::CameraR camera(&sm);
+  camera.roiLT = arithmetic::Dim3(1000, 0, -2000);
+  camera.drawAdditional(sheet.scr, "owner0shade", arithmetic::Dim3(2000, 300, 0), 1.5);
+  ASSERT_EQ(sm.renderInfos().size(), 1u);
+  const RenderToInfo& shade = sm.renderInfos()[0].to.toInfo;
+  EXPECT_EQ(shade.posX, 125);  // (2000 - 1000) / 8
+  EXPECT_EQ(shade.posY, 287);  // trunc((300 + 2000) / 8)
+  EXPECT_EQ(shade.depth, render::CameraR::SHADE_DEFAULT_DEPTH);
+  EXPECT_EQ(shade.zoomX, 1.5);
+  EXPECT_EQ(shade.zoomY, 1.5);
+  EXPECT_EQ(sm.renderInfos()[0].spriteWithOption, sheet.scr.spriteWithOption());
+  EXPECT_TRUE(sm.windowEffectTargetInfos().empty());
+
+  const auto [plane, key] = camera.createRenderToInfoPlane(Standing(), "owner0", arithmetic::Dim3::ZERO);
+  EXPECT_EQ(plane.sm, &sm);
+  EXPECT_EQ(plane.flash.power(), 0);
+  EXPECT_EQ(plane.matType, &FightMaterialType::DEFAULT);
+}
+
+}  // namespace
