@@ -168,8 +168,6 @@ class ScreenRunner : public plat::Component {
   void onUpdate() override {
     if (!zorq_.iisLoaded()) return;
     if (!sm_) {
-      // The boot does not prepare the materials yet; the screen needs them before it publishes.
-      if (!renders_.isPrepared()) renders_.prepare(render::RenderMaterials::builtin());
       sm_ = std::make_unique<render::ScrManagerFP>(
           render::ScrManagerFP::SmArg{render::CameraR::WIDTH, render::CameraR::HEIGHT, &zorq_, &renders_});
       camera_ = std::make_unique<render::CameraR>(sm_.get());

@@ -62,7 +62,6 @@ plat::Task<> StandInBootSteps::loadPersonForFight() {
   note("persons for fights");
   co_return;
 }
-void StandInBootSteps::rendersPrepare() { note("render materials"); }
 
 namespace {
 std::unordered_map<const AudioManager*, const StandInMusicClips*>& musicClipRegistry() {

@@ -11,7 +11,7 @@
 //   StandInViewParam         the screen-to-screen state the boot writes into
 //   StandInBootSteps         the other single calls of the boot (action aliases, CPU log,
 //                            effects, frame pacing, user defaults, friend loads, lottery rates,
-//                            persons for fights, render preparation)
+//                            persons for fights)
 //   StandInMusicClips        the seven music clips the scene gives the audio manager
 #include <cstdint>
 #include <memory>
@@ -70,7 +70,6 @@ struct StandInBootSteps {
   // Persons taking part in fights: none exist yet.
   static std::int32_t personCount() { return 0; }
   static plat::Task<> loadPersonForFight();
-  static void rendersPrepare();
 };
 
 // The music clips of the audio manager, one per track, which the scene sets on it. Until the

@@ -1,5 +1,7 @@
 #include "system/zorq_system.h"
 
+#include "render/renders.h"
+
 #include "core/composite_format.h"
 #include "core/kelvanes_text.h"
 #include "core/savable_map.h"
@@ -191,7 +193,7 @@ plat::Task<> ZorqSystem::load() {
 
   // 8.
   fightDataLoadProgress = FIGHTDATA_LOAD_PROGRESS_MAX;
-  StandInBootSteps::rendersPrepare();
+  if (render::Renders* r = render::Renders::current()) r->prepare(render::RenderMaterials::builtin());
   targetFrameRateInit();
   optimize();
   hadInitialized = true;
