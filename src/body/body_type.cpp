@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "body/poses.h"
+
 namespace body {
 
 BodyType::BodyType(const BodyTypeLibrary::Key* key, const BodyTypeLoaders* loaders)
@@ -13,37 +15,58 @@ void BodyType::log(std::string_view line) const {
   if (loaders_ && loaders_->log) loaders_->log(line);
 }
 
-void BodyType::loadIfNotLoaded(const BodySize* bodySize, const std::function<void(BodyType&)>& callback) {
-  const std::string which = "[" + BodyTypeLibrary::Key::nameOf(key) + ", " + BodySize::nameOf(bodySize) + "]";
+std::string BodyType::sizeText(const BodySize* bodySize) const {
+  return "[" + BodyTypeLibrary::Key::nameOf(key) + ", " + BodySize::nameOf(bodySize) + "]";
+}
+
+bool BodyType::beginLoad(const BodySize* bodySize, const std::function<void(BodyType&)>& callback) {
   if (motionSubAsset.ContainsKey(bodySize)) {
-    log("読み込み済み bodyType, bodySize  " + which);
+    log("読み込み済み bodyType, bodySize  " + sizeText(bodySize));
     if (callback) callback(*this);
-    return;
+    return false;
   }
-  log("読み込み開始 bodyType, bodySize  " + which);
+  log("読み込み開始 bodyType, bodySize  " + sizeText(bodySize));
   // From here on the size counts as loaded: a request made while it fills is
   // answered at once.
   poseMap.set(bodySize, PoseMap{});
   motionFullPathMap.set(bodySize, MotionPathMap{});
   motionSubAsset.set(bodySize, std::make_unique<MotionSubAsset>(this, bodySize));
+  return true;
+}
 
-  log("Poses.loadPoses start");
-  if (loaders_ && loaders_->loadPoses) {
-    loaders_->loadPoses(*this, bodySize);
-  } else {
-    log("no pose loader installed: no poses for " + which);
-  }
+void BodyType::loadAfterPoses(const BodySize* bodySize) {
   log("Motions.loadMotions start");
   if (loaders_ && loaders_->loadMotions) {
     loaders_->loadMotions(*this, bodySize);
   } else {
-    log("no motion loader installed: no motions for " + which);
+    log("no motion loader installed: no motions for " + sizeText(bodySize));
   }
   if (loaders_ && loaders_->addFighterActionLibrary) {
     fighterActionLibrary.set(bodySize, loaders_->addFighterActionLibrary(*this, bodySize));
   } else {
-    log("no fighter action table installed: no actions for " + which);
+    log("no fighter action table installed: no actions for " + sizeText(bodySize));
   }
+}
+
+void BodyType::loadIfNotLoaded(const BodySize* bodySize, const std::function<void(BodyType&)>& callback) {
+  if (!beginLoad(bodySize, callback)) return;
+  log("Poses.loadPoses start");
+  if (loaders_ && loaders_->loadPoses) {
+    loaders_->loadPoses(*this, bodySize);
+  } else {
+    log("no pose loader installed: no poses for " + sizeText(bodySize));
+  }
+  loadAfterPoses(bodySize);
+  if (callback) callback(*this);
+}
+
+plat::Task<> BodyType::loadIfNotLoaded(BodyLoadContext ctx, const BodySize* bodySize,
+                                       std::function<void(BodyType&)> callback) {
+  if (!beginLoad(bodySize, callback)) co_return;
+  log("Poses.loadPoses start");
+  plat::Task<> poses = Poses::loadPoses(ctx, this, bodySize, nullptr);
+  co_await poses;
+  loadAfterPoses(bodySize);
   if (callback) callback(*this);
 }
 

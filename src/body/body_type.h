@@ -8,11 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "body/body_load_context.h"
 #include "body/body_size.h"
 #include "body/body_type_library.h"
 #include "body/body_type_loaders.h"
 #include "body/owned.h"
 #include "core/map.h"
+#include "platform/task.h"
 
 namespace body {
 
@@ -42,11 +44,24 @@ class BodyType {
   // name poses, then actions, which fetch motions), then calls back. A second
   // request loads nothing and calls back at once.
   void loadIfNotLoaded(const BodySize* bodySize, const std::function<void(BodyType&)>& callback);
+  // The same as a resumable task, as persons wait for it when their bodies
+  // are prepared: the poses are read by the pose library (Poses::loadPoses)
+  // through ctx's asset file system and waited for before the motions load.
+  // The body type and ctx must outlive the task.
+  plat::Task<> loadIfNotLoaded(BodyLoadContext ctx, const BodySize* bodySize,
+                               std::function<void(BodyType&)> callback);
 
   const BodyTypeLoaders* loaders() const { return loaders_; }
   void log(std::string_view line) const;
 
  private:
+  // Steps 1 and 2 of a load: false (with the callback called) when the size
+  // is loaded or loading, else the size's tables made and true.
+  bool beginLoad(const BodySize* bodySize, const std::function<void(BodyType&)>& callback);
+  // The steps after the poses: motions, then the fighter action library.
+  void loadAfterPoses(const BodySize* bodySize);
+  std::string sizeText(const BodySize* bodySize) const;
+
   const BodyTypeLoaders* loaders_;
 };
 

@@ -44,10 +44,16 @@
 #include "platform/task.h"
 #include "render/render_to_info.h"
 
+namespace render {
+class DrawQueue;
+}
+
 namespace body {
 
 class BodySize;
 class Name;
+class PersonBody;
+struct DrawOwner;
 
 // The drawable parts (every part key but NAN), in key order.
 #define VOP_PMEX_PARTS_HANDLES(X) \
@@ -133,9 +139,29 @@ class PmexProperty {
   // the task.
   template <class Io>
   plat::Task<> init(Io* io, double jointStretch);
-  // Reads the lines of a pose file into the maps; no solve. Defined with the
-  // pose-file reader.
+  // Reads the lines of a pose file into the maps; no solve (pose_file.cpp).
+  // Joint positions are stretched by jointStretch and made relative to LUMBAR;
+  // part offsets and angles are never stretched. A part or joint name that
+  // names no key throws core::ArgumentException, a line with too few fields
+  // core::ArgumentOutOfRangeException, a joint coordinate that is no number
+  // core::FormatException; the pose then keeps what was read before the line.
   void load(const std::vector<std::string>& lines, double jointStretch);
+
+  // -- pose files (pose_file.cpp)
+  // The file text of this pose: a part line for every part of the draw order,
+  // then a joint line for every joint, joined by "\n" with none at the end.
+  // Angles are written as whole degrees and lengths as whole units, both
+  // truncated toward zero (so 22 degrees is written as 21).
+  std::string saveText() const;
+  // Hands the file text to the asset file system's writer; no path, no write.
+  template <class Io>
+  void save(const Io& io, const std::string* fileFullPath) const {
+    if (fileFullPath) io.notesave(*fileFullPath, saveText());
+  }
+  // "p,<display name>,<relazi>,<azi>,<ele>,<rot>,<vec.x>,<vec.y>,<vec.z>"
+  static std::string toSaveString(const PartsProperty& pp);
+  // "j,<key name>,<x>,<y>,<z>"
+  static std::string toSaveString(const JointProperty& jp);
 
   // -- entries
   // The entry, or for a key without one a placeholder whose writes are lost
@@ -233,6 +259,49 @@ class PmexProperty {
   static LongSkirtC11 maxAngle2Points(const Range& vecs);
   template <class Range>
   static LongSkirt12 maxAnglePointWithBaseVec(const arithmetic::Dim3& baseVec, const Range& vecs);
+
+  // -- editing (pose_edit.cpp)
+  // The complete operations end with a solve; addAziUnit and the six mirror
+  // steps leave it to the operation that combines them. A key without an
+  // entry works on a placeholder and changes nothing.
+  // Every joint turned in the x-z plane about the joint core; the depth of
+  // every joint becomes 0 until the solve places the derived joints.
+  void rot(int deg, const JK* core);
+  void rot(double radian, const JK* core);
+  // The part's relative azimuth grows by deg degrees.
+  void addAzi(const PK* parts, int deg);
+  // The whole pose turned about the vertical through LUMBAR, amount times by deg.
+  void addAzi(int deg, int amount);
+  void addAziUnit(int deg);
+  // The mirror image: left and right exchanged in place and in name.
+  void xrev();
+  void xrev_fixJoint();
+  void xrev_fixParts();
+  void xfj_mirror();
+  void xfj_swap();
+  void xfp_mirror();
+  void xfp_swap();
+  void addY(const JK* joint, int y);
+  void addPartsZ(const PK* parts, int z);
+  void addPartsX(const PK* parts, int x);
+  // Every joint moved by (x, 0, z).
+  void trans(double x, double z);
+  // Moves the pose in x and z so that chainCenterJoint lands where baseProp
+  // has it (offset by this pose's LUMBAR), and makes it the centre joint.
+  void fixCenter(const JK* chainCenterJoint, const PmexProperty& baseProp);
+
+  // -- drawing (pose_draw.cpp)
+  // Queues one draw request per visible part, in draw order, with the
+  // person's body-part images: weapons and wings only when the rules allow,
+  // hidden parts and parts without images never. toInfo is the base request
+  // and the key prefix of a draw without a fighter (owner nullptr). Not
+  // const: the wing flap of a draw without a fighter counts on the pose.
+  void draw(PersonBody& body, const std::pair<render::RenderToInfo, std::string_view>& toInfo,
+            const DrawOwner* owner, render::DrawQueue& queue);
+  // The same, queued on the base request's screen manager (toInfo.first.sm);
+  // a base request without one throws core::IllegalStateException.
+  void draw(PersonBody& body, const std::pair<render::RenderToInfo, std::string_view>& toInfo,
+            const DrawOwner* owner);
 
   // -- blending
   // The pose between this one (weight m) and oo (weight n), solved. The weight

@@ -1,0 +1,40 @@
+#pragma once
+// DrawOwner: what drawing a pose reads of the fighter being drawn: its frame
+// counter (the wing flap), its flag holder (which weapons and whether wings
+// are shown, and as which weapon type) and its draw key of each part. The
+// fighter fills one from its own state where it draws; everything is viewed,
+// nothing copied, so a draw costs no allocation.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "body/parts_library.h"
+#include "core/map.h"
+
+namespace body {
+
+// The fighter's flag holder, as drawing reads it.
+struct DrawFlags {
+  // The weapon type drawn in each hand; empty: that weapon is not drawn.
+  std::string_view weaponLeftDrawType;
+  std::string_view weaponRightDrawType;
+  // Wings are drawn only when true.
+  bool wingDraw = false;
+};
+
+struct DrawOwner {
+  std::int32_t frame = 0;
+  // nullptr: the fighter has no flag holder (no weapons, no wings).
+  const DrawFlags* flagManager = nullptr;
+  // The renderer key of each part; a part without one is drawn under "".
+  const core::Map<const PartsLibrary::Key*, std::string>* uniqueKeyPpi = nullptr;
+};
+
+// The pose editor page's weapon switches: outside the game's own launch mode a
+// pose draws a weapon only when the switch of its side is on.
+struct PmexPageWeaponSwitches {
+  static inline bool leftWeaponDraw = false;
+  static inline bool rightWeaponDraw = false;
+};
+
+}  // namespace body

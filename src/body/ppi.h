@@ -1,0 +1,119 @@
+#pragma once
+// Ppi: the images of one body part of one person, one sheet section per view.
+//
+// A part looks different from each side, so its sheet holds one section per
+// view (an azimuth and an elevation in whole degrees), optionally per image
+// variant. Drawing shows the section whose view lies nearest the part's
+// current view.
+//
+// The section file of a part is "person/<name>/bodyParts/<display name>_sec.txt"
+// ("Shoulder_L_sec.txt"), or, when there is none, the one of the display name
+// without its side ("Shoulder_sec.txt"; the sheet drawn for the right side is
+// then mirrored for the left):
+//
+//   $IMG_ROOT/Shoulder.png            line 1: the sheet below the asset root
+//   0,0:0,0,120,200,60,20,60,0        one view a line: azi,ele[#type]:indX,
+//   30,-15#T2:120,0,120,200,60,20     indY,wid,hei,ctrX,ctrY[,tpfX,tpfY]
+//
+// "$IMG_ROOT/" stands for the person's body-part folder, "$COMMON_ROOT/" for
+// "person/Common/bodyParts/". The sheet itself lies in a subfolder of the
+// named folder whose name is a whole number N ("person/Aria/bodyParts/50/
+// Shoulder.png"): the sheet is stored at N percent of the full-scale numbers
+// of the section lines, which are scaled to it on reading.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "body/aziele_section_prop.h"
+#include "body/person_ref.h"
+#include "core/map.h"
+#include "platform/task.h"
+#include "render/render_to_info.h"
+#include "render/scr.h"
+
+namespace sys {
+class InOutManagerFP;
+}
+namespace render {
+class DrawQueue;
+}
+
+namespace body {
+
+class Parts;
+
+class Ppi {
+ public:
+  static constexpr std::string_view DIR = "bodyParts/";
+  static constexpr std::string_view IMAGE_ROOT_ALIAS = "$IMG_ROOT/";
+  static constexpr std::string_view COMMON_ROOT_ALIAS = "$COMMON_ROOT/";
+
+  // A view asked for, the key of the answer cache.
+  struct AzieleKey {
+    std::int32_t targetAz = 0;
+    std::int32_t targetEl = 0;
+    std::string type;
+    bool operator==(const AzieleKey&) const = default;
+    std::size_t hashCode() const;
+  };
+
+  // io must outlive the image set and its load.
+  Ppi(sys::InOutManagerFP* io, PersonRef person, const Parts* bodyParts);
+
+  // "person/<name>/bodyParts/"
+  static std::string ppiRoot(const PersonRef& person);
+  // ppiRoot + "/": what "$IMG_ROOT/" stands for (the doubled "/" is dropped
+  // when the folder of a sheet path is taken).
+  static std::string imageRoot(const PersonRef& person);
+  static std::string commonRoot();
+
+  // The part's section file that exists, or "" when neither does.
+  std::string sectionFilePath() const;
+
+  // Reads the section file, finds the sheet's scale folder, builds the
+  // sections and loads the sheet with exactly these sections. A part without
+  // a section file has no sections and no sheet. Throws
+  // core::IllegalStateException "<key> の <part>bodyParts画像フォルダがありません"
+  // when the sheet lies in no scale folder, core::ArgumentOutOfRangeException
+  // for a section line that cannot be read, core::DuplicateKeyException for
+  // two sections of one sprite key.
+  plat::Task<> load();
+
+  // Appends the sections of one section line, scaled by azieleMinimizeRate;
+  // for a left part mirrored (azimuth and width negated).
+  void setProperties(std::string_view line, bool isLeftParts);
+
+  // The section of that type nearest the view; ties go to the first in file
+  // order. nullptr when the part has no section of the type.
+  const AzieleSectionProp* ggetProp(std::int32_t targetAz, std::int32_t targetEl,
+                                    std::string_view type) const;
+  // The same, falling back to the untyped sections; every answer (none
+  // included) is kept for the view.
+  const AzieleSectionProp* ggetPropWhenNotExistsThenNoType(std::int32_t targetAz, std::int32_t targetEl,
+                                                           std::string_view type);
+  // The zoom that shows a sheet stored at N percent at the scale of the scene.
+  double publishZoomRate() const;
+
+  // Queues the section nearest the view under the renderer key srkey; nothing
+  // when the part has no sheet or no section for the view.
+  void draw(std::int32_t targetAzi, std::int32_t targetEle, std::string_view type,
+            const render::RenderToInfo& toArg, std::string_view srkey, render::DrawQueue& queue);
+
+  std::unique_ptr<render::Scr> scr;  // null until loaded, and for good without sections or sheet
+  double azieleMinimizeRate = 1.0;
+  std::int32_t azieleMinimizePercent = -1;
+  std::vector<AzieleSectionProp> sepaProps;  // file order, a derived section right after its own
+  sys::InOutManagerFP* io;
+  PersonRef person;
+  const Parts* bodyParts;
+  // The index in sepaProps of each view's answer, -1 for none.
+  core::Map<AzieleKey, int> propCache;
+
+  // The sheet path line 1 named, found in its scale folder ("dammy.dammy"
+  // until then: a path that names nothing).
+  std::string sheetPath = "dammy.dammy";
+};
+
+}  // namespace body

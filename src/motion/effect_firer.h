@@ -1,0 +1,64 @@
+#pragma once
+// EffectFirer: where a motion state hands the effect spawns of each unit that
+// becomes current: a fighter's action state's effect manager, which fires them
+// from its next run on. The effect system plugs in here; until it exists,
+// CountingEffectFirer stands in.
+//
+// A firer may know the fighter it fires for (owner()): a motion state then
+// takes that fighter's position, facing and draw state as its own.
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <utility>
+
+#include "core/coord_provider.h"
+#include "motion/effect_spawn.h"
+
+namespace body {
+struct DrawOwner;
+}
+
+namespace motion {
+
+// What a motion state reads of the fighter it plays for.
+class MotionOwner : public core::CoordAndDirProvider {
+ public:
+  // What drawing the fighter's pose reads of it; nullptr draws as no fighter.
+  virtual const body::DrawOwner* drawOwner() const = 0;
+};
+
+class EffectFirer {
+ public:
+  virtual ~EffectFirer() = default;
+  // One firing per spawn of the pack, in order. Called in the frame the unit
+  // starts; the pack belongs to the motion and outlives every firing.
+  virtual void appendFires(const EffectSpawnPack& pack) = 0;
+  // The fighter this firer fires for; nullptr for none (a preview).
+  virtual const MotionOwner* owner() const { return nullptr; }
+};
+
+// Counts the firings. A spawn whose effect does not exist is logged with its
+// key and still counts as fired: a misspelt key in a motion file must never
+// stop a fight.
+class CountingEffectFirer : public EffectFirer {
+ public:
+  // Whether an effect of the key exists; none given: every key exists.
+  using EffectExists = std::function<bool(std::string_view effectKey)>;
+
+  explicit CountingEffectFirer(EffectExists exists = {}, const MotionOwner* owner = nullptr)
+      : exists_(std::move(exists)), owner_(owner) {}
+
+  void appendFires(const EffectSpawnPack& pack) override;
+  const MotionOwner* owner() const override { return owner_; }
+
+  // Every firing, unknown keys included.
+  std::int32_t fired = 0;
+  // The firings whose effect did not exist.
+  std::int32_t unknown = 0;
+
+ private:
+  EffectExists exists_;
+  const MotionOwner* owner_;
+};
+
+}  // namespace motion

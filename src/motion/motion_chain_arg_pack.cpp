@@ -1,0 +1,60 @@
+#include "motion/motion_chain_arg_pack.h"
+
+#include <exception>
+#include <string>
+
+#include "core/diag_log.h"
+#include "core/kelvanes_text.h"
+#include "core/truncate.h"
+#include "motion/motion_snap_param_type.h"
+
+namespace motion {
+
+MotionChainArgPack::MotionChainArgPack(std::string_view section, bool /*txtFlag*/) {
+  std::vector<Piece> pieces;
+  for (std::string_view p : core::detail::splitViews(section, ";"))
+    pieces.push_back({core::detail::trimView(p), 0});
+  parse(pieces, {});
+}
+
+MotionChainArgPack::MotionChainArgPack(const std::vector<Piece>& pieces, std::string_view fullPath) {
+  parse(pieces, fullPath);
+}
+
+void MotionChainArgPack::parse(const std::vector<Piece>& pieces, std::string_view fullPath) {
+  for (const Piece& piece : pieces) {
+    const MotionSnapParamType* kind = MotionSnapParamType::toTypeFrom(piece.text);
+    if (!kind) continue;
+    try {
+      kind->effection(*this, piece.text);
+    } catch (const std::exception& e) {
+      core::log::write("問題発生: $snapParam");
+      std::string where = fullPath.empty() ? std::string("motion text") : std::string(fullPath);
+      if (piece.line > 0) where += ":" + std::to_string(piece.line);
+      core::log::write(where + ": \"" + std::string(piece.text) + "\" skipped: " + e.what());
+    }
+  }
+}
+
+std::int32_t MotionChainArgPack::stayFrameFix(std::int32_t percent) const {
+  const std::int32_t f = core::truncToInt(stayFrame * 100.0 / percent);
+  return f < 1 ? 1 : f;
+}
+
+std::int32_t MotionChainArgPack::gradFrameFix(std::int32_t percent) const {
+  const std::int32_t f = core::truncToInt(gradFrame * 100.0 / percent);
+  return f < 0 ? 0 : f;
+}
+
+MotionChainArgPack& MotionChainArgPack::speedChange(std::int32_t percent) {
+  if (percent == 100) return *this;
+  if (percent < 1) {
+    core::log::write("motion speed " + std::to_string(percent) + " % taken as 1 %");
+    percent = 1;
+  }
+  stayFrame = stayFrameFix(percent);
+  gradFrame = gradFrameFix(percent);
+  return *this;
+}
+
+}  // namespace motion

@@ -1,0 +1,43 @@
+#pragma once
+// MotionLoadContext: what loading a motion reads through and looks up, all of
+// it the system object's (of() takes it from there); tests and tools may put
+// together their own.
+#include <functional>
+#include <string>
+
+#include "core/map.h"
+
+namespace body {
+class PartsLibrary;
+}
+namespace sys {
+class InOutManagerFP;
+class KelvaneSoundFP;
+class ZorqSystem;
+}  // namespace sys
+
+namespace motion {
+
+struct MotionLoadContext {
+  using SoundLookup = std::function<const sys::KelvaneSoundFP*(const std::string& key)>;
+
+  // The asset file system: files are read through it and it hosts the loads.
+  sys::InOutManagerFP* io = nullptr;
+  // The loaded part table (and through it the joint table): poses that a
+  // motion names but the body type lacks stand in as default poses over it,
+  // and the parts a unit takes over from the one before must be in it.
+  const body::PartsLibrary* partsLibrary = nullptr;
+  // The sound effect of a key, or nullptr; no lookup: no sounds.
+  SoundLookup sound;
+  // Where the pose name of every section is noted; nullptr: nowhere.
+  core::ConcurrentHashSet<std::string>* usedPoses = nullptr;
+
+  const sys::KelvaneSoundFP* soundOf(const std::string& key) const { return sound ? sound(key) : nullptr; }
+
+  // The system object's file system, part table and sound-effect catalogue,
+  // and the process-wide used-pose set (Motions::usedPoses). Read when called:
+  // call it once they exist.
+  static MotionLoadContext of(sys::ZorqSystem& zorq);
+};
+
+}  // namespace motion

@@ -1,0 +1,133 @@
+#include "motion/motion_state.h"
+
+#include "body/name.h"
+#include "render/camera_r.h"
+#include "system/const.h"
+#include "system/kelvane_sound_fp.h"
+
+namespace motion {
+
+namespace {
+
+// Copies a name into a text that keeps its room: no allocation once the room
+// is large enough.
+void assign(std::string& to, std::string_view from) {
+  to.assign(from.data(), from.size());
+}
+
+std::string_view poseNameOf(const MotionSnap& s) {
+  const body::Name* name = s.pose.name();
+  return name ? std::string_view(name->value()) : std::string_view();
+}
+
+}  // namespace
+
+const std::array<std::string, MotionState::KEY_COUNT>& MotionState::uniqueKeyList() {
+  static const std::array<std::string, KEY_COUNT> keys = [] {
+    std::array<std::string, KEY_COUNT> k;
+    for (std::int32_t i = 0; i < KEY_COUNT; ++i) k[static_cast<std::size_t>(i)] = "TODO" + std::to_string(i);
+    return k;
+  }();
+  return keys;
+}
+
+MotionState::MotionState(const Motion* motion, Tree::FrameProceeder* proceeder, EffectFirer* auraManager)
+    : proceeder(proceeder), auraManager(auraManager) {
+  for (std::string* s :
+       {&poseOnChanged_, &hitLabelOnChanged_, &preprePoseName_, &previousPoseName_, &previoushitLabel_})
+    s->reserve(NAME_ROOM);
+  setSnapIsChanged(true);
+  uniqueKey = uniqueKeyList()[static_cast<std::size_t>(count % KEY_COUNT)];
+  ++count;
+  frame = 0;
+  setOp(motion);
+  Chainable::ChainSchedulerEx::reset(*this);
+}
+
+void MotionState::reflesh(const Motion* motion, Tree::FrameProceeder* proceeder, EffectFirer* auraManager) {
+  setOp(motion);
+  this->proceeder = proceeder;
+  this->auraManager = auraManager;
+  Chainable::ChainSchedulerEx::reset(*this);
+}
+
+void MotionState::run() {
+  poseOnChanged_.clear();
+  poseChanged_ = false;
+  hitLabelOnChanged_.clear();
+  hitLabelOnChangedSet_ = true;
+  hitSeOnChanged_ = nullptr;
+  hitLabelChanged_ = false;
+  const MotionSnap* s = snap();
+  if (!s) return;
+
+  // The unit's name as written is compared with the pose's own name as
+  // remembered: a "#" suffix therefore reports a change in every frame.
+  poseChanged_ = s->poseName != previousPoseName_;
+  if (poseChanged_) assign(poseOnChanged_, poseNameOf(*s));
+
+  // No hit label is a value of its own, apart from "".
+  hitLabelChanged_ = s->hitLabel.has_value() != previoushitLabelSet_ ||
+                     (s->hitLabel.has_value() && *s->hitLabel != previoushitLabel_);
+  if (hitLabelChanged_) {
+    hitLabelOnChangedSet_ = s->hitLabel.has_value();
+    if (s->hitLabel) assign(hitLabelOnChanged_, *s->hitLabel);
+    hitSeOnChanged_ = s->hitSe;
+  }
+
+  std::swap(preprePoseName_, previousPoseName_);
+  assign(previousPoseName_, poseNameOf(*s));
+  previoushitLabelSet_ = s->hitLabel.has_value();
+  if (s->hitLabel) {
+    assign(previoushitLabel_, *s->hitLabel);
+  } else {
+    previoushitLabel_.clear();
+  }
+
+  if (snapIsChanged()) {
+    if (auraManager) auraManager->appendFires(s->effectCreatorPack);
+    if (s->kelvaneSoundFp) s->kelvaneSoundFp->playSE();
+    if (Const::Const::TOOL_HITSE_ON() && s->hitSe) s->hitSe->playSE();
+  }
+}
+
+body::PoseArea MotionState::area(bool xrev) const {
+  if (!snap()) return body::PoseArea{arithmetic::Dim3::ZERO, arithmetic::Dim3::ZERO};
+  return snap()->area(xrev);
+}
+
+void MotionState::draw(body::PersonBody& person,
+                       const std::pair<render::RenderToInfo, std::string_view>& toInfo,
+                       render::DrawQueue& queue) {
+  const MotionSnap* s = snap();
+  if (!s) return;
+  const MotionOwner* o = owner();
+  s->draw(person, toInfo, o ? o->drawOwner() : nullptr, queue);
+}
+
+MotionState& MotionState::drawStandalone(body::PersonBody& person, const render::CameraR& camera,
+                                         const core::CoordAndDirProvider& cdProvider,
+                                         render::DrawQueue& queue) {
+  const MotionSnap* s = snap();
+  if (!s) return *this;
+  const auto [toInfo, key] = camera.createRenderToInfoPlane(cdProvider, uniqueKey, arithmetic::Dim3::ZERO);
+  // The state's own render effectors change toInfo here once effectors exist;
+  // until then none can be added to the list.
+  const MotionOwner* o = owner();
+  s->draw(person, {toInfo, key}, o ? o->drawOwner() : nullptr, queue);
+  return *this;
+}
+
+arithmetic::Dim3 MotionState::ggetLandFixedCoord() const {
+  if (const MotionOwner* o = owner()) return o->ggetLandFixedCoord();
+  if (standalonePCDPprovider) return standalonePCDPprovider->ggetLandFixedCoord();
+  return arithmetic::Dim3::ZERO;
+}
+
+bool MotionState::isLeft() const {
+  if (const MotionOwner* o = owner()) return o->isLeft();
+  if (standalonePCDPprovider) return standalonePCDPprovider->isLeft();
+  return false;
+}
+
+}  // namespace motion

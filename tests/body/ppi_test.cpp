@@ -1,0 +1,331 @@
+// Body-part images: section lines, the nearest-view choice, loading a part's
+// sheet from its scale folder, and preparing a person's body.
+#include "body/ppi.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "body/body_size.h"
+#include "body/body_type.h"
+#include "body/parts.h"
+#include "body/person_body.h"
+#include "body_io_fixture.h"
+#include "core/exceptions.h"
+#include "system/const.h"
+#include "system/zorq_image_fp.h"
+
+namespace {
+
+using namespace pose_test;
+using body_io::BodyIo;
+using body_io::text;
+using body_io::texture;
+
+const PersonRef kAria{"ARIA", "Aria"};
+
+Ppi bare(const PK& part, double rate = 1.0) {
+  Ppi ppi(nullptr, kAria, tables().get(part));
+  ppi.azieleMinimizeRate = rate;
+  return ppi;
+}
+
+struct Section {
+  int azi, ele;
+  std::string type;
+  int indX, indY, wid, hei, ctrX, ctrY, tpfX, tpfY;
+};
+
+Section of(const AzieleSectionProp& s) {
+  return {s.aziele.azi, s.aziele.ele, s.type, s.indX, s.indY, s.wid, s.hei, s.ctrX, s.ctrY, s.tpfX, s.tpfY};
+}
+
+bool operator==(const Section& a, const Section& b) {
+  return a.azi == b.azi && a.ele == b.ele && a.type == b.type && a.indX == b.indX && a.indY == b.indY &&
+         a.wid == b.wid && a.hei == b.hei && a.ctrX == b.ctrX && a.ctrY == b.ctrY && a.tpfX == b.tpfX &&
+         a.tpfY == b.tpfY;
+}
+
+std::ostream& operator<<(std::ostream& os, const Section& s) {
+  return os << s.azi << "," << s.ele << "#" << s.type << ":" << s.indX << "," << s.indY << "," << s.wid << ","
+            << s.hei << "," << s.ctrX << "," << s.ctrY << "," << s.tpfX << "," << s.tpfY;
+}
+
+TEST(PpiSections, LinesAreScaledMirroredAndGivenATopFix) {
+  struct Case {
+    const char* what;
+    const PK* part;
+    double rate;
+    const char* line;
+    Section expected;
+  } cases[] = {
+      {"left part: azimuth and width mirrored",
+       &PK::SHOULDER_L,
+       1.0,
+       "30,0:0,0,100,100,50,50",
+       {-30, 0, "", 0, 0, -100, 100, 50, 50, 50, 49}},
+      {"right part as written",
+       &PK::SHOULDER_R,
+       1.0,
+       "30,0:0,0,100,100,50,50",
+       {30, 0, "", 0, 0, 100, 100, 50, 50, 50, 49}},
+      {"sheet at 50 percent",
+       &PK::HEAD,
+       0.5,
+       "0,0:10,20,100,200,50,100,50,0",
+       {0, 0, "", 5, 10, 50, 100, 25, 50, 25, 0}},
+      {"top-fix on the centre is moved up",
+       &PK::HEAD,
+       1.0,
+       "0,0:0,0,10,10,5,5,5,5",
+       {0, 0, "", 0, 0, 10, 10, 5, 5, 5, 4}},
+      {"seven numbers: top-fix above the centre",
+       &PK::HEAD,
+       1.0,
+       "0,0:0,0,10,10,5,5,1",
+       {0, 0, "", 0, 0, 10, 10, 5, 5, 5, 4}},
+      {"nine numbers likewise",
+       &PK::HEAD,
+       1.0,
+       "0,0:0,0,10,10,5,5,1,2,3",
+       {0, 0, "", 0, 0, 10, 10, 5, 5, 5, 4}},
+      {"truncated toward zero", &PK::HEAD, 0.5, "0,0:3,-3,3,3,-3,3", {0, 0, "", 1, -1, 1, 1, -1, 1, -1, 0}},
+      {"blanks, a type and numbers that are none",
+       &PK::HEAD,
+       1.0,
+       " 30 , 15 # T2 : 1, x ,2,3 ,4,5\r",
+       {30, 15, "T2", 1, 0, 2, 3, 4, 5, 4, 4}},
+      {"a further ':' piece is ignored",
+       &PK::HEAD,
+       1.0,
+       "x,5#T1#T9:1,2,3,4,5,6:junk",
+       {0, 5, "T1", 1, 2, 3, 4, 5, 6, 5, 5}},
+  };
+  for (const Case& c : cases) {
+    Ppi ppi = bare(*c.part, c.rate);
+    ppi.setProperties(c.line, tables().get(*c.part)->param.lr == PartsParam::LR::L);
+    ASSERT_EQ(ppi.sepaProps.size(), 1u) << c.what;
+    EXPECT_EQ(of(ppi.sepaProps[0]), c.expected) << c.what;
+  }
+}
+
+TEST(PpiSections, UnreadableLinesFail) {
+  for (const char* line : {"30,0", "30:0,0,1,1,0,0", "30,0:1,2,3,4,5"}) {
+    Ppi ppi = bare(PK::HEAD);
+    EXPECT_THROW(ppi.setProperties(line, false), core::ArgumentOutOfRangeException) << line;
+    EXPECT_TRUE(ppi.sepaProps.empty()) << line;
+  }
+}
+
+TEST(PpiSections, ALongSkirtSpreadOneWayGetsItsMirrorTwin) {
+  Ppi skirt = bare(PK::LONGSKIRT);
+  skirt.setProperties("0,0#L11:0,0,10,20,5,5", false);
+  skirt.setProperties("45,0#M20:10,0,10,20,5,5", false);
+  skirt.setProperties("90,0#L1:20,0,10,20,5,5", false);
+  ASSERT_EQ(skirt.sepaProps.size(), 4u);
+  EXPECT_EQ(of(skirt.sepaProps[1]), (Section{45, 0, "M20", 10, 0, 10, 20, 5, 5, 5, 4}));
+  EXPECT_EQ(of(skirt.sepaProps[2]), (Section{45, 0, "M02", 10, 0, -10, 20, 5, 5, 5, 4}));
+  EXPECT_EQ(skirt.sepaProps[2].toSpriteKey(), "45:0:M02");
+  EXPECT_EQ(skirt.sepaProps[3].type, "L1");
+
+  // Other parts never get one.
+  Ppi skirtShort = bare(PK::SKIRT);
+  skirtShort.setProperties("45,0#M20:10,0,10,20,5,5", false);
+  EXPECT_EQ(skirtShort.sepaProps.size(), 1u);
+}
+
+TEST(PpiViews, TheNearestViewWinsAndTiesGoToTheFirst) {
+  Ppi ppi = bare(PK::HEAD);
+  for (const char* line : {"0,0:0,0,1,1,0,0", "90,0:1,0,1,1,0,0", "-170,0:2,0,1,1,0,0", "0,45:3,0,1,1,0,0",
+                           "0,0#T2:4,0,1,1,0,0"}) {
+    ppi.setProperties(line, false);
+  }
+  struct Case {
+    int az, el;
+    const char* type;
+    int indX;  // the chosen section, -1 for none
+  } cases[] = {
+      {45, 0, "", 0},    // (0, 0) and (90, 0) are both 2025 away: the first written
+      {46, 0, "", 1},    //
+      {170, 0, "", 1},   // no wrap-around: -170 is 340 away, 90 only 80
+      {-100, 0, "", 2},  //
+      {10, 40, "", 3},   //
+      {80, 0, "T2", 4},  // the only T2 section, however far
+      {0, 0, "T9", -1},  // no section of the type
+  };
+  for (const Case& c : cases) {
+    const AzieleSectionProp* got = ppi.ggetProp(c.az, c.el, c.type);
+    EXPECT_EQ(got ? got->indX : -1, c.indX) << c.az << "," << c.el << "#" << c.type;
+  }
+}
+
+TEST(PpiViews, AMissingTypeFallsBackToThePlainSectionsAndAnswersAreKept) {
+  Ppi ppi = bare(PK::WING_L);
+  ppi.setProperties("0,0:0,0,1,1,0,0", false);
+  ppi.setProperties("90,0:1,0,1,1,0,0", false);
+  const AzieleSectionProp* plain = ppi.ggetPropWhenNotExistsThenNoType(45, 0, "T2");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->indX, 0);
+
+  // A T2 section arriving later does not change an answer already given; a
+  // view not asked for yet finds it.
+  ppi.setProperties("45,0#T2:7,0,1,1,0,0", false);
+  EXPECT_EQ(ppi.ggetPropWhenNotExistsThenNoType(45, 0, "T2")->indX, 0);
+  EXPECT_EQ(ppi.ggetPropWhenNotExistsThenNoType(44, 0, "T2")->indX, 7);
+  EXPECT_EQ(ppi.propCache.Count(), 2);
+
+  Ppi empty = bare(PK::NAN_);
+  EXPECT_EQ(empty.ggetPropWhenNotExistsThenNoType(0, 0, ""), nullptr);
+  EXPECT_TRUE(empty.propCache.ContainsKey(Ppi::AzieleKey{0, 0, ""}));
+}
+
+// A person's body-part folder: a head in scale folder 50, shoulders from the
+// side-less file, arms whose sheet is in no scale folder.
+std::vector<body_io::File> personFiles() {
+  return {
+      text("person/Aria/bodyParts/Head_sec.txt",
+           "$IMG_ROOT/head.png\n0,0:10,20,100,200,50,100,50,0\n\n90,0:120,20,100,200,50,100"),
+      texture("person/Aria/bodyParts/50/head.png", 200, 200),
+      texture("person/Aria/bodyParts/big/head.png", 200, 200),  // not a scale folder
+      text("person/Aria/bodyParts/Shoulder_sec.txt", "$COMMON_ROOT/sh.png\n30,0:0,0,100,100,50,50"),
+      texture("person/Common/bodyParts/100/sh.png", 100, 100),
+      texture("person/Common/bodyParts/25/sh.png", 25, 25),
+      text("person/Aria/bodyParts/Arm1_sec.txt", "$IMG_ROOT/arm.png\n0,0:0,0,10,10,5,5"),
+      texture("person/Aria/bodyParts/arm.png", 10, 10),
+      texture("person/Aria/bodyParts/0/arm.png", 10, 10),
+      text("person/Aria/bodyParts/Hand_sec.txt", "$IMG_ROOT/hand.png\r\n0,0:0,0,10,10,5,5\r"),
+      texture("person/Aria/bodyParts/100/hand.png", 10, 10),
+      text("person/Aria/bodyParts/Foot_sec.txt", "$IMG_ROOT/foot.png\n0,0:0,0,10,10,5,5\n0,0:10,0,10,10,5,5"),
+      texture("person/Aria/bodyParts/100/foot.png", 20, 10),
+  };
+}
+
+class PpiLoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override { env.load(personFiles()); }
+  void TearDown() override { Const::Const::reset(); }
+
+  // Loads the part's images; the error text of a failed load, or "".
+  std::string load(Ppi& ppi) {
+    auto done = env.start(ppi.load());
+    env.runUntil(*done);
+    EXPECT_TRUE(done->done);
+    return done->error;
+  }
+
+  BodyIo env;
+};
+
+TEST_F(PpiLoadTest, TheSheetIsFoundInItsScaleFolder) {
+  Ppi head(env.io, kAria, tables().get(PK::HEAD));
+  EXPECT_EQ(head.sectionFilePath(), "person/Aria/bodyParts/Head_sec.txt");
+  EXPECT_EQ(load(head), "");
+  EXPECT_EQ(head.sheetPath, "person/Aria/bodyParts/50/head.png");
+  EXPECT_EQ(head.azieleMinimizePercent, 50);
+  EXPECT_DOUBLE_EQ(head.azieleMinimizeRate, 0.5);
+  EXPECT_DOUBLE_EQ(head.publishZoomRate(), 0.25);
+  ASSERT_EQ(head.sepaProps.size(), 2u);
+  EXPECT_EQ(of(head.sepaProps[0]), (Section{0, 0, "", 5, 10, 50, 100, 25, 50, 25, 0}));
+  EXPECT_EQ(of(head.sepaProps[1]), (Section{90, 0, "", 60, 10, 50, 100, 25, 50, 25, 49}));
+  // The sheet is loaded with exactly these sections, under their sprite keys.
+  ASSERT_NE(head.scr, nullptr);
+  ASSERT_NE(head.scr->image, nullptr);
+  EXPECT_EQ(head.scr->pathFromAsset, "person/Aria/bodyParts/50/head.png");
+  EXPECT_EQ(head.scr->image->sepaPropMap.Count(), 2);
+  EXPECT_EQ(head.scr->image->sepaPropMap.get("90:0:"), render::SectionProp(60, 10, 50, 100, 25, 50, 25, 49));
+  EXPECT_TRUE(env.logged("Aria|Head|aziele loaded"));
+
+  // In the pose editor the scene is drawn larger.
+  Const::Const::setLaunchType(&Const::LaunchType::PMEX_MODE);
+  EXPECT_DOUBLE_EQ(head.publishZoomRate(), 0.6);
+}
+
+TEST_F(PpiLoadTest, ASidedPartFallsBackToTheSidelessFileMirroredOnTheLeft) {
+  Ppi left(env.io, kAria, tables().get(PK::SHOULDER_L));
+  Ppi right(env.io, kAria, tables().get(PK::SHOULDER_R));
+  EXPECT_EQ(load(left), "");
+  EXPECT_EQ(load(right), "");
+  // Of two scale folders holding the sheet the last in index order wins.
+  EXPECT_EQ(left.sheetPath, "person/Common/bodyParts/25/sh.png");
+  EXPECT_EQ(left.azieleMinimizePercent, 25);
+  ASSERT_EQ(left.sepaProps.size(), 1u);
+  EXPECT_EQ(of(left.sepaProps[0]), (Section{-30, 0, "", 0, 0, -25, 25, 12, 12, 12, 11}));
+  EXPECT_EQ(of(right.sepaProps[0]), (Section{30, 0, "", 0, 0, 25, 25, 12, 12, 12, 11}));
+  EXPECT_NE(left.scr, nullptr);
+}
+
+TEST_F(PpiLoadTest, ASheetInNoScaleFolderFailsTheLoad) {
+  struct Case {
+    const PK* part;
+    const char* message;
+  } cases[] = {
+      // Only in the folder itself and in folder 0.
+      {&PK::ARM1_R, "ARIA の ARM1_RbodyParts画像フォルダがありません"},
+      // Line 1 is not trimmed: the carriage return is part of the sheet's name.
+      {&PK::HAND_L, "ARIA の HAND_LbodyParts画像フォルダがありません"},
+  };
+  for (const Case& c : cases) {
+    Ppi ppi(env.io, kAria, tables().get(*c.part));
+    EXPECT_EQ(load(ppi), c.message);
+    EXPECT_EQ(ppi.scr, nullptr);
+  }
+}
+
+TEST_F(PpiLoadTest, TwoSectionsOfOneSpriteKeyFailTheLoad) {
+  Ppi foot(env.io, kAria, tables().get(PK::FOOT_R));
+  EXPECT_NE(load(foot).find("0:0:"), std::string::npos);
+  EXPECT_EQ(foot.scr, nullptr);
+}
+
+TEST_F(PpiLoadTest, APartWithoutASectionFileHasNoImages) {
+  Ppi leg(env.io, kAria, tables().get(PK::LEG1_L));
+  EXPECT_EQ(leg.sectionFilePath(), "");
+  EXPECT_EQ(load(leg), "");
+  EXPECT_EQ(leg.scr, nullptr);
+  EXPECT_TRUE(leg.sepaProps.empty());
+  EXPECT_TRUE(env.logged("Aria|Leg1_L|aziele cannot loaded"));
+  EXPECT_TRUE(env.logged("person/Aria/bodyParts/Leg1_L_sec.txt|存在しない"));
+}
+
+TEST_F(PpiLoadTest, APreparedBodyHasItsBodyTypeAndAnImageSetPerLoadedPart) {
+  PersonBody body = PersonBody::body(&BodyTypeLibrary::Key::COMMON, &BodySize::FLARE_SIZE);
+  auto done = env.start(body.init(kAria, env.ctx()));
+  env.runUntil(*done);
+  ASSERT_TRUE(done->done);
+  EXPECT_EQ(done->error, "");
+  EXPECT_EQ(env.progress, 4);
+  EXPECT_EQ(body.bodyType, &env.common());
+  EXPECT_NE(body.pfpi, nullptr);
+  EXPECT_TRUE(env.common().poseMap.ContainsKey(&BodySize::FLARE_SIZE));
+  // Every part but those whose load failed (arms, hands, feet) has its set.
+  for (const PK* key : PK::values()) {
+    const std::string_view name = key->name();
+    const bool failed = name.starts_with("ARM1_") || name.starts_with("HAND_") || name.starts_with("FOOT_");
+    EXPECT_EQ(body.ppiMap.get(tables().get(key)) == nullptr, failed) << name;
+  }
+  EXPECT_NE(body.ppiMap.get(tables().get(PK::HEAD))->scr, nullptr);
+  EXPECT_EQ(body.ppiMap.get(tables().get(PK::NAN_))->scr, nullptr);
+  EXPECT_TRUE(env.logged("A throttled loading task failed"));
+}
+
+TEST_F(PpiLoadTest, InTheEditorsOnlyTheEditorsPersonIsPrepared) {
+  for (const Const::LaunchType* mode :
+       {&Const::LaunchType::PMEX_MODE, &Const::LaunchType::AMEX_MODE, &Const::LaunchType::EMEX_MODE}) {
+    Const::Const::setLaunchType(mode);
+    env.progress = 0;
+    PersonBody other = PersonBody::body(&BodyTypeLibrary::Key::COMMON, &BodySize::ARIA_SIZE);
+    auto skipped = env.start(other.init(PersonRef{"FLARE", "Flare"}, env.ctx()));
+    EXPECT_TRUE(skipped->done);
+    EXPECT_EQ(env.progress, 0);
+    EXPECT_EQ(other.bodyType, nullptr);
+    EXPECT_EQ(other.pfpi, nullptr);
+    EXPECT_EQ(other.ppiMap.Count(), 0);
+  }
+  PersonBody aria = PersonBody::body(&BodyTypeLibrary::Key::COMMON, &BodySize::ARIA_SIZE);
+  env.run(aria.init(kAria, env.ctx()));
+  EXPECT_EQ(env.progress, 4);
+  EXPECT_NE(aria.bodyType, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// The sample fighter of assets/, end to end: the asset build bundles it, the
+// real file system serves it from the asset folder, the common poses and the
+// person's body-part images load, and the standing pose is drawn.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "body/body_size.h"
+#include "body/body_type.h"
+#include "body/parts.h"
+#include "body/person_body.h"
+#include "body/pose.h"
+#include "body/poses.h"
+#include "core/diag_log.h"
+#include "core/exceptions.h"
+#include "platform/folder_asset_store.h"
+#include "platform/headless/headless_engine.h"
+#include "platform/headless/log_capture.h"
+#include "pose_fixture.h"
+#include "render/common_renderer.h"
+#include "render/draw_queue.h"
+#include "render/scr_manager_fp.h"
+#include "system/in_out_manager_fp.h"
+#include "system/zorq_image_fp.h"
+
+namespace {
+
+using namespace pose_test;
+namespace fs = std::filesystem;
+
+struct Queued {
+  const PK* part;
+  std::string spriteKey;
+  const render::Scr* scr;
+  render::RenderToInfo to;
+};
+
+struct RecordingQueue : render::DrawQueue {
+  std::vector<std::pair<std::string, Queued>> queued;
+  void push(const render::DrawRequest& r) override {
+    queued.push_back({std::string(r.srkey), Queued{nullptr, std::string(r.spriteKey), r.scr, r.to}});
+  }
+};
+
+plat::Task<> flagWhenDone(plat::Task<> task, std::shared_ptr<std::string> error, std::shared_ptr<bool> done) {
+  try {
+    co_await task;
+  } catch (const std::exception& e) {
+    *error = e.what();
+  }
+  *done = true;
+}
+
+class SampleFighterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bundle = fs::temp_directory_path() / ("vop_sample_fighter_" + std::to_string(::getpid()));
+    fs::remove_all(bundle);
+    const std::string command = "python3 \"" + std::string(VOP_SOURCE_DIR) +
+                                "/scripts/build_asset_bundle.py\"" + " --assets \"" + assets.string() +
+                                "\" --out \"" + bundle.string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    previousSink = core::log::setSink([this](std::string_view line) { engine.log().write(line); });
+    store = std::make_unique<plat::FolderAssetStore>(engine, assets, bundle);
+    io = &engine.scene().create("ZorqSystem", "ZorqSystem").addComponent<sys::InOutManagerFP>(*store);
+    bodyTypes.loadNow();
+    run(io->load());
+  }
+  void TearDown() override {
+    core::log::setSink(previousSink);
+    fs::remove_all(bundle);
+  }
+
+  void run(plat::Task<> task) {
+    auto error = std::make_shared<std::string>();
+    auto done = std::make_shared<bool>(false);
+    io->startTask(flagWhenDone(std::move(task), error, done));
+    for (int i = 0; i < 3000 && !*done; ++i) engine.tick();
+    ASSERT_TRUE(*done) << "did not end";
+    ASSERT_EQ(*error, "");
+  }
+
+  const fs::path assets = fs::path(VOP_SOURCE_DIR) / "assets";
+  fs::path bundle;
+  plat::headless::HeadlessEngine engine;
+  plat::headless::LogCapture logs{engine.log()};
+  std::unique_ptr<plat::FolderAssetStore> store;
+  sys::InOutManagerFP* io = nullptr;
+  BodyTypeLibrary bodyTypes;
+  std::int32_t progress = 0;
+  core::log::Sink previousSink;
+};
+
+TEST_F(SampleFighterTest, ItsPersonIsPreparedAndItsStandingPoseDrawnPartByPart) {
+  PersonBody body = PersonBody::body(&BodyTypeLibrary::Key::COMMON, &BodySize::ARIA_SIZE);
+  run(body.init(PersonRef{"ARIA", "Aria"}, BodyLoadContext{io, &tables(), &bodyTypes, &progress}));
+  EXPECT_EQ(progress, 4);
+  ASSERT_NE(body.bodyType, nullptr);
+  EXPECT_FALSE(logs.contains("failed")) << "a load failed";
+
+  // Every common pose file is a pose, and the motions will find the frames they name.
+  const BodyType::PoseMap& poses = *body.bodyType->poseMap.find(&BodySize::ARIA_SIZE);
+  int files = 0;
+  const std::string root = Poses::path(&BodyTypeLibrary::Key::COMMON);
+  for (const std::string& folder : io->ggetFolderList(root))
+    files += Poses::poseFiles(*io, root + folder).size();
+  EXPECT_EQ(poses.Count(), files);
+  for (const char* name : {"stand_1", "stand_2", "walk_1",  "walk_2", "walk_3", "walk_4", "run_1",
+                           "run_2",   "run_3",   "run_4",   "jump_1", "jump_2", "jump_3", "guard_1",
+                           "punch_1", "punch_2", "punch_3", "kick_1", "kick_2", "kick_3"}) {
+    EXPECT_TRUE(poses.ContainsKey(name)) << name;
+  }
+
+  // The parts with images: every one has its sheet loaded from a scale folder.
+  std::set<const PK*> drawn;
+  for (const PK* key : PK::values()) {
+    const Ppi* ppi = body.ppiMap.get(tables().get(key));
+    ASSERT_NE(ppi, nullptr) << key->name();
+    if (!ppi->scr) continue;
+    drawn.insert(key);
+    ASSERT_NE(ppi->scr->image, nullptr) << key->name();
+    EXPECT_GT(ppi->scr->wid, 0) << key->name();
+    EXPECT_EQ(ppi->azieleMinimizePercent, 25) << key->name();
+    EXPECT_EQ(ppi->scr->image->sepaPropMap.Count(), 8) << key->name();
+  }
+  EXPECT_EQ(drawn.size(), 15u);
+  EXPECT_TRUE(drawn.contains(&PK::HEAD) && drawn.contains(&PK::FOOT_L) && drawn.contains(&PK::HAND_R));
+
+  // Drawn without a fighter (no weapons, no wings): one request per part with
+  // images, in draw order, each for a section of that part's sheet.
+  Pose stand(*body.bodyType, &BodySize::ARIA_SIZE, "stand_1");
+  render::RenderToInfo base;
+  base.posX = 480;
+  base.posY = 400;
+  RecordingQueue queue;
+  stand.draw(body, {base, "sample"}, nullptr, queue);
+  std::vector<std::string> expectedKeys;
+  for (const PK* key : stand.pmexProperty()->drawPartsOrder) {
+    if (drawn.contains(key)) expectedKeys.push_back("sample" + std::string(key->name()));
+  }
+  ASSERT_EQ(queue.queued.size(), expectedKeys.size());
+  for (std::size_t i = 0; i < queue.queued.size(); ++i) {
+    const auto& [srkey, q] = queue.queued[i];
+    EXPECT_EQ(srkey, expectedKeys[i]);
+    ASSERT_NE(q.scr, nullptr);
+    EXPECT_TRUE(q.scr->image->sepaPropMap.ContainsKey(q.spriteKey)) << srkey << " " << q.spriteKey;
+    EXPECT_DOUBLE_EQ(q.to.zoomX, 0.5) << srkey;
+  }
+
+  // On a screen's draw manager, named by the base request: the same requests,
+  // each with the sprite of its section cut from the loaded sheet.
+  render::ScrManagerFP screen(render::ScrManagerFP::SmArg{900, 500, nullptr, nullptr});
+  base.sm = &screen;
+  stand.draw(body, {base, "sample"}, nullptr);
+  ASSERT_EQ(screen.renderInfos().size(), expectedKeys.size());
+  for (std::size_t i = 0; i < expectedKeys.size(); ++i) {
+    const render::CommonRenderer::RenderInfo& info = screen.renderInfos()[i];
+    EXPECT_EQ(info.srkey, expectedKeys[i]);
+    EXPECT_EQ(info.sectionKey, queue.queued[i].second.spriteKey);
+    ASSERT_NE(info.spriteWithOption, nullptr) << info.srkey;
+    EXPECT_GT(info.spriteWithOption->sprite.width, 0) << info.srkey;
+  }
+  base.sm = nullptr;
+  EXPECT_THROW(stand.draw(body, {base, "sample"}, nullptr), core::IllegalStateException);
+}
+
+}  // namespace
