@@ -41,6 +41,10 @@ void BodyType::loadAfterPoses(const BodySize* bodySize) {
   } else {
     log("no motion loader installed: no motions for " + sizeText(bodySize));
   }
+  addActions(bodySize);
+}
+
+void BodyType::addActions(const BodySize* bodySize) {
   if (loaders_ && loaders_->addFighterActionLibrary) {
     fighterActionLibrary.set(bodySize, loaders_->addFighterActionLibrary(*this, bodySize));
   } else {
@@ -66,7 +70,14 @@ plat::Task<> BodyType::loadIfNotLoaded(BodyLoadContext ctx, const BodySize* body
   log("Poses.loadPoses start");
   plat::Task<> poses = Poses::loadPoses(ctx, this, bodySize, nullptr);
   co_await poses;
-  loadAfterPoses(bodySize);
+  if (loaders_ && loaders_->loadMotionsTask) {
+    log("Motions.loadMotions start");
+    plat::Task<> motions = loaders_->loadMotionsTask(*this, bodySize);
+    co_await motions;
+    addActions(bodySize);
+  } else {
+    loadAfterPoses(bodySize);
+  }
   if (callback) callback(*this);
 }
 

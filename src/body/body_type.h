@@ -60,6 +60,7 @@ class BodyType {
   bool beginLoad(const BodySize* bodySize, const std::function<void(BodyType&)>& callback);
   // The steps after the poses: motions, then the fighter action library.
   void loadAfterPoses(const BodySize* bodySize);
+  void addActions(const BodySize* bodySize);
   std::string sizeText(const BodySize* bodySize) const;
 
   const BodyTypeLoaders* loaders_;

@@ -5,13 +5,15 @@
 // boot. A step whose function is not installed loads nothing and says so in
 // the log.
 //
-// The loads are plain calls for now; they become resumable tasks once the task
-// scheduler exists (each hook then returns the task the body type waits for).
+// The plain-call hooks serve the synchronous load of tools and tests; the
+// resumable load of the running game waits for the task hooks where they are
+// installed.
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "body/owned.h"
+#include "platform/task.h"
 
 namespace motion {
 class Motion;
@@ -31,6 +33,8 @@ struct BodyTypeLoaders {
   std::function<void(BodyType& bodyType, const BodySize* size)> loadPoses;
   // Fills bodyType.motionFullPathMap[size] and the size's motion cache.
   std::function<void(BodyType& bodyType, const BodySize* size)> loadMotions;
+  // The same as a task the resumable load waits for before the action table.
+  std::function<plat::Task<>(BodyType& bodyType, const BodySize* size)> loadMotionsTask;
   // Makes the size's fighter action library (a component of the system
   // object's scene object, which owns it), loads it with its children and
   // returns it.

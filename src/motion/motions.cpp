@@ -100,6 +100,9 @@ void Motions::installInto(body::BodyTypeLoaders& loaders, MotionLoadContext ctx)
   loaders.loadMotions = [ctx](body::BodyType& bodyType, const body::BodySize* size) {
     ctx.io->startTask(loadMotions(ctx, &bodyType, size, nullptr));
   };
+  loaders.loadMotionsTask = [ctx](body::BodyType& bodyType, const body::BodySize* size) {
+    return loadMotions(ctx, &bodyType, size, nullptr);
+  };
   loaders.loadMotion = [ctx](body::BodyType& bodyType, const body::BodySize* size,
                              const std::string* fullPath) -> body::Owned<Motion> {
     if (!fullPath) return withoutFile(ctx, bodyType, size);

@@ -1,5 +1,6 @@
 #include "system/zorq_system.h"
 
+#include "motion/motions.h"
 #include "render/renders.h"
 
 #include "core/composite_format.h"
@@ -91,6 +92,8 @@ void ZorqSystem::onCreate() {
   parts.userLibrary = userLibrary;
 
   effectSubAsset = std::make_unique<render::EffectSubAsset>(effectFullPathMap);
+  // Body types load their motions per size, after their poses.
+  motion::Motions::installInto(bodyTypeLibrary->loaders(), motion::MotionLoadContext::of(*this));
 
   // "System Loading"; building it starts nothing.
   parts.ioLoad = loadFileSystem();

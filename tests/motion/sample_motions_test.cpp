@@ -162,3 +162,26 @@ TEST_F(SampleMotions, TheFighterLiesOnTheFloorWhenDown) {
 }
 
 }  // namespace
+
+namespace {
+
+// A body type loading a size waits for its motions before it calls back.
+TEST_F(SampleMotions, BodyTypeCallsBackOnlyOnceItsMotionsAreIn) {
+  body::BodyTypeLoaders loaders;
+  motion::MotionLoadContext ctx;
+  ctx.io = io;
+  ctx.partsLibrary = &motiontest::tables();
+  ctx.sound = [](const std::string&) -> const sys::KelvaneSoundFP* { return nullptr; };
+  motion::Motions::installInto(loaders, ctx);
+  body::BodyType fresh(&body::BodyTypeLibrary::Key::COMMON, &loaders);
+  body::BodyLoadContext bodyCtx;
+  bodyCtx.io = io;
+  bodyCtx.partsLibrary = &motiontest::tables();
+  int motionsAtCallback = -1;
+  run(io->startTask(fresh.loadIfNotLoaded(bodyCtx, Body::SIZE, [&](body::BodyType& t) {
+    motionsAtCallback = t.motionFullPathMap.find(Body::SIZE)->Count();
+  })));
+  EXPECT_EQ(motionsAtCallback, 9);
+}
+
+}  // namespace
