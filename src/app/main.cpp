@@ -1,7 +1,7 @@
 // vopfight: the game's executable.
 //
 //   vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR] [--launch-url TEXT]
-//            [--screenshot FILE]
+//            [--screenshot FILE] [--motion NAME]
 //
 // Boots the game over the asset folder: in a desktop window, or with --headless (or without a
 // display) on the deterministic headless engine, printing the diagnostic log. A headless run
@@ -9,8 +9,8 @@
 //
 // Once the boot has loaded, a screen of 900 x 500 logical units runs every frame: its draw
 // manager publishes the previous frame's draws into the pooled sprite renderers (drawn in the
-// window, recorded headless), then the desktop scene queues this frame's (drawDesktopScene
-// below: the hook for what the window shows). --screenshot FILE writes the first frame that
+// window, recorded headless), then the desktop scene queues this frame's (DesktopScene
+// below: what the window shows). --screenshot FILE writes the first frame that
 // shows the scene's draws as a PNG of the window and exits.
 #include <charconv>
 #include <cmath>
@@ -25,7 +25,16 @@
 #include <string>
 #include <string_view>
 
+#include "body/body_load_context.h"
+#include "body/body_size.h"
+#include "body/body_type.h"
+#include "body/body_type_library.h"
+#include "body/person_body.h"
+#include "body/pose.h"
+#include "motion/effect_firer.h"
+#include "motion/motion_state.h"
 #include "platform/component.h"
+#include "platform/task_handle.h"
 #include "platform/engine.h"
 #include "platform/folder_asset_store.h"
 #include "platform/headless/headless_engine.h"
@@ -38,6 +47,7 @@
 #include "render/renders.h"
 #include "render/scr_manager_fp.h"
 #include "system/const.h"
+#include "system/frame_proceeder.h"
 #include "system/core_log_route.h"
 #include "system/graphic.h"
 #include "system/zorq_system.h"
@@ -63,10 +73,11 @@ struct Options {
   std::string bundle = VOP_ASSET_BUNDLE_DIR;
   std::string launchUrl;
   std::string screenshot;
+  std::string motion;  // the sample person's motion to loop; none: her standing pose
 };
 
 void usage() {
-  std::cout << "usage: vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR]\n"
+  std::cout << "usage: vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR] [--motion NAME]\n"
                "                [--launch-url TEXT] [--screenshot FILE]\n";
 }
 
@@ -94,6 +105,10 @@ std::optional<Options> parse(int argc, char** argv) {
         return std::nullopt;
       }
       o.frames = n;
+    } else if (arg == "--motion") {
+      const char* v = value();
+      if (!v) return std::nullopt;
+      o.motion = v;
     } else if (arg == "--assets" || arg == "--bundle" || arg == "--launch-url" || arg == "--screenshot") {
       const char* v = value();
       if (!v) return std::nullopt;
@@ -115,54 +130,86 @@ std::optional<Options> parse(int argc, char** argv) {
 
 // ---------------------------------------------------------------- the desktop scene
 // What the screen shows, queued once per frame after the boot has loaded; it is on screen from
-// the next frame. Until the fight screens exist this is a stand-in over the sample assets: the
-// shadow graphic under the camera's view centre, once in each of the ten materials, and once
-// flashed and turning. Pose drawing replaces it with the posed person.
-struct DesktopScene {
-  render::ScrManagerFP& sm;
-  render::CameraR& camera;
-  sys::ZorqSystem& zorq;
-  std::int64_t frame;  // frames since the screen started, from 0
-};
+// the next frame. Until the fight screens exist this is the sample person standing on her
+// shadow in the middle of the screen, or looping one of her motions (--motion NAME).
+class DesktopScene {
+ public:
+  DesktopScene(sys::ZorqSystem& zorq, std::string motionName) : zorq_(zorq), motionName_(std::move(motionName)) {}
 
-void drawDesktopScene(const DesktopScene& scene) {
-  const sys::Graphic* shade = scene.zorq.graphicAssets ? scene.zorq.graphicAssets->get("shade") : nullptr;
-  if (!shade) return;
-  const render::Scr& scr = shade->scr;
-  // The view centre in world units: the camera's corner plus half the screen.
-  const arithmetic::Dim3 lt = scene.camera.roiLT;
-  const arithmetic::Dim3 centre(lt.x() + scene.sm.azieleMaximizedWidth() / 2, 0.0,
-                                -(lt.z() + scene.sm.azieleMaximizedHeight() / 2));
-  scene.camera.drawAdditional(scr, "scene.shade", centre, 4.0);
-
-  static const std::string materialKeys[] = {"scene.mat0", "scene.mat1", "scene.mat2", "scene.mat3",
-                                             "scene.mat4", "scene.mat5", "scene.mat6", "scene.mat7",
-                                             "scene.mat8", "scene.mat9"};
-  const auto& types = render::FightMaterialType::values();
-  for (std::size_t i = 0; i < types.size() && i < std::size(materialKeys); ++i) {
-    render::RenderToInfo to =
-        render::RenderToInfo::of(&scene.sm, 90 + 80 * static_cast<double>(i), 420, 0.0, false, types[i]);
-    to.zoomX = to.zoomY = 1.1;
-    render::CommonRenderer(materialKeys[i]).from(scr, "").to(to).draw(false);
+  // Starts loading the person's body on the system's file system; draws nothing until then.
+  void start() {
+    person_ = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &body::BodySize::ARIA_SIZE);
+    loading_ = zorq_.io->startTask(person_.init(body::PersonRef{"ARIA", "Aria"}, body::BodyLoadContext::of(zorq_)));
   }
 
-  // A flash that swells and fades every two seconds, on a shadow turning once in four.
-  const double t = static_cast<double>(scene.frame);
-  const double power = 0.5 - 0.5 * std::cos(t * std::numbers::pi / 30);
-  const double turn = std::fmod(t * std::numbers::pi / 60, 2 * std::numbers::pi) - std::numbers::pi;
-  render::CommonRenderer("scene.flash")
-      .from(scr, "")
-      .to(&scene.sm, 450, 120, 1.0, false, turn, render::Flash::flash(power, 255, 214, 96),
-          render::Alpha::ONE, 2.5, 2.5)
-      .draw(false);
-}
+  // True once the scene draws its full content (or has given up on the person).
+  bool isReady() const { return ready_ || loading_.failed(); }
+
+  void draw(render::ScrManagerFP& sm, render::CameraR& camera) {
+    if (!loading_.done()) {
+      if (loading_.failed() && !reported_) {
+        reported_ = true;
+        std::cerr << "vopfight: the sample person could not be loaded: " << plat::describeError(loading_.error())
+                  << "\n";
+      }
+      return;
+    }
+    if (!ready_) prepare();
+    if (const sys::Graphic* shade = zorq_.graphicAssets ? zorq_.graphicAssets->get("shade") : nullptr) {
+      render::CommonRenderer("scene.shade").from(shade->scr, "").to(render::RenderToInfo::of(&sm, kX, kFloorY, 10.0, false, nullptr)).draw(false);
+    }
+    (void)camera;
+    const render::RenderToInfo base = render::RenderToInfo::of(&sm, kX, kWaistY, 0.0, false, nullptr);
+    if (state_) {
+      if (state_->isEnded()) state_->reflesh(motion_, &proceeder_, &firer_);
+      state_->runAndRunChildren();
+      state_->draw(person_, {base, "aria"}, sm);
+      Tree::FrameProceederEx::proceed(proceeder_);
+    } else {
+      pose_.draw(person_, {base, "aria"}, nullptr);
+    }
+  }
+
+ private:
+  static constexpr double kX = 450;
+  static constexpr double kFloorY = 400;  // where her feet stand
+  static constexpr double kWaistY = 300;  // a pose is placed by its waist
+
+  struct Proceeder : Tree::FrameProceeder {};
+
+  void prepare() {
+    ready_ = true;
+    pose_ = body::Pose(*person_.bodyType, person_.bodySize, "stand_1");
+    if (motionName_.empty()) return;
+    const auto* motions = person_.bodyType->motionSubAsset.get(person_.bodySize).get();
+    motion_ = motions ? motions->get(motionName_) : nullptr;
+    if (!motion_) {
+      std::cerr << "vopfight: no motion named " << motionName_ << "; showing the standing pose\n";
+      return;
+    }
+    state_ = std::make_unique<motion::MotionState>(motion_, &proceeder_, &firer_);
+  }
+
+  sys::ZorqSystem& zorq_;
+  std::string motionName_;
+  body::PersonBody person_;
+  plat::TaskHandle loading_;
+  bool reported_ = false;
+  bool ready_ = false;
+  body::Pose pose_;
+  const motion::Motion* motion_ = nullptr;
+  Proceeder proceeder_;
+  motion::CountingEffectFirer firer_;
+  std::unique_ptr<motion::MotionState> state_;
+};
 
 // Runs the screen once the boot has loaded: publish, camera, then the scene's draws.
 class ScreenRunner : public plat::Component {
  public:
   // `published(n)` is told after the n-th publish (from 1).
-  ScreenRunner(sys::ZorqSystem& zorq, render::Renders& renders, std::function<void(std::int64_t)> published)
-      : zorq_(zorq), renders_(renders), published_(std::move(published)) {}
+  ScreenRunner(sys::ZorqSystem& zorq, render::Renders& renders, std::string motionName,
+               std::function<void(std::int64_t)> published)
+      : zorq_(zorq), renders_(renders), scene_(zorq, std::move(motionName)), published_(std::move(published)) {}
 
  protected:
   void onUpdate() override {
@@ -171,17 +218,20 @@ class ScreenRunner : public plat::Component {
       sm_ = std::make_unique<render::ScrManagerFP>(
           render::ScrManagerFP::SmArg{render::CameraR::WIDTH, render::CameraR::HEIGHT, &zorq_, &renders_});
       camera_ = std::make_unique<render::CameraR>(sm_.get());
+      scene_.start();
     }
     sm_->runAndRunChildren();
-    ++publishes_;
-    if (published_) published_(publishes_);
+    // Counted from the scene's first full frame, so the second such publish shows all of it.
+    if (scene_.isReady()) ++publishes_;
+    if (published_ && publishes_ > 0) published_(publishes_);
     camera_->run();
-    drawDesktopScene(DesktopScene{*sm_, *camera_, zorq_, publishes_ - 1});
+    scene_.draw(*sm_, *camera_);
   }
 
  private:
   sys::ZorqSystem& zorq_;
   render::Renders& renders_;
+  DesktopScene scene_;
   std::function<void(std::int64_t)> published_;
   std::unique_ptr<render::ScrManagerFP> sm_;
   std::unique_ptr<render::CameraR> camera_;
@@ -196,9 +246,10 @@ sys::ZorqSystem& boot(plat::Engine& engine, plat::AssetStore& store) {
   return zorq;
 }
 
-void addScreen(plat::Engine& engine, sys::ZorqSystem& zorq, render::Renders& renders,
+void addScreen(plat::Engine& engine, sys::ZorqSystem& zorq, render::Renders& renders, std::string motionName,
                std::function<void(std::int64_t)> published = {}) {
-  engine.scene().create("Screen").addComponent<ScreenRunner>(zorq, renders, std::move(published));
+  engine.scene().create("Screen").addComponent<ScreenRunner>(zorq, renders, std::move(motionName),
+                                                             std::move(published));
 }
 
 int runHeadless(const Options& o) {
@@ -212,7 +263,7 @@ int runHeadless(const Options& o) {
   plat::headless::RecordingRenderers sprites;
   render::Renders renders(sprites);
   sys::ZorqSystem& zorq = boot(engine, store);
-  addScreen(engine, zorq, renders);
+  addScreen(engine, zorq, renders, o.motion);
   long frame = 0;
   while (!zorq.iisLoaded() && (!o.frames || frame < *o.frames)) {
     engine.tick();
@@ -247,7 +298,7 @@ int runWindow(const Options& o) {
   int exitCode = 0;
   // The second publish is the first that holds the scene's draws; the present of that same
   // frame writes the file.
-  addScreen(engine, zorq, renders, [&](std::int64_t publishes) {
+  addScreen(engine, zorq, renders, o.motion, [&](std::int64_t publishes) {
     if (o.screenshot.empty() || publishes != 2) return;
     sdl.requestScreenshot(o.screenshot, [&](bool ok) {
       screenshotDone = true;
