@@ -77,7 +77,8 @@ struct Options {
 };
 
 void usage() {
-  std::cout << "usage: vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR] [--motion NAME]\n"
+  std::cout << "usage: vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR]\n"
+               "                [--motion NAME | --launch preview-motion NAME]\n"
                "                [--launch-url TEXT] [--screenshot FILE]\n";
 }
 
@@ -106,6 +107,17 @@ std::optional<Options> parse(int argc, char** argv) {
       }
       o.frames = n;
     } else if (arg == "--motion") {
+      const char* v = value();
+      if (!v) return std::nullopt;
+      o.motion = v;
+    } else if (arg == "--launch") {
+      // The motion preview: `--launch preview-motion NAME`, the same as `--motion NAME`.
+      const char* mode = value();
+      if (!mode) return std::nullopt;
+      if (std::string_view(mode) != "preview-motion") {
+        std::cerr << "vopfight: unknown launch mode \"" << mode << "\" (known: preview-motion)\n";
+        return std::nullopt;
+      }
       const char* v = value();
       if (!v) return std::nullopt;
       o.motion = v;

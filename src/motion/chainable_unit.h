@@ -22,7 +22,7 @@
 #include "core/exceptions.h"
 #include "motion/grad_frame.h"
 
-namespace Kelvane {
+namespace sys {
 class KelvaneSoundFP;
 }
 
@@ -63,7 +63,7 @@ class ChainableUnit {
   // The first unit of the chain, taken from the predecessor when linked.
   Unit* rootUnit = nullptr;
   // Played when the unit becomes current; null for none. Not owned.
-  const Kelvane::KelvaneSoundFP* kelvaneSoundFp = nullptr;
+  const sys::KelvaneSoundFP* kelvaneSoundFp = nullptr;
 
   // Links next after this unit, through frame gradation units when
   // gradFrame.frame >= 1; returns the unit now at the end (always next).

@@ -61,9 +61,6 @@ class MotionSnap : public Chainable::ChainableUnit<Motion, MotionSnap> {
   const sys::KelvaneSoundFP* hitSe = nullptr;
   // As written in the motion file, "#" suffix and all.
   std::string poseName;
-  // Played when the unit starts; nullptr for none. (The chain unit's field of
-  // the same name is of a sound type the game does not have.)
-  const sys::KelvaneSoundFP* kelvaneSoundFp = nullptr;
 
   // Merges the unit's zoom, alpha and flash into the destination (zooms and
   // alphas multiply, flashes merge), then draws the pose there for the fighter
