@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <new>
 
+#include <benchmark/benchmark.h>
+
 namespace bench {
 inline std::atomic<long> allocations{0};
 }  // namespace bench
@@ -24,3 +26,23 @@ inline std::atomic<long> allocations{0};
 [[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
+
+namespace bench {
+// Reports the allocations made while it lives as "allocs_per_iter" and fails
+// the benchmark when there were any: a steady frame must not allocate.
+class AllocationCount {
+ public:
+  explicit AllocationCount(benchmark::State& state) : state_(state), before_(allocations.load()) {}
+  ~AllocationCount() {
+    const long n = allocations.load() - before_;
+    state_.counters["allocs_per_iter"] =
+        benchmark::Counter(static_cast<double>(n), benchmark::Counter::kAvgIterations);
+    if (n != 0) state_.SkipWithError("heap allocation in a steady frame");
+  }
+
+ private:
+  benchmark::State& state_;
+  long before_;
+};
+
+}  // namespace bench

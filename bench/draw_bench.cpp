@@ -22,21 +22,6 @@
 
 namespace {
 
-class AllocationCount {
- public:
-  explicit AllocationCount(benchmark::State& state) : state_(state), before_(bench::allocations.load()) {}
-  ~AllocationCount() {
-    const long n = bench::allocations.load() - before_;
-    state_.counters["allocs_per_iter"] =
-        benchmark::Counter(static_cast<double>(n), benchmark::Counter::kAvgIterations);
-    if (n != 0) state_.SkipWithError("heap allocation in a steady frame");
-  }
-
- private:
-  benchmark::State& state_;
-  long before_;
-};
-
 // A body-part sheet: 25 sections of 64 x 64 on a 512 x 256 texture.
 struct PartSheet {
   sys::ZorqImageFP image{nullptr, "person/Bench/bodyParts/50/parts.png", false};
@@ -92,7 +77,7 @@ void BM_PublishFrameOf500(benchmark::State& state) {
   }
 
   state.counters["sprites"] = platform.activeCount();
-  AllocationCount count(state);
+  bench::AllocationCount count(state);
   for (auto _ : state) {
     queueFrame(sm, sheet, renderKeys, frame++);
     sm.runAndRunChildren();

@@ -53,24 +53,9 @@ PmexProperty crouchPose() {
   return p;
 }
 
-class AllocationCount {
- public:
-  explicit AllocationCount(benchmark::State& state) : state_(state), before_(bench::allocations.load()) {}
-  ~AllocationCount() {
-    const long n = bench::allocations.load() - before_;
-    state_.counters["allocs_per_iter"] =
-        benchmark::Counter(static_cast<double>(n), benchmark::Counter::kAvgIterations);
-    if (n != 0) state_.SkipWithError("heap allocation in a steady frame");
-  }
-
- private:
-  benchmark::State& state_;
-  long before_;
-};
-
 void BM_SolvePose(benchmark::State& state) {
   PmexProperty p = walkPose();
-  AllocationCount count(state);
+  bench::AllocationCount count(state);
   for (auto _ : state) {
     p.partsJointFix();
     benchmark::DoNotOptimize(p.jMap);
@@ -84,7 +69,7 @@ void BM_BlendAndSolve(benchmark::State& state) {
   PmexProperty out = a;
   // Every eighth once before timing: the blend names are made on first use.
   for (int i = 0; i <= 8; ++i) a.midOfInto(b, i / 8.0, 1 - i / 8.0, out);
-  AllocationCount count(state);
+  bench::AllocationCount count(state);
   int i = 0;
   for (auto _ : state) {
     const double n = (i++ % 9) / 8.0;
@@ -96,7 +81,7 @@ BENCHMARK(BM_BlendAndSolve);
 
 void BM_CopyPose(benchmark::State& state) {
   const PmexProperty a = walkPose();
-  AllocationCount count(state);
+  bench::AllocationCount count(state);
   for (auto _ : state) {
     PmexProperty c = a;
     benchmark::DoNotOptimize(c);

@@ -56,33 +56,7 @@ class PersonBody;
 struct DrawOwner;
 
 // The drawable parts (every part key but NAN), in key order.
-#define VOP_PMEX_PARTS_HANDLES(X) \
-  X(HEAD)                         \
-  X(UPPER)                        \
-  X(LOWER)                        \
-  X(SHOULDER_L)                   \
-  X(SHOULDER_R)                   \
-  X(ARM1_L)                       \
-  X(ARM1_R)                       \
-  X(ARM2_L)                       \
-  X(ARM2_R)                       \
-  X(HAND_L)                       \
-  X(HAND_R)                       \
-  X(LEG1_L)                       \
-  X(LEG1_R)                       \
-  X(LEG2_L)                       \
-  X(LEG2_R)                       \
-  X(BOOTSLEG_L)                   \
-  X(BOOTSLEG_R)                   \
-  X(FOOT_L)                       \
-  X(FOOT_R)                       \
-  X(SKIRT)                        \
-  X(LONGSKIRT)                    \
-  X(WING_L)                       \
-  X(WING_R)                       \
-  X(WEAPON_L)                     \
-  X(WEAPON_R)
-
+#define VOP_PMEX_PARTS_HANDLES(X) VOP_DRAWABLE_PARTS(X)
 // A pose's bounding box as the corners of a hit-test box: LT holds the
 // smallest x and y and the largest z, RB the largest x and y and the smallest
 // z. DUMMY (both corners Dim3::DUMMY) stands for no box.
