@@ -51,4 +51,10 @@ math(EXPR h "0x${hHex}")
 if(NOT w EQUAL WIDTH OR NOT h EQUAL HEIGHT)
   message(FATAL_ERROR "${OUT} is ${w} x ${h}, the window is ${WIDTH} x ${HEIGHT}")
 endif()
-message("screenshot ${OUT}: ${w} x ${h}")
+# A frame of the plain backdrop alone compresses to a few kilobytes; the person and her shadow
+# on it take several times that.
+file(SIZE "${OUT}" bytes)
+if(bytes LESS 10000)
+  message(FATAL_ERROR "${OUT} holds only ${bytes} bytes: the frame shows no scene")
+endif()
+message("screenshot ${OUT}: ${w} x ${h}, ${bytes} bytes")
