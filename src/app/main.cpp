@@ -46,6 +46,7 @@
 #include "render/fight_material_type.h"
 #include "render/renders.h"
 #include "render/scr_manager_fp.h"
+#include "system/audio_manager.h"
 #include "system/const.h"
 #include "system/frame_proceeder.h"
 #include "system/core_log_route.h"
@@ -53,6 +54,7 @@
 #include "system/zorq_system.h"
 
 #ifdef VOP_HAVE_SDL
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_sprite_renderers.h"
 #endif
@@ -251,9 +253,10 @@ class ScreenRunner : public plat::Component {
 };
 
 // The scene every run starts with: the system object on its own object, booting.
-sys::ZorqSystem& boot(plat::Engine& engine, plat::AssetStore& store) {
+// `audio` may be null: the system object then keeps a silent audio manager of its own.
+sys::ZorqSystem& boot(plat::Engine& engine, plat::AssetStore& store, sys::AudioManager* audio = nullptr) {
   auto& object = engine.scene().create("ZorqSystem");
-  auto& zorq = object.addComponent<sys::ZorqSystem>(store);
+  auto& zorq = object.addComponent<sys::ZorqSystem>(store, nullptr, audio);
   zorq.startTask(zorq.load());
   return zorq;
 }
@@ -299,13 +302,16 @@ int runHeadless(const Options& o) {
 int runWindow(const Options& o) {
   auto backend = std::make_unique<plat::sdl::SdlBackend>("vopfight", 1280, 720);
   plat::sdl::SdlBackend& sdl = *backend;
+  // Before the engine, so that they outlive the system object, which hands its sounds back.
+  plat::sdl::SdlAudio speakers(o.assets);
+  sys::AudioManager audioManager(&speakers);
   plat::Engine engine(std::move(backend));
   engine.log().subscribe([](std::string_view line) { std::cout << line << '\n'; });
   plat::FolderAssetStore store(engine, o.assets, o.bundle);
   // Destroyed before the engine, whose back end owns the SDL renderer they draw with.
   plat::sdl::SdlSpriteRenderers sprites(sdl.renderer(), o.assets);
   render::Renders renders(sprites);
-  sys::ZorqSystem& zorq = boot(engine, store);
+  sys::ZorqSystem& zorq = boot(engine, store, &audioManager);
   bool screenshotDone = false;
   int exitCode = 0;
   // The second publish is the first that holds the scene's draws; the present of that same

@@ -17,6 +17,8 @@ if(NOT XVFB_RUN)
 endif()
 
 file(REMOVE "${OUT}")
+# No sound card on a test machine: the mixer plays into SDL's silent driver.
+set(ENV{SDL_AUDIODRIVER} "dummy")
 # Leaks at exit belong to the display stack (D-Bus, the GL driver), not to the game; the
 # unit tests and the headless boot keep leak checking for the game's own code.
 if(DEFINED ENV{ASAN_OPTIONS})
