@@ -12,6 +12,7 @@
 // window, recorded headless), then the desktop scene queues this frame's (DesktopScene
 // below: what the window shows). --screenshot FILE writes the first frame that
 // shows the scene's draws as a PNG of the window and exits.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "body/body_load_context.h"
 #include "body/body_size.h"
@@ -156,6 +158,31 @@ class DesktopScene {
     loading_ = zorq_.io->startTask(person_.init(body::PersonRef{"ARIA", "Aria"}, body::BodyLoadContext::of(zorq_)));
   }
 
+  // Shows the next of her motions in name order, and after the last her standing pose again.
+  // Returns what is shown now: a motion's name, or "" for the standing pose.
+  std::string nextMotion() {
+    if (!ready_) return motionName_;
+    const auto* motions = person_.bodyType->motionSubAsset.get(person_.bodySize).get();
+    std::vector<std::string> names;
+    if (motions) {
+      for (const auto& name : motions->map.Keys()) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    auto at = std::upper_bound(names.begin(), names.end(), motionName_);
+    if (motionName_.empty()) at = names.begin();
+    motionName_ = at == names.end() ? std::string() : *at;
+    motion_ = motionName_.empty() ? nullptr : motions->get(motionName_);
+    if (!motion_) {
+      motionName_.clear();
+      state_.reset();
+    } else if (state_) {
+      state_->reflesh(motion_, &proceeder_, &firer_);
+    } else {
+      state_ = std::make_unique<motion::MotionState>(motion_, &proceeder_, &firer_);
+    }
+    return motionName_;
+  }
+
   // True once the scene draws its full content (or has given up on the person).
   bool isReady() const { return ready_ || loading_.failed(); }
 
@@ -250,6 +277,9 @@ class ScreenRunner : public plat::Component {
   std::unique_ptr<render::ScrManagerFP> sm_;
   std::unique_ptr<render::CameraR> camera_;
   std::int64_t publishes_ = 0;
+
+ public:
+  DesktopScene& scene() { return scene_; }
 };
 
 // The scene every run starts with: the system object on its own object, booting.
@@ -261,10 +291,10 @@ sys::ZorqSystem& boot(plat::Engine& engine, plat::AssetStore& store, sys::AudioM
   return zorq;
 }
 
-void addScreen(plat::Engine& engine, sys::ZorqSystem& zorq, render::Renders& renders, std::string motionName,
-               std::function<void(std::int64_t)> published = {}) {
-  engine.scene().create("Screen").addComponent<ScreenRunner>(zorq, renders, std::move(motionName),
-                                                             std::move(published));
+ScreenRunner& addScreen(plat::Engine& engine, sys::ZorqSystem& zorq, render::Renders& renders,
+                        std::string motionName, std::function<void(std::int64_t)> published = {}) {
+  return engine.scene().create("Screen").addComponent<ScreenRunner>(zorq, renders, std::move(motionName),
+                                                                    std::move(published));
 }
 
 int runHeadless(const Options& o) {
@@ -316,7 +346,7 @@ int runWindow(const Options& o) {
   int exitCode = 0;
   // The second publish is the first that holds the scene's draws; the present of that same
   // frame writes the file.
-  addScreen(engine, zorq, renders, o.motion, [&](std::int64_t publishes) {
+  ScreenRunner& screen = addScreen(engine, zorq, renders, o.motion, [&](std::int64_t publishes) {
     if (o.screenshot.empty() || publishes != 2) return;
     sdl.requestScreenshot(o.screenshot, [&](bool ok) {
       screenshotDone = true;
@@ -325,6 +355,12 @@ int runWindow(const Options& o) {
         exitCode = 1;
       }
     });
+  });
+  // M shows her next motion.
+  sdl.addEventListener([&](const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN || e.key.keysym.sym != SDLK_m || e.key.repeat) return;
+    const std::string shown = screen.scene().nextMotion();
+    SDL_SetWindowTitle(sdl.window(), shown.empty() ? "vopfight" : ("vopfight - " + shown).c_str());
   });
   engine.addFrameHook(plat::FrameStage::Draw, [&] {
     // A backdrop until a stage is drawn, so that dark sprites show.
