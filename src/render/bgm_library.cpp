@@ -19,38 +19,33 @@ plat::Task<> BgmLibrary::regist(const Key* key) {
 
 // The clips stand in with the system object until the audio manager holds them.
 namespace {
-const sys::StandInMusicClips* clipsOf(sys::AudioManager& audioManager) {
-  return sys::StandInMusicClips::of(audioManager);
+template <class Field>
+BgmClips::Clip clipOf(sys::AudioManager& audioManager, Field sys::StandInMusicClips::*field) {
+  const sys::StandInMusicClips* clips = sys::StandInMusicClips::of(audioManager);
+  return clips ? clips->*field : nullptr;
 }
 }  // namespace
 
 BgmClips::Clip BgmClips::title(sys::AudioManager& am) {
-  const auto* c = clipsOf(am);
-  return c ? c->titleBgmClip : nullptr;
+  return clipOf(am, &sys::StandInMusicClips::titleBgmClip);
 }
 BgmClips::Clip BgmClips::beforeFight(sys::AudioManager& am) {
-  const auto* c = clipsOf(am);
-  return c ? c->beforeFightBgmClip : nullptr;
+  return clipOf(am, &sys::StandInMusicClips::beforeFightBgmClip);
 }
 BgmClips::Clip BgmClips::afterFight(sys::AudioManager& am) {
-  const auto* c = clipsOf(am);
-  return c ? c->afterFightBgmClip : nullptr;
+  return clipOf(am, &sys::StandInMusicClips::afterFightBgmClip);
 }
 BgmClips::Clip BgmClips::menu(sys::AudioManager& am) {
-  const auto* c = clipsOf(am);
-  return c ? c->menuBgmClip : nullptr;
+  return clipOf(am, &sys::StandInMusicClips::menuBgmClip);
 }
 BgmClips::Clip BgmClips::world(sys::AudioManager& am) {
-  const auto* c = clipsOf(am);
-  return c ? c->worldBgmClip : nullptr;
+  return clipOf(am, &sys::StandInMusicClips::worldBgmClip);
 }
 BgmClips::Clip BgmClips::theme(sys::AudioManager& am) {
-  const auto* c = clipsOf(am);
-  return c ? c->themeBgmClip : nullptr;
+  return clipOf(am, &sys::StandInMusicClips::themeBgmClip);
 }
 BgmClips::Clip BgmClips::fightWin(sys::AudioManager& am) {
-  const auto* c = clipsOf(am);
-  return c ? c->fightWinBgmClip : nullptr;
+  return clipOf(am, &sys::StandInMusicClips::fightWinBgmClip);
 }
 
 }  // namespace render
