@@ -14,7 +14,7 @@
 #include "system/const.h"
 #include "system/core_log_route.h"
 #include "system/tree_loader_ext.h"
-#include "system/zorq_system.h"
+#include "boot/zorq_system.h"
 
 namespace {
 

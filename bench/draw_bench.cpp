@@ -15,10 +15,10 @@
 #include "platform/texture.h"
 #include "render/common_renderer.h"
 #include "render/renders.h"
-#include "render/scr.h"
+#include "media/scr.h"
 #include "render/scr_manager_fp.h"
-#include "render/section_prop.h"
-#include "system/zorq_image_fp.h"
+#include "media/section_prop.h"
+#include "media/zorq_image_fp.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "platform/headless/memory_asset_store.h"
 #include "platform/task_handle.h"
 #include "system/frame_proceeder.h"
-#include "system/in_out_manager_fp.h"
+#include "media/in_out_manager_fp.h"
 
 namespace {
 

@@ -48,12 +48,12 @@
 #include "render/fight_material_type.h"
 #include "render/renders.h"
 #include "render/scr_manager_fp.h"
-#include "system/audio_manager.h"
+#include "media/audio_manager.h"
 #include "system/const.h"
 #include "system/frame_proceeder.h"
 #include "system/core_log_route.h"
-#include "system/graphic.h"
-#include "system/zorq_system.h"
+#include "media/graphic.h"
+#include "boot/zorq_system.h"
 
 #ifdef VOP_HAVE_SDL
 #include "platform/sdl/sdl_audio.h"

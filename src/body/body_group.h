@@ -13,8 +13,8 @@
 #include <span>
 #include <vector>
 
-#include "body/angle.h"
-#include "body/angle_ext.h"
+#include "core/angle.h"
+#include "core/angle_ext.h"
 #include "body/joint_library.h"
 #include "body/parts.h"
 #include "body/parts_library.h"

@@ -1,6 +1,6 @@
 #include "body/body_load_context.h"
 
-#include "system/zorq_system.h"
+#include "boot/zorq_system.h"
 
 namespace body {
 

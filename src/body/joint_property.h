@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "body/gradatable.h"
+#include "core/gradatable.h"
 #include "core/dim3.h"
 
 namespace body {

@@ -4,7 +4,7 @@
 // name first, so the name does not depend on which side asked for the blend.
 #include <string>
 
-#include "body/gradatable.h"
+#include "core/gradatable.h"
 
 namespace body {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "body/angle_ext.h"
+#include "core/angle_ext.h"
 #include "body/joint.h"
 #include "body/parts.h"
 #include "body/parts_with_draw_order.h"

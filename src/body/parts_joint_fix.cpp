@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "body/angle_ext.h"
+#include "core/angle_ext.h"
 #include "body/body_size.h"
 #include "body/joint.h"
 #include "body/parts.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "body/angle_ext.h"
+#include "core/angle_ext.h"
 #include "body/joint.h"
 #include "body/parts.h"
 #include "body/parts_library.h"

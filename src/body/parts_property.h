@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "body/angle.h"
-#include "body/gradatable.h"
+#include "core/angle.h"
+#include "core/gradatable.h"
 #include "body/type_and_dir.h"
 #include "core/dim3.h"
 

@@ -28,9 +28,9 @@
 #include <utility>
 #include <vector>
 
-#include "body/angle.h"
-#include "body/angle_ext.h"
-#include "body/gradatable.h"
+#include "core/angle.h"
+#include "core/angle_ext.h"
+#include "core/gradatable.h"
 #include "body/joint_library.h"
 #include "body/joint_property.h"
 #include "body/long_skirt.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "body/gradatable.h"
+#include "core/gradatable.h"
 #include "body/pmex_property.h"
 
 namespace body {

@@ -10,7 +10,7 @@
 #include "core/diag_log.h"
 #include "core/exceptions.h"
 #include "core/kelvanes_text.h"
-#include "system/in_out_manager_fp.h"
+#include "media/in_out_manager_fp.h"
 #include "system/tree_loader_ext.h"
 
 namespace body {

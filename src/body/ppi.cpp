@@ -10,7 +10,7 @@
 #include "core/truncate.h"
 #include "render/draw_queue.h"
 #include "system/const.h"
-#include "system/in_out_manager_fp.h"
+#include "media/in_out_manager_fp.h"
 
 namespace body {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/truncate.h"
-#include "motion/grads.h"
+#include "core/grads.h"
 #include "core/kelvanes_numbers.h"
 #include "system/const.h"
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "body/angle.h"
+#include "core/angle.h"
 #include "core/dim3.h"
 
 namespace arithmetic {

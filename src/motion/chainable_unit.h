@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <string>
 
-#include "body/gradatable.h"
+#include "core/gradatable.h"
 #include "core/exceptions.h"
 #include "motion/grad_frame.h"
 

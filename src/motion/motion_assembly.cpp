@@ -3,7 +3,7 @@
 // either names that unit or sends the chain back to an earlier one.
 #include <string>
 
-#include "body/angle.h"
+#include "core/angle.h"
 #include "core/exceptions.h"
 #include "core/kelvanes_text.h"
 #include "motion/motion.h"

@@ -1,6 +1,6 @@
 #include "motion/motion_chain_arg.h"
 
-#include "body/angle_ext.h"
+#include "core/angle_ext.h"
 #include "body/parts.h"
 #include "body/pmex_property.h"
 #include "core/diag_log.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "body/angle.h"
+#include "core/angle.h"
 #include "body/joint_library.h"
 #include "body/parts_library.h"
 #include "core/kelvane_enum.h"

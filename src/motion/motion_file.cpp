@@ -4,7 +4,7 @@
 
 #include "core/kelvanes_text.h"
 #include "motion/motion_text.h"
-#include "system/in_out_manager_fp.h"
+#include "media/in_out_manager_fp.h"
 
 namespace motion {
 

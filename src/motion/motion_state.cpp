@@ -3,7 +3,7 @@
 #include "body/name.h"
 #include "render/camera_r.h"
 #include "system/const.h"
-#include "system/kelvane_sound_fp.h"
+#include "media/kelvane_sound_fp.h"
 
 namespace motion {
 

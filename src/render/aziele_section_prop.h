@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "body/aziele.h"
-#include "render/section_prop.h"
+#include "core/aziele.h"
+#include "media/section_prop.h"
 
 namespace render {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "system/boot_stand_ins.h"
+#include "boot/boot_stand_ins.h"
 
 namespace render {
 

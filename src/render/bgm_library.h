@@ -11,7 +11,7 @@
 #include "core/kelvane_enum.h"
 #include "platform/audio_clip.h"
 #include "platform/task.h"
-#include "system/kelvane_sound_fp.h"
+#include "media/kelvane_sound_fp.h"
 #include "system/master_library.h"
 
 namespace sys {

@@ -18,7 +18,7 @@
 #include <utility>
 #include <variant>
 
-#include "body/angle.h"
+#include "core/angle.h"
 #include "core/exceptions.h"
 #include "render/alpha.h"
 #include "render/color.h"

@@ -12,7 +12,7 @@
 // (IllegalStateException).
 #include <optional>
 
-#include "body/angle.h"
+#include "core/angle.h"
 #include "core/kelvane_enum.h"
 #include "render/alpha.h"
 #include "render/calc_list.h"

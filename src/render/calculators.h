@@ -7,7 +7,7 @@
 // table look-up.
 #include <cstdint>
 
-#include "body/angle.h"
+#include "core/angle.h"
 #include "core/dim3.h"
 #include "core/kelvane_enum.h"
 #include "render/calculatable.h"

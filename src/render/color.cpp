@@ -4,7 +4,7 @@
 
 #include "core/exceptions.h"
 #include "core/truncate.h"
-#include "motion/grads.h"
+#include "core/grads.h"
 
 namespace render {
 

@@ -2,7 +2,7 @@
 
 #include "core/exceptions.h"
 #include "render/renders.h"
-#include "render/scr.h"
+#include "media/scr.h"
 #include "render/scr_manager_fp.h"
 
 namespace render {

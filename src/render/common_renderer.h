@@ -26,7 +26,7 @@
 #include <utility>
 
 #include "render/render_to_info.h"
-#include "render/sprite_with_option.h"
+#include "media/sprite_with_option.h"
 
 namespace render {
 

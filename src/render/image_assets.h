@@ -18,9 +18,9 @@
 #include "platform/task.h"
 #include "render/loaded_assets.h"
 #include "render/particle_image.h"
-#include "render/scr.h"
+#include "media/scr.h"
 #include "render/stage_image.h"
-#include "system/graphic.h"
+#include "media/graphic.h"
 
 namespace render {
 

@@ -28,7 +28,7 @@
 
 #include "core/kelvanes_text.h"
 #include "platform/task.h"
-#include "system/in_out_manager_fp.h"
+#include "media/in_out_manager_fp.h"
 #include "system/master_library.h"
 #include "system/tree_loader_ext.h"
 

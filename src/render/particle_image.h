@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/task.h"
-#include "render/scr.h"
+#include "media/scr.h"
 
 namespace sys {
 class InOutManagerFP;

@@ -8,7 +8,7 @@
 #include "core/kelvanes_text.h"
 #include "core/truncate.h"
 #include "system/const.h"
-#include "system/in_out_manager_fp.h"
+#include "media/in_out_manager_fp.h"
 
 namespace render {
 

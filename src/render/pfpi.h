@@ -21,14 +21,14 @@
 #include <string_view>
 #include <vector>
 
-#include "body/aziele.h"
+#include "core/aziele.h"
 #include "core/map.h"
 #include "platform/task.h"
 #include "render/face.h"
 #include "render/face_parts.h"
 #include "render/render_to_info.h"
-#include "render/scr.h"
-#include "render/section_prop.h"
+#include "media/scr.h"
+#include "media/section_prop.h"
 
 namespace sys {
 class InOutManagerFP;

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "system/in_out_manager_fp.h"
+#include "media/in_out_manager_fp.h"
 
 namespace render {
 

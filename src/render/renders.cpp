@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "body/angle_ext.h"
+#include "core/angle_ext.h"
 #include "core/dim3_ext.h"
 #include "platform/sprite_renderer.h"
 #include "render/camera_r.h"

@@ -30,7 +30,7 @@
 #include "render/common_renderer.h"
 #include "render/draw_queue.h"
 #include "render/effector_state.h"
-#include "render/scr.h"
+#include "media/scr.h"
 #include "system/frame_proceeder.h"
 #include "system/tree_runner_with_frame.h"
 

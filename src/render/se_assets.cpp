@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/exceptions.h"
-#include "system/audio_manager.h"
+#include "media/audio_manager.h"
 
 namespace render {
 

@@ -11,7 +11,7 @@
 
 #include "platform/task.h"
 #include "render/loaded_assets.h"
-#include "system/kelvane_sound_fp.h"
+#include "media/kelvane_sound_fp.h"
 
 namespace sys {
 class AudioManager;

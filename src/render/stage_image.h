@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "render/scr.h"
+#include "media/scr.h"
 
 namespace Course {
 

@@ -1,7 +1,7 @@
 #include "render/zoom.h"
 
 #include "core/truncate.h"
-#include "motion/grads.h"
+#include "core/grads.h"
 
 namespace render {
 

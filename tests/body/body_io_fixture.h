@@ -20,7 +20,7 @@
 #include "platform/headless/memory_asset_store.h"
 #include "platform/task.h"
 #include "pose_fixture.h"
-#include "system/in_out_manager_fp.h"
+#include "media/in_out_manager_fp.h"
 
 namespace body_io {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "body/gradatable.h"
+#include "core/gradatable.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "body/gradatable.h"
+#include "core/gradatable.h"
 #include "core/exceptions.h"
 #include "pose_fixture.h"
 

@@ -14,7 +14,7 @@
 #include "body_io_fixture.h"
 #include "core/exceptions.h"
 #include "system/const.h"
-#include "system/zorq_image_fp.h"
+#include "media/zorq_image_fp.h"
 
 namespace {
 

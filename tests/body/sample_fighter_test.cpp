@@ -26,8 +26,8 @@
 #include "render/common_renderer.h"
 #include "render/draw_queue.h"
 #include "render/scr_manager_fp.h"
-#include "system/in_out_manager_fp.h"
-#include "system/zorq_image_fp.h"
+#include "media/in_out_manager_fp.h"
+#include "media/zorq_image_fp.h"
 
 namespace {
 

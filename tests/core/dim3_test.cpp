@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "body/angle.h"
+#include "core/angle.h"
 #include "core/dim3_ext.h"
 #include "core/map.h"
 

@@ -9,7 +9,7 @@
 #include "motion/chain_scheduler.h"
 #include "motion/chainable_operator.h"
 #include "motion/chainable_unit.h"
-#include "motion/grads.h"
+#include "core/grads.h"
 #include "system/frame_proceeder.h"
 
 namespace chaintest {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "body/angle.h"
-#include "body/angle_ext.h"
+#include "core/angle.h"
+#include "core/angle_ext.h"
 #include "body/joint.h"
 #include "body/parts.h"
 #include "motion/chain_scheduler.h"

@@ -23,9 +23,9 @@
 #include "motion/motion_load_context.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/task.h"
-#include "system/audio_manager.h"
+#include "media/audio_manager.h"
 #include "system/frame_proceeder.h"
-#include "system/kelvane_sound_fp.h"
+#include "media/kelvane_sound_fp.h"
 
 namespace motiontest {
 

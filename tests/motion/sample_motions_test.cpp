@@ -19,7 +19,7 @@
 #include "platform/headless/log_capture.h"
 #include "platform/headless/memory_asset_store.h"
 #include "platform/task_handle.h"
-#include "system/in_out_manager_fp.h"
+#include "media/in_out_manager_fp.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "../system/io_test_support.h"
+#include "../media/io_test_support.h"
 #include "platform/task_handle.h"
 
 namespace rendertest {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "asset_tree.h"
-#include "system/audio_manager.h"
-#include "system/boot_stand_ins.h"
+#include "media/audio_manager.h"
+#include "boot/boot_stand_ins.h"
 
 namespace rendertest {
 namespace {

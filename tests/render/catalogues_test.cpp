@@ -10,7 +10,7 @@
 #include "render/loaded_assets.h"
 #include "render/property_assets.h"
 #include "render/se_assets.h"
-#include "system/audio_manager.h"
+#include "media/audio_manager.h"
 
 namespace rendertest {
 namespace {

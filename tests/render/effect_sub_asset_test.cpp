@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../system/io_test_support.h"
+#include "../media/io_test_support.h"
 #include "platform/waits.h"
 
 namespace rendertest {

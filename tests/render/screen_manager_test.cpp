@@ -19,7 +19,7 @@
 #include "render/fight_material_type.h"
 #include "render/renders.h"
 #include "render/scr_manager_fp.h"
-#include "sheet_fixture.h"
+#include "../media/sheet_fixture.h"
 
 namespace {
 

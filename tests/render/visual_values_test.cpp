@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "body/angle.h"
+#include "core/angle.h"
 #include "core/exceptions.h"
 #include "render/alpha.h"
 #include "render/calculatable.h"

@@ -1,0 +1,242 @@
+#include "boot/zorq_system.h"
+
+#include "motion/motions.h"
+#include "render/renders.h"
+
+#include "core/composite_format.h"
+#include "core/kelvanes_text.h"
+#include "core/savable_map.h"
+#include "platform/engine.h"
+#include "platform/scene_object.h"
+#include "platform/waits.h"
+#include "system/const.h"
+#include "system/tree_loader_ext.h"
+
+namespace sys {
+
+using Tree::TreeLoaderExt;
+
+ZorqSystem::ZorqSystem(plat::AssetStore& store, plat::Http* http, AudioManager* audioManager)
+    : audioManager(audioManager), store_(store), http_(http) {
+  if (!this->audioManager) {
+    ownAudioManager_ = std::make_unique<AudioManager>(nullptr);
+    this->audioManager = ownAudioManager_.get();
+  }
+  StandInMusicClips::attach(*this->audioManager, &musicClips_);
+}
+
+ZorqSystem::~ZorqSystem() {
+  if (StandInMusicClips::of(*audioManager) == &musicClips_) StandInMusicClips::detach(*audioManager);
+  // The scene's audio manager stays; the sounds it was given go with the catalogue (a later
+  // component of this object, still there now).
+  if (!ownAudioManager_ && seAssets) seAssets->unfileFrom(*audioManager);
+}
+
+template <class L, class... A>
+L* ZorqSystem::addLoader(A&&... args) {
+  L& loader = object().addComponent<L>(std::forward<A>(args)...);
+  loader.ssetZORQ(this);
+  return &loader;
+}
+
+StandInLoader* ZorqSystem::standIn(const char* name) {
+  StandInLoader* loader = addLoader<StandInLoader>(name);
+  standIns_.push_back(loader);
+  return loader;
+}
+
+void ZorqSystem::onCreate() {
+  ZORQ = this;
+  object().setTag(kTag);
+  io = &object().addComponent<InOutManagerFP>(store_, http_);
+  TreeLoaderExt::setIoLog([this](std::string_view msg, bool showDateTime, std::string_view path) {
+    if (io) io->log(msg, showDateTime, path);
+  });
+
+  // The libraries and catalogues, in the order the game adds them.
+  userLibrary = addLoader<UserLibrary>();
+  StandInLoader* enemyLibrary = standIn("EnemyLibrary");
+  jointLibrary = addLoader<body::JointLibrary>();
+  partsLibrary = addLoader<body::PartsLibrary>();
+  partsLibrary->setJointLibrary(jointLibrary);
+  bodyTypeLibrary = addLoader<body::BodyTypeLibrary>();
+
+  const SoundServices sound{io, audioManager};
+  Kelvane::LoadingProcessTree::SystemLoadingParts parts;
+  parts.personLibrary = standIn("PersonLibrary");
+  parts.skillLibrary = standIn("SkillLibrary");
+  parts.badgeLibrary = standIn("BadgeLibrary");
+  parts.chapterLibrary = standIn("ChapterLibrary");
+  parts.eventBattleGroupLibrary = standIn("EventBattleGroupLibrary");
+  parts.courseLibrary = standIn("CourseLibrary");
+  parts.dungeonLibrary = standIn("DungeonLibrary");
+  parts.enemyPackLibrary = standIn("EnemyPackLibrary");
+  parts.bossPackLibrary = standIn("BossPackLibrary");
+  parts.itemLibrary = standIn("ItemLibrary");
+  parts.dropItemLibrary = standIn("DropItemLibrary");
+  parts.dropItemPackLibrary = standIn("DropItemPackLibrary");
+  parts.stageLibrary = standIn("StageLibrary");
+  parts.bgmLibrary = bgmLibrary = addLoader<render::BgmLibrary>(sound);
+  parts.seAssets = seAssets = addLoader<render::SeAssets>(sound);
+  parts.graphicAssets = graphicAssets = addLoader<render::GraphicAssets>(*io);
+  parts.personImageAssets = personImageAssets = addLoader<render::PersonImageAssets>(*io);
+  parts.skillImageAssets = skillImageAssets = addLoader<render::SkillImageAssets>(*io);
+  parts.badgeImageAssets = badgeImageAssets = addLoader<render::BadgeImageAssets>(*io);
+  parts.itemImageAssets = itemImageAssets = addLoader<render::ItemImageAssets>(*io);
+  parts.particleImageAssets = particleImageAssets = addLoader<render::ParticleImageAssets>(*io);
+  parts.stageImageAssets = stageImageAssets = addLoader<render::StageImageAssets>(*io);
+  parts.propertyAssets = propertyAssets = addLoader<render::PropertyAssets>(*io);
+  parts.enemyLibrary = enemyLibrary;
+  parts.jointLibrary = jointLibrary;
+  parts.partsLibrary = partsLibrary;
+  parts.userLibrary = userLibrary;
+
+  effectSubAsset = std::make_unique<render::EffectSubAsset>(effectFullPathMap);
+  // Body types load their motions per size, after their poses.
+  motion::Motions::installInto(bodyTypeLibrary->loaders(), motion::MotionLoadContext::of(*this));
+
+  // "System Loading"; building it starts nothing.
+  parts.ioLoad = loadFileSystem();
+  parts.actionAliasesPrepare = StandInBootSteps::actionAliasesPrepare();
+  parts.legacyLogLoad = StandInBootSteps::legacyLogLoad();
+  parts.loadEffects = StandInBootSteps::loadEffects();
+  loadingProcessTree = Kelvane::LoadingProcessTree::systemLoading(io, std::move(parts));
+}
+
+plat::Task<> ZorqSystem::loadFileSystem() {
+  {
+    auto index = io->load();
+    co_await index;
+  }
+  auto music = StandInMusicClips::load(io, &musicClips_);
+  co_await music;
+}
+
+void ZorqSystem::onDestroy() {
+  // Saved objects' hooks must not reach a system object that is gone.
+  if (core::Savables::ZORQ == this) core::Savables::ZORQ = nullptr;
+  TreeLoaderExt::setIoLog({});
+}
+
+std::optional<std::string> ZorqSystem::urlParameterOf(const std::string& specificPart) {
+  if (specificPart.empty()) return std::nullopt;
+  const auto pieces = core::split(specificPart, "=");
+  if (pieces.size() != 2) return std::nullopt;
+  return std::string(pieces[1]);
+}
+
+plat::Task<> ZorqSystem::load() {
+  plat::Engine& eng = engine();
+  plat::Log& log = eng.log();
+
+  // 1. Desktop builds run the engine fast and keep their log; phones switch it off.
+  const bool desktop = Const::Const::osType() == &Const::OsType::OTHER;
+  if (desktop) eng.clock().setTargetFrameRate(300);
+  Const::Const::setIsAdmin(false);
+  if (!desktop) log.setEnabled(false);
+  {
+    auto remote = StandInServer::loadRemoteProperties();
+    co_await remote;
+  }
+
+  // 2.
+  StandInBootSteps::forceRenderStart(eng.clock());
+  {
+    auto maintenance = StandInServer::checkMaintenance();
+    co_await maintenance;
+  }
+
+  // 3.
+  log.write(core::format("UrlSchemeReceiver.SpecificPart = {0}", launchUrlSpecificPart));
+  if (auto param = urlParameterOf(launchUrlSpecificPart)) {
+    viewParam.urlParameter = *param;
+    log.write(core::format("viewParam.urlParameter = {0}", viewParam.urlParameter));
+  }
+  MENUDATA_LOAD_PROGRESS_MAX = loadingProcessTree->loadProcessMax();
+  {
+    auto tree = loadingProcessTree->parallelLoadStartTasks();
+    co_await tree;
+  }
+
+  // 4. After start-up, later loads run one task at a time beside the screens.
+  TreeLoaderExt::PARALLEL_MAX_COUNT = 1;
+  StandInBootSteps::loadAfterUserLoaded();
+  {
+    std::string serverDate;
+    auto date = StandInServer::getServerDateAndLoginCountChange(&serverDate);
+    co_await date;
+  }
+
+  // 5.
+  log.write("=== ★★★★★ Menu LoadComplete");
+  StandInBootSteps::startFriendLoads();
+  std::optional<std::int32_t> weekday;
+  {
+    auto day = StandInServer::getServerDayOfTheWeek(&weekday);
+    co_await day;
+  }
+
+  // 6.
+  viewParam.lotteryDayOfTheWeek = weekday;
+  StandInBootSteps::showRates();
+  FIGHTDATA_LOAD_PROGRESS_MAX = 4 * StandInBootSteps::personCount() + 3;
+  log.write("=== Load Phase " + std::to_string(loadTmpCount++));
+  fightDataLoadProgress = 1;
+  if (Const::Const::LAUNCH_TYPE() != &Const::LaunchType::CARD_MODE) {
+    plat::TaskHandle bodyTypes = startTask(bodyTypeLibrary->loadAndLoadChildren());
+    co_await bodyTypes;
+
+    // 7.
+    fightDataLoadProgress = 3;
+    log.write("=== Load Phase " + std::to_string(loadTmpCount++));
+    log.write(" -> loadPersonForFight");
+    plat::TaskHandle persons = startTask(StandInBootSteps::loadPersonForFight());
+    co_await persons;
+  }
+
+  // 8.
+  fightDataLoadProgress = FIGHTDATA_LOAD_PROGRESS_MAX;
+  if (render::Renders* r = render::Renders::current()) r->prepare(render::RenderMaterials::builtin());
+  targetFrameRateInit();
+  optimize();
+  hadInitialized = true;
+  log.write("======= Load Complete! =======");
+  ssetLoaded(true);
+}
+
+float ZorqSystem::menuDataLoadProgressPercent() const {
+  if (!loadingProcessTree) return 0.0f;
+  return static_cast<float>(loadingProcessTree->currentLoadedProcess()) * 100.0f /
+         static_cast<float>(MENUDATA_LOAD_PROGRESS_MAX);
+}
+
+bool ZorqSystem::propertyLoadComplete() const { return propertyAssets && propertyAssets->iisLoaded(); }
+
+bool ZorqSystem::menuDataLoadComplete() const { return loadingProcessTree && loadingProcessTree->completed; }
+
+float ZorqSystem::fightDataLoadProgressPercent() const {
+  return static_cast<float>(fightDataLoadProgress) * 100.0f / static_cast<float>(FIGHTDATA_LOAD_PROGRESS_MAX);
+}
+
+bool ZorqSystem::fightCommonDataLoadComplete() const {
+  return fightDataLoadProgress >= FIGHTDATA_LOAD_PROGRESS_MAX;
+}
+
+plat::Task<> ZorqSystem::fightSpecificDataLoad(std::vector<plat::Task<>> stageLoads) {
+  auto all = TreeLoaderExt::ParallelStartTasks(io, std::move(stageLoads));
+  co_await all;
+}
+
+player::User* ZorqSystem::usr() {
+  if (!userLibrary) return nullptr;
+  return userLibrary->get(UserLibrary::Key::MAIN_USER);
+}
+
+void ZorqSystem::optimize() {
+  // Angles are values here, so equal angles of different poses already cost nothing extra;
+  // what is left of this step is letting the asset store drop what nothing uses.
+  store_.releaseUnused();
+  engine().log().write(core::format("optimizedCount = {0}", 0));
+}
+
+}  // namespace sys

@@ -1,0 +1,138 @@
+#pragma once
+// ZorqSystem: the one system object of the running game, a component on a scene object tagged
+// "ZorqSystem" that lives for the whole run. Its creation hook builds the object graph (the
+// asset file system, the data libraries and catalogues as loader components on its own
+// object, the start-up loading tree); its boot task load() brings the game up:
+//
+//   1. frame rate and log by system kind; remote settings (they set the parallel limit)
+//   2. frame pacing; maintenance check
+//   3. the launch URL's parameter; the start-up tree "System Loading", waited for
+//   4. parallel limit 1; the user's defaults; server date and login count
+//   5. friend loads, not waited for; the lottery weekday
+//   6. lottery rates; fight-data goal 4 x persons + 3; body types (not in CARD_MODE)
+//   7. persons for fights
+//   8. end: fight data complete, render preparation, frame-rate flag, optimize(), loaded
+//
+// Libraries of subsystems that are not written yet stand in through boot_stand_ins.h.
+//
+// The audio manager is the scene's (it plays the music and the sound effects); a system object
+// given none keeps a silent one of its own, so that sounds are still filed and looked up.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "body/body_type_library.h"
+#include "body/joint_library.h"
+#include "body/parts_library.h"
+#include "core/map.h"
+#include "platform/asset_store.h"
+#include "platform/task.h"
+#include "render/bgm_library.h"
+#include "render/effect_sub_asset.h"
+#include "render/image_assets.h"
+#include "render/property_assets.h"
+#include "render/se_assets.h"
+#include "media/audio_manager.h"
+#include "boot/boot_stand_ins.h"
+#include "media/in_out_manager_fp.h"
+#include "system/loading_process_tree.h"
+#include "system/single_library.h"
+#include "system/user_library.h"
+
+namespace player {
+class User;
+}
+
+namespace sys {
+
+class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
+ public:
+  static constexpr const char* kTag = "ZorqSystem";
+
+  // The store the asset file system reads through, and the scene's audio manager (none: a
+  // silent one of the system object's own); both must outlive the system object.
+  explicit ZorqSystem(plat::AssetStore& store, plat::Http* http = nullptr,
+                      AudioManager* audioManager = nullptr);
+  ~ZorqSystem() override;
+
+  // The scheme-specific part of the URL that opened the app ("" when none); the desktop
+  // build takes it from the command line.
+  static inline std::string launchUrlSpecificPart;
+
+  InOutManagerFP* io = nullptr;
+  bool hadInitialized = false;
+  StandInViewParam viewParam;
+  AudioManager* audioManager = nullptr;
+
+  UserLibrary* userLibrary = nullptr;
+  body::JointLibrary* jointLibrary = nullptr;
+  body::PartsLibrary* partsLibrary = nullptr;
+  body::BodyTypeLibrary* bodyTypeLibrary = nullptr;
+
+  // The asset catalogues (render/loaded_assets.h).
+  render::BgmLibrary* bgmLibrary = nullptr;
+  render::SeAssets* seAssets = nullptr;
+  render::GraphicAssets* graphicAssets = nullptr;
+  render::PersonImageAssets* personImageAssets = nullptr;
+  render::SkillImageAssets* skillImageAssets = nullptr;
+  render::BadgeImageAssets* badgeImageAssets = nullptr;
+  render::ItemImageAssets* itemImageAssets = nullptr;
+  render::ParticleImageAssets* particleImageAssets = nullptr;
+  render::StageImageAssets* stageImageAssets = nullptr;
+  render::PropertyAssets* propertyAssets = nullptr;
+  // The effects by key, filled by the effect-file load.
+  std::unique_ptr<render::EffectSubAsset> effectSubAsset;
+  core::Map<std::string, std::string> effectFullPathMap;
+
+  std::unique_ptr<Kelvane::LoadingProcessTree> loadingProcessTree;
+  std::int32_t loadTmpCount = 0;
+  static inline std::int32_t MENUDATA_LOAD_PROGRESS_MAX = 9999;
+  std::int32_t fightDataLoadProgress = 0;
+  static inline std::int32_t FIGHTDATA_LOAD_PROGRESS_MAX = 9999;
+  bool targetFrameRateInitialized = false;
+
+  // The boot (see the top of this file).
+  plat::Task<> load() override;
+
+  float menuDataLoadProgressPercent() const;
+  bool propertyLoadComplete() const;
+  bool menuDataLoadComplete() const;
+  float fightDataLoadProgressPercent() const;
+  bool fightCommonDataLoadComplete() const;
+  // Loads the stages a fight needs, all through the throttle on `io`. The stages of a course
+  // come with the course tables; until then the caller hands their load tasks over.
+  plat::Task<> fightSpecificDataLoad(std::vector<plat::Task<>> stageLoads);
+  void targetFrameRateInit() { targetFrameRateInitialized = true; }
+  // The current user; nullptr before the user library has loaded.
+  player::User* usr();
+  // Releases assets nothing references any more and reports how many pose angles repeat.
+  void optimize();
+
+  // The stored parameter of a launch URL's specific part: the text after its one "=", or
+  // nothing when it has no "=" or more than one.
+  static std::optional<std::string> urlParameterOf(const std::string& specificPart);
+
+  std::string toString() const override { return "ZorqSystem"; }
+
+ protected:
+  void onCreate() override;
+  void onDestroy() override;
+
+ private:
+  template <class L, class... A>
+  L* addLoader(A&&... args);
+  StandInLoader* standIn(const char* name);
+  // "Phase 01"'s first step: the file system's index and text bundle, then the music clips
+  // the audio manager does not hold yet.
+  plat::Task<> loadFileSystem();
+
+  plat::AssetStore& store_;
+  plat::Http* http_;
+  std::unique_ptr<AudioManager> ownAudioManager_;  // when the scene gave none
+  StandInMusicClips musicClips_;
+  std::vector<StandInLoader*> standIns_;
+};
+
+}  // namespace sys

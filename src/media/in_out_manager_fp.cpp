@@ -1,0 +1,370 @@
+#include "media/in_out_manager_fp.h"
+
+#include <utility>
+
+#include "core/kelvanes_collections.h"
+#include "core/kelvanes_text.h"
+#include "platform/engine.h"
+#include "platform/waits.h"
+#include "system/nk_text_man.h"
+
+namespace sys {
+
+namespace {
+
+using Lines = InOutManagerFP::Lines;
+
+Lines splitLines(std::string_view text) {
+  return core::split(text, "\n");
+}
+
+std::string join(const Lines& lines, std::string_view between) {
+  std::string out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) out += between;
+    out += lines[i];
+  }
+  return out;
+}
+
+std::string afterLastSlash(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+bool isDeveloperLaunch() {
+  const Const::LaunchType* mode = Const::Const::LAUNCH_TYPE();
+  return mode == &Const::LaunchType::AMEX_MODE || mode == &Const::LaunchType::PMEX_MODE ||
+         mode == &Const::LaunchType::EMEX_MODE;
+}
+
+// What a read in flight shares with its completion handler, which may run after the task that
+// asked has ended (a time-out, a destroyed host).
+struct PendingText {
+  bool arrived = false;
+  Lines lines;
+};
+
+struct PendingHttp {
+  bool arrived = false;
+  plat::HttpResult result;
+};
+
+}  // namespace
+
+InOutManagerFP::InOutManagerFP(plat::AssetStore& store, plat::Http* http) : store_(store), http_(http) {}
+
+InOutManagerFP::~InOutManagerFP() = default;
+
+void InOutManagerFP::onCreate() {
+  textMan_ = &object().addComponent<NKTextMan>();
+}
+
+void InOutManagerFP::diag(std::string_view line) const {
+  engine().log().write(line);
+}
+
+std::string InOutManagerFP::assetRoot() const {
+  return std::string(Kelvane::LoadTypeExt::path(LoadType::ASSETS));
+}
+
+// ---------------------------------------------------------------- loading
+
+plat::Task<> InOutManagerFP::load() {
+  co_await loadAddresses();
+  co_await loadCompressedText();
+}
+
+plat::Task<> InOutManagerFP::loadAddresses() {
+  co_await plat::waitSeconds(0.5);
+  diag("loadStart: addresses");
+  auto pending = std::make_shared<PendingText>();
+  store_.loadText(assetPath(kAddressesFile),
+                  [this, pending, alive = std::weak_ptr<char>(alive_)](std::string text) {
+                    if (alive.expired()) return;
+                    diag("loadCompleted: addresses");
+                    pending->lines = splitLines(text);
+                    pending->arrived = true;
+                  });
+  diag("afterLoadAssetAsync: addresses");
+  co_await plat::nextFrame();
+  while (!pending->arrived) co_await plat::nextFrame();
+  addAddresses(pending->lines);
+}
+
+void InOutManagerFP::addAddresses(const Lines& addresses) {
+  for (const std::string& address : addresses) {
+    files_.Add(address);
+    for (std::string& directory : Kelvane::LoadTypeExt::resolveDirectories(address))
+      directories_.Add(directory);
+  }
+  std::vector<std::string> index;
+  index.reserve(static_cast<std::size_t>(files_.Count()));
+  for (const std::string& file : files_) index.push_back(file);
+  store_.setIndex(index);
+}
+
+plat::Task<> InOutManagerFP::loadCompressedText() {
+  txtFileMap_.reset();
+  diag("loadStart: compressedText");
+  store_.loadText(assetPath(kCompressedTextFile),
+                  [this, alive = std::weak_ptr<char>(alive_)](std::string text) {
+                    if (alive.expired()) return;
+                    diag("loadCompleted: compressedText");
+                    txtFileMap_ = parseCompressedText(text);
+                  });
+  co_await plat::nextFrame();
+  while (!txtFileMap_) co_await plat::nextFrame();
+}
+
+std::unique_ptr<InOutManagerFP::TextMap> InOutManagerFP::parseCompressedText(std::string_view bundle) {
+  auto cache = std::make_unique<TextMap>();
+  int entry = 0;
+  for (const std::string_view piece : core::detail::splitViews(bundle, kEntrySeparator)) {
+    if (piece.empty()) continue;
+    ++entry;
+    // A broken entry costs that one file an asset request, not the whole start-up.
+    const std::vector<std::string_view> parts = core::detail::splitViews(piece, kPathSeparator);
+    if (parts.size() < 2) {
+      diag("compressedText: entry " + std::to_string(entry) + " has no path separator; skipped");
+      continue;
+    }
+    const std::string path(parts[0]);
+    if (cache->ContainsKey(path)) {
+      diag("compressedText: entry " + std::to_string(entry) + " repeats " + path + "; the first is kept");
+      continue;
+    }
+    cache->set(path, std::string(parts[1]));
+  }
+  return cache;
+}
+
+// ---------------------------------------------------------------- paths and listings
+
+std::string InOutManagerFP::filePath(LoadType type, std::string_view fileName) const {
+  std::string path(Kelvane::LoadTypeExt::path(type));
+  path += fileName;
+  return path;
+}
+
+std::string InOutManagerFP::assetPath(std::string_view fileName) const {
+  return filePath(LoadType::ASSETS, fileName);
+}
+
+bool InOutManagerFP::exists(std::string_view fpath) const {
+  const std::string path(fpath);
+  if (files_.Contains(path)) return true;
+  return directories_.Contains(core::cutLastSlash(path));
+}
+
+bool InOutManagerFP::existsInAssets(std::string_view rpath) const {
+  return exists(filePath(LoadType::ASSETS, rpath));
+}
+
+bool InOutManagerFP::existsInSaveData(std::string_view rpath) const {
+  return exists(filePath(LoadType::SAVEDATA, rpath));
+}
+
+InOutManagerFP::Lines InOutManagerFP::dirlist(std::string_view dirFromAsset, std::string_view exten,
+                                              bool befExtenNameMode, PathType pathType) const {
+  std::string folder = assetPath(dirFromAsset);
+  if (!dirFromAsset.ends_with('/')) folder += '/';
+  const std::string root = assetRoot();
+  const std::string ending = "." + core::toLowerCase(exten);
+  const std::string cut = "." + std::string(exten);
+  Lines out;
+  for (const std::string& path : files_) {
+    if (!path.starts_with(folder) || !path.ends_with(ending)) continue;
+    if (std::string_view(path).substr(folder.size()).find('/') != std::string_view::npos) continue;
+    std::string name;
+    switch (pathType) {
+      case PathType::FILENAME_ONLY:
+        name = afterLastSlash(path);
+        break;
+      case PathType::ASSETS_PATH:
+        name = path.substr(root.size());
+        break;
+      case PathType::FULL_PATH:
+        name = path;
+        break;
+    }
+    if (befExtenNameMode) {
+      const std::size_t at = name.find(cut);
+      if (at == std::string::npos) {
+        // The extension matched only in another letter case: the listing cannot name it.
+        diag("ディレクトリが見つかりません。" + folder);
+        return {};
+      }
+      name = core::trim(std::string_view(name).substr(0, at));
+    }
+    out.push_back(std::move(name));
+  }
+  return out;
+}
+
+InOutManagerFP::Lines InOutManagerFP::dirlistAssetsPath(std::string_view dirstr,
+                                                        std::string_view exten) const {
+  return dirlist(dirstr, exten, false, PathType::ASSETS_PATH);
+}
+
+InOutManagerFP::Lines InOutManagerFP::dirlistAssetsPathRecursive(std::string_view dirstr,
+                                                                 std::string_view exten) const {
+  const std::string root = assetRoot();
+  const std::string prefix = assetPath(dirstr);
+  // A folder named without its "/" must not take in its namesakes: "graphic" is not "graphics".
+  const bool wholeFolder = dirstr.empty() || dirstr.ends_with('/');
+  const std::string ending = "." + core::toLowerCase(exten);
+  Lines out;
+  for (const std::string& path : files_) {
+    if (!path.starts_with(prefix) || !path.ends_with(ending)) continue;
+    if (!wholeFolder && (path.size() == prefix.size() || path[prefix.size()] != '/')) continue;
+    out.push_back(path.substr(root.size()));
+  }
+  return out;
+}
+
+InOutManagerFP::Lines InOutManagerFP::ggetFolderList(std::string_view dirFromAsset) const {
+  const std::string folder = assetPath(core::cutLastSlash(dirFromAsset));
+  if (!exists(folder)) return {};
+  Lines out;
+  for (const std::string& directory : directories_) {
+    if (!directory.starts_with(folder)) continue;
+    const std::string_view rest = std::string_view(directory).substr(folder.size());
+    const std::size_t slash = rest.find('/');
+    if (slash == std::string_view::npos || rest.find('/', slash + 1) != std::string_view::npos) continue;
+    // Below a folder named without "/", a direct sub-folder is "/" + name; anything before the
+    // "/" belongs to a namesake ("pose2/x" is not below "pose").
+    if (!folder.ends_with('/') && slash != 0) continue;
+    out.push_back(std::string(rest.substr(slash + 1)));
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------- reads
+
+plat::Task<InOutManagerFP::Lines> InOutManagerFP::readData(LoadType type, std::string fileName) {
+  const std::string path = filePath(type, fileName);
+  if (txtFileMap_) {
+    if (const std::string* cached = txtFileMap_->find(path)) co_return splitLines(*cached);
+  }
+  if (path == assetRoot()) diag("error" + path);
+  auto pending = std::make_shared<PendingText>();
+  store_.loadText(path, [this, path, pending, alive = std::weak_ptr<char>(alive_)](std::string text) {
+    pending->lines = splitLines(text);
+    pending->arrived = true;
+    if (alive.expired() || !txtFileMap_) return;
+    if (!txtFileMap_->ContainsKey(path)) txtFileMap_->set(path, std::move(text));
+  });
+  int waited = 0;
+  co_await plat::nextFrame();
+  for (;;) {
+    ++waited;
+    if (pending->arrived) co_return std::move(pending->lines);
+    if (waited > kReadTimeoutFrames) {
+      diag("タイムアウト: " + path);
+      co_return Lines{};
+    }
+    co_await plat::nextFrame();
+  }
+}
+
+plat::Task<std::string> InOutManagerFP::readDataToString(LoadType type, std::string fileName) {
+  co_return join(co_await readData(type, std::move(fileName)), "");
+}
+
+plat::Task<std::string> InOutManagerFP::readDataTostring(LoadType type, std::string fileName) {
+  co_return co_await readDataToString(type, std::move(fileName));
+}
+
+plat::Task<std::string> InOutManagerFP::readDataWithBR(LoadType type, std::string fileName) {
+  co_return join(co_await readData(type, std::move(fileName)), "\r\n");
+}
+
+plat::Task<std::vector<InOutManagerFP::Lines>> InOutManagerFP::noteload(LoadType type, std::string fileName) {
+  const Lines lines = co_await readData(type, std::move(fileName));
+  std::vector<Lines> out;
+  for (const std::string& line : lines) {
+    if (line.empty()) continue;
+    Lines pieces;
+    for (const std::string_view piece : core::detail::splitViews(line, "*"))
+      pieces.push_back(core::trim(piece));
+    out.push_back(std::move(pieces));
+  }
+  co_return out;
+}
+
+plat::Task<InOutManagerFP::TextMap> InOutManagerFP::makeMap(LoadType type, std::string pass) {
+  const std::string source = filePath(type, pass);
+  // Blank lines go through too: makeMap drops them itself and keeps the line numbers true.
+  co_return core::makeMap(co_await readData(type, std::move(pass)), source);
+}
+
+plat::Task<std::string> InOutManagerFP::extractMapFirstKey(LoadType type, std::string pass) {
+  const Lines lines = co_await readData(type, std::move(pass));
+  if (lines.empty()) co_return std::string();
+  const std::string& first = lines.front();
+  co_return core::trim(std::string_view(first).substr(0, first.find(':')));
+}
+
+plat::Task<ZorqImageFP*> InOutManagerFP::imageIO(std::string filePath, std::optional<SectionMap> searchSec,
+                                                 bool middleCentered, double secRate) {
+  if (const auto* copies = loadedImageMap_.find(filePath); copies && !copies->empty()) {
+    if (!searchSec) co_return copies->front().get();
+    for (const auto& copy : *copies)
+      if (copy->sepaPropMap.matches(*searchSec)) co_return copy.get();
+  } else {
+    loadedImageMap_.set(filePath, std::vector<std::unique_ptr<ZorqImageFP>>());
+  }
+  auto copy = std::make_unique<ZorqImageFP>(this, filePath, middleCentered);
+  co_await copy->load(secRate);
+  if (searchSec) copy->resetSection(std::move(*searchSec));
+  ZorqImageFP* const loaded = copy.get();
+  // Looked up again: other sheets may have entered the cache meanwhile.
+  loadedImageMap_.find(filePath)->push_back(std::move(copy));
+  co_return loaded;
+}
+
+// ---------------------------------------------------------------- developer server
+
+plat::Task<std::string> InOutManagerFP::httpReadComfile(std::string filename) {
+  if (!isDeveloperLaunch()) {
+    diag("httpReadComfile: the development server is only read by the developer tools: " + filename);
+    co_return std::string();
+  }
+  if (const std::string_view why = plat::AssetStore::unsafeReason(filename); !why.empty()) {
+    diag("httpReadComfile: refused " + filename + ": the name " + std::string(why));
+    co_return std::string();
+  }
+  if (!http_) {
+    diag("httpReadComfile: no HTTP client: " + filename);
+    co_return std::string();
+  }
+  auto pending = std::make_shared<PendingHttp>();
+  http_->get(std::string(kDevServerRoot) + filename, [pending](plat::HttpResult result) {
+    pending->result = std::move(result);
+    pending->arrived = true;
+  });
+  co_await plat::nextFrame();
+  while (!pending->arrived) co_await plat::nextFrame();
+  if (!pending->result.transportOk) {
+    diag(pending->result.error);
+    co_return std::string();
+  }
+  diag(pending->result.body);
+  co_return std::move(pending->result.body);
+}
+
+plat::Task<InOutManagerFP::Lines> InOutManagerFP::httpReadComfileAsList(std::string filename) {
+  co_return splitLines(co_await httpReadComfile(std::move(filename)));
+}
+
+plat::Task<std::string> InOutManagerFP::httpRequestReadWithBR(std::string filename) {
+  co_return co_await httpReadComfile(std::move(filename));
+}
+
+plat::Task<InOutManagerFP::TextMap> InOutManagerFP::makeMapRealTime(std::string pass) {
+  const std::string source = std::string(kDevServerRoot) + pass;
+  co_return core::makeMap(co_await httpReadComfileAsList(std::move(pass)), source);
+}
+
+}  // namespace sys

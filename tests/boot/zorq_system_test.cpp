@@ -1,0 +1,209 @@
+#include "boot/zorq_system.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "platform/headless/headless_engine.h"
+#include "platform/headless/log_capture.h"
+#include "platform/headless/memory_asset_store.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "system/const.h"
+#include "system/tree_loader_ext.h"
+
+namespace {
+
+using sys::ZorqSystem;
+
+TEST(ZorqSystem, LaunchUrlParameter) {
+  struct Case {
+    const char* part;
+    std::optional<std::string> stored;
+  };
+  const Case cases[] = {
+      {"key=value", "value"}, {"a=b=c", std::nullopt}, {"novalue", std::nullopt},
+      {"", std::nullopt},     {"=rest", "rest"},       {"ends=", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ZorqSystem::urlParameterOf(c.part), c.stored) << c.part;
+}
+
+// A running game over a tiny in-memory asset tree: the index, the text bundle and a file for a
+// few of the catalogues.
+class Boot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Const::Const::reset();
+    Tree::TreeLoaderExt::PARALLEL_MAX_COUNT = 50;
+    Tree::TreeLoaderExt::nowExecCount = 0;
+    Tree::TreeLoaderExt::waitingCount = 0;
+    ZorqSystem::MENUDATA_LOAD_PROGRESS_MAX = 9999;
+    ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX = 9999;
+    ZorqSystem::launchUrlSpecificPart = "friend=ABC123";
+    store.putText("assets/addresses.txt",
+                  "assets/addresses.txt\nassets/compressedText.txt\nassets/tips/tips.txt\n"
+                  "assets/property/loadingTips.txt\nassets/graphic/shade.png\nassets/sound/SE/se_tap.wav\n"
+                  "assets/sound/BGM/bgm_theme.wav");
+    store.putText("assets/compressedText.txt",
+                  "assets/tips/tips.txt-QzvKV-a tip-QzvF-"
+                  "assets/property/loadingTips.txt-QzvKV-Tips01: 題#本文#Title#Body");
+    store.putTexture("assets/graphic/shade.png", 64, 20);
+    store.putAudio("assets/sound/SE/se_tap.wav");
+    store.putAudio("assets/sound/BGM/bgm_theme.wav", 2);
+  }
+  void TearDown() override {
+    ZorqSystem::launchUrlSpecificPart.clear();
+    Const::Const::reset();
+  }
+  ZorqSystem& create() {
+    auto& obj = engine.scene().create("System");
+    return obj.addComponent<ZorqSystem>(store);
+  }
+  int runUntilLoaded(ZorqSystem& z, int limit = 2000) {
+    int frames = 0;
+    while (!z.iisLoaded() && frames < limit) {
+      engine.tick();
+      ++frames;
+    }
+    return frames;
+  }
+
+  plat::headless::HeadlessEngine engine;
+  plat::headless::MemoryAssetStore store{engine};
+  plat::headless::LogCapture logs{engine.log()};
+};
+
+TEST_F(Boot, ReachesLoadedThroughEveryPhase) {
+  Const::Const::setOsType(&Const::OsType::OTHER);
+  ZorqSystem& z = create();
+  EXPECT_EQ(engine.scene().findByTag("ZorqSystem"), &z.object());
+  ASSERT_NE(z.loadingProcessTree, nullptr);
+  EXPECT_EQ(z.loadingProcessTree->loadProcessMax(), 31);
+  EXPECT_FLOAT_EQ(z.menuDataLoadProgressPercent(), 0.0f);
+  EXPECT_EQ(z.usr(), nullptr);
+
+  z.startTask(z.load());
+  const int frames = runUntilLoaded(z);
+  ASSERT_TRUE(z.iisLoaded()) << "not loaded after " << frames << " frames";
+  EXPECT_TRUE(z.hadInitialized);
+  EXPECT_TRUE(z.targetFrameRateInitialized);
+  EXPECT_TRUE(z.menuDataLoadComplete());
+  EXPECT_TRUE(z.propertyLoadComplete());
+  EXPECT_TRUE(z.jointLibrary->iisLoaded());
+  EXPECT_TRUE(z.partsLibrary->iisLoaded());
+  EXPECT_TRUE(z.bodyTypeLibrary->iisLoaded());
+  EXPECT_TRUE(z.io->exists("assets/tips/tips.txt"));
+  // Every step but the user's (no save manager yet) counts towards the progress.
+  EXPECT_EQ(ZorqSystem::MENUDATA_LOAD_PROGRESS_MAX, 31);
+  EXPECT_EQ(z.loadingProcessTree->currentLoadedProcess(), 30);
+  EXPECT_EQ(Tree::TreeLoaderExt::PARALLEL_MAX_COUNT, 1);
+  EXPECT_EQ(z.viewParam.urlParameter, "ABC123");
+  EXPECT_FALSE(z.viewParam.lotteryDayOfTheWeek.has_value());
+  EXPECT_EQ(ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX, 3);
+  EXPECT_TRUE(z.fightCommonDataLoadComplete());
+  EXPECT_FLOAT_EQ(z.fightDataLoadProgressPercent(), 100.0f);
+  EXPECT_EQ(engine.clock().targetFrameRate(), 30);
+  EXPECT_EQ(z.usr(), nullptr);
+
+  // The boot's own lines, in order.
+  const char* expected[] = {"UrlSchemeReceiver.SpecificPart = friend=ABC123", "viewParam.urlParameter = ABC123",
+                            "=== ★★★★★ Menu LoadComplete", "=== Load Phase 0", "=== Load Phase 1",
+                            " -> loadPersonForFight", "optimizedCount = 0", "======= Load Complete! ======="};
+  size_t at = 0;
+  for (const auto& line : logs.lines()) {
+    if (at < std::size(expected) && line == expected[at]) ++at;
+  }
+  EXPECT_EQ(at, std::size(expected));
+  EXPECT_TRUE(engine.log().enabled());
+}
+
+TEST_F(Boot, ParallelLimitThroughTheBoot) {
+  Const::Const::setOsType(&Const::OsType::OTHER);
+  ZorqSystem& z = create();
+  std::vector<int> seen;  // the limit whenever a loader of the start-up tree or the body types starts
+  engine.log().subscribe([&](std::string_view line) {
+    if (line.find("is to be Loaded") != std::string_view::npos) seen.push_back(Tree::TreeLoaderExt::PARALLEL_MAX_COUNT);
+  });
+  EXPECT_EQ(Tree::TreeLoaderExt::PARALLEL_MAX_COUNT, 50);
+  z.startTask(z.load());
+  runUntilLoaded(z);
+  ASSERT_TRUE(z.iisLoaded());
+  ASSERT_GE(seen.size(), 2u);
+  // The remote settings' value (their default without a server) during start-up, 1 afterwards.
+  EXPECT_EQ(seen.front(), 20);
+  EXPECT_EQ(seen.back(), 1);
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), 1);  // only the body types load after the tree
+}
+
+TEST_F(Boot, LoadsTheCataloguesAndFilesTheSoundsWithTheAudioManager) {
+  Const::Const::setOsType(&Const::OsType::OTHER);
+  plat::headless::RecordingAudio audio(&engine.clock());
+  sys::AudioManager audioManager(&audio);
+  ZorqSystem& z = engine.scene().create("System").addComponent<ZorqSystem>(store, nullptr, &audioManager);
+  EXPECT_EQ(z.audioManager, &audioManager);
+  z.startTask(z.load());
+  runUntilLoaded(z);
+  ASSERT_TRUE(z.iisLoaded());
+
+  ASSERT_NE(z.propertyAssets->loadingTips(), nullptr);
+  EXPECT_EQ(z.propertyAssets->loadingTips()->toTipsMap().get("Tips01").title.en, "Title");
+  ASSERT_NE(z.graphicAssets->get("shade"), nullptr);
+  EXPECT_NE(z.graphicAssets->get("shade")->scr.image, nullptr);
+  EXPECT_EQ(z.bgmLibrary->count(), 18);
+  EXPECT_NE(z.bgmLibrary->get(render::BgmLibrary::Key::ARIA_THEME)->audioClip, nullptr);
+  EXPECT_EQ(z.bgmLibrary->get(render::BgmLibrary::Key::TITLE_BGM)->audioClip, nullptr);
+  EXPECT_TRUE(logs.contains("music: no file in sound/BGM/ for bgm_title"));
+  ASSERT_NE(z.effectSubAsset, nullptr);
+  EXPECT_EQ(z.effectSubAsset->get("FIRE_BALL"), nullptr);
+
+  ASSERT_NE(z.seAssets->get("se_tap"), nullptr);
+  z.seAssets->get("se_tap")->playSE();
+  ASSERT_EQ(audio.played().size(), 1u);
+  EXPECT_EQ(audio.played()[0].address, "assets/sound/SE/se_tap.wav");
+
+  // The audio manager outlives the system object and keeps no sound of it.
+  z.object().destroy();
+  engine.tick();
+  audioManager.PlaySE("se_tap", 0.0f);
+  EXPECT_EQ(audio.played().size(), 1u);
+  EXPECT_TRUE(logs.contains("se_tapという名前のSEがありません"));
+}
+
+TEST_F(Boot, CardModeSkipsFightDataButCompletesIt) {
+  Const::Const::setLaunchType(&Const::LaunchType::CARD_MODE);
+  ZorqSystem& z = create();
+  z.startTask(z.load());
+  runUntilLoaded(z);
+  ASSERT_TRUE(z.iisLoaded());
+  EXPECT_FALSE(z.bodyTypeLibrary->iisLoaded());
+  EXPECT_EQ(z.fightDataLoadProgress, ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX);
+  EXPECT_TRUE(z.fightCommonDataLoadComplete());
+  EXPECT_FALSE(logs.contains("loadPersonForFight"));
+}
+
+TEST_F(Boot, PhoneBuildsSwitchTheLogOff) {
+  Const::Const::setOsType(&Const::OsType::ANDROID);
+  ZorqSystem& z = create();
+  z.startTask(z.load());
+  runUntilLoaded(z);
+  ASSERT_TRUE(z.iisLoaded());
+  EXPECT_FALSE(engine.log().enabled());
+  EXPECT_FALSE(logs.contains("Load Complete"));
+}
+
+TEST_F(Boot, MissingIndexKeepsTheBootWaitingAndSaysWhy) {
+  Const::Const::setOsType(&Const::OsType::OTHER);
+  plat::headless::MemoryAssetStore empty{engine};
+  auto& obj = engine.scene().create("System");
+  ZorqSystem& z = obj.addComponent<ZorqSystem>(empty);
+  z.startTask(z.load());
+  runUntilLoaded(z, 300);
+  EXPECT_FALSE(z.iisLoaded());
+  EXPECT_FALSE(z.menuDataLoadComplete());
+  EXPECT_TRUE(logs.contains("assets/addresses.txt"));
+}
+
+}  // namespace
