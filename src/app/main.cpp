@@ -53,6 +53,8 @@
 #include "system/frame_proceeder.h"
 #include "system/core_log_route.h"
 #include "media/graphic.h"
+#include "media/in_out_manager_fp.h"
+#include "render/image_assets.h"
 #include "boot/zorq_system.h"
 
 #ifdef VOP_HAVE_SDL
@@ -155,7 +157,7 @@ class DesktopScene {
   // Starts loading the person's body on the system's file system; draws nothing until then.
   void start() {
     person_ = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &body::BodySize::ARIA_SIZE);
-    loading_ = zorq_.io->startTask(person_.init(body::PersonRef{"ARIA", "Aria"}, body::BodyLoadContext::of(zorq_)));
+    loading_ = zorq_.io->startTask(person_.init(body::PersonRef{"ARIA", "Aria"}, zorq_.bodyLoadContext()));
   }
 
   // Shows the next of her motions in name order, and after the last her standing pose again.

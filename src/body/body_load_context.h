@@ -1,12 +1,12 @@
 #pragma once
 // BodyLoadContext: what loading a body type's poses and a person's body-part
 // images reads through and reports to. All of it belongs to the system object
-// (of() takes it from there); tests and tools may put together their own.
+// (ZorqSystem::bodyLoadContext() puts it together); tests and tools may put
+// together their own.
 #include <cstdint>
 
 namespace sys {
 class InOutManagerFP;
-class ZorqSystem;
 }  // namespace sys
 
 namespace body {
@@ -24,8 +24,6 @@ struct BodyLoadContext {
   BodyTypeLibrary* bodyTypeLibrary = nullptr;
   // The fight-data load progress a prepared person adds to; may be nullptr.
   std::int32_t* fightDataLoadProgress = nullptr;
-
-  static BodyLoadContext of(sys::ZorqSystem& zorq);
 };
 
 }  // namespace body

@@ -12,21 +12,21 @@
 //   StandInBootSteps         the other single calls of the boot (action aliases, CPU log,
 //                            effects, frame pacing, user defaults, friend loads, lottery rates,
 //                            persons for fights)
-//   StandInMusicClips        the seven music clips the scene gives the audio manager
+//
+// StandInMusicClips, the seven music clips the scene gives the audio manager, is in
+// media/music_clips.h, below the music library that reads it.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/audio_clip.h"
 #include "platform/clock.h"
 #include "platform/task.h"
 #include "system/master_library.h"
 
 namespace sys {
 
-class AudioManager;
 class InOutManagerFP;
 class ZorqSystem;
 
@@ -70,36 +70,6 @@ struct StandInBootSteps {
   // Persons taking part in fights: none exist yet.
   static std::int32_t personCount() { return 0; }
   static plat::Task<> loadPersonForFight();
-};
-
-// The music clips of the audio manager, one per track, which the scene sets on it. Until the
-// audio manager holds them itself, the system object reads them from "sound/BGM/" + track +
-// ".wav" right after the asset index is in (as the last part of the file system's load in
-// "Phase 01") and keeps them here for its audio manager; the music keys' clip suppliers find
-// them through of().
-struct StandInMusicClips {
-  static constexpr std::string_view kFolder = "sound/BGM/";
-
-  using Clip = std::shared_ptr<const plat::AudioClip>;
-  Clip titleBgmClip;
-  Clip beforeFightBgmClip;
-  Clip afterFightBgmClip;
-  Clip menuBgmClip;
-  Clip worldBgmClip;
-  Clip themeBgmClip;
-  Clip fightWinBgmClip;
-
-  // The clips kept for the audio manager, or nullptr.
-  static const StandInMusicClips* of(const AudioManager& audioManager);
-  // Keeps the clips for the audio manager until detach; the clips outlive that.
-  static void attach(const AudioManager& audioManager, const StandInMusicClips* clips);
-  static void detach(const AudioManager& audioManager);
-
-  // Reads the clip of every track whose file the asset index holds, waiting for them at most
-  // InOutManagerFP::kReadTimeoutFrames frames, into `into` (which outlives io's tasks). Tracks
-  // without a file keep no clip and are named in one log line; a clip that never came is
-  // logged with its address.
-  static plat::Task<> load(InOutManagerFP* io, StandInMusicClips* into);
 };
 
 }  // namespace sys

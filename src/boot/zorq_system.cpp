@@ -1,7 +1,22 @@
 #include "boot/zorq_system.h"
 
+#include "body/body_load_context.h"
+#include "body/body_type_library.h"
+#include "body/joint_library.h"
+#include "body/parts_library.h"
+#include "media/audio_manager.h"
+#include "media/in_out_manager_fp.h"
+#include "motion/motion_load_context.h"
 #include "motion/motions.h"
+#include "platform/asset_store.h"
+#include "render/bgm_library.h"
+#include "render/effect_sub_asset.h"
+#include "render/image_assets.h"
+#include "render/property_assets.h"
 #include "render/renders.h"
+#include "render/se_assets.h"
+#include "system/loading_process_tree.h"
+#include "system/user_library.h"
 
 #include "core/composite_format.h"
 #include "core/kelvanes_text.h"
@@ -93,7 +108,7 @@ void ZorqSystem::onCreate() {
 
   effectSubAsset = std::make_unique<render::EffectSubAsset>(effectFullPathMap);
   // Body types load their motions per size, after their poses.
-  motion::Motions::installInto(bodyTypeLibrary->loaders(), motion::MotionLoadContext::of(*this));
+  motion::Motions::installInto(bodyTypeLibrary->loaders(), motionLoadContext());
 
   // "System Loading"; building it starts nothing.
   parts.ioLoad = loadFileSystem();
@@ -237,6 +252,21 @@ void ZorqSystem::optimize() {
   // what is left of this step is letting the asset store drop what nothing uses.
   store_.releaseUnused();
   engine().log().write(core::format("optimizedCount = {0}", 0));
+}
+
+body::BodyLoadContext ZorqSystem::bodyLoadContext() {
+  return body::BodyLoadContext{io, partsLibrary, bodyTypeLibrary, &fightDataLoadProgress};
+}
+
+motion::MotionLoadContext ZorqSystem::motionLoadContext() {
+  motion::MotionLoadContext ctx;
+  ctx.io = io;
+  ctx.partsLibrary = partsLibrary;
+  render::SeAssets* seAssets = this->seAssets;
+  if (seAssets)
+    ctx.sound = [seAssets](const std::string& key) -> const KelvaneSoundFP* { return seAssets->get(key); };
+  ctx.usedPoses = &motion::Motions::usedPoses();
+  return ctx;
 }
 
 }  // namespace sys

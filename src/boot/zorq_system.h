@@ -23,29 +23,54 @@
 #include <string>
 #include <vector>
 
-#include "body/body_type_library.h"
-#include "body/joint_library.h"
-#include "body/parts_library.h"
-#include "core/map.h"
-#include "platform/asset_store.h"
-#include "platform/task.h"
-#include "render/bgm_library.h"
-#include "render/effect_sub_asset.h"
-#include "render/image_assets.h"
-#include "render/property_assets.h"
-#include "render/se_assets.h"
-#include "media/audio_manager.h"
 #include "boot/boot_stand_ins.h"
-#include "media/in_out_manager_fp.h"
-#include "system/loading_process_tree.h"
+#include "core/map.h"
+#include "media/music_clips.h"
 #include "system/single_library.h"
-#include "system/user_library.h"
 
+namespace plat {
+class AssetStore;
+class Http;
+}  // namespace plat
+namespace body {
+class BodyTypeLibrary;
+class JointLibrary;
+class PartsLibrary;
+struct BodyLoadContext;
+}  // namespace body
+namespace motion {
+struct MotionLoadContext;
+}
+namespace Aura {
+class Effect;
+}
+namespace render {
+class BgmLibrary;
+class SeAssets;
+class GraphicAssets;
+class PersonImageAssets;
+class SkillImageAssets;
+class BadgeImageAssets;
+class ItemImageAssets;
+class ParticleImageAssets;
+class StageImageAssets;
+class PropertyAssets;
+template <class EFFECT>
+class EffectSubAssetOf;
+using EffectSubAsset = EffectSubAssetOf<Aura::Effect>;
+}  // namespace render
+namespace Kelvane {
+class LoadingProcessTree;
+}
 namespace player {
 class User;
 }
 
 namespace sys {
+
+class AudioManager;
+class InOutManagerFP;
+class UserLibrary;
 
 class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
  public:
@@ -109,6 +134,14 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   player::User* usr();
   // Releases assets nothing references any more and reports how many pose angles repeat.
   void optimize();
+
+  // What loading a body type's poses and a person's body-part images reads through: the file
+  // system, the part and body-type tables and the fight-data progress.
+  body::BodyLoadContext bodyLoadContext();
+  // What loading a motion reads through: the file system, the part table, the sound-effect
+  // catalogue and the process-wide used-pose set (Motions::usedPoses). Read when called: call
+  // it once they exist.
+  motion::MotionLoadContext motionLoadContext();
 
   // The stored parameter of a launch URL's specific part: the text after its one "=", or
   // nothing when it has no "=" or more than one.

@@ -4,7 +4,7 @@
 
 #include "core/dim3_ext.h"
 #include "core/exceptions.h"
-#include "system/const.h"
+#include "core/aziele_scale.h"
 
 namespace core {
 
@@ -55,9 +55,8 @@ double CoordProviderExt::zDistanceTo(const Dim3& me, const Dim3& target) {
 }
 
 bool CoordProviderExt::hittableTo(const Dim3& me, const Dim3& target, double range) {
-  using Const::Const;
-  return xDistanceTo(me, target) < range && yDistanceTo(me, target) < Const::STANDARD_Y_AREA_SIZE * 1.2 &&
-         zDistanceTo(me, target) < Const::STANDARD_Z_AREA_SIZE * 1.5;
+  return xDistanceTo(me, target) < range && yDistanceTo(me, target) < FightArea::STANDARD_Y_AREA_SIZE * 1.2 &&
+         zDistanceTo(me, target) < FightArea::STANDARD_Z_AREA_SIZE * 1.5;
 }
 
 }  // namespace core

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/aziele_scale.h"
 #include "core/truncate.h"
 #include "core/grads.h"
 #include "core/kelvanes_numbers.h"
-#include "system/const.h"
 
 namespace arithmetic {
 
@@ -117,15 +117,13 @@ Dim3 Dim3Ext::closeToZeroNew(const Dim3& self, const Dim3& delta) {
 }
 
 Dim3 Dim3Ext::azieleMinimize(const Dim3& self) {
-  using Const::Const;
-  return Dim3(Const::azieleMinimize(self.x()), Const::azieleMinimize(self.y()),
-              Const::azieleMinimize(self.z()));
+  return Dim3(core::AzieleScale::minimize(self.x()), core::AzieleScale::minimize(self.y()),
+              core::AzieleScale::minimize(self.z()));
 }
 
 Dim3 Dim3Ext::azieleMaximize(const Dim3& self) {
-  using Const::Const;
-  return Dim3(Const::azieleMaximize(self.x()), Const::azieleMaximize(self.y()),
-              Const::azieleMaximize(self.z()));
+  return Dim3(core::AzieleScale::maximize(self.x()), core::AzieleScale::maximize(self.y()),
+              core::AzieleScale::maximize(self.z()));
 }
 
 }  // namespace arithmetic

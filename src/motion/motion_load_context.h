@@ -1,7 +1,7 @@
 #pragma once
 // MotionLoadContext: what loading a motion reads through and looks up, all of
-// it the system object's (of() takes it from there); tests and tools may put
-// together their own.
+// it the system object's (ZorqSystem::motionLoadContext() puts it together);
+// tests and tools may put together their own.
 #include <functional>
 #include <string>
 
@@ -13,7 +13,6 @@ class PartsLibrary;
 namespace sys {
 class InOutManagerFP;
 class KelvaneSoundFP;
-class ZorqSystem;
 }  // namespace sys
 
 namespace motion {
@@ -33,11 +32,6 @@ struct MotionLoadContext {
   core::ConcurrentHashSet<std::string>* usedPoses = nullptr;
 
   const sys::KelvaneSoundFP* soundOf(const std::string& key) const { return sound ? sound(key) : nullptr; }
-
-  // The system object's file system, part table and sound-effect catalogue,
-  // and the process-wide used-pose set (Motions::usedPoses). Read when called:
-  // call it once they exist.
-  static MotionLoadContext of(sys::ZorqSystem& zorq);
 };
 
 }  // namespace motion

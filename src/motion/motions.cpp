@@ -11,7 +11,6 @@
 #include "core/kelvanes_text.h"
 #include "media/in_out_manager_fp.h"
 #include "system/tree_loader_ext.h"
-#include "boot/zorq_system.h"
 
 namespace motion {
 
@@ -31,19 +30,6 @@ body::BodyType::MotionSubAsset& cacheOf(body::BodyType& bodyType, const body::Bo
 }
 
 }  // namespace
-
-MotionLoadContext MotionLoadContext::of(sys::ZorqSystem& zorq) {
-  MotionLoadContext ctx;
-  ctx.io = zorq.io;
-  ctx.partsLibrary = zorq.partsLibrary;
-  render::SeAssets* seAssets = zorq.seAssets;
-  if (seAssets)
-    ctx.sound = [seAssets](const std::string& key) -> const sys::KelvaneSoundFP* {
-      return seAssets->get(key);
-    };
-  ctx.usedPoses = &Motions::usedPoses();
-  return ctx;
-}
 
 std::string Motions::path(const Key* key) {
   return "action/" + core::toLowerCase(Key::nameOf(key)) + "/motion/";

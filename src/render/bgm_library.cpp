@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "boot/boot_stand_ins.h"
+#include "media/music_clips.h"
 
 namespace render {
 
@@ -26,26 +26,9 @@ BgmClips::Clip clipOf(sys::AudioManager& audioManager, Field sys::StandInMusicCl
 }
 }  // namespace
 
-BgmClips::Clip BgmClips::title(sys::AudioManager& am) {
-  return clipOf(am, &sys::StandInMusicClips::titleBgmClip);
-}
-BgmClips::Clip BgmClips::beforeFight(sys::AudioManager& am) {
-  return clipOf(am, &sys::StandInMusicClips::beforeFightBgmClip);
-}
-BgmClips::Clip BgmClips::afterFight(sys::AudioManager& am) {
-  return clipOf(am, &sys::StandInMusicClips::afterFightBgmClip);
-}
-BgmClips::Clip BgmClips::menu(sys::AudioManager& am) {
-  return clipOf(am, &sys::StandInMusicClips::menuBgmClip);
-}
-BgmClips::Clip BgmClips::world(sys::AudioManager& am) {
-  return clipOf(am, &sys::StandInMusicClips::worldBgmClip);
-}
-BgmClips::Clip BgmClips::theme(sys::AudioManager& am) {
-  return clipOf(am, &sys::StandInMusicClips::themeBgmClip);
-}
-BgmClips::Clip BgmClips::fightWin(sys::AudioManager& am) {
-  return clipOf(am, &sys::StandInMusicClips::fightWinBgmClip);
-}
+#define VOP_BGM_CLIP_SUPPLIER(clip, TRACK, name) \
+  BgmClips::Clip BgmClips::clip(sys::AudioManager& am) { return clipOf(am, &sys::StandInMusicClips::clip##BgmClip); }
+VOP_MUSIC_TRACKS(VOP_BGM_CLIP_SUPPLIER)
+#undef VOP_BGM_CLIP_SUPPLIER
 
 }  // namespace render

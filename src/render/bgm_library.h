@@ -12,6 +12,7 @@
 #include "platform/audio_clip.h"
 #include "platform/task.h"
 #include "media/kelvane_sound_fp.h"
+#include "media/music_clips.h"
 #include "system/master_library.h"
 
 namespace sys {
@@ -47,24 +48,16 @@ class BgmLibrary final : public Library::MasterLibrary<BgmLibrary, const BgmLibr
 // The audio manager's clip of each track.
 struct BgmClips {
   using Clip = std::shared_ptr<const plat::AudioClip>;
-  static Clip title(sys::AudioManager& audioManager);
-  static Clip beforeFight(sys::AudioManager& audioManager);
-  static Clip afterFight(sys::AudioManager& audioManager);
-  static Clip menu(sys::AudioManager& audioManager);
-  static Clip world(sys::AudioManager& audioManager);
-  static Clip theme(sys::AudioManager& audioManager);
-  static Clip fightWin(sys::AudioManager& audioManager);
+#define VOP_BGM_CLIP_SUPPLIER(clip, TRACK, name) static Clip clip(sys::AudioManager& audioManager);
+  VOP_MUSIC_TRACKS(VOP_BGM_CLIP_SUPPLIER)
+#undef VOP_BGM_CLIP_SUPPLIER
 };
 
 // The track names: each is the name of its clip (and of its file in "sound/BGM/").
 struct BgmTracks {
-  static constexpr std::string_view TITLE = "bgm_title";
-  static constexpr std::string_view BEFORE_FIGHT = "bgm_before_fight";
-  static constexpr std::string_view AFTER_FIGHT = "bgm_after_fight";
-  static constexpr std::string_view MENU = "bgm_menu";
-  static constexpr std::string_view WORLD = "bgm_world";
-  static constexpr std::string_view THEME = "bgm_theme";
-  static constexpr std::string_view FIGHT_WIN = "bgm_fight_win";
+#define VOP_BGM_TRACK_NAME(clip, TRACK, name) static constexpr std::string_view TRACK = name;
+  VOP_MUSIC_TRACKS(VOP_BGM_TRACK_NAME)
+#undef VOP_BGM_TRACK_NAME
 };
 
 #define VOP_BGM_KEY_MEMBERS(X)                                     \

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/truncate.h"
+#include "core/aziele_scale.h"
 
 namespace Const {
 
@@ -12,13 +12,12 @@ namespace {
 constexpr std::string_view kDefaultWebApiRoot = "https://api.vopfight.example/";
 
 double rateFor(const LaunchType* launchType) {
-  return launchType == &LaunchType::PMEX_MODE ? 0.3 : 0.125;
+  return launchType == &LaunchType::PMEX_MODE ? 0.3 : core::AzieleScale::kNormalRate;
 }
 
 struct State {
   std::string webApiRoot{kDefaultWebApiRoot};
   const LaunchType* launchType = &LaunchType::NORMAL;
-  double azieleMinimizeRatee = rateFor(&LaunchType::NORMAL);
   std::string pmexWeaponType = "LARGE_WHIP";
   bool toolHitseOn = false;
   bool playerLogSaveon = false;
@@ -46,7 +45,7 @@ const LaunchType* Const::LAUNCH_TYPE() {
 void Const::setLaunchType(const LaunchType* launchType) {
   State& s = state();
   s.launchType = launchType ? launchType : &LaunchType::NORMAL;
-  s.azieleMinimizeRatee = rateFor(s.launchType);
+  core::AzieleScale::setRate(rateFor(s.launchType));
 }
 
 const std::string& Const::PMEX_WEAPON_TYPE() {
@@ -87,19 +86,20 @@ void Const::setOsType(const OsType* osType) {
 }
 
 double Const::azieleMinimizeRatee() {
-  return state().azieleMinimizeRatee;
+  return core::AzieleScale::rate();
 }
 
 std::int32_t Const::azieleMinimize(double from) {
-  return core::truncToInt(azieleMinimizeRatee() * from);
+  return core::AzieleScale::minimize(from);
 }
 
 std::int32_t Const::azieleMaximize(double from) {
-  return core::truncToInt(from / azieleMinimizeRatee());
+  return core::AzieleScale::maximize(from);
 }
 
 void Const::reset() {
   state() = State{};
+  core::AzieleScale::setRate(rateFor(state().launchType));
   sys::CurrentLocale::set(nullptr);
 }
 

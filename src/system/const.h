@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/aziele_scale.h"
 #include "core/kelvane_enum.h"
 #include "system/lstring.h"
 
@@ -71,8 +72,8 @@ class Const {
   static constexpr std::int32_t WIDTH = 960;
   static constexpr std::int32_t HEIGHT = 540;
   // Standard depth and height of the fight area.
-  static constexpr std::int32_t STANDARD_Y_AREA_SIZE = 300;
-  static constexpr std::int32_t STANDARD_Z_AREA_SIZE = 1000;
+  static constexpr std::int32_t STANDARD_Y_AREA_SIZE = core::FightArea::STANDARD_Y_AREA_SIZE;
+  static constexpr std::int32_t STANDARD_Z_AREA_SIZE = core::FightArea::STANDARD_Z_AREA_SIZE;
   // Line break used when texts are built.
   static constexpr std::string_view BR = "\n";
   // Whether the advertising identifier may be used.

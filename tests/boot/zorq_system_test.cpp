@@ -6,13 +6,24 @@
 #include <optional>
 #include <string>
 
+#include "body/body_type_library.h"
+#include "body/joint_library.h"
+#include "body/parts_library.h"
+#include "media/audio_manager.h"
+#include "media/in_out_manager_fp.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/headless/log_capture.h"
 #include "platform/headless/memory_asset_store.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "render/bgm_library.h"
+#include "render/effect_sub_asset.h"
+#include "render/image_assets.h"
+#include "render/property_assets.h"
+#include "render/se_assets.h"
 #include "system/const.h"
+#include "system/loading_process_tree.h"
 #include "system/tree_loader_ext.h"
 
 namespace {

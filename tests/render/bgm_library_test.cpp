@@ -9,7 +9,7 @@
 
 #include "asset_tree.h"
 #include "media/audio_manager.h"
-#include "boot/boot_stand_ins.h"
+#include "media/music_clips.h"
 
 namespace rendertest {
 namespace {
