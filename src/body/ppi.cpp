@@ -18,13 +18,6 @@ namespace {
 
 constexpr std::string_view kSectionFileSuffix = "_sec.txt";
 
-std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 // Runs of "/" become one, and a trailing "/" goes.
 std::string tidyFolder(std::string_view folder) {
   std::string out;
@@ -85,7 +78,7 @@ plat::Task<> Ppi::load() {
     // part without images, as if it had no section file.
     if (!lines.empty() && !lines.front().empty()) {
       // Line 1 is taken as it stands: a carriage return stays part of the name.
-      const std::string declared = replaceAll(replaceAll(lines.front(), IMAGE_ROOT_ALIAS, imageRoot(person)),
+      const std::string declared = core::replaceAll(core::replaceAll(lines.front(), IMAGE_ROOT_ALIAS, imageRoot(person)),
                                               COMMON_ROOT_ALIAS, commonRoot());
       const std::size_t slash = declared.rfind('/');
       const std::string folder = tidyFolder(slash == std::string::npos ? "" : declared.substr(0, slash));

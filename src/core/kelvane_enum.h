@@ -42,7 +42,6 @@
 // can never be asked for before the member exists.
 #include <algorithm>
 #include <array>
-#include <iostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,6 +49,12 @@
 #include <vector>
 
 namespace core {
+
+namespace detail {
+// One line to standard output (kept out of this header so that its many includers do not pull
+// in the stream library).
+void echoLine(std::string_view text);
+}  // namespace detail
 
 // Identity of a member as the KELVANE_ENUM_MEMBER macro hands it over.
 struct EnumSeed {
@@ -106,9 +111,9 @@ class KelvaneEnum {
   // twice to standard output (name, then the member's text form).
   static void copyNameTo(NameCopy E::*field) {
     for (const E* m : values()) {
-      std::cout << m->name() << '\n';
+      detail::echoLine(m->name());
       (m->*field).set(m->name());
-      std::cout << m->toString() << '\n';
+      detail::echoLine(m->toString());
     }
   }
 

@@ -269,6 +269,14 @@ std::string emptyLineCut(std::string_view text) {
   return out;
 }
 
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out(text);
+  if (from.empty()) return out;
+  for (std::size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + to.size()))
+    out.replace(at, from.size(), to);
+  return out;
+}
+
 std::string replaceFirst(std::string_view text, std::string_view regex, std::string_view replacement) {
   const std::regex re = compile(regex);
   std::string out;

@@ -123,6 +123,9 @@ std::string endCut(std::string_view text, std::string_view separator);
 std::string commentCut(std::string_view text);
 // Replaces "\n\n" by "\n" until none is left. Lines ending "\r\n" are untouched.
 std::string emptyLineCut(std::string_view text);
+// Replaces every occurrence of `from` (plain text), left to right, by `to`; a replacement is not
+// searched again. An empty `from` changes nothing.
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 // Regular expressions use the ECMAScript syntax (groups as $1 in the
 // replacement) and match bytes. An invalid expression throws ArgumentException.

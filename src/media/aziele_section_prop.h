@@ -1,11 +1,18 @@
 #pragma once
-// AzieleSectionProp: one view of a body-part image, a sheet section drawn when
-// the part is seen from its view (azimuth and elevation in whole degrees),
-// optionally for one image variant ("" for the plain images). The sheet keys
-// the section by its sprite key, "azi:ele:type" ("30:0:T2", "30:0:").
+// AzieleSectionProp: one view of a body-part image, a sheet section drawn when the part is seen
+// from its view (azimuth and elevation in whole degrees), optionally for one image variant (""
+// for the plain images). The sheet keys the section by its sprite key, "azi:ele:type"
+// ("-45:30:T2", "30:0:").
+//
+// Its text form, as the part editors save it, is ten fields joined by ",":
+//
+//   azi, ele#type, indX, indY, wid, hei, ctrX, ctrY, tpfX, tpfY      ("30,0#T2,0,0,64,...")
+//
+// the numbers unscaled, the type after "#" (empty when none).
 #include <cstdint>
 #include <string>
-#include <utility>
+#include <string_view>
+#include <vector>
 
 #include "core/aziele.h"
 #include "media/section_prop.h"
@@ -14,33 +21,40 @@ namespace body {
 
 class AzieleSectionProp : public render::SectionProp {
  public:
-  AzieleSectionProp(Aziele aziele, std::string type, std::int32_t indX, std::int32_t indY, std::int32_t wid,
-                    std::int32_t hei, std::int32_t ctrX, std::int32_t ctrY)
-      : SectionProp(indX, indY, wid, hei, ctrX, ctrY), aziele(aziele), type(std::move(type)) {}
-  AzieleSectionProp(Aziele aziele, std::string type, std::int32_t indX, std::int32_t indY, std::int32_t wid,
-                    std::int32_t hei, std::int32_t ctrX, std::int32_t ctrY, std::int32_t tpfX,
-                    std::int32_t tpfY)
-      : SectionProp(indX, indY, wid, hei, ctrX, ctrY, tpfX, tpfY), aziele(aziele), type(std::move(type)) {}
+  // Top-fix point straight above the centre.
+  AzieleSectionProp(Aziele aziele, std::string type, std::int32_t indX, std::int32_t indY,
+                    std::int32_t wid, std::int32_t hei, std::int32_t centerX, std::int32_t centerY);
+  AzieleSectionProp(Aziele aziele, std::string type, std::int32_t indX, std::int32_t indY,
+                    std::int32_t wid, std::int32_t hei, std::int32_t centerX, std::int32_t centerY,
+                    std::int32_t topFixX, std::int32_t topFixY);
+  // The same view, type and section; the sprite key is made afresh when asked for.
+  AzieleSectionProp(const AzieleSectionProp& o);
+  AzieleSectionProp& operator=(const AzieleSectionProp& o);
+  // The text form above. Fewer than ten fields throws core::ArgumentOutOfRangeException, a
+  // number that is not a whole 32-bit one core::FormatException (core::OverflowException).
+  explicit AzieleSectionProp(std::string_view dataLine);
+
+  std::string saveString() const;
+
+  // Made on first call and kept: the view and type do not change once the section is in its
+  // image set (a copy or a mirror makes its own).
+  const std::string& toSpriteKey() const;
+
+  // The squared distance from a target view in whole degrees, with no wrap-around at 180.
+  std::int64_t azieleDist(std::int32_t targetAz, std::int32_t targetEl) const;
+
+  // Negate the azimuth and the width in place (the view of the other side, drawn mirrored).
+  AzieleSectionProp& aziMirrorSet();
+  AzieleSectionProp& toR() { return aziMirrorSet(); }
+  // The same on a copy.
+  AzieleSectionProp aziMirror() const;
+  AzieleSectionProp ggetR() const { return aziMirror(); }
+  // This section and, unless it looks straight ahead (azimuth 0), its mirrored copy.
+  std::vector<AzieleSectionProp> mirrorAddedList() const;
+  std::vector<AzieleSectionProp> mirrorAddeds() const { return mirrorAddedList(); }
 
   Aziele aziele;
   std::string type;
-
-  // Made on first use and kept: the view and type do not change once the
-  // section is in its image set.
-  const std::string& toSpriteKey() const {
-    if (spriteKey_.empty()) {
-      spriteKey_ = std::to_string(aziele.azi) + ":" + std::to_string(aziele.ele) + ":" + type;
-    }
-    return spriteKey_;
-  }
-
-  // The squared distance of the view from a target view, in whole degrees,
-  // with no wrap-around at +-180.
-  std::int64_t azieleDist(std::int32_t targetAz, std::int32_t targetEl) const {
-    const std::int64_t da = static_cast<std::int64_t>(targetAz) - aziele.azi;
-    const std::int64_t de = static_cast<std::int64_t>(targetEl) - aziele.ele;
-    return da * da + de * de;
-  }
 
  private:
   mutable std::string spriteKey_;

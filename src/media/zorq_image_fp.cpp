@@ -25,12 +25,6 @@ constexpr std::string_view kSectionSuffix = "_sec.txt";
 constexpr std::string_view kSequenceSuffix = "_seq.txt";
 constexpr std::int32_t kDefaultUnitFrames = 4;
 
-std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
-
 // Rethrows a side file's parse error with the file and line in front, keeping its kind.
 [[noreturn]] void rethrowAt(const std::string& where) {
   try {
@@ -59,7 +53,7 @@ void ZorqImageFP::resetSharedTexture() {
 }
 
 std::string ZorqImageFP::sidePath(std::string_view texturePath, std::string_view suffix) {
-  return replaceAll(replaceAll(std::string(texturePath), ".png", suffix), ".jpg", suffix);
+  return core::replaceAll(core::replaceAll(std::string(texturePath), ".png", suffix), ".jpg", suffix);
 }
 
 const plat::Sprite* ZorqImageFP::defaultSprite() const {

@@ -21,25 +21,22 @@
 #include <vector>
 
 #include "core/map.h"
+#include "core/owned.h"
 #include "system/tree_loader.h"
 
 namespace Library {
 
+// A row is owned as a core::Owned (core/owned.h); these are its names in the libraries.
 template <class ELEM>
-struct RowDeleter {
-  void (*destroy)(ELEM*) = nullptr;
-  void operator()(ELEM* row) const {
-    if (destroy) destroy(row);
-  }
-};
+using RowDeleter = core::OwnedDeleter<ELEM>;
 
 template <class ELEM>
-using Row = std::unique_ptr<ELEM, RowDeleter<ELEM>>;
+using Row = core::Owned<ELEM>;
 
 // Takes over a row made where its type is complete.
 template <class ELEM>
 Row<ELEM> makeRow(std::unique_ptr<ELEM> row) {
-  return Row<ELEM>(row.release(), RowDeleter<ELEM>{[](ELEM* p) { delete p; }});
+  return core::makeOwned<ELEM>(std::move(row));
 }
 
 template <class ELEM, class... Args>

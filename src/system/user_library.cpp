@@ -10,7 +10,7 @@ plat::Task<> UserLibrary::load() {
         "UserLibrary: no save manager is connected (setUserSource); the user cannot be loaded");
   }
   plat::Task<> fetch = source_.loadOrInitUser(
-      [this](Library::Row<player::User> user) { set(Key::MAIN_USER, std::move(user)); });
+      [this](Library::Row<player::User> user) { set(&Key::MAIN_USER, std::move(user)); });
   co_await fetch;
   player::User* user = get(Key::MAIN_USER);
   if (!user) throw core::IllegalStateException("UserLibrary: the save manager gave no user");

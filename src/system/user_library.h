@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/kelvane_enum.h"
 #include "platform/task.h"
 #include "system/master_library.h"
 
@@ -19,9 +20,9 @@ class User;
 
 namespace sys {
 
-enum class UserLibraryKey : std::int32_t { MAIN_USER = 0 };
+class UserLibraryKey;
 
-class UserLibrary final : public Library::MasterLibrary<UserLibrary, UserLibraryKey, player::User> {
+class UserLibrary final : public Library::MasterLibrary<UserLibrary, const UserLibraryKey*, player::User> {
  public:
   using Key = UserLibraryKey;
   using UserCallback = std::function<void(Library::Row<player::User> user)>;
@@ -40,8 +41,26 @@ class UserLibrary final : public Library::MasterLibrary<UserLibrary, UserLibrary
 
   plat::Task<> load() override;
 
+  // The user of a key, or nullptr before the load has stored one.
+  player::User* get(const Key* key) { return Base::get(key); }
+  player::User* get(const Key& key) { return get(&key); }
+  const player::User* get(const Key* key) const { return Base::get(key); }
+  const player::User* get(const Key& key) const { return get(&key); }
+
  private:
+  using Base = Library::MasterLibrary<UserLibrary, const UserLibraryKey*, player::User>;
   UserSource source_;
 };
+
+#define VOP_USER_LIBRARY_KEY_MEMBERS(X) X(MAIN_USER)
+
+class UserLibraryKey final : public core::KelvaneEnum<UserLibraryKey> {
+  KELVANE_ENUM(UserLibraryKey, VOP_USER_LIBRARY_KEY_MEMBERS)
+ private:
+  constexpr explicit UserLibraryKey(core::EnumSeed seed) : KelvaneEnum(seed) {}
+};
+#define VOP_USER_LIBRARY_KEY_DEFINE(NAME) KELVANE_ENUM_MEMBER(UserLibraryKey, NAME)
+VOP_USER_LIBRARY_KEY_MEMBERS(VOP_USER_LIBRARY_KEY_DEFINE)
+#undef VOP_USER_LIBRARY_KEY_DEFINE
 
 }  // namespace sys

@@ -94,6 +94,22 @@ TEST(KelvanesText, CommentAndEmptyLineCuts) {
   for (const Case& c : emptyLines) EXPECT_EQ(core::emptyLineCut(c.text), c.expected) << c.text;
 }
 
+TEST(KelvanesText, ReplaceAllIsPlainTextLeftToRight) {
+  struct Case {
+    std::string text, from, to, expected;
+  };
+  const std::vector<Case> cases{
+      {"a.png", ".png", "_1.png", "a_1.png"},          // the replacement holds `from`: not searched again
+      {"aaa", "aa", "b", "ba"},                        // left to right, no overlaps
+      {"x.y.z", ".", "", "xyz"},                       // removal
+      {"a+b", "+", "++", "a++b"},                      // not a regular expression
+      {"abc", "", "-", "abc"},                         // an empty `from` changes nothing
+      {"", "a", "b", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(core::replaceAll(c.text, c.from, c.to), c.expected) << c.text << " " << c.from << " " << c.to;
+}
+
 TEST(KelvanesText, TestsOnTexts) {
   struct Case {
     std::string text;

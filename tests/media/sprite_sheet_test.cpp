@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/exceptions.h"
-#include "render/aziele_section_prop.h"
+#include "media/aziele_section_prop.h"
 #include "render/common_renderer.h"
 #include "media/scr.h"
 #include "media/scr_animation_sequence.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using render::AzieleSectionProp;
+using body::AzieleSectionProp;
 using render::SectionProp;
 
 std::shared_ptr<const plat::Texture> texture(int w, int h) {

@@ -1,4 +1,4 @@
-#include "render/aziele_section_prop.h"
+#include "media/aziele_section_prop.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 #include "core/kelvanes_numbers.h"
 #include "core/kelvanes_text.h"
 
-namespace render {
+namespace body {
 
 namespace {
 
@@ -16,12 +16,12 @@ std::int32_t number(const std::string& piece) {
 
 }  // namespace
 
-AzieleSectionProp::AzieleSectionProp(body::Aziele aziele, std::string type, std::int32_t indX,
+AzieleSectionProp::AzieleSectionProp(Aziele aziele, std::string type, std::int32_t indX,
                                      std::int32_t indY, std::int32_t wid, std::int32_t hei,
                                      std::int32_t centerX, std::int32_t centerY)
     : SectionProp(indX, indY, wid, hei, centerX, centerY), aziele(aziele), type(std::move(type)) {}
 
-AzieleSectionProp::AzieleSectionProp(body::Aziele aziele, std::string type, std::int32_t indX,
+AzieleSectionProp::AzieleSectionProp(Aziele aziele, std::string type, std::int32_t indX,
                                      std::int32_t indY, std::int32_t wid, std::int32_t hei,
                                      std::int32_t centerX, std::int32_t centerY, std::int32_t topFixX,
                                      std::int32_t topFixY)
@@ -30,7 +30,7 @@ AzieleSectionProp::AzieleSectionProp(body::Aziele aziele, std::string type, std:
       type(std::move(type)) {}
 
 AzieleSectionProp::AzieleSectionProp(const AzieleSectionProp& o)
-    : SectionProp(o), aziele(body::Aziele::of(o.aziele.azi, o.aziele.ele)), type(o.type) {}
+    : SectionProp(o), aziele(Aziele::of(o.aziele.azi, o.aziele.ele)), type(o.type) {}
 
 AzieleSectionProp& AzieleSectionProp::operator=(const AzieleSectionProp& o) {
   SectionProp::operator=(o);
@@ -48,7 +48,7 @@ AzieleSectionProp::AzieleSectionProp(std::string_view dataLine) {
                                             "\"");
   }
   const std::vector<std::string> eleAndType = core::trim(core::split(pieces[1], "#"));
-  aziele = body::Aziele::of(number(pieces[0]), number(eleAndType[0]));
+  aziele = Aziele::of(number(pieces[0]), number(eleAndType[0]));
   type = eleAndType.size() > 1 ? eleAndType[1] : std::string();
   std::int32_t* const fields[8] = {&indX, &indY, &wid, &hei, &ctrX, &ctrY, &tpfX, &tpfY};
   for (int i = 0; i < 8; ++i) *fields[i] = number(pieces[static_cast<std::size_t>(i) + 2]);
@@ -95,4 +95,4 @@ std::vector<AzieleSectionProp> AzieleSectionProp::mirrorAddedList() const {
   return list;
 }
 
-}  // namespace render
+}  // namespace body
