@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "boot/zorq_system.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/headless/memory_asset_store.h"
 #include "platform/scene.h"
@@ -14,7 +15,6 @@
 #include "system/const.h"
 #include "system/core_log_route.h"
 #include "system/tree_loader_ext.h"
-#include "boot/zorq_system.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "media/scr.h"
+#include "media/section_prop.h"
+#include "media/zorq_image_fp.h"
 #include "platform/headless/recording_renderers.h"
 #include "platform/texture.h"
 #include "render/common_renderer.h"
 #include "render/renders.h"
-#include "media/scr.h"
 #include "render/scr_manager_fp.h"
-#include "media/section_prop.h"
-#include "media/zorq_image_fp.h"
 
 namespace {
 

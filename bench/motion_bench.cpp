@@ -21,6 +21,7 @@
 #include "body/parts_library.h"
 #include "body/poses.h"
 #include "core/diag_log.h"
+#include "media/in_out_manager_fp.h"
 #include "motion/effect_firer.h"
 #include "motion/motion_state.h"
 #include "motion/motions.h"
@@ -28,7 +29,6 @@
 #include "platform/headless/memory_asset_store.h"
 #include "platform/task_handle.h"
 #include "system/frame_proceeder.h"
-#include "media/in_out_manager_fp.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "body/parts_library.h"
 #include "body/pmex_property.h"
 
-
 namespace {
 
 using namespace body;

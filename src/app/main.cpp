@@ -33,29 +33,29 @@
 #include "body/body_type_library.h"
 #include "body/person_body.h"
 #include "body/pose.h"
+#include "boot/zorq_system.h"
+#include "media/audio_manager.h"
+#include "media/graphic.h"
+#include "media/in_out_manager_fp.h"
 #include "motion/effect_firer.h"
 #include "motion/motion_state.h"
 #include "platform/component.h"
-#include "platform/task_handle.h"
 #include "platform/engine.h"
 #include "platform/folder_asset_store.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/headless/recording_renderers.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "platform/task_handle.h"
 #include "render/camera_r.h"
 #include "render/common_renderer.h"
 #include "render/fight_material_type.h"
+#include "render/image_assets.h"
 #include "render/renders.h"
 #include "render/scr_manager_fp.h"
-#include "media/audio_manager.h"
 #include "system/const.h"
-#include "system/frame_proceeder.h"
 #include "system/core_log_route.h"
-#include "media/graphic.h"
-#include "media/in_out_manager_fp.h"
-#include "render/image_assets.h"
-#include "boot/zorq_system.h"
+#include "system/frame_proceeder.h"
 
 #ifdef VOP_HAVE_SDL
 #include "platform/sdl/sdl_audio.h"
@@ -152,7 +152,8 @@ std::optional<Options> parse(int argc, char** argv) {
 // shadow in the middle of the screen, or looping one of her motions (--motion NAME).
 class DesktopScene {
  public:
-  DesktopScene(sys::ZorqSystem& zorq, std::string motionName) : zorq_(zorq), motionName_(std::move(motionName)) {}
+  DesktopScene(sys::ZorqSystem& zorq, std::string motionName)
+      : zorq_(zorq), motionName_(std::move(motionName)) {}
 
   // Starts loading the person's body on the system's file system; draws nothing until then.
   void start() {
@@ -192,14 +193,17 @@ class DesktopScene {
     if (!loading_.done()) {
       if (loading_.failed() && !reported_) {
         reported_ = true;
-        std::cerr << "vopfight: the sample person could not be loaded: " << plat::describeError(loading_.error())
-                  << "\n";
+        std::cerr << "vopfight: the sample person could not be loaded: "
+                  << plat::describeError(loading_.error()) << "\n";
       }
       return;
     }
     if (!ready_) prepare();
     if (const sys::Graphic* shade = zorq_.graphicAssets ? zorq_.graphicAssets->get("shade") : nullptr) {
-      render::CommonRenderer("scene.shade").from(shade->scr, "").to(render::RenderToInfo::of(&sm, kX, kFloorY, 10.0, false, nullptr)).draw(false);
+      render::CommonRenderer("scene.shade")
+          .from(shade->scr, "")
+          .to(render::RenderToInfo::of(&sm, kX, kFloorY, 10.0, false, nullptr))
+          .draw(false);
     }
     (void)camera;
     const render::RenderToInfo base = render::RenderToInfo::of(&sm, kX, kWaistY, 0.0, false, nullptr);
@@ -252,7 +256,10 @@ class ScreenRunner : public plat::Component {
   // `published(n)` is told after the n-th publish (from 1).
   ScreenRunner(sys::ZorqSystem& zorq, render::Renders& renders, std::string motionName,
                std::function<void(std::int64_t)> published)
-      : zorq_(zorq), renders_(renders), scene_(zorq, std::move(motionName)), published_(std::move(published)) {}
+      : zorq_(zorq),
+        renders_(renders),
+        scene_(zorq, std::move(motionName)),
+        published_(std::move(published)) {}
 
  protected:
   void onUpdate() override {

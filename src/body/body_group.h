@@ -13,11 +13,11 @@
 #include <span>
 #include <vector>
 
-#include "core/angle.h"
-#include "core/angle_ext.h"
 #include "body/joint_library.h"
 #include "body/parts.h"
 #include "body/parts_library.h"
+#include "core/angle.h"
+#include "core/angle_ext.h"
 #include "core/dim3_ext.h"
 
 namespace body {

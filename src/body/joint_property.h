@@ -6,8 +6,8 @@
 #include <array>
 #include <optional>
 
-#include "core/gradatable.h"
 #include "core/dim3.h"
+#include "core/gradatable.h"
 
 namespace body {
 

@@ -4,11 +4,11 @@
 #include <array>
 #include <cmath>
 
-#include "core/angle_ext.h"
 #include "body/joint.h"
 #include "body/parts.h"
 #include "body/parts_with_draw_order.h"
 #include "body/pmex_property.h"
+#include "core/angle_ext.h"
 #include "core/truncate.h"
 #include "system/const.h"
 

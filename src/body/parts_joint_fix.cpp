@@ -7,11 +7,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/angle_ext.h"
 #include "body/body_size.h"
 #include "body/joint.h"
 #include "body/parts.h"
 #include "body/pmex_property.h"
+#include "core/angle_ext.h"
 #include "core/truncate.h"
 
 namespace body {

@@ -60,32 +60,31 @@ class PartsLibrary : public Library::MasterLibrary<PartsLibrary, const PartsLibr
 
 // The parts that can be drawn: every part but NAN_, in key order.
 #define VOP_DRAWABLE_PARTS(X) \
-  X(HEAD) \
-  X(UPPER) \
-  X(LOWER) \
-  X(SHOULDER_L) \
-  X(SHOULDER_R) \
-  X(ARM1_L) \
-  X(ARM1_R) \
-  X(ARM2_L) \
-  X(ARM2_R) \
-  X(HAND_L) \
-  X(HAND_R) \
-  X(LEG1_L) \
-  X(LEG1_R) \
-  X(LEG2_L) \
-  X(LEG2_R) \
-  X(BOOTSLEG_L) \
-  X(BOOTSLEG_R) \
-  X(FOOT_L) \
-  X(FOOT_R) \
-  X(SKIRT) \
-  X(LONGSKIRT) \
-  X(WING_L) \
-  X(WING_R) \
-  X(WEAPON_L) \
-  X(WEAPON_R) \
-  
+  X(HEAD)                     \
+  X(UPPER)                    \
+  X(LOWER)                    \
+  X(SHOULDER_L)               \
+  X(SHOULDER_R)               \
+  X(ARM1_L)                   \
+  X(ARM1_R)                   \
+  X(ARM2_L)                   \
+  X(ARM2_R)                   \
+  X(HAND_L)                   \
+  X(HAND_R)                   \
+  X(LEG1_L)                   \
+  X(LEG1_R)                   \
+  X(LEG2_L)                   \
+  X(LEG2_R)                   \
+  X(BOOTSLEG_L)               \
+  X(BOOTSLEG_R)               \
+  X(FOOT_L)                   \
+  X(FOOT_R)                   \
+  X(SKIRT)                    \
+  X(LONGSKIRT)                \
+  X(WING_L)                   \
+  X(WING_R)                   \
+  X(WEAPON_L)                 \
+  X(WEAPON_R)
 
 #define VOP_PARTS_KEY_MEMBERS(X) X(NAN_) VOP_DRAWABLE_PARTS(X)
 class PartsLibraryKey final : public core::KelvaneEnum<PartsLibraryKey> {

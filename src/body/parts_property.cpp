@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "core/angle_ext.h"
 #include "body/joint.h"
 #include "body/parts.h"
 #include "body/parts_library.h"
 #include "body/pmex_property.h"
+#include "core/angle_ext.h"
 #include "core/dim3_ext.h"
 #include "core/exceptions.h"
 #include "core/truncate.h"

@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
-#include "core/angle.h"
-#include "core/gradatable.h"
 #include "body/type_and_dir.h"
+#include "core/angle.h"
 #include "core/dim3.h"
+#include "core/gradatable.h"
 
 namespace body {
 

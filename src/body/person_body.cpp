@@ -7,8 +7,8 @@
 #include "body/body_type.h"
 #include "body/parts_library.h"
 #include "core/exceptions.h"
-#include "system/const.h"
 #include "media/in_out_manager_fp.h"
+#include "system/const.h"
 #include "system/tree_loader_ext.h"
 
 namespace body {

@@ -28,9 +28,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/angle.h"
-#include "core/angle_ext.h"
-#include "core/gradatable.h"
 #include "body/joint_library.h"
 #include "body/joint_property.h"
 #include "body/long_skirt.h"
@@ -38,9 +35,12 @@
 #include "body/parts_library.h"
 #include "body/parts_property.h"
 #include "body/type_and_dir.h"
+#include "core/angle.h"
+#include "core/angle_ext.h"
 #include "core/coord_provider.h"
 #include "core/dim3.h"
 #include "core/dim3_ext.h"
+#include "core/gradatable.h"
 #include "platform/task.h"
 #include "render/render_to_info.h"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "core/gradatable.h"
 #include "body/pmex_property.h"
+#include "core/gradatable.h"
 
 namespace body {
 

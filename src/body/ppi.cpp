@@ -8,9 +8,9 @@
 #include "core/kelvanes_numbers.h"
 #include "core/kelvanes_text.h"
 #include "core/truncate.h"
+#include "media/in_out_manager_fp.h"
 #include "render/draw_queue.h"
 #include "system/const.h"
-#include "media/in_out_manager_fp.h"
 
 namespace body {
 
@@ -78,8 +78,9 @@ plat::Task<> Ppi::load() {
     // part without images, as if it had no section file.
     if (!lines.empty() && !lines.front().empty()) {
       // Line 1 is taken as it stands: a carriage return stays part of the name.
-      const std::string declared = core::replaceAll(core::replaceAll(lines.front(), IMAGE_ROOT_ALIAS, imageRoot(person)),
-                                              COMMON_ROOT_ALIAS, commonRoot());
+      const std::string declared =
+          core::replaceAll(core::replaceAll(lines.front(), IMAGE_ROOT_ALIAS, imageRoot(person)),
+                           COMMON_ROOT_ALIAS, commonRoot());
       const std::size_t slash = declared.rfind('/');
       const std::string folder = tidyFolder(slash == std::string::npos ? "" : declared.substr(0, slash));
       const std::string fileName = slash == std::string::npos ? declared : declared.substr(slash + 1);

@@ -26,12 +26,12 @@
 #include <string_view>
 #include <vector>
 
-#include "media/aziele_section_prop.h"
 #include "body/person_ref.h"
 #include "core/map.h"
+#include "media/aziele_section_prop.h"
+#include "media/scr.h"
 #include "platform/task.h"
 #include "render/render_to_info.h"
-#include "media/scr.h"
 
 namespace sys {
 class InOutManagerFP;

@@ -2,20 +2,24 @@
 
 #include <vector>
 
+#include "media/in_out_manager_fp.h"
 #include "platform/asset_store.h"
 #include "platform/log.h"
 #include "platform/waits.h"
 #include "system/const.h"
-#include "media/in_out_manager_fp.h"
 #include "system/tree_loader_ext.h"
 
 namespace sys {
 
 namespace {
-void note(std::string_view what) { plat::logLine(std::string("(not built yet) ") + std::string(what)); }
+void note(std::string_view what) {
+  plat::logLine(std::string("(not built yet) ") + std::string(what));
+}
 }  // namespace
 
-plat::Task<> StandInLoader::load() { co_return; }
+plat::Task<> StandInLoader::load() {
+  co_return;
+}
 
 plat::Task<> StandInServer::loadRemoteProperties() {
   note("remote settings: using their defaults");
@@ -24,7 +28,9 @@ plat::Task<> StandInServer::loadRemoteProperties() {
   co_return;
 }
 
-plat::Task<> StandInServer::checkMaintenance() { co_return; }
+plat::Task<> StandInServer::checkMaintenance() {
+  co_return;
+}
 
 plat::Task<> StandInServer::getServerDateAndLoginCountChange(std::string* serverDate) {
   *serverDate = "";
@@ -52,9 +58,15 @@ void StandInBootSteps::forceRenderStart(plat::Clock& clock) {
   note("frame pacing: the engine holds 30 frames a second");
   clock.setTargetFrameRate(30);
 }
-void StandInBootSteps::loadAfterUserLoaded() { note("user defaults"); }
-void StandInBootSteps::startFriendLoads() { note("friend loads"); }
-void StandInBootSteps::showRates() { note("lottery rates"); }
+void StandInBootSteps::loadAfterUserLoaded() {
+  note("user defaults");
+}
+void StandInBootSteps::startFriendLoads() {
+  note("friend loads");
+}
+void StandInBootSteps::showRates() {
+  note("lottery rates");
+}
 plat::Task<> StandInBootSteps::loadPersonForFight() {
   note("persons for fights");
   co_return;

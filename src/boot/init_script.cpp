@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "boot/zorq_system.h"
 #include "platform/scene_object.h"
 #include "platform/waits.h"
 #include "system/tree_runner.h"
-#include "boot/zorq_system.h"
 
 namespace Main {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "media/in_out_manager_fp.h"
 #include "boot/zorq_system.h"
+#include "media/in_out_manager_fp.h"
 
 namespace Main {
 

@@ -225,9 +225,13 @@ float ZorqSystem::menuDataLoadProgressPercent() const {
          static_cast<float>(MENUDATA_LOAD_PROGRESS_MAX);
 }
 
-bool ZorqSystem::propertyLoadComplete() const { return propertyAssets && propertyAssets->iisLoaded(); }
+bool ZorqSystem::propertyLoadComplete() const {
+  return propertyAssets && propertyAssets->iisLoaded();
+}
 
-bool ZorqSystem::menuDataLoadComplete() const { return loadingProcessTree && loadingProcessTree->completed; }
+bool ZorqSystem::menuDataLoadComplete() const {
+  return loadingProcessTree && loadingProcessTree->completed;
+}
 
 float ZorqSystem::fightDataLoadProgressPercent() const {
   return static_cast<float>(fightDataLoadProgress) * 100.0f / static_cast<float>(FIGHTDATA_LOAD_PROGRESS_MAX);

@@ -11,12 +11,20 @@ double& currentRate() {
 }
 }  // namespace
 
-double AzieleScale::rate() { return currentRate(); }
+double AzieleScale::rate() {
+  return currentRate();
+}
 
-void AzieleScale::setRate(double rate) { currentRate() = rate; }
+void AzieleScale::setRate(double rate) {
+  currentRate() = rate;
+}
 
-std::int32_t AzieleScale::minimize(double from) { return truncToInt(rate() * from); }
+std::int32_t AzieleScale::minimize(double from) {
+  return truncToInt(rate() * from);
+}
 
-std::int32_t AzieleScale::maximize(double from) { return truncToInt(from / rate()); }
+std::int32_t AzieleScale::maximize(double from) {
+  return truncToInt(from / rate());
+}
 
 }  // namespace core

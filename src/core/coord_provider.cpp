@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/aziele_scale.h"
 #include "core/dim3_ext.h"
 #include "core/exceptions.h"
-#include "core/aziele_scale.h"
 
 namespace core {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/aziele_scale.h"
-#include "core/truncate.h"
 #include "core/grads.h"
 #include "core/kelvanes_numbers.h"
+#include "core/truncate.h"
 
 namespace arithmetic {
 
@@ -100,7 +100,8 @@ Dim3 Dim3Ext::calcNormal(const Dim3& self, const Dim3& refVec) {
 }
 
 Dim3 Dim3Ext::areaCoerceInNew(const Dim3& self, const Dim3& minPos, const Dim3& maxPos) {
-  return Dim3(core::coerceIn(self.x(), minPos.x(), maxPos.x()), core::coerceIn(self.y(), minPos.y(), maxPos.y()),
+  return Dim3(core::coerceIn(self.x(), minPos.x(), maxPos.x()),
+              core::coerceIn(self.y(), minPos.y(), maxPos.y()),
               core::coerceIn(self.z(), minPos.z(), maxPos.z()));
 }
 

@@ -46,7 +46,8 @@ class ArgumentNullException : public ArgumentException {
 
 class ArgumentOutOfRangeException : public ArgumentException {
  public:
-  explicit ArgumentOutOfRangeException(const std::string& msg = "Specified argument was out of the range of valid values.")
+  explicit ArgumentOutOfRangeException(
+      const std::string& msg = "Specified argument was out of the range of valid values.")
       : ArgumentException(msg) {}
 };
 
@@ -76,7 +77,8 @@ class KeyNotFoundException : public KelvaneError {
 
 class InvalidOperationException : public KelvaneError {
  public:
-  explicit InvalidOperationException(const std::string& msg = "Operation is not valid due to the current state of the object.")
+  explicit InvalidOperationException(
+      const std::string& msg = "Operation is not valid due to the current state of the object.")
       : KelvaneError(msg) {}
 };
 

@@ -6,6 +6,8 @@
 
 namespace core::detail {
 
-void echoLine(std::string_view text) { std::cout << text << '\n'; }
+void echoLine(std::string_view text) {
+  std::cout << text << '\n';
+}
 
 }  // namespace core::detail

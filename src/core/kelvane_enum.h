@@ -150,18 +150,20 @@ std::string str(const KelvaneEnum<E>* member) {
 
 // Inside the class body: declares the members of LIST and the table the base
 // reads. Leaves the class in `public:` access.
-#define KELVANE_ENUM(E, LIST)                                                                 \
- private:                                                                                     \
-  using KelvaneSelf_ = E;                                                                     \
-  friend class ::core::KelvaneEnum<E>;                                                        \
-  enum KelvaneOrdinal_ : int { LIST(KELVANE_ENUM_ORDINAL_) kelvaneCount_ };                   \
-  static std::span<const E* const> kelvaneMembers_() {                                        \
+#define KELVANE_ENUM(E, LIST)                                                                    \
+ private:                                                                                        \
+  using KelvaneSelf_ = E;                                                                        \
+  friend class ::core::KelvaneEnum<E>;                                                           \
+  enum KelvaneOrdinal_ : int { LIST(KELVANE_ENUM_ORDINAL_) kelvaneCount_ };                      \
+  static std::span<const E* const> kelvaneMembers_() {                                           \
     static constexpr std::array<const E*, kelvaneCount_> members{{LIST(KELVANE_ENUM_ADDRESS_)}}; \
-    return members;                                                                           \
-  }                                                                                           \
-                                                                                              \
- public:                                                                                      \
-  static constexpr int memberCount() { return kelvaneCount_; }                                \
+    return members;                                                                              \
+  }                                                                                              \
+                                                                                                 \
+ public:                                                                                         \
+  static constexpr int memberCount() {                                                           \
+    return kelvaneCount_;                                                                        \
+  }                                                                                              \
   LIST(KELVANE_ENUM_DECLARE_)
 
 // After the class: defines one member; the arguments after NAME go to the

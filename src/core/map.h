@@ -63,7 +63,11 @@ struct Hash {
       return detail::hashCombine(Hash<A>{}(k.first), Hash<B>{}(k.second));
     } else if constexpr (detail::IsTuple<K>::value) {
       std::size_t seed = 0;
-      std::apply([&](const auto&... e) { ((seed = detail::hashCombine(seed, Hash<std::remove_cvref_t<decltype(e)>>{}(e))), ...); }, k);
+      std::apply(
+          [&](const auto&... e) {
+            ((seed = detail::hashCombine(seed, Hash<std::remove_cvref_t<decltype(e)>>{}(e))), ...);
+          },
+          k);
       return seed;
     } else if constexpr (std::is_enum_v<K>) {
       return std::hash<std::underlying_type_t<K>>{}(static_cast<std::underlying_type_t<K>>(k));
@@ -308,8 +312,8 @@ template <class Base, bool Second>
 class ProjectIter {
  public:
   using entry_type = std::remove_cvref_t<decltype(*std::declval<Base>())>;
-  using value_type =
-      std::remove_cvref_t<std::conditional_t<Second, typename entry_type::second_type, typename entry_type::first_type>>;
+  using value_type = std::remove_cvref_t<
+      std::conditional_t<Second, typename entry_type::second_type, typename entry_type::first_type>>;
   using reference = const value_type&;
   using pointer = const value_type*;
   using difference_type = std::ptrdiff_t;

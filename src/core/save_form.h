@@ -44,7 +44,9 @@ struct JsonWriter;
 struct JsonReader;
 
 template <class T>
-concept SavedClass = requires(T& t, JsonWriter& w) { t.saveFields(w); };
+concept SavedClass = requires(T& t, JsonWriter& w) {
+  t.saveFields(w);
+};
 
 template <class T>
 struct IsVector : std::false_type {};

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/log.h"
 #include "media/kelvane_sound_fp.h"
+#include "platform/log.h"
 
 namespace sys {
 

@@ -16,15 +16,14 @@ std::int32_t number(const std::string& piece) {
 
 }  // namespace
 
-AzieleSectionProp::AzieleSectionProp(Aziele aziele, std::string type, std::int32_t indX,
-                                     std::int32_t indY, std::int32_t wid, std::int32_t hei,
-                                     std::int32_t centerX, std::int32_t centerY)
+AzieleSectionProp::AzieleSectionProp(Aziele aziele, std::string type, std::int32_t indX, std::int32_t indY,
+                                     std::int32_t wid, std::int32_t hei, std::int32_t centerX,
+                                     std::int32_t centerY)
     : SectionProp(indX, indY, wid, hei, centerX, centerY), aziele(aziele), type(std::move(type)) {}
 
-AzieleSectionProp::AzieleSectionProp(Aziele aziele, std::string type, std::int32_t indX,
-                                     std::int32_t indY, std::int32_t wid, std::int32_t hei,
-                                     std::int32_t centerX, std::int32_t centerY, std::int32_t topFixX,
-                                     std::int32_t topFixY)
+AzieleSectionProp::AzieleSectionProp(Aziele aziele, std::string type, std::int32_t indX, std::int32_t indY,
+                                     std::int32_t wid, std::int32_t hei, std::int32_t centerX,
+                                     std::int32_t centerY, std::int32_t topFixX, std::int32_t topFixY)
     : SectionProp(indX, indY, wid, hei, centerX, centerY, topFixX, topFixY),
       aziele(aziele),
       type(std::move(type)) {}

@@ -22,11 +22,11 @@ namespace body {
 class AzieleSectionProp : public render::SectionProp {
  public:
   // Top-fix point straight above the centre.
-  AzieleSectionProp(Aziele aziele, std::string type, std::int32_t indX, std::int32_t indY,
-                    std::int32_t wid, std::int32_t hei, std::int32_t centerX, std::int32_t centerY);
-  AzieleSectionProp(Aziele aziele, std::string type, std::int32_t indX, std::int32_t indY,
-                    std::int32_t wid, std::int32_t hei, std::int32_t centerX, std::int32_t centerY,
-                    std::int32_t topFixX, std::int32_t topFixY);
+  AzieleSectionProp(Aziele aziele, std::string type, std::int32_t indX, std::int32_t indY, std::int32_t wid,
+                    std::int32_t hei, std::int32_t centerX, std::int32_t centerY);
+  AzieleSectionProp(Aziele aziele, std::string type, std::int32_t indX, std::int32_t indY, std::int32_t wid,
+                    std::int32_t hei, std::int32_t centerX, std::int32_t centerY, std::int32_t topFixX,
+                    std::int32_t topFixY);
   // The same view, type and section; the sprite key is made afresh when asked for.
   AzieleSectionProp(const AzieleSectionProp& o);
   AzieleSectionProp& operator=(const AzieleSectionProp& o);

@@ -3,8 +3,8 @@
 // not middle-centred, at full scale, with the sections of its own side files.
 #include <string>
 
-#include "platform/task.h"
 #include "media/scr.h"
+#include "platform/task.h"
 
 namespace sys {
 

@@ -27,13 +27,13 @@
 #include <vector>
 
 #include "core/map.h"
+#include "media/section_prop.h"
+#include "media/zorq_image_fp.h"
 #include "platform/asset_store.h"
 #include "platform/component.h"
 #include "platform/http.h"
 #include "platform/task.h"
-#include "media/section_prop.h"
 #include "system/const.h"
-#include "media/zorq_image_fp.h"
 
 namespace sys {
 

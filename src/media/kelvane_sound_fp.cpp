@@ -4,12 +4,12 @@
 
 #include "core/exceptions.h"
 #include "core/kelvanes_text.h"
+#include "media/audio_manager.h"
+#include "media/in_out_manager_fp.h"
 #include "platform/asset_store.h"
 #include "platform/engine.h"
 #include "platform/task_handle.h"
 #include "platform/waits.h"
-#include "media/audio_manager.h"
-#include "media/in_out_manager_fp.h"
 
 namespace sys {
 

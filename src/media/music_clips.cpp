@@ -29,7 +29,9 @@ void StandInMusicClips::attach(const AudioManager& audioManager, const StandInMu
   musicClipRegistry()[&audioManager] = clips;
 }
 
-void StandInMusicClips::detach(const AudioManager& audioManager) { musicClipRegistry().erase(&audioManager); }
+void StandInMusicClips::detach(const AudioManager& audioManager) {
+  musicClipRegistry().erase(&audioManager);
+}
 
 plat::Task<> StandInMusicClips::load(InOutManagerFP* io, StandInMusicClips* into) {
   const auto& tracks = kTracks;
@@ -46,7 +48,8 @@ plat::Task<> StandInMusicClips::load(InOutManagerFP* io, StandInMusicClips* into
     asked[i] = io->filePath(Kelvane::LoadType::ASSETS, path);
     io->assetStore().loadAudio(asked[i], [arrived, i](Clip clip) { (*arrived)[i] = std::move(clip); });
   }
-  if (!missing.empty()) plat::logLine("(not built yet) music: no file in " + std::string(kFolder) + " for " + missing);
+  if (!missing.empty())
+    plat::logLine("(not built yet) music: no file in " + std::string(kFolder) + " for " + missing);
 
   const auto allIn = [&] {
     for (std::size_t i = 0; i < tracks.size(); ++i)

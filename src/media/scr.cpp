@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "core/truncate.h"
-#include "system/const.h"
 #include "media/in_out_manager_fp.h"
 #include "media/zorq_image_fp.h"
+#include "system/const.h"
 
 namespace render {
 

@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "core/map.h"
-#include "platform/sprite.h"
-#include "platform/task.h"
 #include "media/section_prop.h"
 #include "media/sprite_with_option.h"
+#include "platform/sprite.h"
+#include "platform/task.h"
 
 namespace sys {
 class InOutManagerFP;

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/texture.h"
 #include "media/sprite_with_option.h"
+#include "platform/texture.h"
 
 namespace render {
 

@@ -8,10 +8,10 @@
 #include "core/exceptions.h"
 #include "core/kelvanes_numbers.h"
 #include "core/kelvanes_text.h"
+#include "media/in_out_manager_fp.h"
 #include "platform/asset_store.h"
 #include "platform/engine.h"
 #include "platform/waits.h"
-#include "media/in_out_manager_fp.h"
 
 namespace sys {
 

@@ -21,12 +21,12 @@
 #include <string_view>
 
 #include "core/map.h"
-#include "platform/sprite.h"
-#include "platform/task.h"
-#include "platform/texture.h"
 #include "media/scr_animation_sequence.h"
 #include "media/section_prop.h"
 #include "media/sprite_with_option.h"
+#include "platform/sprite.h"
+#include "platform/task.h"
+#include "platform/texture.h"
 
 namespace sys {
 

@@ -18,8 +18,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/gradatable.h"
 #include "core/exceptions.h"
+#include "core/gradatable.h"
 #include "motion/grad_frame.h"
 
 namespace sys {

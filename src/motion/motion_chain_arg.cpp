@@ -1,8 +1,8 @@
 #include "motion/motion_chain_arg.h"
 
-#include "core/angle_ext.h"
 #include "body/parts.h"
 #include "body/pmex_property.h"
+#include "core/angle_ext.h"
 #include "core/diag_log.h"
 #include "motion/motion_snap.h"
 #include "motion/motion_text.h"

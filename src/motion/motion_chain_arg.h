@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/angle.h"
 #include "body/joint_library.h"
 #include "body/parts_library.h"
+#include "core/angle.h"
 #include "core/kelvane_enum.h"
 #include "motion/effect_spawn.h"
 #include "motion/mcap_effect_and_target.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "core/kelvanes_text.h"
-#include "motion/motion_text.h"
 #include "media/in_out_manager_fp.h"
+#include "motion/motion_text.h"
 
 namespace motion {
 

@@ -1,9 +1,9 @@
 #include "motion/motion_state.h"
 
 #include "body/name.h"
+#include "media/kelvane_sound_fp.h"
 #include "render/camera_r.h"
 #include "system/const.h"
-#include "media/kelvane_sound_fp.h"
 
 namespace motion {
 

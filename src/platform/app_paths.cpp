@@ -14,14 +14,17 @@ std::optional<std::filesystem::path>& overridden() {
 
 std::filesystem::path AppPaths::dataDir() {
   if (overridden()) return *overridden();
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "vopfight";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "vopfight";
   if (const char* home = std::getenv("HOME"); home && *home) {
     return std::filesystem::path(home) / ".local" / "share" / "vopfight";
   }
   return std::filesystem::path("vopfight-data");
 }
 
-void AppPaths::setDataDir(std::filesystem::path dir) { overridden() = std::move(dir); }
+void AppPaths::setDataDir(std::filesystem::path dir) {
+  overridden() = std::move(dir);
+}
 
 std::optional<std::filesystem::path> AppPaths::inDataDir(std::string_view relative) {
   if (relative.find('\0') != std::string_view::npos) return std::nullopt;

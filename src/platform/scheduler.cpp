@@ -18,7 +18,6 @@ double tolerance(double seconds) {
   return 1e-6 * std::max(1.0, seconds);
 }
 
-
 }  // namespace
 
 Scheduler::~Scheduler() = default;

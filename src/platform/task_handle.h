@@ -6,8 +6,8 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/task.h"

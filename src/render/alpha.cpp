@@ -1,7 +1,7 @@
 #include "render/alpha.h"
 
-#include "core/truncate.h"
 #include "core/grads.h"
+#include "core/truncate.h"
 
 namespace render {
 

@@ -26,8 +26,10 @@ BgmClips::Clip clipOf(sys::AudioManager& audioManager, Field sys::StandInMusicCl
 }
 }  // namespace
 
-#define VOP_BGM_CLIP_SUPPLIER(clip, TRACK, name) \
-  BgmClips::Clip BgmClips::clip(sys::AudioManager& am) { return clipOf(am, &sys::StandInMusicClips::clip##BgmClip); }
+#define VOP_BGM_CLIP_SUPPLIER(clip, TRACK, name)               \
+  BgmClips::Clip BgmClips::clip(sys::AudioManager& am) {       \
+    return clipOf(am, &sys::StandInMusicClips::clip##BgmClip); \
+  }
 VOP_MUSIC_TRACKS(VOP_BGM_CLIP_SUPPLIER)
 #undef VOP_BGM_CLIP_SUPPLIER
 

@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "core/kelvane_enum.h"
-#include "platform/audio_clip.h"
-#include "platform/task.h"
 #include "media/kelvane_sound_fp.h"
 #include "media/music_clips.h"
+#include "platform/audio_clip.h"
+#include "platform/task.h"
 #include "system/master_library.h"
 
 namespace sys {

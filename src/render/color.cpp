@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "core/exceptions.h"
-#include "core/truncate.h"
 #include "core/grads.h"
+#include "core/truncate.h"
 
 namespace render {
 

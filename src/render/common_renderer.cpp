@@ -1,8 +1,8 @@
 #include "render/common_renderer.h"
 
 #include "core/exceptions.h"
-#include "render/renders.h"
 #include "media/scr.h"
+#include "render/renders.h"
 #include "render/scr_manager_fp.h"
 
 namespace render {

@@ -25,8 +25,8 @@
 #include <string_view>
 #include <utility>
 
-#include "render/render_to_info.h"
 #include "media/sprite_with_option.h"
+#include "render/render_to_info.h"
 
 namespace render {
 

@@ -1,7 +1,7 @@
 #include "render/flash.h"
 
-#include "core/truncate.h"
 #include "core/grads.h"
+#include "core/truncate.h"
 
 namespace render {
 

@@ -15,12 +15,12 @@
 #include <optional>
 #include <string>
 
+#include "media/graphic.h"
+#include "media/scr.h"
 #include "platform/task.h"
 #include "render/loaded_assets.h"
 #include "render/particle_image.h"
-#include "media/scr.h"
 #include "render/stage_image.h"
-#include "media/graphic.h"
 
 namespace render {
 

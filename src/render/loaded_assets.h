@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "core/kelvanes_text.h"
-#include "platform/task.h"
 #include "media/in_out_manager_fp.h"
+#include "platform/task.h"
 #include "system/master_library.h"
 #include "system/tree_loader_ext.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/task.h"
 #include "media/scr.h"
+#include "platform/task.h"
 
 namespace sys {
 class InOutManagerFP;

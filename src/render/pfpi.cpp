@@ -7,8 +7,8 @@
 #include "core/kelvanes_numbers.h"
 #include "core/kelvanes_text.h"
 #include "core/truncate.h"
-#include "system/const.h"
 #include "media/in_out_manager_fp.h"
+#include "system/const.h"
 
 namespace render {
 

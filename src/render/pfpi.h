@@ -23,12 +23,12 @@
 
 #include "core/aziele.h"
 #include "core/map.h"
+#include "media/scr.h"
+#include "media/section_prop.h"
 #include "platform/task.h"
 #include "render/face.h"
 #include "render/face_parts.h"
 #include "render/render_to_info.h"
-#include "media/scr.h"
-#include "media/section_prop.h"
 
 namespace sys {
 class InOutManagerFP;

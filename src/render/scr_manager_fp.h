@@ -26,11 +26,11 @@
 #include <vector>
 
 #include "core/dim3.h"
+#include "media/scr.h"
 #include "render/camera_screen.h"
 #include "render/common_renderer.h"
 #include "render/draw_queue.h"
 #include "render/effector_state.h"
-#include "media/scr.h"
 #include "system/frame_proceeder.h"
 #include "system/tree_runner_with_frame.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "media/kelvane_sound_fp.h"
 #include "platform/task.h"
 #include "render/loaded_assets.h"
-#include "media/kelvane_sound_fp.h"
 
 namespace sys {
 class AudioManager;

@@ -18,8 +18,12 @@ const Locale* CurrentLocale::get() {
   return current;
 }
 
-void CurrentLocale::set(const Locale* locale) { current = locale; }
+void CurrentLocale::set(const Locale* locale) {
+  current = locale;
+}
 
-void CurrentLocale::toggle() { current = get() == &Locale::JA ? &Locale::EN : &Locale::JA; }
+void CurrentLocale::toggle() {
+  current = get() == &Locale::JA ? &Locale::EN : &Locale::JA;
+}
 
 }  // namespace sys

@@ -43,7 +43,7 @@ class Lstring {
   bool operator==(const Lstring&) const = default;
 };
 
-#define VOP_LOCALE_MEMBERS(X)       \
+#define VOP_LOCALE_MEMBERS(X)     \
   X(JA, &Lstring::ja, "Japanese") \
   X(EN, &Lstring::en, "English")
 
@@ -81,10 +81,16 @@ inline const std::string& Lstring::localized(const Locale* locale) const {
   return this->*((locale ? locale : &Locale::EN)->valueSupplier);
 }
 
-inline const std::string& Lstring::loc() const { return localized(CurrentLocale::get()); }
+inline const std::string& Lstring::loc() const {
+  return localized(CurrentLocale::get());
+}
 
-inline std::string operator+(const std::string& a, const Lstring& b) { return a + b.loc(); }
-inline std::string operator+(const Lstring& a, const std::string& b) { return a.loc() + b; }
+inline std::string operator+(const std::string& a, const Lstring& b) {
+  return a + b.loc();
+}
+inline std::string operator+(const Lstring& a, const std::string& b) {
+  return a.loc() + b;
+}
 
 struct Lstrings {
   static Lstring en(std::string ja, std::string en) { return Lstring(std::move(ja), std::move(en)); }

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "platform/engine.h"
-#include "platform/task_handle.h"
 #include "platform/log.h"
+#include "platform/task_handle.h"
 #include "platform/waits.h"
 
 namespace Tree {
@@ -55,7 +55,8 @@ plat::Task<> TreeLoaderExt::StartTasks(plat::Component* host, std::vector<plat::
       failure = std::current_exception();
     }
     if (failure)
-      host->engine().log().write("A loading task failed; the next one starts: " + plat::describeError(failure));
+      host->engine().log().write("A loading task failed; the next one starts: " +
+                                 plat::describeError(failure));
   }
 }
 
@@ -90,7 +91,8 @@ plat::Task<> TreeLoaderExt::sub(plat::Component* host, plat::Task<> routine, std
     failure = std::current_exception();
   }
   if (failure)
-    host->engine().log().write("A throttled loading task failed; its place is freed: " + plat::describeError(failure));
+    host->engine().log().write("A throttled loading task failed; its place is freed: " +
+                               plat::describeError(failure));
   if (action) action();
 }
 

@@ -15,12 +15,12 @@
 #include "body/body_load_context.h"
 #include "body/body_type_library.h"
 #include "core/diag_log.h"
+#include "media/in_out_manager_fp.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/headless/log_capture.h"
 #include "platform/headless/memory_asset_store.h"
 #include "platform/task.h"
 #include "pose_fixture.h"
-#include "media/in_out_manager_fp.h"
 
 namespace body_io {
 

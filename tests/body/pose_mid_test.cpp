@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/gradatable.h"
 #include "core/exceptions.h"
+#include "core/gradatable.h"
 #include "pose_fixture.h"
 
 namespace {

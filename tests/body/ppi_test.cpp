@@ -13,8 +13,8 @@
 #include "body/person_body.h"
 #include "body_io_fixture.h"
 #include "core/exceptions.h"
-#include "system/const.h"
 #include "media/zorq_image_fp.h"
+#include "system/const.h"
 
 namespace {
 

@@ -19,6 +19,8 @@
 #include "body/poses.h"
 #include "core/diag_log.h"
 #include "core/exceptions.h"
+#include "media/in_out_manager_fp.h"
+#include "media/zorq_image_fp.h"
 #include "platform/folder_asset_store.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/headless/log_capture.h"
@@ -26,8 +28,6 @@
 #include "render/common_renderer.h"
 #include "render/draw_queue.h"
 #include "render/scr_manager_fp.h"
-#include "media/in_out_manager_fp.h"
-#include "media/zorq_image_fp.h"
 
 namespace {
 

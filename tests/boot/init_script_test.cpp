@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "../media/io_test_support.h"
+#include "boot/inout_test.h"
+#include "boot/load_test.h"
+#include "boot/zorq_system.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/headless/log_capture.h"
 #include "platform/headless/memory_asset_store.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "system/const.h"
-#include "boot/inout_test.h"
-#include "boot/load_test.h"
 #include "system/tree_loader_ext.h"
 #include "system/tree_runner.h"
-#include "boot/zorq_system.h"
 
 namespace {
 

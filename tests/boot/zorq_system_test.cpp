@@ -120,9 +120,14 @@ TEST_F(Boot, ReachesLoadedThroughEveryPhase) {
   EXPECT_EQ(z.usr(), nullptr);
 
   // The boot's own lines, in order.
-  const char* expected[] = {"UrlSchemeReceiver.SpecificPart = friend=ABC123", "viewParam.urlParameter = ABC123",
-                            "=== ★★★★★ Menu LoadComplete", "=== Load Phase 0", "=== Load Phase 1",
-                            " -> loadPersonForFight", "optimizedCount = 0", "======= Load Complete! ======="};
+  const char* expected[] = {"UrlSchemeReceiver.SpecificPart = friend=ABC123",
+                            "viewParam.urlParameter = ABC123",
+                            "=== ★★★★★ Menu LoadComplete",
+                            "=== Load Phase 0",
+                            "=== Load Phase 1",
+                            " -> loadPersonForFight",
+                            "optimizedCount = 0",
+                            "======= Load Complete! ======="};
   size_t at = 0;
   for (const auto& line : logs.lines()) {
     if (at < std::size(expected) && line == expected[at]) ++at;
@@ -136,7 +141,8 @@ TEST_F(Boot, ParallelLimitThroughTheBoot) {
   ZorqSystem& z = create();
   std::vector<int> seen;  // the limit whenever a loader of the start-up tree or the body types starts
   engine.log().subscribe([&](std::string_view line) {
-    if (line.find("is to be Loaded") != std::string_view::npos) seen.push_back(Tree::TreeLoaderExt::PARALLEL_MAX_COUNT);
+    if (line.find("is to be Loaded") != std::string_view::npos)
+      seen.push_back(Tree::TreeLoaderExt::PARALLEL_MAX_COUNT);
   });
   EXPECT_EQ(Tree::TreeLoaderExt::PARALLEL_MAX_COUNT, 50);
   z.startTask(z.load());

@@ -8,8 +8,8 @@
 
 #include "core/angle_ext.h"
 #include "core/angle_type.h"
-#include "core/gradatable.h"
 #include "core/exceptions.h"
+#include "core/gradatable.h"
 
 namespace {
 

@@ -40,7 +40,8 @@ TEST(KelvaneEnum, ValuesInDeclarationOrderAndSharedList) {
   const auto& values = Element::values();
   std::vector<std::string_view> names;
   for (const Element* e : values) names.push_back(e->name());
-  EXPECT_EQ(names, (std::vector<std::string_view>{"NORMAL", "FIRE", "WATER", "NATURE", "THUNDER", "SHINE", "DARK"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string_view>{"NORMAL", "FIRE", "WATER", "NATURE", "THUNDER", "SHINE", "DARK"}));
   EXPECT_EQ(&values, &Element::values());
   EXPECT_EQ(Element::FIRE.ordinal(), 1);
   EXPECT_EQ(Element::FIRE.name(), "FIRE");
@@ -54,9 +55,10 @@ TEST(KelvaneEnum, ValueOfIsExactAndNeverThrows) {
     const Element* expected;
   };
   const Case cases[] = {
-      {"FIRE", &Element::FIRE}, {"DARK", &Element::DARK}, {"fire", nullptr}, {" FIRE", nullptr},
-      {"FIRE ", nullptr},       {"", nullptr},            {"DIR", nullptr},  {"weight", nullptr},
-      {"1", nullptr},           {"NORMAL\n", nullptr},
+      {"FIRE", &Element::FIRE}, {"DARK", &Element::DARK}, {"fire", nullptr},
+      {" FIRE", nullptr},       {"FIRE ", nullptr},       {"", nullptr},
+      {"DIR", nullptr},         {"weight", nullptr},      {"1", nullptr},
+      {"NORMAL\n", nullptr},
   };
   for (const auto& c : cases) EXPECT_EQ(Element::valueOf(c.text), c.expected) << '"' << c.text << '"';
   EXPECT_EQ(Element::valueOf(static_cast<const std::string*>(nullptr)), nullptr);

@@ -99,11 +99,11 @@ TEST(KelvanesText, ReplaceAllIsPlainTextLeftToRight) {
     std::string text, from, to, expected;
   };
   const std::vector<Case> cases{
-      {"a.png", ".png", "_1.png", "a_1.png"},          // the replacement holds `from`: not searched again
-      {"aaa", "aa", "b", "ba"},                        // left to right, no overlaps
-      {"x.y.z", ".", "", "xyz"},                       // removal
-      {"a+b", "+", "++", "a++b"},                      // not a regular expression
-      {"abc", "", "-", "abc"},                         // an empty `from` changes nothing
+      {"a.png", ".png", "_1.png", "a_1.png"},  // the replacement holds `from`: not searched again
+      {"aaa", "aa", "b", "ba"},                // left to right, no overlaps
+      {"x.y.z", ".", "", "xyz"},               // removal
+      {"a+b", "+", "++", "a++b"},              // not a regular expression
+      {"abc", "", "-", "abc"},                 // an empty `from` changes nothing
       {"", "a", "b", ""},
   };
   for (const Case& c : cases)

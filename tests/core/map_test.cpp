@@ -168,7 +168,8 @@ TEST(ConcurrentHashSet, EmptiedByRemovalsStartsAgain) {
   core::ConcurrentHashSet<std::string> partial{"A", "B", "C"};
   partial.Remove("A");
   partial.Add("D");  // not emptied: the freed place is reused
-  EXPECT_EQ((std::vector<std::string>(partial.begin(), partial.end())), (std::vector<std::string>{"D", "B", "C"}));
+  EXPECT_EQ((std::vector<std::string>(partial.begin(), partial.end())),
+            (std::vector<std::string>{"D", "B", "C"}));
 }
 
 }  // namespace

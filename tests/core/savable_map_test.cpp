@@ -90,7 +90,8 @@ struct Owner {
   void OnBeforeSerialize() {
     trace.push_back("owner-before");
     countsForSave = SavableMap();
-    for (size_t i = 0; i < counts.size(); ++i) countsForSave.set(std::to_string(i), std::to_string(counts[i]));
+    for (size_t i = 0; i < counts.size(); ++i)
+      countsForSave.set(std::to_string(i), std::to_string(counts[i]));
   }
   void OnAfterDeserialize() {
     // The nested map is already rebuilt when the owner's hook runs.

@@ -14,10 +14,10 @@
 #include <unistd.h>
 
 #include "io_test_support.h"
+#include "media/zorq_image_fp.h"
 #include "platform/folder_asset_store.h"
 #include "platform/headless/scripted_http.h"
 #include "system/const.h"
-#include "media/zorq_image_fp.h"
 
 namespace systest {
 namespace {

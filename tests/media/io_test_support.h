@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "core/diag_log.h"
+#include "media/in_out_manager_fp.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/headless/log_capture.h"
 #include "platform/headless/memory_asset_store.h"
 #include "platform/task.h"
-#include "media/in_out_manager_fp.h"
 
 namespace systest {
 

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/texture.h"
 #include "media/scr.h"
 #include "media/section_prop.h"
 #include "media/zorq_image_fp.h"
+#include "platform/texture.h"
 
 namespace rendertest {
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "io_test_support.h"
-#include "platform/headless/recording_audio.h"
 #include "media/audio_manager.h"
 #include "media/graphic.h"
 #include "media/zorq_image_fp.h"
+#include "platform/headless/recording_audio.h"
 
 namespace systest {
 namespace {

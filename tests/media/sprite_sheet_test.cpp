@@ -8,10 +8,10 @@
 
 #include "core/exceptions.h"
 #include "media/aziele_section_prop.h"
-#include "render/common_renderer.h"
 #include "media/scr.h"
 #include "media/scr_animation_sequence.h"
 #include "media/section_prop.h"
+#include "render/common_renderer.h"
 #include "sheet_fixture.h"
 
 namespace {

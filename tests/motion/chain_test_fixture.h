@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/grads.h"
 #include "motion/chain_scheduler.h"
 #include "motion/chainable_operator.h"
 #include "motion/chainable_unit.h"
-#include "core/grads.h"
 #include "system/frame_proceeder.h"
 
 namespace chaintest {

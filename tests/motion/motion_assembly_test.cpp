@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/angle.h"
-#include "core/angle_ext.h"
 #include "body/joint.h"
 #include "body/parts.h"
+#include "core/angle.h"
+#include "core/angle_ext.h"
 #include "motion/chain_scheduler.h"
 #include "motion/motion.h"
 #include "motion/motion_chain_arg.h"

@@ -18,14 +18,14 @@
 #include "body/pmex_property.h"
 #include "core/diag_log.h"
 #include "core/kelvanes_text.h"
+#include "media/audio_manager.h"
+#include "media/kelvane_sound_fp.h"
 #include "motion/motion.h"
 #include "motion/motion_file.h"
 #include "motion/motion_load_context.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/task.h"
-#include "media/audio_manager.h"
 #include "system/frame_proceeder.h"
-#include "media/kelvane_sound_fp.h"
 
 namespace motiontest {
 

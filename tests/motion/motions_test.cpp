@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "core/diag_log.h"
+#include "media/in_out_manager_fp.h"
 #include "motion/motions.h"
 #include "motion_fixture.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/headless/log_capture.h"
 #include "platform/headless/memory_asset_store.h"
 #include "platform/task_handle.h"
-#include "media/in_out_manager_fp.h"
 
 namespace {
 

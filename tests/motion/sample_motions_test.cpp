@@ -12,6 +12,7 @@
 #include "body/body_load_context.h"
 #include "body/poses.h"
 #include "core/diag_log.h"
+#include "media/in_out_manager_fp.h"
 #include "motion/motion_state.h"
 #include "motion/motions.h"
 #include "motion_fixture.h"
@@ -19,7 +20,6 @@
 #include "platform/headless/log_capture.h"
 #include "platform/headless/memory_asset_store.h"
 #include "platform/task_handle.h"
-#include "media/in_out_manager_fp.h"
 
 namespace {
 

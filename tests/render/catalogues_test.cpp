@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "asset_tree.h"
+#include "media/audio_manager.h"
 #include "platform/headless/recording_audio.h"
 #include "render/image_assets.h"
 #include "render/loaded_assets.h"
 #include "render/property_assets.h"
 #include "render/se_assets.h"
-#include "media/audio_manager.h"
 
 namespace rendertest {
 namespace {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../media/sheet_fixture.h"
 #include "core/coord_provider.h"
 #include "core/exceptions.h"
 #include "platform/headless/recording_renderers.h"
@@ -19,7 +20,6 @@
 #include "render/fight_material_type.h"
 #include "render/renders.h"
 #include "render/scr_manager_fp.h"
-#include "../media/sheet_fixture.h"
 
 namespace {
 

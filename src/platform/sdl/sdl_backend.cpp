@@ -21,7 +21,8 @@ SdlBackend::SdlBackend(const std::string& title, int windowWidth, int windowHeig
   }
   // Vsync off: the frame limiter paces frames to the game's own target rate.
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer_)
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) {
     std::string msg = std::string("SDL_CreateRenderer failed: ") + SDL_GetError();
     SDL_DestroyWindow(window_);
@@ -42,7 +43,8 @@ SdlBackend::~SdlBackend() {
 
 double SdlBackend::beginFrame(const Clock& /*clock*/) {
   const std::uint64_t now = SDL_GetPerformanceCounter();
-  const double seconds = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  const double seconds =
+      static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
   lastCounter_ = now;
   frameStartCounter_ = now;
   // The scene is cleared at the start of every frame; the Draw hooks draw it anew.
@@ -107,7 +109,8 @@ bool SdlBackend::writeScreenshot(const std::string& path) {
   float sx = 1, sy = 1;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   SDL_RenderSetScale(renderer_, 1, 1);
-  const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
+  const int read =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
   SDL_RenderSetScale(renderer_, sx, sy);
   SDL_RenderSetViewport(renderer_, &viewport);
   const bool ok = read == 0 && IMG_SavePNG(surface, path.c_str()) == 0;
