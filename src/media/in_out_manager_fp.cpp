@@ -4,6 +4,7 @@
 
 #include "core/kelvanes_collections.h"
 #include "core/kelvanes_text.h"
+#include "platform/callback_wait.h"
 #include "platform/engine.h"
 #include "platform/waits.h"
 #include "system/nk_text_man.h"
@@ -38,18 +39,6 @@ bool isDeveloperLaunch() {
          mode == &Const::LaunchType::EMEX_MODE;
 }
 
-// What a read in flight shares with its completion handler, which may run after the task that
-// asked has ended (a time-out, a destroyed host).
-struct PendingText {
-  bool arrived = false;
-  Lines lines;
-};
-
-struct PendingHttp {
-  bool arrived = false;
-  plat::HttpResult result;
-};
-
 }  // namespace
 
 InOutManagerFP::InOutManagerFP(plat::AssetStore& store, plat::Http* http) : store_(store), http_(http) {}
@@ -78,18 +67,15 @@ plat::Task<> InOutManagerFP::load() {
 plat::Task<> InOutManagerFP::loadAddresses() {
   co_await plat::waitSeconds(0.5);
   diag("loadStart: addresses");
-  auto pending = std::make_shared<PendingText>();
-  store_.loadText(assetPath(kAddressesFile),
-                  [this, pending, alive = std::weak_ptr<char>(alive_)](std::string text) {
-                    if (alive.expired()) return;
-                    diag("loadCompleted: addresses");
-                    pending->lines = splitLines(text);
-                    pending->arrived = true;
-                  });
+  const std::string address = assetPath(kAddressesFile);
+  plat::CallbackWait<std::string> text(address, kBundleTimeoutFrames);
+  store_.loadText(address, text.callback());
   diag("afterLoadAssetAsync: addresses");
-  co_await plat::nextFrame();
-  while (!pending->arrived) co_await plat::nextFrame();
-  addAddresses(pending->lines);
+  // Without an index every later read is refused by the store and logged there; the load
+  // still goes on, so that the boot ends instead of waiting for ever.
+  if (co_await text != plat::CallbackOutcome::Delivered) co_return;
+  diag("loadCompleted: addresses");
+  addAddresses(splitLines(text.value()));
 }
 
 void InOutManagerFP::addAddresses(const Lines& addresses) {
@@ -107,14 +93,16 @@ void InOutManagerFP::addAddresses(const Lines& addresses) {
 plat::Task<> InOutManagerFP::loadCompressedText() {
   txtFileMap_.reset();
   diag("loadStart: compressedText");
-  store_.loadText(assetPath(kCompressedTextFile),
-                  [this, alive = std::weak_ptr<char>(alive_)](std::string text) {
-                    if (alive.expired()) return;
-                    diag("loadCompleted: compressedText");
-                    txtFileMap_ = parseCompressedText(text);
-                  });
-  co_await plat::nextFrame();
-  while (!txtFileMap_) co_await plat::nextFrame();
+  const std::string address = assetPath(kCompressedTextFile);
+  plat::CallbackWait<std::string> text(address, kBundleTimeoutFrames);
+  store_.loadText(address, text.callback());
+  if (co_await text != plat::CallbackOutcome::Delivered) {
+    // Every text is then asked of the store one by one.
+    txtFileMap_ = std::make_unique<TextMap>();
+    co_return;
+  }
+  diag("loadCompleted: compressedText");
+  txtFileMap_ = parseCompressedText(text.value());
 }
 
 std::unique_ptr<InOutManagerFP::TextMap> InOutManagerFP::parseCompressedText(std::string_view bundle) {
@@ -248,24 +236,12 @@ plat::Task<InOutManagerFP::Lines> InOutManagerFP::readData(LoadType type, std::s
     if (const std::string* cached = txtFileMap_->find(path)) co_return splitLines(*cached);
   }
   if (path == assetRoot()) diag("error" + path);
-  auto pending = std::make_shared<PendingText>();
-  store_.loadText(path, [this, path, pending, alive = std::weak_ptr<char>(alive_)](std::string text) {
-    pending->lines = splitLines(text);
-    pending->arrived = true;
-    if (alive.expired() || !txtFileMap_) return;
-    if (!txtFileMap_->ContainsKey(path)) txtFileMap_->set(path, std::move(text));
-  });
-  int waited = 0;
-  co_await plat::nextFrame();
-  for (;;) {
-    ++waited;
-    if (pending->arrived) co_return std::move(pending->lines);
-    if (waited > kReadTimeoutFrames) {
-      diag("タイムアウト: " + path);
-      co_return Lines{};
-    }
-    co_await plat::nextFrame();
-  }
+  plat::CallbackWait<std::string> text(path, kReadTimeoutFrames, "タイムアウト: " + path);
+  store_.loadText(path, text.callback());
+  if (co_await text != plat::CallbackOutcome::Delivered) co_return Lines{};
+  // Kept for the next read of the same file.
+  if (txtFileMap_ && !txtFileMap_->ContainsKey(path)) txtFileMap_->set(path, text.value());
+  co_return splitLines(text.value());
 }
 
 plat::Task<std::string> InOutManagerFP::readDataToString(LoadType type, std::string fileName) {
@@ -339,19 +315,17 @@ plat::Task<std::string> InOutManagerFP::httpReadComfile(std::string filename) {
     diag("httpReadComfile: no HTTP client: " + filename);
     co_return std::string();
   }
-  auto pending = std::make_shared<PendingHttp>();
-  http_->get(std::string(kDevServerRoot) + filename, [pending](plat::HttpResult result) {
-    pending->result = std::move(result);
-    pending->arrived = true;
-  });
-  co_await plat::nextFrame();
-  while (!pending->arrived) co_await plat::nextFrame();
-  if (!pending->result.transportOk) {
-    diag(pending->result.error);
+  const std::string url = std::string(kDevServerRoot) + filename;
+  plat::CallbackWait<plat::HttpResult> reply(url);
+  http_->get(url, reply.callback());
+  if (co_await reply != plat::CallbackOutcome::Delivered) co_return std::string();
+  plat::HttpResult& result = reply.value();
+  if (!result.transportOk) {
+    diag(result.error);
     co_return std::string();
   }
-  diag(pending->result.body);
-  co_return std::move(pending->result.body);
+  diag(result.body);
+  co_return std::move(result.body);
 }
 
 plat::Task<InOutManagerFP::Lines> InOutManagerFP::httpReadComfileAsList(std::string filename) {

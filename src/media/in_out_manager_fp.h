@@ -30,6 +30,7 @@
 #include "media/section_prop.h"
 #include "media/zorq_image_fp.h"
 #include "platform/asset_store.h"
+#include "platform/callback_wait.h"
 #include "platform/component.h"
 #include "platform/http.h"
 #include "platform/task.h"
@@ -61,6 +62,9 @@ class InOutManagerFP : public plat::Component {
   // A text the store has not delivered after this many frames is given up on, in the frame
   // after.
   static constexpr int kReadTimeoutFrames = 1000;
+  // The address index and the text bundle are given up on after this many frames, logged with
+  // their address.
+  static constexpr int kBundleTimeoutFrames = plat::kCallbackTimeoutFrames;
   // The development file server of the developer previews, on the developer's own machine.
   static constexpr std::string_view kDevServerRoot = "http://127.0.0.1:8888/";
 
@@ -84,8 +88,10 @@ class InOutManagerFP : public plat::Component {
   plat::AssetStore& assetStore() const { return store_; }
 
   // ------------------------------------------------------------ loading
-  // Reads the address index, then the text bundle. Neither has a time-out: when one never
-  // arrives the load waits for ever, and the store has logged the address.
+  // Reads the address index, then the text bundle, each given up on after
+  // kBundleTimeoutFrames frames with a log line naming its address: without an index nothing
+  // else can be read, without a bundle every text is asked of the store; the load ends either
+  // way.
   plat::Task<> load();
 
   // ------------------------------------------------------------ paths, existence, listings
@@ -138,10 +144,10 @@ class InOutManagerFP : public plat::Component {
                                    bool middleCentered, double secRate);
 
   // ------------------------------------------------------------ developer server
-  // A plain GET of kDevServerRoot + filename, waited for without limit; the reply text whatever
-  // its status, or "" when no reply came (the failure is logged). Only in the developer launch
-  // modes (the action, pose and effect editors); elsewhere, and for a file name that is not a
-  // safe asset address, nothing is sent and the result is "".
+  // A plain GET of kDevServerRoot + filename, waited for plat::kCallbackTimeoutFrames frames;
+  // the reply text whatever its status, or "" when no reply came (the failure is logged). Only in the
+  // developer launch modes (the action, pose and effect editors); elsewhere, and for a file name that is not
+  // a safe asset address, nothing is sent and the result is "".
   plat::Task<std::string> httpReadComfile(std::string filename);
   plat::Task<Lines> httpReadComfileAsList(std::string filename);
   plat::Task<std::string> httpRequestReadWithBR(std::string filename);
@@ -176,8 +182,6 @@ class InOutManagerFP : public plat::Component {
   core::ConcurrentHashSet<std::string> directories_;
   std::unique_ptr<TextMap> txtFileMap_ = std::make_unique<TextMap>();
   NKTextMan* textMan_ = nullptr;
-  // Completion handlers that arrive after this component is gone find it expired.
-  std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 }  // namespace sys

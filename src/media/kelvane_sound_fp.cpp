@@ -7,9 +7,9 @@
 #include "media/audio_manager.h"
 #include "media/in_out_manager_fp.h"
 #include "platform/asset_store.h"
+#include "platform/callback_wait.h"
 #include "platform/engine.h"
 #include "platform/task_handle.h"
-#include "platform/waits.h"
 
 namespace sys {
 
@@ -32,15 +32,11 @@ plat::Task<> KelvaneSe::readAudio() {
   ZORQ.io->engine().log().write("loadingAudio: " + filename);
   // The task runs on the file system and may outlast the sound: it touches the sound again only
   // while the sound is alive.
-  const std::weak_ptr<char> alive = alive_;
-  auto arrived = std::make_shared<std::shared_ptr<const plat::AudioClip>>();
-  ZORQ.io->assetStore().loadAudio(
-      filename, [arrived](std::shared_ptr<const plat::AudioClip> clip) { *arrived = std::move(clip); });
-  while (!*arrived) {
-    co_await plat::nextFrame();
-    if (alive.expired()) co_return;
-  }
-  audioClip = std::move(*arrived);
+  plat::CallbackWait<std::shared_ptr<const plat::AudioClip>> clip(filename, kAudioTimeoutFrames);
+  clip.watch(alive_);
+  ZORQ.io->assetStore().loadAudio(filename, clip.callback());
+  // Gone: the sound is not touched again. Timed out: logged, and the sound stays silent.
+  if (co_await clip == plat::CallbackOutcome::Delivered) audioClip = std::move(clip.value());
 }
 
 KelvaneBgm::KelvaneBgm(SoundServices zorq, const BgmAssetKey* bgmAssetKey)

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/audio_clip.h"
+#include "platform/callback_wait.h"
 #include "platform/task.h"
 
 namespace sys {
@@ -53,7 +54,9 @@ class KelvaneSe : public KelvaneSoundFP {
   std::string filename;
   std::string pathFromAsset;
 
-  // Waits for the clip without limit.
+  // Waits for the clip kAudioTimeoutFrames frames at most; one that never comes is logged with
+  // its address and leaves the sound silent.
+  static constexpr int kAudioTimeoutFrames = plat::kCallbackTimeoutFrames;
   plat::Task<> readAudio() override;
 
  private:

@@ -1,13 +1,15 @@
 #include "media/music_clips.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
 #include "media/in_out_manager_fp.h"
 #include "platform/asset_store.h"
+#include "platform/callback_wait.h"
+#include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/waits.h"
 #include "system/const.h"
 
 namespace sys {
@@ -35,9 +37,8 @@ void StandInMusicClips::detach(const AudioManager& audioManager) {
 
 plat::Task<> StandInMusicClips::load(InOutManagerFP* io, StandInMusicClips* into) {
   const auto& tracks = kTracks;
-  // Shared with the store's handlers, which may come after this task is gone.
-  auto arrived = std::make_shared<std::array<Clip, kTracks.size()>>();
-  std::array<std::string, kTracks.size()> asked;
+  using Wait = plat::CallbackWait<Clip>;
+  std::array<std::unique_ptr<Wait>, kTracks.size()> waits;
   std::string missing;
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     const std::string path = std::string(kFolder) + std::string(tracks[i].name) + ".wav";
@@ -45,22 +46,28 @@ plat::Task<> StandInMusicClips::load(InOutManagerFP* io, StandInMusicClips* into
       missing += (missing.empty() ? "" : ", ") + std::string(tracks[i].name);
       continue;
     }
-    asked[i] = io->filePath(Kelvane::LoadType::ASSETS, path);
-    io->assetStore().loadAudio(asked[i], [arrived, i](Clip clip) { (*arrived)[i] = std::move(clip); });
+    const std::string address = io->filePath(Kelvane::LoadType::ASSETS, path);
+    waits[i] = std::make_unique<Wait>(address, 0, "music never arrived: " + address);
+    io->assetStore().loadAudio(address, waits[i]->callback());
   }
   if (!missing.empty())
     plat::logLine("(not built yet) music: no file in " + std::string(kFolder) + " for " + missing);
 
-  const auto allIn = [&] {
-    for (std::size_t i = 0; i < tracks.size(); ++i)
-      if (!asked[i].empty() && !(*arrived)[i]) return false;
-    return true;
-  };
-  for (int frame = 0; frame < InOutManagerFP::kReadTimeoutFrames && !allIn(); ++frame)
-    co_await plat::nextFrame();
+  // The clips are asked for together and share one deadline: the last frame in which one may
+  // still come is InOutManagerFP::kReadTimeoutFrames frames after the asking.
+  const plat::Clock& clock = io->engine().clock();
+  const std::int64_t deadline = clock.frameCount() + InOutManagerFP::kReadTimeoutFrames;
   for (std::size_t i = 0; i < tracks.size(); ++i) {
-    if (!asked[i].empty() && !(*arrived)[i]) plat::logLine("music never arrived: " + asked[i]);
-    into->*tracks[i].field = (*arrived)[i];
+    if (!waits[i]) continue;
+    Wait& wait = *waits[i];
+    const std::int64_t left = deadline - clock.frameCount();
+    if (left >= 1) {
+      wait.setTimeoutFrames(static_cast<int>(left - 1));
+      co_await wait;
+    } else if (!wait.delivered()) {
+      plat::logLine("music never arrived: " + wait.address());
+    }
+    if (wait.delivered()) into->*tracks[i].field = wait.value();
   }
 }
 

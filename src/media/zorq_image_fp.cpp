@@ -10,12 +10,14 @@
 #include "core/kelvanes_text.h"
 #include "media/in_out_manager_fp.h"
 #include "platform/asset_store.h"
+#include "platform/callback_wait.h"
 #include "platform/engine.h"
 #include "platform/waits.h"
 
 namespace sys {
 
 bool ZorqImageFP::firstLoaded = false;
+bool ZorqImageFP::testTextureSettled = false;
 std::shared_ptr<const plat::Texture> ZorqImageFP::testTexture;
 std::string ZorqImageFP::remoteLaunchMode;
 
@@ -49,6 +51,7 @@ ZorqImageFP::ZorqImageFP(InOutManagerFP* io, std::string pathFromAsset, bool mid
 
 void ZorqImageFP::resetSharedTexture() {
   firstLoaded = false;
+  testTextureSettled = false;
   testTexture.reset();
 }
 
@@ -77,20 +80,27 @@ plat::Task<> ZorqImageFP::readTexture(InOutManagerFP* io, std::string pathFromAs
   if (remoteLaunchMode == kOneTextureMode) {
     if (!firstLoaded) {
       firstLoaded = true;
-      io->assetStore().loadTexture(
-          filename, [](std::shared_ptr<const plat::Texture> t) { testTexture = std::move(t); });
+      plat::CallbackWait<std::shared_ptr<const plat::Texture>> first(filename, kTextureTimeoutFrames);
+      io->assetStore().loadTexture(filename, first.callback());
+      // The first sheet's texture is every sheet's, whether or not this sheet still wants it.
+      if (co_await first == plat::CallbackOutcome::Delivered) testTexture = first.value();
+      testTextureSettled = true;
+    } else {
+      auto settled = plat::waitUntil([] { return testTextureSettled; });
+      co_await settled;
     }
-    while (!testTexture) co_await plat::nextFrame();
     ensureAlive(alive);
     texture = testTexture;
     co_return;
   }
-  auto arrived = std::make_shared<std::shared_ptr<const plat::Texture>>();
-  io->assetStore().loadTexture(
-      filename, [arrived](std::shared_ptr<const plat::Texture> t) { *arrived = std::move(t); });
-  while (!*arrived) co_await plat::nextFrame();
+  plat::CallbackWait<std::shared_ptr<const plat::Texture>> arrived(filename, kTextureTimeoutFrames);
+  arrived.watch(alive);
+  io->assetStore().loadTexture(filename, arrived.callback());
+  const plat::CallbackOutcome outcome = co_await arrived;
   ensureAlive(alive);
-  texture = std::move(*arrived);
+  // A texture that never came leaves the sheet without one: its sections and sprites are cut
+  // from an empty texture and show nothing.
+  if (outcome == plat::CallbackOutcome::Delivered) texture = std::move(arrived.value());
 }
 
 plat::Task<> ZorqImageFP::readSection(InOutManagerFP* io, std::string pathFromAsset, bool middleCenteredMode,

@@ -24,6 +24,7 @@
 #include "media/scr_animation_sequence.h"
 #include "media/section_prop.h"
 #include "media/sprite_with_option.h"
+#include "platform/callback_wait.h"
 #include "platform/sprite.h"
 #include "platform/task.h"
 #include "platform/texture.h"
@@ -38,6 +39,7 @@ class ZorqImageFP {
 
   // The remote setting that switches every sheet to the shared-texture test mode.
   static constexpr std::string_view kOneTextureMode = "one_texture";
+  static constexpr int kTextureTimeoutFrames = plat::kCallbackTimeoutFrames;
 
   ZorqImageFP(InOutManagerFP* io, std::string pathFromAsset, bool middleCenteredMode);
   ZorqImageFP(const ZorqImageFP&) = delete;
@@ -58,6 +60,8 @@ class ZorqImageFP {
 
   // The test mode's state, shared by every sheet of the run.
   static bool firstLoaded;
+  // Set once the first sheet's texture has come or been given up on.
+  static bool testTextureSettled;
   static std::shared_ptr<const plat::Texture> testTexture;
   // The remote settings' launch mode (empty unless the server sent one); "one_texture" makes
   // every sheet show the texture of the first sheet loaded.
@@ -67,7 +71,8 @@ class ZorqImageFP {
 
   // Texture, sections, sequence, then sprites; section numbers scaled by secRate.
   plat::Task<> load(double secRate);
-  // Waits for the texture without limit.
+  // Waits for the texture kTextureTimeoutFrames frames at most; one that never comes is logged
+  // with its address and leaves the sheet without a texture.
   plat::Task<> readTexture(InOutManagerFP* io, std::string pathFromAsset);
   plat::Task<> readSection(InOutManagerFP* io, std::string pathFromAsset, bool middleCenteredMode,
                            double secRate);

@@ -51,6 +51,8 @@ struct WaitAccess {
     PromiseBase& p = h.promise();
     p.task->scheduler->addEndOfFrameWait(h, p);
   }
+  // The diagnostic log of the engine that runs the task (callback_wait.h).
+  static Log& logOf(PromiseBase& p) { return p.task->scheduler->log_; }
 };
 
 }  // namespace detail

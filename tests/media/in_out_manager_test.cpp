@@ -72,11 +72,14 @@ TEST_F(IoTest, BundleSplitsAtBothSeparatorsAndSkipsBrokenEntriesWithALogLine) {
   EXPECT_TRUE(logs.contains("repeats assets/a.txt"));
 }
 
-TEST_F(IoTest, AnIndexThatNeverArrivesHoldsTheLoadAndIsLoggedOnce) {
+TEST_F(IoTest, AnIndexThatNeverArrivesIsGivenUpOnAndLoggedOnce) {
   auto out = start(io->load());
   engine.runFrames(3000);
-  EXPECT_FALSE(out->done);
+  EXPECT_TRUE(out->done);
   EXPECT_EQ(countLines(logs.lines(), "asset never delivered: assets/addresses.txt"), 1);
+  EXPECT_EQ(countLines(logs.lines(), "timed out after 150 frames: assets/addresses.txt"), 1);
+  EXPECT_EQ(io->files().Count(), 0);
+  ASSERT_NE(io->txtFileMap(), nullptr);  // texts are then asked of the store one by one
 }
 
 // ---------------------------------------------------------------- reads
@@ -301,6 +304,18 @@ TEST_F(DevServerTest, NoReplyGivesTheEmptyTextAndLogsTheFailure) {
   runUntil(text);
   EXPECT_EQ(*text->value, "");
   EXPECT_TRUE(logs.contains("connection refused by test"));
+}
+
+TEST_F(DevServerTest, AServerThatNeverRepliesIsGivenUpOnNamingTheAddress) {
+  Const::Const::setLaunchType(&Const::LaunchType::PMEX_MODE);
+  http.reply("http://127.0.0.1:8888/assets/slow.txt", "late", 200, plat::headless::ScriptedHttp::kNever);
+  const std::int64_t asked = frame();
+  auto text = start(io->httpReadComfile("assets/slow.txt"));
+  runUntil(text, 1000);
+  ASSERT_TRUE(text->done);
+  EXPECT_EQ(text->frame - asked, plat::kCallbackTimeoutFrames + 1);
+  EXPECT_EQ(*text->value, "");
+  EXPECT_EQ(countLines(logs.lines(), "timed out after 150 frames: http://127.0.0.1:8888/assets/slow.txt"), 1);
 }
 
 TEST_F(DevServerTest, NothingIsSentOutsideTheDeveloperModesOrForAnUnsafeName) {

@@ -62,15 +62,17 @@ TEST_F(SoundTest, AnEffectLoadsItsClipFromTheStoreAndPlaysByItsKey) {
   EXPECT_EQ(audio.played()[2].delaySeconds, 0.1f);
 }
 
-TEST_F(SoundTest, AnEffectThatNeverArrivesHoldsItsLoadAndIsLoggedOnce) {
+TEST_F(SoundTest, AnEffectThatNeverArrivesIsGivenUpOnAndLoggedOnce) {
   sys::KelvaneSe se(services(), "sound/SE/lost.wav");
   sys::KelvaneSe twin(services(), "sound/SE/lost.wav");
   auto a = start(se.load());
   auto b = start(twin.load());
   engine.runFrames(1500);
-  EXPECT_FALSE(a->done);
-  EXPECT_FALSE(b->done);
+  EXPECT_TRUE(a->done);
+  EXPECT_TRUE(b->done);
+  EXPECT_EQ(se.audioClip, nullptr);
   EXPECT_EQ(countLines(logs.lines(), "asset never delivered: assets/sound/SE/lost.wav"), 1);
+  EXPECT_EQ(countLines(logs.lines(), "timed out after 150 frames: assets/sound/SE/lost.wav"), 2);
 }
 
 std::shared_ptr<const plat::AudioClip> titleClip(sys::AudioManager&) {

@@ -194,16 +194,18 @@ TEST_F(SheetTest, ABrokenSideFileLineFailsTheLoadNamingFileAndLine) {
   }
 }
 
-TEST_F(SheetTest, ATextureThatNeverArrivesHoldsTheLoadAndIsLoggedOnce) {
+TEST_F(SheetTest, ATextureThatNeverArrivesIsGivenUpOnAndLoggedOnce) {
   loadIo("assets/lost.png");
   sys::ZorqImageFP first(io, "lost.png", false);
   sys::ZorqImageFP second(io, "lost.png", false);
   auto a = start(first.load(1.0));
   auto b = start(second.load(1.0));
   engine.runFrames(3000);
-  EXPECT_FALSE(a->done);
-  EXPECT_FALSE(b->done);
+  EXPECT_TRUE(a->done);
+  EXPECT_TRUE(b->done);
+  EXPECT_EQ(first.texture, nullptr);
   EXPECT_EQ(countLines(logs.lines(), "asset never delivered: assets/lost.png"), 1);
+  EXPECT_EQ(countLines(logs.lines(), "timed out after 150 frames: assets/lost.png"), 2);
 }
 
 TEST_F(SheetTest, ResetSectionReplacesTheSectionsAndTheirSprites) {
