@@ -35,11 +35,11 @@ struct Assets {
 void resetGlobals() {
   Const::Const::reset();
   Const::Const::setOsType(&Const::OsType::OTHER);
-  Tree::TreeLoaderExt::PARALLEL_MAX_COUNT = 50;
-  Tree::TreeLoaderExt::nowExecCount = 0;
-  Tree::TreeLoaderExt::waitingCount = 0;
-  sys::ZorqSystem::MENUDATA_LOAD_PROGRESS_MAX = 9999;
-  sys::ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX = 9999;
+  Tree::TreeLoaderExt::PARALLEL_MAX_COUNT() = 50;
+  Tree::TreeLoaderExt::nowExecCount() = 0;
+  Tree::TreeLoaderExt::waitingCount() = 0;
+  sys::ZorqSystem::MENUDATA_LOAD_PROGRESS_MAX() = 9999;
+  sys::ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX() = 9999;
 }
 
 void BM_HeadlessBootToLoaded(benchmark::State& state) {

@@ -293,6 +293,14 @@ class ScreenRunner : public plat::Component {
 
 // The scene every run starts with: the system object on its own object, booting.
 // `audio` may be null: the system object then keeps a silent audio manager of its own.
+// What the command line sets for this boot; the engine holds it (core/per_boot.h), so this
+// comes after the engine is made.
+void applyBootOptions(const Options& o) {
+  // The desktop build is a desktop system: the engine runs free and the log stays on.
+  Const::Const::setOsType(&Const::OsType::OTHER);
+  sys::ZorqSystem::launchUrlSpecificPart() = o.launchUrl;
+}
+
 sys::ZorqSystem& boot(plat::Engine& engine, plat::AssetStore& store, sys::AudioManager* audio = nullptr) {
   auto& object = engine.scene().create("ZorqSystem");
   auto& zorq = object.addComponent<sys::ZorqSystem>(store, nullptr, audio);
@@ -312,6 +320,7 @@ int runHeadless(const Options& o) {
     return 1;
   }
   plat::headless::HeadlessEngine engine;
+  applyBootOptions(o);
   engine.log().subscribe([](std::string_view line) { std::cout << line << '\n'; });
   plat::FolderAssetStore store(engine, o.assets, o.bundle);
   plat::headless::RecordingRenderers sprites;
@@ -345,6 +354,7 @@ int runWindow(const Options& o) {
   plat::sdl::SdlAudio speakers(o.assets);
   sys::AudioManager audioManager(&speakers);
   plat::Engine engine(std::move(backend));
+  applyBootOptions(o);
   engine.log().subscribe([](std::string_view line) { std::cout << line << '\n'; });
   plat::FolderAssetStore store(engine, o.assets, o.bundle);
   // Destroyed before the engine, whose back end owns the SDL renderer they draw with.
@@ -396,9 +406,6 @@ int main(int argc, char** argv) {
   const auto options = parse(argc, argv);
   if (!options) return 2;
   sys::routeCoreLogToEngine();
-  // The desktop build is a desktop system: the engine runs free and the log stays on.
-  Const::Const::setOsType(&Const::OsType::OTHER);
-  sys::ZorqSystem::launchUrlSpecificPart = options->launchUrl;
 
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");

@@ -10,6 +10,7 @@
 
 #include "body/parts_library.h"
 #include "core/map.h"
+#include "core/per_boot.h"
 
 namespace body {
 
@@ -32,9 +33,15 @@ struct DrawOwner {
 
 // The pose editor page's weapon switches: outside the game's own launch mode a
 // pose draws a weapon only when the switch of its side is on.
+// They are the boot's (core/per_boot.h).
 struct PmexPageWeaponSwitches {
-  static inline bool leftWeaponDraw = false;
-  static inline bool rightWeaponDraw = false;
+  bool left = false;
+  bool right = false;
+  static PmexPageWeaponSwitches& ofThisBoot() {
+    return core::PerBoot::current().get<PmexPageWeaponSwitches>();
+  }
+  static bool& leftWeaponDraw() { return ofThisBoot().left; }
+  static bool& rightWeaponDraw() { return ofThisBoot().right; }
 };
 
 }  // namespace body

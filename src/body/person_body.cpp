@@ -35,7 +35,7 @@ PersonBody PersonBody::body(const BodyTypeLibrary::Key* key, const BodySize* siz
 }
 
 plat::Task<> PersonBody::init(PersonRef person, BodyLoadContext ctx) {
-  if (isEditorMode() && person.key != pmexPersonKey) co_return;
+  if (isEditorMode() && person.key != pmexPersonKey()) co_return;
   progress(ctx);
   co_await prepareBodyType(person, ctx);
   progress(ctx);

@@ -14,6 +14,7 @@
 #include "body/person_ref.h"
 #include "body/ppi.h"
 #include "core/map.h"
+#include "core/per_boot.h"
 #include "platform/task.h"
 #include "render/pfpi.h"
 
@@ -39,8 +40,11 @@ class PpiMap {
 class PersonBody {
  public:
   // The pose editor's person (its key name): in the editor launch modes only
-  // this person's body is prepared.
-  static inline std::string pmexPersonKey = "ARIA";
+  // this person's body is prepared. The boot's (core/per_boot.h).
+  struct EditorPerson {
+    std::string key = "ARIA";
+  };
+  static std::string& pmexPersonKey() { return core::PerBoot::current().get<EditorPerson>().key; }
 
   static PersonBody body(const BodyTypeLibrary::Key* key, const BodySize* size);
 

@@ -19,7 +19,7 @@ namespace {
 bool weaponShown(const PartsLibrary::Key* key, const DrawOwner* owner) {
   const bool left = key == &PartsLibrary::Key::WEAPON_L;
   if (Const::Const::LAUNCH_TYPE() != &Const::LaunchType::NORMAL) {
-    return left ? PmexPageWeaponSwitches::leftWeaponDraw : PmexPageWeaponSwitches::rightWeaponDraw;
+    return left ? PmexPageWeaponSwitches::leftWeaponDraw() : PmexPageWeaponSwitches::rightWeaponDraw();
   }
   if (!owner || !owner->flagManager) return false;
   return !(left ? owner->flagManager->weaponLeftDrawType : owner->flagManager->weaponRightDrawType).empty();

@@ -23,7 +23,7 @@ plat::Task<> StandInLoader::load() {
 
 plat::Task<> StandInServer::loadRemoteProperties() {
   note("remote settings: using their defaults");
-  Tree::TreeLoaderExt::PARALLEL_MAX_COUNT =
+  Tree::TreeLoaderExt::PARALLEL_MAX_COUNT() =
       Const::Const::osType() == &Const::OsType::IOS ? kParallelMaxIos : kParallelMaxAndroid;
   co_return;
 }

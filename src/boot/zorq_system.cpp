@@ -129,7 +129,7 @@ plat::Task<> ZorqSystem::loadFileSystem() {
 
 void ZorqSystem::onDestroy() {
   // Saved objects' hooks must not reach a system object that is gone.
-  if (core::Savables::ZORQ == this) core::Savables::ZORQ = nullptr;
+  if (core::Savables::ZORQ() == this) core::Savables::ZORQ() = nullptr;
   TreeLoaderExt::setIoLog({});
 }
 
@@ -162,19 +162,19 @@ plat::Task<> ZorqSystem::load() {
   }
 
   // 3.
-  log.write(core::format("UrlSchemeReceiver.SpecificPart = {0}", launchUrlSpecificPart));
-  if (auto param = urlParameterOf(launchUrlSpecificPart)) {
+  log.write(core::format("UrlSchemeReceiver.SpecificPart = {0}", launchUrlSpecificPart()));
+  if (auto param = urlParameterOf(launchUrlSpecificPart())) {
     viewParam.urlParameter = *param;
     log.write(core::format("viewParam.urlParameter = {0}", viewParam.urlParameter));
   }
-  MENUDATA_LOAD_PROGRESS_MAX = loadingProcessTree->loadProcessMax();
+  MENUDATA_LOAD_PROGRESS_MAX() = loadingProcessTree->loadProcessMax();
   {
     auto tree = loadingProcessTree->parallelLoadStartTasks();
     co_await tree;
   }
 
   // 4. After start-up, later loads run one task at a time beside the screens.
-  TreeLoaderExt::PARALLEL_MAX_COUNT = 1;
+  TreeLoaderExt::PARALLEL_MAX_COUNT() = 1;
   StandInBootSteps::loadAfterUserLoaded();
   {
     std::string serverDate;
@@ -194,7 +194,7 @@ plat::Task<> ZorqSystem::load() {
   // 6.
   viewParam.lotteryDayOfTheWeek = weekday;
   StandInBootSteps::showRates();
-  FIGHTDATA_LOAD_PROGRESS_MAX = 4 * StandInBootSteps::personCount() + 3;
+  FIGHTDATA_LOAD_PROGRESS_MAX() = 4 * StandInBootSteps::personCount() + 3;
   log.write("=== Load Phase " + std::to_string(loadTmpCount++));
   fightDataLoadProgress = 1;
   if (Const::Const::LAUNCH_TYPE() != &Const::LaunchType::CARD_MODE) {
@@ -210,7 +210,7 @@ plat::Task<> ZorqSystem::load() {
   }
 
   // 8.
-  fightDataLoadProgress = FIGHTDATA_LOAD_PROGRESS_MAX;
+  fightDataLoadProgress = FIGHTDATA_LOAD_PROGRESS_MAX();
   if (render::Renders* r = render::Renders::current()) r->prepare(render::RenderMaterials::builtin());
   targetFrameRateInit();
   optimize();
@@ -222,7 +222,7 @@ plat::Task<> ZorqSystem::load() {
 float ZorqSystem::menuDataLoadProgressPercent() const {
   if (!loadingProcessTree) return 0.0f;
   return static_cast<float>(loadingProcessTree->currentLoadedProcess()) * 100.0f /
-         static_cast<float>(MENUDATA_LOAD_PROGRESS_MAX);
+         static_cast<float>(MENUDATA_LOAD_PROGRESS_MAX());
 }
 
 bool ZorqSystem::propertyLoadComplete() const {
@@ -234,11 +234,12 @@ bool ZorqSystem::menuDataLoadComplete() const {
 }
 
 float ZorqSystem::fightDataLoadProgressPercent() const {
-  return static_cast<float>(fightDataLoadProgress) * 100.0f / static_cast<float>(FIGHTDATA_LOAD_PROGRESS_MAX);
+  return static_cast<float>(fightDataLoadProgress) * 100.0f /
+         static_cast<float>(FIGHTDATA_LOAD_PROGRESS_MAX());
 }
 
 bool ZorqSystem::fightCommonDataLoadComplete() const {
-  return fightDataLoadProgress >= FIGHTDATA_LOAD_PROGRESS_MAX;
+  return fightDataLoadProgress >= FIGHTDATA_LOAD_PROGRESS_MAX();
 }
 
 plat::Task<> ZorqSystem::fightSpecificDataLoad(std::vector<plat::Task<>> stageLoads) {

@@ -26,6 +26,7 @@
 #include "boot/boot_stand_ins.h"
 #include "core/map.h"
 #include "media/music_clips.h"
+#include "core/per_boot.h"
 #include "system/single_library.h"
 
 namespace plat {
@@ -82,9 +83,16 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
                       AudioManager* audioManager = nullptr);
   ~ZorqSystem() override;
 
-  // The scheme-specific part of the URL that opened the app ("" when none); the desktop
-  // build takes it from the command line.
-  static inline std::string launchUrlSpecificPart;
+  // What the boot keeps beyond the system object itself (core/per_boot.h).
+  struct BootFigures {
+    // The scheme-specific part of the URL that opened the app ("" when none); the desktop
+    // build takes it from the command line.
+    std::string launchUrlSpecificPart;
+    std::int32_t MENUDATA_LOAD_PROGRESS_MAX = 9999;
+    std::int32_t FIGHTDATA_LOAD_PROGRESS_MAX = 9999;
+  };
+  static BootFigures& bootFigures() { return core::PerBoot::current().get<BootFigures>(); }
+  static std::string& launchUrlSpecificPart() { return bootFigures().launchUrlSpecificPart; }
 
   InOutManagerFP* io = nullptr;
   bool hadInitialized = false;
@@ -113,9 +121,9 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
 
   std::unique_ptr<Kelvane::LoadingProcessTree> loadingProcessTree;
   std::int32_t loadTmpCount = 0;
-  static inline std::int32_t MENUDATA_LOAD_PROGRESS_MAX = 9999;
+  static std::int32_t& MENUDATA_LOAD_PROGRESS_MAX() { return bootFigures().MENUDATA_LOAD_PROGRESS_MAX; }
   std::int32_t fightDataLoadProgress = 0;
-  static inline std::int32_t FIGHTDATA_LOAD_PROGRESS_MAX = 9999;
+  static std::int32_t& FIGHTDATA_LOAD_PROGRESS_MAX() { return bootFigures().FIGHTDATA_LOAD_PROGRESS_MAX; }
   bool targetFrameRateInitialized = false;
 
   // The boot (see the top of this file).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/map.h"
+#include "core/per_boot.h"
 
 namespace sys {
 class ZorqSystem;
@@ -20,9 +21,13 @@ namespace core {
 // after-load hooks of saved objects the system object (for its data libraries).
 // The save manager binds it before its first read or write; the system object
 // unbinds it when it is destroyed, so `prepared` never sees a dead object.
+// The binding belongs to the boot (core/per_boot.h).
 struct Savables {
-  static inline sys::ZorqSystem* ZORQ = nullptr;
-  static bool prepared() { return ZORQ != nullptr; }
+  struct Binding {
+    sys::ZorqSystem* ZORQ = nullptr;
+  };
+  static sys::ZorqSystem*& ZORQ() { return PerBoot::current().get<Binding>().ZORQ; }
+  static bool prepared() { return ZORQ() != nullptr; }
 };
 
 class SavableMap : public Map<std::string, std::string> {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/per_boot.h"
 #include "media/in_out_manager_fp.h"
 #include "platform/asset_store.h"
 #include "platform/callback_wait.h"
@@ -15,9 +16,12 @@
 namespace sys {
 
 namespace {
+// Which audio manager's clips are kept where, for this boot.
+struct MusicClipRegistry {
+  std::unordered_map<const AudioManager*, const StandInMusicClips*> clips;
+};
 std::unordered_map<const AudioManager*, const StandInMusicClips*>& musicClipRegistry() {
-  static std::unordered_map<const AudioManager*, const StandInMusicClips*> registry;
-  return registry;
+  return core::PerBoot::current().get<MusicClipRegistry>().clips;
 }
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "media/scr.h"
+#include "core/per_boot.h"
 
 #include <utility>
 
@@ -36,8 +37,12 @@ const SpriteWithOption* Scr::spriteWithOption(std::string_view sectionKey) const
   if (sectionKey.empty()) return spriteWithOption();
   if (!image) return nullptr;
   // The map is keyed by std::string: the key is copied into a buffer kept for the next lookup,
-  // so a draw looks its section up without allocating (drawing is main-thread only).
-  static std::string key;
+  // so a draw looks its section up without allocating (drawing is main-thread only). The
+  // buffer is the boot's, like every other piece of state kept between calls.
+  struct LookupKey {
+    std::string text;
+  };
+  std::string& key = core::PerBoot::current().get<LookupKey>().text;
   key.assign(sectionKey);
   return image->sprites.find(key);
 }

@@ -16,11 +16,6 @@
 
 namespace sys {
 
-bool ZorqImageFP::firstLoaded = false;
-bool ZorqImageFP::testTextureSettled = false;
-std::shared_ptr<const plat::Texture> ZorqImageFP::testTexture;
-std::string ZorqImageFP::remoteLaunchMode;
-
 namespace {
 
 constexpr std::string_view kSectionSuffix = "_sec.txt";
@@ -50,9 +45,10 @@ ZorqImageFP::ZorqImageFP(InOutManagerFP* io, std::string pathFromAsset, bool mid
     : io(io), pathFromAsset(std::move(pathFromAsset)), middleCenteredMode(middleCenteredMode) {}
 
 void ZorqImageFP::resetSharedTexture() {
-  firstLoaded = false;
-  testTextureSettled = false;
-  testTexture.reset();
+  SharedTexture& shared = sharedTexture();
+  shared.firstLoaded = false;
+  shared.settled = false;
+  shared.testTexture.reset();
 }
 
 std::string ZorqImageFP::sidePath(std::string_view texturePath, std::string_view suffix) {
@@ -77,20 +73,21 @@ plat::Task<> ZorqImageFP::readTexture(InOutManagerFP* io, std::string pathFromAs
   // The wait may outlast the sheet (its load can run on another host): from here on the sheet
   // is touched only while it is alive.
   const std::weak_ptr<char> alive = alive_;
-  if (remoteLaunchMode == kOneTextureMode) {
-    if (!firstLoaded) {
-      firstLoaded = true;
+  SharedTexture& shared = io->engine().perBoot().get<SharedTexture>();
+  if (shared.remoteLaunchMode == kOneTextureMode) {
+    if (!shared.firstLoaded) {
+      shared.firstLoaded = true;
       plat::CallbackWait<std::shared_ptr<const plat::Texture>> first(filename, kTextureTimeoutFrames);
       io->assetStore().loadTexture(filename, first.callback());
       // The first sheet's texture is every sheet's, whether or not this sheet still wants it.
-      if (co_await first == plat::CallbackOutcome::Delivered) testTexture = first.value();
-      testTextureSettled = true;
+      if (co_await first == plat::CallbackOutcome::Delivered) shared.testTexture = first.value();
+      shared.settled = true;
     } else {
-      auto settled = plat::waitUntil([] { return testTextureSettled; });
+      auto settled = plat::waitUntil([&shared] { return shared.settled; });
       co_await settled;
     }
     ensureAlive(alive);
-    texture = testTexture;
+    texture = shared.testTexture;
     co_return;
   }
   plat::CallbackWait<std::shared_ptr<const plat::Texture>> arrived(filename, kTextureTimeoutFrames);

@@ -24,6 +24,7 @@
 #include "media/scr_animation_sequence.h"
 #include "media/section_prop.h"
 #include "media/sprite_with_option.h"
+#include "core/per_boot.h"
 #include "platform/callback_wait.h"
 #include "platform/sprite.h"
 #include "platform/task.h"
@@ -58,14 +59,19 @@ class ZorqImageFP {
   std::string pathFromAsset;
   bool middleCenteredMode;
 
-  // The test mode's state, shared by every sheet of the run.
-  static bool firstLoaded;
-  // Set once the first sheet's texture has come or been given up on.
-  static bool testTextureSettled;
-  static std::shared_ptr<const plat::Texture> testTexture;
-  // The remote settings' launch mode (empty unless the server sent one); "one_texture" makes
-  // every sheet show the texture of the first sheet loaded.
-  static std::string remoteLaunchMode;
+  // The test mode's state, shared by every sheet of the boot (core/per_boot.h).
+  struct SharedTexture {
+    bool firstLoaded = false;
+    bool settled = false;  // the first sheet's texture has come or been given up on
+    std::shared_ptr<const plat::Texture> testTexture;
+    // The remote settings' launch mode (empty unless the server sent one); "one_texture" makes
+    // every sheet show the texture of the first sheet loaded.
+    std::string remoteLaunchMode;
+  };
+  static SharedTexture& sharedTexture() { return core::PerBoot::current().get<SharedTexture>(); }
+  static bool& firstLoaded() { return sharedTexture().firstLoaded; }
+  static std::shared_ptr<const plat::Texture>& testTexture() { return sharedTexture().testTexture; }
+  static std::string& remoteLaunchMode() { return sharedTexture().remoteLaunchMode; }
   // Back to no test texture, for tests and restarts.
   static void resetSharedTexture();
 

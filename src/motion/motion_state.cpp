@@ -37,8 +37,9 @@ MotionState::MotionState(const Motion* motion, Tree::FrameProceeder* proceeder, 
        {&poseOnChanged_, &hitLabelOnChanged_, &preprePoseName_, &previousPoseName_, &previoushitLabel_})
     s->reserve(NAME_ROOM);
   setSnapIsChanged(true);
-  uniqueKey = uniqueKeyList()[static_cast<std::size_t>(count % KEY_COUNT)];
-  ++count;
+  std::int32_t& made = count();
+  uniqueKey = uniqueKeyList()[static_cast<std::size_t>(made % KEY_COUNT)];
+  ++made;
   frame = 0;
   setOp(motion);
   Chainable::ChainSchedulerEx::reset(*this);

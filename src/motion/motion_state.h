@@ -24,6 +24,7 @@
 
 #include "body/pose.h"
 #include "core/coord_provider.h"
+#include "core/per_boot.h"
 #include "motion/chain_scheduler.h"
 #include "motion/effect_firer.h"
 #include "motion/motion.h"
@@ -54,8 +55,11 @@ class MotionState : public Chainable::ChainScheduler<Motion, MotionSnap>, public
   // States take the draw keys "TODO0" .. "TODO4" in turn.
   static constexpr std::int32_t KEY_COUNT = 5;
   static const std::array<std::string, KEY_COUNT>& uniqueKeyList();
-  // The number of states made so far (tests may set it back).
-  static inline std::int32_t count = 0;
+  // The number of states made so far in this boot (tests may set it back).
+  struct Counter {
+    std::int32_t count = 0;
+  };
+  static std::int32_t& count() { return core::PerBoot::current().get<Counter>().count; }
 
   // Plays motion from its root unit. proceeder advances the state (the fight,
   // for a fighter); auraManager receives each new unit's spawns and may be

@@ -1,4 +1,5 @@
 #include "motion/motions.h"
+#include "core/per_boot.h"
 
 #include <memory>
 #include <utility>
@@ -41,8 +42,10 @@ std::string Motions::motionName(std::string_view fileName) {
 }
 
 core::ConcurrentHashSet<std::string>& Motions::usedPoses() {
-  static core::ConcurrentHashSet<std::string> poses;
-  return poses;
+  struct UsedPoses {
+    core::ConcurrentHashSet<std::string> poses;
+  };
+  return core::PerBoot::current().get<UsedPoses>().poses;
 }
 
 plat::Task<> Motions::loadMotions(MotionLoadContext ctx, body::BodyType* bodyType,

@@ -7,7 +7,11 @@
 namespace plat {
 
 Engine::Engine(std::unique_ptr<Backend> backend)
-    : previousLog_(Log::current_), backend_(std::move(backend)), scheduler_(clock_, log_), scene_(*this) {
+    : previousBoot_(core::PerBoot::makeCurrent(&perBoot_)),
+      previousLog_(Log::current_),
+      backend_(std::move(backend)),
+      scheduler_(clock_, log_),
+      scene_(*this) {
   if (!backend_) throw std::invalid_argument("plat::Engine needs a back end");
   Log::current_ = &log_;
 }
@@ -15,6 +19,7 @@ Engine::Engine(std::unique_ptr<Backend> backend)
 Engine::~Engine() {
   scene_.destroyAll();
   if (Log::current_ == &log_) Log::current_ = previousLog_;
+  if (&core::PerBoot::current() == &perBoot_) core::PerBoot::makeCurrent(previousBoot_);
 }
 
 void Engine::tick() {

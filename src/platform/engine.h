@@ -32,6 +32,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/per_boot.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -72,6 +73,8 @@ class Engine {
   Log& log() { return log_; }
   Random& random() { return random_; }
   Backend& backend() { return *backend_; }
+  // This boot's state (core/per_boot.h); current while the engine exists.
+  core::PerBoot& perBoot() { return perBoot_; }
 
  private:
   struct FrameHook {
@@ -82,6 +85,10 @@ class Engine {
 
   void runFrameHooks(FrameStage stage);
 
+  // First, so that it outlives everything else the engine owns: task frames that end with
+  // the engine still give back what they hold in it.
+  core::PerBoot perBoot_;
+  core::PerBoot* previousBoot_;
   Log log_;
   Log* previousLog_;
   Clock clock_;

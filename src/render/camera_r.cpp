@@ -8,8 +8,6 @@ namespace render {
 
 using arithmetic::Dim3Ext;
 
-std::int32_t CameraR::count = 0;
-
 const std::vector<std::string>& CameraR::uniqueKeyList() {
   static const std::vector<std::string> keys = [] {
     std::vector<std::string> k;
@@ -20,8 +18,9 @@ const std::vector<std::string>& CameraR::uniqueKeyList() {
 }
 
 CameraR::CameraR(CameraScreen* sm) : sm(sm) {
-  uniqueKey_ = uniqueKeyList()[static_cast<std::size_t>(count % 10)];
-  ++count;
+  std::int32_t& made = count();
+  uniqueKey_ = uniqueKeyList()[static_cast<std::size_t>(made % 10)];
+  ++made;
 }
 
 void CameraR::calcRoiLT() {

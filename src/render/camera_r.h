@@ -21,6 +21,7 @@
 
 #include "core/coord_provider.h"
 #include "core/dim3.h"
+#include "core/per_boot.h"
 #include "render/camera_screen.h"
 #include "render/render_to_info.h"
 #include "system/tree_runner.h"
@@ -48,8 +49,11 @@ class CameraR : public Tree::TreeRunner {
 
   // The ten render keys "camera0" .. "camera9", handed to cameras in turn.
   static const std::vector<std::string>& uniqueKeyList();
-  // The number of cameras made so far.
-  static std::int32_t count;
+  // The number of cameras made so far in this boot.
+  struct Counter {
+    std::int32_t count = 0;
+  };
+  static std::int32_t& count() { return core::PerBoot::current().get<Counter>().count; }
 
   explicit CameraR(CameraScreen* sm);
 

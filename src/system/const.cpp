@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/aziele_scale.h"
+#include "core/per_boot.h"
 
 namespace Const {
 
@@ -25,9 +26,9 @@ struct State {
   const OsType* osType = nullptr;  // unset until first read or set
 };
 
+// The build constants that a launch can change are the boot's (core/per_boot.h).
 State& state() {
-  static State s;
-  return s;
+  return core::PerBoot::current().get<State>();
 }
 
 }  // namespace

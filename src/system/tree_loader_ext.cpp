@@ -14,33 +14,37 @@ namespace Tree {
 namespace {
 
 TreeLoaderExt::IoLog& ioLogSink() {
-  static TreeLoaderExt::IoLog sink;
-  return sink;
+  return TreeLoaderExt::throttle().ioLog;
 }
 
 // The counters follow the task through every way it can end, host destruction included
 // (the coroutine frame is destroyed then, and with it these).
+// They hold the throttle they counted in: the engine may be ending, and another be current.
 class Waiting {
  public:
-  Waiting() { ++TreeLoaderExt::waitingCount; }
+  explicit Waiting(TreeLoaderExt::Throttle& t) : t_(t) { ++t_.waitingCount; }
   ~Waiting() { end(); }
   Waiting(const Waiting&) = delete;
   Waiting& operator=(const Waiting&) = delete;
   void end() {
-    if (waiting_) --TreeLoaderExt::waitingCount;
+    if (waiting_) --t_.waitingCount;
     waiting_ = false;
   }
 
  private:
+  TreeLoaderExt::Throttle& t_;
   bool waiting_ = true;
 };
 
 class Running {
  public:
-  Running() { ++TreeLoaderExt::nowExecCount; }
-  ~Running() { --TreeLoaderExt::nowExecCount; }
+  explicit Running(TreeLoaderExt::Throttle& t) : t_(t) { ++t_.nowExecCount; }
+  ~Running() { --t_.nowExecCount; }
   Running(const Running&) = delete;
   Running& operator=(const Running&) = delete;
+
+ private:
+  TreeLoaderExt::Throttle& t_;
 };
 
 }  // namespace
@@ -79,10 +83,11 @@ plat::TaskHandle TreeLoaderExt::StartTaskAndThen(plat::Component* host, plat::Ta
 }
 
 plat::Task<> TreeLoaderExt::sub(plat::Component* host, plat::Task<> routine, std::function<void()> action) {
-  Waiting waiting;
-  while (nowExecCount >= parallelLimit()) co_await plat::nextFrame();
+  TreeLoaderExt::Throttle& t = host->engine().perBoot().get<Throttle>();
+  Waiting waiting(t);
+  while (t.nowExecCount >= parallelLimit(t)) co_await plat::nextFrame();
   waiting.end();
-  Running place;
+  Running place(t);
   std::exception_ptr failure;
   try {
     plat::TaskHandle h = host->startTask(std::move(routine));

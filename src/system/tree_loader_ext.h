@@ -20,13 +20,14 @@
 // start waiting for the actions ends; the failure is logged. A place is also given back when
 // the host is destroyed while the task waits or runs.
 //
-// The counters and the limit are process-wide, as the rest of the game reads them; all of it
-// runs on the main thread.
+// The counters and the limit belong to the boot (core/per_boot.h): a throttled task counts in
+// the boot of its host's engine. All of it runs on the main thread.
 #include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
 
+#include "core/per_boot.h"
 #include "platform/component.h"
 #include "platform/scene_object.h"
 #include "platform/task.h"
@@ -39,12 +40,26 @@ class ZorqSystem;
 namespace Tree {
 
 struct TreeLoaderExt {
-  static inline std::int32_t nowExecCount = 0;  // throttled tasks running now
-  static inline std::int32_t waitingCount = 0;  // throttled tasks waiting for a place; only informative
-  static inline std::int32_t PARALLEL_MAX_COUNT = 50;  // the most throttled tasks running at once
+  using IoLog = std::function<void(std::string_view msg, bool showDateTime, std::string_view filePath)>;
+
+  // The throttle of one boot (core/per_boot.h).
+  struct Throttle {
+    std::int32_t nowExecCount = 0;         // throttled tasks running now
+    std::int32_t waitingCount = 0;         // throttled tasks waiting for a place; only informative
+    std::int32_t PARALLEL_MAX_COUNT = 50;  // the most throttled tasks running at once
+    IoLog ioLog;                           // where the load-time lines go; none: nowhere
+  };
+  static Throttle& throttle() { return core::PerBoot::current().get<Throttle>(); }
+
+  static std::int32_t& nowExecCount() { return throttle().nowExecCount; }
+  static std::int32_t& waitingCount() { return throttle().waitingCount; }
+  static std::int32_t& PARALLEL_MAX_COUNT() { return throttle().PARALLEL_MAX_COUNT; }
 
   // The limit a test applies: PARALLEL_MAX_COUNT, at least 1.
-  static std::int32_t parallelLimit() { return PARALLEL_MAX_COUNT < 1 ? 1 : PARALLEL_MAX_COUNT; }
+  static std::int32_t parallelLimit(const Throttle& t) {
+    return t.PARALLEL_MAX_COUNT < 1 ? 1 : t.PARALLEL_MAX_COUNT;
+  }
+  static std::int32_t parallelLimit() { return parallelLimit(throttle()); }
 
   // Starts each routine on host and waits for it to end before starting the next; not
   // throttled. A routine that fails is logged and the next one starts.
@@ -90,7 +105,6 @@ struct TreeLoaderExt {
 
   // The asset file system's own log, where loaders write how long they took. Until the asset
   // file system connects itself here, those lines go nowhere (as its log keeps nothing).
-  using IoLog = std::function<void(std::string_view msg, bool showDateTime, std::string_view filePath)>;
   // Gives back the previous one, so that a test can put it back.
   static IoLog setIoLog(IoLog log);
   static void ioLog(std::string_view msg, bool showDateTime, std::string_view filePath);

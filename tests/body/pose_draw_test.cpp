@@ -81,8 +81,8 @@ class PoseDrawTest : public ::testing::Test {
   }
   void TearDown() override {
     Const::Const::reset();
-    PmexPageWeaponSwitches::leftWeaponDraw = false;
-    PmexPageWeaponSwitches::rightWeaponDraw = false;
+    PmexPageWeaponSwitches::leftWeaponDraw() = false;
+    PmexPageWeaponSwitches::rightWeaponDraw() = false;
   }
 
   // The owner's keys of the pose's draw order, without the skipped parts.
@@ -139,9 +139,9 @@ TEST_F(PoseDrawTest, InTheEditorsWeaponsFollowThePageSwitches) {
   Const::Const::setLaunchType(&Const::LaunchType::PMEX_MODE);
   const std::set<const PK*> wings{&PK::WING_L, &PK::WING_R};
   EXPECT_EQ(draw(&owner), expectedKeys({&PK::WEAPON_L, &PK::WEAPON_R}));
-  PmexPageWeaponSwitches::leftWeaponDraw = true;
+  PmexPageWeaponSwitches::leftWeaponDraw() = true;
   EXPECT_EQ(draw(&owner), expectedKeys({&PK::WEAPON_R}));
-  PmexPageWeaponSwitches::rightWeaponDraw = true;
+  PmexPageWeaponSwitches::rightWeaponDraw() = true;
   flags.weaponRightDrawType = "";
   EXPECT_EQ(draw(&owner), expectedKeys({}));
   std::set<const PK*> noWeaponsNoWings = wings;

@@ -36,11 +36,11 @@ class DevBoot : public ::testing::Test {
   void SetUp() override {
     Const::Const::reset();
     Const::Const::setOsType(&Const::OsType::OTHER);
-    Tree::TreeLoaderExt::PARALLEL_MAX_COUNT = 50;
-    Tree::TreeLoaderExt::nowExecCount = 0;
-    Tree::TreeLoaderExt::waitingCount = 0;
-    ZorqSystem::MENUDATA_LOAD_PROGRESS_MAX = 9999;
-    ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX = 9999;
+    Tree::TreeLoaderExt::PARALLEL_MAX_COUNT() = 50;
+    Tree::TreeLoaderExt::nowExecCount() = 0;
+    Tree::TreeLoaderExt::waitingCount() = 0;
+    ZorqSystem::MENUDATA_LOAD_PROGRESS_MAX() = 9999;
+    ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX() = 9999;
     store.putText("assets/addresses.txt",
                   "assets/addresses.txt\nassets/compressedText.txt\nassets/tips/tips.txt");
     store.putText("assets/compressedText.txt", "assets/tips/tips.txt-QzvKV-a tip");

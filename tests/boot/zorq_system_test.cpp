@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "body/body_type_library.h"
 #include "body/joint_library.h"
@@ -48,12 +49,12 @@ class Boot : public ::testing::Test {
  protected:
   void SetUp() override {
     Const::Const::reset();
-    Tree::TreeLoaderExt::PARALLEL_MAX_COUNT = 50;
-    Tree::TreeLoaderExt::nowExecCount = 0;
-    Tree::TreeLoaderExt::waitingCount = 0;
-    ZorqSystem::MENUDATA_LOAD_PROGRESS_MAX = 9999;
-    ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX = 9999;
-    ZorqSystem::launchUrlSpecificPart = "friend=ABC123";
+    Tree::TreeLoaderExt::PARALLEL_MAX_COUNT() = 50;
+    Tree::TreeLoaderExt::nowExecCount() = 0;
+    Tree::TreeLoaderExt::waitingCount() = 0;
+    ZorqSystem::MENUDATA_LOAD_PROGRESS_MAX() = 9999;
+    ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX() = 9999;
+    ZorqSystem::launchUrlSpecificPart() = "friend=ABC123";
     store.putText("assets/addresses.txt",
                   "assets/addresses.txt\nassets/compressedText.txt\nassets/tips/tips.txt\n"
                   "assets/property/loadingTips.txt\nassets/graphic/shade.png\nassets/sound/SE/se_tap.wav\n"
@@ -66,7 +67,7 @@ class Boot : public ::testing::Test {
     store.putAudio("assets/sound/BGM/bgm_theme.wav", 2);
   }
   void TearDown() override {
-    ZorqSystem::launchUrlSpecificPart.clear();
+    ZorqSystem::launchUrlSpecificPart().clear();
     Const::Const::reset();
   }
   ZorqSystem& create() {
@@ -108,12 +109,12 @@ TEST_F(Boot, ReachesLoadedThroughEveryPhase) {
   EXPECT_TRUE(z.bodyTypeLibrary->iisLoaded());
   EXPECT_TRUE(z.io->exists("assets/tips/tips.txt"));
   // Every step but the user's (no save manager yet) counts towards the progress.
-  EXPECT_EQ(ZorqSystem::MENUDATA_LOAD_PROGRESS_MAX, 31);
+  EXPECT_EQ(ZorqSystem::MENUDATA_LOAD_PROGRESS_MAX(), 31);
   EXPECT_EQ(z.loadingProcessTree->currentLoadedProcess(), 30);
-  EXPECT_EQ(Tree::TreeLoaderExt::PARALLEL_MAX_COUNT, 1);
+  EXPECT_EQ(Tree::TreeLoaderExt::PARALLEL_MAX_COUNT(), 1);
   EXPECT_EQ(z.viewParam.urlParameter, "ABC123");
   EXPECT_FALSE(z.viewParam.lotteryDayOfTheWeek.has_value());
-  EXPECT_EQ(ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX, 3);
+  EXPECT_EQ(ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX(), 3);
   EXPECT_TRUE(z.fightCommonDataLoadComplete());
   EXPECT_FLOAT_EQ(z.fightDataLoadProgressPercent(), 100.0f);
   EXPECT_EQ(engine.clock().targetFrameRate(), 30);
@@ -142,9 +143,9 @@ TEST_F(Boot, ParallelLimitThroughTheBoot) {
   std::vector<int> seen;  // the limit whenever a loader of the start-up tree or the body types starts
   engine.log().subscribe([&](std::string_view line) {
     if (line.find("is to be Loaded") != std::string_view::npos)
-      seen.push_back(Tree::TreeLoaderExt::PARALLEL_MAX_COUNT);
+      seen.push_back(Tree::TreeLoaderExt::PARALLEL_MAX_COUNT());
   });
-  EXPECT_EQ(Tree::TreeLoaderExt::PARALLEL_MAX_COUNT, 50);
+  EXPECT_EQ(Tree::TreeLoaderExt::PARALLEL_MAX_COUNT(), 50);
   z.startTask(z.load());
   runUntilLoaded(z);
   ASSERT_TRUE(z.iisLoaded());
@@ -196,7 +197,7 @@ TEST_F(Boot, CardModeSkipsFightDataButCompletesIt) {
   runUntilLoaded(z);
   ASSERT_TRUE(z.iisLoaded());
   EXPECT_FALSE(z.bodyTypeLibrary->iisLoaded());
-  EXPECT_EQ(z.fightDataLoadProgress, ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX);
+  EXPECT_EQ(z.fightDataLoadProgress, ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX());
   EXPECT_TRUE(z.fightCommonDataLoadComplete());
   EXPECT_FALSE(logs.contains("loadPersonForFight"));
 }
@@ -221,6 +222,60 @@ TEST_F(Boot, MissingIndexKeepsTheBootWaitingAndSaysWhy) {
   EXPECT_FALSE(z.iisLoaded());
   EXPECT_FALSE(z.menuDataLoadComplete());
   EXPECT_TRUE(logs.contains("assets/addresses.txt"));
+}
+
+// One whole boot on its own engine: every log line, and the menu progress after each frame.
+struct BootRecord {
+  std::vector<std::string> lines;
+  std::vector<float> progress;
+  // What the boot finds when it starts, and what it leaves.
+  int limitBefore = 0;
+  int menuMaxBefore = 0;
+  int limitAfter = 0;
+  bool loaded = false;
+};
+
+BootRecord bootOnce() {
+  plat::headless::HeadlessEngine engine;
+  plat::headless::MemoryAssetStore store{engine};
+  plat::headless::LogCapture logs{engine.log()};
+  Const::Const::setOsType(&Const::OsType::OTHER);
+  ZorqSystem::launchUrlSpecificPart() = "friend=ABC123";
+  store.putText(
+      "assets/addresses.txt",
+      "assets/addresses.txt\nassets/compressedText.txt\nassets/tips/tips.txt\nassets/graphic/shade.png");
+  store.putText("assets/compressedText.txt", "assets/tips/tips.txt-QzvKV-a tip");
+  store.putTexture("assets/graphic/shade.png", 64, 20);
+  ZorqSystem& z = engine.scene().create("System").addComponent<ZorqSystem>(store);
+  BootRecord out;
+  out.limitBefore = Tree::TreeLoaderExt::PARALLEL_MAX_COUNT();
+  out.menuMaxBefore = ZorqSystem::MENUDATA_LOAD_PROGRESS_MAX();
+  z.startTask(z.load());
+  for (int frame = 0; frame < 2000 && !z.iisLoaded(); ++frame) {
+    engine.tick();
+    out.progress.push_back(z.menuDataLoadProgressPercent());
+  }
+  out.loaded = z.iisLoaded();
+  out.limitAfter = Tree::TreeLoaderExt::PARALLEL_MAX_COUNT();
+  out.lines = logs.lines();
+  return out;
+}
+
+// Nothing of a boot carries over into the next one in the same process: the throttle's limit
+// that the first leaves at 1, the progress goals, the counters and switches all start again.
+TEST(BootTwice, TheSecondBootInOneProcessRepeatsTheFirst) {
+  const BootRecord first = bootOnce();
+  const BootRecord second = bootOnce();
+  ASSERT_TRUE(first.loaded);
+  EXPECT_EQ(first.limitBefore, 50);
+  EXPECT_EQ(first.menuMaxBefore, 9999);
+  EXPECT_EQ(first.limitAfter, 1);
+  EXPECT_TRUE(second.loaded);
+  EXPECT_EQ(second.limitBefore, 50);
+  EXPECT_EQ(second.menuMaxBefore, 9999);
+  EXPECT_EQ(second.lines, first.lines);
+  EXPECT_EQ(second.progress, first.progress);
+  EXPECT_EQ(second.limitAfter, 1);
 }
 
 }  // namespace

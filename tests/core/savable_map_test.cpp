@@ -16,8 +16,8 @@ using core::Savables;
 // Binds Savables for the test's duration, as the save manager does.
 struct Bound {
   sys::ZorqSystem system;
-  Bound() { Savables::ZORQ = &system; }
-  ~Bound() { Savables::ZORQ = nullptr; }
+  Bound() { Savables::ZORQ() = &system; }
+  ~Bound() { Savables::ZORQ() = nullptr; }
 };
 
 std::vector<std::pair<std::string, std::string>> entries(const SavableMap& m) {

@@ -57,7 +57,7 @@ TEST(SectionPropTest, SpriteKeepsThePixelsOfAMirroredSection) {
 class SheetTest : public IoTest {
  protected:
   ~SheetTest() override {
-    sys::ZorqImageFP::remoteLaunchMode.clear();
+    sys::ZorqImageFP::remoteLaunchMode().clear();
     sys::ZorqImageFP::resetSharedTexture();
   }
 
@@ -252,7 +252,7 @@ TEST_F(SheetTest, OneTextureModeShowsTheFirstSheetsTextureEverywhere) {
   loadIo("assets/one.png\nassets/two.png");
   store.putTexture("assets/one.png", 10, 10);
   store.putTexture("assets/two.png", 20, 20);
-  sys::ZorqImageFP::remoteLaunchMode = "one_texture";
+  sys::ZorqImageFP::remoteLaunchMode() = "one_texture";
   sys::ZorqImageFP one(io, "one.png", false);
   sys::ZorqImageFP two(io, "two.png", false);
   auto a = start(one.load(1.0));

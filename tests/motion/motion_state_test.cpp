@@ -30,7 +30,7 @@ struct Frame {
 
 class MotionStateTest : public ::testing::Test {
  protected:
-  void SetUp() override { MotionState::count = 0; }
+  void SetUp() override { MotionState::count() = 0; }
   void TearDown() override { Const::Const::reset(); }
 
   // Runs the state for n frames as the runner tree does: its run, then its

@@ -135,11 +135,11 @@ TEST_F(CameraRTest, PlaneDestinationsStandAtTheProvidersPoint) {
 
 TEST(CameraRKeys, CamerasTakeTheTenKeysInTurn) {
   FightScreen screen;
-  const int first = CameraR::count;
+  const int first = CameraR::count();
   std::vector<std::string> keys;
   for (int i = 0; i < 11; ++i) keys.push_back(CameraR(&screen).uniqueKey());
   for (int i = 0; i < 11; ++i) EXPECT_EQ(keys[i], "camera" + std::to_string((first + i) % 10));
-  EXPECT_EQ(CameraR::count, first + 11);
+  EXPECT_EQ(CameraR::count(), first + 11);
 }
 
 }  // namespace

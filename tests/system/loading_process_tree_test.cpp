@@ -32,7 +32,7 @@ plat::Task<> step(int frames, bool fail) {
 class PhaseTest : public ::testing::Test {
  protected:
   PhaseTest() : io(engine.scene().create("io").addComponent<Host>()), capture(engine.log()) {}
-  ~PhaseTest() override { TreeLoaderExt::PARALLEL_MAX_COUNT = savedLimit; }
+  ~PhaseTest() override { TreeLoaderExt::PARALLEL_MAX_COUNT() = savedLimit; }
 
   FakeLoader* loader(const std::string& name, int frames = 1) {
     return &io.object().addComponent<FakeLoader>(name, nullptr, frames);
@@ -48,7 +48,7 @@ class PhaseTest : public ::testing::Test {
     ASSERT_TRUE(h.done());
   }
 
-  const int savedLimit = TreeLoaderExt::PARALLEL_MAX_COUNT;
+  const int savedLimit = TreeLoaderExt::PARALLEL_MAX_COUNT();
   HeadlessEngine engine;
   Host& io;
   plat::headless::LogCapture capture;
@@ -113,8 +113,8 @@ TEST_F(PhaseTest, AFailingStepIsLoggedLeftUncountedAndThePhaseCompletes) {
     EXPECT_FALSE(bad->iisLoaded());
     EXPECT_TRUE(capture.contains("=== [P] a loading step failed: step broke"));
     EXPECT_TRUE(capture.contains("=== [P] Bad failed to load: Bad broke"));
-    EXPECT_EQ(TreeLoaderExt::nowExecCount, 0);
-    EXPECT_EQ(TreeLoaderExt::waitingCount, 0);
+    EXPECT_EQ(TreeLoaderExt::nowExecCount(), 0);
+    EXPECT_EQ(TreeLoaderExt::waitingCount(), 0);
   }
 }
 
@@ -173,7 +173,7 @@ class SystemLoadingTest : public PhaseTest {
 };
 
 TEST_F(SystemLoadingTest, EightPhasesInSeriesWithPhase07StrictlyOneAfterAnother) {
-  TreeLoaderExt::PARALLEL_MAX_COUNT = 50;
+  TreeLoaderExt::PARALLEL_MAX_COUNT() = 50;
   auto tree = LoadingProcessTree::systemLoading(&io, allParts());
   std::vector<std::string> names;
   for (const auto& phase : tree->childProcessSeries) names.push_back(phase->processName);

@@ -156,7 +156,7 @@ TEST_F(LoaderTest, AddComponentWithZORQPutsTheLoaderOnTheHostsObject) {
 plat::Task<> job(plat::Engine* e, std::vector<std::int64_t>* starts, int i, int frames, bool fail,
                  int* peak) {
   (*starts)[i] = e->clock().frameCount();
-  *peak = std::max(*peak, TreeLoaderExt::nowExecCount);
+  *peak = std::max(*peak, TreeLoaderExt::nowExecCount());
   for (int f = 0; f < frames; ++f) co_await plat::nextFrame();
   if (fail) throw std::runtime_error("job " + std::to_string(i) + " broke");
 }
@@ -164,14 +164,14 @@ plat::Task<> job(plat::Engine* e, std::vector<std::int64_t>* starts, int i, int 
 class ThrottleTest : public ::testing::Test {
  protected:
   ThrottleTest() : host(engine.scene().create("io").addComponent<Host>()), capture(engine.log()) {
-    EXPECT_EQ(TreeLoaderExt::nowExecCount, 0);
-    EXPECT_EQ(TreeLoaderExt::waitingCount, 0);
+    EXPECT_EQ(TreeLoaderExt::nowExecCount(), 0);
+    EXPECT_EQ(TreeLoaderExt::waitingCount(), 0);
   }
-  ~ThrottleTest() override { TreeLoaderExt::PARALLEL_MAX_COUNT = savedLimit; }
+  ~ThrottleTest() override { TreeLoaderExt::PARALLEL_MAX_COUNT() = savedLimit; }
 
   void expectAllPlacesFree() const {
-    EXPECT_EQ(TreeLoaderExt::nowExecCount, 0);
-    EXPECT_EQ(TreeLoaderExt::waitingCount, 0);
+    EXPECT_EQ(TreeLoaderExt::nowExecCount(), 0);
+    EXPECT_EQ(TreeLoaderExt::waitingCount(), 0);
   }
 
   // Runs until the handle is done (at most 40 frames); gives the frame it was done in.
@@ -180,7 +180,7 @@ class ThrottleTest : public ::testing::Test {
     return engine.clock().frameCount();
   }
 
-  const int savedLimit = TreeLoaderExt::PARALLEL_MAX_COUNT;
+  const int savedLimit = TreeLoaderExt::PARALLEL_MAX_COUNT();
   HeadlessEngine engine;
   Host& host;
   plat::headless::LogCapture capture;
@@ -201,13 +201,13 @@ TEST_F(ThrottleTest, AtMostTheLimitRunsAndFreedPlacesAreTakenAsTheWaitersTestAga
     SCOPED_TRACE("limit " + std::to_string(c.limit));
     HeadlessEngine e;
     Host& h = e.scene().create("io").addComponent<Host>();
-    TreeLoaderExt::PARALLEL_MAX_COUNT = c.limit;
+    TreeLoaderExt::PARALLEL_MAX_COUNT() = c.limit;
     std::vector<std::int64_t> starts(5, -1);
     int seen = 0;
     std::vector<plat::Task<>> jobs;
     for (int i = 0; i < 5; ++i) jobs.push_back(job(&e, &starts, i, 1, false, &seen));
     plat::TaskHandle all = h.startTask(TreeLoaderExt::ParallelStartTasks(&h, std::move(jobs)));
-    EXPECT_EQ(TreeLoaderExt::waitingCount, 5 - std::count(starts.begin(), starts.end(), 0));
+    EXPECT_EQ(TreeLoaderExt::waitingCount(), 5 - std::count(starts.begin(), starts.end(), 0));
 
     // Each task calls back as it ends, one frame after it started; the parallel start ends at
     // its first test after the last of them.
@@ -234,7 +234,7 @@ TEST_F(ThrottleTest, AFailingTaskStillFreesItsPlaceAndCallsBack) {
       {"fails at once", 0, {0, 0, 1}},
       {"fails after a frame", 1, {0, 1, 2}},
   };
-  TreeLoaderExt::PARALLEL_MAX_COUNT = 1;
+  TreeLoaderExt::PARALLEL_MAX_COUNT() = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     capture.clear();
@@ -262,14 +262,14 @@ TEST_F(ThrottleTest, AnEmptyParallelStartEndsAtOnce) {
 }
 
 TEST_F(ThrottleTest, PlacesComeBackWhenTheHostGoesWhileTasksRunOrWait) {
-  TreeLoaderExt::PARALLEL_MAX_COUNT = 1;
+  TreeLoaderExt::PARALLEL_MAX_COUNT() = 1;
   std::vector<std::int64_t> starts(3, -1);
   std::vector<plat::Task<>> jobs;
   for (int i = 0; i < 3; ++i) jobs.push_back(job(&engine, &starts, i, 10, false, &peak));
   host.startTask(TreeLoaderExt::ParallelStartTasks(&host, std::move(jobs)));
   engine.tick();
-  EXPECT_EQ(TreeLoaderExt::nowExecCount, 1);
-  EXPECT_EQ(TreeLoaderExt::waitingCount, 2);
+  EXPECT_EQ(TreeLoaderExt::nowExecCount(), 1);
+  EXPECT_EQ(TreeLoaderExt::waitingCount(), 2);
   host.object().destroy();
   engine.tick();
   expectAllPlacesFree();
