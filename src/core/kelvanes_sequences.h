@@ -204,9 +204,6 @@ bool isNullValue(const T& x) {
   }
 }
 
-// The process-wide default for shuffled: seeded once from the system's entropy.
-std::uint64_t defaultRandomBits();
-
 }  // namespace detail
 
 inline namespace Kelvanes {
@@ -312,18 +309,16 @@ auto toEntries(R&& source) {
 
 // The elements in an order drawn anew at every enumeration from `random`
 // (a draw of two 64-bit words makes one element's 128-bit key). Copy the
-// result with toList when one order must serve several passes.
+// result with toList when one order must serve several passes. There is no
+// default source: every caller passes its own seeded one (the engine's
+// plat::Random, a fight's), so that a run repeats; an empty one throws
+// ArgumentNullException here.
 template <detail::SequenceLike R>
 Seq<SeqElem<R>> shuffled(R&& source, RandomBits random) {
   using T = SeqElem<R>;
+  if (!random) throw ArgumentNullException("random");
   auto up = detail::lazySource(std::forward<R>(source), false);
   return Seq<T>(std::make_shared<const detail::ShuffleSource<T>>(std::move(up), std::move(random)));
-}
-// The same with the process-wide random source. Game logic that must repeat
-// (the fight) passes its own seeded source instead.
-template <detail::SequenceLike R>
-Seq<SeqElem<R>> shuffled(R&& source) {
-  return shuffled(std::forward<R>(source), RandomBits(detail::defaultRandomBits));
 }
 
 // Runs the action on each element in order. A failing action stops the pass and

@@ -124,6 +124,8 @@ TEST(KelvanesLazy, ShuffledDrawsNewKeysAtEveryPass) {
   int draws = 0;
   EXPECT_TRUE(core::toList(core::shuffled(none, [&] { return std::uint64_t(++draws); })).empty());
   EXPECT_EQ(draws, 0);
+  // No hidden entropy: a caller without a source of its own is told so at once.
+  EXPECT_THROW(core::shuffled(abc, core::RandomBits{}), core::ArgumentNullException);
 }
 
 TEST(KelvanesIteration, ForEachStopsAtAFailureAndPassesItOn) {
