@@ -12,6 +12,8 @@
 //   StandInBootSteps         the other single calls of the boot (action aliases, CPU log,
 //                            effects, frame pacing, user defaults, friend loads, lottery rates,
 //                            persons for fights)
+//   StandInBootServices      the boot's services (boot_services.h) over StandInServer and
+//                            StandInBootSteps
 //
 // StandInMusicClips, the seven music clips the scene gives the audio manager, is in
 // media/music_clips.h, below the music library that reads it.
@@ -23,6 +25,7 @@
 
 #include "platform/clock.h"
 #include "platform/task.h"
+#include "boot/boot_services.h"
 #include "system/master_library.h"
 
 namespace sys {
@@ -70,6 +73,28 @@ struct StandInBootSteps {
   // Persons taking part in fights: none exist yet.
   static std::int32_t personCount() { return 0; }
   static plat::Task<> loadPersonForFight();
+};
+
+// The boot's services as they stand today: each call goes to the stand-in above.
+class StandInBootServices final : public BootServices {
+ public:
+  plat::Task<> loadRemoteProperties() override { return StandInServer::loadRemoteProperties(); }
+  plat::Task<> checkMaintenance() override { return StandInServer::checkMaintenance(); }
+  plat::Task<> getServerDateAndLoginCountChange(std::string* serverDate) override {
+    return StandInServer::getServerDateAndLoginCountChange(serverDate);
+  }
+  plat::Task<> getServerDayOfTheWeek(std::optional<std::int32_t>* weekday) override {
+    return StandInServer::getServerDayOfTheWeek(weekday);
+  }
+  plat::Task<> actionAliasesPrepare() override { return StandInBootSteps::actionAliasesPrepare(); }
+  plat::Task<> legacyLogLoad() override { return StandInBootSteps::legacyLogLoad(); }
+  plat::Task<> loadEffects() override { return StandInBootSteps::loadEffects(); }
+  void forceRenderStart(plat::Clock& clock) override { StandInBootSteps::forceRenderStart(clock); }
+  void loadAfterUserLoaded() override { StandInBootSteps::loadAfterUserLoaded(); }
+  void startFriendLoads() override { StandInBootSteps::startFriendLoads(); }
+  void showRates() override { StandInBootSteps::showRates(); }
+  std::int32_t personCount() override { return StandInBootSteps::personCount(); }
+  plat::Task<> loadPersonForFight() override { return StandInBootSteps::loadPersonForFight(); }
 };
 
 }  // namespace sys

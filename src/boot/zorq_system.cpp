@@ -31,8 +31,13 @@ namespace sys {
 
 using Tree::TreeLoaderExt;
 
-ZorqSystem::ZorqSystem(plat::AssetStore& store, plat::Http* http, AudioManager* audioManager)
-    : audioManager(audioManager), store_(store), http_(http) {
+ZorqSystem::ZorqSystem(plat::AssetStore& store, plat::Http* http, AudioManager* audioManager,
+                       BootServices* services)
+    : audioManager(audioManager), store_(store), http_(http), services_(services) {
+  if (!services_) {
+    ownServices_ = std::make_unique<StandInBootServices>();
+    services_ = ownServices_.get();
+  }
   if (!this->audioManager) {
     ownAudioManager_ = std::make_unique<AudioManager>(nullptr);
     this->audioManager = ownAudioManager_.get();
@@ -112,9 +117,9 @@ void ZorqSystem::onCreate() {
 
   // "System Loading"; building it starts nothing.
   parts.ioLoad = loadFileSystem();
-  parts.actionAliasesPrepare = StandInBootSteps::actionAliasesPrepare();
-  parts.legacyLogLoad = StandInBootSteps::legacyLogLoad();
-  parts.loadEffects = StandInBootSteps::loadEffects();
+  parts.actionAliasesPrepare = services_->actionAliasesPrepare();
+  parts.legacyLogLoad = services_->legacyLogLoad();
+  parts.loadEffects = services_->loadEffects();
   loadingProcessTree = Kelvane::LoadingProcessTree::systemLoading(io, std::move(parts));
 }
 
@@ -150,14 +155,14 @@ plat::Task<> ZorqSystem::load() {
   Const::Const::setIsAdmin(false);
   if (!desktop) log.setEnabled(false);
   {
-    auto remote = StandInServer::loadRemoteProperties();
+    auto remote = services_->loadRemoteProperties();
     co_await remote;
   }
 
   // 2.
-  StandInBootSteps::forceRenderStart(eng.clock());
+  services_->forceRenderStart(eng.clock());
   {
-    auto maintenance = StandInServer::checkMaintenance();
+    auto maintenance = services_->checkMaintenance();
     co_await maintenance;
   }
 
@@ -175,26 +180,26 @@ plat::Task<> ZorqSystem::load() {
 
   // 4. After start-up, later loads run one task at a time beside the screens.
   TreeLoaderExt::PARALLEL_MAX_COUNT() = 1;
-  StandInBootSteps::loadAfterUserLoaded();
+  services_->loadAfterUserLoaded();
   {
     std::string serverDate;
-    auto date = StandInServer::getServerDateAndLoginCountChange(&serverDate);
+    auto date = services_->getServerDateAndLoginCountChange(&serverDate);
     co_await date;
   }
 
   // 5.
   log.write("=== ★★★★★ Menu LoadComplete");
-  StandInBootSteps::startFriendLoads();
+  services_->startFriendLoads();
   std::optional<std::int32_t> weekday;
   {
-    auto day = StandInServer::getServerDayOfTheWeek(&weekday);
+    auto day = services_->getServerDayOfTheWeek(&weekday);
     co_await day;
   }
 
   // 6.
   viewParam.lotteryDayOfTheWeek = weekday;
-  StandInBootSteps::showRates();
-  FIGHTDATA_LOAD_PROGRESS_MAX() = 4 * StandInBootSteps::personCount() + 3;
+  services_->showRates();
+  FIGHTDATA_LOAD_PROGRESS_MAX() = 4 * services_->personCount() + 3;
   log.write("=== Load Phase " + std::to_string(loadTmpCount++));
   fightDataLoadProgress = 1;
   if (Const::Const::LAUNCH_TYPE() != &Const::LaunchType::CARD_MODE) {
@@ -205,7 +210,7 @@ plat::Task<> ZorqSystem::load() {
     fightDataLoadProgress = 3;
     log.write("=== Load Phase " + std::to_string(loadTmpCount++));
     log.write(" -> loadPersonForFight");
-    plat::TaskHandle persons = startTask(StandInBootSteps::loadPersonForFight());
+    plat::TaskHandle persons = startTask(services_->loadPersonForFight());
     co_await persons;
   }
 

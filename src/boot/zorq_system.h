@@ -77,10 +77,11 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
  public:
   static constexpr const char* kTag = "ZorqSystem";
 
-  // The store the asset file system reads through, and the scene's audio manager (none: a
-  // silent one of the system object's own); both must outlive the system object.
+  // The store the asset file system reads through, the scene's audio manager (none: a silent
+  // one of the system object's own) and the boot's services (none: today's stand-ins,
+  // boot_stand_ins.h); all must outlive the system object.
   explicit ZorqSystem(plat::AssetStore& store, plat::Http* http = nullptr,
-                      AudioManager* audioManager = nullptr);
+                      AudioManager* audioManager = nullptr, BootServices* services = nullptr);
   ~ZorqSystem() override;
 
   // What the boot keeps beyond the system object itself (core/per_boot.h).
@@ -172,6 +173,8 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   plat::AssetStore& store_;
   plat::Http* http_;
   std::unique_ptr<AudioManager> ownAudioManager_;  // when the scene gave none
+  BootServices* services_;
+  std::unique_ptr<BootServices> ownServices_;  // when none was given
   StandInMusicClips musicClips_;
   std::vector<StandInLoader*> standIns_;
 };

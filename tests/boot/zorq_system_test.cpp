@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "render/image_assets.h"
 #include "render/property_assets.h"
 #include "render/se_assets.h"
+#include "platform/waits.h"
 #include "system/const.h"
 #include "system/loading_process_tree.h"
 #include "system/tree_loader_ext.h"
@@ -222,6 +224,80 @@ TEST_F(Boot, MissingIndexKeepsTheBootWaitingAndSaysWhy) {
   EXPECT_FALSE(z.iisLoaded());
   EXPECT_FALSE(z.menuDataLoadComplete());
   EXPECT_TRUE(logs.contains("assets/addresses.txt"));
+}
+
+// A server of the test's own: it answers with other figures and notes every call.
+class ScriptedServices final : public sys::BootServices {
+ public:
+  std::vector<std::string> calls;
+
+  plat::Task<> loadRemoteProperties() override {
+    return note("remote", [] { Tree::TreeLoaderExt::PARALLEL_MAX_COUNT() = 7; });
+  }
+  plat::Task<> checkMaintenance() override {
+    return note("maintenance", [] {});
+  }
+  plat::Task<> getServerDateAndLoginCountChange(std::string* serverDate) override {
+    return note("date", [serverDate] { *serverDate = "2026-12-26"; });
+  }
+  plat::Task<> getServerDayOfTheWeek(std::optional<std::int32_t>* weekday) override {
+    return note("weekday", [weekday] { *weekday = 3; });
+  }
+  plat::Task<> actionAliasesPrepare() override {
+    return note("aliases", [] {});
+  }
+  plat::Task<> legacyLogLoad() override {
+    return note("cpu log", [] {});
+  }
+  plat::Task<> loadEffects() override {
+    return note("effects", [] {});
+  }
+  void forceRenderStart(plat::Clock& clock) override {
+    calls.push_back("pacing");
+    clock.setTargetFrameRate(60);
+  }
+  void loadAfterUserLoaded() override { calls.push_back("user defaults"); }
+  void startFriendLoads() override { calls.push_back("friends"); }
+  void showRates() override { calls.push_back("rates"); }
+  std::int32_t personCount() override { return 2; }
+  plat::Task<> loadPersonForFight() override {
+    return note("persons", [] {});
+  }
+
+ private:
+  // A server call answers a frame later, as a real one would.
+  static plat::Task<> answer(std::vector<std::string>* calls, std::string name, std::function<void()> reply) {
+    calls->push_back(name);
+    co_await plat::nextFrame();
+    reply();
+  }
+  plat::Task<> note(std::string name, std::function<void()> reply) {
+    return answer(&calls, std::move(name), std::move(reply));
+  }
+};
+
+TEST_F(Boot, AnotherServerSlotsInWithoutTouchingTheBoot) {
+  Const::Const::setOsType(&Const::OsType::OTHER);
+  ScriptedServices server;
+  ZorqSystem& z = engine.scene().create("System").addComponent<ZorqSystem>(store, nullptr, nullptr, &server);
+  std::vector<int> seen;
+  engine.log().subscribe([&](std::string_view line) {
+    if (line.find("is to be Loaded") != std::string_view::npos)
+      seen.push_back(Tree::TreeLoaderExt::PARALLEL_MAX_COUNT());
+  });
+  z.startTask(z.load());
+  runUntilLoaded(z);
+  ASSERT_TRUE(z.iisLoaded());
+  // In the boot's order; the loading tree's three steps run inside it.
+  EXPECT_EQ(server.calls,
+            (std::vector<std::string>{"remote", "pacing", "maintenance", "aliases", "cpu log", "effects",
+                                      "user defaults", "date", "friends", "weekday", "rates", "persons"}));
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.front(), 7);
+  EXPECT_EQ(z.viewParam.lotteryDayOfTheWeek, 3);
+  EXPECT_EQ(ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX(), 11);
+  EXPECT_EQ(engine.clock().targetFrameRate(), 60);
+  EXPECT_FALSE(logs.contains("(not built yet) remote settings"));
 }
 
 // One whole boot on its own engine: every log line, and the menu progress after each frame.

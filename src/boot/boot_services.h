@@ -1,0 +1,47 @@
+#pragma once
+// What the boot asks of the world outside the system object: the game server's calls (remote
+// settings, maintenance, the server's date and weekday) and the single steps whose owners are
+// other subsystems (action aliases, the CPU brain's log, effects, frame pacing, the user's
+// defaults, friends, lottery rates, persons for fights). The system object is given one, as it
+// is given its asset store and HTTP client, and the boot only ever calls through it:
+//
+//   StandInBootServices   boot_stand_ins.h: what runs today, headless and on the desktop
+//   (later)               the web API client; a scripted local server for tests
+//
+// Every call is made once per boot, in the order of zorq_system.h's boot steps; the tasks run
+// on the system object and the services outlive it. Out-parameters point into the boot's own
+// frame and are written before the task ends.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/task.h"
+
+namespace sys {
+
+class BootServices {
+ public:
+  virtual ~BootServices() = default;
+
+  // ---------------------------------------------------------------- the game server
+  // The remote settings; they set the loading throttle's parallel limit.
+  virtual plat::Task<> loadRemoteProperties() = 0;
+  virtual plat::Task<> checkMaintenance() = 0;
+  virtual plat::Task<> getServerDateAndLoginCountChange(std::string* serverDate) = 0;
+  virtual plat::Task<> getServerDayOfTheWeek(std::optional<std::int32_t>* weekday) = 0;
+
+  // ---------------------------------------------------------------- other subsystems' steps
+  virtual plat::Task<> actionAliasesPrepare() = 0;
+  virtual plat::Task<> legacyLogLoad() = 0;
+  virtual plat::Task<> loadEffects() = 0;
+  virtual void forceRenderStart(plat::Clock& clock) = 0;
+  virtual void loadAfterUserLoaded() = 0;
+  virtual void startFriendLoads() = 0;
+  virtual void showRates() = 0;
+  // Persons taking part in fights.
+  virtual std::int32_t personCount() = 0;
+  virtual plat::Task<> loadPersonForFight() = 0;
+};
+
+}  // namespace sys
