@@ -13,7 +13,6 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "system/const.h"
-#include "system/core_log_route.h"
 #include "system/tree_loader_ext.h"
 
 namespace {
@@ -43,7 +42,6 @@ void resetGlobals() {
 }
 
 void BM_HeadlessBootToLoaded(benchmark::State& state) {
-  sys::routeCoreLogToEngine();
   const Assets assets;
   long frames = 0;
   for (auto _ : state) {

@@ -48,7 +48,7 @@ class Proceeder : public Tree::FrameProceeder {
 class Sample {
  public:
   Sample() : type(&body::BodyTypeLibrary::Key::COMMON, nullptr) {
-    core::log::setSink([](std::string_view) {});
+    core::Log::unbound().subscribe([](std::string_view) {});  // keeps the load's lines off the terminal
     joints.loadNow();
     parts.loadNow();
     io = &engine.scene().create("ZorqSystem", "ZorqSystem").addComponent<sys::InOutManagerFP>(store);

@@ -54,7 +54,6 @@
 #include "render/renders.h"
 #include "render/scr_manager_fp.h"
 #include "system/const.h"
-#include "system/core_log_route.h"
 #include "system/frame_proceeder.h"
 
 #ifdef VOP_HAVE_SDL
@@ -405,7 +404,6 @@ int runWindow(const Options& o) {
 int main(int argc, char** argv) {
   const auto options = parse(argc, argv);
   if (!options) return 2;
-  sys::routeCoreLogToEngine();
 
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");

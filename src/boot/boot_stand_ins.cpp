@@ -13,7 +13,7 @@ namespace sys {
 
 namespace {
 void note(std::string_view what) {
-  plat::logLine(std::string("(not built yet) ") + std::string(what));
+  core::log::write(std::string("(not built yet) ") + std::string(what));
 }
 }  // namespace
 

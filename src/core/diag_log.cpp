@@ -1,34 +1,80 @@
 #include "core/diag_log.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <utility>
 
-namespace core::log {
+namespace core {
 
-namespace {
+void Log::write(std::string_view line) {
+  if (!enabled_) return;
+  struct Depth {
+    Log& log;
+    explicit Depth(Log& l) : log(l) { ++log.delivering_; }
+    ~Depth() {
+      if (--log.delivering_ == 0 && log.pruneNeeded_) log.prune();
+    }
+  } depth(*this);
+  const std::size_t count = subscribers_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Subscriber& s = *subscribers_[i];
+    if (s.handle != 0) s.listener(line);
+  }
+}
 
-void toStderr(std::string_view line) {
+int Log::subscribe(Listener listener) {
+  const int handle = nextHandle_++;
+  subscribers_.push_back(std::make_unique<Subscriber>(Subscriber{handle, std::move(listener)}));
+  return handle;
+}
+
+void Log::unsubscribe(int handle) {
+  if (handle == 0) return;
+  for (auto& s : subscribers_) {
+    if (s->handle == handle) {
+      s->handle = 0;
+      pruneNeeded_ = true;
+    }
+  }
+  if (delivering_ == 0) prune();
+}
+
+bool Log::hasSubscribers() const {
+  return std::any_of(subscribers_.begin(), subscribers_.end(),
+                     [](const std::unique_ptr<Subscriber>& s) { return s->handle != 0; });
+}
+
+void Log::prune() {
+  std::erase_if(subscribers_, [](const std::unique_ptr<Subscriber>& s) { return s->handle == 0; });
+  pruneNeeded_ = false;
+}
+
+Log& Log::unbound() {
+  static Log log;
+  return log;
+}
+
+Log* Log::makeCurrent(Log* log) {
+  Log* was = current_;
+  current_ = log;
+  return was;
+}
+
+namespace log {
+
+void write(std::string_view line) {
+  if (Log* running = Log::current()) {
+    running->write(line);
+    return;
+  }
+  Log& spare = Log::unbound();
+  if (spare.hasSubscribers()) {
+    spare.write(line);
+    return;
+  }
   std::fwrite(line.data(), 1, line.size(), stderr);
   std::fputc('\n', stderr);
 }
 
-Sink& current() {
-  static Sink sink = toStderr;
-  return sink;
-}
+}  // namespace log
 
-}  // namespace
-
-void write(std::string_view line) {
-  // A copy, so that a sink may replace itself while it writes.
-  const Sink sink = current();
-  sink(line);
-}
-
-Sink setSink(Sink sink) {
-  Sink previous = std::move(current());
-  current() = sink ? std::move(sink) : Sink(toStderr);
-  return previous;
-}
-
-}  // namespace core::log
+}  // namespace core

@@ -10,7 +10,7 @@ namespace sys {
 void AudioManager::PlaySE(const std::string& seName, float delay) {
   const auto found = seMap_.find(seName);
   if (found == seMap_.end() || found->second == nullptr) {
-    plat::logLine(seName + "という名前のSEがありません");
+    core::log::write(seName + "という名前のSEがありません");
     return;
   }
   if (!audio_ || !found->second->audioClip) return;

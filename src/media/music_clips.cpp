@@ -55,7 +55,7 @@ plat::Task<> StandInMusicClips::load(InOutManagerFP* io, StandInMusicClips* into
     io->assetStore().loadAudio(address, waits[i]->callback());
   }
   if (!missing.empty())
-    plat::logLine("(not built yet) music: no file in " + std::string(kFolder) + " for " + missing);
+    core::log::write("(not built yet) music: no file in " + std::string(kFolder) + " for " + missing);
 
   // The clips are asked for together and share one deadline: the last frame in which one may
   // still come is InOutManagerFP::kReadTimeoutFrames frames after the asking.
@@ -69,7 +69,7 @@ plat::Task<> StandInMusicClips::load(InOutManagerFP* io, StandInMusicClips* into
       wait.setTimeoutFrames(static_cast<int>(left - 1));
       co_await wait;
     } else if (!wait.delivered()) {
-      plat::logLine("music never arrived: " + wait.address());
+      core::log::write("music never arrived: " + wait.address());
     }
     if (wait.delivered()) into->*tracks[i].field = wait.value();
   }

@@ -7,18 +7,16 @@
 namespace plat {
 
 Engine::Engine(std::unique_ptr<Backend> backend)
-    : previousBoot_(core::PerBoot::makeCurrent(&perBoot_)),
-      previousLog_(Log::current_),
-      backend_(std::move(backend)),
-      scheduler_(clock_, log_),
-      scene_(*this) {
+    : backend_(std::move(backend)), scheduler_(clock_, log_), scene_(*this) {
   if (!backend_) throw std::invalid_argument("plat::Engine needs a back end");
-  Log::current_ = &log_;
+  // Only once the engine is sure to exist: a failed one must not stay current.
+  previousBoot_ = core::PerBoot::makeCurrent(&perBoot_);
+  previousLog_ = Log::makeCurrent(&log_);
 }
 
 Engine::~Engine() {
   scene_.destroyAll();
-  if (Log::current_ == &log_) Log::current_ = previousLog_;
+  if (Log::current() == &log_) Log::makeCurrent(previousLog_);
   if (&core::PerBoot::current() == &perBoot_) core::PerBoot::makeCurrent(previousBoot_);
 }
 

@@ -88,9 +88,9 @@ class Engine {
   // First, so that it outlives everything else the engine owns: task frames that end with
   // the engine still give back what they hold in it.
   core::PerBoot perBoot_;
-  core::PerBoot* previousBoot_;
+  core::PerBoot* previousBoot_ = nullptr;
   Log log_;
-  Log* previousLog_;
+  Log* previousLog_ = nullptr;
   Clock clock_;
   Random random_;
   std::unique_ptr<Backend> backend_;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/log.h"
 #include "platform/task.h"
 #include "platform/task_handle.h"
 
@@ -22,7 +23,6 @@ namespace plat {
 class Clock;
 class Component;
 class Engine;
-class Log;
 class Scene;
 
 namespace detail {

@@ -147,7 +147,7 @@ void LoadingProcessTree::log(const std::string& line) const {
   if (io) {
     io->engine().log().write(line);
   } else {
-    plat::logLine(line);
+    core::log::write(line);
   }
 }
 

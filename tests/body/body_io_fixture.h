@@ -52,11 +52,9 @@ struct Done {
 class BodyIo {
  public:
   BodyIo() {
-    previousSink_ = core::log::setSink([this](std::string_view line) { engine.log().write(line); });
     io = &engine.scene().create("ZorqSystem", "ZorqSystem").addComponent<sys::InOutManagerFP>(store);
     bodyTypes.loadNow();
   }
-  ~BodyIo() { core::log::setSink(previousSink_); }
   BodyIo(const BodyIo&) = delete;
   BodyIo& operator=(const BodyIo&) = delete;
 
@@ -142,8 +140,6 @@ class BodyIo {
     }
     out->first.done = true;
   }
-
-  core::log::Sink previousSink_;
 };
 
 }  // namespace body_io

@@ -1,5 +1,6 @@
 // Editing a pose in place: turns, mirror images and moves.
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <array>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "body/pmex_property.h"
 #include "core/diag_log.h"
+#include "platform/headless/log_capture.h"
 #include "pose_fixture.h"
 
 namespace {
@@ -176,9 +178,11 @@ TEST(PoseEdit, FixCenterPutsTheChainCentreOnTheBasePose) {
   const Dim3 e = base.coord(JK::NECK);
 
   std::vector<std::string> log;
-  const core::log::Sink previous = core::log::setSink([&](std::string_view line) { log.emplace_back(line); });
-  p.fixCenter(&JK::NECK, base);
-  core::log::setSink(previous);
+  {
+    plat::headless::LogCapture capture;
+    p.fixCenter(&JK::NECK, base);
+    log = capture.lines();
+  }
   EXPECT_EQ(p.centerJoint, &JK::NECK);
   EXPECT_EQ(log, (std::vector<std::string>{"baseFixDim3Arithmetic.Dim3", "fixDim3Arithmetic.Dim3"}));
   for (const JK* key : JK::values()) {

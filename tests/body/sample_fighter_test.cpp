@@ -66,16 +66,12 @@ class SampleFighterTest : public ::testing::Test {
                                 "/scripts/build_asset_bundle.py\"" + " --assets \"" + assets.string() +
                                 "\" --out \"" + bundle.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    previousSink = core::log::setSink([this](std::string_view line) { engine.log().write(line); });
     store = std::make_unique<plat::FolderAssetStore>(engine, assets, bundle);
     io = &engine.scene().create("ZorqSystem", "ZorqSystem").addComponent<sys::InOutManagerFP>(*store);
     bodyTypes.loadNow();
     run(io->load());
   }
-  void TearDown() override {
-    core::log::setSink(previousSink);
-    fs::remove_all(bundle);
-  }
+  void TearDown() override { fs::remove_all(bundle); }
 
   void run(plat::Task<> task) {
     auto error = std::make_shared<std::string>();
@@ -94,7 +90,6 @@ class SampleFighterTest : public ::testing::Test {
   sys::InOutManagerFP* io = nullptr;
   BodyTypeLibrary bodyTypes;
   std::int32_t progress = 0;
-  core::log::Sink previousSink;
 };
 
 TEST_F(SampleFighterTest, ItsPersonIsPreparedAndItsStandingPoseDrawnPartByPart) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/kelvanes_numbers.h"
-#include "log_capture.h"
+#include "platform/headless/log_capture.h"
 
 namespace {
 
@@ -190,16 +190,16 @@ TEST(KelvanesTextMaps, MakeMap) {
 }
 
 TEST(KelvanesTextMaps, MakeMapSkipsAndReportsALineWithoutColon) {
-  LogCapture log;
+  plat::headless::LogCapture log;
   const auto m = core::makeMap({"a:1", "no colon here", "   ", "b:2"}, "editor/settings.txt");
   EXPECT_EQ(entriesOf(m), (std::vector<std::pair<std::string, std::string>>{{"a", "1"}, {"b", "2"}}));
-  ASSERT_EQ(log.lines.size(), 1u);  // the blank line is not worth a message
-  EXPECT_NE(log.lines[0].find("line 2"), std::string::npos);
-  EXPECT_NE(log.lines[0].find("editor/settings.txt"), std::string::npos);
+  ASSERT_EQ(log.lines().size(), 1u);  // the blank line is not worth a message
+  EXPECT_NE(log.lines()[0].find("line 2"), std::string::npos);
+  EXPECT_NE(log.lines()[0].find("editor/settings.txt"), std::string::npos);
 }
 
 TEST(KelvanesTextMaps, ToMapOfRemoteSettings) {
-  LogCapture log;
+  plat::headless::LogCapture log;
   const std::string raw =
       "VERSION==>1.2\r\n"
       "no separator\n"
@@ -208,13 +208,13 @@ TEST(KelvanesTextMaps, ToMapOfRemoteSettings) {
       "   \n";
   EXPECT_EQ(entriesOf(core::toMap(raw, "\n", "==>")),
             (std::vector<std::pair<std::string, std::string>>{{"VERSION", "1.2"}, {"", "empty key"}}));
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(log.lines().empty());
 
   // A repeated key must not stop the boot: the last value is kept and reported.
   const auto repeated = core::toMap("LIMIT==>3\nLIMIT==>5\n", "\n", "==>");
   EXPECT_EQ(repeated["LIMIT"], "5");
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find("LIMIT"), std::string::npos);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("LIMIT"), std::string::npos);
 }
 
 TEST(KelvanesTextMaps, GgetAsInt) {

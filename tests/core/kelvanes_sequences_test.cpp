@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/kelvanes_collections.h"
-#include "log_capture.h"
+#include "platform/headless/log_capture.h"
 
 namespace {
 
@@ -71,12 +71,12 @@ TEST(KelvanesLazy, MissingSourcesFailAtTheCall) {
       {"shuffled", [&] { core::shuffled(none, [] { return std::uint64_t{0}; }); }, false},
   };
   for (const Case& c : cases) {
-    LogCapture log;
+    plat::headless::LogCapture log;
     EXPECT_THROW(c.call(), core::ArgumentNullException) << c.name;
     if (c.logs) {
-      EXPECT_EQ(log.lines, std::vector<std::string>{"ArgumentNull でるぞ〜"}) << c.name;
+      EXPECT_EQ(log.lines(), std::vector<std::string>{"ArgumentNull でるぞ〜"}) << c.name;
     } else {
-      EXPECT_TRUE(log.lines.empty()) << c.name;
+      EXPECT_TRUE(log.lines().empty()) << c.name;
     }
   }
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "log_capture.h"
+#include "platform/headless/log_capture.h"
 
 namespace {
 
@@ -180,11 +180,11 @@ TEST(KelvanesText, JoiningAndPrint) {
   EXPECT_EQ(core::joining(texts, ","), "a,,c");
   EXPECT_EQ(core::joining(Texts{}, ","), "");
 
-  LogCapture log;
+  plat::headless::LogCapture log;
   core::print("ignored");
   core::print(Texts{"a", "b"});
   core::print(Texts{});
-  EXPECT_EQ(log.lines, (Texts{"a\r\nb", "", "EMPTY!!"}));
+  EXPECT_EQ(log.lines(), (Texts{"a\r\nb", "", "EMPTY!!"}));
 }
 
 }  // namespace

@@ -51,10 +51,8 @@ using OutcomeOf = Outcome<std::conditional_t<std::is_void_v<T>, Done, T>>;
 // The engine, the store and the file system, with helpers to run reads.
 struct IoEnv {
   IoEnv() {
-    previousSink_ = core::log::setSink([this](std::string_view line) { engine.log().write(line); });
     io = &engine.scene().create("ZorqSystem", "ZorqSystem").addComponent<sys::InOutManagerFP>(store);
   }
-  ~IoEnv() { core::log::setSink(previousSink_); }
   IoEnv(const IoEnv&) = delete;
   IoEnv& operator=(const IoEnv&) = delete;
 
@@ -122,7 +120,6 @@ struct IoEnv {
   sys::InOutManagerFP* io = nullptr;
 
  private:
-  core::log::Sink previousSink_;
 };
 
 class IoTest : public ::testing::Test, public IoEnv {};

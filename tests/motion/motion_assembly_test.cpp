@@ -145,8 +145,8 @@ TEST_F(MotionAssembly, HitLabelsAndSounds) {
   EXPECT_EQ(all[2]->hitLabel, "");
   EXPECT_EQ(all[2]->hitSe, &body.sounds.b);
   EXPECT_FALSE(all[3]->hitLabel.has_value());
-  EXPECT_TRUE(log.has("no hit sound effect \"NOPE\""));
-  EXPECT_TRUE(log.has("no sound effect \"NOPE\""));
+  EXPECT_TRUE(log.contains("no hit sound effect \"NOPE\""));
+  EXPECT_TRUE(log.contains("no sound effect \"NOPE\""));
 }
 
 TEST_F(MotionAssembly, ZoomDefaultsLastUntilReplaced) {
@@ -262,7 +262,7 @@ TEST_F(MotionAssembly, PartsAreTakenOverFromThePreviousUnit) {
   expected.partsJointFix();
   ASSERT_FALSE(samePose(expected, body.poseTemplate("st002")));
   expectSamePose(poseOf(all[1]), expected, "arms of st001 on st002");
-  EXPECT_TRUE(log.has("TAIL は PartsLibrary.Key に含まれません"));
+  EXPECT_TRUE(log.contains("TAIL は PartsLibrary.Key に含まれません"));
   // The first unit has nothing to take over from.
   const auto first = body.motion("===\nL0*st002*1;parts:arm1_l");
   expectSamePose(poseOf(first->get("root")), body.poseTemplate("st002"), "first unit");
@@ -272,7 +272,7 @@ TEST_F(MotionAssembly, JointNamesThatAreNoKeysAreLoggedAndDropped) {
   LogLines log;
   const auto m = body.motion("===\nL0*st001*1;adjx:50\n===\nL0*st002*1;joint:hip");
   expectSamePose(poseOf(m->allSnaps()[1]), body.poseTemplate("st002"), "no centring");
-  EXPECT_TRUE(log.has("HIP は JointLibrary.Key に含まれません"));
+  EXPECT_TRUE(log.contains("HIP は JointLibrary.Key に含まれません"));
 }
 
 TEST_F(MotionAssembly, EffectSpawns) {
@@ -311,7 +311,7 @@ TEST_F(MotionAssembly, AnUnknownTargetStopsTheLoad) {
   } catch (const core::IllegalStateException& e) {
     EXPECT_STREQ(e.what(), "存在しない target = $target");
   }
-  EXPECT_TRUE(log.has("action/common/motion/t.txt: an effect spawn names a target that does not exist"));
+  EXPECT_TRUE(log.contains("action/common/motion/t.txt: an effect spawn names a target that does not exist"));
 }
 
 TEST_F(MotionAssembly, AMissingPoseStandsInAsTheDefaultPose) {
@@ -322,7 +322,7 @@ TEST_F(MotionAssembly, AMissingPoseStandsInAsTheDefaultPose) {
   EXPECT_EQ(s->pose.name()->value(), "nosuch");
   expectSamePose(poseOf(s), PmexProperty(body::Name("nosuch"), Body::SIZE, motiontest::tables()).clone(),
                  "default");
-  EXPECT_TRUE(log.has("no pose \"nosuch\" for ARIA_SIZE"));
+  EXPECT_TRUE(log.contains("no pose \"nosuch\" for ARIA_SIZE"));
 }
 
 TEST_F(MotionAssembly, AnAbsurdGradationIsCutInsteadOfBuilt) {
@@ -330,7 +330,7 @@ TEST_F(MotionAssembly, AnAbsurdGradationIsCutInsteadOfBuilt) {
   const auto m = body.motion("===\nL0*st001*1\n===\nQ2000000000*st002*1\n===\nL-5*st003*1");
   // The unit count is what gives it away: two billion would never finish.
   EXPECT_EQ(m->allSnaps().size(), 3u + Motion::MAX_GRAD_FRAMES);
-  EXPECT_TRUE(log.has("a gradation of 2000000000 frames is cut to 1000"));
+  EXPECT_TRUE(log.contains("a gradation of 2000000000 frames is cut to 1000"));
   EXPECT_EQ(m->get("")->poseName, "st003");
   EXPECT_EQ(m->allSnaps()[Motion::MAX_GRAD_FRAMES + 1]->nextUnit, m->get(""));  // negative: linked directly
 }
@@ -347,7 +347,7 @@ TEST_F(MotionAssembly, UsedPosesAreNotedAndAnEmptyFileMakesNoUnit) {
   const auto empty = body.motion("no sections here");
   EXPECT_TRUE(empty->allSnaps().empty());
   EXPECT_FALSE(empty->contains("root"));
-  EXPECT_TRUE(log.has("no unit: the motion cannot be played"));
+  EXPECT_TRUE(log.contains("no unit: the motion cannot be played"));
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST(MotionFilePieces, KindsAreTakenByTheirLetterCaseRules) {
   const MotionChainArgPack q = section("q2*st001*5");
   EXPECT_EQ(q.pose, "st000");
   EXPECT_EQ(q.gradFrame, 2);
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(log.lines().empty());
   // A capital L is always a main piece: this one fails, after leaving its
   // letter and its (unreadable, so 0) number behind.
   const MotionChainArgPack l = section("Label:x");
@@ -134,7 +134,7 @@ TEST(MotionFileLevels, LevelWordsAndTheirDefaults) {
     const MotionChainArgPack p = section(c.piece);
     EXPECT_EQ(p.zoom, 2.0) << c.piece;
     EXPECT_EQ(p.levelOfZoom, c.level) << c.piece;
-    EXPECT_EQ(log.has(MotionSnapParamType::BAD_LEVEL), c.logged) << c.piece;
+    EXPECT_EQ(log.contains(MotionSnapParamType::BAD_LEVEL), c.logged) << c.piece;
   }
 }
 
@@ -169,7 +169,7 @@ TEST(MotionFileFields, StrictFieldsFailAndLenientOnesReadZero) {
   EXPECT_EQ(rot.levelOfRot, 1);
   EXPECT_EQ(section("adjy:1.5").adjY, 0);
   EXPECT_EQ(section("flashb:-").flashB, 0);
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(log.lines().empty());
   // Strict: the piece fails, leaving the value and the level as they were.
   const MotionChainArgPack zoom = section("zoom:abc");
   EXPECT_EQ(zoom.zoom, 1.0);
@@ -181,12 +181,12 @@ TEST(MotionFileFields, StrictFieldsFailAndLenientOnesReadZero) {
   EXPECT_EQ(section("alpha:0.5x").alpha, 1.0);
   EXPECT_EQ(log.count(kFailed), 3);
   // More than one ">" is refused whatever the kind.
-  log.lines.clear();
+  log.clear();
   const MotionChainArgPack two = section("zoom:1 > p > 1");
   EXPECT_EQ(two.zoom, 1.0);
   EXPECT_EQ(two.levelOfZoom, 0);
   EXPECT_EQ(log.count(kFailed), 1);
-  EXPECT_TRUE(log.has("zoom:1 > p > 1 => snapParam が不正です(value > level の形式でないとダメです)"));
+  EXPECT_TRUE(log.contains("zoom:1 > p > 1 => snapParam が不正です(value > level の形式でないとダメです)"));
 }
 
 TEST(MotionFileFields, NamesAreUpperCasedAndListsReplaced) {
@@ -204,7 +204,7 @@ TEST(MotionFileFields, AFailureIsLoggedWithItsFileAndLine) {
   const auto s = read("header\n===\nL0*st001*1\nzoom:big", "action/common/motion/walk.txt");
   ASSERT_EQ(s.size(), 1u);
   EXPECT_EQ(log.count(kFailed), 1);
-  EXPECT_TRUE(log.has("action/common/motion/walk.txt:4: \"zoom:big\""));
+  EXPECT_TRUE(log.contains("action/common/motion/walk.txt:4: \"zoom:big\""));
 }
 
 TEST(MotionFileAura, EffectSpawnPieces) {
@@ -286,7 +286,7 @@ TEST(MotionFileSpeed, SpeedChangeStretchesStayAndGradation) {
     p.speedChange(c.percent);
     EXPECT_EQ(p.stayFrame, c.wantStay) << c.percent;
     EXPECT_EQ(p.gradFrame, c.wantGrad) << c.percent;
-    EXPECT_EQ(log.has("taken as 1 %"), c.percent < 1) << c.percent;
+    EXPECT_EQ(log.contains("taken as 1 %"), c.percent < 1) << c.percent;
   }
 }
 

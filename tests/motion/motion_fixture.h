@@ -23,6 +23,7 @@
 #include "motion/motion.h"
 #include "motion/motion_file.h"
 #include "motion/motion_load_context.h"
+#include "platform/headless/log_capture.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/task.h"
 #include "system/frame_proceeder.h"
@@ -50,28 +51,7 @@ inline const body::PartsLibrary& tables() {
 }
 
 // Every diagnostic line written while it exists.
-class LogLines {
- public:
-  LogLines() {
-    previous_ = core::log::setSink([this](std::string_view line) { lines.emplace_back(line); });
-  }
-  ~LogLines() { core::log::setSink(previous_); }
-  LogLines(const LogLines&) = delete;
-  LogLines& operator=(const LogLines&) = delete;
-
-  int count(std::string_view fragment) const {
-    int n = 0;
-    for (const std::string& l : lines)
-      if (l.find(fragment) != std::string::npos) ++n;
-    return n;
-  }
-  bool has(std::string_view fragment) const { return count(fragment) > 0; }
-
-  std::vector<std::string> lines;
-
- private:
-  core::log::Sink previous_;
-};
+using LogLines = plat::headless::LogCapture;
 
 // A sound whose plays reach a recording audio output.
 class TestSound : public sys::KelvaneSoundFP {

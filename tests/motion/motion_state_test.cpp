@@ -228,7 +228,7 @@ TEST_F(MotionStateTest, AnUnknownEffectIsLoggedAndCountedAsFired) {
   EXPECT_EQ(known.fired, 2);
   EXPECT_EQ(known.unknown, 1);
   EXPECT_EQ(log.count("no effect \"MISSPELT\""), 1);
-  EXPECT_FALSE(log.has("KNOWN"));
+  EXPECT_FALSE(log.contains("KNOWN"));
 }
 
 class Fighter : public motion::MotionOwner {

@@ -28,10 +28,8 @@ struct File {
 class MotionsTest : public ::testing::Test {
  protected:
   MotionsTest() {
-    previous_ = core::log::setSink([this](std::string_view line) { engine.log().write(line); });
     io = &engine.scene().create("ZorqSystem", "ZorqSystem").addComponent<sys::InOutManagerFP>(store);
   }
-  ~MotionsTest() override { core::log::setSink(previous_); }
 
   void load(const std::vector<File>& files) {
     std::string addresses;
@@ -84,7 +82,6 @@ class MotionsTest : public ::testing::Test {
   core::ConcurrentHashSet<std::string> used;
 
  private:
-  core::log::Sink previous_;
 };
 
 TEST_F(MotionsTest, EveryTextFileDirectlyInTheFolderIsAMotion) {

@@ -39,7 +39,6 @@ std::string fileText(const fs::path& p) {
 class SampleMotions : public ::testing::Test {
  protected:
   SampleMotions() : type(&body::BodyTypeLibrary::Key::COMMON, nullptr) {
-    previous_ = core::log::setSink([this](std::string_view line) { engine.log().write(line); });
     io = &engine.scene().create("ZorqSystem", "ZorqSystem").addComponent<sys::InOutManagerFP>(store);
     const fs::path root = fs::path(VOP_SOURCE_DIR) / "assets";
     std::vector<fs::path> files;
@@ -75,7 +74,6 @@ class SampleMotions : public ::testing::Test {
     };
     run(io->startTask(motion::Motions::loadMotions(ctx, &type, Body::SIZE, nullptr)));
   }
-  ~SampleMotions() override { core::log::setSink(previous_); }
 
   void run(const plat::TaskHandle& h) {
     for (int i = 0; i < 500 && !h.done(); ++i) engine.tick();
@@ -94,7 +92,6 @@ class SampleMotions : public ::testing::Test {
   body::BodyType type;
 
  private:
-  core::log::Sink previous_;
 };
 
 TEST_F(SampleMotions, EveryMotionLoadsWithoutAComplaint) {

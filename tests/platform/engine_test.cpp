@@ -164,13 +164,13 @@ TEST(EngineTest, LogCurrentFollowsTheLatestLiveEngine) {
       headless::HeadlessEngine inner;
       EXPECT_EQ(Log::current(), &inner.log());
       headless::LogCapture capture(inner.log());
-      logLine("far from any component");
+      core::log::write("far from any component");
       EXPECT_EQ(capture.lines(), std::vector<std::string>{"far from any component"});
     }
     EXPECT_EQ(Log::current(), &outer.log());
   }
   EXPECT_EQ(Log::current(), nullptr);
-  logLine("nobody listens");  // no engine: nothing happens
+  core::log::write("nobody listens");  // no engine and no capture: to standard error
 }
 
 }  // namespace

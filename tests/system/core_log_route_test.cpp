@@ -1,5 +1,6 @@
-// Lines written by core code reach the running engine's log once the route is set up.
-#include "system/core_log_route.h"
+// Lines written by core code reach the running engine's log, and the unbound log (or standard
+// error) while no engine runs: one channel for every folder.
+#include "core/diag_log.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,17 @@
 namespace {
 
 TEST(CoreLogRoute, CoreLinesReachTheEnginesSubscribers) {
-  plat::headless::HeadlessEngine engine;
-  plat::headless::LogCapture capture(engine.log());
-  std::vector<std::string> elsewhere;
-  core::log::Sink original = core::log::setSink([&](std::string_view l) { elsewhere.emplace_back(l); });
-  core::log::Sink previous = sys::routeCoreLogToEngine();
-  core::log::write("from core");
-  core::log::setSink(previous);
+  plat::headless::LogCapture elsewhere(core::Log::unbound());
+  std::vector<std::string> heard;
+  {
+    plat::headless::HeadlessEngine engine;
+    plat::headless::LogCapture capture(engine.log());
+    core::log::write("from core");
+    heard = capture.lines();
+  }
   core::log::write("after the route is undone");
-  core::log::setSink(original);
-  EXPECT_EQ(capture.lines(), (std::vector<std::string>{"from core"}));
-  EXPECT_EQ(elsewhere, (std::vector<std::string>{"after the route is undone"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"from core"}));
+  EXPECT_EQ(elsewhere.lines(), (std::vector<std::string>{"after the route is undone"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "system/nk_text_man.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <filesystem>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "core/diag_log.h"
 #include "platform/app_paths.h"
+#include "platform/headless/log_capture.h"
 
 namespace {
 
@@ -19,15 +21,14 @@ class NKTextManTest : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     plat::AppPaths::setDataDir(dir_ / "data");
-    old_ = core::log::setSink([this](std::string_view l) { lines_.emplace_back(l); });
+    capture_ = std::make_unique<plat::headless::LogCapture>();
   }
   void TearDown() override {
-    core::log::setSink(old_);
+    capture_.reset();
     std::filesystem::remove_all(dir_);
   }
   std::filesystem::path dir_;
-  std::vector<std::string> lines_;
-  core::log::Sink old_;
+  std::unique_ptr<plat::headless::LogCapture> capture_;
 };
 
 TEST_F(NKTextManTest, WritesAppendsAndReadsBack) {
@@ -36,12 +37,12 @@ TEST_F(NKTextManTest, WritesAppendsAndReadsBack) {
   EXPECT_EQ(sys::NKTextMan::readText("logs/log.txt"), "one\ntwo\n");
   EXPECT_TRUE(sys::NKTextMan::saveText("logs/log.txt", "three", false));
   EXPECT_EQ(sys::NKTextMan::readText("/logs/log.txt"), "three");
-  EXPECT_TRUE(lines_.empty());
+  EXPECT_TRUE(capture_->lines().empty());
 }
 
 TEST_F(NKTextManTest, MissingFileGivesEmptyTextAndOneLogLine) {
   EXPECT_EQ(sys::NKTextMan::readText("nothing.txt"), "");
-  EXPECT_EQ(lines_.size(), 1u);
+  EXPECT_EQ(capture_->lines().size(), 1u);
 }
 
 TEST_F(NKTextManTest, NamesOutsideTheDataFolderAreRefused) {
@@ -53,7 +54,7 @@ TEST_F(NKTextManTest, NamesOutsideTheDataFolderAreRefused) {
   }
   EXPECT_FALSE(std::filesystem::exists(dir_ / "outside.txt"));
   EXPECT_FALSE(sys::NKTextMan::saveText(std::string_view("a\0b", 3), "x", false));
-  EXPECT_EQ(lines_.size(), 7u);
+  EXPECT_EQ(capture_->lines().size(), 7u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "core/diag_log.h"
 #include "core/exceptions.h"
+#include "platform/headless/log_capture.h"
 #include "system/activatable.h"
 #include "system/dead_timing.h"
 #include "system/dtree_runner_with_frame_list.h"
@@ -153,9 +154,11 @@ TEST(RunnerTree, FacilitatorChildIsLogged) {
   Node parent("parent", &proc, &ev), fac("fac", &proc, &ev), other("other", &proc, &ev);
   fac.facilitator = true;
   parent.children = {&other, &fac};
-  auto previous = core::log::setSink([&](std::string_view line) { lines.emplace_back(line); });
-  parent.runAndRunChildren();
-  core::log::setSink(previous);
+  {
+    plat::headless::LogCapture capture;
+    parent.runAndRunChildren();
+    lines = capture.lines();
+  }
   EXPECT_EQ(lines, Events{"facilitator is tobe run. parent is = $this"});
   EXPECT_EQ(joined(ev), "parent@0 other@0 fac@0");
 }

@@ -45,7 +45,7 @@ Mix_Chunk* SdlAudio::chunkOf(const std::string& address) {
   if (AssetStore::isSafeAddress(address) && address.rfind(root_, 0) == 0) {
     const std::filesystem::path file = assetFolder_ / address.substr(root_.size());
     chunk = Mix_LoadWAV(file.string().c_str());
-    if (!chunk) logLine("sound not decoded: " + address + " (" + Mix_GetError() + ")");
+    if (!chunk) core::log::write("sound not decoded: " + address + " (" + Mix_GetError() + ")");
   }
   chunks_.emplace(address, chunk);
   return chunk;

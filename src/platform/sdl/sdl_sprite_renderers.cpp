@@ -43,20 +43,20 @@ SdlSpriteRenderers::Decoded* SdlSpriteRenderers::decoded(const std::string& addr
   Decoded& d = textures_[address];  // a failure is kept too, so it is reported once
   // Only addresses the asset store could have served: below the root, never leaving it.
   if (address.rfind(root_, 0) != 0 || !AssetStore::isSafeAddress(address)) {
-    logLine("sprite texture refused: " + address);
+    core::log::write("sprite texture refused: " + address);
     return nullptr;
   }
   const std::filesystem::path file = assetFolder_ / address.substr(root_.size());
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
   if (!loaded) {
-    logLine("sprite texture could not be decoded: " + address + " (" + IMG_GetError() + ")");
+    core::log::write("sprite texture could not be decoded: " + address + " (" + IMG_GetError() + ")");
     return nullptr;
   }
   d.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   if (d.surface) d.plain = SDL_CreateTextureFromSurface(renderer_, d.surface);
   if (!d.plain) {
-    logLine("sprite texture could not be made: " + address + " (" + SDL_GetError() + ")");
+    core::log::write("sprite texture could not be made: " + address + " (" + SDL_GetError() + ")");
     return nullptr;
   }
   SDL_SetTextureBlendMode(d.plain, SDL_BLENDMODE_BLEND);
