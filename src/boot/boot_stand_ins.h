@@ -23,9 +23,9 @@
 #include <string>
 #include <string_view>
 
+#include "boot/boot_services.h"
 #include "platform/clock.h"
 #include "platform/task.h"
-#include "boot/boot_services.h"
 #include "system/master_library.h"
 
 namespace sys {

@@ -25,8 +25,8 @@
 
 #include "boot/boot_stand_ins.h"
 #include "core/map.h"
-#include "media/music_clips.h"
 #include "core/per_boot.h"
+#include "media/music_clips.h"
 #include "system/single_library.h"
 
 namespace plat {

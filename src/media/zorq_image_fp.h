@@ -21,10 +21,10 @@
 #include <string_view>
 
 #include "core/map.h"
+#include "core/per_boot.h"
 #include "media/scr_animation_sequence.h"
 #include "media/section_prop.h"
 #include "media/sprite_with_option.h"
-#include "core/per_boot.h"
 #include "platform/callback_wait.h"
 #include "platform/sprite.h"
 #include "platform/task.h"
