@@ -75,6 +75,8 @@ class Engine {
   Backend& backend() { return *backend_; }
   // This boot's state (core/per_boot.h); current while the engine exists.
   core::PerBoot& perBoot() { return perBoot_; }
+  // The keyboard and joysticks of the back end, as polled in this frame's input stage.
+  InputDevices& input() { return backend_->input(); }
 
  private:
   struct FrameHook {

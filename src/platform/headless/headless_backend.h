@@ -1,8 +1,10 @@
 #pragma once
-// The back end of tests and --headless runs: no window, no input, no waiting. Every frame
+// The back end of tests and --headless runs: no window, no waiting, and input devices that
+// change only as a test scripts them (scripted_input.h). Every frame
 // lasts exactly the same step, so that waits in seconds end in exact frames and a run repeats
 // bit for bit. The clock's target frame rate does not change the step.
 #include "platform/backend.h"
+#include "platform/headless/scripted_input.h"
 
 namespace plat::headless {
 
@@ -17,9 +19,12 @@ class HeadlessBackend : public Backend {
   void setStep(double seconds);
 
   double beginFrame(const Clock& clock) override;
+  void pollInput() override { input_.poll(); }
+  ScriptedInput& input() override { return input_; }
 
  private:
   double step_ = kDefaultStep;
+  ScriptedInput input_;
 };
 
 }  // namespace plat::headless

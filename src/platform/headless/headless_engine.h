@@ -17,6 +17,8 @@ class HeadlessEngine : public Engine {
 
   void setStep(double seconds) { headless_.setStep(seconds); }
   double step() const { return headless_.step(); }
+  // The keyboard and joysticks, as the test scripts them.
+  ScriptedInput& scriptedInput() { return headless_.input(); }
 
  private:
   HeadlessBackend& headless_;

@@ -1,0 +1,40 @@
+#pragma once
+// ControllerSupplier: the source of the controllers of one kind. The system object makes one
+// supplier per kind at start and keeps it for the whole run; every frame, before a key state
+// reads any key, it asks its controller's supplier whether the controllers may be read in the
+// fighter's fight now.
+//
+// ControlledFight is the fight as a supplier sees it. The fight lives above the input
+// subsystem and implements it; suppliers that need something of the fight (the on-screen
+// buttons need the fight page) ask for it through this interface.
+#include <memory>
+
+#include "core/map.h"
+#include "input/controller.h"
+
+namespace input {
+
+class ControlledFight {
+ public:
+  virtual ~ControlledFight() = default;
+};
+
+class ControllerSupplier {
+ public:
+  virtual ~ControllerSupplier() = default;
+
+  // The controllers the supplier has registered.
+  virtual core::ConcurrentList<std::shared_ptr<Controller>>& controllers() = 0;
+  // Whether the supplier's controllers may be read in that fight now (nullptr: no fight).
+  virtual bool prepared(const ControlledFight* fight) = 0;
+};
+
+struct ControllerSupplierExt {
+  // Appends the controller to the supplier's list and makes the supplier its own.
+  static void regist(ControllerSupplier& me, const std::shared_ptr<Controller>& controller) {
+    me.controllers().push_back(controller);
+    controller->controllerSupplier = &me;
+  }
+};
+
+}  // namespace input
