@@ -9,10 +9,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/sdl/sdl_input.h"
 
 namespace plat::sdl {
 
@@ -31,6 +33,8 @@ class SdlBackend : public Backend {
   void pollInput() override;
   void present() override;
   void limitFrame(const Clock& clock) override;
+  // The keyboard, mouse buttons and joysticks (sdl_input.h).
+  SdlInput& input() override { return *input_; }
 
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Window* window() const { return window_; }
@@ -52,6 +56,7 @@ class SdlBackend : public Backend {
   std::uint64_t lastCounter_ = 0;
   std::uint64_t frameStartCounter_ = 0;
   bool quit_ = false;
+  std::unique_ptr<SdlInput> input_;
   std::vector<std::function<void(const SDL_Event&)>> listeners_;
   std::string screenshotPath_;
   std::function<void(bool)> screenshotDone_;
