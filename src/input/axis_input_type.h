@@ -13,17 +13,18 @@ namespace input {
 
 #define VOP_AXIS_INPUT_MEMBERS(DEF_)                                                                      \
   DEF_(UP)                                                                                                \
-  DEF_(DOWN) DEF_(LEFT) DEF_(RIGHT) DEF_(AXIS_3_1) DEF_(AXIS_3_2) DEF_(AXIS_4_1) DEF_(AXIS_4_2)           \
-      DEF_(AXIS_5_1) DEF_(AXIS_5_2) DEF_(AXIS_6_1) DEF_(AXIS_6_2) DEF_(AXIS_7_1) DEF_(AXIS_7_2)           \
-          DEF_(AXIS_8_1) DEF_(AXIS_8_2) DEF_(AXIS_9_1) DEF_(AXIS_9_2) DEF_(AXIS_10_1) DEF_(AXIS_10_2)     \
-              DEF_(AXIS_11_1) DEF_(AXIS_11_2) DEF_(AXIS_12_1) DEF_(AXIS_12_2) DEF_(AXIS_13_1)             \
-                  DEF_(AXIS_13_2) DEF_(AXIS_14_1) DEF_(AXIS_14_2) DEF_(AXIS_15_1) DEF_(AXIS_15_2)         \
-                      DEF_(AXIS_16_1) DEF_(AXIS_16_2) DEF_(AXIS_17_1) DEF_(AXIS_17_2) DEF_(AXIS_18_1)     \
-                          DEF_(AXIS_18_2) DEF_(AXIS_19_1) DEF_(AXIS_19_2) DEF_(AXIS_20_1) DEF_(AXIS_20_2) \
-                              DEF_(AXIS_21_1) DEF_(AXIS_21_2) DEF_(AXIS_22_1) DEF_(AXIS_22_2)             \
-                                  DEF_(AXIS_23_1) DEF_(AXIS_23_2) DEF_(AXIS_24_1) DEF_(AXIS_24_2)         \
-                                      DEF_(AXIS_25_1) DEF_(AXIS_25_2) DEF_(AXIS_26_1) DEF_(AXIS_26_2)     \
-                                          DEF_(AXIS_27_1) DEF_(AXIS_27_2) DEF_(AXIS_28_1) DEF_(AXIS_28_2)
+  DEF_(DOWN)                                                                                              \
+  DEF_(LEFT) DEF_(RIGHT) DEF_(AXIS_3_1) DEF_(AXIS_3_2) DEF_(AXIS_4_1) DEF_(AXIS_4_2) DEF_(AXIS_5_1)       \
+      DEF_(AXIS_5_2) DEF_(AXIS_6_1) DEF_(AXIS_6_2) DEF_(AXIS_7_1) DEF_(AXIS_7_2) DEF_(AXIS_8_1)           \
+          DEF_(AXIS_8_2) DEF_(AXIS_9_1) DEF_(AXIS_9_2) DEF_(AXIS_10_1) DEF_(AXIS_10_2) DEF_(AXIS_11_1)    \
+              DEF_(AXIS_11_2) DEF_(AXIS_12_1) DEF_(AXIS_12_2) DEF_(AXIS_13_1) DEF_(AXIS_13_2)             \
+                  DEF_(AXIS_14_1) DEF_(AXIS_14_2) DEF_(AXIS_15_1) DEF_(AXIS_15_2) DEF_(AXIS_16_1)         \
+                      DEF_(AXIS_16_2) DEF_(AXIS_17_1) DEF_(AXIS_17_2) DEF_(AXIS_18_1) DEF_(AXIS_18_2)     \
+                          DEF_(AXIS_19_1) DEF_(AXIS_19_2) DEF_(AXIS_20_1) DEF_(AXIS_20_2) DEF_(AXIS_21_1) \
+                              DEF_(AXIS_21_2) DEF_(AXIS_22_1) DEF_(AXIS_22_2) DEF_(AXIS_23_1)             \
+                                  DEF_(AXIS_23_2) DEF_(AXIS_24_1) DEF_(AXIS_24_2) DEF_(AXIS_25_1)         \
+                                      DEF_(AXIS_25_2) DEF_(AXIS_26_1) DEF_(AXIS_26_2) DEF_(AXIS_27_1)     \
+                                          DEF_(AXIS_27_2) DEF_(AXIS_28_1) DEF_(AXIS_28_2)
 
 class AxisInputType final : public core::KelvaneEnum<AxisInputType>, public InputIF {
   KELVANE_ENUM(AxisInputType, VOP_AXIS_INPUT_MEMBERS)
