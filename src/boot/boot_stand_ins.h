@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "boot/boot_services.h"
+#include "input/key_joy_controller_supplier.h"
 #include "platform/clock.h"
 #include "platform/task.h"
 #include "system/master_library.h"
@@ -95,6 +96,16 @@ class StandInBootServices final : public BootServices {
   void showRates() override { StandInBootSteps::showRates(); }
   std::int32_t personCount() override { return StandInBootSteps::personCount(); }
   plat::Task<> loadPersonForFight() override { return StandInBootSteps::loadPersonForFight(); }
+};
+
+// The key map the keyboard and joystick controllers read until the user's settings hold it:
+// the defaults, kept for the run and not saved.
+class StandInKeyMap final : public input::CurrentKeyMap {
+ public:
+  input::KeyboardKeyMap* currentKeyMap() override { return &map_; }
+
+ private:
+  input::KeyboardKeyMap map_;
 };
 
 }  // namespace sys

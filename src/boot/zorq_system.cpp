@@ -69,6 +69,7 @@ void ZorqSystem::onCreate() {
   ZORQ = this;
   object().setTag(kTag);
   io = &object().addComponent<InOutManagerFP>(store_, http_);
+  keyJoyControllerSupplier = std::make_unique<input::KeyJoyControllerSupplier>(engine().input(), &keyMap_);
   TreeLoaderExt::setIoLog([this](std::string_view msg, bool showDateTime, std::string_view path) {
     if (io) io->log(msg, showDateTime, path);
   });

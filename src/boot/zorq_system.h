@@ -26,6 +26,8 @@
 #include "boot/boot_stand_ins.h"
 #include "core/map.h"
 #include "core/per_boot.h"
+#include "input/key_joy_controller_supplier.h"
+#include "input/no_move_controller.h"
 #include "media/music_clips.h"
 #include "system/single_library.h"
 
@@ -99,6 +101,13 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   bool hadInitialized = false;
   StandInViewParam viewParam;
   AudioManager* audioManager = nullptr;
+
+  // The controller suppliers, kept for the whole run: the keyboard and joysticks through the
+  // current user's key map, and the controllers that press nothing while a fight event locks
+  // a fighter's movement. The on-screen, CPU-brain and scripted-walk suppliers come with their
+  // subsystems.
+  std::unique_ptr<input::KeyJoyControllerSupplier> keyJoyControllerSupplier;
+  input::NoMoveControllerSupplier noMoveControllerSupplier;
 
   UserLibrary* userLibrary = nullptr;
   body::JointLibrary* jointLibrary = nullptr;
@@ -176,6 +185,7 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   BootServices* services_;
   std::unique_ptr<BootServices> ownServices_;  // when none was given
   StandInMusicClips musicClips_;
+  StandInKeyMap keyMap_;  // until the user's settings hold the key map
   std::vector<StandInLoader*> standIns_;
 };
 

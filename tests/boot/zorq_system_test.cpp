@@ -354,4 +354,19 @@ TEST(BootTwice, TheSecondBootInOneProcessRepeatsTheFirst) {
   EXPECT_EQ(second.limitAfter, 1);
 }
 
+// The keyboard supplier reads the engine's devices through the default key map from the
+// first frame on, before any user exists.
+TEST_F(Boot, KeyboardControllersReadTheEnginesDevices) {
+  ZorqSystem& z = create();
+  ASSERT_NE(z.keyJoyControllerSupplier, nullptr);
+  engine.scriptedInput().at(1, [](plat::headless::ScriptedInput& in) { in.hold(122); });
+  engine.tick();
+  ASSERT_TRUE(z.keyJoyControllerSupplier->prepared(nullptr));
+  ASSERT_EQ(z.keyJoyControllerSupplier->controllers().size(), 1u);
+  auto& keyboard = *z.keyJoyControllerSupplier->controllers()[0];
+  EXPECT_TRUE(keyboard.push(input::Controller::Key::A));
+  EXPECT_FALSE(keyboard.push(input::Controller::Key::B));
+  EXPECT_TRUE(z.noMoveControllerSupplier.prepared(nullptr));
+}
+
 }  // namespace
