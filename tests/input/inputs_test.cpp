@@ -8,6 +8,7 @@
 #include "input/key_code_input_type.h"
 #include "input/key_joy_controller_supplier.h"
 #include "input/key_state.h"
+#include "platform/headless/headless_engine.h"
 #include "platform/headless/scripted_input.h"
 
 namespace input {
@@ -221,6 +222,26 @@ TEST(KeyboardTest, EveryControllerKeepsTheMapItWasMadeWithAndTheListFollowsTheUs
   const auto kept = supplier.controllers()[0];
   EXPECT_TRUE(supplier.prepared(nullptr));
   EXPECT_EQ(supplier.controllers()[0], kept) << "an unchanged map is not rebuilt";
+}
+
+// From the engine's scripted devices to the counters: Z goes down in frame 2 and up in
+// frame 5, the key state updates once per frame after the input stage.
+TEST(KeyboardTest, ScriptedFramesReachTheKeyState) {
+  plat::headless::HeadlessEngine engine;
+  engine.scriptedInput().at(2, [](ScriptedInput& in) { in.hold(122); });
+  engine.scriptedInput().at(5, [](ScriptedInput& in) { in.release(122); });
+  KeyJoyControllerSupplier supplier(engine.input(), nullptr);
+  KeyboardKeyMap map;
+  KeyState keys(nullptr, supplier.provideController(map, 0));
+  std::vector<int> holds;
+  engine.addFrameHook(plat::FrameStage::Tweens, [&] {
+    keys.run();
+    holds.push_back(keys.charge(Key::A));
+  });
+  engine.runFrames(6);
+  EXPECT_EQ(holds, (std::vector<int>{0, 1, 2, 3, 0, 0}));
+  EXPECT_EQ(keys.chargeFormer(Key::A), 0);
+  EXPECT_EQ(keys.rest(Key::A), 1);
 }
 
 TEST(KeyMapSaveTest, SavedFormIsNamesInMapOrder) {
