@@ -1,9 +1,10 @@
 # make run    install what is missing, build, start the game (headless without a display)
 # make test   install, build with AddressSanitizer + UBSan, run every test with ctest
-# make bench  optimised build of bench/, run every benchmark
+# make bench  optimised build of bench/, run every benchmark (BENCH_ARGS: options for each program)
 JOBS ?= $(shell nproc)
 GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 RUN_ARGS ?=
+BENCH_ARGS ?=
 
 .PHONY: all deps run build test bench format clean
 
@@ -31,7 +32,8 @@ test: deps
 	  ctest --output-on-failure -j $(JOBS)
 
 bench: deps
-	cmake -S . -B build/bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DVOP_TESTS=OFF -DVOP_BENCH=ON
+	cmake -S . -B build/bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DVOP_TESTS=OFF -DVOP_BENCH=ON \
+	  -DVOP_BENCH_ARGS="$(BENCH_ARGS)"
 	cmake --build build/bench -j $(JOBS) --target run_benchmarks
 
 format:

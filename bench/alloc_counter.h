@@ -12,12 +12,15 @@
 
 namespace bench {
 inline std::atomic<long> allocations{0};
+// The bytes asked for by those allocations (frees are not subtracted).
+inline std::atomic<long> allocatedBytes{0};
 }  // namespace bench
 
 // Out of line, so that the compiler pairs no inlined allocation with these
 // frees; g++ mistakes the malloc/free pair for a mismatched new/delete.
 [[gnu::noinline]] void* operator new(std::size_t n) {
   bench::allocations.fetch_add(1, std::memory_order_relaxed);
+  bench::allocatedBytes.fetch_add(static_cast<long>(n), std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
