@@ -1,5 +1,7 @@
 #include "body/ppi.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "body/parts.h"
@@ -29,17 +31,30 @@ std::string tidyFolder(std::string_view folder) {
   return out;
 }
 
-[[noreturn]] void unreadable(std::string_view line, std::string_view what) {
-  throw core::ArgumentOutOfRangeException("section line without " + std::string(what) + ": " +
+[[noreturn]] void unreadable(std::string_view where, std::string_view line, std::string_view what) {
+  throw core::ArgumentOutOfRangeException((where.empty() ? std::string() : std::string(where) + ": ") +
+                                          "section line without " + std::string(what) + ": " +
                                           std::string(line));
 }
 
-}  // namespace
-
-std::size_t Ppi::AzieleKey::hashCode() const {
-  std::size_t h = static_cast<std::uint32_t>(targetEl) ^ (static_cast<std::uint32_t>(targetAz) * 397u);
-  return h * 31u + std::hash<std::string>{}(type);
+void logLine(std::string_view where, std::string_view what) {
+  core::log::write((where.empty() ? std::string("section line") : std::string(where)) + ": " +
+                   std::string(what));
 }
+
+// Digits with an optional sign and surrounding blanks, however many digits.
+bool looksWhole(std::string_view text) {
+  const std::string t = core::trim(std::string(text));
+  std::size_t i = t.empty() || (t[0] != '+' && t[0] != '-') ? 0 : 1;
+  if (i == t.size()) return false;
+  for (; i < t.size(); ++i)
+    if (t[i] < '0' || t[i] > '9') return false;
+  return true;
+}
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+
+}  // namespace
 
 Ppi::Ppi(sys::InOutManagerFP* io, PersonRef person, const Parts* bodyParts)
     : io(io), person(std::move(person)), bodyParts(bodyParts) {}
@@ -68,6 +83,7 @@ std::string Ppi::sectionFilePath() const {
 plat::Task<> Ppi::load() {
   const std::string& displayName = bodyParts->param.nname;
   const std::string sectionFile = sectionFilePath();
+  bool namesNoSheet = false;
   if (sectionFile.empty()) {
     core::log::write(person.name + "|" + displayName + "|aziele cannot loaded");
   } else {
@@ -75,8 +91,13 @@ plat::Task<> Ppi::load() {
     const std::vector<std::string> lines =
         co_await io->readData(sys::InOutManagerFP::LoadType::ASSETS, sectionFile);
     // A file that names no sheet (empty, or a read that timed out) leaves the
-    // part without images, as if it had no section file.
-    if (!lines.empty() && !lines.front().empty()) {
+    // part without images; it is reported as such, not as a missing file.
+    if (lines.empty() || lines.front().empty()) {
+      namesNoSheet = true;
+      core::log::write(sectionFile +
+                       ":1: the section file is empty or could not be read: it names no sheet, " +
+                       displayName + " has no images");
+    } else {
       // Line 1 is taken as it stands: a carriage return stays part of the name.
       const std::string declared =
           core::replaceAll(core::replaceAll(lines.front(), IMAGE_ROOT_ALIAS, imageRoot(person)),
@@ -98,7 +119,8 @@ plat::Task<> Ppi::load() {
       }
       const bool isLeftParts = bodyParts->param.lr == PartsParam::LR::L;
       for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (!lines[i].empty()) setProperties(lines[i], isLeftParts);
+        if (!lines[i].empty())
+          setProperties(lines[i], isLeftParts, sectionFile + ":" + std::to_string(i + 1));
       }
     }
   }
@@ -116,77 +138,159 @@ plat::Task<> Ppi::load() {
     co_await sheet->load(io, std::move(sections));
     scr = std::move(sheet);
   }
-  if (!scr) {
+  if (!scr && !namesNoSheet) {
     core::log::write((sectionFile.empty() ? ppiRoot(person) + displayName + std::string(kSectionFileSuffix)
                                           : sectionFile) +
                      "|存在しない");
   }
 }
 
-void Ppi::setProperties(std::string_view line, bool isLeftParts) {
+void Ppi::setProperties(std::string_view line, bool isLeftParts, std::string_view where) {
   const double r = azieleMinimizeRate;
   const std::vector<std::string> halves = core::split(line, ":");
-  if (halves.size() < 2) unreadable(line, "\":\"");
+  if (halves.size() < 2) unreadable(where, line, "\":\"");
   const std::vector<std::string> head = core::split(halves[0], ",");
-  if (head.size() < 2) unreadable(line, "\",\" in its view");
-  std::int32_t azi = core::toInt(std::string_view(head[0]));
+  if (head.size() < 2) unreadable(where, line, "\",\" in its view");
   const std::vector<std::string> eleAndType = core::split(head[1], "#");
-  const std::int32_t ele = core::toInt(std::string_view(eleAndType[0]));
+  const std::vector<std::string> body = core::split(halves[1], ",");
+  if (body.size() < 6) unreadable(where, line, "six numbers");
   const std::string type = eleAndType.size() > 1 ? core::trim(eleAndType[1]) : "";
 
-  const std::vector<std::string> body = core::split(halves[1], ",");
-  if (body.size() < 6) unreadable(line, "six numbers");
-  const auto scaled = [&](std::size_t i) {
-    return core::truncToInt(core::toInt(std::string_view(body[i])) * r);
+  // A piece that is not a whole number reads as 0, as the format has it, but
+  // is logged; one beyond 32 bits is no 0 the author meant: the line goes.
+  bool refused = false;
+  const auto whole = [&](const std::string& piece) -> std::int32_t {
+    if (core::isInteger(std::string_view(piece))) return core::toInt(std::string_view(piece));
+    if (looksWhole(piece)) {
+      if (!refused) {
+        logLine(where, "\"" + core::trim(piece) +
+                           "\" is beyond the 32-bit range: line skipped: " + std::string(line));
+      }
+      refused = true;
+    } else {
+      logLine(where, "\"" + piece + "\" is not a whole number, read as 0");
+    }
+    return 0;
   };
+  // Scaled and truncated toward zero; a result beyond 32 bits refuses the line.
+  const auto scaled = [&](std::size_t i) -> std::int32_t {
+    const double v = whole(body[i]) * r;
+    if (v > -2147483649.0 && v < 2147483648.0) return core::truncToInt(v);
+    if (!refused) {
+      logLine(where, "\"" + core::trim(body[i]) + "\" at " + std::to_string(azieleMinimizePercent) +
+                         " percent is beyond the 32-bit range: line skipped: " + std::string(line));
+    }
+    refused = true;
+    return 0;
+  };
+  std::int32_t azi = whole(head[0]);
+  const std::int32_t ele = whole(eleAndType[0]);
   const std::int32_t indX = scaled(0), indY = scaled(1), hei = scaled(3), ctrX = scaled(4), ctrY = scaled(5);
   std::int32_t wid = scaled(2);
   std::int32_t tpfX = ctrX;
-  std::int32_t tpfY = ctrY - 1;
+  std::int32_t tpfY = ctrY;
+  bool lowerTopFix = true;
   if (body.size() == 8) {
     tpfX = scaled(6);
     tpfY = scaled(7);
     // A top-fix point on the centre gives the image no "up": straight up it is.
-    if (tpfX == ctrX && tpfY == ctrY) tpfY -= 1;
+    lowerTopFix = tpfX == ctrX && tpfY == ctrY;
   }
+  if (refused) return;
+  const bool twin = bodyParts->key == &PartsLibrary::Key::LONGSKIRT && type.size() >= 3 && type[1] != type[2];
+  // Mirroring negates, and the top-fix point may move up by one: the 32-bit
+  // minimum has no negation and nothing below it.
+  if ((isLeftParts && (azi == kMin || wid == kMin)) || (twin && wid == kMin) ||
+      (lowerTopFix && tpfY == kMin)) {
+    logLine(where, "a number at the 32-bit minimum cannot be mirrored or moved up: line skipped: " +
+                       std::string(line));
+    return;
+  }
+  if (hei < 0) {
+    logLine(where, "a negative height shows nothing: line skipped: " + std::string(line));
+    return;
+  }
+  if (lowerTopFix) tpfY -= 1;
   if (isLeftParts) {
     azi = -azi;
     wid = -wid;
   }
-  sepaProps.emplace_back(Aziele::of(azi, ele), type, indX, indY, wid, hei, ctrX, ctrY, tpfX, tpfY);
+  addSection(AzieleSectionProp(Aziele::of(azi, ele), type, indX, indY, wid, hei, ctrX, ctrY, tpfX, tpfY));
 
   // A long skirt spread one way is the mirror image of it spread the other.
-  if (bodyParts->key == &PartsLibrary::Key::LONGSKIRT && type.size() >= 3 && type[1] != type[2]) {
-    const std::string twin{type[0], type[2], type[1]};
-    sepaProps.emplace_back(Aziele::of(azi, ele), twin, indX, indY, -wid, hei, ctrX, ctrY, tpfX, tpfY);
+  if (twin) {
+    const std::string mirrored{type[0], type[2], type[1]};
+    addSection(
+        AzieleSectionProp(Aziele::of(azi, ele), mirrored, indX, indY, -wid, hei, ctrX, ctrY, tpfX, tpfY));
   }
+}
+
+void Ppi::addSection(AzieleSectionProp section) {
+  const auto at = static_cast<std::int32_t>(sepaProps.size());
+  auto index =
+      std::find_if(views_.begin(), views_.end(), [&](const TypeIndex& i) { return i.type == section.type; });
+  if (index == views_.end()) index = views_.insert(views_.end(), TypeIndex{section.type, {}});
+  const View view{section.aziele.azi, section.aziele.ele, at};
+  const auto place = std::upper_bound(index->byAzimuth.begin(), index->byAzimuth.end(), view,
+                                      [](const View& a, const View& b) { return a.azi < b.azi; });
+  index->byAzimuth.insert(place, view);
+  sepaProps.push_back(std::move(section));
+}
+
+const Ppi::TypeIndex* Ppi::typeIndex(std::string_view type) const {
+  for (const TypeIndex& index : views_)
+    if (index.type == type) return &index;
+  return nullptr;
+}
+
+std::int32_t Ppi::nearest(const TypeIndex& index, std::int32_t targetAz, std::int32_t targetEl) {
+  // Only a distance below this counts, as it always has.
+  std::int64_t best = 999999;
+  std::int32_t bestAt = -1;
+  const auto consider = [&](const View& v, std::int64_t da) {
+    const std::int64_t d =
+        AzieleSectionProp::squaredDistance(da, static_cast<std::int64_t>(targetEl) - v.ele);
+    // Equal distances go to the first in file order.
+    if (d < best || (d == best && bestAt >= 0 && v.at < bestAt)) {
+      best = d;
+      bestAt = v.at;
+    }
+  };
+  const std::vector<View>& views = index.byAzimuth;
+  const auto from = std::lower_bound(views.begin(), views.end(), targetAz,
+                                     [](const View& v, std::int32_t az) { return v.azi < az; });
+  // Outward on each side; a side ends where the azimuth gap alone is farther.
+  for (auto it = from; it != views.end(); ++it) {
+    const std::int64_t da = static_cast<std::int64_t>(it->azi) - targetAz;
+    if (AzieleSectionProp::square(da) > best) break;
+    consider(*it, da);
+  }
+  for (auto it = from; it != views.begin();) {
+    --it;
+    const std::int64_t da = static_cast<std::int64_t>(targetAz) - it->azi;
+    if (AzieleSectionProp::square(da) > best) break;
+    consider(*it, da);
+  }
+  return bestAt;
 }
 
 const AzieleSectionProp* Ppi::ggetProp(std::int32_t targetAz, std::int32_t targetEl,
                                        std::string_view type) const {
-  const AzieleSectionProp* best = nullptr;
-  std::int64_t bestDistance = 999999;
-  for (const AzieleSectionProp& sp : sepaProps) {
-    if (sp.type != type) continue;
-    const std::int64_t distance = sp.azieleDist(targetAz, targetEl);
-    if (distance < bestDistance) {
-      best = &sp;
-      bestDistance = distance;
-    }
-  }
-  return best;
+  const TypeIndex* index = typeIndex(type);
+  const std::int32_t at = index ? nearest(*index, targetAz, targetEl) : -1;
+  return at < 0 ? nullptr : &sepaProps[static_cast<std::size_t>(at)];
 }
 
 const AzieleSectionProp* Ppi::ggetPropWhenNotExistsThenNoType(std::int32_t targetAz, std::int32_t targetEl,
-                                                              std::string_view type) {
-  AzieleKey key{targetAz, targetEl, std::string(type)};
-  if (const int* cached = propCache.find(key)) {
-    return *cached < 0 ? nullptr : &sepaProps[static_cast<std::size_t>(*cached)];
-  }
+                                                              std::string_view type) const {
   const AzieleSectionProp* found = ggetProp(targetAz, targetEl, type);
-  if (!found) found = ggetProp(targetAz, targetEl, "");
-  propCache.set(std::move(key), found ? static_cast<int>(found - sepaProps.data()) : -1);
-  return found;
+  return found ? found : ggetProp(targetAz, targetEl, "");
+}
+
+std::size_t Ppi::viewIndexBytes() const {
+  std::size_t bytes = views_.capacity() * sizeof(TypeIndex);
+  for (const TypeIndex& index : views_) bytes += index.byAzimuth.capacity() * sizeof(View);
+  return bytes;
 }
 
 double Ppi::publishZoomRate() const {

@@ -20,6 +20,18 @@
 // named folder whose name is a whole number N ("person/Aria/bodyParts/50/
 // Shoulder.png"): the sheet is stored at N percent of the full-scale numbers
 // of the section lines, which are scaled to it on reading.
+//
+// A line that cannot be read as a section (no ":", no "," in its view, fewer
+// than six numbers) fails the load, naming the file and the line. A number
+// that is not a 32-bit whole number reads as 0, logged with file and line. A
+// line whose numbers leave the 32-bit range once scaled or mirrored, or whose
+// section has no size (a width of 0, a height of 0 or less), is logged and
+// skipped: its view is shown by the nearest other section.
+//
+// Views are found through an index made as the sections are read: per type,
+// the sections sorted by azimuth, searched outward from the asked azimuth
+// until the azimuth gap alone exceeds the best distance found. No answer is
+// remembered, so the memory of a part does not grow with the views drawn.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,15 +62,6 @@ class Ppi {
   static constexpr std::string_view IMAGE_ROOT_ALIAS = "$IMG_ROOT/";
   static constexpr std::string_view COMMON_ROOT_ALIAS = "$COMMON_ROOT/";
 
-  // A view asked for, the key of the answer cache.
-  struct AzieleKey {
-    std::int32_t targetAz = 0;
-    std::int32_t targetEl = 0;
-    std::string type;
-    bool operator==(const AzieleKey&) const = default;
-    std::size_t hashCode() const;
-  };
-
   // io must outlive the image set and its load.
   Ppi(sys::InOutManagerFP* io, PersonRef person, const Parts* bodyParts);
 
@@ -82,17 +85,22 @@ class Ppi {
   plat::Task<> load();
 
   // Appends the sections of one section line, scaled by azieleMinimizeRate;
-  // for a left part mirrored (azimuth and width negated).
-  void setProperties(std::string_view line, bool isLeftParts);
+  // for a left part mirrored (azimuth and width negated). `where` names the
+  // line in messages ("person/Aria/bodyParts/Arm1_sec.txt:3"); a line that
+  // cannot be read throws core::ArgumentOutOfRangeException, see above for
+  // the lines that are logged and skipped.
+  void setProperties(std::string_view line, bool isLeftParts, std::string_view where = "");
 
-  // The section of that type nearest the view; ties go to the first in file
-  // order. nullptr when the part has no section of the type.
+  // The section of that type nearest the view (squared distance in whole
+  // degrees below 999999); ties go to the first in file order. nullptr when
+  // the part has no such section.
   const AzieleSectionProp* ggetProp(std::int32_t targetAz, std::int32_t targetEl,
                                     std::string_view type) const;
-  // The same, falling back to the untyped sections; every answer (none
-  // included) is kept for the view.
+  // The same, falling back to the untyped sections.
   const AzieleSectionProp* ggetPropWhenNotExistsThenNoType(std::int32_t targetAz, std::int32_t targetEl,
-                                                           std::string_view type);
+                                                           std::string_view type) const;
+  // The bytes the view index holds (for the memory benchmark).
+  std::size_t viewIndexBytes() const;
   // The zoom that shows a sheet stored at N percent at the scale of the scene.
   double publishZoomRate() const;
 
@@ -108,12 +116,30 @@ class Ppi {
   sys::InOutManagerFP* io;
   PersonRef person;
   const Parts* bodyParts;
-  // The index in sepaProps of each view's answer, -1 for none.
-  core::Map<AzieleKey, int> propCache;
 
   // The sheet path line 1 named, found in its scale folder ("dammy.dammy"
   // until then: a path that names nothing).
   std::string sheetPath = "dammy.dammy";
+
+ private:
+  // The sections of one type by azimuth (then file order), as places in
+  // sepaProps.
+  struct View {
+    std::int32_t azi;
+    std::int32_t ele;
+    std::int32_t at;
+  };
+  struct TypeIndex {
+    std::string type;
+    std::vector<View> byAzimuth;
+  };
+
+  void addSection(AzieleSectionProp section);
+  const TypeIndex* typeIndex(std::string_view type) const;
+  // The place in sepaProps of the nearest section, -1 for none.
+  static std::int32_t nearest(const TypeIndex& index, std::int32_t targetAz, std::int32_t targetEl);
+
+  std::vector<TypeIndex> views_;
 };
 
 }  // namespace body

@@ -1,5 +1,6 @@
 #include "media/aziele_section_prop.h"
 
+#include <limits>
 #include <utility>
 
 #include "core/exceptions.h"
@@ -70,9 +71,8 @@ const std::string& AzieleSectionProp::toSpriteKey() const {
 }
 
 std::int64_t AzieleSectionProp::azieleDist(std::int32_t targetAz, std::int32_t targetEl) const {
-  const std::int64_t da = static_cast<std::int64_t>(targetAz) - aziele.azi;
-  const std::int64_t de = static_cast<std::int64_t>(targetEl) - aziele.ele;
-  return da * da + de * de;
+  return squaredDistance(static_cast<std::int64_t>(targetAz) - aziele.azi,
+                         static_cast<std::int64_t>(targetEl) - aziele.ele);
 }
 
 AzieleSectionProp& AzieleSectionProp::aziMirrorSet() {

@@ -10,6 +10,7 @@
 //
 // the numbers unscaled, the type after "#" (empty when none).
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,19 @@ class AzieleSectionProp : public render::SectionProp {
 
   // The squared distance from a target view in whole degrees, with no wrap-around at 180.
   std::int64_t azieleDist(std::int32_t targetAz, std::int32_t targetEl) const;
+
+  // da * da + de * de, sticking at the 64-bit maximum: two views near the opposite 32-bit
+  // limits are 2^32 apart, whose square does not fit.
+  static constexpr std::int64_t squaredDistance(std::int64_t da, std::int64_t de) {
+    const std::int64_t a = square(da);
+    const std::int64_t e = square(de);
+    return a > kFarthest - e ? kFarthest : a + e;
+  }
+  static constexpr std::int64_t square(std::int64_t d) {
+    // 3037000499 is the largest whole number whose square fits in 63 bits.
+    return d > 3037000499 || d < -3037000499 ? kFarthest : d * d;
+  }
+  static constexpr std::int64_t kFarthest = std::numeric_limits<std::int64_t>::max();
 
   // Negate the azimuth and the width in place (the view of the other side, drawn mirrored).
   AzieleSectionProp& aziMirrorSet();

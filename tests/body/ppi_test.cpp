@@ -14,6 +14,7 @@
 #include "body_io_fixture.h"
 #include "core/exceptions.h"
 #include "media/zorq_image_fp.h"
+#include "platform/headless/log_capture.h"
 #include "system/const.h"
 
 namespace {
@@ -118,6 +119,74 @@ TEST(PpiSections, UnreadableLinesFail) {
   }
 }
 
+// Lines a careless edit or a hostile file can hold: each is logged with its
+// file and line; a number that is no number reads as 0, and a line whose
+// numbers leave 32 bits once read, scaled, mirrored or moved, or whose height
+// is negative, is skipped, so the view is shown by its neighbours.
+TEST(PpiSections, MalformedNumbersAreLoggedWithTheirFileAndLine) {
+  struct Case {
+    const char* what;
+    const PK* part;
+    int percent;
+    const char* line;
+    bool kept;
+    const char* logged;
+  } cases[] = {
+      {"letters read as 0", &PK::ARM1_R, 100, "0,0:0,0,ab,10,5,5", true,
+       "\"ab\" is not a whole number, read as 0"},
+      {"a letter view", &PK::ARM1_R, 100, "north,0:0,0,10,10,5,5", true, "\"north\" is not a whole number"},
+      {"beyond 32 bits", &PK::ARM1_R, 100, "0,0:0,0,99999999999,10,5,5", false, "beyond the 32-bit range"},
+      {"beyond 64 bits", &PK::ARM1_R, 100, "0,0:0,0,10,99999999999999999999999,5,5", false,
+       "beyond the 32-bit range"},
+      {"a view beyond 32 bits", &PK::ARM1_R, 100, "4294967296,0:0,0,10,10,5,5", false,
+       "beyond the 32-bit range"},
+      {"a negative height", &PK::ARM1_R, 100, "0,0:0,0,10,-10,5,5", false, "a negative height"},
+      {"left part at the minimum azimuth", &PK::ARM1_L, 100, "-2147483648,0:0,0,10,10,5,5", false,
+       "32-bit minimum"},
+      {"left part at the minimum width", &PK::ARM1_L, 100, "0,0:0,0,-2147483648,10,5,5", false,
+       "32-bit minimum"},
+      {"a skirt twin at the minimum width", &PK::LONGSKIRT, 100, "0,0#M20:0,0,-2147483648,10,5,5", false,
+       "32-bit minimum"},
+      {"centre at the minimum, top-fix above it", &PK::ARM1_R, 100, "0,0:0,0,10,10,5,-2147483648", false,
+       "32-bit minimum"},
+      {"top-fix on a centre at the minimum", &PK::ARM1_R, 100, "0,0:0,0,10,10,5,-2147483648,5,-2147483648",
+       false, "32-bit minimum"},
+      {"a huge scale folder", &PK::ARM1_R, 2147483647, "0,0:0,0,101,10,5,5", false,
+       "\"101\" at 2147483647 percent is beyond the 32-bit range"},
+      {"a huge scale folder, negative", &PK::ARM1_R, 2147483647, "0,0:-101,0,1,1,0,0", false,
+       "beyond the 32-bit range"},
+      {"the right part at the minimum azimuth is fine", &PK::ARM1_R, 100, "-2147483648,0:0,0,10,10,5,5", true,
+       nullptr},
+      {"a negative width is a mirrored section", &PK::ARM1_R, 100, "0,0:0,0,-10,10,5,5", true, nullptr},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> logs;
+    Ppi ppi = bare(*c.part, c.percent / 100.0);
+    ppi.azieleMinimizePercent = c.percent;
+    {
+      plat::headless::LogCapture capture;
+      ppi.setProperties(c.line, tables().get(*c.part)->param.lr == PartsParam::LR::L,
+                        "person/Aria/bodyParts/Arm1_sec.txt:3");
+      logs = capture.lines();
+    }
+    EXPECT_EQ(!ppi.sepaProps.empty(), c.kept) << c.what;
+    if (!c.logged) {
+      EXPECT_TRUE(logs.empty()) << c.what << ": " << (logs.empty() ? "" : logs[0]);
+      continue;
+    }
+    ASSERT_EQ(logs.size(), 1u) << c.what;
+    EXPECT_TRUE(logs[0].starts_with("person/Aria/bodyParts/Arm1_sec.txt:3: ")) << logs[0];
+    EXPECT_NE(logs[0].find(c.logged), std::string::npos) << c.what << ": " << logs[0];
+  }
+  Ppi ppi = bare(PK::HEAD);
+  try {
+    ppi.setProperties("30,0:1,2,3,4,5", false, "person/Aria/bodyParts/Head_sec.txt:7");
+    ADD_FAILURE() << "no throw";
+  } catch (const core::ArgumentOutOfRangeException& e) {
+    EXPECT_TRUE(std::string(e.what()).starts_with("person/Aria/bodyParts/Head_sec.txt:7: ")) << e.what();
+  }
+}
+
 TEST(PpiSections, ALongSkirtSpreadOneWayGetsItsMirrorTwin) {
   Ppi skirt = bare(PK::LONGSKIRT);
   skirt.setProperties("0,0#L11:0,0,10,20,5,5", false);
@@ -160,7 +229,7 @@ TEST(PpiViews, TheNearestViewWinsAndTiesGoToTheFirst) {
   }
 }
 
-TEST(PpiViews, AMissingTypeFallsBackToThePlainSectionsAndAnswersAreKept) {
+TEST(PpiViews, AMissingTypeFallsBackToThePlainSectionsAndNothingIsKeptPerView) {
   Ppi ppi = bare(PK::WING_L);
   ppi.setProperties("0,0:0,0,1,1,0,0", false);
   ppi.setProperties("90,0:1,0,1,1,0,0", false);
@@ -168,16 +237,75 @@ TEST(PpiViews, AMissingTypeFallsBackToThePlainSectionsAndAnswersAreKept) {
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->indX, 0);
 
-  // A T2 section arriving later does not change an answer already given; a
-  // view not asked for yet finds it.
+  // No answer is remembered: a T2 section arriving later is what every view
+  // of T2 finds from then on, and asking many views holds no more memory.
   ppi.setProperties("45,0#T2:7,0,1,1,0,0", false);
-  EXPECT_EQ(ppi.ggetPropWhenNotExistsThenNoType(45, 0, "T2")->indX, 0);
+  const std::size_t bytes = ppi.viewIndexBytes();
+  EXPECT_EQ(ppi.ggetPropWhenNotExistsThenNoType(45, 0, "T2")->indX, 7);
   EXPECT_EQ(ppi.ggetPropWhenNotExistsThenNoType(44, 0, "T2")->indX, 7);
-  EXPECT_EQ(ppi.propCache.Count(), 2);
+  for (int az = -180; az < 180; ++az)
+    for (int el = -90; el <= 90; ++el) ppi.ggetPropWhenNotExistsThenNoType(az, el, "T2");
+  EXPECT_EQ(ppi.viewIndexBytes(), bytes);
 
   Ppi empty = bare(PK::NAN_);
   EXPECT_EQ(empty.ggetPropWhenNotExistsThenNoType(0, 0, ""), nullptr);
-  EXPECT_TRUE(empty.propCache.ContainsKey(Ppi::AzieleKey{0, 0, ""}));
+}
+
+// The nearest section as the format defines it, one section after another.
+const AzieleSectionProp* nearestByScan(const Ppi& ppi, std::int32_t az, std::int32_t el,
+                                       std::string_view type) {
+  const AzieleSectionProp* best = nullptr;
+  std::int64_t bestDistance = 999999;
+  for (const AzieleSectionProp& sp : ppi.sepaProps) {
+    if (sp.type != type) continue;
+    const std::int64_t d = sp.azieleDist(az, el);
+    if (d < bestDistance) {
+      best = &sp;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+TEST(PpiViews, TheIndexFindsWhatAScanOfEverySectionFinds) {
+  // Crowded views with repeats (ties), two types, and views far out and at
+  // the 32-bit limits, where a distance no longer fits 64 bits.
+  Ppi ppi = bare(PK::HEAD);
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+  };
+  for (int i = 0; i < 60; ++i) {
+    const int az = next(37) * 10 - 180;
+    const int el = next(7) * 15 - 45;
+    ppi.setProperties(std::to_string(az) + "," + std::to_string(el) + (i % 3 ? "" : "#T2") + ":" +
+                          std::to_string(i) + ",0,1,1,0,0",
+                      false);
+  }
+  for (const char* line :
+       {"2147483647,0:100,0,1,1,0,0", "-2147483648,-2147483648:101,0,1,1,0,0", "900,0:102,0,1,1,0,0"}) {
+    ppi.setProperties(line, false);
+  }
+  const std::int32_t far[] = {-2147483647 - 1, -2147483647, -3000, -1000, 1000, 3000, 2147483646, 2147483647};
+  for (const char* type : {"", "T2", "T9"}) {
+    int compared = 0;
+    const auto check = [&](std::int32_t az, std::int32_t el) {
+      const AzieleSectionProp* want = nearestByScan(ppi, az, el, type);
+      const AzieleSectionProp* got = ppi.ggetProp(az, el, type);
+      ASSERT_EQ(got, want) << az << "," << el << "#" << type;
+      ++compared;
+    };
+    for (int az = -200; az <= 200; ++az)
+      for (int el = -100; el <= 100; el += 3) check(az, el);
+    for (std::int32_t a : far)
+      for (std::int32_t e : far) check(a, e);
+    for (std::int32_t a : far) check(a, 0);
+    EXPECT_GT(compared, 0);
+  }
+  // Far from every section nothing is near enough, as before.
+  EXPECT_EQ(ppi.ggetProp(0, 5000, ""), nullptr);
+  EXPECT_EQ(ppi.ggetProp(2147483647, 0, "")->indX, 100);
 }
 
 // A person's body-part folder: a head in scale folder 50, shoulders from the
@@ -286,6 +414,28 @@ TEST_F(PpiLoadTest, APartWithoutASectionFileHasNoImages) {
   EXPECT_TRUE(leg.sepaProps.empty());
   EXPECT_TRUE(env.logged("Aria|Leg1_L|aziele cannot loaded"));
   EXPECT_TRUE(env.logged("person/Aria/bodyParts/Leg1_L_sec.txt|存在しない"));
+}
+
+TEST(PpiLoad, AnEmptySectionFileIsReportedAsEmptyAndBadLinesByFileAndLine) {
+  BodyIo env;
+  env.load({
+      text("person/Aria/bodyParts/Leg2_sec.txt", ""),
+      text("person/Aria/bodyParts/Head_sec.txt",
+           "$IMG_ROOT/head.png\n0,0:0,0,ab,10,5,5\n\n90,0:0,0,10,-1,5,5"),
+      texture("person/Aria/bodyParts/100/head.png", 20, 20),
+  });
+  Ppi leg(env.io, kAria, tables().get(PK::LEG2_R));
+  env.run(leg.load());
+  EXPECT_EQ(leg.scr, nullptr);
+  EXPECT_TRUE(env.logged("person/Aria/bodyParts/Leg2_sec.txt:1: the section file is empty"));
+  EXPECT_FALSE(env.logged("Leg2_sec.txt|存在しない"));
+
+  Ppi head(env.io, kAria, tables().get(PK::HEAD));
+  env.run(head.load());
+  ASSERT_NE(head.scr, nullptr);
+  EXPECT_EQ(head.sepaProps.size(), 1u);
+  EXPECT_TRUE(env.logged("person/Aria/bodyParts/Head_sec.txt:2: \"ab\" is not a whole number, read as 0"));
+  EXPECT_TRUE(env.logged("person/Aria/bodyParts/Head_sec.txt:4: a negative height shows nothing"));
 }
 
 TEST_F(PpiLoadTest, APreparedBodyHasItsBodyTypeAndAnImageSetPerLoadedPart) {

@@ -165,4 +165,44 @@ TEST_F(SampleFighterTest, ItsPersonIsPreparedAndItsStandingPoseDrawnPartByPart) 
   EXPECT_THROW(stand.draw(body, {base, "sample"}, nullptr), core::IllegalStateException);
 }
 
+// Her parts' views: over a sweep of every azimuth and elevation in whole
+// degrees, the index finds the section a scan of every section finds (the
+// nearest; the first in file order on a tie; the plain ones for a missing
+// type), and no lookup adds memory.
+TEST_F(SampleFighterTest, EveryViewOfASweepFindsTheSectionAScanFinds) {
+  PersonBody body = PersonBody::body(&BodyTypeLibrary::Key::COMMON, &BodySize::ARIA_SIZE);
+  run(body.init(PersonRef{"ARIA", "Aria"}, BodyLoadContext{io, &tables(), &bodyTypes, &progress}));
+  const auto scan = [](const Ppi& ppi, int az, int el, std::string_view type) {
+    const AzieleSectionProp* best = nullptr;
+    std::int64_t bestDistance = 999999;
+    for (const AzieleSectionProp& sp : ppi.sepaProps) {
+      if (sp.type != type) continue;
+      const std::int64_t d = sp.azieleDist(az, el);
+      if (d < bestDistance) {
+        best = &sp;
+        bestDistance = d;
+      }
+    }
+    return best;
+  };
+  int parts = 0;
+  for (const PK* key : PK::values()) {
+    const Ppi* ppi = body.ppiMap.get(tables().get(key));
+    if (!ppi || ppi->sepaProps.empty()) continue;
+    ++parts;
+    const std::size_t bytes = ppi->viewIndexBytes();
+    for (int az = -180; az < 180; ++az) {
+      for (int el = -90; el <= 90; ++el) {
+        const AzieleSectionProp* plain = scan(*ppi, az, el, "");
+        ASSERT_EQ(ppi->ggetPropWhenNotExistsThenNoType(az, el, ""), plain)
+            << key->name() << " " << az << "," << el;
+        ASSERT_EQ(ppi->ggetPropWhenNotExistsThenNoType(az, el, "T2"), plain)
+            << key->name() << " " << az << "," << el;
+      }
+    }
+    EXPECT_EQ(ppi->viewIndexBytes(), bytes) << key->name();
+  }
+  EXPECT_EQ(parts, 15);
+}
+
 }  // namespace
