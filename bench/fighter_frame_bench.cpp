@@ -101,10 +101,14 @@ class Proceeder : public Tree::FrameProceeder {};
 // A fighter as drawing sees it: where it stands, and its draw key of each part.
 class Fighter : public motion::MotionOwner {
  public:
-  explicit Fighter(int index) : x_(40.0 + 70.0 * index) {
-    for (const PK* key : PK::values())
+  // Its keys are interned on the screen once, as a fighter does when it enters the fight.
+  Fighter(int index, render::ScrManagerFP& sm) : x_(40.0 + 70.0 * index) {
+    for (const PK* key : PK::values()) {
       keys_.set(key, "owner" + std::to_string(index) + ":" + std::string(key->name()));
+      interned_.set(key, sm.renderKeys().intern(keys_.get(key)));
+    }
     owner_.uniqueKeyPpi = &keys_;
+    owner_.partRenderKeys = &interned_;
   }
   const body::DrawOwner* drawOwner() const override { return &owner_; }
   arithmetic::Dim3 ggetLandFixedCoord() const override { return arithmetic::Dim3(x_, 0.0, 0.0); }
@@ -114,13 +118,14 @@ class Fighter : public motion::MotionOwner {
  private:
   double x_;
   core::Map<const PK*, std::string> keys_;
+  body::OrdinalMap<PK, render::RenderKey> interned_;
   body::DrawOwner owner_;
 };
 
 struct Fight {
-  explicit Fight(const motion::Motion* first) {
+  Fight(const motion::Motion* first, render::ScrManagerFP& sm) {
     for (int i = 0; i < kFighters; ++i) {
-      fighters.push_back(std::make_unique<Fighter>(i));
+      fighters.push_back(std::make_unique<Fighter>(i, sm));
       firers.push_back(std::make_unique<motion::CountingEffectFirer>(
           motion::CountingEffectFirer::EffectExists{}, fighters.back().get()));
       states.push_back(std::make_unique<motion::MotionState>(first, &proceeder, firers.back().get()));
@@ -172,7 +177,7 @@ void fighterFrames(benchmark::State& state, int handoverEvery) {
   render::Renders renders(platform);
   renders.prepare(render::RenderMaterials::builtin());
   render::ScrManagerFP sm({900, 500, nullptr, &renders});
-  Fight fight(walk);
+  Fight fight(walk, sm);
   std::array<bool, kFighters> running{};
   std::array<const motion::Motion*, kFighters> next{};
   long frame = 0;

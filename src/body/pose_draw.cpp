@@ -2,6 +2,7 @@
 // solve decided, each the section of the person's images nearest the part's
 // view, placed by the part's draw request.
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "body/draw_owner.h"
@@ -42,6 +43,8 @@ void PmexProperty::draw(PersonBody& body, const std::pair<render::RenderToInfo, 
     }
   }
   std::string editorKey;
+  const double sinRot = std::sin(toInfo.first.rot);
+  const double cosRot = std::cos(toInfo.first.rot);
   for (const PK* key : drawPartsOrder) {
     PartsProperty& pp = prop(key);
     if (key == &PK::WEAPON_L || key == &PK::WEAPON_R) {
@@ -55,18 +58,27 @@ void PmexProperty::draw(PersonBody& body, const std::pair<render::RenderToInfo, 
     const std::int32_t azimuth = AngleExt::deg(pp.finAzi);
     const std::int32_t elevation = AngleExt::deg(pp.finEle);
     const double zoom = ppi->publishZoomRate();
-    const render::RenderToInfo request = toArgConvert(pp, pp.typeAndDir, toInfo.first, zoom, zoom);
+    const render::RenderToInfo request =
+        toArgConvert(pp, pp.typeAndDir, toInfo.first, zoom, zoom, sinRot, cosRot);
     const std::string_view variant = pp.typeAndDir.type(owner ? &variantOwner : nullptr, *this);
     std::string_view srkey;
+    render::RenderKey interned;
     if (owner) {
-      const std::string* ownersKey = owner->uniqueKeyPpi ? owner->uniqueKeyPpi->find(key) : nullptr;
-      if (ownersKey) srkey = *ownersKey;
+      const render::RenderKey* ownersInterned =
+          owner->partRenderKeys ? owner->partRenderKeys->find(key) : nullptr;
+      if (ownersInterned && *ownersInterned) {
+        interned = *ownersInterned;
+        srkey = interned.text();
+      } else if (const std::string* ownersKey =
+                     owner->uniqueKeyPpi ? owner->uniqueKeyPpi->find(key) : nullptr) {
+        srkey = *ownersKey;
+      }
     } else {
       editorKey.assign(toInfo.second);
       editorKey += key->name();
       srkey = editorKey;
     }
-    ppi->draw(azimuth, elevation, variant, request, srkey, queue);
+    ppi->draw(azimuth, elevation, variant, request, srkey, interned, queue);
   }
 }
 

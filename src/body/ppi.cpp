@@ -137,6 +137,10 @@ plat::Task<> Ppi::load() {
     auto sheet = std::make_unique<render::Scr>(sheetPath, false, 1.0);
     co_await sheet->load(io, std::move(sections));
     scr = std::move(sheet);
+    // The sheet is cut once and kept for the run: each section's sprite is
+    // found here, not in every draw.
+    sprites_.clear();
+    for (const AzieleSectionProp& sp : sepaProps) sprites_.push_back(scr->spriteWithOption(sp.toSpriteKey()));
   }
   if (!scr && !namesNoSheet) {
     core::log::write((sectionFile.empty() ? ppiRoot(person) + displayName + std::string(kSectionFileSuffix)
@@ -298,11 +302,14 @@ double Ppi::publishZoomRate() const {
 }
 
 void Ppi::draw(std::int32_t targetAzi, std::int32_t targetEle, std::string_view type,
-               const render::RenderToInfo& toArg, std::string_view srkey, render::DrawQueue& queue) {
+               const render::RenderToInfo& toArg, std::string_view srkey, render::RenderKey key,
+               render::DrawQueue& queue) const {
   if (!scr) return;
   const AzieleSectionProp* sp = ggetPropWhenNotExistsThenNoType(targetAzi, targetEle, type);
   if (!sp) return;
-  queue.push(render::DrawRequest{srkey, scr.get(), sp->toSpriteKey(), toArg});
+  const auto at = static_cast<std::size_t>(sp - sepaProps.data());
+  const render::SpriteWithOption* sprite = at < sprites_.size() ? sprites_[at] : nullptr;
+  queue.push(render::DrawRequest{srkey, scr.get(), sp->toSpriteKey(), toArg, key, sprite});
 }
 
 }  // namespace body

@@ -43,6 +43,7 @@
 #include "media/aziele_section_prop.h"
 #include "media/scr.h"
 #include "platform/task.h"
+#include "render/render_key.h"
 #include "render/render_to_info.h"
 
 namespace sys {
@@ -107,7 +108,13 @@ class Ppi {
   // Queues the section nearest the view under the renderer key srkey; nothing
   // when the part has no sheet or no section for the view.
   void draw(std::int32_t targetAzi, std::int32_t targetEle, std::string_view type,
-            const render::RenderToInfo& toArg, std::string_view srkey, render::DrawQueue& queue);
+            const render::RenderToInfo& toArg, std::string_view srkey, render::DrawQueue& queue) {
+    draw(targetAzi, targetEle, type, toArg, srkey, render::RenderKey(), queue);
+  }
+  // The same under a key interned beforehand (none: srkey is interned by the queue).
+  void draw(std::int32_t targetAzi, std::int32_t targetEle, std::string_view type,
+            const render::RenderToInfo& toArg, std::string_view srkey, render::RenderKey key,
+            render::DrawQueue& queue) const;
 
   std::unique_ptr<render::Scr> scr;  // null until loaded, and for good without sections or sheet
   double azieleMinimizeRate = 1.0;
@@ -140,6 +147,9 @@ class Ppi {
   static std::int32_t nearest(const TypeIndex& index, std::int32_t targetAz, std::int32_t targetEl);
 
   std::vector<TypeIndex> views_;
+  // The sprite of each section of sepaProps on the loaded sheet, found once
+  // when it has loaded.
+  std::vector<const render::SpriteWithOption*> sprites_;
 };
 
 }  // namespace body

@@ -147,6 +147,20 @@ class SlotTable {
   }
   Entry* find(const K& k) { return const_cast<Entry*>(std::as_const(*this).find(k)); }
 
+  // A lookup by a value of another type that hashes and compares equal to the
+  // key it stands for (a text view for a text key): no key is made.
+  template <class Q>
+  const Entry* findLike(const Q& q) const {
+    if (buckets_.empty()) return nullptr;
+    std::size_t h = Hash<Q>{}(q)*0x9e3779b97f4a7c15ULL;
+    h ^= h >> 29;
+    for (int i = buckets_[h & (buckets_.size() - 1)]; i >= 0; i = slots_[i].next) {
+      const Slot& s = slots_[i];
+      if (s.hash == h && s.entry->first == q) return &*s.entry;
+    }
+    return nullptr;
+  }
+
   // Stores or replaces; returns true when a new entry was made.
   template <class VV>
   bool store(const K& k, VV&& v) {
@@ -414,6 +428,14 @@ class Map {
     const value_type* e = isNullKey(key) ? nullptr : table_.find(key);
     return e ? &e->second : nullptr;
   }
+
+  // The entry of a key given as a value of another type that hashes and
+  // compares like it, such as a text view for a text key (std::hash gives a
+  // text and its view the same hash); nullptr when absent. Makes no key, so
+  // it allocates nothing.
+  template <class Q>
+  requires std::is_same_v<H, Hash<K>> && requires(const K& k, const Q& q) { k == q; }
+  const value_type* findEntryLike(const Q& q) const { return table_.findLike(q); }
 
   int Count() const { return table_.count(); }
   bool empty() const { return table_.count() == 0; }

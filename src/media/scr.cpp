@@ -1,5 +1,4 @@
 #include "media/scr.h"
-#include "core/per_boot.h"
 
 #include <utility>
 
@@ -34,17 +33,23 @@ const plat::Sprite* Scr::sprite() const {
 }
 
 const SpriteWithOption* Scr::spriteWithOption(std::string_view sectionKey) const {
-  if (sectionKey.empty()) return spriteWithOption();
+  return spriteWithOption(sectionKey, nullptr);
+}
+
+const SpriteWithOption* Scr::spriteWithOption(std::string_view sectionKey,
+                                              std::string_view* storedKey) const {
+  if (storedKey) *storedKey = {};
   if (!image) return nullptr;
-  // The map is keyed by std::string: the key is copied into a buffer kept for the next lookup,
-  // so a draw looks its section up without allocating (drawing is main-thread only). The
-  // buffer is the boot's, like every other piece of state kept between calls.
-  struct LookupKey {
-    std::string text;
-  };
-  std::string& key = core::PerBoot::current().get<LookupKey>().text;
-  key.assign(sectionKey);
-  return image->sprites.find(key);
+  if (sectionKey.empty()) {
+    const SpriteWithOption* main = spriteWithOption();
+    if (main && storedKey) *storedKey = image->mainSecKey;
+    return main;
+  }
+  // Looked up by the view itself: no key text is made.
+  const auto* entry = image->sprites.findEntryLike(sectionKey);
+  if (!entry) return nullptr;
+  if (storedKey) *storedKey = entry->first;
+  return &entry->second;
 }
 
 const std::string* Scr::decideSectionKey(std::int64_t frame) const {

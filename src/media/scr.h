@@ -40,6 +40,9 @@ class Scr {
   // A section's sprite by key, the main one for ""; nullptr as above or when the sheet has no
   // such section.
   const SpriteWithOption* spriteWithOption(std::string_view sectionKey) const;
+  // The same, also giving the sheet's own text of the section key in storedKey (empty when
+  // there is no such section): a view that stays valid as long as the sheet.
+  const SpriteWithOption* spriteWithOption(std::string_view sectionKey, std::string_view* storedKey) const;
   // The section the sheet's animation shows at a frame; nullptr as above or when the animation
   // has no frames.
   const std::string* decideSectionKey(std::int64_t frame) const;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/dim3_ext.h"
 #include "core/exceptions.h"
 #include "core/kelvanes_numbers.h"
 #include "core/kelvanes_text.h"
@@ -93,7 +94,14 @@ SpriteWithOption SectionProp::createSprite(std::shared_ptr<const plat::Texture> 
   out.option.mirror = wid < 0;
   out.option.topFixX = static_cast<float>(static_cast<double>(tpfX) - ctrX);
   out.option.topFixY = static_cast<float>(static_cast<double>(tpfY) - ctrY);
+  out.option.lean = RenderOption::leanOf(out.option);
   return out;
+}
+
+double RenderOption::leanOf(const RenderOption& option) {
+  // A top-fix point on the centre has no direction (NaN): it counts as upright.
+  const double lean = arithmetic::Dim3Ext::angleWith(arithmetic::Dim3(0.0, -1.0, 0.0), option.topFixDim3());
+  return std::isnan(lean) ? 0.0 : lean;
 }
 
 std::int32_t SectionProp::hashCode() const {

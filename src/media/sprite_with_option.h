@@ -14,7 +14,13 @@ struct RenderOption {
   float topFixX = 0.0f;
   float topFixY = -1.0f;
 
+  // The angle in radians from upright to the top-fix direction, as the draw back end turns the
+  // sprite by it; 0 when the top-fix point is the centre. Worked out once, when the sprite is
+  // cut (leanOf), so that drawing does not work it out for every sprite of every frame.
+  double lean = 0.0;
+
   bool xrev() const { return mirror; }
+  static double leanOf(const RenderOption& option);
   // The same vector as (x, y, 0); (0, -1, 0) is upright.
   arithmetic::Dim3 topFixDim3() const { return arithmetic::Dim3(topFixX, topFixY, 0.0); }
 };

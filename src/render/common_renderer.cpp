@@ -8,21 +8,19 @@
 namespace render {
 
 CommonRenderer::F::F(const Scr& partScr, std::string_view sectionKey)
-    : partScr(&partScr), sectionKey(sectionKey), spriteWithOption(partScr.spriteWithOption(sectionKey)) {}
+    : partScr(&partScr), spriteWithOption(partScr.spriteWithOption(sectionKey, &this->sectionKey)) {}
 
 CommonRenderer::F::F(const Scr& partScr, std::int64_t frame) : partScr(&partScr) {
   // An animation without frames shows nothing.
   if (const std::string* key = partScr.decideSectionKey(frame)) {
-    sectionKey = *key;
-    spriteWithOption = partScr.spriteWithOption(*key);
+    spriteWithOption = partScr.spriteWithOption(*key, &sectionKey);
   }
 }
 
-CommonRenderer::RenderInfo CommonRenderer::RenderInfo::fromTo(const F& from, const T& to,
-                                                              std::string_view srkey) {
+CommonRenderer::RenderInfo CommonRenderer::RenderInfo::fromTo(const F& from, const T& to, RenderKey key) {
   RenderInfo info;
   const auto queued = to.toInfo.sm ? to.toInfo.sm->renderInfos().size() : 0;
-  info.assign(from, to, srkey, static_cast<std::int32_t>(queued));
+  info.assign(from, to, key, static_cast<std::int32_t>(queued));
   return info;
 }
 
@@ -34,20 +32,20 @@ CommonRenderer::F CommonRenderer::RenderInfo::from() const {
   return f;
 }
 
-void CommonRenderer::RenderInfo::assign(const F& source, const T& destination, std::string_view key,
-                                        std::int32_t at) {
+void CommonRenderer::RenderInfo::assign(const F& source, const T& destination, RenderKey k, std::int32_t at) {
   partScr = source.partScr;
-  sectionKey.assign(source.sectionKey);
+  sectionKey = source.sectionKey;
   spriteWithOption = source.spriteWithOption;
   to = destination;
-  srkey.assign(key);
+  key = k;
+  srkey = k.text();
   addedAt = at;
 }
 
 void CommonRenderer::draw(bool windowEffectTarget) {
   if (!t.toInfo.sm) throw core::IllegalStateException("a draw needs the screen manager it is queued on");
   f.execEffector();
-  Renders::gcopyTo(f, t, srkey, windowEffectTarget);
+  Renders::gcopyTo(f, t, key, srkey, windowEffectTarget);
 }
 
 }  // namespace render

@@ -15,17 +15,21 @@
 // in frame N is on screen from frame N + 1. At equal depth a later-queued request is drawn in
 // front of an earlier one.
 //
-// A builder is a short-lived value: its key and section key are views of the caller's texts,
-// valid until draw(), which copies what the queue keeps. The source's sprite is taken from the
-// sheet, which must stay loaded until the publish (sheets live for the run). A source section
-// that the sheet lacks, or a sheet not loaded yet, gives a source without a sprite: its draw
-// is queued and then shows nothing, as a key that was not drawn.
+// A builder is a short-lived value: its key is a view of the caller's text until draw(), which
+// interns it in the destination's key table (render_key.h); a key interned beforehand
+// (CommonRenderer(RenderKey)) costs nothing per draw. The source's section key becomes the
+// sheet's own text of it, and its sprite is taken from the sheet, which must stay loaded until
+// the publish (sheets live for the run): nothing of the caller's texts is kept or copied. A
+// source section that the sheet lacks, or a sheet not loaded yet, gives a source without a
+// sprite (and an empty section key): its draw is queued and then shows nothing, as a key that
+// was not drawn.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "media/sprite_with_option.h"
+#include "render/render_key.h"
 #include "render/render_to_info.h"
 
 namespace render {
@@ -46,6 +50,10 @@ class CommonRenderer {
     F() = default;
     // "" selects the sheet's main section.
     F(const Scr& partScr, std::string_view sectionKey);
+    // A section whose sprite the caller has already found on the sheet; sectionKey must stay
+    // valid as long as the sheet does.
+    F(const Scr& partScr, std::string_view sectionKey, const SpriteWithOption* resolved)
+        : partScr(&partScr), sectionKey(sectionKey), spriteWithOption(resolved) {}
     // The section the sheet's animation shows at the frame.
     F(const Scr& partScr, std::int64_t frame);
 
@@ -70,23 +78,27 @@ class CommonRenderer {
 
   // One queued request, as the screen manager keeps it until its publish. `addedAt` is the
   // number of requests queued on the manager before this one: its place in the queue.
+  // Its texts are views of the sheet's section key and of the interned render key: queueing
+  // copies no text.
   struct RenderInfo {
     const Scr* partScr = nullptr;
-    std::string sectionKey;
+    std::string_view sectionKey;
     const SpriteWithOption* spriteWithOption = nullptr;
     T to;
-    std::string srkey;
+    std::string_view srkey;
+    RenderKey key;
     std::int32_t addedAt = 0;
 
     // A new request queued after everything on the destination's screen manager so far.
-    static RenderInfo fromTo(const F& from, const T& to, std::string_view srkey);
-    // The source as a builder's source (views of this request's texts).
+    static RenderInfo fromTo(const F& from, const T& to, RenderKey key);
+    // The source as a builder's source.
     F from() const;
-    // Refills a kept request in place, reusing its texts' storage.
-    void assign(const F& from, const T& to, std::string_view srkey, std::int32_t addedAt);
+    // Refills a kept request in place.
+    void assign(const F& from, const T& to, RenderKey key, std::int32_t addedAt);
   };
 
   explicit CommonRenderer(std::string_view srkey) : srkey(srkey) {}
+  explicit CommonRenderer(RenderKey key) : srkey(key.text()), key(key) {}
 
   CommonRenderer& from(const Scr& partScr, std::string_view secKey) {
     f = F(partScr, secKey);
@@ -146,6 +158,8 @@ class CommonRenderer {
   F f;
   T t;
   std::string_view srkey;
+  // srkey interned, when the caller had it so.
+  RenderKey key;
 };
 
 }  // namespace render

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "render/render_key.h"
+
 namespace plat {
 class SpriteRenderer;
 class SpriteRenderers;
@@ -38,6 +40,16 @@ class KelvaneSpriteRenderer {
   bool disable = false;
   const FightMaterialType* fightMaterialType;
   std::int32_t noDrawFrame = 0;
+
+ private:
+  friend class Renders;
+  friend class DeadRenderers;
+  // The key the renderer serves, whose entry points back at it.
+  detail::RenderKeyEntry* key_ = nullptr;
+  // Its neighbours in the back end's free pool while it is hidden.
+  KelvaneSpriteRenderer* deadPrev_ = nullptr;
+  KelvaneSpriteRenderer* deadNext_ = nullptr;
+  bool inDeadPool_ = false;
 };
 
 }  // namespace render

@@ -7,6 +7,7 @@
 
 #include "platform/sprite.h"
 #include "render/alpha.h"
+#include "render/render_key.h"
 
 namespace render {
 
@@ -15,7 +16,8 @@ class FightMaterialType;
 struct OpenGLinput {
   // nullptr: nothing to show.
   const plat::Sprite* sprite = nullptr;
-  const std::string* srkey = nullptr;
+  // The request's render key.
+  RenderKey key;
   double depth = 0.0;
   std::int32_t addedAt = 0;
   double scale = 1.0;

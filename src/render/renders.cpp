@@ -51,13 +51,14 @@ void Renders::prepare(const RenderMaterials& from) {
   prepared_ = true;
 }
 
-void Renders::gcopyTo(const CommonRenderer::F& from, const CommonRenderer::T& to, std::string_view srkey,
-                      bool windowEffectTarget) {
-  to.toInfo.sm->enqueue(from, to, srkey, windowEffectTarget);
+void Renders::gcopyTo(const CommonRenderer::F& from, const CommonRenderer::T& to, RenderKey key,
+                      std::string_view srkey, bool windowEffectTarget) {
+  ScrManagerFP& sm = *to.toInfo.sm;
+  sm.enqueue(from, to, sm.renderKeys().adopt(key, srkey), windowEffectTarget);
 }
 
 std::optional<OpenGLinput> Renders::genGLinputs(const CommonRenderer::F& from, const CommonRenderer::T& to,
-                                                const std::string& srkey, std::int32_t addedAt) const {
+                                                RenderKey key, std::int32_t addedAt) const {
   const RenderToInfo& d = to.toInfo;
   const SpriteWithOption* section = from.spriteWithOption;
   bool xrev = d.xrev;
@@ -68,7 +69,7 @@ std::optional<OpenGLinput> Renders::genGLinputs(const CommonRenderer::F& from, c
 
   OpenGLinput glin;
   glin.sprite = section ? &section->sprite : nullptr;
-  glin.srkey = &srkey;
+  glin.key = key;
   glin.depth = d.depth;
   glin.addedAt = addedAt;
   glin.scale = 1.0;
@@ -81,8 +82,7 @@ std::optional<OpenGLinput> Renders::genGLinputs(const CommonRenderer::F& from, c
   glin.xrev = xrev;
   // The section's own lean, then the destination's turn in whole degrees. A section whose
   // top-fix point is its centre has no upright direction: it counts as upright.
-  double lean = section ? arithmetic::Dim3Ext::angleWith(vertical, section->option.topFixDim3()) : 0.0;
-  if (std::isnan(lean)) lean = 0.0;
+  const double lean = section ? section->option.lean : 0.0;
   glin.rot = (lean * 180 / std::numbers::pi + body::AngleExt::deg(rot)) * (xrev ? 1 : -1);
   const Color& c = d.flash.color();
   glin.flashR = c.saturateOneR();
@@ -102,32 +102,35 @@ void Renders::useMaterial(KelvaneSpriteRenderer& r, const FightMaterialType* typ
 }
 
 KelvaneSpriteRenderer& Renders::rendererFor(const OpenGLinput& glin) {
-  if (KelvaneSpriteRenderer** own = sprites.find(*glin.srkey); own && *own) return **own;
+  detail::RenderKeyEntry& key = *glin.key.entry_;
+  if (key.renderer) return *key.renderer;
   KelvaneSpriteRenderer* r;
   if (!deadSprites.empty()) {
     r = deadSprites.back();
     deadSprites.pop_back();
-    sprites.Remove(r->srkey);
-    r->srkey = *glin.srkey;
+    // Its old key has no renderer any more.
+    if (r->key_) r->key_->renderer = nullptr;
+    r->srkey = key.text;
   } else {
     plat::SpriteRenderer& made = platform_.create(kSpriteObjectName);
-    pool_.push_back(std::make_unique<KelvaneSpriteRenderer>(*glin.srkey, &made, glin.matType));
+    pool_.push_back(std::make_unique<KelvaneSpriteRenderer>(key.text, &made, glin.matType));
     r = pool_.back().get();
   }
+  r->key_ = &key;
+  key.renderer = r;
   r->spriteRenderer->setKey(r->srkey);
   useMaterial(*r, glin.matType);
-  sprites.set(r->srkey, r);
   return *r;
 }
 
 void Renders::renderSprite(const OpenGLinput& glin) {
-  if (!glin.sprite) return;
+  if (!glin.sprite || !glin.key) return;
   KelvaneSpriteRenderer& r = rendererFor(glin);
   if (glin.matType != r.fightMaterialType) useMaterial(r, glin.matType);
   if (r.disable) {
     r.spriteRenderer->setActive(true);
     r.disable = false;
-    std::erase(deadSprites, &r);
+    deadSprites.remove(&r);
   }
   r.noDrawFrame = 0;
 
@@ -152,9 +155,9 @@ void Renders::renderSprite(const OpenGLinput& glin) {
 }
 
 void Renders::disableCheckAll() {
-  for (auto& [key, r] : sprites) {
-    if (r) r->disableCheck(*this);
-  }
+  // Creation order: a renderer given to a new key keeps its place, so this is the order of the
+  // keyed renderers, and the order in which those hidden together join the free pool.
+  for (const auto& r : pool_) r->disableCheck(*this);
 }
 
 }  // namespace render

@@ -13,7 +13,12 @@
 //   renderSprite   the key's renderer (its own; else the one hidden last; else a new one),
 //                  shown, and set: sprite, position, scale, rotation, colour, alpha
 //
-// then disableCheck of every pooled renderer ages the ones whose key was not drawn.
+// then disableCheck of every pooled renderer, in the order they were made, ages the ones whose
+// key was not drawn.
+//
+// Keys are interned in this back end's key table (render_key.h) and hold their renderer, so a
+// publish reaches each renderer in one step, and the free pool (dead_renderers.h) gives a
+// renderer back to its own key in one step too: a steady publish reads no key text.
 //
 // Where a sprite goes: the logical screen of 900 x 500 is mapped onto the drawing box, the
 // largest 16:9 rectangle centred in the platform's main view (a view narrower than 16:9 keeps
@@ -34,6 +39,7 @@
 #include "core/dim3.h"
 #include "core/map.h"
 #include "render/common_renderer.h"
+#include "render/dead_renderers.h"
 #include "render/fight_material_type.h"
 #include "render/kelvane_sprite_renderer.h"
 #include "render/open_gl_input.h"
@@ -69,12 +75,13 @@ class Renders {
   void prepare(const RenderMaterials& from);
   bool isPrepared() const { return prepared_; }
 
-  // Queues a request on its destination's screen manager.
-  static void gcopyTo(const CommonRenderer::F& from, const CommonRenderer::T& to, std::string_view srkey,
-                      bool windowEffectTarget);
-  // nullopt when the request is culled. The input refers to the given key and source.
+  // Queues a request on its destination's screen manager, under key when it is one of that
+  // manager's keys, else under srkey interned there.
+  static void gcopyTo(const CommonRenderer::F& from, const CommonRenderer::T& to, RenderKey key,
+                      std::string_view srkey, bool windowEffectTarget);
+  // nullopt when the request is culled. The input refers to the given source.
   std::optional<OpenGLinput> genGLinputs(const CommonRenderer::F& from, const CommonRenderer::T& to,
-                                         const std::string& srkey, std::int32_t addedAt) const;
+                                         RenderKey key, std::int32_t addedAt) const;
   void renderSprite(const OpenGLinput& glin);
   // Ages every pooled renderer, in the order of `sprites`.
   void disableCheckAll();
@@ -86,16 +93,32 @@ class Renders {
   // 1 unless the view is narrower than 16:9. Set with the box.
   float ZOOM = 1.0f;
   RenderMaterials materials;
-  // Every pooled renderer under the key it last drew.
-  core::Map<std::string, KelvaneSpriteRenderer*> sprites;
+  // The render keys drawn here.
+  RenderKeys& renderKeys() { return keys_; }
+
+  // Every pooled renderer under the key it last drew, looked up by the key's text.
+  class KeyedRenderers {
+   public:
+    explicit KeyedRenderers(const RenderKeys& keys) : keys_(keys) {}
+    // The key's renderer; nullptr for a key without one.
+    KelvaneSpriteRenderer* get(std::string_view srkey) const {
+      const RenderKey key = keys_.find(srkey);
+      return key ? key.entry_->renderer : nullptr;
+    }
+
+   private:
+    const RenderKeys& keys_;
+  };
+  KeyedRenderers sprites{keys_};
   // Hidden renderers free for reuse; the last one goes first.
-  std::vector<KelvaneSpriteRenderer*> deadSprites;
+  DeadRenderers deadSprites;
 
  private:
   KelvaneSpriteRenderer& rendererFor(const OpenGLinput& glin);
   void useMaterial(KelvaneSpriteRenderer& r, const FightMaterialType* type);
 
   plat::SpriteRenderers& platform_;
+  RenderKeys keys_;
   std::vector<std::unique_ptr<KelvaneSpriteRenderer>> pool_;
   double _WIDTH = -1.0;
   double _HEIGHT = -1.0;

@@ -7,25 +7,41 @@ namespace render {
 
 ScrManagerFP::ScrManagerFP(SmArg a) : arg(a), children_{&_effectorStates} {
   if (!arg.renders) arg.renders = Renders::current();
+  if (arg.renders) keys_ = &arg.renders->renderKeys();
   if (arg.width > 0 && arg.height > 0) scr.emplace(arg.width, arg.height);
   goNext();
 }
 
-void ScrManagerFP::enqueue(const CommonRenderer::F& from, const CommonRenderer::T& to, std::string_view srkey,
+void ScrManagerFP::enqueue(const CommonRenderer::F& from, const CommonRenderer::T& to, RenderKey key,
                            bool windowEffectTarget) {
   const auto addedAt = static_cast<std::int32_t>(queued_);
   if (queued_ == queue_.size()) queue_.emplace_back();
-  queue_[queued_].assign(from, to, srkey, addedAt);
+  queue_[queued_].assign(from, to, key, addedAt);
   ++queued_;
   if (windowEffectTarget) windowTargets_.push_back(addedAt);
 }
 
 void ScrManagerFP::push(const DrawRequest& request) {
   if (!request.scr) return;
-  CommonRenderer r(request.srkey);
-  r.from(*request.scr, request.spriteKey).to(request.to);
-  if (!r.t.toInfo.sm) r.t.toInfo.sm = this;
-  r.draw(false);
+  // What CommonRenderer(srkey).from(...).to(...).draw(false) does, without building the
+  // builder: the request is written straight into its place in the queue.
+  ScrManagerFP& target = request.to.sm ? *request.to.sm : *this;
+  const CommonRenderer::F from = request.sprite
+                                     ? CommonRenderer::F(*request.scr, request.spriteKey, request.sprite)
+                                     : CommonRenderer::F(*request.scr, request.spriteKey);
+  const auto addedAt = static_cast<std::int32_t>(target.queued_);
+  if (target.queued_ == target.queue_.size()) target.queue_.emplace_back();
+  RenderInfo& info = target.queue_[target.queued_];
+  const RenderKey key = target.renderKeys().adopt(request.key, request.srkey);
+  info.partScr = from.partScr;
+  info.sectionKey = from.sectionKey;
+  info.spriteWithOption = from.spriteWithOption;
+  info.to.toInfo = request.to;
+  info.to.toInfo.sm = &target;
+  info.key = key;
+  info.srkey = key.text();
+  info.addedAt = addedAt;
+  ++target.queued_;
 }
 
 void ScrManagerFP::run() {
@@ -41,7 +57,7 @@ void ScrManagerFP::publish() {
   if (Renders* back = arg.renders) {
     for (std::size_t i = 0; i < queued_; ++i) {
       const RenderInfo& info = queue_[i];
-      if (auto glin = back->genGLinputs(info.from(), info.to, info.srkey, info.addedAt))
+      if (auto glin = back->genGLinputs(info.from(), info.to, info.key, info.addedAt))
         back->renderSprite(*glin);
     }
     back->disableCheckAll();

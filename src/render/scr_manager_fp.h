@@ -65,8 +65,11 @@ class ScrManagerFP final : public Tree::TreeRunnerWithFrame,
   // ------------------------------------------------------------ queueing
   // Appends a request; its place in the queue is the number queued before it. Called by
   // CommonRenderer::draw.
-  void enqueue(const CommonRenderer::F& from, const CommonRenderer::T& to, std::string_view srkey,
+  void enqueue(const CommonRenderer::F& from, const CommonRenderer::T& to, RenderKey key,
                bool windowEffectTarget);
+  // The keys requests are queued under: the back end's, or this manager's own without one.
+  // An owner interns its keys here once and draws with them.
+  RenderKeys& renderKeys() { return *keys_; }
   // DrawQueue: the request as CommonRenderer(srkey).from(*scr, spriteKey).to(to).draw(false),
   // queued here when its destination names no screen manager. A request without a sheet is
   // dropped.
@@ -106,6 +109,8 @@ class ScrManagerFP final : public Tree::TreeRunnerWithFrame,
   EffectorStateList _effectorStates{Tree::DeadTiming::DEAD_TO_RUN};
 
  private:
+  RenderKeys ownKeys_;
+  RenderKeys* keys_ = &ownKeys_;
   std::vector<RenderInfo> queue_;  // the first queued_ are this frame's; the rest kept storage
   std::size_t queued_ = 0;
   std::vector<std::int32_t> windowTargets_;
