@@ -104,15 +104,17 @@ render::RenderToInfo PmexProperty::toArgConvert(const PartsProperty& pp, const T
                                                 const render::RenderToInfo& toInfo, double publishZoomX,
                                                 double publishZoomY) const {
   return toArgConvert(pp, typeAndDir, toInfo, publishZoomX, publishZoomY, std::sin(toInfo.rot),
-                      std::cos(toInfo.rot));
+                      std::cos(toInfo.rot), Const::Const::azieleMinimizeRatee());
 }
 
 render::RenderToInfo PmexProperty::toArgConvert(const PartsProperty& pp, const TypeAndDir& typeAndDir,
                                                 const render::RenderToInfo& toInfo, double publishZoomX,
-                                                double publishZoomY, double s, double c) const {
+                                                double publishZoomY, double s, double c,
+                                                double minimizeRate) const {
   const std::array<std::int32_t, 2> drawPos = pp.drawPos.value_or(std::array<std::int32_t, 2>{0, 0});
-  const std::int32_t a = Const::Const::azieleMinimize(drawPos[0]);
-  const std::int32_t b = Const::Const::azieleMinimize(drawPos[1]);
+  // Const::azieleMinimize, with the rate read once per pose.
+  const std::int32_t a = core::truncToInt(minimizeRate * drawPos[0]);
+  const std::int32_t b = core::truncToInt(minimizeRate * drawPos[1]);
   const double e = toInfo.xrev ? -(toInfo.zoomX * a) : toInfo.zoomX * a;
   const std::int32_t x = core::truncToInt(toInfo.posX + e * c + toInfo.zoomY * b * s);
   const std::int32_t y = core::truncToInt(toInfo.posY + toInfo.zoomY * b * c - e * s);

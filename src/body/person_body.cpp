@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "body/body_type.h"
+#include "body/parts.h"
 #include "body/parts_library.h"
 #include "core/exceptions.h"
 #include "media/in_out_manager_fp.h"
@@ -12,6 +13,10 @@
 #include "system/tree_loader_ext.h"
 
 namespace body {
+
+std::size_t PpiMap::slotOf(const Parts* parts) {
+  return static_cast<std::size_t>(parts->key->ordinal());
+}
 
 namespace {
 

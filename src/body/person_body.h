@@ -4,6 +4,8 @@
 // and the fight data load prepares it once, before the person's first fight
 // (init): the body type is loaded for the size, then the face, then the part
 // images.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,16 +27,37 @@ class BodyType;
 class Parts;
 
 // The image set of each part; a part without one gives nullptr.
+//
+// Drawing asks for a set per part per frame, so beside the map each part key
+// has a slot holding the set of the first part object stored under that key:
+// a lookup is one array read and a pointer check (parts of another table
+// with the same key fall back to the map).
 class PpiMap {
  public:
-  Ppi* get(const Parts* parts) const { return map_.get(parts).get(); }
+  Ppi* get(const Parts* parts) const {
+    if (!parts) return nullptr;
+    const Slot& slot = slots_[slotOf(parts)];
+    return slot.parts == parts ? slot.ppi : map_.get(parts).get();
+  }
   Ppi* operator[](const Parts* parts) const { return get(parts); }
-  void set(const Parts* parts, std::unique_ptr<Ppi> ppi) { map_.set(parts, std::move(ppi)); }
+  void set(const Parts* parts, std::unique_ptr<Ppi> ppi) {
+    Ppi* const stored = ppi.get();
+    map_.set(parts, std::move(ppi));
+    Slot& slot = slots_[slotOf(parts)];
+    if (!slot.parts || slot.parts == parts) slot = Slot{parts, stored};
+  }
   int Count() const { return map_.Count(); }
   const core::Map<const Parts*, std::unique_ptr<Ppi>>& map() const { return map_; }
 
  private:
+  struct Slot {
+    const Parts* parts = nullptr;
+    Ppi* ppi = nullptr;
+  };
+  static std::size_t slotOf(const Parts* parts);
+
   core::Map<const Parts*, std::unique_ptr<Ppi>> map_;
+  std::array<Slot, PartsLibrary::Key::memberCount()> slots_{};
 };
 
 class PersonBody {

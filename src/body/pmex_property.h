@@ -224,11 +224,13 @@ class PmexProperty {
   render::RenderToInfo toArgConvert(const PartsProperty& pp, const TypeAndDir& typeAndDir,
                                     const render::RenderToInfo& toInfo, double publishZoomX,
                                     double publishZoomY) const;
-  // The same with the sine and cosine of toInfo.rot given: drawing a pose
-  // works them out once for all its parts.
+  // The same with the sine and cosine of toInfo.rot and the world-to-sheet
+  // rate (Const::azieleMinimizeRatee) given: drawing a pose works them out
+  // once for all its parts.
   render::RenderToInfo toArgConvert(const PartsProperty& pp, const TypeAndDir& typeAndDir,
                                     const render::RenderToInfo& toInfo, double publishZoomX,
-                                    double publishZoomY, double sinRot, double cosRot) const;
+                                    double publishZoomY, double sinRot, double cosRot,
+                                    double minimizeRate) const;
 
   // -- long-skirt joint picking
   LongSkirtC11 judgeNumberOneJoints() const;

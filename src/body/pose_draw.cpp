@@ -45,6 +45,7 @@ void PmexProperty::draw(PersonBody& body, const std::pair<render::RenderToInfo, 
   std::string editorKey;
   const double sinRot = std::sin(toInfo.first.rot);
   const double cosRot = std::cos(toInfo.first.rot);
+  const double minimizeRate = Const::Const::azieleMinimizeRatee();
   for (const PK* key : drawPartsOrder) {
     PartsProperty& pp = prop(key);
     if (key == &PK::WEAPON_L || key == &PK::WEAPON_R) {
@@ -57,9 +58,10 @@ void PmexProperty::draw(PersonBody& body, const std::pair<render::RenderToInfo, 
     if (!ppi) continue;
     const std::int32_t azimuth = AngleExt::deg(pp.finAzi);
     const std::int32_t elevation = AngleExt::deg(pp.finEle);
-    const double zoom = ppi->publishZoomRate();
+    // Ppi::publishZoomRate, with the rate read once per pose.
+    const double zoom = minimizeRate / ppi->azieleMinimizeRate;
     const render::RenderToInfo request =
-        toArgConvert(pp, pp.typeAndDir, toInfo.first, zoom, zoom, sinRot, cosRot);
+        toArgConvert(pp, pp.typeAndDir, toInfo.first, zoom, zoom, sinRot, cosRot, minimizeRate);
     const std::string_view variant = pp.typeAndDir.type(owner ? &variantOwner : nullptr, *this);
     std::string_view srkey;
     render::RenderKey interned;
