@@ -210,3 +210,34 @@ TEST_F(PoseDrawTest, APoseDrawsWhatItHolds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fighter that interned its keys once draws every part under them: the same
+// texts as its plain keys, and the queue is handed the interned key itself.
+TEST_F(PoseDrawTest, InternedKeysAreHandedOnWithTheirTexts) {
+  struct KeyQueue : render::DrawQueue {
+    std::vector<std::pair<std::string, render::RenderKey>> queued;
+    void push(const render::DrawRequest& r) override { queued.emplace_back(std::string(r.srkey), r.key); }
+  };
+  render::RenderKeys table;
+  OrdinalMap<PK, render::RenderKey> interned;
+  for (const PK* key : PK::values()) {
+    if (key != &PK::HEAD) interned.set(key, table.intern("i:" + std::string(key->name())));
+  }
+  owner.partRenderKeys = &interned;
+  KeyQueue queue;
+  pose.draw(body, {base, ""}, &owner, queue);
+  ASSERT_EQ(queue.queued.size(), expectedKeys({}).size());
+  for (const auto& [text, key] : queue.queued) {
+    if (text == "f1:HEAD") {
+      EXPECT_FALSE(key.valid());  // no interned key: its plain one
+    } else {
+      EXPECT_EQ(key.table(), &table) << text;
+      EXPECT_EQ(text, key.text());
+      EXPECT_TRUE(text.starts_with("i:")) << text;
+    }
+  }
+}
+
+}  // namespace

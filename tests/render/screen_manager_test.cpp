@@ -477,4 +477,55 @@ TEST_F(DrawTest, TheCameraQueuesShadowsAndPlaneDestinations) {
   EXPECT_EQ(plane.matType, &FightMaterialType::DEFAULT);
 }
 
+// Keys interned once draw exactly as their texts do, on the one renderer of the key; a key of
+// another screen's table is drawn here under its text.
+TEST_F(DrawTest, AnInternedKeyIsTheSameKeyAsItsText) {
+  const render::RenderKey k = sm.renderKeys().intern("k");
+  EXPECT_EQ(sm.renderKeys().intern("k"), k);
+  EXPECT_EQ(renders.renderKeys().find("k"), k);  // the back end's table
+  CommonRenderer(k).from(sheet.scr, "a").to(&sm, 450, 250, 0).draw(false);
+  publish();
+  render::KelvaneSpriteRenderer* own = rendererOf("k");
+  ASSERT_NE(own, nullptr);
+  draw("k", 0, "b");
+  publish();
+  EXPECT_EQ(rendererOf("k"), own);
+  EXPECT_EQ(shown("k")->spriteW, 16);
+
+  render::RenderKeys elsewhere;
+  CommonRenderer(elsewhere.intern("far")).from(sheet.scr, "a").to(&sm, 450, 250, 0).draw(false);
+  ASSERT_EQ(sm.renderInfos().size(), 1u);
+  EXPECT_EQ(sm.renderInfos()[0].key.table(), &renders.renderKeys());
+  EXPECT_EQ(sm.renderInfos()[0].srkey, "far");
+  publish();
+  EXPECT_NE(shown("far"), nullptr);
+  EXPECT_EQ(renders.pooledCount(), 2);
+}
+
+// A hidden renderer taken back by its own key leaves the free pool from the middle; the others
+// keep their order, and a new key still takes the one hidden last.
+TEST_F(DrawTest, TakingARendererBackFromTheMiddleOfTheFreePoolKeepsTheRestInOrder) {
+  for (const char* k : {"a", "b", "c"}) draw(k, 0);
+  publish();
+  publish();
+  publish();
+  publish();
+  ASSERT_EQ(renders.deadSprites.size(), 3u);
+  render::KelvaneSpriteRenderer* a = rendererOf("a");
+  render::KelvaneSpriteRenderer* b = rendererOf("b");
+  render::KelvaneSpriteRenderer* c = rendererOf("c");
+  EXPECT_EQ(renders.deadSprites, (std::vector<render::KelvaneSpriteRenderer*>{a, b, c}));
+  draw("b", 0);
+  publish();
+  EXPECT_EQ(rendererOf("b"), b);
+  EXPECT_EQ(renders.deadSprites, (std::vector<render::KelvaneSpriteRenderer*>{a, c}));
+  draw("b", 0);
+  draw("new", 0);
+  publish();
+  EXPECT_EQ(rendererOf("new"), c);
+  EXPECT_EQ(rendererOf("c"), nullptr);
+  EXPECT_EQ(renders.deadSprites, (std::vector<render::KelvaneSpriteRenderer*>{a}));
+  EXPECT_EQ(renders.pooledCount(), 3);
+}
+
 }  // namespace
