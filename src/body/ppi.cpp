@@ -42,6 +42,15 @@ void logLine(std::string_view where, std::string_view what) {
                    std::string(what));
 }
 
+// "text" in quotes. Appended piece by piece: g++ 12 warns (-Wrestrict, wrongly)
+// about a literal added to a temporary text.
+std::string quoted(std::string_view text) {
+  std::string out(1, '"');
+  out.append(text);
+  out += '"';
+  return out;
+}
+
 // Digits with an optional sign and surrounding blanks, however many digits.
 bool looksWhole(std::string_view text) {
   const std::string t = core::trim(std::string(text));
@@ -167,12 +176,12 @@ void Ppi::setProperties(std::string_view line, bool isLeftParts, std::string_vie
     if (core::isInteger(std::string_view(piece))) return core::toInt(std::string_view(piece));
     if (looksWhole(piece)) {
       if (!refused) {
-        logLine(where, "\"" + core::trim(piece) +
-                           "\" is beyond the 32-bit range: line skipped: " + std::string(line));
+        logLine(where, quoted(core::trim(piece)) +
+                           " is beyond the 32-bit range: line skipped: " + std::string(line));
       }
       refused = true;
     } else {
-      logLine(where, "\"" + piece + "\" is not a whole number, read as 0");
+      logLine(where, quoted(piece) + " is not a whole number, read as 0");
     }
     return 0;
   };
@@ -181,7 +190,7 @@ void Ppi::setProperties(std::string_view line, bool isLeftParts, std::string_vie
     const double v = whole(body[i]) * r;
     if (v > -2147483649.0 && v < 2147483648.0) return core::truncToInt(v);
     if (!refused) {
-      logLine(where, "\"" + core::trim(body[i]) + "\" at " + std::to_string(azieleMinimizePercent) +
+      logLine(where, quoted(core::trim(body[i])) + " at " + std::to_string(azieleMinimizePercent) +
                          " percent is beyond the 32-bit range: line skipped: " + std::string(line));
     }
     refused = true;
