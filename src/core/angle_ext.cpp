@@ -7,14 +7,6 @@
 
 namespace body {
 
-std::int32_t AngleExt::deg(const Angle& a) {
-  return deg(a.radian());
-}
-
-std::int32_t AngleExt::deg(double radian) {
-  return core::truncToInt(radian * 180 / std::numbers::pi);
-}
-
 std::int32_t AngleExt::absDeg(const Angle& a) {
   return deg(std::fabs(a.radian()));
 }

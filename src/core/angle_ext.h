@@ -1,8 +1,10 @@
 #pragma once
 // Helpers over Angle: whole degrees, folding and small constructors.
 #include <cstdint>
+#include <numbers>
 
 #include "core/angle.h"
+#include "core/truncate.h"
 
 namespace body {
 
@@ -13,8 +15,9 @@ class AngleExt {
 
   // Whole degrees, radian * 180 / pi truncated toward zero (NaN gives 0, huge
   // values stick at the 32-bit limits).
-  static std::int32_t deg(const Angle& a);
-  static std::int32_t deg(double radian);
+  // (Here in the header: drawing asks for two per part per frame.)
+  static std::int32_t deg(const Angle& a) { return deg(a.radian()); }
+  static std::int32_t deg(double radian) { return core::truncToInt(radian * 180 / std::numbers::pi); }
   static std::int32_t absDeg(const Angle& a);
   static double degToRad(int deg);
 
