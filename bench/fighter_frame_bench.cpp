@@ -273,6 +273,7 @@ void BM_ViewLookupSweep(benchmark::State& state) {
   state.counters["ns/lookup"] = benchmark::Counter(
       kSweepViews, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["heap bytes of the first sweep"] = static_cast<double>(firstSweepBytes);
+  state.counters["view index bytes"] = static_cast<double>(ppi->viewIndexBytes());
 }
 BENCHMARK(BM_ViewLookupSweep)->Unit(benchmark::kMillisecond);
 

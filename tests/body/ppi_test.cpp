@@ -479,3 +479,29 @@ TEST_F(PpiLoadTest, InTheEditorsOnlyTheEditorsPersonIsPrepared) {
 }
 
 }  // namespace
+
+namespace {
+
+// A person's image sets are found by part in one step; a part object of
+// another table under the same key is still told apart.
+TEST(PpiMapLookup, EachPartObjectFindsItsOwnSet) {
+  const Tables other;
+  PpiMap map;
+  const Parts* head = tables().get(PK::HEAD);
+  const Parts* otherHead = other.parts.get(PK::HEAD);
+  ASSERT_NE(head, otherHead);
+  map.set(head, std::make_unique<Ppi>(nullptr, kAria, head));
+  EXPECT_EQ(map.get(otherHead), nullptr);
+  map.set(otherHead, std::make_unique<Ppi>(nullptr, kAria, otherHead));
+  ASSERT_NE(map.get(head), nullptr);
+  ASSERT_NE(map.get(otherHead), nullptr);
+  EXPECT_EQ(map.get(head)->bodyParts, head);
+  EXPECT_EQ(map.get(otherHead)->bodyParts, otherHead);
+  map.set(head, nullptr);
+  EXPECT_EQ(map.get(head), nullptr);
+  EXPECT_NE(map.get(otherHead), nullptr);
+  EXPECT_EQ(map.get(nullptr), nullptr);
+  EXPECT_EQ(map.Count(), 2);
+}
+
+}  // namespace
