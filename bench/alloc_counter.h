@@ -3,6 +3,8 @@
 // report "allocs/frame" and show that a steady frame allocates nothing.
 // Include it in exactly one file of a benchmark program: it replaces the
 // global allocation functions.
+#include <malloc.h>
+
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
@@ -14,6 +16,9 @@ namespace bench {
 inline std::atomic<long> allocations{0};
 // The bytes asked for by those allocations (frees are not subtracted).
 inline std::atomic<long> allocatedBytes{0};
+// Bytes of the heap blocks handed out and not yet freed, as the allocator
+// sized them: what a loaded structure really holds, its overhead included.
+inline std::atomic<long> liveBytes{0};
 }  // namespace bench
 
 // Out of line, so that the compiler pairs no inlined allocation with these
@@ -21,16 +26,26 @@ inline std::atomic<long> allocatedBytes{0};
 [[gnu::noinline]] void* operator new(std::size_t n) {
   bench::allocations.fetch_add(1, std::memory_order_relaxed);
   bench::allocatedBytes.fetch_add(static_cast<long>(n), std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
+  if (void* p = std::malloc(n ? n : 1)) {
+    bench::liveBytes.fetch_add(static_cast<long>(malloc_usable_size(p)), std::memory_order_relaxed);
+    return p;
+  }
   throw std::bad_alloc();
 }
+namespace bench {
+inline void release(void* p) noexcept {
+  if (!p) return;
+  liveBytes.fetch_sub(static_cast<long>(malloc_usable_size(p)), std::memory_order_relaxed);
+  std::free(p);
+}
+}  // namespace bench
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 [[gnu::noinline]] void operator delete(void* p) noexcept {
-  std::free(p);
+  bench::release(p);
 }
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
+  bench::release(p);
 }
 #pragma GCC diagnostic pop
 

@@ -124,6 +124,36 @@ void BM_LoadSampleMotions(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSampleMotions)->Unit(benchmark::kMillisecond);
 
+// The heap the loaded sample motions hold (every block they keep, as the
+// allocator sized it), and what the same per-motion cost comes to for the
+// whole game: 109 actions, each a motion, for each of 12 body sizes. Motions
+// of different sizes are built separately and share nothing, so the
+// projection is the mean per motion times 109 x 12.
+void BM_SampleMotionMemory(benchmark::State& state) {
+  Sample& s = sample();
+  long held = 0;
+  std::size_t units = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    s.type.motionSubAsset.set(kSize, nullptr);
+    const long before = bench::liveBytes.load();
+    state.ResumeTiming();
+    s.loadMotions();
+    state.PauseTiming();
+    held = bench::liveBytes.load() - before;
+    units = 0;
+    for (const motion::Motion* m : s.motions()) units += m->allSnaps().size();
+    state.ResumeTiming();
+  }
+  const double motions = static_cast<double>(s.motions().size());
+  state.counters["motions"] = motions;
+  state.counters["units"] = static_cast<double>(units);
+  state.counters["held KiB"] = static_cast<double>(held) / 1024.0;
+  state.counters["KiB/motion"] = static_cast<double>(held) / 1024.0 / motions;
+  state.counters["109x12 MiB"] = static_cast<double>(held) / motions * 109 * 12 / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_SampleMotionMemory)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // Ten fighters' motion states, each changing to the next motion when its own
 // ends, as fighters change actions; 1,000 frames an iteration.
 void BM_StepMotionStates(benchmark::State& state) {

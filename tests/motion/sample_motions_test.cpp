@@ -16,6 +16,7 @@
 #include "motion/motion_state.h"
 #include "motion/motions.h"
 #include "motion_fixture.h"
+#include "pose_digest.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/headless/log_capture.h"
 #include "platform/headless/memory_asset_store.h"
@@ -156,6 +157,40 @@ TEST_F(SampleMotions, TheFighterLiesOnTheFloorWhenDown) {
   EXPECT_NEAR(lowest, floor, 80);
   EXPECT_LT(lying.coord(JK::PARIETAL).x(), lying.coord(JK::LUMBAR).x() - 300);
   EXPECT_LT(std::abs(lying.coord(JK::PARIETAL).z() - lying.coord(JK::ANKLE_L).z()), 200);
+}
+
+TEST_F(SampleMotions, PosesSolvesBlendsAndMotionFramesStayBitForBit) {
+  // Pinned from the straightforward solve (every step computed afresh, a
+  // full pose per motion unit): the digests of every sample pose as loaded,
+  // re-solved, and blended with the next one at every eighth; and of what
+  // every unit of every sample motion shows.
+  motiontest::Digest loaded, resolved, blended, shown;
+  std::vector<const body::PmexProperty*> poses;
+  for (const auto& [name, pose] : *type.poseMap.find(Body::SIZE)) poses.push_back(pose.get());
+  ASSERT_EQ(poses.size(), 20u);
+  for (std::size_t i = 0; i < poses.size(); ++i) {
+    loaded.add(motiontest::solvedDigest(*poses[i]));
+    body::PmexProperty again = *poses[i];
+    again.partsJointFix();
+    resolved.add(motiontest::solvedDigest(again));
+    body::PmexProperty out = *poses[i];
+    for (int e = 0; e <= 8; ++e) {
+      poses[i]->midOfInto(*poses[(i + 1) % poses.size()], e / 8.0, 1 - e / 8.0, out);
+      blended.add(motiontest::solvedDigest(out));
+    }
+  }
+  std::size_t units = 0;
+  for (const std::string name : {"STAND", "WALK", "RUN", "AIR", "GUARD", "PUNCH", "KICK", "DOWN", "REVERSE"}) {
+    for (const motion::MotionSnap* s : motionOf(name)->allSnaps()) {
+      shown.add(motiontest::shownDigest(*s->pose.pmexProperty()));
+      ++units;
+    }
+  }
+  EXPECT_EQ(units, 90u);
+  EXPECT_EQ(loaded.value(), 11049708278546198728ull);
+  EXPECT_EQ(resolved.value(), 8942759971697531540ull);
+  EXPECT_EQ(blended.value(), 11305765114613803853ull);
+  EXPECT_EQ(shown.value(), 18443268880727185962ull);
 }
 
 }  // namespace
