@@ -4,9 +4,14 @@
 // benchmark.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "alloc_counter.h"
 #include "body/body_size.h"
@@ -87,5 +92,64 @@ void BM_CopyPose(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CopyPose);
+
+// The sample fighter's pose files, read and solved as the body type reads them
+// (unstretched), in file order.
+const std::vector<PmexProperty>& samplePoses() {
+  static const std::vector<PmexProperty> poses = [] {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    for (const auto& e :
+         fs::recursive_directory_iterator(fs::path(VOP_SOURCE_DIR) / "assets" / "action" / "common" / "pose"))
+      if (e.is_regular_file() && e.path().extension() == ".txt") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    std::vector<PmexProperty> out;
+    for (const fs::path& f : files) {
+      std::ifstream in(f);
+      std::vector<std::string> lines;
+      for (std::string line; std::getline(in, line);) lines.push_back(line);
+      PmexProperty p(Name(f.stem().string()), &BodySize::FLARE_SIZE, tables());
+      p.load(lines, 1.0);
+      p.partsJointFix();
+      out.push_back(p);
+    }
+    return out;
+  }();
+  return poses;
+}
+
+// Solving every sample pose in turn, so that no solve sees the inputs of the
+// one before.
+void BM_SolveSamplePoses(benchmark::State& state) {
+  std::vector<PmexProperty> work = samplePoses();
+  state.counters["poses"] = static_cast<double>(work.size());
+  bench::AllocationCount count(state);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    PmexProperty& p = work[i++ % work.size()];
+    p.partsJointFix();
+    benchmark::DoNotOptimize(p.jMap);
+  }
+}
+BENCHMARK(BM_SolveSamplePoses);
+
+// Each sample pose blended toward the next at every eighth, as gradation
+// frames and hand-overs do.
+void BM_BlendAndSolveSamplePoses(benchmark::State& state) {
+  const std::vector<PmexProperty>& poses = samplePoses();
+  PmexProperty out = poses[0];
+  for (std::size_t k = 0; k < poses.size(); ++k)
+    for (int e = 0; e <= 8; ++e) poses[k].midOfInto(poses[(k + 1) % poses.size()], e / 8.0, 1 - e / 8.0, out);
+  bench::AllocationCount count(state);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::size_t k = (i / 9) % poses.size();
+    const double n = static_cast<double>(i % 9) / 8.0;
+    ++i;
+    poses[k].midOfInto(poses[(k + 1) % poses.size()], n, 1 - n, out);
+    benchmark::DoNotOptimize(out.jMap);
+  }
+}
+BENCHMARK(BM_BlendAndSolveSamplePoses);
 
 }  // namespace
