@@ -28,27 +28,28 @@ double PmexProperty::ggetDrawPriority(const PartsProperty& p) const {
 }
 
 void PmexProperty::drawOrderDecision() {
-  // A stable insertion sort on the stack: at most one entry per part, and the
-  // library's stable sort would allocate its buffer on every solve.
-  struct Entry {
-    const Parts* parts;
-    double drawPriority;
-  };
-  std::array<Entry, PK::memberCount()> sorted{};
+  // A stable insertion sort on the stack, the priorities computed once each:
+  // at most one entry per part, entries arrive in key order, and the library's
+  // stable sort would allocate its buffer on every solve. An entry moves in
+  // front of an earlier one only when its priority compares below it
+  // (PartsWithDrawOrder::compareTo), so equal priorities keep key order.
+  std::array<const PK*, PK::memberCount()> keys{};
+  std::array<double, PK::memberCount()> priorities{};
   std::size_t n = 0;
   for (auto [key, pp] : pMap) {
-    const Entry item{pp.parts, ggetDrawPriority(pp)};
-    const PartsWithDrawOrder itemOrder(item.parts, item.drawPriority);
+    const double priority = ggetDrawPriority(pp);
+    const PK* const partKey = pp.parts->key;
     std::size_t at = n++;
-    while (at > 0 &&
-           itemOrder.compareTo(PartsWithDrawOrder(sorted[at - 1].parts, sorted[at - 1].drawPriority)) < 0) {
-      sorted[at] = sorted[at - 1];
+    while (at > 0 && PartsWithDrawOrder::below(priority, priorities[at - 1])) {
+      keys[at] = keys[at - 1];
+      priorities[at] = priorities[at - 1];
       --at;
     }
-    sorted[at] = item;
+    keys[at] = partKey;
+    priorities[at] = priority;
   }
   drawPartsOrder.clear();
-  for (std::size_t i = 0; i < n; ++i) drawPartsOrder.push_back(sorted[i].parts->key);
+  for (std::size_t i = 0; i < n; ++i) drawPartsOrder.push_back(keys[i]);
   drawPartsOrderManual = drawPartsOrder;
   isManualDrawOrder = true;
 }

@@ -4,6 +4,7 @@
 // and every floating-point expression keeps the order in which the stored
 // poses were authored against: a reordered sum changes the last bits of a
 // joint, and the fight must repeat bit for bit.
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -75,41 +76,44 @@ Angle PmexProperty::calcAzimuthByDir(PartsProperty& p) {
 }
 
 Angle PmexProperty::calcElevationByCore(PartsProperty& p) {
-  p.calcedEle = Angle(0);
-  const Dim3 k = calcCore(p);
-  const double c = Dim3Ext::angleCosWith(Dim3Ext::xz(k), k);
-  if (std::isnan(c)) {
-    // An axis with no x or z extent: straight into the depth is a quarter turn
-    // (negative into +y, like every elevation), two coinciding joints none.
-    p.calcedEle = k.y() == 0.0 ? Angle(0) : Angle(k.y() > 0.0 ? -HALF_TURN / 2 : HALF_TURN / 2);
-  } else if (c >= 1.0) {
-    p.calcedEle = Angle(0);
-  } else {
-    const double e = std::acos(c);
-    p.calcedEle = Angle(k.y() > 0.0 ? -e : e);
-  }
+  p.calcedEle = elevationOfCore(calcCore(p));
   return p.calcedEle;
 }
 
-Angle PmexProperty::calcRotationByCore(PartsProperty& p) {
-  p.calcedRot = Angle(0);
-  const Dim3 k = calcCore(p);
-  const Dim3 kxz = Dim3Ext::xz(k);
-  const double c = Dim3Ext::angleCosWith(vertical, kxz);
+Angle PmexProperty::elevationOfCore(const Dim3& k) {
+  return elevationOfCore(k, Dim3Ext::angleCosWith(Dim3Ext::xz(k), k));
+}
+
+Angle PmexProperty::elevationOfCore(const Dim3& k, double c) {
   if (std::isnan(c)) {
-    // Nothing to see in the picture plane: upright.
-    p.calcedRot = Angle(0);
-  } else if (c <= -1.0) {
-    p.calcedRot = Angle(180);
-  } else if (c >= 1.0) {
-    p.calcedRot = Angle(0);
-  } else {
-    const double r = std::acos(c);
-    const bool towardMinusX =
-        Dim3Ext::innerProductWith(Dim3Ext::outerProduct(vertical, kxz), Dim3(0.0, -1.0, 0.0)) > 0.0;
-    p.calcedRot = Angle(towardMinusX ? r : -r);
+    // An axis with no x or z extent: straight into the depth is a quarter turn
+    // (negative into +y, like every elevation), two coinciding joints none.
+    return k.y() == 0.0 ? Angle(0) : Angle(k.y() > 0.0 ? -HALF_TURN / 2 : HALF_TURN / 2);
   }
+  if (c >= 1.0) return Angle(0);
+  const double e = std::acos(c);
+  return Angle(k.y() > 0.0 ? -e : e);
+}
+
+Angle PmexProperty::calcRotationByCore(PartsProperty& p) {
+  p.calcedRot = rotationOfCore(calcCore(p));
   return p.calcedRot;
+}
+
+Angle PmexProperty::rotationOfCore(const Dim3& k) {
+  return rotationOfCore(k, Dim3Ext::angleCosWith(vertical, Dim3Ext::xz(k)));
+}
+
+Angle PmexProperty::rotationOfCore(const Dim3& k, double c) {
+  const Dim3 kxz = Dim3Ext::xz(k);
+  // Nothing to see in the picture plane: upright.
+  if (std::isnan(c)) return Angle(0);
+  if (c <= -1.0) return Angle(180);
+  if (c >= 1.0) return Angle(0);
+  const double r = std::acos(c);
+  const bool towardMinusX =
+      Dim3Ext::innerProductWith(Dim3Ext::outerProduct(vertical, kxz), Dim3(0.0, -1.0, 0.0)) > 0.0;
+  return Angle(towardMinusX ? r : -r);
 }
 
 void PmexProperty::relaziBaseAdd(PartsProperty& p, const PartsProperty* bbase) {
@@ -251,11 +255,58 @@ void PmexProperty::partsJointFix() {
   relaziBaseAdd(BOOTSLEG_R());
   relaziBaseAdd(FOOT_L());
   relaziBaseAdd(FOOT_R());
-  // 21. Elevation and rotation of every part from its final joints.
+  // 21. Elevation and rotation of every part from its final joints. Parts on
+  // the same bone (a boot leg and its shin) have the same axis bit for bit,
+  // hence the same angles: those are computed once. The cosines of every bone
+  // are taken first and the angles after, so that the square roots and
+  // divisions of different bones overlap instead of waiting on each other.
+  struct Bone {
+    const Joint* from;
+    const Joint* to;
+    PartsProperty* first;
+    Dim3 k;
+    double cosEle;
+    double cosRot;
+  };
+  std::array<Bone, PK::memberCount()> bones{};
+  std::array<PartsProperty*, PK::memberCount()> twins{};
+  std::array<std::size_t, PK::memberCount()> twinOf{};
+  std::size_t boneCount = 0;
+  std::size_t twinCount = 0;
   for (auto [key, pp] : pMap) {
     if (key == &PK::NAN_) continue;
-    calcElevationByCore(pp);
-    calcRotationByCore(pp);
+    const PartsParam& param = pp.parts->param;
+    std::size_t same = boneCount;
+    for (std::size_t i = 0; i < boneCount; ++i) {
+      if (bones[i].from == param.from && bones[i].to == param.to) {
+        same = i;
+        break;
+      }
+    }
+    if (same < boneCount) {
+      twins[twinCount] = &pp;
+      twinOf[twinCount++] = same;
+      continue;
+    }
+    Bone& b = bones[boneCount++];
+    b.from = param.from;
+    b.to = param.to;
+    b.first = &pp;
+    b.k = calcCore(pp);
+    const Dim3 kxz = Dim3Ext::xz(b.k);
+    b.cosEle = Dim3Ext::angleCosWith(kxz, b.k);
+    b.cosRot = Dim3Ext::angleCosWith(vertical, kxz);
+  }
+  for (std::size_t i = 0; i < boneCount; ++i) {
+    Bone& b = bones[i];
+    b.first->calcedEle = elevationOfCore(b.k, b.cosEle);
+    b.first->calcedRot = rotationOfCore(b.k, b.cosRot);
+  }
+  for (std::size_t i = 0; i < twinCount; ++i) {
+    const PartsProperty& first = *bones[twinOf[i]].first;
+    twins[i]->core = first.core;
+    twins[i]->calcedEle = first.calcedEle;
+    twins[i]->calcedRot = first.calcedRot;
   }
   // 22. The wings follow the upper body.
   WING_L().calcedAzi = UPPER().calcedAzi;

@@ -13,7 +13,10 @@ class PartsWithDrawOrder {
   double drawPriority;
 
   // -1 when this priority is below o's, otherwise 1: never "equal".
-  int compareTo(const PartsWithDrawOrder& o) const { return drawPriority - o.drawPriority < 0 ? -1 : 1; }
+  int compareTo(const PartsWithDrawOrder& o) const { return below(drawPriority, o.drawPriority) ? -1 : 1; }
+  // compareTo on bare priorities: a below b (a difference, so that infinities
+  // and NaN order as they always have).
+  static constexpr bool below(double a, double b) { return a - b < 0; }
 };
 
 }  // namespace body

@@ -111,26 +111,12 @@ const Parts* PmexProperty::partsRow(const PK* key) const {
   return tables_->get(key);
 }
 
-JointProperty& PmexProperty::prop(const JK* j) {
-  if (JointProperty* found = jMap.find(j)) return *found;
+JointProperty& PmexProperty::jointPlaceholder() const {
   jointPlaceholder_ = JointProperty::nan();
   return jointPlaceholder_;
 }
 
-const JointProperty& PmexProperty::prop(const JK* j) const {
-  if (const JointProperty* found = jMap.find(j)) return *found;
-  jointPlaceholder_ = JointProperty::nan();
-  return jointPlaceholder_;
-}
-
-PartsProperty& PmexProperty::prop(const PK* p) {
-  if (PartsProperty* found = pMap.find(p)) return *found;
-  partsPlaceholder_ = PartsProperty::nan(*tables_);
-  return partsPlaceholder_;
-}
-
-const PartsProperty& PmexProperty::prop(const PK* p) const {
-  if (const PartsProperty* found = pMap.find(p)) return *found;
+PartsProperty& PmexProperty::partsPlaceholder() const {
   partsPlaceholder_ = PartsProperty::nan(*tables_);
   return partsPlaceholder_;
 }

@@ -140,10 +140,23 @@ class PmexProperty {
   // -- entries
   // The entry, or for a key without one a placeholder whose writes are lost
   // (it is reset on every call, so it never carries anything over).
-  JointProperty& prop(const JK* j);
-  const JointProperty& prop(const JK* j) const;
-  PartsProperty& prop(const PK* p);
-  const PartsProperty& prop(const PK* p) const;
+  // Inline: the solve reads entries hundreds of times per pose.
+  JointProperty& prop(const JK* j) {
+    if (JointProperty* found = jMap.find(j)) return *found;
+    return jointPlaceholder();
+  }
+  const JointProperty& prop(const JK* j) const {
+    if (const JointProperty* found = jMap.find(j)) return *found;
+    return jointPlaceholder();
+  }
+  PartsProperty& prop(const PK* p) {
+    if (PartsProperty* found = pMap.find(p)) return *found;
+    return partsPlaceholder();
+  }
+  const PartsProperty& prop(const PK* p) const {
+    if (const PartsProperty* found = pMap.find(p)) return *found;
+    return partsPlaceholder();
+  }
   JointProperty& prop(const JK& j) { return prop(&j); }
   const JointProperty& prop(const JK& j) const { return prop(&j); }
   PartsProperty& prop(const PK& p) { return prop(&p); }
@@ -195,6 +208,13 @@ class PmexProperty {
   Angle calcAzimuthByDir(PartsProperty& p);
   Angle calcElevationByCore(PartsProperty& p);
   Angle calcRotationByCore(PartsProperty& p);
+  // The elevation and the picture-plane rotation of a part of axis k.
+  static Angle elevationOfCore(const arithmetic::Dim3& k);
+  static Angle rotationOfCore(const arithmetic::Dim3& k);
+  // The same from the cosine already taken (xz(k) against k, vertical
+  // against xz(k)).
+  static Angle elevationOfCore(const arithmetic::Dim3& k, double cosine);
+  static Angle rotationOfCore(const arithmetic::Dim3& k, double cosine);
   // p's azimuth = its relative azimuth + its base's azimuth; the base is bbase
   // or, when that is null, the entry of p's table base part.
   void relaziBaseAdd(PartsProperty& p, const PartsProperty* bbase = nullptr);
@@ -357,7 +377,9 @@ class PmexProperty {
   const PartsLibrary* tables_;
   std::optional<std::string_view> category_;
   std::string_view fileFullPathContainsExten_;
-  // What prop() hands out for a key without an entry.
+  // What prop() hands out for a key without an entry, reset on every call.
+  JointProperty& jointPlaceholder() const;
+  PartsProperty& partsPlaceholder() const;
   mutable PartsProperty partsPlaceholder_;
   mutable JointProperty jointPlaceholder_;
 };

@@ -20,20 +20,6 @@ std::int32_t Dim3Ext::calcDrawSize(const Dim3& self) {
   return core::truncToInt(size < 0.0 ? 0.0 : size);
 }
 
-double Dim3Ext::ggetLength(const Dim3& self) {
-  return std::sqrt(self.x() * self.x() + self.y() * self.y() + self.z() * self.z());
-}
-
-Dim3 Dim3Ext::setLength(const Dim3& self, double targetLen) {
-  const double len = ggetLength(self);
-  if (len == 0.0) return self;
-  return multiple(self, targetLen / len);
-}
-
-double Dim3Ext::angleCos(const Dim3& v1, const Dim3& v2) {
-  return innerProduct(v1, v2) / (ggetLength(v1) * ggetLength(v2));
-}
-
 double Dim3Ext::interiorAngleWith(const Dim3& self, const Dim3& core) {
   return std::acos(angleCosWith(self, core));
 }

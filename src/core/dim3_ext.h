@@ -6,6 +6,7 @@
 //
 // Sections: makers and arithmetic; axis edits and projections; lengths and
 // products; angles; rotations and normals; clamping and approach; image scale.
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 
@@ -89,11 +90,20 @@ class Dim3Ext {
   static std::int32_t calcDrawSize(const Dim3& self);
 
   // -- lengths and products
-  static double ggetLength(const Dim3& self);
+  // The solve measures dozens of vectors per pose: the length, the resize and
+  // the cosine are defined here so that they inline (the arithmetic is the
+  // same wherever they are compiled: no contraction, no fast maths).
+  static double ggetLength(const Dim3& self) {
+    return std::sqrt(self.x() * self.x() + self.y() * self.y() + self.z() * self.z());
+  }
   static double distFrom(const Dim3& self, const Dim3& p) { return ggetLength(sub(self, p)); }
   // A receiver of length exactly 0 comes back unchanged; a negative target
   // length reverses the vector.
-  static Dim3 setLength(const Dim3& self, double targetLen);
+  static Dim3 setLength(const Dim3& self, double targetLen) {
+    const double len = ggetLength(self);
+    if (len == 0.0) return self;
+    return multiple(self, targetLen / len);
+  }
   static constexpr bool isZero(const Dim3& self) {
     return self.x() == 0.0 && self.y() == 0.0 && self.z() == 0.0;
   }
@@ -110,7 +120,9 @@ class Dim3Ext {
 
   // -- angles (radians)
   // Not clamped to -1..1; NaN when either vector is zero.
-  static double angleCos(const Dim3& v1, const Dim3& v2);
+  static double angleCos(const Dim3& v1, const Dim3& v2) {
+    return innerProduct(v1, v2) / (ggetLength(v1) * ggetLength(v2));
+  }
   static double angleCosWith(const Dim3& self, const Dim3& vec) { return angleCos(self, vec); }
   static double interiorAngleWith(const Dim3& self, const Dim3& core);
   // The interior angle, signed by the turn from core to self seen from above

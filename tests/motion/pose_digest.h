@@ -58,7 +58,8 @@ inline std::uint64_t solvedDigest(const body::PmexProperty& p) {
     d.add(pp.drawOrder).add(pp.calcedAzi).add(pp.calcedEle).add(pp.calcedRot).add(pp.core).add(pp.dir);
     d.add(pp.hidden).add(pp.typeAndDir, scratch).add(pp.finAzi).add(pp.finEle);
   }
-  for (const auto [key, jp] : p.jointPropertyMap()) d.add(static_cast<std::int32_t>(key->ordinal())).add(jp.xyz);
+  for (const auto [key, jp] : p.jointPropertyMap())
+    d.add(static_cast<std::int32_t>(key->ordinal())).add(jp.xyz);
   d.add(p.existsArea).add(p.existsAreaXrev);
   return d.value();
 }
@@ -76,7 +77,8 @@ inline std::uint64_t shownDigest(const body::PmexProperty& p) {
     const auto pos = pp.drawPos.value_or(std::array<std::int32_t, 2>{0, 0});
     d.add(pos[0]).add(pos[1]).add(pp.finRotDouble()).add(pp.typeAndDir, scratch);
   }
-  for (const auto [key, jp] : p.jointPropertyMap()) d.add(static_cast<std::int32_t>(key->ordinal())).add(jp.xyz);
+  for (const auto [key, jp] : p.jointPropertyMap())
+    d.add(static_cast<std::int32_t>(key->ordinal())).add(jp.xyz);
   d.add(p.existsArea).add(p.existsAreaXrev);
   return d.value();
 }

@@ -16,11 +16,11 @@
 #include "motion/motion_state.h"
 #include "motion/motions.h"
 #include "motion_fixture.h"
-#include "pose_digest.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/headless/log_capture.h"
 #include "platform/headless/memory_asset_store.h"
 #include "platform/task_handle.h"
+#include "pose_digest.h"
 
 namespace {
 
@@ -180,7 +180,8 @@ TEST_F(SampleMotions, PosesSolvesBlendsAndMotionFramesStayBitForBit) {
     }
   }
   std::size_t units = 0;
-  for (const std::string name : {"STAND", "WALK", "RUN", "AIR", "GUARD", "PUNCH", "KICK", "DOWN", "REVERSE"}) {
+  for (const std::string name :
+       {"STAND", "WALK", "RUN", "AIR", "GUARD", "PUNCH", "KICK", "DOWN", "REVERSE"}) {
     for (const motion::MotionSnap* s : motionOf(name)->allSnaps()) {
       shown.add(motiontest::shownDigest(*s->pose.pmexProperty()));
       ++units;
