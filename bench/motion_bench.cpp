@@ -125,14 +125,17 @@ void BM_LoadSampleMotions(benchmark::State& state) {
 BENCHMARK(BM_LoadSampleMotions)->Unit(benchmark::kMillisecond);
 
 // The heap the loaded sample motions hold (every block they keep, as the
-// allocator sized it), and what the same per-motion cost comes to for the
-// whole game: 109 actions, each a motion, for each of 12 body sizes. Motions
-// of different sizes are built separately and share nothing, so the
-// projection is the mean per motion times 109 x 12.
+// allocator sized it; "pose KiB" is the part that is solved poses), and what
+// the same per-motion cost comes to for the whole game: 109 actions, each a
+// motion, for each of 12 body sizes. Motions of different sizes are built
+// separately and share nothing, so the projection is the mean per motion
+// times 109 x 12.
 void BM_SampleMotionMemory(benchmark::State& state) {
   Sample& s = sample();
   long held = 0;
   std::size_t units = 0;
+  std::size_t poses = 0;
+  std::size_t poseBytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
     s.type.motionSubAsset.set(kSize, nullptr);
@@ -142,12 +145,20 @@ void BM_SampleMotionMemory(benchmark::State& state) {
     state.PauseTiming();
     held = bench::liveBytes.load() - before;
     units = 0;
-    for (const motion::Motion* m : s.motions()) units += m->allSnaps().size();
+    poses = 0;
+    poseBytes = 0;
+    for (const motion::Motion* m : s.motions()) {
+      units += m->allSnaps().size();
+      poses += m->solvedPoseCount();
+      poseBytes += m->solvedPoseBytes();
+    }
     state.ResumeTiming();
   }
   const double motions = static_cast<double>(s.motions().size());
   state.counters["motions"] = motions;
   state.counters["units"] = static_cast<double>(units);
+  state.counters["solved poses"] = static_cast<double>(poses);
+  state.counters["pose KiB"] = static_cast<double>(poseBytes) / 1024.0;
   state.counters["held KiB"] = static_cast<double>(held) / 1024.0;
   state.counters["KiB/motion"] = static_cast<double>(held) / 1024.0 / motions;
   state.counters["109x12 MiB"] = static_cast<double>(held) / motions * 109 * 12 / (1024.0 * 1024.0);

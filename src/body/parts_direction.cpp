@@ -110,9 +110,18 @@ render::RenderToInfo PmexProperty::toArgConvert(const PartsProperty& pp, const T
 
 render::RenderToInfo PmexProperty::toArgConvert(const PartsProperty& pp, const TypeAndDir& typeAndDir,
                                                 const render::RenderToInfo& toInfo, double publishZoomX,
-                                                double publishZoomY, double s, double c,
+                                                double publishZoomY, double sinRot, double cosRot,
                                                 double minimizeRate) const {
-  const std::array<std::int32_t, 2> drawPos = pp.drawPos.value_or(std::array<std::int32_t, 2>{0, 0});
+  return toArgConvert(pp.parts->key, pp.drawPos.value_or(std::array<std::int32_t, 2>{0, 0}),
+                      pp.finRotDouble(), typeAndDir, toInfo, publishZoomX, publishZoomY, sinRot, cosRot,
+                      minimizeRate);
+}
+
+render::RenderToInfo PmexProperty::toArgConvert(const PK* key, const std::array<std::int32_t, 2>& drawPos,
+                                                double finRot, const TypeAndDir& typeAndDir,
+                                                const render::RenderToInfo& toInfo, double publishZoomX,
+                                                double publishZoomY, double s, double c,
+                                                double minimizeRate) {
   // Const::azieleMinimize, with the rate read once per pose.
   const std::int32_t a = core::truncToInt(minimizeRate * drawPos[0]);
   const std::int32_t b = core::truncToInt(minimizeRate * drawPos[1]);
@@ -127,9 +136,9 @@ render::RenderToInfo PmexProperty::toArgConvert(const PartsProperty& pp, const T
     rotation = Dim3Ext::angleWith(typeAndDir.dir, vertical);
     if (std::isnan(rotation)) rotation = 0.0;
   } else {
-    rotation = toInfo.xrev ? pp.finRotDouble() - toInfo.rot : pp.finRotDouble() + toInfo.rot;
+    rotation = toInfo.xrev ? finRot - toInfo.rot : finRot + toInfo.rot;
   }
-  const render::Alpha alpha = pp.parts->key == &PK::LONGSKIRT ? toInfo.alpha.multiple(0.7) : toInfo.alpha;
+  const render::Alpha alpha = key == &PK::LONGSKIRT ? toInfo.alpha.multiple(0.7) : toInfo.alpha;
   return render::RenderToInfo::of(toInfo.sm, x, y, toInfo.depth, toInfo.xrev, rotation, toInfo.flash, alpha,
                                   toInfo.zoomX * publishZoomX, toInfo.zoomY * publishZoomY, toInfo.matType);
 }

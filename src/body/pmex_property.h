@@ -251,6 +251,13 @@ class PmexProperty {
                                     const render::RenderToInfo& toInfo, double publishZoomX,
                                     double publishZoomY, double sinRot, double cosRot,
                                     double minimizeRate) const;
+  // The same from what the solve left of the part: its key, draw position
+  // ((0, 0) without a draw centre) and final rotation (finRotDouble).
+  static render::RenderToInfo toArgConvert(const PK* key, const std::array<std::int32_t, 2>& drawPos,
+                                           double finRot, const TypeAndDir& typeAndDir,
+                                           const render::RenderToInfo& toInfo, double publishZoomX,
+                                           double publishZoomY, double sinRot, double cosRot,
+                                           double minimizeRate);
 
   // -- long-skirt joint picking
   LongSkirtC11 judgeNumberOneJoints() const;

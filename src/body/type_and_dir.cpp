@@ -1,6 +1,8 @@
 #include "body/type_and_dir.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 
 #include "body/pmex_property.h"
@@ -27,7 +29,20 @@ std::string_view weaponType(std::string_view ownersType, const VariantOwner* own
 
 }  // namespace
 
+bool TypeAndDir::sameAs(const TypeAndDir& o) const {
+  const auto bits = [](const arithmetic::Dim3& v) {
+    return std::array<std::uint64_t, 3>{std::bit_cast<std::uint64_t>(v.x()),
+                                        std::bit_cast<std::uint64_t>(v.y()),
+                                        std::bit_cast<std::uint64_t>(v.z())};
+  };
+  return rule_ == o.rule_ && fixedText() == o.fixedText() && bits(dir) == bits(o.dir);
+}
+
 std::string_view TypeAndDir::type(const VariantOwner* owner, PmexProperty& pose) const {
+  return type(owner, pose.frame);
+}
+
+std::string_view TypeAndDir::type(const VariantOwner* owner, std::int32_t& frame) const {
   switch (rule_) {
     case Rule::FIXED:
       return std::string_view(fixed_.data(), fixedLen_);
@@ -35,8 +50,8 @@ std::string_view TypeAndDir::type(const VariantOwner* owner, PmexProperty& pose)
       if (owner) return owner->frame % 7 > 3 ? "T3" : "T2";
       // The editor has no fighter frame: the pose counts its own draws,
       // wrapping like any frame counter.
-      pose.frame = static_cast<std::int32_t>(static_cast<std::uint32_t>(pose.frame) + 1u);
-      const std::int32_t a = pose.frame % 30;
+      frame = static_cast<std::int32_t>(static_cast<std::uint32_t>(frame) + 1u);
+      const std::int32_t a = frame % 30;
       return a > 19 ? "T3" : a > 10 ? "T2" : "T1";
     }
     case Rule::WEAPON_L:

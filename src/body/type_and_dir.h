@@ -42,10 +42,16 @@ class TypeAndDir {
   static constexpr TypeAndDir weaponRight() { return TypeAndDir(Rule::WEAPON_R); }
 
   // The variant's name for the fighter being drawn ("" for the plain images).
-  // The wing rule without a fighter advances the pose's frame counter on every
-  // call. A weapon type comes from the owner or the build constants: use the
-  // view at once, do not keep it.
+  // The wing rule without a fighter advances the drawn pose's frame counter
+  // (frame) on every call. A weapon type comes from the owner or the build
+  // constants: use the view at once, do not keep it.
+  std::string_view type(const VariantOwner* owner, std::int32_t& frame) const;
+  // The same, counting on the pose's own frame counter.
   std::string_view type(const VariantOwner* owner, PmexProperty& pose) const;
+  // The text of a FIXED rule ("" for the other rules).
+  std::string_view fixedText() const { return std::string_view(fixed_.data(), fixedLen_); }
+  // The same rule, text and direction, the direction bit for bit.
+  bool sameAs(const TypeAndDir& o) const;
 
   // True when the part's picture follows dir rather than its own rotation.
   constexpr bool dirChangeFlg() const { return !(dir == arithmetic::Dim3::DUMMY); }

@@ -1,8 +1,13 @@
 #include "motion/motion.h"
 
+#include <algorithm>
+#include <bit>
 #include <utility>
 
+#include "body/pose.h"
+
 #include "core/diag_log.h"
+#include "core/kelvanes_text.h"
 #include "motion/motion_file.h"
 
 namespace motion {
@@ -34,17 +39,78 @@ plat::Task<> Motion::load(bool realtime) {
   build(sections);
 }
 
-void Motion::build(const std::vector<MotionChainArgPack>& sections) {
+std::int64_t Motion::unitsOf(const std::vector<MotionChainArgPack>& sections) {
+  // A section adds at most its own unit and its gradation (a jump back adds
+  // the gradation of another section, which is cut to the same bound).
+  // A section adds at most its own unit and its gradation; a jump back adds
+  // the gradation of the section it goes back to instead, counted here as the
+  // longest of any section.
+  const auto grad = [](const MotionChainArgPack& s) {
+    return std::clamp<std::int64_t>(s.gradFrame, 0, MAX_GRAD_FRAMES);
+  };
+  std::int64_t longest = 0;
+  for (const MotionChainArgPack& section : sections) longest = std::max(longest, grad(section));
+  std::int64_t units = 0;
   for (const MotionChainArgPack& section : sections) {
-    if (ctx.usedPoses) ctx.usedPoses->set(section.pose);
-    section.apply(*this, sections);
+    const bool jump = core::trim(section.label).starts_with("@");
+    units += 1 + (jump ? std::max(longest, grad(section)) : grad(section));
+  }
+  return units;
+}
+
+void Motion::build(const std::vector<MotionChainArgPack>& sections) {
+  const std::int64_t units = unitsOf(sections);
+  if (units > MAX_UNITS) {
+    log("up to " + std::to_string(units) + " units, more than the " + std::to_string(MAX_UNITS) +
+        " a motion may build: the file is refused");
+  } else {
+    for (const MotionChainArgPack& section : sections) {
+      if (ctx.usedPoses) ctx.usedPoses->set(section.pose);
+      section.apply(*this, sections);
+    }
   }
   // The kinds stay, so that their order would stay; the values go.
   for (const MotionChainArg::Kind* kind : MotionChainArg::Kind::values()) defaults.set(kind, nullptr);
-  args_.clear();
+  // What only assembly needs goes, room included.
+  std::vector<std::unique_ptr<MotionChainArg>>().swap(args_);
+  if (!ctx.keepWorkingPoses)
+    for (MotionSnap* unit : allSnaps()) unit->working.reset();
+  decltype(posesByHash_)().swap(posesByHash_);
+  blends_.clear();
+  poses_.shrink_to_fit();
   // A motion without a unit cannot be played: say so now rather than when a
   // fighter first enters its action.
   if (allSnaps().empty()) log("no unit: the motion cannot be played");
+}
+
+const body::SolvedPose* Motion::solvedPoseOf(const body::PmexProperty& p) {
+  auto candidate = std::make_unique<body::SolvedPose>(p);
+  std::vector<const body::SolvedPose*>& same = posesByHash_[candidate->hash()];
+  for (const body::SolvedPose* held : same)
+    if (held->sameAs(*candidate)) return held;
+  same.push_back(candidate.get());
+  poses_.push_back(std::move(candidate));
+  return poses_.back().get();
+}
+
+Motion::Gradation Motion::gradation(const MotionSnap& from, const MotionSnap& to, double n) {
+  if (!from.working || !to.working) throw core::IllegalStateException(body::Pose::NO_POSE);
+  const double eighths = body::PmexProperty::cutToEighths(n);
+  auto [at, made] = blends_.try_emplace({&from, &to, std::bit_cast<std::uint64_t>(eighths)});
+  if (made) {
+    // As a unit's own copy of the blend was made: blended, then copied
+    // afresh (which solves it again).
+    at->second.working =
+        std::make_shared<body::PmexProperty>(from.working->midOf(*to.working, n, 1 - n).clone());
+    at->second.pose = solvedPoseOf(*at->second.working);
+  }
+  return at->second;
+}
+
+std::size_t Motion::solvedPoseBytes() const {
+  std::size_t bytes = poses_.capacity() * sizeof(poses_[0]);
+  for (const auto& p : poses_) bytes += sizeof(body::SolvedPose) + p->heapBytes();
+  return bytes;
 }
 
 Motion& Motion::setDef(const MotionChainArg& arg) {

@@ -17,10 +17,22 @@
 //     then the section's other arguments. Pose changes do not commute, so the
 //     order is part of the format.
 // No default outlives the load.
+//
+// Poses: the motion owns the solved poses its units show (motion_snap.h), one
+// per pose that differs: a unit whose finished pose shows exactly what an
+// earlier one shows shares it, and the gradation units of one link that fall
+// on the same eighth of the way (a blend moves in eighths) share one blend,
+// solved once. Sharing changes nothing that is shown: two units share a pose
+// only when every value drawn or hit-tested is the same bit for bit. The full
+// poses that assembly works on go once the motion is built (unless the load
+// context keeps them).
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "body/joint_library.h"
@@ -50,6 +62,15 @@ class Motion : public Chainable::ChainableOperator<Motion, MotionSnap> {
   // The most gradation units one link may insert. A gradation count beyond it
   // ("Q2000000000") is logged and cut to it: the units are built at load.
   static constexpr std::int32_t MAX_GRAD_FRAMES = 1000;
+  // The most units one motion file may build, gradation units included. An
+  // action plays for a few seconds: the sample motions build 4 to 20 units
+  // each, and a long action of 30 seconds at 30 frames, one unit a frame, is
+  // 900. Beyond 20,000 units (11 minutes of frames, and with shared poses
+  // still only a few megabytes) a file is not a motion but a mistake or an
+  // attack ("Q1000" in every 17-byte section builds 1000 units): it is refused
+  // whole with a log line, and the motion has no unit. The file's bytes are
+  // bounded where it is read (MotionFile::MAX_BYTES).
+  static constexpr std::int64_t MAX_UNITS = 20000;
 
   // An empty motion of the body type and size, named after its file.
   Motion(const body::BodyType* bodyType, const body::BodySize* bodySize, std::string fullPath,
@@ -70,8 +91,34 @@ class Motion : public Chainable::ChainableOperator<Motion, MotionSnap> {
   // Reads the file (realtime: over the editors' development link) and applies
   // it. The motion must outlive the task.
   plat::Task<> load(bool realtime);
-  // Applies the parsed sections of a file, in order, then lets every default go.
+  // Applies the parsed sections of a file, in order, then lets every default
+  // and every full pose go. Sections that would build more than MAX_UNITS
+  // units are refused whole (logged): no unit.
   void build(const std::vector<MotionChainArgPack>& sections);
+  // The most units the sections can build (each gradation cut as gradOf cuts
+  // it), without building any.
+  static std::int64_t unitsOf(const std::vector<MotionChainArgPack>& sections);
+
+  // -- the pose store
+  // The store's pose showing what the solved pose p shows: an earlier one
+  // that shows the very same, else a new one.
+  const body::SolvedPose* solvedPoseOf(const body::PmexProperty& p);
+  struct Gradation {
+    const body::SolvedPose* pose;
+    std::shared_ptr<body::PmexProperty> working;
+  };
+  // The pose of the gradation unit n of the way from one unit to another:
+  // the blend of their working poses as a gradation makes it, once per eighth
+  // (the blend moves in eighths). Both units must still hold their working
+  // poses: IllegalStateException otherwise.
+  Gradation gradation(const MotionSnap& from, const MotionSnap& to, double n);
+  // The solved poses held, and their bytes.
+  std::size_t solvedPoseCount() const { return poses_.size(); }
+  std::size_t solvedPoseBytes() const;
+
+  // A motion's units show poses of its own store, so its units never move to
+  // another chain.
+  Motion& concat(Motion& other) = delete;
 
   // A new unit of the pose after the unit chained last, changed by the merged
   // arguments before it is linked through gradFrame.
@@ -113,6 +160,10 @@ class Motion : public Chainable::ChainableOperator<Motion, MotionSnap> {
  private:
   Motion();
   std::vector<std::unique_ptr<MotionChainArg>> args_;
+  std::vector<std::unique_ptr<body::SolvedPose>> poses_;
+  // While the motion is built: the poses by digest, and the blends made.
+  std::unordered_map<std::uint64_t, std::vector<const body::SolvedPose*>> posesByHash_;
+  std::map<std::tuple<const MotionSnap*, const MotionSnap*, std::uint64_t>, Gradation> blends_;
 };
 
 }  // namespace motion

@@ -112,6 +112,8 @@ Motion& Motion::chain(const GradFrame& gradFrame, std::string_view nextNameAbsen
                       const Args& args) {
   MotionSnap& snap = create(std::string(nextNameAbsentExten), frame);
   routineFixByPrevious(snap, args);
+  // Finished: nothing changes the unit's pose from here on.
+  snap.pose = solvedPoseOf(*snap.working);
   return chain(&snap, gradFrame);
 }
 

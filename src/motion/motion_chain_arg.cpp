@@ -14,7 +14,7 @@ namespace {
 // Every argument reshapes the unit's own pose; a unit without one (none is
 // ever made) is left alone.
 body::PmexProperty* poseOf(MotionSnap& snap) {
-  return snap.pose.pmexProperty();
+  return snap.working.get();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/diag_log.h"
 #include "core/kelvanes_text.h"
 #include "media/in_out_manager_fp.h"
 #include "motion/motion_text.h"
@@ -33,6 +34,12 @@ std::vector<MotionChainArgPack> MotionFile::sections(const std::vector<std::stri
   return out;
 }
 
+std::size_t MotionFile::bytesOf(const std::vector<std::string>& lines) {
+  std::size_t bytes = 0;
+  for (const std::string& line : lines) bytes += line.size() + 1;
+  return bytes;
+}
+
 plat::Task<std::vector<MotionChainArgPack>> MotionFile::txtToMotionChainArgPacks(sys::InOutManagerFP* io,
                                                                                  std::string fullPath,
                                                                                  bool realtime) {
@@ -43,6 +50,12 @@ plat::Task<std::vector<MotionChainArgPack>> MotionFile::txtToMotionChainArgPacks
   } else {
     auto read = io->readData(sys::InOutManagerFP::LoadType::ASSETS, fullPath);
     lines = co_await read;
+  }
+  const std::size_t bytes = bytesOf(lines);
+  if (bytes > MAX_BYTES) {
+    core::log::write(fullPath + ": " + std::to_string(bytes) + " bytes, more than the " +
+                     std::to_string(MAX_BYTES) + " a motion file may hold: the file is refused");
+    co_return std::vector<MotionChainArgPack>{};
   }
   co_return sections(lines, fullPath);
 }

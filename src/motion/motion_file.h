@@ -30,14 +30,23 @@ class MotionFile {
  public:
   static constexpr std::string_view SECTION_MARK = "===";
   static constexpr std::string_view REMOVED = "load";
+  // The most bytes a motion file may hold (lines and their breaks). The
+  // sample motions are 100 to 300 bytes and a long action a few kilobytes; a
+  // file beyond 1 MiB is refused with a log line naming it (no section), so
+  // that a corrupt or hostile file cannot make the load parse and build for
+  // seconds. Motion::MAX_UNITS bounds what a small file can build.
+  static constexpr std::size_t MAX_BYTES = std::size_t{1} << 20;
 
   // The parsed sections of a file's lines; no line at all gives none.
   static std::vector<MotionChainArgPack> sections(const std::vector<std::string>& lines,
                                                   std::string_view fullPath);
+  // The lines' bytes with a break after each.
+  static std::size_t bytesOf(const std::vector<std::string>& lines);
 
   // Reads the file and parses it. realtime reads over the editors' development
   // link instead of the asset reader. A file that cannot be read delivers no
-  // line (the asset reader logs it), hence no section.
+  // line (the asset reader logs it), hence no section; so does a file of more
+  // than MAX_BYTES (logged).
   static plat::Task<std::vector<MotionChainArgPack>> txtToMotionChainArgPacks(sys::InOutManagerFP* io,
                                                                               std::string fullPath,
                                                                               bool realtime);

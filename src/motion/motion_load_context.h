@@ -30,6 +30,10 @@ struct MotionLoadContext {
   SoundLookup sound;
   // Where the pose name of every section is noted; nullptr: nowhere.
   core::ConcurrentHashSet<std::string>* usedPoses = nullptr;
+  // Units keep the full poses they were assembled from once the motion is
+  // built (MotionSnap::working), for tools and tests that compare a unit with
+  // the poses it was made from. The game lets them go.
+  bool keepWorkingPoses = false;
 
   const sys::KelvaneSoundFP* soundOf(const std::string& key) const { return sound ? sound(key) : nullptr; }
 };

@@ -5,6 +5,7 @@
 #include "body/joint.h"
 #include "body/name.h"
 #include "body/parts.h"
+#include "body/pose.h"
 #include "core/exceptions.h"
 #include "core/kelvanes_text.h"
 #include "motion/motion.h"
@@ -13,11 +14,12 @@ namespace motion {
 
 namespace {
 
-body::Pose poseOf(const Motion& motion, std::string_view poseName) {
+std::shared_ptr<body::PmexProperty> poseOf(const Motion& motion, std::string_view poseName) {
   if (!motion.bodyType)
     throw core::IllegalStateException("a motion unit needs a body type: " + motion.fullPath);
   try {
-    return body::Pose(*motion.bodyType, motion.bodySize, poseName);
+    return std::make_shared<body::PmexProperty>(
+        *body::Pose(*motion.bodyType, motion.bodySize, poseName).pmexProperty());
   } catch (const core::IllegalStateException&) {
     // The fighter keeps its timing and stands in the default pose, so one
     // missing pose file shows on screen instead of stopping the load.
@@ -28,7 +30,9 @@ body::Pose poseOf(const Motion& motion, std::string_view poseName) {
     if (!motion.ctx.partsLibrary) {
       throw core::IllegalStateException("no part table to make a default pose for \"" + name + "\"");
     }
-    return body::Pose(body::PmexProperty(body::Name(name), motion.bodySize, *motion.ctx.partsLibrary));
+    return std::make_shared<body::PmexProperty>(
+        *body::Pose(body::PmexProperty(body::Name(name), motion.bodySize, *motion.ctx.partsLibrary))
+             .pmexProperty());
   }
 }
 
@@ -36,17 +40,19 @@ body::Pose poseOf(const Motion& motion, std::string_view poseName) {
 
 MotionSnap::MotionSnap(Chainable::UnitSeed<Motion> seed, std::string poseName, std::int32_t frameNum)
     : ChainableUnit(seed, frameNum),
-      pose(poseOf(seed.operatorr(), poseName)),
+      working(poseOf(seed.operatorr(), poseName)),
       poseName(std::move(poseName)) {}
 
-MotionSnap::MotionSnap(Chainable::UnitSeed<Motion> seed, std::int32_t frameNum, body::Pose pose,
-                       render::Zoom zoom, render::Alpha alpha, render::Flash flash)
+MotionSnap::MotionSnap(Chainable::UnitSeed<Motion> seed, std::int32_t frameNum, const body::SolvedPose* pose,
+                       std::shared_ptr<body::PmexProperty> working, render::Zoom zoom, render::Alpha alpha,
+                       render::Flash flash)
     : ChainableUnit(seed, frameNum),
-      pose(std::move(pose)),
+      pose(pose),
+      working(std::move(working)),
       zoom(zoom),
       alpha(alpha),
       flash(flash),
-      poseName(this->pose.name() ? this->pose.name()->value() : std::string()) {}
+      poseName(pose && pose->name() ? pose->name()->value() : std::string()) {}
 
 render::RenderToInfo MotionSnap::merged(const render::RenderToInfo& toInfo) const {
   render::RenderToInfo to = toInfo;
@@ -60,20 +66,18 @@ render::RenderToInfo MotionSnap::merged(const render::RenderToInfo& toInfo) cons
 void MotionSnap::draw(body::PersonBody& person,
                       const std::pair<render::RenderToInfo, std::string_view>& toInfo,
                       const body::DrawOwner* owner, render::DrawQueue& queue) const {
-  pose.draw(person, {merged(toInfo.first), toInfo.second}, owner, queue);
+  if (pose) pose->draw(person, {merged(toInfo.first), toInfo.second}, owner, queue, wingFrame_);
 }
 
 MotionSnap& MotionSnap::fixAdjXY(const body::JointLibrary::Key* chainCenterJointKey) {
-  if (backUnit && pose.pmexProperty() && backUnit->pose.pmexProperty()) {
-    pose.pmexProperty()->fixCenter(chainCenterJointKey, *backUnit->pose.pmexProperty());
-  }
+  if (backUnit && working && backUnit->working) working->fixCenter(chainCenterJointKey, *backUnit->working);
   return *this;
 }
 
 MotionSnap& MotionSnap::extend(const std::vector<const body::Parts*>& parts) {
-  if (!backUnit || !pose.pmexProperty() || !backUnit->pose.pmexProperty()) return *this;
-  body::PmexProperty& mine = *pose.pmexProperty();
-  const body::PmexProperty& before = *backUnit->pose.pmexProperty();
+  if (!backUnit || !working || !backUnit->working) return *this;
+  body::PmexProperty& mine = *working;
+  const body::PmexProperty& before = *backUnit->working;
   for (const body::Parts* part : parts) {
     mine.cloneBy(part->key, before);
     for (const body::Joint* end : {part->param.from, part->param.to}) {
@@ -85,7 +89,8 @@ MotionSnap& MotionSnap::extend(const std::vector<const body::Parts*>& parts) {
 }
 
 MotionSnap* MotionSnap::midOf(const MotionSnap& other, double n, double m) const {
-  return &operatorr->create(1, pose.midOf(other.pose, n, m), zoom.midOf(other.zoom, n, m),
+  const Motion::Gradation g = operatorr->gradation(*this, other, n);
+  return &operatorr->create(1, g.pose, g.working, zoom.midOf(other.zoom, n, m),
                             alpha.midOf(other.alpha, n, m), flash.midOf(other.flash, n, m));
 }
 

@@ -16,7 +16,7 @@ void assign(std::string& to, std::string_view from) {
 }
 
 std::string_view poseNameOf(const MotionSnap& s) {
-  const body::Name* name = s.pose.name();
+  const body::Name* name = s.pose ? s.pose->name() : nullptr;
   return name ? std::string_view(name->value()) : std::string_view();
 }
 

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <utility>
 
-#include "body/pose.h"
+#include "body/solved_pose.h"
 #include "core/coord_provider.h"
 #include "core/per_boot.h"
 #include "motion/chain_scheduler.h"
@@ -102,7 +102,7 @@ class MotionState : public Chainable::ChainScheduler<Motion, MotionSnap>, public
 
   // -- the current unit
   // nullptr once the motion has ended.
-  const body::Pose* pose() const { return snap() ? &snap()->pose : nullptr; }
+  const body::SolvedPose* pose() const { return snap() ? snap()->pose : nullptr; }
   // Once ended, the box from the origin to the origin.
   body::PoseArea area(bool xrev) const;
   // Nothing once ended. The owner's drawing prepares toInfo first.

@@ -36,8 +36,14 @@ std::vector<std::string> poseNames(const Motion& m) {
   return names;
 }
 
-const PmexProperty& poseOf(const MotionSnap* s) {
-  return *s->pose.pmexProperty();
+// What the unit shows.
+const body::SolvedPose& poseOf(const MotionSnap* s) {
+  return *s->pose;
+}
+
+// The full pose the unit was assembled from (the fixture keeps them).
+const PmexProperty& fullPoseOf(const MotionSnap* s) {
+  return *s->working;
 }
 
 class MotionAssembly : public ::testing::Test {
@@ -100,7 +106,7 @@ TEST_F(MotionAssembly, SectionDefaultsAndTheFirstGradation) {
     EXPECT_FALSE(g->hitLabel.has_value());
     EXPECT_EQ(g->kelvaneSoundFp, nullptr);
     EXPECT_TRUE(g->effectCreatorPack.effectCreators.empty());
-    EXPECT_EQ(g->poseName, g->pose.name()->value());
+    EXPECT_EQ(g->poseName, g->pose->name()->value());
   }
 }
 
@@ -188,7 +194,7 @@ TEST_F(MotionAssembly, RotationTakesWholeDegreesOfTheRadianValue) {
 TEST_F(MotionAssembly, ShiftsMoveEveryJoint) {
   const auto m = body.motion("===\nL0*st002*1;adjx:10;adjy:10");
   const PmexProperty& base = body.poseTemplate("st002");
-  const PmexProperty& moved = poseOf(m->get("root"));
+  const body::SolvedPose& moved = poseOf(m->get("root"));
   for (const JK* j : JK::values()) {
     EXPECT_NEAR(moved.coord(j).x(), base.coord(j).x() + 10, 1e-6) << j->name();
     EXPECT_NEAR(moved.coord(j).z(), base.coord(j).z() - 10, 1e-6) << j->name();
@@ -239,9 +245,9 @@ TEST_F(MotionAssembly, DefaultKindsApplyFirstInTheOrderTheyBecameDefaults) {
     const auto& all = m->allSnaps();
     ASSERT_EQ(all.size(), 2u) << c.text;
     PmexProperty expected = body.poseTemplate("st002").clone();
-    c.expect(expected, poseOf(all[0]));
+    c.expect(expected, fullPoseOf(all[0]));
     PmexProperty other = body.poseTemplate("st002").clone();
-    c.otherOrder(other, poseOf(all[0]));
+    c.otherOrder(other, fullPoseOf(all[0]));
     ASSERT_FALSE(samePose(expected, other)) << "the case cannot tell the orders apart: " << c.text;
     expectSamePose(poseOf(all[1]), expected, c.text);
   }
@@ -252,7 +258,7 @@ TEST_F(MotionAssembly, PartsAreTakenOverFromThePreviousUnit) {
   const auto m = body.motion("===\nL0*st001*1\n===\nL0*st002*1;parts:arm1_l, arm2_l, tail");
   const auto& all = m->allSnaps();
   PmexProperty expected = body.poseTemplate("st002").clone();
-  const PmexProperty& before = poseOf(all[0]);
+  const PmexProperty& before = fullPoseOf(all[0]);
   for (const PK* key : {&PK::ARM1_L, &PK::ARM2_L}) {
     const body::Parts* part = motiontest::tables().get(key);
     expected.cloneBy(key, before);
@@ -319,7 +325,7 @@ TEST_F(MotionAssembly, AMissingPoseStandsInAsTheDefaultPose) {
   const auto m = body.motion("===\nL0*nosuch#x*2");
   const MotionSnap* s = m->get("root");
   EXPECT_EQ(s->poseName, "nosuch#x");
-  EXPECT_EQ(s->pose.name()->value(), "nosuch");
+  EXPECT_EQ(s->pose->name()->value(), "nosuch");
   expectSamePose(poseOf(s), PmexProperty(body::Name("nosuch"), Body::SIZE, motiontest::tables()).clone(),
                  "default");
   EXPECT_TRUE(log.contains("no pose \"nosuch\" for ARIA_SIZE"));

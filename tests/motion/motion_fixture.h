@@ -120,6 +120,7 @@ class Body {
   motion::MotionLoadContext context() {
     motion::MotionLoadContext ctx;
     ctx.partsLibrary = &tables();
+    ctx.keepWorkingPoses = true;
     ctx.sound = [this](const std::string& key) { return sounds.get(key); };
     return ctx;
   }
@@ -136,9 +137,9 @@ class Body {
   BodyType bodyType;
 };
 
-// Joint by joint, to a hair.
-inline void expectSamePose(const PmexProperty& actual, const PmexProperty& expected,
-                           const std::string& what) {
+// Joint by joint, to a hair. Actual: a pose or a unit's solved pose.
+template <class Actual>
+void expectSamePose(const Actual& actual, const PmexProperty& expected, const std::string& what) {
   for (const JK* j : JK::values()) {
     const auto a = actual.coord(j);
     const auto e = expected.coord(j);
@@ -148,7 +149,8 @@ inline void expectSamePose(const PmexProperty& actual, const PmexProperty& expec
   }
 }
 
-inline bool samePose(const PmexProperty& a, const PmexProperty& b) {
+template <class A>
+bool samePose(const A& a, const PmexProperty& b) {
   for (const JK* j : JK::values()) {
     const auto x = a.coord(j);
     const auto y = b.coord(j);

@@ -143,7 +143,7 @@ TEST_F(MotionStateTest, GradationUnitsReportTheirBlendedName) {
   MotionState state(m.get(), &proceeder, &firer);
   const auto names = poses(play(state, 4));
   const auto& all = m->allSnaps();
-  EXPECT_EQ(names, (Poses{"st001", all[1]->pose.name()->value(), all[2]->pose.name()->value(), "st002"}));
+  EXPECT_EQ(names, (Poses{"st001", all[1]->pose->name()->value(), all[2]->pose->name()->value(), "st002"}));
   EXPECT_NE(names[1], "st001");
   EXPECT_NE(names[1], names[2]);
 }

@@ -10,6 +10,7 @@
 #include "body/angle_ext.h"
 #include "body/parts.h"
 #include "body/pmex_property.h"
+#include "body/solved_pose.h"
 
 namespace motiontest {
 
@@ -80,6 +81,25 @@ inline std::uint64_t shownDigest(const body::PmexProperty& p) {
   for (const auto [key, jp] : p.jointPropertyMap())
     d.add(static_cast<std::int32_t>(key->ordinal())).add(jp.xyz);
   d.add(p.existsArea).add(p.existsAreaXrev);
+  return d.value();
+}
+
+// The same digest of a unit's solved pose (the pose it was made from holds
+// every joint, as the sample poses do).
+inline std::uint64_t shownDigest(const body::SolvedPose& p) {
+  Digest d;
+  for (std::size_t i = 0; i < p.partCount(); ++i) {
+    const body::SolvedPose::Part part = p.part(i);
+    d.add(static_cast<std::int32_t>(part.key->ordinal()));
+    d.add(part.azimuth).add(part.elevation);
+    d.add(part.drawPos[0]).add(part.drawPos[1]).add(part.finRot);
+    const body::TypeAndDir& t = *part.variant;
+    d.add(static_cast<std::uint64_t>(t.rule())).add(t.dir);
+    if (t.rule() == body::TypeAndDir::Rule::FIXED) d.add(t.fixedText());
+  }
+  for (const auto* key : body::JointLibrary::Key::values())
+    d.add(static_cast<std::int32_t>(key->ordinal())).add(p.coord(key));
+  d.add(p.area(false)).add(p.area(true));
   return d.value();
 }
 

@@ -148,7 +148,7 @@ TEST_F(SampleMotions, TheFighterLiesOnTheFloorWhenDown) {
     state.runAndRunChildren();
     proceeder.sweep();
   }
-  const motiontest::PmexProperty& lying = *state.pose()->pmexProperty();
+  const body::SolvedPose& lying = *state.pose();
   // The floor lies defaultAdjY below the pose's origin; the body lies along it,
   // head behind the fighter (it falls backwards while facing +x).
   const double floor = -Body::SIZE->defaultAdjY();
@@ -183,7 +183,7 @@ TEST_F(SampleMotions, PosesSolvesBlendsAndMotionFramesStayBitForBit) {
   for (const std::string name :
        {"STAND", "WALK", "RUN", "AIR", "GUARD", "PUNCH", "KICK", "DOWN", "REVERSE"}) {
     for (const motion::MotionSnap* s : motionOf(name)->allSnaps()) {
-      shown.add(motiontest::shownDigest(*s->pose.pmexProperty()));
+      shown.add(motiontest::shownDigest(*s->pose));
       ++units;
     }
   }
