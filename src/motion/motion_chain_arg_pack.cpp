@@ -25,13 +25,22 @@ void MotionChainArgPack::parse(const std::vector<Piece>& pieces, std::string_vie
   for (const Piece& piece : pieces) {
     const MotionSnapParamType* kind = MotionSnapParamType::toTypeFrom(piece.text);
     if (!kind) continue;
+    const auto where = [&] {
+      std::string w = fullPath.empty() ? std::string("motion text") : std::string(fullPath);
+      if (piece.line > 0) w += ":" + std::to_string(piece.line);
+      return w + ": \"" + std::string(piece.text) + "\"";
+    };
     try {
       kind->effection(*this, piece.text);
     } catch (const std::exception& e) {
       core::log::write("問題発生: $snapParam");
-      std::string where = fullPath.empty() ? std::string("motion text") : std::string(fullPath);
-      if (piece.line > 0) where += ":" + std::to_string(piece.line);
-      core::log::write(where + ": \"" + std::string(piece.text) + "\" skipped: " + e.what());
+      core::log::write(where() + " skipped: " + e.what());
+      continue;
+    }
+    // The counts keep their fallbacks, but not without a word.
+    if (kind == &MotionSnapParamType::MAIN) {
+      for (const std::string& note : MotionSnapParamType::mainCountNotes(piece.text))
+        core::log::write(where() + ": " + note);
     }
   }
 }

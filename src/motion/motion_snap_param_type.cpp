@@ -67,6 +67,26 @@ void MotionSnapParamType::mainEffection(MotionChainArgPack& pack, std::string_vi
   if (f.size() > 3) pack.hitLabel = f[3];
 }
 
+std::vector<std::string> MotionSnapParamType::mainCountNotes(std::string_view piece) {
+  std::vector<std::string> notes;
+  const std::vector<std::string> f = core::trim(core::split(piece, "*"));
+  const auto check = [&notes](std::string_view count, std::string_view what, std::string_view fallback,
+                              std::string_view negative) {
+    if (!core::isInteger(count)) {
+      notes.push_back("the " + std::string(what) + " \"" + std::string(count) +
+                      "\" is not a whole number: it counts as 0 (" + std::string(fallback) + ")");
+    } else if (core::toInt(count) < 0) {
+      notes.push_back("the " + std::string(what) + " \"" + std::string(count) +
+                      "\" is negative: " + std::string(negative));
+    }
+  };
+  if (f.empty() || f[0].empty()) return notes;
+  check(std::string_view(f[0]).substr(1), "gradation count", "no gradation", "no gradation");
+  if (f.size() >= 3)
+    check(f[2], "stay frame count", "shown for one frame", "the unit is shown for one frame");
+  return notes;
+}
+
 void MotionSnapParamType::writeValue(MotionChainArgPack& pack, std::string_view value) const {
   switch (ordinal()) {
     case ROT_ordinal_:

@@ -17,7 +17,9 @@
 //
 // After the value an optional ">" and a level word: p / 2, frame / 1, n / 0.
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/kelvane_enum.h"
 #include "motion/motion_chain_arg_pack.h"
@@ -64,6 +66,11 @@ class MotionSnapParamType final : public core::KelvaneEnum<MotionSnapParamType> 
   static std::int32_t levelParse(std::string_view text);
 
   static constexpr std::string_view BAD_LEVEL = "level 表記が不正です。1 level 1 に設定します";
+
+  // What a MAIN piece's frame counts leave to their fallbacks, one line each:
+  // a count that is no 32-bit whole number counts as 0, and a negative one
+  // stands for no gradation or a single frame. Nothing for sound counts.
+  static std::vector<std::string> mainCountNotes(std::string_view piece);
 
  private:
   void writeValue(MotionChainArgPack& pack, std::string_view value) const;

@@ -2,6 +2,7 @@
 // defaults and the order in which a unit's arguments change its pose.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -339,6 +340,67 @@ TEST_F(MotionAssembly, AnAbsurdGradationIsCutInsteadOfBuilt) {
   EXPECT_TRUE(log.contains("a gradation of 2000000000 frames is cut to 1000"));
   EXPECT_EQ(m->get("")->poseName, "st003");
   EXPECT_EQ(m->allSnaps()[Motion::MAX_GRAD_FRAMES + 1]->nextUnit, m->get(""));  // negative: linked directly
+}
+
+TEST_F(MotionAssembly, AFileThatWouldBuildTooManyUnitsIsRefusedWhole) {
+  struct Case {
+    std::string text;
+    bool refused;
+  };
+  const auto repeat = [](const std::string& section, int n) {
+    std::string t;
+    for (int i = 0; i < n; ++i) t += section;
+    return t;
+  };
+  // 1001 units a section: 19 fit, 20 sections of "Q1000" are 20,020 units.
+  const Case cases[] = {
+      {repeat("===\nQ1000*st001*1\n", 19), false},
+      {repeat("===\nQ1000*st001*1\n", 20), true},
+      // A gradation beyond the cut counts as cut.
+      {repeat("===\nQ2000000000*st001*1\n", 20), true},
+      // Jumps back build the gradation of the section they go back to.
+      {"===\nQ1000*st001*1\nlabel:a\n" + repeat("===\nlabel:@a\n", 19), true},
+      {"===\nQ1000*st001*1\nlabel:a\n" + repeat("===\nlabel:@a\n", 18), false},
+  };
+  for (const Case& c : cases) {
+    LogLines log;
+    const auto m = body.motion(c.text);
+    EXPECT_EQ(m->allSnaps().empty(), c.refused) << c.text.substr(0, 40);
+    EXPECT_EQ(log.has("action/common/motion/t.txt: up to "), c.refused) << c.text.substr(0, 40);
+    if (c.refused) {
+      EXPECT_TRUE(log.has("a motion may build: the file is refused"));
+      EXPECT_TRUE(log.has("no unit: the motion cannot be played"));
+    } else {
+      EXPECT_LE(static_cast<std::int64_t>(m->allSnaps().size()), Motion::MAX_UNITS);
+      // However many units, the poses they show are few: the eighths of
+      // one blend are shared.
+      EXPECT_LE(m->solvedPoseCount(), 20u);
+    }
+  }
+}
+
+TEST_F(MotionAssembly, UnitsThatShowTheSamePoseShareIt) {
+  const auto m = body.motion("===\nL0*st001*1\n===\nQ7*st002*1\n===\nL0*st001*2\n===\nL0*st002*1;adjx:5");
+  const auto& all = m->allSnaps();
+  ASSERT_EQ(all.size(), 11u);
+  EXPECT_EQ(all[9]->pose, all[0]->pose) << "st001 again";
+  EXPECT_NE(all[10]->pose, all[8]->pose) << "moved: another pose";
+  // Seven quadric gradation units fall on the eighths 0, 0, 1, 2, 3, 4 and 6
+  // of the way; each eighth is one pose.
+  std::vector<const body::SolvedPose*> grads;
+  for (std::size_t i = 1; i <= 7; ++i) {
+    if (std::find(grads.begin(), grads.end(), all[i]->pose) == grads.end()) grads.push_back(all[i]->pose);
+    expectSamePose(
+        poseOf(all[i]),
+        body.poseTemplate("st001")
+            .midOf(body.poseTemplate("st002"),
+                   body::PmexProperty::cutToEighths(Chainable::GradFrame::quadric(7).type->n(8, i)), 0)
+            .clone(),
+        "gradation " + std::to_string(i));
+  }
+  EXPECT_EQ(grads.size(), 6u);
+  EXPECT_EQ(all[1]->pose, all[2]->pose);
+  EXPECT_LE(m->solvedPoseCount(), 3u + grads.size());
 }
 
 TEST_F(MotionAssembly, UsedPosesAreNotedAndAnEmptyFileMakesNoUnit) {

@@ -116,6 +116,44 @@ TEST(MotionFilePieces, MainPieceFields) {
   EXPECT_EQ(section("L0*st001*1;L1*st002*2").pose, "st002");
 }
 
+TEST(MotionFilePieces, FrameCountsThatAreNoCountsAreLoggedWithFileAndLineAndKeepTheirFallback) {
+  struct Case {
+    const char* piece;
+    int gradFrame;
+    int stayFrame;
+    const char* note;  // nullptr: nothing to say
+  };
+  const Case cases[] = {
+      {"L0*st001*four", 0, 0, "the stay frame count \"four\" is not a whole number: it counts as 0"},
+      {"L0*st001*-5", 0, -5, "the stay frame count \"-5\" is negative: the unit is shown for one frame"},
+      {"L0*st001*1e308", 0, 0, "the stay frame count \"1e308\" is not a whole number"},
+      {"L0*st001*99999999999", 0, 0, "the stay frame count \"99999999999\" is not a whole number"},
+      {"Qfour*st001*2", 0, 2, "the gradation count \"four\" is not a whole number: it counts as 0"},
+      {"Q-5*st001*2", -5, 2, "the gradation count \"-5\" is negative: no gradation"},
+      {"L1e308*st001*2", 0, 2, "the gradation count \"1e308\" is not a whole number"},
+      {"Q*st001*2", 0, 2, "the gradation count \"\" is not a whole number"},
+      {"Q3*st001*7", 3, 7, nullptr},
+      {"L0*st001*0", 0, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    LogLines log;
+    // The piece on the third line of the file.
+    const auto s = read(std::string("header\n===\n") + c.piece, "action/common/motion/m.txt");
+    ASSERT_EQ(s.size(), 1u) << c.piece;
+    EXPECT_EQ(s[0].gradFrame, c.gradFrame) << c.piece;
+    EXPECT_EQ(s[0].stayFrame, c.stayFrame) << c.piece;
+    EXPECT_EQ(s[0].pose, "st001") << c.piece;
+    if (c.note) {
+      EXPECT_TRUE(log.has(std::string("action/common/motion/m.txt:3: \"") + c.piece + "\": " + c.note))
+          << c.piece;
+      EXPECT_EQ(log.lines.size(), 1u) << c.piece;
+    } else {
+      EXPECT_TRUE(log.lines.empty()) << c.piece;
+    }
+    EXPECT_FALSE(log.has(kFailed)) << c.piece << ": the section is not a failure";
+  }
+}
+
 TEST(MotionFileLevels, LevelWordsAndTheirDefaults) {
   struct Case {
     const char* piece;

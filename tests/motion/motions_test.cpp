@@ -6,6 +6,7 @@
 
 #include "core/diag_log.h"
 #include "media/in_out_manager_fp.h"
+#include "motion/motion_file.h"
 #include "motion/motions.h"
 #include "motion_fixture.h"
 #include "platform/headless/headless_engine.h"
@@ -129,6 +130,23 @@ TEST_F(MotionsTest, FilesLoadInParallelAndAFailingOneIsLeftOut) {
   EXPECT_EQ(cached("bad"), nullptr);
   EXPECT_EQ(pathOf("bad"), nullptr);
   EXPECT_TRUE(logs.contains("action/common/motion/bad.txt: an effect spawn names a target"));
+}
+
+TEST_F(MotionsTest, AFileBeyondTheByteBoundIsRefusedWithItsName) {
+  // Comment lines before the first mark are a header: what the bound weighs
+  // is the bytes read, not what they would build.
+  std::string big = "===\nL0*st001*1\n";
+  while (big.size() <= motion::MotionFile::MAX_BYTES) big += std::string(99, '#') + "\n";
+  load({{"action/common/motion/big.txt", big}, {"action/common/motion/ok.txt", "===\nL0*st001*1"}});
+  plat::TaskHandle h = io->startTask(Motions::loadMotions(context(), &body.bodyType, Body::SIZE, nullptr));
+  runUntil(h);
+  ASSERT_TRUE(h.done());
+  ASSERT_NE(cached("big"), nullptr);
+  EXPECT_TRUE(cached("big")->allSnaps().empty());
+  EXPECT_TRUE(logs.contains("action/common/motion/big.txt: 10"));
+  EXPECT_TRUE(logs.contains(" bytes, more than the 1048576 a motion file may hold: the file is refused"));
+  ASSERT_NE(cached("ok"), nullptr);
+  EXPECT_EQ(cached("ok")->allSnaps().size(), 1u);
 }
 
 TEST_F(MotionsTest, NoFolderNoMotions) {
