@@ -19,7 +19,6 @@
 #include "motion/chainable_unit.h"
 #include "system/frame_proceeder.h"
 
-
 namespace {
 
 using Chainable::GradFrame;
@@ -94,7 +93,8 @@ void BM_ChainPlay(benchmark::State& state) {
     proceeder.sweep();
     ++frames;
   }
-  state.counters["allocs/frame"] = frames ? static_cast<double>(bench::allocations.load() - before) / frames : 0.0;
+  state.counters["allocs/frame"] =
+      frames ? static_cast<double>(bench::allocations.load() - before) / frames : 0.0;
   double seen = 0;
   for (auto& p : players) seen += p->seen;
   benchmark::DoNotOptimize(seen);

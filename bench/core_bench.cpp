@@ -11,8 +11,10 @@
 namespace {
 
 #define D10(X, p) X(p##0) X(p##1) X(p##2) X(p##3) X(p##4) X(p##5) X(p##6) X(p##7) X(p##8) X(p##9)
-#define D100(X, p) \
-  D10(X, p##0) D10(X, p##1) D10(X, p##2) D10(X, p##3) D10(X, p##4) D10(X, p##5) D10(X, p##6) D10(X, p##7) D10(X, p##8) D10(X, p##9)
+#define D100(X, p)                                                                                        \
+  D10(X, p##0)                                                                                            \
+  D10(X, p##1) D10(X, p##2) D10(X, p##3) D10(X, p##4) D10(X, p##5) D10(X, p##6) D10(X, p##7) D10(X, p##8) \
+      D10(X, p##9)
 #define BIG_MEMBERS(X) D100(X, ALPHA_) D100(X, BRAVO_) D100(X, CHARLIE_) D100(X, DELTA_)
 
 class Big final : public core::KelvaneEnum<Big> {

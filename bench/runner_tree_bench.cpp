@@ -17,7 +17,6 @@
 #include "system/frame_proceeder.h"
 #include "system/tree_runner_with_frame.h"
 
-
 namespace {
 
 using Tree::DeadTiming;
@@ -74,8 +73,8 @@ void BM_RunnerTreeFrame10000(benchmark::State& state) {
   for (auto _ : state) {
     root.runAndRunChildren();
   }
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::allocations.load() - before) /
-                                                      static_cast<double>(state.iterations()));
+  state.counters["allocs/frame"] = benchmark::Counter(
+      static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations()));
   state.counters["nodes"] = 100 + 100 * 99;
   benchmark::DoNotOptimize(root.frame);
 }
