@@ -2,8 +2,8 @@
 
 #include <bit>
 
-#include "body/angle_ext.h"
 #include "body/parts.h"
+#include "core/angle_ext.h"
 #include "core/exceptions.h"
 
 namespace body {

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "body/angle_ext.h"
 #include "body/parts.h"
 #include "body/pmex_property.h"
 #include "body/solved_pose.h"
+#include "core/angle_ext.h"
 
 namespace motiontest {
 
