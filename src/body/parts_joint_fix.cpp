@@ -5,7 +5,9 @@
 // poses were authored against: a reordered sum changes the last bits of a
 // joint, and the fight must repeat bit for bit.
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "body/body_size.h"
@@ -23,6 +25,12 @@ using arithmetic::Dim3Ext;
 namespace {
 
 constexpr double HALF_TURN = std::numbers::pi;
+
+bool sameBits(const Dim3& a, const Dim3& b) {
+  return std::bit_cast<std::uint64_t>(a.x()) == std::bit_cast<std::uint64_t>(b.x()) &&
+         std::bit_cast<std::uint64_t>(a.y()) == std::bit_cast<std::uint64_t>(b.y()) &&
+         std::bit_cast<std::uint64_t>(a.z()) == std::bit_cast<std::uint64_t>(b.z());
+}
 
 }  // namespace
 
@@ -176,6 +184,20 @@ void PmexProperty::partsPropFix() {
 }
 
 void PmexProperty::partsJointFix() {
+  // What the last solve left of each part's axis and angles: a bone whose
+  // axis comes out bit for bit the same again (a copy being solved afresh, a
+  // pose moved or edited elsewhere) takes its angles from there instead of
+  // computing them again. The wings are left out: the solve gives them the
+  // upper body's rotation afterwards.
+  struct Before {
+    Dim3 core;
+    Angle calcedEle;
+    Angle calcedRot;
+  };
+  std::array<Before, PK::memberCount()> before;
+  for (auto [key, pp] : pMap) {
+    before[static_cast<std::size_t>(key->ordinal())] = Before{pp.core, pp.calcedEle, pp.calcedRot};
+  }
   // 1. Reset.
   valInit();
   // 2. Trunk lengths.
@@ -257,7 +279,8 @@ void PmexProperty::partsJointFix() {
   relaziBaseAdd(FOOT_R());
   // 21. Elevation and rotation of every part from its final joints. Parts on
   // the same bone (a boot leg and its shin) have the same axis bit for bit,
-  // hence the same angles: those are computed once. The cosines of every bone
+  // hence the same angles: those are computed once, and not at all when the
+  // axis is the one of the last solve (see before). The cosines of every bone
   // are taken first and the angles after, so that the square roots and
   // divisions of different bones overlap instead of waiting on each other.
   struct Bone {
@@ -265,6 +288,7 @@ void PmexProperty::partsJointFix() {
     const Joint* to;
     PartsProperty* first;
     Dim3 k;
+    bool known;
     double cosEle;
     double cosRot;
   };
@@ -293,12 +317,21 @@ void PmexProperty::partsJointFix() {
     b.to = param.to;
     b.first = &pp;
     b.k = calcCore(pp);
+    const Before& last = before[static_cast<std::size_t>(key->ordinal())];
+    b.known = key != &PK::WING_L && key != &PK::WING_R && !sameBits(last.core, Dim3::DUMMY) &&
+              sameBits(last.core, b.k);
+    if (b.known) {
+      pp.calcedEle = last.calcedEle;
+      pp.calcedRot = last.calcedRot;
+      continue;
+    }
     const Dim3 kxz = Dim3Ext::xz(b.k);
     b.cosEle = Dim3Ext::angleCosWith(kxz, b.k);
     b.cosRot = Dim3Ext::angleCosWith(vertical, kxz);
   }
   for (std::size_t i = 0; i < boneCount; ++i) {
     Bone& b = bones[i];
+    if (b.known) continue;
     b.first->calcedEle = elevationOfCore(b.k, b.cosEle);
     b.first->calcedRot = rotationOfCore(b.k, b.cosRot);
   }
