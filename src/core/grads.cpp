@@ -6,11 +6,7 @@
 
 namespace Chainable {
 
-double Grads::mid(double a, double b, double n, double m) {
-  return (a * m + b * n) / (n + m);
-}
-
-std::pair<double, double> Grads::fixAngle(const body::AngleType* type, double a, double b) {
+std::pair<double, double> Grads::fixAngleApart(const body::AngleType* type, double a, double b) {
   const double lap = type->lap;
   const double half = lap / 2;
   double a2 = a;
@@ -29,11 +25,6 @@ std::pair<double, double> Grads::fixAngle(const body::AngleType* type, double a,
   }
   while (std::fabs(a2 - b2) > half) moving -= lap;
   return {a2, b2};
-}
-
-double Grads::angleMid(const body::AngleType* type, double a, double b, double n, double m) {
-  const auto [a2, b2] = fixAngle(type, a, b);
-  return (b2 * n + a2 * m) / (n + m);
 }
 
 }  // namespace Chainable
