@@ -23,7 +23,10 @@
 // earlier one shows shares it, and the gradation units of one link that fall
 // on the same eighth of the way (a blend moves in eighths) share one blend,
 // solved once. Sharing changes nothing that is shown: two units share a pose
-// only when every value drawn or hit-tested is the same bit for bit. The full
+// only when every value drawn or hit-tested is the same bit for bit.
+// Gradation poses are made at load, not when a unit is first shown: a blend
+// and its solve cost microseconds, which twelve fighters must not pay inside
+// a frame, and shared by the eighth they cost little memory. The full
 // poses that assembly works on go once the motion is built (unless the load
 // context keeps them).
 #include <cstdint>
