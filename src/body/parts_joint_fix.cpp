@@ -184,20 +184,6 @@ void PmexProperty::partsPropFix() {
 }
 
 void PmexProperty::partsJointFix() {
-  // What the last solve left of each part's axis and angles: a bone whose
-  // axis comes out bit for bit the same again (a copy being solved afresh, a
-  // pose moved or edited elsewhere) takes its angles from there instead of
-  // computing them again. The wings are left out: the solve gives them the
-  // upper body's rotation afterwards.
-  struct Before {
-    Dim3 core;
-    Angle calcedEle;
-    Angle calcedRot;
-  };
-  std::array<Before, PK::memberCount()> before;
-  for (auto [key, pp] : pMap) {
-    before[static_cast<std::size_t>(key->ordinal())] = Before{pp.core, pp.calcedEle, pp.calcedRot};
-  }
   // 1. Reset.
   valInit();
   // 2. Trunk lengths.
@@ -280,7 +266,7 @@ void PmexProperty::partsJointFix() {
   // 21. Elevation and rotation of every part from its final joints. Parts on
   // the same bone (a boot leg and its shin) have the same axis bit for bit,
   // hence the same angles: those are computed once, and not at all when the
-  // axis is the one of the last solve (see before). The cosines of every bone
+  // axis is one the pose has solved before (boneAngles_). The cosines of every bone
   // are taken first and the angles after, so that the square roots and
   // divisions of different bones overlap instead of waiting on each other.
   struct Bone {
@@ -288,6 +274,7 @@ void PmexProperty::partsJointFix() {
     const Joint* to;
     PartsProperty* first;
     Dim3 k;
+    BoneAngles* last;
     bool known;
     double cosEle;
     double cosRot;
@@ -317,9 +304,9 @@ void PmexProperty::partsJointFix() {
     b.to = param.to;
     b.first = &pp;
     b.k = calcCore(pp);
-    const Before& last = before[static_cast<std::size_t>(key->ordinal())];
-    b.known = key != &PK::WING_L && key != &PK::WING_R && !sameBits(last.core, Dim3::DUMMY) &&
-              sameBits(last.core, b.k);
+    BoneAngles& last = boneAngles_[static_cast<std::size_t>(key->ordinal())];
+    b.last = &last;
+    b.known = last.known && sameBits(last.core, b.k);
     if (b.known) {
       pp.calcedEle = last.calcedEle;
       pp.calcedRot = last.calcedRot;
@@ -334,6 +321,7 @@ void PmexProperty::partsJointFix() {
     if (b.known) continue;
     b.first->calcedEle = elevationOfCore(b.k, b.cosEle);
     b.first->calcedRot = rotationOfCore(b.k, b.cosRot);
+    *b.last = BoneAngles{b.k, b.first->calcedEle, b.first->calcedRot, true};
   }
   for (std::size_t i = 0; i < twinCount; ++i) {
     const PartsProperty& first = *bones[twinOf[i]].first;

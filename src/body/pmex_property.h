@@ -12,7 +12,7 @@
 // A pose is a plain value. Its maps are fixed arrays indexed by key ordinal,
 // its texts are kept once per run (PoseNames), and the shared tables and body
 // size are referred to, not owned. Copying one is a memberwise copy of about
-// seven kilobytes; solving and blending touch no heap, so every fighter can
+// eight kilobytes; solving and blending touch no heap, so every fighter can
 // copy, blend, edit and re-solve its pose on every frame.
 //
 // Every constructor ends with a solve (partsJointFix). So does every complete
@@ -384,6 +384,18 @@ class PmexProperty {
   const PartsLibrary* tables_;
   std::optional<std::string_view> category_;
   std::string_view fileFullPathContainsExten_;
+  // The elevation and rotation the solve last worked out for each part's
+  // axis: they depend on the axis alone, so a solve whose axis for the part
+  // comes out bit for bit the same (a copy solved afresh, a pose moved or
+  // edited elsewhere, a re-solve) takes them from here. Only the solve writes
+  // them, and a copy carries them along.
+  struct BoneAngles {
+    arithmetic::Dim3 core;
+    Angle calcedEle;
+    Angle calcedRot;
+    bool known = false;
+  };
+  std::array<BoneAngles, PK::memberCount()> boneAngles_{};
   // What prop() hands out for a key without an entry, reset on every call.
   JointProperty& jointPlaceholder() const;
   PartsProperty& partsPlaceholder() const;
