@@ -366,10 +366,10 @@ TEST_F(MotionAssembly, AFileThatWouldBuildTooManyUnitsIsRefusedWhole) {
     LogLines log;
     const auto m = body.motion(c.text);
     EXPECT_EQ(m->allSnaps().empty(), c.refused) << c.text.substr(0, 40);
-    EXPECT_EQ(log.has("action/common/motion/t.txt: up to "), c.refused) << c.text.substr(0, 40);
+    EXPECT_EQ(log.contains("action/common/motion/t.txt: up to "), c.refused) << c.text.substr(0, 40);
     if (c.refused) {
-      EXPECT_TRUE(log.has("a motion may build: the file is refused"));
-      EXPECT_TRUE(log.has("no unit: the motion cannot be played"));
+      EXPECT_TRUE(log.contains("a motion may build: the file is refused"));
+      EXPECT_TRUE(log.contains("no unit: the motion cannot be played"));
     } else {
       EXPECT_LE(static_cast<std::int64_t>(m->allSnaps().size()), Motion::MAX_UNITS);
       // However many units, the poses they show are few: the eighths of

@@ -144,13 +144,13 @@ TEST(MotionFilePieces, FrameCountsThatAreNoCountsAreLoggedWithFileAndLineAndKeep
     EXPECT_EQ(s[0].stayFrame, c.stayFrame) << c.piece;
     EXPECT_EQ(s[0].pose, "st001") << c.piece;
     if (c.note) {
-      EXPECT_TRUE(log.has(std::string("action/common/motion/m.txt:3: \"") + c.piece + "\": " + c.note))
+      EXPECT_TRUE(log.contains(std::string("action/common/motion/m.txt:3: \"") + c.piece + "\": " + c.note))
           << c.piece;
-      EXPECT_EQ(log.lines.size(), 1u) << c.piece;
+      EXPECT_EQ(log.lines().size(), 1u) << c.piece;
     } else {
-      EXPECT_TRUE(log.lines.empty()) << c.piece;
+      EXPECT_TRUE(log.lines().empty()) << c.piece;
     }
-    EXPECT_FALSE(log.has(kFailed)) << c.piece << ": the section is not a failure";
+    EXPECT_FALSE(log.contains(kFailed)) << c.piece << ": the section is not a failure";
   }
 }
 
