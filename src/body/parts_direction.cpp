@@ -2,7 +2,9 @@
 // the image variants and their own directions, and each part's draw request.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "body/joint.h"
 #include "body/parts.h"
@@ -93,8 +95,20 @@ TypeAndDir PmexProperty::calcLongSkirtTypeAndDir() const {
 }
 
 void PmexProperty::typeAndDirDecision() {
-  LONGSKIRT().typeAndDir = calcLongSkirtTypeAndDir();
-  SKIRT().typeAndDir = calcSkirtTypeAndDir();
+  // Both skirts' variants depend on these joints alone: when they stand bit
+  // for bit where they stood at a solve before, so do the variants.
+  std::array<Dim3, longSkirtBase5joints.size()> at;
+  for (std::size_t i = 0; i < at.size(); ++i) at[i] = coord(longSkirtBase5joints[i]);
+  const auto sameBits = [](const Dim3& a, const Dim3& b) {
+    return std::bit_cast<std::uint64_t>(a.x()) == std::bit_cast<std::uint64_t>(b.x()) &&
+           std::bit_cast<std::uint64_t>(a.y()) == std::bit_cast<std::uint64_t>(b.y()) &&
+           std::bit_cast<std::uint64_t>(a.z()) == std::bit_cast<std::uint64_t>(b.z());
+  };
+  bool known = skirtVariants_.known;
+  for (std::size_t i = 0; known && i < at.size(); ++i) known = sameBits(at[i], skirtVariants_.joints[i]);
+  if (!known) skirtVariants_ = SkirtVariants{at, calcLongSkirtTypeAndDir(), calcSkirtTypeAndDir(), true};
+  LONGSKIRT().typeAndDir = skirtVariants_.longSkirt;
+  SKIRT().typeAndDir = skirtVariants_.skirt;
   WING_L().typeAndDir = TypeAndDir::wing();
   WING_R().typeAndDir = WING_L().typeAndDir;
   WEAPON_L().typeAndDir = TypeAndDir::weaponLeft();

@@ -396,6 +396,15 @@ class PmexProperty {
     bool known = false;
   };
   std::array<BoneAngles, PK::memberCount()> boneAngles_{};
+  // The same for the two skirts' variants and the joints they are read from
+  // (typeAndDirDecision).
+  struct SkirtVariants {
+    std::array<arithmetic::Dim3, longSkirtBase5joints.size()> joints;
+    TypeAndDir longSkirt;
+    TypeAndDir skirt;
+    bool known = false;
+  };
+  SkirtVariants skirtVariants_{};
   // What prop() hands out for a key without an entry, reset on every call.
   JointProperty& jointPlaceholder() const;
   PartsProperty& partsPlaceholder() const;
