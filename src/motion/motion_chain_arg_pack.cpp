@@ -27,8 +27,14 @@ void MotionChainArgPack::parse(const std::vector<Piece>& pieces, std::string_vie
     if (!kind) continue;
     const auto where = [&] {
       std::string w = fullPath.empty() ? std::string("motion text") : std::string(fullPath);
-      if (piece.line > 0) w += ":" + std::to_string(piece.line);
-      return w + ": \"" + std::string(piece.text) + "\"";
+      if (piece.line > 0) {
+        w += ':';
+        w += std::to_string(piece.line);
+      }
+      w += ": \"";
+      w += piece.text;
+      w += '"';
+      return w;
     };
     try {
       kind->effection(*this, piece.text);
