@@ -44,6 +44,7 @@ SolvedPose::SolvedPose(const PmexProperty& p)
                                         std::string(key->name()));
     const std::size_t i = partCount_++;
     const std::array<std::int32_t, 2> pos = pp.drawPos.value_or(std::array<std::int32_t, 2>{0, 0});
+    parts_[i] = pp.parts;
     finRot_[i] = pp.finRotDouble();
     view_[i] = {AngleExt::deg(pp.finAzi), AngleExt::deg(pp.finEle), pos[0], pos[1]};
     key_[i] = static_cast<std::uint8_t>(key->ordinal());
@@ -77,8 +78,7 @@ const TypeAndDir& SolvedPose::variant(std::uint8_t code) const {
 
 SolvedPose::Part SolvedPose::part(std::size_t i) const {
   const std::array<std::int32_t, 4>& v = view_[i];
-  const PK* key = PK::values()[key_[i]];
-  return Part{tables_->get(key), finRot_[i], v[0], v[1], {v[2], v[3]}, key, &variant(variant_[i])};
+  return Part{parts_[i], finRot_[i], v[0], v[1], {v[2], v[3]}, PK::values()[key_[i]], &variant(variant_[i])};
 }
 
 bool SolvedPose::sameAs(const SolvedPose& o) const {
@@ -88,8 +88,8 @@ bool SolvedPose::sameAs(const SolvedPose& o) const {
     if (!sameBits(joints_[j], o.joints_[j])) return false;
   if (partCount_ != o.partCount_) return false;
   for (std::size_t i = 0; i < partCount_; ++i) {
-    if (bitsOf(finRot_[i]) != bitsOf(o.finRot_[i]) || view_[i] != o.view_[i] || key_[i] != o.key_[i] ||
-        !variant(variant_[i]).sameAs(o.variant(o.variant_[i])))
+    if (parts_[i] != o.parts_[i] || bitsOf(finRot_[i]) != bitsOf(o.finRot_[i]) || view_[i] != o.view_[i] ||
+        key_[i] != o.key_[i] || !variant(variant_[i]).sameAs(o.variant(o.variant_[i])))
       return false;
   }
   return true;

@@ -98,7 +98,8 @@ class SolvedPose {
   std::array<arithmetic::Dim3, JK::memberCount()> joints_;
   PoseArea area_;
   PoseArea areaXrev_;
-  // The parts, column by column: one pose is about 1.5 KB in one block.
+  // The parts, column by column: one pose is about 1.7 KB in one block.
+  std::array<const Parts*, N> parts_{};
   std::array<double, N> finRot_{};
   std::array<std::array<std::int32_t, 4>, N> view_{};  // azimuth, elevation, draw x, draw y
   std::array<std::uint8_t, N> key_{};
