@@ -12,7 +12,7 @@
 // A pose is a plain value. Its maps are fixed arrays indexed by key ordinal,
 // its texts are kept once per run (PoseNames), and the shared tables and body
 // size are referred to, not owned. Copying one is a memberwise copy of about
-// eight kilobytes; solving and blending touch no heap, so every fighter can
+// nine kilobytes; solving and blending touch no heap, so every fighter can
 // copy, blend, edit and re-solve its pose on every frame.
 //
 // Every constructor ends with a solve (partsJointFix). So does every complete
