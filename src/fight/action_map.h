@@ -1,0 +1,34 @@
+#pragma once
+// What an owner's action lookup reads of its action maps. The maps, their
+// candidates and the actions they hold belong to the actions subsystem, which
+// implements these two interfaces; findAct (owner.h) only needs to walk one
+// alias's candidates in order, test each one's predicate and compare
+// priorities.
+#include <cstdint>
+#include <span>
+
+namespace fight {
+
+class ActionAlias;
+class Owner;
+
+// One candidate of an alias: an action (with the skill that supplies it, if
+// any) and the reach at which it is offered. Its predicate is its range test
+// and its priority the negative of its range, so the nearest-reaching
+// candidate that reaches an enemy wins.
+class ActionWithAas {
+ public:
+  virtual ~ActionWithAas() = default;
+  virtual bool predHolds(Owner& owner) const = 0;
+  virtual std::int32_t priority() const = 0;
+};
+
+class ActionMap {
+ public:
+  virtual ~ActionMap() = default;
+  // The alias's candidates in registration order; empty when the map has no
+  // entry for it. A null entry is skipped by the lookup.
+  virtual std::span<const ActionWithAas* const> candidatesOf(const ActionAlias* alias) const = 0;
+};
+
+}  // namespace fight

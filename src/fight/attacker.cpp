@@ -1,0 +1,21 @@
+#include "fight/attacker.h"
+
+#include "fight/owner.h"
+#include "fight/sub_owner.h"
+
+namespace fight {
+
+Attacker::Attacker(const fight::SubOwner* subOwner)
+    : enforcer(subOwner ? subOwner->attacker().enforcer : nullptr), SubOwner(subOwner) {}
+
+Owner* Attacker::host() const {
+  if (otherHost) return otherHost;
+  return enforcer ? enforcer->host : nullptr;
+}
+
+const core::CoordAndDirProvider* Attacker::cdProvider() const {
+  if (SubOwner) return SubOwner;
+  return enforcer;
+}
+
+}  // namespace fight

@@ -1,0 +1,33 @@
+#pragma once
+// FacilitatorPage: what a facilitator reads of the fight screen that created
+// it: the system object, the fight's services, and the hand-over state of the
+// screens before (the selected course, the chosen friend, the fight mode).
+// The fight screen implements it.
+#include <string>
+
+namespace sys {
+class ZorqSystem;
+}
+
+namespace fight {
+
+class FightContext;
+class FightFriend;
+class FightMode;
+
+class FacilitatorPage {
+ public:
+  virtual ~FacilitatorPage() = default;
+
+  virtual sys::ZorqSystem* ZORQ() = 0;
+  virtual FightContext& fightContext() = 0;
+  // The key of the selected course; the first course when none was chosen.
+  virtual std::string selectedCourseKey() = 0;
+  // The friend chosen for a quest, or null.
+  virtual const FightFriend* selectedFriend() = 0;
+  virtual const FightMode& fightMode() = 0;
+  // Forgets the first remembered boss, so that the screen redraws its gauge.
+  virtual void forgetFirstFormerBoss() {}
+};
+
+}  // namespace fight

@@ -1,0 +1,61 @@
+#pragma once
+// FightContext: the few services a fight takes from the game around it, in
+// place of reaching for the whole system object. The boot (or a test) hands
+// one to the fight screen, which hands it to its facilitator.
+//
+// It carries the per-boot owner key counter, the fight's seeded random source,
+// and what the higher subsystems provide: the event manager, each mode's
+// set-up of teams and world, the transaction user, the course rows and the
+// player's badge box.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/random.h"
+
+namespace fight {
+
+class DropItem;
+class Facilitator;
+class FightEventManager;
+class FightMode;
+class OwnerKeys;
+
+// The selected course's row and a chosen friend, as the course and friends
+// subsystems define them; the fight loop only passes them on.
+class FightCourse;
+class FightFriend;
+
+// The fresh user record into which a fight writes what it grants.
+class TransactionUser {
+ public:
+  virtual ~TransactionUser() = default;
+};
+
+class FightContext {
+ public:
+  virtual ~FightContext() = default;
+
+  // Render keys of owners, counted for the whole boot.
+  virtual OwnerKeys& ownerKeys() = 0;
+  // The fight's random source; seeded, so a fight repeats frame for frame.
+  virtual plat::Random& random() = 0;
+
+  // The in-fight event runner of a new facilitator.
+  virtual std::unique_ptr<FightEventManager> createEventManager(Facilitator& facilitator) = 0;
+  // The mode's set-up: builds the player team states, the player state, the
+  // course state and the world state, and hands the world to the fight
+  // (Fight::ssetWorldState). It runs before the facilitator has its event
+  // manager, transaction parameters and referees, and must not reach for them.
+  virtual void teamStatePrepareAction(const FightMode& mode, Facilitator& facilitator,
+                                      std::string_view courseKey, const FightFriend* friend_) = 0;
+  // A fresh default user record (the transaction user of one fight).
+  virtual std::unique_ptr<TransactionUser> fightTxUser() = 0;
+  // The course row of a key, or null when the key has no row.
+  virtual const FightCourse* courseOf(std::string_view courseKey) = 0;
+  // Whether the player's own record (not the transaction user) holds the badge
+  // that this drawn item is.
+  virtual bool playerHoldsBadge(const DropItem& badgeItem) = 0;
+};
+
+}  // namespace fight

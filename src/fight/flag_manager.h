@@ -1,0 +1,16 @@
+#pragma once
+// FlagManager: the owner's per-frame flags. What the owner queries read of it:
+// whether the action alias changed this frame.
+#include "fight/owner_state_node.h"
+
+namespace fight {
+
+class FlagManager : public OwnerStateNode {
+ public:
+  using OwnerStateNode::OwnerStateNode;
+  void run() override {}
+
+  bool aliasIsChanged = false;
+};
+
+}  // namespace fight

@@ -1,0 +1,124 @@
+#include "fight/owner.h"
+
+#include <utility>
+
+#include "core/exceptions.h"
+#include "fight/action_alias.h"
+#include "fight/action_map.h"
+#include "fight/fight.h"
+#include "fight/fight_context.h"
+#include "fight/owner_keys.h"
+
+namespace fight {
+
+namespace {
+// findAct starts below every priority an action map gives (minus a range).
+constexpr std::int32_t kNoPriority = -9999999;
+}  // namespace
+
+Owner::Owner(Fight* am, std::string name, OwnerProvider* provider)
+    : am(am), name(std::move(name)), provider(provider) {
+  uniqueKey = am->context->ownerKeys().next();
+  flagManager = std::make_unique<FlagManager>(this);
+  otherState = std::make_unique<OtherState>(this);
+}
+
+Owner::~Owner() = default;
+
+void Owner::buildOwner(const ActionAlias* aliasOfStartAction) {
+  ownerInfo = createOwnerInfo(provider);
+  if (ownerInfo) ownerInfo->createActionMap();
+  spaceState = initialSpaceState();
+  plat::Random& random = am->context->random();
+  const double r1 = random.uniform01() * 500.0;
+  const double r2 = random.uniform01() * 500.0;
+  spaceState->p = arithmetic::Dim3(2000.0 + r1, 2000.0 + r2, 0.0);
+  actReset(*this, aliasOfStartAction);
+  host = initialHost();
+  uniqueKeyWep = uniqueKey + "wep";
+  uniqueKeyArea = uniqueKey + "area";
+  uniqueKeyShade = uniqueKey + "shade";
+  uniqueKeyPlayerMark = uniqueKey + "playerMark";
+  for (const body::PartsLibraryKey* part : body::PartsLibraryKey::values()) {
+    uniqueKeyPpi[static_cast<std::size_t>(part->ordinal())] = uniqueKey + std::string(part->name());
+  }
+}
+
+void Owner::run() {
+  const ActionAlias* alias = actionAlias();
+  if (alias && alias->is("GUARD")) {
+    ++otherState->guardAccumlation;
+  } else if (otherState->guardAccumlation > 0) {
+    --otherState->guardAccumlation;
+  }
+}
+
+Tree::Children Owner::ggetChildren() {
+  // Refilled on every call: the intercepted key state and the death state
+  // come and go between frames.
+  children_ = {&ownerOrders,       ggetKeyState(),   spaceState.get(), deadState.get(),   flagManager.get(),
+               otherState.get(),   aimStates,        hitSpots,         actionState.get(), guardExtensions,
+               afterHitExtentions, fightStatusPack,  awayStates,       figures,           damageDecorators,
+               awayDecorators,     &_effectorStates, cpuBrainRegister};
+  return children_;
+}
+
+Tree::FrameProceeder* Owner::ggetFrameProceeder() {
+  return am;
+}
+
+const ActionWithAas* Owner::findAct(const ActionAlias* alias) {
+  const ActionMap* map = ownerInfo ? ownerInfo->actionMap(alias) : nullptr;
+  if (map == nullptr) return nullptr;
+  const std::span<const ActionWithAas* const> candidates = map->candidatesOf(alias);
+  if (candidates.empty()) return nullptr;
+  const ActionWithAas* best = nullptr;
+  std::int32_t bestPriority = kNoPriority;
+  for (const ActionWithAas* candidate : candidates) {
+    if (candidate == nullptr || !candidate->predHolds(*this)) continue;
+    if (candidate->priority() > bestPriority) {
+      best = candidate;
+      bestPriority = candidate->priority();
+    }
+  }
+  // No reach holds: the first candidate is the fallback (the general action).
+  return best ? best : candidates.front();
+}
+
+void Owner::actReset(Owner& owner, const ActionAlias* alias) {
+  const ActionWithAas* candidate = owner.findAct(alias);
+  if (candidate == nullptr) {
+    throw core::IllegalStateException("the owner has no action for the alias " +
+                                      std::string(alias ? alias->nname() : "null"));
+  }
+  actReset(owner, alias, *candidate);
+}
+
+bool Owner::hasSpecial(const ActionAlias* alias) const {
+  if (!ownerInfo) return false;
+  const ActionMap* special = ownerInfo->actionMapOf(ActionType::SPECIAL);
+  return special && !special->candidatesOf(alias).empty();
+}
+
+const ActionType& Owner::currentActionType(const ActionAlias* alias) const {
+  if (hasSpecial(alias)) {
+    const std::optional<double> gauge = commandChargeOf(alias);
+    if (gauge && *gauge >= 100) return ActionType::SPECIAL;
+  }
+  return ActionType::PLANE;
+}
+
+void Owner::order(OwnerProc proc) {
+  ownerOrders.list().push_back(std::make_shared<OwnerOrder>(this, std::move(proc)));
+}
+
+const Attacker& Owner::ggetAsAttacker() {
+  if (!asAttacker) asAttacker.emplace(this, nullptr);
+  return *asAttacker;
+}
+
+const ActionMap* OwnerInfo::actionMap(const ActionAlias* alias) const {
+  return actionMapOf(owner->currentActionType(alias));
+}
+
+}  // namespace fight

@@ -1,0 +1,313 @@
+#pragma once
+// Owner: a participant of a fight, and a node of the fight's runner tree.
+//
+// Sections: fields (keys, states, child slots) | construction | the frame (the
+// eighteen children) | action lookup and change | owner orders | the queries
+// of rules (owner_queries.cpp): keys, action frames, statuses, positions,
+// selections of other owners, team lookups.
+//
+// The frame. The fight runs each staging owner once per frame: the owner's own
+// run() (guard accumulation), then its children in this fixed order, each when
+// present:
+//    1 ownerOrders        last frame's chosen action takes effect here, so all
+//                         below see the new action from its frame 0
+//    2 key state          the intercepted one when set, else the owner's own
+//    3 spaceState         physics
+//    4 deadState          only once dead
+//    5 flagManager        6 otherState      7 aimStates       8 hitSpots
+//    9 actionState        transition state first, motion last
+//   10 guardExtensions   11 afterHitExtentions                12 fightStatusPack
+//   13 awayStates        14 figures        15 damageDecorators
+//   16 awayDecorators    17 _effectorStates                   18 cpuBrainRegister
+// then it registers with the fight, which advances its frame (and that of
+// every state that ran) at the start of the next fight step.
+//
+// Owner is abstract; the fighter (backed by a person) is its one concrete
+// kind. Particles and dropped items are not owners but sub-owners.
+//
+// Construction is in two steps, because a C++ constructor cannot call the
+// derived kind's builders: the constructor takes the render keys and makes the
+// flag manager and other state; the derived constructor then calls
+// buildOwner(start alias), which makes the owner info, the space state (at a
+// random spot around (2000, 2000)), the first action, the host and the
+// derived keys, in that order. The key state is made later still, once the
+// fighter knows its controller, so the first action is made without one.
+//
+// Child slots whose states belong to the hits, statuses, popups and CPU-log
+// subsystems are plain runner pointers here, null until those subsystems put
+// their lists in place; a null child is skipped like any absent child.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ranges>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "body/parts_library.h"
+#include "core/coord_provider.h"
+#include "core/dim3.h"
+#include "fight/action_type.h"
+#include "fight/attacker.h"
+#include "fight/dead_state.h"
+#include "fight/flag_manager.h"
+#include "fight/other_state.h"
+#include "fight/owner_action_state.h"
+#include "fight/owner_info.h"
+#include "fight/owner_order.h"
+#include "fight/owner_pred.h"
+#include "fight/space_state.h"
+#include "input/key_state_view.h"
+#include "render/effector_state.h"
+#include "system/dtree_runner_with_frame_list.h"
+#include "system/tree_runner_with_frame.h"
+
+namespace body {
+class BodyType;
+class BodySize;
+}  // namespace body
+
+namespace sys {
+class ZorqSystem;
+}
+
+namespace Hits {
+class HitSpot;
+}
+
+namespace fight {
+
+class ActionAlias;
+class ActionWithAas;
+class DropItemPack;
+class Fight;
+class FightEventManager;
+class OwnerProvider;
+class Team;
+class TeamState;
+
+// The statuses the owner queries read.
+enum class OwnerStatus { HP, MP, SP };
+
+class Owner : public Tree::TreeRunnerWithFrame,
+              public core::CoordAndDirProvider,
+              public render::EffectorStatesProvider {
+ public:
+  static constexpr std::int32_t CHILD_COUNT = 18;
+
+  ~Owner() override;
+  Owner(const Owner&) = delete;
+  Owner& operator=(const Owner&) = delete;
+
+  // ------------------------------------------------------------ abstract operations
+  virtual std::unique_ptr<SpaceState> initialSpaceState() = 0;
+  virtual std::unique_ptr<OwnerInfo> createOwnerInfo(OwnerProvider* provider) = 0;
+  // Replaces the current action by the candidate's (making the action state on
+  // the first call, refreshing it in place afterwards).
+  virtual void actReset(Owner& owner, const ActionAlias* alias, const ActionWithAas& candidate) = 0;
+  // The fighter that stands behind this owner (a fighter's host is itself).
+  virtual Owner* initialHost() = 0;
+  virtual bool hasHost() const = 0;
+  virtual OwnerProvider* ggetProvider() const = 0;
+  virtual bool motionIsEnd() const = 0;
+  virtual bool matchPose(std::string_view poseName) const = 0;
+  virtual bool motionChangedAndMatchPose(std::string_view poseName) const = 0;
+  virtual bool hitLabelChangedAndMatch(std::string_view hitLabel) const = 0;
+  virtual const body::BodyType* bodyType() const = 0;
+  virtual const body::BodySize* bodySize() const = 0;
+  virtual const DropItemPack* ggetDownDropItemPack() const = 0;
+  virtual const DropItemPack* ggetDeadDropItemPack() const = 0;
+  // The in-fight status pack's reads: the current value, the full value, and
+  // the mental gauge before this frame's change.
+  virtual double changedValueOf(OwnerStatus status) const = 0;
+  virtual double defaultValueOf(OwnerStatus status) const = 0;
+  virtual double formerMentalValue() const = 0;
+  // The charge gauge of the selectable command the alias maps to, or nothing
+  // when the alias maps to no command.
+  virtual std::optional<double> commandChargeOf(const ActionAlias* alias) const = 0;
+  // The tutorial's plus reset: clears the person's plus values and recomputes
+  // the host's statuses; true when there was something to clear.
+  virtual bool clearPlusValues() { return false; }
+  // The owner's live hit spots (the hits subsystem keeps the list).
+  virtual std::span<Hits::HitSpot* const> hitSpotList() const { return {}; }
+
+  // ------------------------------------------------------------ runner tree
+  void run() override;
+  Tree::Children ggetChildren() override;
+  Tree::FrameProceeder* ggetFrameProceeder() override;
+
+  // ------------------------------------------------------------ providers
+  arithmetic::Dim3 ggetLandFixedCoord() const override { return spaceState->landFixP(); }
+  const Owner* asOwner() const override { return this; }
+  bool isLeft() const override { return spaceState->isLeft; }
+  render::EffectorStateList* effectorStates() override { return &_effectorStates; }
+  Fight* ggetFight() const { return am; }
+  const std::string& srkeyForArea() const { return uniqueKeyArea; }
+  const std::string& uniqueKeyPpiOf(const body::PartsLibraryKey& part) const {
+    return uniqueKeyPpi[static_cast<std::size_t>(part.ordinal())];
+  }
+
+  // ------------------------------------------------------------ actions
+  // The candidate for the alias: of those whose predicate holds, the highest
+  // priority (the first of equals); the list's first when none holds; null
+  // when the alias has no candidates.
+  const ActionWithAas* findAct(const ActionAlias* alias);
+  bool hasAction(const ActionAlias* alias) { return findAct(alias) != nullptr; }
+  // The owner's action for the alias becomes the current one. Asking for an
+  // alias the owner has no action for is a misuse (IllegalStateException);
+  // callers check hasAction first.
+  void actReset(Owner& owner, const ActionAlias* alias);
+  void actReset_callNextOfCreateActionMap(const ActionAlias* alias) { actReset(*this, alias); }
+  bool hasSpecial(const ActionAlias* alias) const;
+  // SPECIAL while the alias has a special form, maps to a command and that
+  // command's gauge reads at least 100; PLANE otherwise.
+  const ActionType& currentActionType(const ActionAlias* alias) const;
+
+  // Queues a step run once at the start of this owner's next frame step.
+  void order(OwnerProc order);
+
+  const Attacker& ggetAsAttacker();
+
+  // ------------------------------------------------------------ key predicates
+  std::int32_t charge(input::KeyIndex key) const;
+  std::int32_t rest(input::KeyIndex key) const;
+  std::int32_t chargeFormer(input::KeyIndex key) const;
+  bool pushA() const { return charge(input::KeyIndex::A) == 1; }
+  bool pushB() const { return charge(input::KeyIndex::B) == 1; }
+  bool pressA() const { return charge(input::KeyIndex::A) > 0; }
+  bool pressB() const { return charge(input::KeyIndex::B) > 0; }
+  bool pressC() const { return charge(input::KeyIndex::C) > 0; }
+  bool pressUP() const { return charge(input::KeyIndex::UP) > 0; }
+  bool pressDOWN() const { return charge(input::KeyIndex::DOWN) > 0; }
+  bool pressLEFT() const { return charge(input::KeyIndex::LEFT) > 0; }
+  bool pressRIGHT() const { return charge(input::KeyIndex::RIGHT) > 0; }
+  bool pressFRONT() const { return charge(frontKey()) > 0; }
+  bool pressBACK() const { return charge(backKey()) > 0; }
+  bool pressAorB() const { return pressA() || pressB(); }
+  bool charging(input::KeyIndex key, std::int32_t chargeFrame) const {
+    return chargeFormer(key) >= chargeFrame;
+  }
+  bool chargeAndJustRest(input::KeyIndex key, std::int32_t chargeFrame) const {
+    return charge(key) == 0 && chargeFormer(key) >= chargeFrame;
+  }
+  input::KeyIndex frontKey() const { return isLeft() ? input::KeyIndex::LEFT : input::KeyIndex::RIGHT; }
+  input::KeyIndex backKey() const { return isLeft() ? input::KeyIndex::RIGHT : input::KeyIndex::LEFT; }
+
+  // ------------------------------------------------------------ action frames and timing
+  std::int32_t actionFrame() const { return actionState ? actionState->frame : 0; }
+  bool isFirstFrameOfAction() const { return actionFrame() < 2; }
+  bool isActFrameBefore(std::int32_t f) const { return actionFrame() <= f; }
+  bool isActFrameIs(std::int32_t f) const { return actionFrame() == f; }
+  bool isActFrameAfter(std::int32_t f) const { return actionFrame() >= f; }
+  bool isLAframeBefore(std::int32_t f) const { return spaceState->landAirFrame <= f; }
+  bool isLAframeAfter(std::int32_t f) const { return spaceState->landAirFrame >= f; }
+  bool isActRebagachableSpFrameAfter(float f) const;
+  bool guardAccumIsUpper(std::int32_t accum) const { return otherState->guardAccumlation >= accum; }
+  bool isDeadWaiting() const { return deadState && deadState->frame > 99; }
+
+  // ------------------------------------------------------------ statuses
+  double hp() const { return changedValueOf(OwnerStatus::HP); }
+  double mental() const { return changedValueOf(OwnerStatus::MP); }
+  double hpMax() const { return defaultValueOf(OwnerStatus::HP); }
+  double mentalMax() const { return defaultValueOf(OwnerStatus::MP); }
+  double formerMental() const { return formerMentalValue(); }
+
+  // ------------------------------------------------------------ position and motion
+  arithmetic::Dim3 p() const { return spaceState->p; }
+  arithmetic::Dim3 speed() const { return spaceState->v; }
+  arithmetic::Dim3 v() const { return spaceState->v; }
+  arithmetic::Dim3 vecTo(const Owner& o) const;
+  // 9 y^2 + x^2: a step in depth weighs three steps along the stage.
+  static double eye(const arithmetic::Dim3& vector) {
+    return 9 * vector.y() * vector.y() + vector.x() * vector.x();
+  }
+
+  // ------------------------------------------------------------ action and state access
+  const ActionAlias* actionAlias() const { return actionState ? actionState->actionAlias() : nullptr; }
+  bool actionAliasIsChanged() const { return flagManager->aliasIsChanged; }
+  OwnerInfo* ggetOwnerInfo() const { return ownerInfo.get(); }
+  input::KeyStateView* ggetKeyState() const {
+    return interceptedKeyState ? interceptedKeyState : keyState.get();
+  }
+  // Null gives control back to the owner's own key state.
+  void ssetInterceptedKeyState(input::KeyStateView* ks) { interceptedKeyState = ks; }
+  sys::ZorqSystem* ggetZORQ() const;
+  FightEventManager* eventManager() const;
+  // Owners keep no score.
+  void scoreAdd(std::int32_t) {}
+
+  // ------------------------------------------------------------ selections of other owners
+  // Whether o's team has another group number than this owner's.
+  bool isOtherTeam(const Owner& o) const;
+  struct OtherTeamOf {
+    const Owner* me;
+    bool operator()(Owner* o) const { return o && me->isOtherTeam(*o); }
+  };
+  using OwnerFilter = std::ranges::filter_view<std::ranges::ref_view<const std::vector<Owner*>>, OtherTeamOf>;
+
+  std::vector<Owner*> allExceptMe() const;
+  std::vector<Owner*> allExceptMeAnd(std::span<Owner* const> exceptOwners) const;
+  std::vector<Owner*> allExceptMeFrom(std::span<Owner* const> targetOwners) const;
+  bool isRevPosFrom(const Owner& mid, const Owner& rev) const;
+  std::vector<Owner*> selectRevPosOf(const Owner& rev, std::span<Owner* const> targetOwners) const;
+  // Lazily filtered; empty when the owner has no fight.
+  OwnerFilter otherTeamOwners() const;
+  OwnerFilter otherTeamFighters() const;
+  bool isHittableToAnyEnemy(double range) const;
+  Owner* eyeNearest(std::span<Owner* const> owners) const;
+
+  // ------------------------------------------------------------ team lookups
+  TeamState* teamState() const;
+  std::int32_t indexAsPlayer() const;
+  std::int32_t indexAsBoss() const;
+  bool isStaging() const;
+
+  // ------------------------------------------------------------ fields, in declaration order
+  Fight* am;
+  std::string name;
+  OwnerProvider* provider;
+  std::string uniqueKey;
+  std::string uniqueKeyArea, uniqueKeyWep, uniqueKeyShade, uniqueKeyPlayerMark;
+  // Caches of fight-effect icon keys, filled by the action state's drawing.
+  std::map<std::string, std::string, std::less<>> uniqueKeyFeMap;
+  std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> uniqueKeyFeUdMap;
+  // uniqueKey + the part's name, by part key ordinal.
+  std::array<std::string, body::PartsLibraryKey::memberCount()> uniqueKeyPpi;
+  Tree::TreeRunner* cpuBrainRegister = nullptr;
+  std::unique_ptr<OwnerInfo> ownerInfo;
+  Team* team = nullptr;
+  std::optional<Attacker> asAttacker;
+  Owner* host = nullptr;
+  Owner* handedHost = nullptr;
+  std::unique_ptr<SpaceState> spaceState;
+  std::unique_ptr<OwnerActionState> actionState;
+  std::unique_ptr<input::KeyStateView> keyState;
+  input::KeyStateView* interceptedKeyState = nullptr;
+  std::unique_ptr<DeadState> deadState;
+  std::unique_ptr<FlagManager> flagManager;
+  std::unique_ptr<OtherState> otherState;
+  Tree::TreeRunner* awayStates = nullptr;
+  Tree::TreeRunner* aimStates = nullptr;
+  Tree::TreeRunner* hitSpots = nullptr;
+  Tree::TreeRunner* guardExtensions = nullptr;
+  Tree::TreeRunner* afterHitExtentions = nullptr;
+  Tree::TreeRunner* fightStatusPack = nullptr;
+  Tree::TreeRunner* figures = nullptr;
+  Tree::TreeRunner* damageDecorators = nullptr;
+  Tree::TreeRunner* awayDecorators = nullptr;
+  render::EffectorStateList _effectorStates{Tree::DeadTiming::DEAD_TO_RUN};
+  Tree::DTreeRunnerWithFrameList<OwnerOrder> ownerOrders{Tree::DeadTiming::RUN_TO_DEAD};
+  std::string ownerMessage;
+
+ protected:
+  Owner(Fight* am, std::string name, OwnerProvider* provider);
+  void buildOwner(const ActionAlias* aliasOfStartAction);
+
+ private:
+  std::array<Tree::TreeRunner*, CHILD_COUNT> children_{};
+};
+
+}  // namespace fight

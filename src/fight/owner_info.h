@@ -1,0 +1,43 @@
+#pragma once
+// OwnerInfo: an owner's action maps by kind (and, with the statuses, its
+// in-fight status pack). Abstract; the fighter's info builds the maps from its
+// person. The maps are built by createActionMap(), which the owner calls right
+// after it made the info (a constructor cannot reach the derived builder).
+#include <array>
+
+#include "fight/action_type.h"
+
+namespace fight {
+
+class ActionAlias;
+class ActionMap;
+class Owner;
+class OwnerProvider;
+
+class OwnerInfo {
+ public:
+  OwnerInfo(OwnerProvider* provider, Owner* owner) : provider(provider), owner(owner) {}
+  virtual ~OwnerInfo() = default;
+  OwnerInfo(const OwnerInfo&) = delete;
+  OwnerInfo& operator=(const OwnerInfo&) = delete;
+
+  virtual void createActionMap() = 0;
+  virtual bool showHP() const = 0;
+
+  // The map for the kind the owner currently uses for the alias (PLANE, or
+  // SPECIAL while the alias's command gauge is full).
+  const ActionMap* actionMap(const ActionAlias* alias) const;
+
+  const ActionMap* actionMapOf(const ActionType& type) const { return actionMatrix[index(type)]; }
+  void setActionMap(const ActionType& type, const ActionMap* map) { actionMatrix[index(type)] = map; }
+
+  OwnerProvider* provider;
+  Owner* owner;
+  // ActionType -> ActionMap, by the kind's ordinal; null where none was made.
+  std::array<const ActionMap*, ActionType::memberCount()> actionMatrix{};
+
+ private:
+  static std::size_t index(const ActionType& type) { return static_cast<std::size_t>(type.ordinal()); }
+};
+
+}  // namespace fight
