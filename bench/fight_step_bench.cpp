@@ -1,0 +1,193 @@
+// One fight step with twelve owners that do nothing: the fixed cost of the
+// fight loop (the facilitator, the draw manager's publish, the fight's list
+// rebuild, the world and team states, and each owner's eighteen child slots
+// with their frame advances). Goal: a few microseconds per step on one core,
+// and "allocs_per_iter" 0: a steady step allocates nothing.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "alloc_counter.h"
+#include "fight/action_alias.h"
+#include "fight/action_map.h"
+#include "fight/facilitator.h"
+#include "fight/facilitator_manager.h"
+#include "fight/facilitator_page.h"
+#include "fight/fight.h"
+#include "fight/fight_context.h"
+#include "fight/fight_event_manager.h"
+#include "fight/fight_mode.h"
+#include "fight/owner.h"
+#include "fight/owner_keys.h"
+#include "fight/team.h"
+#include "fight/team_state.h"
+#include "fight/world_state.h"
+
+namespace {
+
+using namespace fight;
+
+struct Alias final : ActionAlias {
+  std::string_view nname() const override { return "STAND"; }
+};
+const Alias kStand;
+
+struct Always final : ActionWithAas {
+  bool predHolds(Owner&) const override { return true; }
+  std::int32_t priority() const override { return -999999; }
+};
+const Always kAlways;
+
+struct StandMap final : ActionMap {
+  std::span<const ActionWithAas* const> candidatesOf(const ActionAlias*) const override { return list; }
+  std::array<const ActionWithAas*, 1> list{&kAlways};
+};
+const StandMap kMap;
+
+class IdleState final : public OwnerActionState {
+ public:
+  using OwnerActionState::OwnerActionState;
+  const ActionAlias* actionAlias() const override { return &kStand; }
+  void reserveOuterAlias(std::string_view) override {}
+  void run() override {}
+};
+
+class IdleKeys final : public input::KeyStateView {
+ public:
+  void run() override {}
+  std::int32_t charge(input::KeyIndex) const override { return 0; }
+  std::int32_t chargeFormer(input::KeyIndex) const override { return 0; }
+  std::int32_t rest(input::KeyIndex) const override { return 9999; }
+};
+
+class IdleInfo final : public OwnerInfo {
+ public:
+  using OwnerInfo::OwnerInfo;
+  void createActionMap() override { setActionMap(ActionType::PLANE, &kMap); }
+  bool showHP() const override { return true; }
+};
+
+class IdleOwner final : public Owner {
+ public:
+  explicit IdleOwner(Fight* fight) : Owner(fight, "enemy", nullptr) {
+    buildOwner(&kStand);
+    keyState = std::make_unique<IdleKeys>();
+  }
+  std::unique_ptr<SpaceState> initialSpaceState() override { return std::make_unique<SpaceState>(this); }
+  std::unique_ptr<OwnerInfo> createOwnerInfo(OwnerProvider* p) override {
+    return std::make_unique<IdleInfo>(p, this);
+  }
+  void actReset(Owner& owner, const ActionAlias*, const ActionWithAas&) override {
+    if (!actionState) actionState = std::make_unique<IdleState>(&owner);
+    actionState->frame = 0;
+  }
+  Owner* initialHost() override { return this; }
+  bool hasHost() const override { return false; }
+  OwnerProvider* ggetProvider() const override { return provider; }
+  bool motionIsEnd() const override { return false; }
+  bool matchPose(std::string_view) const override { return false; }
+  bool motionChangedAndMatchPose(std::string_view) const override { return false; }
+  bool hitLabelChangedAndMatch(std::string_view) const override { return false; }
+  const body::BodyType* bodyType() const override { return nullptr; }
+  const body::BodySize* bodySize() const override { return nullptr; }
+  const DropItemPack* ggetDownDropItemPack() const override { return nullptr; }
+  const DropItemPack* ggetDeadDropItemPack() const override { return nullptr; }
+  double changedValueOf(OwnerStatus) const override { return 0; }
+  double defaultValueOf(OwnerStatus) const override { return 100; }
+  double formerMentalValue() const override { return 0; }
+  std::optional<double> commandChargeOf(const ActionAlias*) const override { return std::nullopt; }
+};
+
+class World final : public WorldState {
+ public:
+  World(Fight* fight, std::vector<TeamState*> players, std::vector<TeamState*> enemies)
+      : WorldState(fight), players_(std::move(players)), enemies_(std::move(enemies)) {
+    all_ = players_;
+    all_.insert(all_.end(), enemies_.begin(), enemies_.end());
+    children_.assign(all_.begin(), all_.end());
+  }
+  void run() override {}
+  Tree::Children ggetChildren() override { return children_; }
+  std::span<TeamState* const> playerTeamStates() override { return players_; }
+  std::span<TeamState* const> fighterTeamStates() override { return all_; }
+  std::span<TeamState* const> currentZakoTeamStates() override { return enemies_; }
+  std::span<TeamState* const> currentBossTeamStates() override { return {}; }
+  arithmetic::Dim3 stageSize() const override { return arithmetic::Dim3(12000, 0, 5000); }
+  FieldItemStates* fieldItemStates() override { return &field_; }
+
+ private:
+  std::vector<TeamState*> players_, enemies_;
+  std::vector<TeamState*> all_;
+  std::vector<Tree::TreeRunner*> children_;
+  FieldItemStates field_{Tree::DeadTiming::RUN_TO_DEAD};
+};
+
+struct NoEvents final : FightEventManager {
+  void run() override {}
+  void registFightEnd(Facilitator&, const WinOrLose&) override {}
+};
+
+class Screen final : public FightContext, public FacilitatorPage {
+ public:
+  OwnerKeys& ownerKeys() override { return keys_; }
+  plat::Random& random() override { return random_; }
+  std::unique_ptr<FightEventManager> createEventManager(Facilitator&) override {
+    return std::make_unique<NoEvents>();
+  }
+  void teamStatePrepareAction(const FightMode&, Facilitator& f, std::string_view,
+                              const FightFriend*) override {
+    Fight* fight = f.fight.get();
+    for (int t = 0; t < 2; ++t) {
+      teams.push_back(std::make_unique<Team>(t + 1));
+      states.push_back(std::make_unique<TeamState>(fight, teams.back().get()));
+    }
+    f.fight->ssetWorldState(std::make_unique<World>(fight, std::vector<TeamState*>{states[0].get()},
+                                                    std::vector<TeamState*>{states[1].get()}));
+    for (int i = 0; i < 12; ++i) {
+      owners.push_back(std::make_unique<IdleOwner>(fight));
+      TeamState& ts = *states[static_cast<std::size_t>(i % 2)];
+      owners.back()->team = ts.team;
+      ts.stagings.push_back(owners.back().get());
+    }
+  }
+  std::unique_ptr<TransactionUser> fightTxUser() override { return std::make_unique<TransactionUser>(); }
+  const FightCourse* courseOf(std::string_view) override { return nullptr; }
+  bool playerHoldsBadge(const DropItem&) override { return false; }
+  sys::ZorqSystem* ZORQ() override { return nullptr; }
+  FightContext& fightContext() override { return *this; }
+  std::string selectedCourseKey() override { return "W_01_01"; }
+  const FightFriend* selectedFriend() override { return nullptr; }
+  const FightMode& fightMode() override { return FightMode::QUEST; }
+
+  std::vector<std::unique_ptr<Team>> teams;
+  std::vector<std::unique_ptr<TeamState>> states;
+  std::vector<std::unique_ptr<IdleOwner>> owners;
+
+ private:
+  OwnerKeys keys_;
+  plat::Random random_{1};
+};
+
+void BM_FightStepTwelveIdleOwners(benchmark::State& state) {
+  Screen screen;
+  FacilitatorManager manager(nullptr);
+  Facilitator* facilitator = manager[manager.registAndGetId(&screen)];
+  // The first steps size every list and registration vector.
+  for (int i = 0; i < 3; ++i) Tree::TreeRunnerEx::runAndRunChildrenCommon(*facilitator);
+  {
+    bench::AllocationCount count(state);
+    for (auto _ : state) {
+      Tree::TreeRunnerEx::runAndRunChildrenCommon(*facilitator);
+    }
+  }
+  state.counters["owners"] = static_cast<double>(facilitator->fight->owners().size());
+  benchmark::DoNotOptimize(facilitator->fight->frame);
+  // The owners go before the facilitator that runs them is dropped with the manager.
+  manager.map.clear();
+}
+BENCHMARK(BM_FightStepTwelveIdleOwners)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
