@@ -207,7 +207,11 @@ class TestWorld final : public WorldState {
 };
 
 struct EndRecorder final : FightEventManager {
-  void run() override { ++runs; }
+  void run() override {
+    ++runs;
+    if (onRun) onRun();
+  }
+  std::function<void()> onRun;
   void registFightEnd(Facilitator&, const WinOrLose& w) override { ends.push_back(&w); }
   std::vector<const WinOrLose*> ends;
   int runs = 0;

@@ -90,6 +90,16 @@ TEST(FightTest, AnOrderGivenInsideTheFightRunsOnceAtTheStartOfTheNextStep) {
   EXPECT_EQ(runs, 1);
 }
 
+TEST(FightTest, AnOrderGivenBeforeTheFightsStepRunsInTheSameFrame) {
+  FightRig rig;
+  std::vector<std::int32_t> ranInFightFrame;
+  rig.screen.events->onRun = [&] {
+    if (rig.screen.events->runs == 2) rig.fight->order([&](Fight& f) { ranInFightFrame.push_back(f.frame); });
+  };
+  rig.step(4);
+  EXPECT_EQ(ranInFightFrame, (std::vector<std::int32_t>{1}));
+}
+
 struct Badge final : DropItem {
   explicit Badge(bool badge, int* made) : badge(badge), made(made) {}
   bool isBadge() const override { return badge; }
