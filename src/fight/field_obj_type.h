@@ -1,12 +1,21 @@
 #pragma once
 // FieldObjType: a kind of field object (a weapon lying in or acting on the
-// field) and the library of that kind's weapon actions, by key. The library's
-// registration steps add their actions through actReg. No fight makes field
-// objects of their own yet.
-#include <map>
-#include <memory>
+// field) and the library of that kind's weapon actions, by key. The
+// library's registration steps add their actions through actReg. No fight
+// makes field objects of their own yet; the kind and its library are ready
+// for them.
 #include <string>
 #include <string_view>
+
+#include "core/exceptions.h"
+#include "platform/component.h"
+#include "platform/task.h"
+#include "platform/task_handle.h"
+#include "system/tree_loader_ext.h"
+
+namespace sys {
+class ZorqSystem;
+}
 
 namespace fight {
 
@@ -17,38 +26,46 @@ class WeaponAction {
   virtual std::string_view key() const = 0;
 };
 
-class WeaponActionLibrary {
+// What the kind needs of its weapon action library (a loader of the actions
+// subsystem): its actions by key, and a place to register them.
+class WeaponActionLibraryIF {
  public:
-  const WeaponAction* operator[](std::string_view key) const {
-    const auto it = rows_.find(key);
-    return it == rows_.end() ? nullptr : it->second.get();
-  }
-  void put(std::unique_ptr<const WeaponAction> action) {
-    const std::string key(action->key());
-    rows_[key] = std::move(action);
-  }
-
- private:
-  std::map<std::string, std::unique_ptr<const WeaponAction>, std::less<>> rows_;
+  virtual ~WeaponActionLibraryIF() = default;
+  virtual const WeaponAction* act(std::string_view key) const = 0;
+  virtual void actReg(const WeaponAction& action) = 0;
 };
 
 class FieldObjType {
  public:
-  // No library until it is made (the load).
+  // No library until the load makes one.
   FieldObjType() = default;
 
-  void createLibrary() { weaponActionLibrary = std::make_unique<WeaponActionLibrary>(); }
-  // The action under the key, or null (also before the library exists).
-  const WeaponAction* act(std::string_view actionKey) const {
-    return weaponActionLibrary ? (*weaponActionLibrary)[actionKey] : nullptr;
-  }
-  // Stores the action under its own key.
-  void actReg(std::unique_ptr<const WeaponAction> action) {
-    if (!weaponActionLibrary) createLibrary();
-    weaponActionLibrary->put(std::move(action));
+  // Two steps: makes the library L as a loader component on the system
+  // object's scene object (bound to the system object and to this kind) and
+  // keeps it, starts its whole load on the asset IO component and waits for
+  // it; then ends. L is a TreeLoader and a WeaponActionLibraryIF with a
+  // public field `fieldObjType`.
+  template <class L>
+  plat::Task<> load(plat::Component* systemHost, plat::Component* assetIo, sys::ZorqSystem* ZORQ) {
+    L* library = Tree::TreeLoaderExt::AddWeaponActionLibrary<L>(systemHost, ZORQ, this);
+    weaponActionLibrary = library;
+    plat::TaskHandle loading = assetIo->startTask(library->loadAndLoadChildren());
+    co_await loading;
   }
 
-  std::unique_ptr<WeaponActionLibrary> weaponActionLibrary;
+  // The action under the key, or null (also before the library exists).
+  const WeaponAction* act(std::string_view actionKey) const {
+    return weaponActionLibrary ? weaponActionLibrary->act(actionKey) : nullptr;
+  }
+  // Stores the action in the library under its own key. Registration steps
+  // run inside the library's load, so the library always exists by then.
+  void actReg(const WeaponAction& action) const {
+    if (weaponActionLibrary == nullptr)
+      throw core::IllegalStateException("a weapon action was registered before its library exists");
+    weaponActionLibrary->actReg(action);
+  }
+
+  WeaponActionLibraryIF* weaponActionLibrary = nullptr;
 };
 
 }  // namespace fight

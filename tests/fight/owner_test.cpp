@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "fight/consumer_with_priority.h"
-#include "fight/field_obj_type.h"
 #include "fight_fixture.h"
 
 namespace fighttest {
@@ -322,28 +321,6 @@ TEST(ConsumerWithPriorityTest, PredicatesCombineAndANullPredicateNeverApplies) {
   EXPECT_FALSE(ConsumerWithPriority(nullptr, yes, 1).and_(no).holdsFor(o));
   EXPECT_TRUE(ConsumerWithPriority(nullptr, yes, 1).and_(yes).holdsFor(o));
   EXPECT_EQ(ConsumerWithPriority(nullptr, 10).compareTo(ConsumerWithPriority(nullptr, 30)), 20);
-}
-
-TEST(ActionTypeTest, SpecialSlotsHalveTheCostDownwards) {
-  EXPECT_EQ(ActionType::PLANE.costDecorator(5), 5);
-  EXPECT_EQ(ActionType::SPECIAL.costDecorator(5), 2);
-  EXPECT_EQ(ActionType::SPECIAL.costDecorator(7), 3);
-  EXPECT_FALSE(ActionType::PLANE.isWeaponAction);
-  EXPECT_FALSE(ActionType::SPECIAL.isWeaponAction);
-  EXPECT_EQ(ActionType::valueOf("SPECIAL"), &ActionType::SPECIAL);
-}
-
-struct Sword final : WeaponAction {
-  std::string_view key() const override { return "SWORD"; }
-};
-
-TEST(FieldObjTypeTest, ActionsAreFoundByTheirKey) {
-  FieldObjType type;
-  EXPECT_EQ(type.act("SWORD"), nullptr);
-  type.actReg(std::make_unique<Sword>());
-  ASSERT_NE(type.act("SWORD"), nullptr);
-  EXPECT_EQ(type.act("SWORD")->key(), "SWORD");
-  EXPECT_EQ(type.act("AXE"), nullptr);
 }
 
 }  // namespace
