@@ -68,9 +68,11 @@
 namespace body {
 class BodyType;
 class BodySize;
+class Pose;
 }  // namespace body
 
 namespace sys {
+class KelvaneSoundFP;
 class ZorqSystem;
 }
 
@@ -116,6 +118,10 @@ class Owner : public Tree::TreeRunnerWithFrame,
   virtual bool matchPose(std::string_view poseName) const = 0;
   virtual bool motionChangedAndMatchPose(std::string_view poseName) const = 0;
   virtual bool hitLabelChangedAndMatch(std::string_view hitLabel) const = 0;
+  // The owner's base kind of action map.
+  virtual const ActionType& actionType() const = 0;
+  // The pose the current motion unit shows.
+  virtual const body::Pose* pose() const = 0;
   virtual const body::BodyType* bodyType() const = 0;
   virtual const body::BodySize* bodySize() const = 0;
   virtual const DropItemPack* ggetDownDropItemPack() const = 0;
@@ -131,6 +137,9 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // The tutorial's plus reset: clears the person's plus values and recomputes
   // the host's statuses; true when there was something to clear.
   virtual bool clearPlusValues() { return false; }
+  // For a fighter, the hit sound of its current motion unit; none for other
+  // owners or without a motion.
+  virtual const sys::KelvaneSoundFP* hitSe() const { return nullptr; }
   // The owner's live hit spots (the hits subsystem keeps the list).
   virtual std::span<Hits::HitSpot* const> hitSpotList() const { return {}; }
 
