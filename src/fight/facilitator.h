@@ -59,7 +59,6 @@ class Facilitator final : public Tree::DeadableTreeRunnerWithFrame, public Tree:
   Tree::Children ggetChildren() override;
   bool deadCheck() override { return end; }
   Tree::FrameProceeder* ggetFrameProceeder() override { return this; }
-  Tree::ProceedSet& ggetProceedSetOf() { return ggetProceedSet(); }
   bool isFacilitator() const override { return true; }
 
   // ------------------------------------------------------------ fields
