@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "boot/zorq_system.h"
+#include "fight/facilitator.h"
 #include "platform/scene_object.h"
 #include "platform/waits.h"
 #include "system/tree_runner.h"
@@ -23,8 +24,13 @@ void InitScript::onStart() {
 
 void InitScript::onUpdate() {
   if (!loadStepByStep || loadStepByStep->ZORQ == nullptr || !loadStepByStep->ZORQ->iisLoaded()) return;
-  if (!facilitatorLookup_) return;
-  if (Tree::TreeRunner* facilitator = facilitatorLookup_(0)) facilitator->runAndRunChildren();
+  Tree::TreeRunner* facilitator = nullptr;
+  if (facilitatorLookup_) {
+    facilitator = facilitatorLookup_(0);
+  } else if (loadStepByStep->ZORQ->facilitatorManager) {
+    facilitator = (*loadStepByStep->ZORQ->facilitatorManager)[0];
+  }
+  if (facilitator) facilitator->runAndRunChildren();
 }
 
 void InitScript::Startr() {

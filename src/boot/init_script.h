@@ -4,9 +4,9 @@
 // adds the system object to that same object and starts its boot, and once the system reports
 // loaded it runs the facilitator registered under id 0, once every frame.
 //
-// The fight loop's facilitator manager is not built yet. Until it is, the scene that places the
-// developer boot hands it a lookup, "the facilitator registered under this id, or nullptr";
-// without one no facilitator is ever registered and the boot only loads.
+// The facilitator is looked up in the system object's facilitator manager, unless the scene
+// that places the developer boot hands it a lookup of its own ("the facilitator registered
+// under this id, or nullptr"). While no facilitator is registered the boot only loads.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

@@ -70,6 +70,7 @@ void ZorqSystem::onCreate() {
   object().setTag(kTag);
   io = &object().addComponent<InOutManagerFP>(store_, http_);
   keyJoyControllerSupplier = std::make_unique<input::KeyJoyControllerSupplier>(engine().input(), &keyMap_);
+  facilitatorManager = std::make_unique<fight::FacilitatorManager>(this);
   TreeLoaderExt::setIoLog([this](std::string_view msg, bool showDateTime, std::string_view path) {
     if (io) io->log(msg, showDateTime, path);
   });

@@ -28,6 +28,7 @@
 #include "core/per_boot.h"
 #include "input/key_joy_controller_supplier.h"
 #include "input/no_move_controller.h"
+#include "fight/facilitator_manager.h"
 #include "media/music_clips.h"
 #include "system/single_library.h"
 
@@ -130,6 +131,8 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   core::Map<std::string, std::string> effectFullPathMap;
 
   std::unique_ptr<Kelvane::LoadingProcessTree> loadingProcessTree;
+  // The running fights' facilitators by id; made when the system object wakes.
+  std::unique_ptr<fight::FacilitatorManager> facilitatorManager;
   std::int32_t loadTmpCount = 0;
   static std::int32_t& MENUDATA_LOAD_PROGRESS_MAX() { return bootFigures().MENUDATA_LOAD_PROGRESS_MAX; }
   std::int32_t fightDataLoadProgress = 0;

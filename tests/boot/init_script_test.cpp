@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../fight/fight_fixture.h"
 #include "../media/io_test_support.h"
 #include "boot/inout_test.h"
 #include "boot/load_test.h"
@@ -113,6 +114,20 @@ TEST_F(DevBoot, WithoutALookupItOnlyLoads) {
   ASSERT_NO_FATAL_FAILURE(runUntilLoaded(init, none));
   engine.runFrames(3);
   EXPECT_FALSE(logs.contains("Exception in onUpdate")) << "its per-frame hook failed";
+}
+
+TEST_F(DevBoot, WithoutALookupItRunsFacilitatorZeroOfTheSystemsManager) {
+  InitScript& init = engine.scene().create("Dev").addComponent<InitScript>(store);
+  CountingRunner none;
+  ASSERT_NO_FATAL_FAILURE(runUntilLoaded(init, none));
+  ZorqSystem* zorq = init.loadStepByStep->ZORQ;
+  ASSERT_NE(zorq->facilitatorManager, nullptr);
+  engine.runFrames(2);  // nothing registered: nothing runs
+  fighttest::TestScreen screen;
+  ASSERT_EQ(zorq->facilitatorManager->registAndGetId(&screen), 0);
+  engine.runFrames(3);
+  EXPECT_EQ((*zorq->facilitatorManager)[0]->fight->frame, 2);
+  EXPECT_EQ(screen.events->runs, 3);
 }
 
 // The listing check prints each answer in turn over the loaded index.

@@ -240,6 +240,7 @@ class TestScreen final : public FightContext, public FacilitatorPage {
     world->zakos = {&enemy};
     world->bosses = {&boss};
     world->children = {&player, &enemy, &boss};
+    for (TeamState* ts : {&player, &enemy, &boss}) ts->fight = f.fight.get();
     f.fight->ssetWorldState(std::move(w));
   }
   std::unique_ptr<TransactionUser> fightTxUser() override { return std::make_unique<TransactionUser>(); }
@@ -270,7 +271,6 @@ struct FightRig {
     id = manager.registAndGetId(&screen);
     fac = manager[id];
     fight = fac->fight.get();
-    for (TeamState* ts : {&screen.player, &screen.enemy, &screen.boss}) ts->fight = fight;
   }
   TestOwner& add(TeamState& ts, OwnerSpec spec = {}, bool staged = true) {
     if (spec.plane == nullptr) spec.plane = &standOnly;
