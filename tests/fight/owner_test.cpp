@@ -118,6 +118,25 @@ TEST(OwnerTest, AnActionChosenInFrameNTakesEffectInFrameNPlusOneAtFrameZero) {
   EXPECT_EQ(o.actResets, 2);
 }
 
+TEST(OwnerTest, ADroppedOrderStaysValidUntilTheFightHasAdvancedIt) {
+  FightRig rig;
+  TestOwner& o = rig.add(rig.screen.player);
+  rig.step();
+  int runs = 0;
+  auto order = std::make_shared<OwnerOrder>(&o, [&runs](Owner&) { ++runs; });
+  std::weak_ptr<OwnerOrder> watch = order;
+  o.ownerOrders.list().push_back(std::move(order));
+  rig.step();
+  // Run and dropped from the owner's list, but still waiting for its frame advance.
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(o.ownerOrders.list().empty());
+  ASSERT_FALSE(watch.expired());
+  EXPECT_EQ(watch.lock()->frame, 0);
+  rig.step();
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(runs, 1);
+}
+
 TEST(OwnerTest, ActResetForAnAliasWithoutActionIsAMisuse) {
   FightRig rig;
   TestOwner& o = rig.add(rig.screen.player);
