@@ -53,6 +53,7 @@
 #include "fight/action_type.h"
 #include "fight/attacker.h"
 #include "fight/dead_state.h"
+#include "fight/fight_item.h"
 #include "fight/flag_manager.h"
 #include "fight/other_state.h"
 #include "fight/owner_action_state.h"
@@ -74,7 +75,7 @@ class Pose;
 namespace sys {
 class KelvaneSoundFP;
 class ZorqSystem;
-}
+}  // namespace sys
 
 namespace Hits {
 class HitSpot;
@@ -245,6 +246,7 @@ class Owner : public Tree::TreeRunnerWithFrame,
   void ssetInterceptedKeyState(input::KeyStateView* ks) { interceptedKeyState = ks; }
   sys::ZorqSystem* ggetZORQ() const;
   FightEventManager* eventManager() const;
+  bool useItem(FightItem& item) { return item.useBy(*this); }
   // Owners keep no score.
   void scoreAdd(std::int32_t) {}
 
