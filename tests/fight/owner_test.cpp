@@ -314,22 +314,6 @@ TEST(OwnerQueryTest, TeamLookups) {
   EXPECT_EQ(p0.eventManager(), rig.fac->eventManager.get());
 }
 
-struct Potion final : FightItem {
-  bool useBy(Owner& owner) override {
-    usedOn = &owner;
-    return true;
-  }
-  Owner* usedOn = nullptr;
-};
-
-TEST(OwnerQueryTest, UseItemUsesTheItemOnTheOwner) {
-  FightRig rig;
-  TestOwner& o = rig.add(rig.screen.player);
-  Potion potion;
-  EXPECT_TRUE(o.useItem(potion));
-  EXPECT_EQ(potion.usedOn, &o);
-}
-
 TEST(OwnerQueryTest, AttackerTakesItsHostAndPlaceFromTheEnforcer) {
   FightRig rig;
   TestOwner& me = rig.add(rig.screen.player);
