@@ -21,7 +21,6 @@
 #include "fight/fight_event_manager.h"
 #include "fight/fight_mode.h"
 #include "fight/owner.h"
-#include "fight/owner_keys.h"
 #include "fight/team.h"
 #include "fight/team_state.h"
 #include "fight/world_state.h"
@@ -134,7 +133,6 @@ struct NoEvents final : FightEventManager {
 
 class Screen final : public FightContext, public FacilitatorPage {
  public:
-  OwnerKeys& ownerKeys() override { return keys_; }
   plat::Random& random() override { return random_; }
   std::unique_ptr<FightEventManager> createEventManager(Facilitator&) override {
     return std::make_unique<NoEvents>();
@@ -169,7 +167,6 @@ class Screen final : public FightContext, public FacilitatorPage {
   std::vector<std::unique_ptr<IdleOwner>> owners;
 
  private:
-  OwnerKeys keys_;
   plat::Random random_{1};
 };
 

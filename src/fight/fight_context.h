@@ -3,10 +3,8 @@
 // place of reaching for the whole system object. The boot (or a test) hands
 // one to the fight screen, which hands it to its facilitator.
 //
-// It carries the per-boot owner key counter, the fight's seeded random source,
-// and what the higher subsystems provide: the event manager, each mode's
-// set-up of teams and world, the transaction user, the course rows and the
-// player's badge box.
+// It carries the fight's seeded random source, and what the higher subsystems provide: the event manager,
+// each mode's set-up of teams and world, the transaction user, the course rows and the player's badge box.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,7 +17,6 @@ class DropItem;
 class Facilitator;
 class FightEventManager;
 class FightMode;
-class OwnerKeys;
 
 // The selected course's row and a chosen friend, as the course and friends
 // subsystems define them; the fight loop only passes them on.
@@ -36,8 +33,6 @@ class FightContext {
  public:
   virtual ~FightContext() = default;
 
-  // Render keys of owners, counted for the whole boot.
-  virtual OwnerKeys& ownerKeys() = 0;
   // The fight's random source; seeded, so a fight repeats frame for frame.
   virtual plat::Random& random() = 0;
 

@@ -7,7 +7,6 @@
 #include "fight/action_map.h"
 #include "fight/fight.h"
 #include "fight/fight_context.h"
-#include "fight/owner_keys.h"
 
 namespace fight {
 
@@ -16,9 +15,21 @@ namespace {
 constexpr std::int32_t kNoPriority = -9999999;
 }  // namespace
 
+const std::vector<std::string>& Owner::uniqueKeyList() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> list;
+    list.reserve(KEY_COUNT);
+    for (std::int32_t i = 0; i < KEY_COUNT; ++i) list.push_back("owner" + std::to_string(i));
+    return list;
+  }();
+  return keys;
+}
+
 Owner::Owner(Fight* am, std::string name, OwnerProvider* provider)
     : am(am), name(std::move(name)), provider(provider) {
-  uniqueKey = am->context->ownerKeys().next();
+  std::int32_t& made = count();
+  uniqueKey = uniqueKeyList()[static_cast<std::uint32_t>(made) % static_cast<std::uint32_t>(KEY_COUNT)];
+  made = static_cast<std::int32_t>(static_cast<std::uint32_t>(made) + 1u);
   flagManager = std::make_unique<FlagManager>(this);
   otherState = std::make_unique<OtherState>(this);
 }

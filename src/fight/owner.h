@@ -50,6 +50,7 @@
 #include "body/parts_library.h"
 #include "core/coord_provider.h"
 #include "core/dim3.h"
+#include "core/per_boot.h"
 #include "fight/action_type.h"
 #include "fight/attacker.h"
 #include "fight/dead_state.h"
@@ -100,6 +101,18 @@ class Owner : public Tree::TreeRunnerWithFrame,
               public render::EffectorStatesProvider {
  public:
   static constexpr std::int32_t CHILD_COUNT = 18;
+
+  // Render keys. Every owner draws under a key of its own, handed out in
+  // turn from "owner0" .. "owner399" by a counter that is never reset, so the
+  // 401st owner gets the first key again (the draw manager reuses a key's
+  // sprite once it has not been drawn for two publishes). The counter belongs
+  // to one boot: a second boot counts from 0 again.
+  static constexpr std::int32_t KEY_COUNT = 400;
+  static const std::vector<std::string>& uniqueKeyList();
+  struct Counter {
+    std::int32_t count = 0;  // owners made so far in this boot
+  };
+  static std::int32_t& count() { return core::PerBoot::current().get<Counter>().count; }
 
   ~Owner() override;
   Owner(const Owner&) = delete;

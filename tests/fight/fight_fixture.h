@@ -21,11 +21,11 @@
 #include "fight/fight_event_manager.h"
 #include "fight/fight_mode.h"
 #include "fight/owner.h"
-#include "fight/owner_keys.h"
 #include "fight/team.h"
 #include "fight/team_state.h"
 #include "fight/world_state.h"
 #include "input/key_state_view.h"
+#include "platform/headless/headless_engine.h"
 
 namespace fighttest {
 
@@ -225,7 +225,6 @@ class TestScreen final : public FightContext, public FacilitatorPage {
  public:
   explicit TestScreen(const FightMode& mode = FightMode::QUEST) : mode(&mode) {}
 
-  OwnerKeys& ownerKeys() override { return keys; }
   plat::Random& random() override { return rng; }
   std::unique_ptr<FightEventManager> createEventManager(Facilitator&) override {
     auto m = std::make_unique<EndRecorder>();
@@ -255,7 +254,6 @@ class TestScreen final : public FightContext, public FacilitatorPage {
   void forgetFirstFormerBoss() override { ++bossForgotten; }
 
   const FightMode* mode;
-  OwnerKeys keys;
   plat::Random rng{7};
   EndRecorder* events = nullptr;
   TestWorld* world = nullptr;
@@ -284,6 +282,8 @@ struct FightRig {
     for (int i = 0; i < n; ++i) Tree::TreeRunnerEx::runAndRunChildrenCommon(*fac);
   }
 
+  // A boot of its own: the owner key counter starts from 0.
+  plat::headless::HeadlessEngine engine;
   TestScreen screen;
   Candidate stand{"stand", 0, [](Owner&) { return true; }};
   Map standOnly = [this] {
