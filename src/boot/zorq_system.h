@@ -26,9 +26,9 @@
 #include "boot/boot_stand_ins.h"
 #include "core/map.h"
 #include "core/per_boot.h"
+#include "fight/facilitator_manager.h"
 #include "input/key_joy_controller_supplier.h"
 #include "input/no_move_controller.h"
-#include "fight/facilitator_manager.h"
 #include "media/music_clips.h"
 #include "system/single_library.h"
 
