@@ -22,6 +22,7 @@
 
 #include "fight/fight_order.h"
 #include "fight/world_state.h"
+#include "input/controller_supplier.h"
 #include "system/activatable.h"
 #include "system/dtree_runner_with_frame_list.h"
 #include "system/frame_proceeder.h"
@@ -49,7 +50,8 @@ class TransactionUser;
 
 class Fight final : public Tree::TreeRunnerWithFrame,
                     public Tree::FrameProceeder,
-                    public Facilitators::Activatable {
+                    public Facilitators::Activatable,
+                    public input::ControlledFight {
  public:
   Fight(sys::ZorqSystem* ZORQ, FightContext* context);
   ~Fight() override;

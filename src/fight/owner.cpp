@@ -78,6 +78,10 @@ Tree::FrameProceeder* Owner::ggetFrameProceeder() {
   return am;
 }
 
+const input::ControlledFight* Owner::controlledFight() const {
+  return am;
+}
+
 const ActionWithAas* Owner::findAct(const ActionAlias* alias) {
   const ActionMap* map = ownerInfo ? ownerInfo->actionMap(alias) : nullptr;
   if (map == nullptr) return nullptr;

@@ -62,6 +62,7 @@
 #include "fight/owner_order.h"
 #include "fight/owner_pred.h"
 #include "fight/space_state.h"
+#include "input/key_owner.h"
 #include "input/key_state_view.h"
 #include "render/effector_state.h"
 #include "system/dtree_runner_with_frame_list.h"
@@ -98,7 +99,8 @@ enum class OwnerStatus { HP, MP, SP };
 
 class Owner : public Tree::TreeRunnerWithFrame,
               public core::CoordAndDirProvider,
-              public render::EffectorStatesProvider {
+              public render::EffectorStatesProvider,
+              public input::KeyOwner {
  public:
   static constexpr std::int32_t CHILD_COUNT = 18;
 
@@ -168,6 +170,8 @@ class Owner : public Tree::TreeRunnerWithFrame,
   bool isLeft() const override { return spaceState->isLeft; }
   render::EffectorStateList* effectorStates() override { return &_effectorStates; }
   Fight* ggetFight() const { return am; }
+  // The fight whose controller suppliers decide whether keys may be read.
+  const input::ControlledFight* controlledFight() const override;
   const std::string& srkeyForArea() const { return uniqueKeyArea; }
   const std::string& uniqueKeyPpiOf(const body::PartsLibraryKey& part) const {
     return uniqueKeyPpi[static_cast<std::size_t>(part.ordinal())];
