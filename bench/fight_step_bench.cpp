@@ -117,6 +117,8 @@ class World final : public WorldState {
   std::span<TeamState* const> currentZakoTeamStates() override { return enemies_; }
   std::span<TeamState* const> currentBossTeamStates() override { return {}; }
   arithmetic::Dim3 stageSize() const override { return arithmetic::Dim3(12000, 0, 5000); }
+  std::array<double, 2> xRealm() const override { return {0, 12000}; }
+  std::array<double, 2> yRealm() const override { return {0, 5000}; }
   FieldItemStates* fieldItemStates() override { return &field_; }
 
  private:

@@ -7,12 +7,30 @@
 
 namespace fight {
 
+class Owner;
+class Trans;
+
 class ActionAlias {
  public:
   virtual ~ActionAlias() = default;
   virtual std::string_view nname() const = 0;
+  // One of the air aliases (the no-land flag keeps an owner in the air only
+  // in these).
+  virtual bool isAirAlias() const { return false; }
+  // This frame's transitions of the alias's common functions: `into` is reset,
+  // then the transitions of every common function whose pre-check and apply
+  // condition hold for the owner now are merged into it, in the alias's order.
+  virtual void matchTrans(Owner& owner, Trans& into) const;
 
   bool is(std::string_view name) const { return nname() == name; }
+};
+
+// Looks an alias up by its name (the system's alias map); null for a name that
+// is no alias.
+class ActionAliasLookup {
+ public:
+  virtual ~ActionAliasLookup() = default;
+  virtual const ActionAlias* aliasOf(std::string_view name) const = 0;
 };
 
 }  // namespace fight

@@ -11,6 +11,8 @@ class FlagManager : public OwnerStateNode {
   void run() override {}
 
   bool aliasIsChanged = false;
+  // Keeps the owner in the air while it is in an air alias.
+  bool noLand = false;
 };
 
 }  // namespace fight

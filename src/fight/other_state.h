@@ -18,6 +18,8 @@ class OtherState : public OwnerStateNode {
   std::int32_t guardAccumlation = 0;
   bool commandChargeFullFlag = false;
   bool commandChargeZeroFlag = false;
+  // Whether the current action was taken in its special form.
+  bool specialSkillMode = false;
 };
 
 }  // namespace fight

@@ -100,7 +100,8 @@ enum class OwnerStatus { HP, MP, SP };
 class Owner : public Tree::TreeRunnerWithFrame,
               public core::CoordAndDirProvider,
               public render::EffectorStatesProvider,
-              public input::KeyOwner {
+              public input::KeyOwner,
+              public SpeedAndDirProvider {
  public:
   static constexpr std::int32_t CHILD_COUNT = 18;
 
@@ -167,7 +168,7 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // ------------------------------------------------------------ providers
   arithmetic::Dim3 ggetLandFixedCoord() const override { return spaceState->landFixP(); }
   const Owner* asOwner() const override { return this; }
-  bool isLeft() const override { return spaceState->isLeft; }
+  bool isLeft() const override { return spaceState->dir.isLeft; }
   render::EffectorStateList* effectorStates() override { return &_effectorStates; }
   Fight* ggetFight() const { return am; }
   // The fight whose controller suppliers decide whether keys may be read.
@@ -244,8 +245,10 @@ class Owner : public Tree::TreeRunnerWithFrame,
 
   // ------------------------------------------------------------ position and motion
   arithmetic::Dim3 p() const { return spaceState->p; }
-  arithmetic::Dim3 speed() const { return spaceState->v; }
-  arithmetic::Dim3 v() const { return spaceState->v; }
+  Speed speed() const override { return spaceState->v; }
+  arithmetic::Dim3 v() const { return spaceState->v.xyz(); }
+  // Queues a speed as it is (unscaled) for the next physics step.
+  void addV(const DirSensitiveType& type, const Speed& speed) { spaceState->moveState.add(type, speed); }
   arithmetic::Dim3 vecTo(const Owner& o) const;
   // 9 y^2 + x^2: a step in depth weighs three steps along the stage.
   static double eye(const arithmetic::Dim3& vector) {

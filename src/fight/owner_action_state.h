@@ -11,6 +11,8 @@
 namespace fight {
 
 class ActionAlias;
+class Move;
+class TransState;
 
 class OwnerActionState : public OwnerStateNode {
  public:
@@ -20,9 +22,17 @@ class OwnerActionState : public OwnerStateNode {
   // Puts an outside reservation of the named alias (with no procedure) into the
   // transition state, which takes it at its next step over its own choice.
   virtual void reserveOuterAlias(std::string_view aliasName) = 0;
+  // This frame's merged move (the alias's common functions' moves that apply,
+  // then the action's own), which the space state steps from. The default is
+  // a move with nothing in it.
+  virtual const Move& frameMove();
+  // The transition state, when the action state has one.
+  virtual TransState* transState() { return nullptr; }
 
   // The mash counter: +1 each frame of the action, +0.5 for each key pushed.
   float rebagachableFrame = 0.0f;
+  // Set by the killer state; cleared by the next action change.
+  bool isKilled = false;
 };
 
 }  // namespace fight

@@ -3,8 +3,15 @@
 // states, the current course step's fighting team states, the stage's size and
 // the list of items lying in the field. The world state runs as the fight's
 // third child (the player state, the course state with its team states, the
-// world's effects); the concrete world comes with the stage limits and the
-// course state, and implements these reads.
+// world's effects); the concrete world comes with the course state, and
+// implements these reads.
+//
+// The world also holds the stage's playable area and the two rules every
+// owner's physics step ends with: the area clamp (areaCheck) and the wall
+// rules (areaLimitAction: bounce in the air, stop falling on the ground, and
+// for the camera's owner a change of course step by walking against a side
+// wall once the step's bosses are beaten).
+#include <array>
 #include <memory>
 #include <span>
 
@@ -15,6 +22,8 @@
 namespace fight {
 
 class Fight;
+class Owner;
+class SpaceState;
 class TeamState;
 
 // The items lying in the field of the current course step (run, then dropped
@@ -38,7 +47,49 @@ class WorldState : public Tree::TreeRunnerWithFrame {
   // The current course step's dropped items; null when there is no course step.
   virtual FieldItemStates* fieldItemStates() = 0;
 
+  // ------------------------------------------------------------ the stage and its limits
+  // The current stage's [left, right] edges along x and [near, far] edges of
+  // the depth lane.
+  virtual std::array<double, 2> xRealm() const = 0;
+  virtual std::array<double, 2> yRealm() const = 0;
+  // The margin between the stage's x edges and the playable area.
+  static constexpr double SIDE_LIMIT = 200.0;
+  // The height limit of an owner's own clamp.
+  static constexpr double OWNER_Z_LIMIT = 1800.0;
+  double leftLimit() const { return xRealm()[0] + SIDE_LIMIT; }
+  double rightLimit() const { return xRealm()[1] - SIDE_LIMIT; }
+  double xCenter() const { return (xRealm()[1] - SIDE_LIMIT) * 0.5; }
+  double topLimit() const { return yRealm()[0]; }
+  double bottomLimit() const { return yRealm()[1]; }
+  // Exact tests: the clamp writes the limit itself into x.
+  bool isLeftLimit(const SpaceState& spaceState) const;
+  bool isRightLimit(const SpaceState& spaceState) const;
+
+  // The coordinate clamped into the stage and [landing height, zLimit]. With a
+  // space state standing on a raised landing height, that height first sinks
+  // by 5 (not below 0), and an owner standing on it sinks with it.
+  arithmetic::Dim3 areaCheck(arithmetic::Dim3 coord, SpaceState* spaceState, double zLimit) const;
+  void areaCheck(Owner& owner) const;
+  void areaLimitAction(Owner& owner);
+
+  // ------------------------------------------------------------ the course around the stage
+  // Queues the current stage's image on the camera's screen.
+  virtual void drawStage() {}
+  // Whether the current course step's bosses are beaten.
+  virtual bool bossCompleted() const { return false; }
+  // The course state's step changes (quest and tutorial demo only; the course
+  // state decides).
+  virtual void goBackStep(TeamState&) {}
+  virtual void goNextStep(Owner&) {}
+
+  // The stage image, then the camera follows the player side's first staging
+  // owner, who becomes mainOwner; with nobody on stage the camera catches
+  // nobody and mainOwner keeps its last value.
+  void draw();
+
   Fight* fight;
+  // The owner the camera follows; null until first set.
+  Owner* mainOwner = nullptr;
 };
 
 }  // namespace fight

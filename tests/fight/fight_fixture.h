@@ -199,6 +199,14 @@ class TestWorld final : public WorldState {
   std::span<TeamState* const> currentZakoTeamStates() override { return zakos; }
   std::span<TeamState* const> currentBossTeamStates() override { return bosses; }
   arithmetic::Dim3 stageSize() const override { return arithmetic::Dim3(12000, 0, 5000); }
+  std::array<double, 2> xRealm() const override { return xr; }
+  std::array<double, 2> yRealm() const override { return yr; }
+  bool bossCompleted() const override { return bossDone; }
+  void goBackStep(TeamState&) override { ++backSteps; }
+  void goNextStep(Owner&) override { ++nextSteps; }
+  std::array<double, 2> xr{0, 12000}, yr{0, 5000};
+  bool bossDone = false;
+  int backSteps = 0, nextSteps = 0;
   FieldItemStates* fieldItemStates() override { return &field; }
 
   std::vector<TeamState*> players, zakos, bosses, all;

@@ -214,7 +214,7 @@ TEST(KeyPredicateTest, FrontAndBackFollowTheFacingAndAnInterceptedStateReplacesT
   rig.step();
   EXPECT_TRUE(o.pressFRONT());
   EXPECT_FALSE(o.pressBACK());
-  o.spaceState->isLeft = true;
+  o.spaceState->dir.isLeft = true;
   EXPECT_FALSE(o.pressFRONT());
   EXPECT_TRUE(o.pressBACK());
   ScriptedKeys script;
