@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/coord_provider.h"
 #include "core/dim3.h"
 #include "core/kelvane_enum.h"
 
@@ -39,16 +40,12 @@ struct TypeEx {
 
 class Speed;
 
-class DirectionProvider {
+// Something with a facing and a current velocity (an owner answers with its
+// space state's). Not itself a core::DirectionProvider, so that an owner, which
+// already is one through its coordinates, holds one facing only.
+class SpeedAndDirProvider {
  public:
   virtual bool isLeft() const = 0;
-
- protected:
-  ~DirectionProvider() = default;
-};
-
-class SpeedAndDirProvider : public virtual DirectionProvider {
- public:
   virtual Speed speed() const = 0;
 
  protected:
@@ -93,7 +90,10 @@ class Speed {
   // x made non-negative; y and z unchanged.
   Speed abs() const;
   Speed xSwap() const { return Speed(types, -xyz_x, xyz_y, xyz_z); }
-  Speed xSwapWhenDirLeftOf(const DirectionProvider& provider) const {
+  Speed xSwapWhenDirLeftOf(const core::DirectionProvider& provider) const {
+    return provider.isLeft() ? xSwap() : *this;
+  }
+  Speed xSwapWhenDirLeftOf(const SpeedAndDirProvider& provider) const {
     return provider.isLeft() ? xSwap() : *this;
   }
   // By the provider's x motion: moving right keeps x, moving left negates it,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fight/owner_conds.h"
+#include "fight/owner_coords.h"
 #include "movement_fixture.h"
 
 namespace {
@@ -277,6 +278,22 @@ TEST(WorldStateTest, CameraOwnerAndCourseStepChanges) {
   rig.screen.player.stagings.clear();
   rig.world().draw();
   EXPECT_EQ(rig.world().mainOwner, &o);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OwnerCoordsTest, WithoutAPoseTheOwnersGroundPlusTheMirroredOffset) {
+  SpaceRig rig;
+  Mover& o = rig.one(Dim3(1000, 100, 0));
+  const auto at = OwnerCoords::COORD_OF(nullptr, Dim3(10, 2, 3));
+  const auto rel = OwnerCoords::RELATIVR_XABS_COORD_OF(nullptr, Dim3(10, 2, 3));
+  EXPECT_EQ(at(o), Dim3(1010, 102, 3));
+  o.ss().dir = Direction::left();
+  EXPECT_EQ(at(o), Dim3(990, 102, 3));
+  EXPECT_EQ(rel(o), Dim3(-10, 2, 3));
+  EXPECT_EQ(OwnerCoords::COORD_OF(nullptr, Dim3::DUMMY)(o), Dim3(1000, 100, 0));
 }
 
 }  // namespace
