@@ -80,7 +80,7 @@ class Mover final : public Owner {
   }
   std::unique_ptr<SpaceState> initialSpaceState() override { return std::make_unique<SpaceState>(this); }
   std::unique_ptr<OwnerInfo> createOwnerInfo(OwnerProvider*) override {
-    return std::make_unique<fighttest::TestInfo>(this, plane_, nullptr);
+    return std::make_unique<fighttest::TestInfo>(this, plane_, special);
   }
   void actReset(Owner& owner, const ActionAlias* alias, const ActionWithAas& candidate) override {
     if (!actionState) actionState = std::make_unique<MActionState>(&owner, book_);
@@ -109,7 +109,8 @@ class Mover final : public Owner {
   double changedValueOf(OwnerStatus s) const override { return s == OwnerStatus::SP ? sp : 1000; }
   double defaultValueOf(OwnerStatus) const override { return 100; }
   double formerMentalValue() const override { return 0; }
-  std::optional<double> commandChargeOf(const ActionAlias*) const override { return std::nullopt; }
+  // Every alias maps to a command whose gauge reads `gauge`.
+  std::optional<double> commandChargeOf(const ActionAlias*) const override { return gauge; }
 
   MActionState& state() { return static_cast<MActionState&>(*actionState); }
   ScriptedKeys& keys() { return static_cast<ScriptedKeys&>(*keyState); }
@@ -117,6 +118,9 @@ class Mover final : public Owner {
   const std::string& aliasName() const { return static_cast<const MAlias*>(actionAlias())->n; }
 
   double sp = 100;
+  double gauge = 0;
+  // The special forms, when set before the first action.
+  inline static const fighttest::Map* special = nullptr;
   std::string poseNow;
   int actResets = 0;
 

@@ -193,6 +193,29 @@ TEST(TransStateTest, ReservationsOverrideAndRunBeforeTheirAction) {
   EXPECT_EQ(o.aliasName(), "STAND");
 }
 
+TEST(TransStateTest, SpecialFormsSetTheSpecialSkillMode) {
+  TransRig rig;
+  fighttest::Map special;
+  special.lists["A"] = {&rig.actOf("A")};
+  auto t = Trans::trn();
+  t->a("A");
+  rig.actOf("STAND").trans = t.get();
+  auto back = Trans::trn();
+  back->always("STAND");
+  rig.actOf("A").trans = back.get();
+  Mover::special = &special;
+  Mover& o = rig.one();
+  Mover::special = nullptr;
+  o.gauge = 100;
+  rig.stepHolding(o, {KeyIndex::A});
+  rig.stepHolding(o, {});
+  EXPECT_EQ(o.aliasName(), "A");
+  EXPECT_TRUE(o.otherState->specialSkillMode);
+  rig.stepHolding(o, {});  // back to STAND, a plain action
+  EXPECT_EQ(o.aliasName(), "STAND");
+  EXPECT_FALSE(o.otherState->specialSkillMode);
+}
+
 TEST(TransStateTest, HitsAddStateTransitionsUntilTheNextActionChange) {
   TransRig rig;
   Mover& o = rig.one();
