@@ -24,6 +24,47 @@ Tree::FrameProceeder* WorldState::ggetFrameProceeder() {
   return fight;
 }
 
+namespace {
+TeamState* firstOf(std::span<TeamState* const> states) {
+  return states.empty() ? nullptr : states.front();
+}
+
+std::vector<std::pair<std::int32_t, Owner*>> indexed(const TeamState* ts) {
+  std::vector<std::pair<std::int32_t, Owner*>> out;
+  if (ts == nullptr) return out;
+  std::int32_t i = 0;
+  for (Owner* o : ts->stagings) out.emplace_back(i++, o);
+  return out;
+}
+}  // namespace
+
+TeamState* WorldState::playerNowTeamState() {
+  return firstOf(playerTeamStates());
+}
+
+TeamState* WorldState::bossNowTeamState() {
+  return firstOf(currentBossTeamStates());
+}
+
+TeamState* WorldState::zakoNowTeamState() {
+  return firstOf(currentZakoTeamStates());
+}
+
+std::vector<TeamState*> WorldState::fighterTeamStatesContainsZakoBoss() {
+  std::vector<TeamState*> out;
+  for (const auto part : {playerTeamStates(), currentZakoTeamStates(), currentBossTeamStates()})
+    out.insert(out.end(), part.begin(), part.end());
+  return out;
+}
+
+std::vector<std::pair<std::int32_t, Owner*>> WorldState::playerMap() {
+  return indexed(playerNowTeamState());
+}
+
+std::vector<std::pair<std::int32_t, Owner*>> WorldState::bossMap() {
+  return indexed(bossNowTeamState());
+}
+
 bool WorldState::isLeftLimit(const SpaceState& spaceState) const {
   return spaceState.p.x() == leftLimit();
 }

@@ -12,8 +12,11 @@
 // for the camera's owner a change of course step by walking against a side
 // wall once the step's bosses are beaten).
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "core/dim3.h"
 #include "system/dtree_runner_with_frame_list.h"
@@ -46,6 +49,18 @@ class WorldState : public Tree::TreeRunnerWithFrame {
   virtual arithmetic::Dim3 stageSize() const = 0;
   // The current course step's dropped items; null when there is no course step.
   virtual FieldItemStates* fieldItemStates() = 0;
+
+  // The first player, boss or zako team state of now; null when there is none.
+  TeamState* playerNowTeamState();
+  TeamState* bossNowTeamState();
+  TeamState* zakoNowTeamState();
+  // The player team states, then every zako and every boss team state of the
+  // current step (a new list).
+  std::vector<TeamState*> fighterTeamStatesContainsZakoBoss();
+  // (index, owner) of the first player (boss) team state's staging owners, in
+  // order from 0: their on-screen slots. Empty without such a team state.
+  std::vector<std::pair<std::int32_t, Owner*>> playerMap();
+  std::vector<std::pair<std::int32_t, Owner*>> bossMap();
 
   // ------------------------------------------------------------ the stage and its limits
   // The current stage's [left, right] edges along x and [near, far] edges of

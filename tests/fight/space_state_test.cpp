@@ -284,6 +284,24 @@ TEST(WorldStateTest, CameraOwnerAndCourseStepChanges) {
 
 namespace {
 
+TEST(WorldStateTest, TeamStatesOfNowAndOnScreenSlots) {
+  SpaceRig rig;
+  Mover& p0 = rig.one();
+  Mover& p1 = rig.one();
+  fighttest::TestWorld& w = rig.world();
+  EXPECT_EQ(w.playerNowTeamState(), &rig.screen.player);
+  EXPECT_EQ(w.zakoNowTeamState(), &rig.screen.enemy);
+  EXPECT_EQ(w.bossNowTeamState(), &rig.screen.boss);
+  EXPECT_EQ(w.fighterTeamStatesContainsZakoBoss(),
+            (std::vector<TeamState*>{&rig.screen.player, &rig.screen.enemy, &rig.screen.boss}));
+  using Slots = std::vector<std::pair<std::int32_t, Owner*>>;
+  EXPECT_EQ(w.playerMap(), (Slots{{0, &p0}, {1, &p1}}));
+  EXPECT_TRUE(w.bossMap().empty());
+  w.players.clear();
+  EXPECT_EQ(w.playerNowTeamState(), nullptr);
+  EXPECT_TRUE(w.playerMap().empty());
+}
+
 TEST(OwnerCoordsTest, WithoutAPoseTheOwnersGroundPlusTheMirroredOffset) {
   SpaceRig rig;
   Mover& o = rig.one(Dim3(1000, 100, 0));
