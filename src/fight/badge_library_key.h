@@ -1,0 +1,100 @@
+#pragma once
+// BadgeLibraryKey: the names of the 27 badges. Every other part of the game
+// refers to a badge through its key: saves store the key's name, items and
+// drops use it as an item key, the automatic setter takes it as a candidate,
+// and fight code asks whether a fighter wears the badge of a key. Each key
+// names one cell of the badge boards and carries the badge's table row.
+//
+// The key lives with the fight because fight code asks for badges by key (a
+// fighter wears a badge; the experience bonus); the badge objects themselves
+// and their boxes are built from these rows by the badge library above it.
+//
+// As an item key it answers itemUniqueName(), ordinalSupplier() and
+// itemLotRateGroupName() (its rarity's badge group, by member name).
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/kelvane_enum.h"
+#include "fight/badge_key.h"
+#include "fight/badge_library_key_table.h"
+#include "fight/rarity.h"
+#include "fight/status_pack.h"
+#include "system/lstring.h"
+
+namespace fight {
+
+enum class BadgeKind : int {
+  STATUS_UP = 0,  // adds a fixed status pack to its wearer
+  FLAG = 1,       // changes nothing itself; the code concerned asks whether it is worn
+};
+
+// The status values a status-up badge adds, in declaration order of Status.
+struct BadgeEffect {
+  std::int32_t hp, mp, pp, kp, ep, dp, edp, sp;
+};
+
+// A drop-up badge and the drop-up type it switches on, by the type's member
+// name (the drop tables that resolve it live above the fight).
+struct BadgeDropUp {
+  const class BadgeLibraryKey* key;
+  std::string_view dropUpTypeName;
+};
+
+class BadgeLibraryKey final : public core::KelvaneEnum<BadgeLibraryKey> {
+  KELVANE_ENUM(BadgeLibraryKey, VOP_BADGE_LIBRARY_KEY_MEMBERS)
+ public:
+  BadgeKey badgeKey;
+  const Rarity* rarity;
+  // Counts against the wearer's cost budget; a negative cost gives room back.
+  std::int32_t cost;
+  BadgeKind kind;
+  BadgeEffect effect;
+  std::string_view nameJa, nameEn, textJa, textEn;
+
+  // The badge's bilingual name and text; the same objects on every call.
+  const sys::Lstring& badgeName() const;
+  const sys::Lstring& badgeText() const;
+  // The statuses a status-up badge adds, those it changes only, in
+  // declaration order; an empty pack for a flag badge.
+  StatusPack effectPack() const;
+
+  std::string itemUniqueName() const;
+  int ordinalSupplier() const { return ordinal(); }
+  std::string_view itemLotRateGroupName() const { return rarity->badgeLotRateGroupName; }
+  std::string_view nameString() const { return name(); }
+
+  // COIN_HEART_DROPUP, ELEMENT_DROPUP, POWERUP_DROPUP, RARE_DROPUP with their
+  // drop-up types, in that order.
+  static const std::vector<BadgeDropUp>& dropUpTypes();
+  // The badges the automatic setter never gives an enemy.
+  static const std::vector<const BadgeLibraryKey*>& ENEMY_NOT_SETTABLE_BADGES();
+
+ private:
+  constexpr BadgeLibraryKey(core::EnumSeed seed, const BadgeGroup* group, const BadgePart* part,
+                            const Rarity* rarity, std::int32_t cost, BadgeKind kind, BadgeEffect effect,
+                            std::string_view nameJa, std::string_view nameEn, std::string_view textJa,
+                            std::string_view textEn)
+      : KelvaneEnum(seed),
+        badgeKey(group, part),
+        rarity(rarity),
+        cost(cost),
+        kind(kind),
+        effect(effect),
+        nameJa(nameJa),
+        nameEn(nameEn),
+        textJa(textJa),
+        textEn(textEn) {}
+};
+
+#define VOP_BADGE_LIBRARY_KEY_DEFINE(NAME, GROUP, PART, RARITY, ...)                                \
+  KELVANE_ENUM_MEMBER(BadgeLibraryKey, NAME, &BadgeGroup::GROUP, &BadgePart::PART, &Rarity::RARITY, \
+                      __VA_ARGS__)
+VOP_BADGE_LIBRARY_KEY_MEMBERS(VOP_BADGE_LIBRARY_KEY_DEFINE)
+#undef VOP_BADGE_LIBRARY_KEY_DEFINE
+
+}  // namespace fight

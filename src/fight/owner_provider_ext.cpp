@@ -1,0 +1,41 @@
+#include "fight/owner_provider_ext.h"
+
+#include "fight/badge_library_key.h"
+#include "fight/star_ranks.h"
+
+namespace fight {
+
+const PlusMap& OwnerProviderExt::EMPTY() {
+  static const PlusMap empty;
+  return empty;
+}
+
+StatusPack OwnerProviderExt::calcStatus(const OwnerProvider& self, std::int32_t targetLevel,
+                                        bool containsAdditional, const PlusMap* plusMap) {
+  StatusPack pack(StatusPack::StatusInitType::BLANK10);
+  const std::optional<std::int32_t> star = self.userPersonStarRank();
+  const double factor = star ? StarRanks::toStarRankStatusRate(*star) : 1.0;
+  const StatusPack& base = self.ggetBaseStatus();
+  for (const auto& e : base.valueMap)
+    pack.put(e.first, factor * Status::statusOfLevelOf(e.second, targetLevel));
+  if (containsAdditional) {
+    pack.add(plusMap ? self.additionalStatusPackOfPlusMapOf(*plusMap) : self.additionalStatusPack());
+  }
+  return pack;
+}
+
+double OwnerProviderExt::calcExp(const OwnerProvider& me) {
+  const StatusPack pack = calcStatus(me, true, nullptr);
+  double result = 4.0;
+  for (const auto& e : pack.valueMap) {
+    if (e.first->isPrimary10) result += e.first->scale * (e.second * 0.1);
+  }
+  return result;
+}
+
+bool OwnerProviderExt::getExpAndLevelUpAndReturnLevelUpFlag(OwnerProvider& me, Owner* owner, double exp) {
+  if (me.allyPersonWearsBadge(BadgeLibraryKey::EXP_BONUS)) exp = exp * 1.5;
+  return me.expGetAndLevelUp(exp, owner) > 0;
+}
+
+}  // namespace fight

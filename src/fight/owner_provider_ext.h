@@ -1,0 +1,35 @@
+#pragma once
+// OwnerProviderExt: the status pack of a person at a level, the experience a
+// defeated fighter gives, and the experience gain with the EXP_BONUS badge.
+//
+// A level pack is base / 112 x (level + 12) per status, times the star rate;
+// plus values and badge effects are added afterwards, unscaled.
+#include <cstdint>
+
+#include "fight/owner_provider.h"
+
+namespace fight {
+
+struct OwnerProviderExt {
+  // The shared empty plus map: a person without plus counts.
+  static const PlusMap& EMPTY();
+
+  // plusMap nullptr: the person's own counts.
+  static StatusPack calcStatus(const OwnerProvider& self, std::int32_t targetLevel, bool containsAdditional,
+                               const PlusMap* plusMap);
+  static StatusPack calcStatus(const OwnerProvider& self, bool containsAdditional, const PlusMap* plusMap) {
+    return calcStatus(self, self.growthLevel(), containsAdditional, plusMap);
+  }
+  // Current level with badge effects and without plus values.
+  static StatusPack calcBadgeEffecedStatus(const OwnerProvider& self) {
+    return calcStatus(self, true, &EMPTY());
+  }
+
+  // 4 plus a tenth of the scaled status total (HP and MP at a tenth).
+  static double calcExp(const OwnerProvider& me);
+
+  // x1.5 for an ally wearing EXP_BONUS; true when a level was gained.
+  static bool getExpAndLevelUpAndReturnLevelUpFlag(OwnerProvider& me, Owner* owner, double exp);
+};
+
+}  // namespace fight
