@@ -1,0 +1,32 @@
+#pragma once
+// AimOwner: what aiming needs of an owner, the steered one and its candidate
+// targets alike. The fight's owner implements it; aiming reads and steers an
+// owner only through it.
+#include <cstdint>
+#include <vector>
+
+#include "core/coord_provider.h"
+#include "core/kelvanes_sequences.h"
+
+namespace Tree {
+class FrameProceeder;
+}
+
+namespace fight {
+
+class AimOwner : public core::CoordProvider {
+ public:
+  // The group number of the owner's team; owners of one group are allies.
+  virtual std::int32_t aimTeamGroupNo() const = 0;
+  // The fighters of the owner's fight, in the fight's list order.
+  virtual std::vector<const AimOwner*> aimFighters() const = 0;
+  // Reserves a velocity for the owner's next movement step: all three axes
+  // set (not added), not mirrored by the owner's facing.
+  virtual void aimReserveVelocity(const arithmetic::Dim3& velocity) = 0;
+  // The seeded random source of the owner's fight.
+  virtual core::RandomBits aimRandom() const = 0;
+  // The frame proceeder of the owner's runners: its fight.
+  virtual Tree::FrameProceeder* aimFrameProceeder() = 0;
+};
+
+}  // namespace fight
