@@ -1,11 +1,12 @@
 #pragma once
 // AimOwner: what aiming needs of an owner, the steered one and its candidate
 // targets alike. The fight's owner implements it; aiming reads and steers an
-// owner only through it.
+// owner only through it. It stands on its own (no base), so that the owner's
+// one ggetLandFixedCoord() answers for it and for its other coordinate roles.
 #include <cstdint>
 #include <vector>
 
-#include "core/coord_provider.h"
+#include "core/dim3.h"
 #include "core/kelvanes_sequences.h"
 
 namespace Tree {
@@ -14,8 +15,11 @@ class FrameProceeder;
 
 namespace fight {
 
-class AimOwner : public core::CoordProvider {
+class AimOwner {
  public:
+  virtual ~AimOwner() = default;
+  // The owner's land-fixed world position.
+  virtual arithmetic::Dim3 ggetLandFixedCoord() const = 0;
   // The group number of the owner's team; owners of one group are allies.
   virtual std::int32_t aimTeamGroupNo() const = 0;
   // The fighters of the owner's fight, in the fight's list order.

@@ -22,7 +22,7 @@ class AreaAvailable {
   virtual render::Color areaColor() const = 0;
   // The owner the area stands for: the owner itself, or a spot's enforcer.
   virtual Owner* owner() const = 0;
-  virtual std::string srkeyForArea() const = 0;
+  virtual const std::string& srkeyForArea() const = 0;
 };
 
 // The debug drawing of areas is switched off in the game; nothing sets it.
