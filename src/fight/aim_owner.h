@@ -15,11 +15,16 @@ class FrameProceeder;
 
 namespace fight {
 
+class Owner;
+
 class AimOwner {
  public:
   virtual ~AimOwner() = default;
   // The owner's land-fixed world position.
   virtual arithmetic::Dim3 ggetLandFixedCoord() const = 0;
+  // The fight's owner behind this view, for aim functions and end conditions
+  // written against owners; nullptr for anything else.
+  virtual const Owner* asOwner() const { return nullptr; }
   // The group number of the owner's team; owners of one group are allies.
   virtual std::int32_t aimTeamGroupNo() const = 0;
   // The fighters of the owner's fight, in the fight's list order.
