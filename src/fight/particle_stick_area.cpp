@@ -5,7 +5,7 @@
 
 #include "fight/hit_area_source.h"
 #include "render/effector_param.h"
-#include "render/scr.h"
+#include "media/scr.h"
 #include "system/const.h"
 
 namespace fight {

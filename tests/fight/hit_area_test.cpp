@@ -8,7 +8,7 @@
 #include "fight/joint_stick_area_calculator.h"
 #include "fight/particle_stick_area.h"
 #include "render/effector_param.h"
-#include "render/scr.h"
+#include "media/scr.h"
 
 namespace fight {
 namespace {
