@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "fight/hit_area_source.h"
-#include "render/effector_param.h"
 #include "media/scr.h"
+#include "render/effector_param.h"
 #include "system/const.h"
 
 namespace fight {

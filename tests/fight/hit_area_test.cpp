@@ -7,8 +7,8 @@
 #include "fight/hit_area_source.h"
 #include "fight/joint_stick_area_calculator.h"
 #include "fight/particle_stick_area.h"
-#include "render/effector_param.h"
 #include "media/scr.h"
+#include "render/effector_param.h"
 
 namespace fight {
 namespace {
