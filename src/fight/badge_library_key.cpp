@@ -2,7 +2,9 @@
 
 #include <cstddef>
 
+#include "core/exceptions.h"
 #include "core/kelvanes_text.h"
+#include "fight/badge_library_key_table.h"
 
 namespace fight {
 
@@ -14,11 +16,16 @@ struct Texts {
 };
 
 const Texts& textsOf(const BadgeLibraryKey& key) {
+  static_assert(detail::kBadgeTexts.size() == BadgeLibraryKey::memberCount());
   static const std::vector<Texts> table = [] {
-    std::vector<Texts> built;
-    for (const BadgeLibraryKey* k : BadgeLibraryKey::values()) {
-      built.push_back(Texts{sys::Lstring(std::string(k->nameJa), std::string(k->nameEn)),
-                            sys::Lstring(std::string(k->textJa), std::string(k->textEn))});
+    std::vector<Texts> built(BadgeLibraryKey::values().size());
+    for (const detail::BadgeTexts& row : detail::kBadgeTexts) {
+      const BadgeLibraryKey* k = BadgeLibraryKey::valueOf(row.member);
+      // A row naming no badge is a mistake in the table itself.
+      if (!k) throw core::IllegalStateException("badge text row of no badge: " + std::string(row.member));
+      built[static_cast<std::size_t>(k->ordinal())] =
+          Texts{sys::Lstring(std::string(row.nameJa), std::string(row.nameEn)),
+                sys::Lstring(std::string(row.textJa), std::string(row.textEn))};
     }
     return built;
   }();

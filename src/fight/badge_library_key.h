@@ -21,7 +21,6 @@
 
 #include "core/kelvane_enum.h"
 #include "fight/badge_key.h"
-#include "fight/badge_library_key_table.h"
 #include "fight/rarity.h"
 #include "fight/status_pack.h"
 #include "system/lstring.h"
@@ -45,6 +44,42 @@ struct BadgeDropUp {
   std::string_view dropUpTypeName;
 };
 
+// The badges in their fixed order: member, board group, cell, rarity, cost,
+// kind, status-up values (HP, MP, PP, KP, EP, DP, EDP, SP). Saves store badges
+// by member name, so a name never changes; the order is values() and ordinal().
+// Names and texts are in badge_library_key_table.cpp. One row per badge reads
+// and diffs best, so the list stays out of clang-format.
+// clang-format off
+#define VOP_BADGE_LIBRARY_KEY_MEMBERS(X) \
+  X(HP_UP, POWER_UP, S1, RP, 40, BadgeKind::STATUS_UP, (BadgeEffect{200, 0, 0, 0, 0, 0, 0, 0})) \
+  X(MP_UP, POWER_UP, S2, RP, 40, BadgeKind::STATUS_UP, (BadgeEffect{0, 200, 0, 0, 0, 0, 0, 0})) \
+  X(PP_UP, POWER_UP, S3, RP, 40, BadgeKind::STATUS_UP, (BadgeEffect{0, 0, 20, 0, 0, 0, 0, 0})) \
+  X(KP_UP, POWER_UP, S4, RP, 40, BadgeKind::STATUS_UP, (BadgeEffect{0, 0, 0, 20, 0, 0, 0, 0})) \
+  X(EP_UP, POWER_UP, S5, RP, 40, BadgeKind::STATUS_UP, (BadgeEffect{0, 0, 0, 0, 20, 0, 0, 0})) \
+  X(DP_UP, POWER_UP, S6, RP, 40, BadgeKind::STATUS_UP, (BadgeEffect{0, 0, 0, 0, 0, 20, 0, 0})) \
+  X(EDP_UP, POWER_UP, S7, RP, 40, BadgeKind::STATUS_UP, (BadgeEffect{0, 0, 0, 0, 0, 0, 20, 0})) \
+  X(SP_UP, POWER_UP, S8, RP, 40, BadgeKind::STATUS_UP, (BadgeEffect{0, 0, 0, 0, 0, 0, 0, 20})) \
+  X(ALL_UP, POWER_UP, S9, SRP, 100, BadgeKind::STATUS_UP, (BadgeEffect{100, 100, 10, 10, 10, 10, 10, 10})) \
+  X(HP_DOWN, POWER_SAVE, S1, R, -25, BadgeKind::STATUS_UP, (BadgeEffect{-200, 0, 0, 0, 0, 0, 0, 0})) \
+  X(MP_DOWN, POWER_SAVE, S2, R, -25, BadgeKind::STATUS_UP, (BadgeEffect{0, -200, 0, 0, 0, 0, 0, 0})) \
+  X(PP_DOWN, POWER_SAVE, S3, R, -25, BadgeKind::STATUS_UP, (BadgeEffect{0, 0, -20, 0, 0, 0, 0, 0})) \
+  X(KP_DOWN, POWER_SAVE, S4, R, -25, BadgeKind::STATUS_UP, (BadgeEffect{0, 0, 0, -20, 0, 0, 0, 0})) \
+  X(EP_DOWN, POWER_SAVE, S5, R, -25, BadgeKind::STATUS_UP, (BadgeEffect{0, 0, 0, 0, -20, 0, 0, 0})) \
+  X(DP_DOWN, POWER_SAVE, S6, R, -25, BadgeKind::STATUS_UP, (BadgeEffect{0, 0, 0, 0, 0, -20, 0, 0})) \
+  X(EDP_DOWN, POWER_SAVE, S7, R, -25, BadgeKind::STATUS_UP, (BadgeEffect{0, 0, 0, 0, 0, 0, -20, 0})) \
+  X(SP_DOWN, POWER_SAVE, S8, R, -25, BadgeKind::STATUS_UP, (BadgeEffect{0, 0, 0, 0, 0, 0, 0, -20})) \
+  X(ALL_DOWN, POWER_SAVE, S9, SR, -80, BadgeKind::STATUS_UP, (BadgeEffect{-100, -100, -10, -10, -10, -10, -10, -10})) \
+  X(CARTWHEEL, OTHER, S1, RP, 20, BadgeKind::FLAG, (BadgeEffect{0, 0, 0, 0, 0, 0, 0, 0})) \
+  X(AIR_SCREW, OTHER, S2, SR, 25, BadgeKind::FLAG, (BadgeEffect{0, 0, 0, 0, 0, 0, 0, 0})) \
+  X(JUMP_SKILL_MIRROR, OTHER, S3, SR, 40, BadgeKind::FLAG, (BadgeEffect{0, 0, 0, 0, 0, 0, 0, 0})) \
+  X(STAY_WING, OTHER, S4, SRP, 50, BadgeKind::FLAG, (BadgeEffect{0, 0, 0, 0, 0, 0, 0, 0})) \
+  X(EXP_BONUS, OTHER, S5, R, 20, BadgeKind::FLAG, (BadgeEffect{0, 0, 0, 0, 0, 0, 0, 0})) \
+  X(COIN_HEART_DROPUP, OTHER, S6, RP, 20, BadgeKind::FLAG, (BadgeEffect{0, 0, 0, 0, 0, 0, 0, 0})) \
+  X(ELEMENT_DROPUP, OTHER, S7, SR, 25, BadgeKind::FLAG, (BadgeEffect{0, 0, 0, 0, 0, 0, 0, 0})) \
+  X(POWERUP_DROPUP, OTHER, S8, SR, 25, BadgeKind::FLAG, (BadgeEffect{0, 0, 0, 0, 0, 0, 0, 0})) \
+  X(RARE_DROPUP, OTHER, S9, SRP, 30, BadgeKind::FLAG, (BadgeEffect{0, 0, 0, 0, 0, 0, 0, 0}))
+// clang-format on
+
 class BadgeLibraryKey final : public core::KelvaneEnum<BadgeLibraryKey> {
   KELVANE_ENUM(BadgeLibraryKey, VOP_BADGE_LIBRARY_KEY_MEMBERS)
  public:
@@ -54,7 +89,6 @@ class BadgeLibraryKey final : public core::KelvaneEnum<BadgeLibraryKey> {
   std::int32_t cost;
   BadgeKind kind;
   BadgeEffect effect;
-  std::string_view nameJa, nameEn, textJa, textEn;
 
   // The badge's bilingual name and text; the same objects on every call.
   const sys::Lstring& badgeName() const;
@@ -76,19 +110,8 @@ class BadgeLibraryKey final : public core::KelvaneEnum<BadgeLibraryKey> {
 
  private:
   constexpr BadgeLibraryKey(core::EnumSeed seed, const BadgeGroup* group, const BadgePart* part,
-                            const Rarity* rarity, std::int32_t cost, BadgeKind kind, BadgeEffect effect,
-                            std::string_view nameJa, std::string_view nameEn, std::string_view textJa,
-                            std::string_view textEn)
-      : KelvaneEnum(seed),
-        badgeKey(group, part),
-        rarity(rarity),
-        cost(cost),
-        kind(kind),
-        effect(effect),
-        nameJa(nameJa),
-        nameEn(nameEn),
-        textJa(textJa),
-        textEn(textEn) {}
+                            const Rarity* rarity, std::int32_t cost, BadgeKind kind, BadgeEffect effect)
+      : KelvaneEnum(seed), badgeKey(group, part), rarity(rarity), cost(cost), kind(kind), effect(effect) {}
 };
 
 #define VOP_BADGE_LIBRARY_KEY_DEFINE(NAME, GROUP, PART, RARITY, ...)                                \

@@ -119,9 +119,11 @@ TEST(BadgeLibraryKey, NamesAndTextsByteForByte) {
     EXPECT_EQ(r.key->badgeName(), sys::Lstring(r.nameJa, r.nameEn));
     EXPECT_EQ(r.key->badgeText(), sys::Lstring(r.textJa, r.textEn));
   }
-  // Only those two names carry zero-width spaces.
+  // Every badge has its texts; only those two names carry zero-width spaces.
   int withZeroWidth = 0;
   for (const K* k : K::values()) {
+    EXPECT_FALSE(k->badgeName().ja.empty() || k->badgeName().en.empty()) << k->name();
+    EXPECT_FALSE(k->badgeText().ja.empty() || k->badgeText().en.empty()) << k->name();
     if (k->badgeName().en.find("\xE2\x80\x8B") != std::string::npos) ++withZeroWidth;
     EXPECT_EQ(k->badgeName().ja.find("\xE2\x80\x8B"), std::string::npos);
   }
