@@ -119,6 +119,10 @@ class PmexProperty {
   // names no key throws core::ArgumentException, a line with too few fields
   // core::ArgumentOutOfRangeException, a joint coordinate that is no number
   // core::FormatException; the pose then keeps what was read before the line.
+  // Every message names the file and the line. A part number that is not a
+  // 32-bit whole number reads as 0, a joint coordinate beyond the 32-bit range
+  // skips its line, and a file with no part or joint line keeps the default
+  // pose; each of these is logged with the file and line.
   void load(const std::vector<std::string>& lines, double jointStretch);
 
   // -- pose files (pose_file.cpp)
@@ -376,6 +380,8 @@ class PmexProperty {
   struct Unsolved {};
   PmexProperty(const Name& name, const BodySize* bodySize, const PartsLibrary& tables, Unsolved);
   void setDefaultPose();
+  // One line of a pose file; true when it was a part or joint line that was read.
+  bool loadLine(const std::string& line, double jointStretch, std::string_view file, int lineNumber);
   const Joint* jointRow(const JK* key) const;
   const Parts* partsRow(const PK* key) const;
 

@@ -8,6 +8,8 @@
 #include "body/joint.h"
 #include "body/parts.h"
 #include "body/pmex_property.h"
+#include "core/checked_number.h"
+#include "core/diag_log.h"
 #include "core/exceptions.h"
 #include "core/kelvanes_numbers.h"
 #include "core/kelvanes_text.h"
@@ -38,6 +40,9 @@ std::string upperCased(std::string_view text) {
   return out;
 }
 
+// A joint lies within the whole units a pose file can write back (int32).
+constexpr double kMaxCoordinate = 2147483647.0;
+
 void needFields(const std::vector<std::string>& fields, std::size_t count, std::string_view line) {
   if (fields.size() < count) {
     throw core::ArgumentOutOfRangeException("pose line needs " + std::to_string(count) +
@@ -45,38 +50,90 @@ void needFields(const std::vector<std::string>& fields, std::size_t count, std::
   }
 }
 
-Angle wholeDegrees(const std::string& field) {
-  // A field that is no whole number (12.5, or nothing) reads as 0 degrees.
-  return Angle::getInstance(core::toInt(std::string_view(field)));
+// A part field is a whole number; one that is not (12.5, nothing) reads as 0,
+// and one that is written but cannot be read is said so in the log.
+std::int32_t wholeNumber(const std::string& field, std::string_view file, int lineNumber) {
+  if (field.empty()) return 0;
+  const auto n = core::checked::parseInt32(field);
+  if (!n) core::checked::logAt(file, lineNumber, n.problem + "; read as 0");
+  return n.valueOr(0);
+}
+
+// Rethrows a line's error with the file and line in front, keeping its kind.
+[[noreturn]] void rethrowAt(std::string_view file, int lineNumber) {
+  const std::string at = core::checked::where(file, lineNumber) + ": ";
+  try {
+    throw;
+  } catch (const core::ArgumentOutOfRangeException& e) {
+    throw core::ArgumentOutOfRangeException(at + e.what());
+  } catch (const core::ArgumentException& e) {
+    throw core::ArgumentException(at + e.what());
+  } catch (const core::FormatException& e) {
+    throw core::FormatException(at + e.what());
+  } catch (const core::OverflowException& e) {
+    throw core::OverflowException(at + e.what());
+  }
 }
 
 }  // namespace
 
+bool PmexProperty::loadLine(const std::string& line, double jointStretch, std::string_view file,
+                            int lineNumber) {
+  std::vector<std::string> fields = core::split(line, ",");
+  for (std::string& f : fields) f = core::trim(f);
+  const std::string& head = fields.front();
+  if (head == "p") {
+    needFields(fields, kPartFields, line);
+    const PK* key = PK::valueOf(upperCased(fields[1]));
+    if (!key) throw core::ArgumentException("no part is named " + fields[1]);
+    std::int32_t n[7];
+    for (std::size_t i = 0; i < 7; ++i) n[i] = wholeNumber(fields[i + 2], file, lineNumber);
+    drawPartsOrder.push_back(key);
+    pMap.set(key, PartsProperty(partsRow(key), Angle::getInstance(n[0]), Angle::getInstance(n[1]),
+                                Angle::getInstance(n[2]), Angle::getInstance(n[3]), Dim3(n[4], n[5], n[6])));
+    return true;
+  }
+  if (head == "j") {
+    needFields(fields, kJointFields, line);
+    const JK* key = JK::valueOf(currentJointName(fields[1]));
+    if (!key) throw core::ArgumentException("no joint is named " + fields[1]);
+    double xyz[3];
+    for (std::size_t i = 0; i < 3; ++i) {
+      // Not a number at all fails the load, as it always has; a number no pose can hold
+      // leaves this joint where it was.
+      xyz[i] = core::toDouble(std::string_view(fields[i + 2]));
+      const auto inRange = core::checked::parseFiniteDouble(fields[i + 2], -kMaxCoordinate, kMaxCoordinate);
+      if (!inRange) {
+        core::checked::logAt(file, lineNumber, "joint " + fields[1] + ": " + inRange.problem + "; line skipped");
+        return false;
+      }
+    }
+    jMap.set(key, JointProperty::of(jointRow(key), Dim3(xyz[0] * jointStretch, xyz[1] * jointStretch,
+                                                        xyz[2] * jointStretch)));
+    return true;
+  }
+  return false;
+}
+
 void PmexProperty::load(const std::vector<std::string>& lines, double jointStretch) {
   drawPartsOrder.clear();
+  const std::string_view file = fileFullPathContainsExten_;
+  int lineNumber = 0;
+  int readLines = 0;
   for (const std::string& line : lines) {
-    std::vector<std::string> fields = core::split(line, ",");
-    for (std::string& f : fields) f = core::trim(f);
-    const std::string& head = fields.front();
-    if (head == "p") {
-      needFields(fields, kPartFields, line);
-      const PK* key = PK::valueOf(upperCased(fields[1]));
-      if (!key) throw core::ArgumentException("no part is named " + fields[1]);
-      drawPartsOrder.push_back(key);
-      const Dim3 vec(core::toInt(std::string_view(fields[6])), core::toInt(std::string_view(fields[7])),
-                     core::toInt(std::string_view(fields[8])));
-      pMap.set(key, PartsProperty(partsRow(key), wholeDegrees(fields[2]), wholeDegrees(fields[3]),
-                                  wholeDegrees(fields[4]), wholeDegrees(fields[5]), vec));
-    } else if (head == "j") {
-      needFields(fields, kJointFields, line);
-      const JK* key = JK::valueOf(currentJointName(fields[1]));
-      if (!key) throw core::ArgumentException("no joint is named " + fields[1]);
-      const double x = core::toDouble(std::string_view(fields[2]));
-      const double y = core::toDouble(std::string_view(fields[3]));
-      const double z = core::toDouble(std::string_view(fields[4]));
-      jMap.set(key,
-               JointProperty::of(jointRow(key), Dim3(x * jointStretch, y * jointStretch, z * jointStretch)));
+    ++lineNumber;
+    try {
+      readLines += loadLine(line, jointStretch, file, lineNumber) ? 1 : 0;
+    } catch (const core::KelvaneError&) {
+      rethrowAt(file, lineNumber);
     }
+  }
+  if (readLines == 0) {
+    core::log::write(std::string(file.empty() ? "a pose" : file) +
+                     (lines.empty() || (lines.size() == 1 && core::trim(lines.front()).empty())
+                          ? ": the pose file is empty"
+                          : ": no part or joint line could be read") +
+                     "; the default pose stays");
   }
   // Files hold absolute positions; a pose is kept relative to its waist.
   const Dim3 lumbar = LUMBAR().xyz;

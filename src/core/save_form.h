@@ -25,7 +25,10 @@
 //
 // Field kinds: bool, integers, float/double, std::string, std::vector of a field
 // kind, and nested saved classes. A field missing from the document, or of the
-// wrong JSON kind, keeps the value the object already had.
+// wrong JSON kind, keeps the value the object already had. So does a number
+// that its field cannot hold (a fraction or 1e10 in an int32, 40000 in an
+// int16, 1e300 in a float): it is never cast or wrapped, and the log names the
+// field ("user.items[2].count") and why.
 #include <concepts>
 #include <string>
 #include <string_view>
@@ -33,6 +36,9 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "core/checked_number.h"
+#include "core/diag_log.h"
 
 namespace core {
 
@@ -55,8 +61,28 @@ struct IsVector<std::vector<U, A>> : std::true_type {};
 
 template <class T>
 Json write(T& value);
+// where: the field's path in the document, for messages.
 template <class T>
-void read(const Json& j, T& value);
+void read(const Json& j, T& value, const std::string& where = {});
+
+// Where a number that does not fit its field is told.
+inline void refuse(const std::string& where, const std::string& problem) {
+  core::log::write("saved document: field \"" + where + "\": " + problem + "; the value stays as it was");
+}
+
+// The value of a JSON number for a field of type T, or the reason it does not fit.
+template <class T>
+checked::Parsed<T> numberFor(const Json& j) {
+  if constexpr (std::is_integral_v<T>) {
+    if (j.is_number_unsigned()) return checked::narrow<T>(j.get<std::uint64_t>());
+    if (j.is_number_integer()) return checked::narrow<T>(j.get<std::int64_t>());
+    return checked::integerOf<T>(j.get<double>());
+  } else if constexpr (std::is_same_v<T, float>) {
+    return checked::floatOf(j.get<double>());
+  } else {
+    return checked::Parsed<T>::of(j.get<T>());
+  }
+}
 
 struct JsonWriter {
   Json* out;
@@ -69,10 +95,11 @@ struct JsonWriter {
 
 struct JsonReader {
   const Json* in;
+  std::string where;  // the path of the object being read ("" at the top)
   template <class T>
   JsonReader& operator()(const char* name, T& field) {
     auto it = in->find(name);
-    if (it != in->end()) read(*it, field);
+    if (it != in->end()) read(*it, field, where.empty() ? std::string(name) : where + "." + name);
     return *this;
   }
 };
@@ -97,24 +124,31 @@ Json write(T& value) {
 }
 
 template <class T>
-void read(const Json& j, T& value) {
+void read(const Json& j, T& value, const std::string& where) {
   if constexpr (SavedClass<T>) {
     if (!j.is_object()) return;
-    JsonReader r{&j};
+    JsonReader r{&j, where};
     value.saveFields(r);
     if constexpr (requires { value.OnAfterDeserialize(); }) value.OnAfterDeserialize();
   } else if constexpr (IsVector<T>::value) {
     if (!j.is_array()) return;
     value.clear();
+    std::size_t index = 0;
     for (const auto& e : j) {
       typename T::value_type item{};
-      read(e, item);
+      read(e, item, where + "[" + std::to_string(index++) + "]");
       value.push_back(std::move(item));
     }
   } else if constexpr (std::is_same_v<T, bool>) {
     if (j.is_boolean()) value = j.get<bool>();
   } else if constexpr (std::is_arithmetic_v<T>) {
-    if (j.is_number()) value = j.get<T>();
+    if (!j.is_number()) return;
+    const checked::Parsed<T> number = numberFor<T>(j);
+    if (number) {
+      value = *number;
+    } else {
+      refuse(where, number.problem);
+    }
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (j.is_string()) value = j.get<std::string>();
   } else {
@@ -131,11 +165,21 @@ std::string toJsonText(T& obj) {
 }
 
 // Reads JSON text into a saved object, running the after-load hooks. Returns
-// false (and leaves the object as it was) when the text is not a JSON object.
+// false (and leaves the object as it was) when the text is not a JSON object;
+// the log then says where the text broke (source names it).
 template <save::SavedClass T>
-bool fromJsonText(std::string_view text, T& obj) {
-  Json j = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!j.is_object()) return false;
+bool fromJsonText(std::string_view text, T& obj, std::string_view source = "saved document") {
+  Json j;
+  try {
+    j = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    core::log::write(std::string(source) + ": not JSON: " + e.what());
+    return false;
+  }
+  if (!j.is_object()) {
+    core::log::write(std::string(source) + ": not a JSON object");
+    return false;
+  }
   save::read(j, obj);
   return true;
 }

@@ -1,7 +1,9 @@
 #include "media/in_out_manager_fp.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "core/checked_number.h"
 #include "core/kelvanes_collections.h"
 #include "core/kelvanes_text.h"
 #include "platform/callback_wait.h"
@@ -79,10 +81,17 @@ plat::Task<> InOutManagerFP::loadAddresses() {
 }
 
 void InOutManagerFP::addAddresses(const Lines& addresses) {
+  const std::string root = assetRoot();
+  const std::string source = assetPath(kAddressesFile);
+  int lineNumber = 0;
   for (const std::string& address : addresses) {
+    ++lineNumber;
+    if (!address.empty() && !address.starts_with(root)) {
+      diag(core::checked::where(source, lineNumber) + ": " + core::checked::quoted(address) +
+           " is not below " + root + "; nothing can read it");
+    }
     files_.Add(address);
-    for (std::string& directory : Kelvane::LoadTypeExt::resolveDirectories(address))
-      directories_.Add(directory);
+    directories_.addPrefixesOf(address);
   }
   std::vector<std::string> index;
   index.reserve(static_cast<std::size_t>(files_.Count()));
@@ -102,24 +111,33 @@ plat::Task<> InOutManagerFP::loadCompressedText() {
     co_return;
   }
   diag("loadCompleted: compressedText");
-  txtFileMap_ = parseCompressedText(text.value());
+  txtFileMap_ = parseCompressedText(text.value(), address, [this](std::string_view line) { diag(line); });
 }
 
-std::unique_ptr<InOutManagerFP::TextMap> InOutManagerFP::parseCompressedText(std::string_view bundle) {
+std::unique_ptr<InOutManagerFP::TextMap> InOutManagerFP::parseCompressedText(
+    std::string_view bundle, std::string_view source, const std::function<void(std::string_view)>& log) {
   auto cache = std::make_unique<TextMap>();
   int entry = 0;
+  // The line an entry starts on, counted as the pieces go by.
+  int line = 1;
+  std::size_t counted = 0;
   for (const std::string_view piece : core::detail::splitViews(bundle, kEntrySeparator)) {
     if (piece.empty()) continue;
     ++entry;
+    const auto at = static_cast<std::size_t>(piece.data() - bundle.data());
+    line += static_cast<int>(std::count(bundle.begin() + static_cast<std::ptrdiff_t>(counted),
+                                        bundle.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    counted = at;
+    const std::string where = core::checked::where(source, line) + ": entry " + std::to_string(entry);
     // A broken entry costs that one file an asset request, not the whole start-up.
     const std::vector<std::string_view> parts = core::detail::splitViews(piece, kPathSeparator);
     if (parts.size() < 2) {
-      diag("compressedText: entry " + std::to_string(entry) + " has no path separator; skipped");
+      log(where + " has no path separator; skipped");
       continue;
     }
     const std::string path(parts[0]);
     if (cache->ContainsKey(path)) {
-      diag("compressedText: entry " + std::to_string(entry) + " repeats " + path + "; the first is kept");
+      log(where + " repeats " + path + "; the first is kept");
       continue;
     }
     cache->set(path, std::string(parts[1]));
@@ -142,7 +160,7 @@ std::string InOutManagerFP::assetPath(std::string_view fileName) const {
 bool InOutManagerFP::exists(std::string_view fpath) const {
   const std::string path(fpath);
   if (files_.Contains(path)) return true;
-  return directories_.Contains(core::cutLastSlash(path));
+  return directories_.contains(core::cutLastSlash(path));
 }
 
 bool InOutManagerFP::existsInAssets(std::string_view rpath) const {
@@ -214,18 +232,11 @@ InOutManagerFP::Lines InOutManagerFP::dirlistAssetsPathRecursive(std::string_vie
 InOutManagerFP::Lines InOutManagerFP::ggetFolderList(std::string_view dirFromAsset) const {
   const std::string folder = assetPath(core::cutLastSlash(dirFromAsset));
   if (!exists(folder)) return {};
-  Lines out;
-  for (const std::string& directory : directories_) {
-    if (!directory.starts_with(folder)) continue;
-    const std::string_view rest = std::string_view(directory).substr(folder.size());
-    const std::size_t slash = rest.find('/');
-    if (slash == std::string_view::npos || rest.find('/', slash + 1) != std::string_view::npos) continue;
-    // Below a folder named without "/", a direct sub-folder is "/" + name; anything before the
-    // "/" belongs to a namesake ("pose2/x" is not below "pose").
-    if (!folder.ends_with('/') && slash != 0) continue;
-    out.push_back(std::string(rest.substr(slash + 1)));
-  }
-  return out;
+  // Below a folder named with its "/" (the root), a listing holds the folders two levels down,
+  // as the index's texts always have: "assets/" + "x/" + name.
+  if (folder.ends_with('/'))
+    return directories_.grandchildNames(directories_.find(core::cutLastSlash(folder)));
+  return directories_.childNames(directories_.find(folder));
 }
 
 // ---------------------------------------------------------------- reads

@@ -19,12 +19,14 @@
 // The two bundle files are found by address like every other asset; the store decides where
 // they lie (platform/folder_asset_store.h puts them in the build tree).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+#include "media/folder_tree.h"
 
 #include "core/map.h"
 #include "media/section_prop.h"
@@ -80,7 +82,8 @@ class InOutManagerFP : public plat::Component {
   const core::ConcurrentHashSet<std::string>& files() const { return files_; }
   // Every proper prefix folder of every address, without a trailing "/", in the order first
   // named.
-  const core::ConcurrentHashSet<std::string>& directories() const { return directories_; }
+  // (Listed on request: the index keeps each folder once, as a name below its parent.)
+  Lines directories() const { return directories_.paths(); }
   // The text cache; null while the bundle is loading.
   const TextMap* txtFileMap() const { return txtFileMap_.get(); }
   // The text file component beside it on its scene object.
@@ -88,6 +91,10 @@ class InOutManagerFP : public plat::Component {
   plat::AssetStore& assetStore() const { return store_; }
 
   // ------------------------------------------------------------ loading
+  // The texts of a bundle by full path. An entry without a path separator, or repeating a
+  // path, is skipped and told to log with the bundle's name (source) and the entry's line.
+  static std::unique_ptr<TextMap> parseCompressedText(std::string_view bundle, std::string_view source,
+                                                      const std::function<void(std::string_view)>& log);
   // Reads the address index, then the text bundle, each given up on after
   // kBundleTimeoutFrames frames with a log line naming its address: without an index nothing
   // else can be read, without a bundle every text is asked of the store; the load ends either
@@ -171,7 +178,6 @@ class InOutManagerFP : public plat::Component {
   plat::Task<> loadAddresses();
   plat::Task<> loadCompressedText();
   void addAddresses(const Lines& addresses);
-  std::unique_ptr<TextMap> parseCompressedText(std::string_view bundle);
   void diag(std::string_view line) const;
   std::string assetRoot() const;
 
@@ -179,7 +185,7 @@ class InOutManagerFP : public plat::Component {
   plat::Http* http_;
   ImageCache loadedImageMap_;
   core::ConcurrentHashSet<std::string> files_;
-  core::ConcurrentHashSet<std::string> directories_;
+  FolderTree directories_;
   std::unique_ptr<TextMap> txtFileMap_ = std::make_unique<TextMap>();
   NKTextMan* textMan_ = nullptr;
 };

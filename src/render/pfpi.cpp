@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/checked_number.h"
 #include "core/diag_log.h"
 #include "core/kelvanes_numbers.h"
 #include "core/kelvanes_text.h"
@@ -74,6 +75,12 @@ plat::Task<> Pfpi::loadPart(const FaceParts* part) {
   if (!io->existsInAssets(sectionPath)) co_return;
 
   const std::vector<std::string> lines = co_await io->readData(Kelvane::LoadType::ASSETS, sectionPath);
+  std::vector<PfpiUnit> units = parseUnits(lines, azieleMinimizeRate, sectionPath);
+  allUnitMap.set(part, std::move(units));
+}
+
+std::vector<PfpiUnit> Pfpi::parseUnits(const std::vector<std::string>& lines, double rate,
+                                       std::string_view sectionPath) {
   std::vector<PfpiUnit> units;
   int lineNumber = 0;
   for (const std::string& line : lines) {
@@ -82,14 +89,23 @@ plat::Task<> Pfpi::loadPart(const FaceParts* part) {
     if (data.empty()) continue;
     const std::vector<std::string> f = core::split(data, ",");
     if (f.size() < 9) {
-      core::log::write("face units: skipped line " + std::to_string(lineNumber) + " of " + sectionPath +
+      core::log::write("face units: skipped line " + std::to_string(lineNumber) + " of " + std::string(sectionPath) +
                        " (nine numbers needed): " + line);
       continue;
     }
-    auto n = [&f](int i) { return core::toInt(std::string_view(f[static_cast<std::size_t>(i)])); };
-    units.emplace_back(azieleMinimizeRate, n(0), n(1), n(2), n(3), n(4), n(5), n(6), n(7), n(8));
+    std::int32_t n[9];
+    for (std::size_t i = 0; i < 9; ++i) {
+      const std::string field = core::trim(f[i]);
+      const auto value = core::checked::parseInt32(field);
+      if (!value && !field.empty()) {
+        core::checked::logAt(sectionPath, lineNumber, "face units: number " + std::to_string(i + 1) + " " +
+                                                          value.problem + "; read as 0");
+      }
+      n[i] = value.valueOr(0);
+    }
+    units.emplace_back(rate, n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8]);
   }
-  allUnitMap.set(part, std::move(units));
+  return units;
 }
 
 double Pfpi::publishZoomRate() const {

@@ -89,6 +89,12 @@ class Pfpi {
   // Chooses the image folder: the largest whole-number subfolder of the root not above
   // Const::azieleMaxPercent, or 0 without one; the rate is the percent / 100.
   void minimizeRateDecision();
+
+  // The units of a part section file's lines, each scaled by rate. A line with
+  // fewer than nine numbers is skipped, and a number that is not a 32-bit whole
+  // number reads as 0; both are logged with the file (sectionPath) and line.
+  static std::vector<PfpiUnit> parseUnits(const std::vector<std::string>& lines, double rate,
+                                          std::string_view sectionPath);
   // The folder, then every part in order: its image (a missing one is logged and the part has
   // none) and its units (none without a unit file). Parts load one after another.
   plat::Task<> load();

@@ -3,6 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/checked_number.h"
+#include "core/kelvanes_collections.h"
+#include "core/kelvanes_text.h"
 #include "media/in_out_manager_fp.h"
 
 namespace render {
@@ -14,7 +17,16 @@ Property::Property(std::string fileFullPath) : fileFullPath(std::move(fileFullPa
 plat::Task<> Property::load(sys::InOutManagerFP* io) {
   // A property built in memory has nothing to read.
   if (!fileFullPath) co_return;
-  props = co_await io->makeMap(Kelvane::LoadType::ASSETS, *fileFullPath);
+  const std::vector<std::string> lines = co_await io->readData(Kelvane::LoadType::ASSETS, *fileFullPath);
+  // Blank lines go through too: makeMap drops them itself and keeps the line numbers true.
+  props = core::makeMap(lines, io->assetPath(*fileFullPath));
+  lineOfKey.Clear();
+  int lineNumber = 0;
+  for (const std::string& line : lines) {
+    ++lineNumber;
+    const std::size_t colon = line.find(':');
+    if (colon != std::string::npos) lineOfKey.set(core::trim(std::string_view(line).substr(0, colon)), lineNumber);
+  }
   createChain();
 }
 
@@ -37,7 +49,13 @@ Property& Property::createChain() {
 core::Map<std::string, Tips> Property::toTipsMap() const {
   core::Map<std::string, Tips> tips;
   for (const auto& [key, value] : props)
-    if (auto tip = TipsUtil::toTips(value)) tips.set(key, std::move(*tip));
+    if (auto tip = TipsUtil::toTips(value)) {
+      tips.set(key, std::move(*tip));
+    } else if (fileFullPath) {
+      core::checked::logAt(*fileFullPath, lineOfKey.get(key),
+                           "\"" + key + "\" is not a tip (four pieces separated by \"#\" needed, found " +
+                               std::to_string(core::split(value, "#").size()) + "); skipped");
+    }
   return tips;
 }
 

@@ -39,6 +39,8 @@ class Property {
   TextMap props;
   TextMap nextKeyOf;
   TextMap previousKeyOf;
+  // The line of the file each key was last read from, for messages.
+  core::Map<std::string, int> lineOfKey;
 
   // Reads the file into props, then builds the ring.
   plat::Task<> load(sys::InOutManagerFP* io);
@@ -54,7 +56,8 @@ class Property {
   const std::string* nextKey(const std::string& key) const { return nextKeyOf.find(key); }
   const std::string* previousKey(const std::string& key) const { return previousKeyOf.find(key); }
 
-  // Every value that is a tip, by key, in the order of props.
+  // Every value that is a tip, by key, in the order of props. A value of a
+  // file that is not a tip is logged with the file and line.
   core::Map<std::string, Tips> toTipsMap() const;
 };
 
