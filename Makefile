@@ -1,12 +1,14 @@
 # make run    install what is missing, build, start the game (headless without a display)
 # make test   install, build with AddressSanitizer + UBSan, run every test with ctest
 # make bench  optimised build of bench/, run every benchmark (BENCH_ARGS: options for each program)
+# make fuzz   clang build of the fuzz targets of fuzz/; make fuzz-run runs each briefly
 JOBS ?= $(shell nproc)
 GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 RUN_ARGS ?=
 BENCH_ARGS ?=
 
-.PHONY: all deps run build test bench format clean
+.PHONY: all deps run build test bench fuzz fuzz-run format clean
+FUZZ_JOBS ?= 3
 
 all: build
 
@@ -36,8 +38,16 @@ bench: deps
 	  -DVOP_BENCH_ARGS="$(BENCH_ARGS)"
 	cmake --build build/bench -j $(JOBS) --target run_benchmarks
 
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOP_FUZZ=ON \
+	  -DVOP_TESTS=OFF -DVOP_SDL=OFF
+	cmake --build build/fuzz -j $(FUZZ_JOBS)
+
+fuzz-run: fuzz
+	bash scripts/run_fuzz.sh
+
 format:
-	find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	find src tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
 	rm -rf build

@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libssl-dev libcurl4-openssl-dev
   xvfb xauth fonts-ipafont-gothic
+  clang libclang-rt-14-dev
 )
 
 missing=()

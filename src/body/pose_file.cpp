@@ -104,7 +104,8 @@ bool PmexProperty::loadLine(const std::string& line, double jointStretch, std::s
       xyz[i] = core::toDouble(std::string_view(fields[i + 2]));
       const auto inRange = core::checked::parseFiniteDouble(fields[i + 2], -kMaxCoordinate, kMaxCoordinate);
       if (!inRange) {
-        core::checked::logAt(file, lineNumber, "joint " + fields[1] + ": " + inRange.problem + "; line skipped");
+        core::checked::logAt(file, lineNumber,
+                             "joint " + fields[1] + ": " + inRange.problem + "; line skipped");
         return false;
       }
     }
@@ -129,7 +130,7 @@ void PmexProperty::load(const std::vector<std::string>& lines, double jointStret
     }
   }
   if (readLines == 0) {
-    core::log::write(std::string(file.empty() ? "a pose" : file) +
+    core::log::write(std::string(file.empty() ? "(no file)" : file) +
                      (lines.empty() || (lines.size() == 1 && core::trim(lines.front()).empty())
                           ? ": the pose file is empty"
                           : ": no part or joint line could be read") +

@@ -1,5 +1,7 @@
 #include "core/checked_number.h"
 
+#include <cstdio>
+
 #include "core/diag_log.h"
 #include "core/exceptions.h"
 #include "core/kelvanes_numbers.h"
@@ -23,10 +25,12 @@ Parsed<Int> parseInteger(std::string_view text, Int min, Int max) {
   try {
     value = core::toLong(s);
   } catch (const core::OverflowException&) {
-    return Parsed<Int>::fail(quoted(text) + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
+    return Parsed<Int>::fail(quoted(text) + " is out of range (" + std::to_string(min) + " to " +
+                             std::to_string(max) + ")");
   }
   if (value < min || value > max) {
-    return Parsed<Int>::fail(quoted(text) + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
+    return Parsed<Int>::fail(quoted(text) + " is out of range (" + std::to_string(min) + " to " +
+                             std::to_string(max) + ")");
   }
   return Parsed<Int>::of(static_cast<Int>(value));
 }
@@ -38,6 +42,12 @@ std::string where(std::string_view file, int line) {
 
 void logAt(std::string_view file, int line, std::string_view message) {
   core::log::write(where(file, line) + ": " + std::string(message));
+}
+
+std::string numberText(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.15g", v);
+  return buffer;
 }
 
 std::string quoted(std::string_view text) {
@@ -65,8 +75,8 @@ Parsed<double> parseFiniteDouble(std::string_view text, double min, double max) 
   }
   if (!std::isfinite(value)) return Parsed<double>::fail(quoted(text) + " is not a finite number");
   if (value < min || value > max) {
-    return Parsed<double>::fail(quoted(text) + " is out of range (" + std::to_string(min) + " to " +
-                                std::to_string(max) + ")");
+    return Parsed<double>::fail(quoted(text) + " is out of range (" + numberText(min) + " to " +
+                                numberText(max) + ")");
   }
   return Parsed<double>::of(value);
 }
@@ -74,14 +84,15 @@ Parsed<double> parseFiniteDouble(std::string_view text, double min, double max) 
 Parsed<float> floatOf(double v) {
   if (!std::isfinite(v)) return Parsed<float>::fail("a number that is not finite cannot be a float");
   if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
-    return Parsed<float>::fail(std::to_string(v) + " does not fit a float");
+    return Parsed<float>::fail(numberText(v) + " does not fit a float");
   }
   return Parsed<float>::of(static_cast<float>(v));
 }
 
 Parsed<std::int32_t> negated(std::int32_t v) {
   if (v == std::numeric_limits<std::int32_t>::min()) {
-    return Parsed<std::int32_t>::fail(std::to_string(v) + " cannot be turned round (its negation does not fit an int32)");
+    return Parsed<std::int32_t>::fail(std::to_string(v) +
+                                      " cannot be turned round (its negation does not fit an int32)");
   }
   return Parsed<std::int32_t>::of(-v);
 }
@@ -90,7 +101,9 @@ Parsed<std::int32_t> scaled(std::int32_t v, double rate) {
   const double product = static_cast<double>(v) * rate;
   if (!std::isfinite(product)) return Parsed<std::int32_t>::fail(std::to_string(v) + " scaled is not finite");
   const auto out = integerOf<std::int32_t>(std::trunc(product));
-  if (!out) return Parsed<std::int32_t>::fail(std::to_string(v) + " scaled by " + std::to_string(rate) + " does not fit an int32");
+  if (!out)
+    return Parsed<std::int32_t>::fail(std::to_string(v) + " scaled by " + numberText(rate) +
+                                      " does not fit an int32");
   return out;
 }
 

@@ -45,9 +45,11 @@ void logAt(std::string_view file, int line, std::string_view message);
 
 // A whole number in the strict syntax (white space, an optional sign, digits)
 // within [min, max].
-Parsed<std::int32_t> parseInt32(std::string_view text, std::int32_t min = std::numeric_limits<std::int32_t>::min(),
+Parsed<std::int32_t> parseInt32(std::string_view text,
+                                std::int32_t min = std::numeric_limits<std::int32_t>::min(),
                                 std::int32_t max = std::numeric_limits<std::int32_t>::max());
-Parsed<std::int64_t> parseInt64(std::string_view text, std::int64_t min = std::numeric_limits<std::int64_t>::min(),
+Parsed<std::int64_t> parseInt64(std::string_view text,
+                                std::int64_t min = std::numeric_limits<std::int64_t>::min(),
                                 std::int64_t max = std::numeric_limits<std::int64_t>::max());
 // A decimal (core::toDouble's syntax) that is finite and within [min, max].
 Parsed<double> parseFiniteDouble(std::string_view text, double min = -std::numeric_limits<double>::max(),
@@ -55,6 +57,8 @@ Parsed<double> parseFiniteDouble(std::string_view text, double min = -std::numer
 
 // The text quoted for a message, cut to a readable length.
 std::string quoted(std::string_view text);
+// A double for a message: 15 significant digits, no trailing zeros ("1e+10", "2.5").
+std::string numberText(double v);
 
 namespace detail {
 template <class Int>
@@ -66,19 +70,22 @@ std::string typeName() {
 // The integer of type Int that a double holds exactly: finite, whole, in range.
 template <std::integral Int>
 Parsed<Int> integerOf(double v) {
-  if (!std::isfinite(v)) return Parsed<Int>::fail("a number that is not finite cannot be an " + detail::typeName<Int>());
-  if (v != std::trunc(v)) return Parsed<Int>::fail(std::to_string(v) + " is not a whole number");
+  if (!std::isfinite(v))
+    return Parsed<Int>::fail("a number that is not finite cannot be an " + detail::typeName<Int>());
+  if (v != std::trunc(v)) return Parsed<Int>::fail(numberText(v) + " is not a whole number");
   // Both limits as doubles: 2^(bits-1) and -2^(bits-1) (0 for unsigned) are exact.
   constexpr double upper = static_cast<double>(std::numeric_limits<Int>::max()) + 1.0;
   constexpr double lower = static_cast<double>(std::numeric_limits<Int>::min());
-  if (v >= upper || v < lower) return Parsed<Int>::fail(std::to_string(v) + " does not fit an " + detail::typeName<Int>());
+  if (v >= upper || v < lower)
+    return Parsed<Int>::fail(numberText(v) + " does not fit an " + detail::typeName<Int>());
   return Parsed<Int>::of(static_cast<Int>(v));
 }
 
 // The same integer in a narrower (or differently signed) type, never wrapped.
 template <std::integral Int, std::integral From>
 Parsed<Int> narrow(From v) {
-  if (!std::in_range<Int>(v)) return Parsed<Int>::fail(std::to_string(v) + " does not fit an " + detail::typeName<Int>());
+  if (!std::in_range<Int>(v))
+    return Parsed<Int>::fail(std::to_string(v) + " does not fit an " + detail::typeName<Int>());
   return Parsed<Int>::of(static_cast<Int>(v));
 }
 

@@ -172,7 +172,7 @@ bool fromJsonText(std::string_view text, T& obj, std::string_view source = "save
   Json j;
   try {
     j = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // parse errors, and numbers beyond a double (2e1800)
     core::log::write(std::string(source) + ": not JSON: " + e.what());
     return false;
   }

@@ -32,7 +32,8 @@ int FolderTree::find(std::string_view folder) const {
   std::size_t start = 0;
   for (;;) {
     const std::size_t slash = folder.find('/', start);
-    const std::string_view name = folder.substr(start, slash == std::string_view::npos ? slash : slash - start);
+    const std::string_view name =
+        folder.substr(start, slash == std::string_view::npos ? slash : slash - start);
     node = child(node, name);
     if (node == NONE || slash == std::string_view::npos) return node;
     start = slash + 1;
@@ -42,7 +43,8 @@ int FolderTree::find(std::string_view folder) const {
 std::vector<std::string> FolderTree::childNames(int node) const {
   std::vector<std::string> out;
   if (node == NONE) return out;
-  for (const int c : nodes_[static_cast<std::size_t>(node)].children) out.push_back(nodes_[static_cast<std::size_t>(c)].name);
+  for (const int c : nodes_[static_cast<std::size_t>(node)].children)
+    out.push_back(nodes_[static_cast<std::size_t>(c)].name);
   return out;
 }
 

@@ -26,9 +26,9 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-#include "media/folder_tree.h"
 
 #include "core/map.h"
+#include "media/folder_tree.h"
 #include "media/section_prop.h"
 #include "media/zorq_image_fp.h"
 #include "platform/asset_store.h"

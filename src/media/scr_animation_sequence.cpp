@@ -15,6 +15,7 @@ ScrAnimationUnit::ScrAnimationUnit(std::string_view secKeyAndFrameNum) {
   }
   secKey = core::trim(pieces[0]);
   frameNum = core::detail::strictInt(pieces[1]);
+  if (frameNum < 0) throw core::FormatException("a frame count cannot be negative: \"" + pieces[1] + "\"");
 }
 
 namespace {

@@ -34,6 +34,8 @@ SectionProp::SectionProp(const std::vector<std::string>& pieces, double secRate)
   }
   std::int32_t* const fields[8] = {&indX, &indY, &wid, &hei, &ctrX, &ctrY, &tpfX, &tpfY};
   for (int i = 0; i < 8; ++i) *fields[i] = core::truncToInt(core::detail::strictInt(pieces[i]) * secRate);
+  // A negative width mirrors the picture; a negative height means nothing and is refused.
+  if (hei < 0) throw core::FormatException("a section's height cannot be negative: \"" + pieces[3] + "\"");
 }
 
 SectionProp& SectionProp::setScrCenteredLT(const plat::Texture& sheet) {

@@ -89,8 +89,8 @@ std::vector<PfpiUnit> Pfpi::parseUnits(const std::vector<std::string>& lines, do
     if (data.empty()) continue;
     const std::vector<std::string> f = core::split(data, ",");
     if (f.size() < 9) {
-      core::log::write("face units: skipped line " + std::to_string(lineNumber) + " of " + std::string(sectionPath) +
-                       " (nine numbers needed): " + line);
+      core::log::write("face units: skipped line " + std::to_string(lineNumber) + " of " +
+                       std::string(sectionPath) + " (nine numbers needed): " + line);
       continue;
     }
     std::int32_t n[9];
@@ -98,8 +98,9 @@ std::vector<PfpiUnit> Pfpi::parseUnits(const std::vector<std::string>& lines, do
       const std::string field = core::trim(f[i]);
       const auto value = core::checked::parseInt32(field);
       if (!value && !field.empty()) {
-        core::checked::logAt(sectionPath, lineNumber, "face units: number " + std::to_string(i + 1) + " " +
-                                                          value.problem + "; read as 0");
+        core::checked::logAt(
+            sectionPath, lineNumber,
+            "face units: number " + std::to_string(i + 1) + " " + value.problem + "; read as 0");
       }
       n[i] = value.valueOr(0);
     }

@@ -25,7 +25,8 @@ plat::Task<> Property::load(sys::InOutManagerFP* io) {
   for (const std::string& line : lines) {
     ++lineNumber;
     const std::size_t colon = line.find(':');
-    if (colon != std::string::npos) lineOfKey.set(core::trim(std::string_view(line).substr(0, colon)), lineNumber);
+    if (colon != std::string::npos)
+      lineOfKey.set(core::trim(std::string_view(line).substr(0, colon)), lineNumber);
   }
   createChain();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/log_capture.h"
 #include "body/pmex_property.h"
 #include "core/exceptions.h"
 #include "core/kelvanes_text.h"
@@ -119,6 +120,82 @@ TEST(PoseFileRead, AFaultyLineEndsTheLoadWhereItIs) {
     EXPECT_NEAR(degOf(p.relazi(&PK::HEAD)), 45, 1e-9) << c.line;
     EXPECT_EQ(p.coord(JK::LUMBAR), Dim3(0, 0, 900)) << c.line;
     EXPECT_EQ(p.coord(JK::NECK), neck) << c.line;
+  }
+}
+
+// What a file the reader cannot take gives: the fallback, and a log line or an
+// error that names the file and the line.
+TEST(PoseFileRead, WhatCannotBeReadIsToldWithItsFileAndLine) {
+  const std::string file = "action/common/pose/basic/bad.txt";
+  // 1,200 bytes of noise, the same each run.
+  std::string noise;
+  std::uint32_t seed = 12345;
+  for (int i = 0; i < 1200; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    noise += static_cast<char>(seed >> 24);
+  }
+  struct Case {
+    const char* what;
+    Lines lines;
+    const char* logged;  // a fragment of the one line logged
+    double headRelazi;   // degrees, after the read
+    double neckX;        // before the shift to LUMBAR, which is at 0 here
+  } cases[] = {
+      {"an empty file", {""}, ": the pose file is empty; the default pose stays", 0, 0},
+      {"noise", core::split(noise, "\n"), ": no part or joint line could be read; the default pose stays", 0,
+       0},
+      {"an angle beyond 32 bits",
+       {"p,Head,99999999999,0,0,0,0,0,0"},
+       ": line 1: \"99999999999\" is out of range (-2147483648 to 2147483647); read as 0",
+       0,
+       0},
+      {"an angle that is no whole number",
+       {"p,Head,45,0,0,0,0,0,0", "p,Head,abc,0,0,0,0,0,0"},
+       ": line 2: \"abc\" is not a whole number; read as 0",
+       0,
+       0},
+      {"a joint far beyond the body",
+       {"p,Head,45,0,0,0,0,0,0", "j,NECK,1e308,0,0"},
+       ": line 2: joint NECK: \"1e308\" is out of range",
+       45,
+       0},
+      {"a joint beyond 32 bits",
+       {"j,NECK,7,0,0", "j,NECK,99999999999,0,0"},
+       ": line 2: joint NECK: \"99999999999\" is out of range",
+       0,
+       7},
+  };
+  for (const Case& c : cases) {
+    LogCapture logs;
+    PmexProperty p(Name("bad"), &BodySize::ARIA_SIZE, tables(), file);
+    p.set(&JK::LUMBAR, 0, 0, 0);
+    p.set(&JK::NECK, 0, 0, 0);
+    p.set(&PK::HEAD, Angle(0.0));
+    p.load(c.lines, 1.0);
+    ASSERT_EQ(logs.lines.size(), 1u) << c.what;
+    EXPECT_EQ(logs.lines[0].rfind(file, 0), 0u) << c.what << ": " << logs.lines[0];
+    EXPECT_NE(logs.lines[0].find(c.logged), std::string::npos) << c.what << ": " << logs.lines[0];
+    EXPECT_NEAR(degOf(p.relazi(&PK::HEAD)), c.headRelazi, 1e-9) << c.what;
+    EXPECT_EQ(p.coord(JK::NECK), Dim3(c.neckX, 0, 0)) << c.what;
+  }
+
+  // The errors of the reader keep their kind and message, with the file and line in front.
+  const struct {
+    Lines lines;
+    const char* message;
+  } errors[] = {
+      {{"p,Head,0,0,0,0,0,0,0", "j,"},
+       "action/common/pose/basic/bad.txt: line 2: pose line needs 5 fields: j,"},
+      {{"", "", "j,NECK,abc,0,0"}, "action/common/pose/basic/bad.txt: line 3: \"abc\" is not a number"},
+  };
+  for (const auto& e : errors) {
+    PmexProperty p(Name("bad"), &BodySize::ARIA_SIZE, tables(), file);
+    try {
+      p.load(e.lines, 1.0);
+      ADD_FAILURE() << e.message;
+    } catch (const core::KelvaneError& error) {
+      EXPECT_STREQ(error.what(), e.message);
+    }
   }
 }
 

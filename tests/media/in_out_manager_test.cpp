@@ -58,6 +58,32 @@ TEST_F(IoTest, LoadAsksForTheIndexHalfASecondInThenForTheBundle) {
                    "loadStart: compressedText", "loadCompleted: compressedText"}));
 }
 
+TEST_F(IoTest, ADeepAddressCostsItsOwnLengthNotItsSquare) {
+  // 32,000 folders deep in one 64 KB line: stored as text, its prefix folders
+  // alone would be a gigabyte.
+  std::string deep = "assets/";
+  for (int i = 0; i < 32000; ++i) deep += "a/";
+  loadIo(deep + "f.txt\nassets/a/b/g.txt");
+  EXPECT_TRUE(io->exists(deep + "f.txt"));
+  EXPECT_TRUE(io->exists(deep));
+  EXPECT_FALSE(io->exists(deep + "a/"));
+  EXPECT_EQ(io->ggetFolderList("a"), (Lines{"a", "b"}));
+  EXPECT_EQ(io->ggetFolderList(deep.substr(7, 200)), (Lines{"a"}));
+}
+
+TEST_F(IoTest, IndexAndBundleLinesThatCannotBeUsedAreToldWithFileAndLine) {
+  loadIo("assets/a.txt\nimages/b.png\n",
+         "assets/a.txt-QzvKV-A\nB\n-QzvF-no separator\nhere-QzvF-assets/a.txt-QzvKV-again");
+  const struct {
+    const char* logged;
+  } cases[] = {
+      {"assets/addresses.txt: line 2: \"images/b.png\" is not below assets/; nothing can read it"},
+      {"assets/compressedText.txt: line 3: entry 2 has no path separator; skipped"},
+      {"assets/compressedText.txt: line 4: entry 3 repeats assets/a.txt; the first is kept"},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(logs.contains(c.logged)) << c.logged;
+}
+
 TEST_F(IoTest, BundleSplitsAtBothSeparatorsAndSkipsBrokenEntriesWithALogLine) {
   loadIo("",
          "-QzvF-assets/a.txt-QzvKV-A\nB\n-QzvF--QzvF-assets/b.txt-QzvKV-x-QzvKV-ignored-QzvF- \n-QzvF-"

@@ -194,6 +194,31 @@ TEST_F(SheetTest, ABrokenSideFileLineFailsTheLoadNamingFileAndLine) {
   }
 }
 
+TEST_F(SheetTest, SideFileNumbersThatMeanNothingFailTheLoadNamingFileAndLine) {
+  loadIo(
+      "assets/s1.png\nassets/s1_sec.txt\nassets/s2.png\nassets/s2_sec.txt\nassets/s3.png\nassets/s3_seq.txt",
+      "assets/s1_sec.txt-QzvKV-a: 0,0,1,1,0,0,0,0\nb: 0,0,1,-1,0,0,0,0-QzvF-"
+      "assets/s2_sec.txt-QzvKV-a: 0,0,99999999999,1,0,0,0,0-QzvF-"
+      "assets/s3_seq.txt-QzvKV-main,2\nmain,-5");
+  struct Case {
+    const char* path;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"s1.png", "assets/s1_sec.txt: line 2: a section's height cannot be negative: \"-1\""},
+      {"s2.png", "assets/s2_sec.txt: line 1: \"99999999999\" is out of range"},
+      {"s3.png", "assets/s3_seq.txt: line 2: a frame count cannot be negative: \"-5\""},
+  };
+  for (const Case& c : cases) {
+    store.putTexture(std::string("assets/") + c.path, 4, 4);
+    sys::ZorqImageFP sheet(io, c.path, false);
+    auto out = start(sheet.load(1.0));
+    runUntil(out);
+    ASSERT_TRUE(out->done) << c.path;
+    EXPECT_NE(out->error.find(c.error), std::string::npos) << out->error;
+  }
+}
+
 TEST_F(SheetTest, ATextureThatNeverArrivesIsGivenUpOnAndLoggedOnce) {
   loadIo("assets/lost.png");
   sys::ZorqImageFP first(io, "lost.png", false);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/log_capture.h"
 #include "asset_tree.h"
 #include "render/face.h"
 #include "render/face_assets.h"
@@ -174,6 +175,37 @@ TEST_F(PfpiFolder, FaceSettingsAreKeyedByTheirPathAndNeedAnEmotionsFolder) {
   EXPECT_EQ(faces.get("Laugh/a01")->emotion, &render::Emotion::LAUGH);
   EXPECT_EQ(faces.get("Sad/b")->emotion, &render::Emotion::SAD);
   EXPECT_TRUE(logs.contains("Happy"));
+}
+
+TEST(PfpiUnits, WhatCannotBeReadIsToldWithItsFileAndLine) {
+  const std::string file = kRoot + "Head.txt";
+  struct Case {
+    const char* line;
+    std::size_t units;   // units read from the line
+    const char* logged;  // a fragment of the one line logged, after "<file>: line 2"
+    std::int32_t type;   // the unit's type, when one is read
+  } cases[] = {
+      {"0,0,1,0,0,10,10,5,5 * fine", 1, nullptr, 1},
+      {"0,0,x,0,0,10,10,5,5", 1, ": line 2: face units: number 3 \"x\" is not a whole number; read as 0", 0},
+      {"0,0,99999999999,0,0,10,10,5,5", 1, ": line 2: face units: number 3 \"99999999999\" is out of range",
+       0},
+      {"0,0,1,0,0,10,10,5", 0, "skipped line 2 of person/aria/faceParts/Head.txt (nine numbers needed)", 0},
+  };
+  for (const Case& c : cases) {
+    LogCapture logs;
+    const std::vector<PfpiUnit> units = Pfpi::parseUnits({"", c.line}, 1.0, file);
+    ASSERT_EQ(units.size(), c.units) << c.line;
+    if (c.units > 0) {
+      EXPECT_EQ(units[0].type, c.type) << c.line;
+    }
+    if (!c.logged) {
+      EXPECT_TRUE(logs.lines.empty()) << c.line;
+      continue;
+    }
+    ASSERT_EQ(logs.lines.size(), 1u) << c.line;
+    EXPECT_NE(logs.lines[0].find(c.logged), std::string::npos) << logs.lines[0];
+    EXPECT_NE(logs.lines[0].find(file), std::string::npos) << logs.lines[0];
+  }
 }
 
 }  // namespace

@@ -110,6 +110,23 @@ TEST(TipsUtil, ATipIsExactlyFourPiecesKeptAsWritten) {
   }
 }
 
+TEST_F(PropertyFile, LinesThatAreNoTipsAreToldWithTheirFileAndLine) {
+  const Property p = loaded("t1: a#b#c#d\n\nt2: only#two\nno colon\nt3: a#b#c#d#e\n");
+  const auto tips = p.toTipsMap();
+  EXPECT_EQ(std::vector<std::string>(tips.Keys().begin(), tips.Keys().end()),
+            (std::vector<std::string>{"t1"}));
+  const struct {
+    const char* logged;
+  } cases[] = {
+      {"makeMap: skipped line 4 without ':' in assets/property/p.txt: no colon"},
+      {"property/p.txt: line 3: \"t2\" is not a tip (four pieces separated by \"#\" needed, found 2); "
+       "skipped"},
+      {"property/p.txt: line 5: \"t3\" is not a tip (four pieces separated by \"#\" needed, found 5); "
+       "skipped"},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(logs.contains(c.logged)) << c.logged;
+}
+
 TEST(PropertyTips, TakeTheValuesThatAreTipsInKeyOrder) {
   const Property p(
       Property::TextMap{{"t2", "a#b#c#d"}, {"note", "plain"}, {"t1", "e#f#g#h"}, {"bad", "a#b"}});

@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Seed corpora for the fuzz targets of fuzz/, made from assets/ and tests/fixtures/.
+
+Writes <out>/<format>/ for every format: the matching files of both trees, the
+address index and text bundle the asset build makes of them, and a few small
+hand-written seeds for formats the sample assets do not hold yet (face units,
+saved documents).
+"""
+import argparse
+import hashlib
+import os
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+TREES = [os.path.join(ROOT, "assets"), os.path.join(ROOT, "tests", "fixtures", "assets_small")]
+
+INLINE = {
+    "face_units": [
+        b"0,0,1,0,0,10,10,5,5\n30,0,1,10,0,10,10,5,5 * a note\n",
+        b"-30,15,2,0,10,10,10,5,5\n\n0,0\n",
+    ],
+    "save_form": [
+        b'{"version":1,"coin":120,"seconds":3600,"speed":1.5,"rate":0.25,"tutorial":true,'
+        b'"days":[1,2,3],"items":[{"count":3,"level":2,"name":"potion"}],"favourite":{"count":1}}',
+        b'{"version":1e10,"items":[{"count":40000}]}',
+        b'{"keys":["A"],"vals":["1"]}',
+    ],
+    "tips": [
+        "影を見る#キャラクターの影#Watch the shadows#A character's shadow".encode("utf-8"),
+        b"a#b#c",
+    ],
+    "section": [b"\x00$IMG_ROOT/head.png\n0,0:0,0,10,10,5,5\n45,0#L12:10,0,10,20,5,5,5,1\n"],
+}
+
+
+def kind_of(relative):
+    """The formats a file of an asset tree seeds."""
+    name = relative.rsplit("/", 1)[-1]
+    if not name.endswith(".txt"):
+        return []
+    if "/pose/" in relative and not name.endswith("_pps.txt"):
+        return ["pose"]
+    if "/motion/" in relative:
+        return ["motion"]
+    if "bodyParts/" in relative and name.endswith("_sec.txt"):
+        return ["section"]
+    if name.endswith("_sec.txt") or name.endswith("_seq.txt"):
+        return ["side_file"]
+    if "faceParts/" in relative:
+        return ["face_units"]
+    if relative.startswith("property/"):
+        return ["property", "tips"]
+    return []
+
+
+def put(out, kind, data):
+    folder = os.path.join(out, kind)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, hashlib.sha1(data).hexdigest()), "wb") as f:
+        f.write(data)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--out", required=True)
+    args = parser.parse_args()
+    for tree in TREES:
+        for folder, _, names in os.walk(tree):
+            for name in names:
+                path = os.path.join(folder, name)
+                relative = os.path.relpath(path, tree).replace(os.sep, "/")
+                with open(path, "rb") as f:
+                    data = f.read()
+                for kind in kind_of(relative):
+                    if kind == "tips":
+                        for line in data.split(b"\n"):
+                            if b":" in line:
+                                put(args.out, kind, line.split(b":", 1)[1].strip())
+                    elif kind == "section":
+                        # The section target reads its first byte as the part to draw.
+                        put(args.out, kind, b"\x00" + data)
+                    else:
+                        put(args.out, kind, data)
+        with tempfile.TemporaryDirectory() as bundle:
+            subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "build_asset_bundle.py"),
+                            "--assets", tree, "--out", bundle], check=True)
+            for kind, name in (("address_index", "addresses.txt"), ("text_bundle", "compressedText.txt")):
+                with open(os.path.join(bundle, name), "rb") as f:
+                    put(args.out, kind, f.read())
+    for kind, seeds in INLINE.items():
+        for data in seeds:
+            put(args.out, kind, data)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
