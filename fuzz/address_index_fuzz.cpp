@@ -1,7 +1,7 @@
 // The address index: every line an address, its prefix folders a tree.
 #include "core/kelvanes_text.h"
 #include "fuzz_support.h"
-#include "system/folder_tree.h"
+#include "media/folder_tree.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string> addresses = fuzz::lines(data, size);

@@ -2,9 +2,9 @@
 #include "core/exceptions.h"
 #include "core/kelvanes_collections.h"
 #include "fuzz_support.h"
+#include "media/scr_animation_sequence.h"
+#include "media/section_prop.h"
 #include "platform/texture.h"
-#include "render/scr_animation_sequence.h"
-#include "render/section_prop.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::silenceLog();

@@ -1,6 +1,6 @@
 // The text bundle: entries "-QzvF-" apart, each "<path>-QzvKV-<text>".
 #include "fuzz_support.h"
-#include "system/in_out_manager_fp.h"
+#include "media/in_out_manager_fp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto cache = sys::InOutManagerFP::parseCompressedText(fuzz::text(data, size), "assets/compressedText.txt",

@@ -2,6 +2,8 @@
 // sequence, body-part view sections, and what a sheet hands a draw request.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,6 +131,29 @@ TEST(AzieleSections, TextFormRoundTripsAndKeysNameTheView) {
   EXPECT_EQ(typed.azieleDist(-40, 28), 25 + 4);
   const AzieleSectionProp upright(body::Aziele::of(0, 0), "", 0, 0, 10, 10, 5, 5);
   EXPECT_EQ(upright.tpfY, 4);
+}
+
+// Found by fuzzing: a view asked for at the 32-bit limits is 2^32 degrees from one at the
+// other, and the sum of the two squares overflowed.
+TEST(AzieleSections, DistanceAtThe32BitLimitsSticksAtTheLargest) {
+  constexpr std::int32_t lo = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t hi = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+  const struct {
+    body::Aziele view;
+    std::int32_t az, el;
+    std::int64_t distance;
+  } cases[] = {
+      {body::Aziele::of(0, 0), lo, lo, most},
+      {body::Aziele::of(hi, hi), lo, lo, most},
+      {body::Aziele::of(hi, 0), lo, 0, most},  // (2^32 - 1)^2 alone is beyond it
+      {body::Aziele::of(0, 0), lo, 0, std::int64_t{1} << 62},
+      {body::Aziele::of(0, 0), -40, 28, 1600 + 784},
+  };
+  for (const auto& c : cases) {
+    const AzieleSectionProp section(c.view, "", 0, 0, 10, 10, 5, 5);
+    EXPECT_EQ(section.azieleDist(c.az, c.el), c.distance) << c.az << "," << c.el;
+  }
 }
 
 TEST(AzieleSections, MirrorsNegateAzimuthAndWidth) {
