@@ -24,8 +24,10 @@ inline std::vector<std::string> lines(const std::uint8_t* data, std::size_t size
   return core::split(text(data, size), "\n");
 }
 
+// Lines written with no engine running go to the unbound log's subscribers, else to standard
+// error: one subscriber that drops them keeps the run quiet.
 inline void silenceLog() {
-  core::log::setSink([](std::string_view) {});
+  core::Log::unbound().subscribe([](std::string_view) {});
 }
 
 struct Tables {

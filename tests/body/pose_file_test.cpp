@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "../core/log_capture.h"
 #include "body/pmex_property.h"
 #include "core/exceptions.h"
 #include "core/kelvanes_text.h"
 #include "core/truncate.h"
+#include "platform/headless/log_capture.h"
 #include "pose_fixture.h"
 
 namespace {
@@ -166,15 +166,15 @@ TEST(PoseFileRead, WhatCannotBeReadIsToldWithItsFileAndLine) {
        7},
   };
   for (const Case& c : cases) {
-    LogCapture logs;
+    plat::headless::LogCapture logs;
     PmexProperty p(Name("bad"), &BodySize::ARIA_SIZE, tables(), file);
     p.set(&JK::LUMBAR, 0, 0, 0);
     p.set(&JK::NECK, 0, 0, 0);
     p.set(&PK::HEAD, Angle(0.0));
     p.load(c.lines, 1.0);
-    ASSERT_EQ(logs.lines.size(), 1u) << c.what;
-    EXPECT_EQ(logs.lines[0].rfind(file, 0), 0u) << c.what << ": " << logs.lines[0];
-    EXPECT_NE(logs.lines[0].find(c.logged), std::string::npos) << c.what << ": " << logs.lines[0];
+    ASSERT_EQ(logs.lines().size(), 1u) << c.what;
+    EXPECT_EQ(logs.lines()[0].rfind(file, 0), 0u) << c.what << ": " << logs.lines()[0];
+    EXPECT_NE(logs.lines()[0].find(c.logged), std::string::npos) << c.what << ": " << logs.lines()[0];
     EXPECT_NEAR(degOf(p.relazi(&PK::HEAD)), c.headRelazi, 1e-9) << c.what;
     EXPECT_EQ(p.coord(JK::NECK), Dim3(c.neckX, 0, 0)) << c.what;
   }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "log_capture.h"
+#include "platform/headless/log_capture.h"
 
 namespace {
 
@@ -68,13 +68,13 @@ TEST(SaveForm, ANumberThatDoesNotFitItsFieldKeepsTheFieldAndIsLogged) {
        1.5f, 7},
   };
   for (const Case& c : cases) {
-    LogCapture logs;
+    plat::headless::LogCapture logs;
     Record r;
     ASSERT_TRUE(core::fromJsonText(c.json, r)) << c.json;
     if (c.logged) {
-      EXPECT_EQ(logs.lines, std::vector<std::string>{c.logged}) << c.json;
+      EXPECT_EQ(logs.lines(), std::vector<std::string>{c.logged}) << c.json;
     } else {
-      EXPECT_TRUE(logs.lines.empty()) << c.json;
+      EXPECT_TRUE(logs.lines().empty()) << c.json;
     }
     EXPECT_EQ(r.version, c.version) << c.json;
     EXPECT_EQ(r.seconds, c.seconds) << c.json;
@@ -98,12 +98,12 @@ TEST(SaveForm, TextThatIsNoDocumentLeavesTheObjectAndSaysWhere) {
       {"[1,2]", "saved document: not a JSON object"},
   };
   for (const Case& c : cases) {
-    LogCapture logs;
+    plat::headless::LogCapture logs;
     Record r;
     EXPECT_FALSE(core::fromJsonText(c.text, r)) << c.text;
     EXPECT_EQ(r.version, 1);
-    ASSERT_EQ(logs.lines.size(), 1u) << c.text;
-    EXPECT_EQ(logs.lines[0].rfind(c.logged, 0), 0u) << logs.lines[0];
+    ASSERT_EQ(logs.lines().size(), 1u) << c.text;
+    EXPECT_EQ(logs.lines()[0].rfind(c.logged, 0), 0u) << logs.lines()[0];
   }
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../core/log_capture.h"
 #include "asset_tree.h"
+#include "platform/headless/log_capture.h"
 #include "render/face.h"
 #include "render/face_assets.h"
 #include "render/face_parts.h"
@@ -192,19 +192,19 @@ TEST(PfpiUnits, WhatCannotBeReadIsToldWithItsFileAndLine) {
       {"0,0,1,0,0,10,10,5", 0, "skipped line 2 of person/aria/faceParts/Head.txt (nine numbers needed)", 0},
   };
   for (const Case& c : cases) {
-    LogCapture logs;
+    plat::headless::LogCapture logs;
     const std::vector<PfpiUnit> units = Pfpi::parseUnits({"", c.line}, 1.0, file);
     ASSERT_EQ(units.size(), c.units) << c.line;
     if (c.units > 0) {
       EXPECT_EQ(units[0].type, c.type) << c.line;
     }
     if (!c.logged) {
-      EXPECT_TRUE(logs.lines.empty()) << c.line;
+      EXPECT_TRUE(logs.lines().empty()) << c.line;
       continue;
     }
-    ASSERT_EQ(logs.lines.size(), 1u) << c.line;
-    EXPECT_NE(logs.lines[0].find(c.logged), std::string::npos) << logs.lines[0];
-    EXPECT_NE(logs.lines[0].find(file), std::string::npos) << logs.lines[0];
+    ASSERT_EQ(logs.lines().size(), 1u) << c.line;
+    EXPECT_NE(logs.lines()[0].find(c.logged), std::string::npos) << logs.lines()[0];
+    EXPECT_NE(logs.lines()[0].find(file), std::string::npos) << logs.lines()[0];
   }
 }
 
