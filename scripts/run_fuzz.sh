@@ -23,9 +23,9 @@ for target in "${targets[@]}"; do
   "$target" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len="${FUZZ_MAX_LEN:-16384}" -print_final_stats=1 \
     -artifact_prefix="$build/artifacts/${format}-" "$build/corpus/$format" "$build/seeds/$format" \
     >"$log" 2>&1 || rc=$?
-  grep -E "^(stat::number_of_executed_units|Done )" "$log" || true
+  grep -a -E "^(stat::number_of_executed_units|Done )" "$log" || true
   if [ "$rc" -ne 0 ]; then
-    grep -E "ERROR|SUMMARY|runtime error|Test unit written" "$log" | head -20 || true
+    grep -a -E "ERROR|SUMMARY|runtime error|Test unit written" "$log" | head -20 || true
     echo "fuzz: $format failed (exit $rc); its log is $log"
     exit 1
   fi
