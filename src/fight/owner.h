@@ -41,7 +41,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -273,11 +272,50 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // ------------------------------------------------------------ selections of other owners
   // Whether o's team has another group number than this owner's.
   bool isOtherTeam(const Owner& o) const;
-  struct OtherTeamOf {
-    const Owner* me;
-    bool operator()(Owner* o) const { return o && me->isOtherTeam(*o); }
+  // The owners of a list that are on another team than `me`, walked lazily in list order. A
+  // small range of our own rather than std::views::filter: clang 14, which builds the fuzz
+  // targets, cannot instantiate the standard library's views inside a class still being defined.
+  class OwnerFilter {
+   public:
+    class iterator {
+     public:
+      using value_type = Owner*;
+      using difference_type = std::ptrdiff_t;
+      iterator() = default;
+      iterator(const Owner* me, std::vector<Owner*>::const_iterator at,
+               std::vector<Owner*>::const_iterator end)
+          : me_(me), at_(at), end_(end) {
+        skip();
+      }
+      Owner* operator*() const { return *at_; }
+      iterator& operator++() {
+        ++at_;
+        skip();
+        return *this;
+      }
+      iterator operator++(int) {
+        iterator before = *this;
+        ++*this;
+        return before;
+      }
+      bool operator==(const iterator& o) const { return at_ == o.at_; }
+
+     private:
+      void skip() {
+        while (at_ != end_ && !(*at_ && me_->isOtherTeam(**at_))) ++at_;
+      }
+      const Owner* me_ = nullptr;
+      std::vector<Owner*>::const_iterator at_{};
+      std::vector<Owner*>::const_iterator end_{};
+    };
+    OwnerFilter(const Owner* me, const std::vector<Owner*>& owners) : me_(me), owners_(&owners) {}
+    iterator begin() const { return iterator(me_, owners_->begin(), owners_->end()); }
+    iterator end() const { return iterator(me_, owners_->end(), owners_->end()); }
+
+   private:
+    const Owner* me_;
+    const std::vector<Owner*>* owners_;
   };
-  using OwnerFilter = std::ranges::filter_view<std::ranges::ref_view<const std::vector<Owner*>>, OtherTeamOf>;
 
   std::vector<Owner*> allExceptMe() const;
   std::vector<Owner*> allExceptMeAnd(std::span<Owner* const> exceptOwners) const;

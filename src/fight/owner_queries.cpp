@@ -114,12 +114,12 @@ std::vector<Owner*> Owner::selectRevPosOf(const Owner& rev, std::span<Owner* con
 
 Owner::OwnerFilter Owner::otherTeamOwners() const {
   const std::vector<Owner*>& owners = am ? am->owners() : noOwners();
-  return OwnerFilter(std::ranges::ref_view(owners), OtherTeamOf{this});
+  return OwnerFilter(this, owners);
 }
 
 Owner::OwnerFilter Owner::otherTeamFighters() const {
   const std::vector<Owner*>& fighters = am ? am->fighters() : noOwners();
-  return OwnerFilter(std::ranges::ref_view(fighters), OtherTeamOf{this});
+  return OwnerFilter(this, fighters);
 }
 
 bool Owner::isHittableToAnyEnemy(double range) const {
