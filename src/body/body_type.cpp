@@ -16,7 +16,13 @@ void BodyType::log(std::string_view line) const {
 }
 
 std::string BodyType::sizeText(const BodySize* bodySize) const {
-  return "[" + BodyTypeLibrary::Key::nameOf(key) + ", " + BodySize::nameOf(bodySize) + "]";
+  // Appended piece by piece: g++ 12 warns (-Wrestrict, wrongly) on a literal + std::string chain.
+  std::string text = "[";
+  text += BodyTypeLibrary::Key::nameOf(key);
+  text += ", ";
+  text += BodySize::nameOf(bodySize);
+  text += "]";
+  return text;
 }
 
 bool BodyType::beginLoad(const BodySize* bodySize, const std::function<void(BodyType&)>& callback) {

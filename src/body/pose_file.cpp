@@ -144,15 +144,24 @@ void PmexProperty::load(const std::vector<std::string>& lines, double jointStret
 std::string PmexProperty::toSaveString(const PartsProperty& pp) {
   std::string s = "p,";
   s += pp.parts->param.nname;
-  for (const Angle* a : {&pp.relazi, &pp.azi, &pp.ele, &pp.rot}) s += "," + std::to_string(AngleExt::deg(*a));
-  for (double v : {pp.vec.x(), pp.vec.y(), pp.vec.z()}) s += "," + std::to_string(core::truncToInt(v));
+  for (const Angle* a : {&pp.relazi, &pp.azi, &pp.ele, &pp.rot}) {
+    s += ',';
+    s += std::to_string(AngleExt::deg(*a));
+  }
+  for (double v : {pp.vec.x(), pp.vec.y(), pp.vec.z()}) {
+    s += ',';
+    s += std::to_string(core::truncToInt(v));
+  }
   return s;
 }
 
 std::string PmexProperty::toSaveString(const JointProperty& jp) {
   std::string s = "j,";
   s += jp.joint->key->name();
-  for (double v : {jp.xyz.x(), jp.xyz.y(), jp.xyz.z()}) s += "," + std::to_string(core::truncToInt(v));
+  for (double v : {jp.xyz.x(), jp.xyz.y(), jp.xyz.z()}) {
+    s += ',';
+    s += std::to_string(core::truncToInt(v));
+  }
   return s;
 }
 

@@ -176,8 +176,11 @@ InOutManagerFP::Lines InOutManagerFP::dirlist(std::string_view dirFromAsset, std
   std::string folder = assetPath(dirFromAsset);
   if (!dirFromAsset.ends_with('/')) folder += '/';
   const std::string root = assetRoot();
-  const std::string ending = "." + core::toLowerCase(exten);
-  const std::string cut = "." + std::string(exten);
+  // Built by appending: g++ 12 warns (-Wrestrict, wrongly) on "." + std::string.
+  std::string ending = ".";
+  ending += core::toLowerCase(exten);
+  std::string cut = ".";
+  cut += exten;
   Lines out;
   for (const std::string& path : files_) {
     if (!path.starts_with(folder) || !path.ends_with(ending)) continue;
@@ -219,7 +222,8 @@ InOutManagerFP::Lines InOutManagerFP::dirlistAssetsPathRecursive(std::string_vie
   const std::string prefix = assetPath(dirstr);
   // A folder named without its "/" must not take in its namesakes: "graphic" is not "graphics".
   const bool wholeFolder = dirstr.empty() || dirstr.ends_with('/');
-  const std::string ending = "." + core::toLowerCase(exten);
+  std::string ending = ".";
+  ending += core::toLowerCase(exten);
   Lines out;
   for (const std::string& path : files_) {
     if (!path.starts_with(prefix) || !path.ends_with(ending)) continue;
