@@ -3,21 +3,27 @@
 //   vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR] [--launch-url TEXT]
 //            [--screenshot FILE] [--motion NAME]
 //
-// Boots the game over the asset folder: in a desktop window, or with --headless (or without a
-// display) on the deterministic headless engine, printing the diagnostic log. A headless run
-// ends once the game has loaded, or after --frames N frames.
+// The command line is read first (app/command_line.h: a bad one exits with 2), then the assets
+// are opened: a missing or unreadable asset folder or bundle is a start-up error naming it
+// (exit 1, and a message box when the window would have opened). Then the game boots over the
+// asset folder: in a desktop window, or with --headless (or without a display) on the
+// deterministic headless engine, printing the diagnostic log one line at a time, non-printable
+// bytes escaped. A headless run ends once the game has loaded, or after --frames N frames; a
+// boot that has not loaded after kBootFrameLimit frames has failed (exit 1).
 //
 // Once the boot has loaded, a screen of 900 x 500 logical units runs every frame: its draw
 // manager publishes the previous frame's draws into the pooled sprite renderers (drawn in the
 // window, recorded headless), then the desktop scene queues this frame's (DesktopScene
-// below: what the window shows). --screenshot FILE writes the first frame that
-// shows the scene's draws as a PNG of the window and exits.
+// below: what the window shows). --screenshot FILE writes the first frame that shows the
+// scene's draws as a PNG of the window and exits; when the sample person cannot be loaded, or
+// no frame has shown her within kScreenshotFrameLimit frames, it writes nothing and exits with 1.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -27,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/command_line.h"
 #include "body/body_load_context.h"
 #include "body/body_size.h"
 #include "body/body_type.h"
@@ -34,11 +41,13 @@
 #include "body/person_body.h"
 #include "body/pose.h"
 #include "boot/zorq_system.h"
+#include "core/diag_log.h"
 #include "media/audio_manager.h"
 #include "media/graphic.h"
 #include "media/in_out_manager_fp.h"
 #include "motion/effect_firer.h"
 #include "motion/motion_state.h"
+#include "platform/asset_bundle.h"
 #include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/folder_asset_store.h"
@@ -71,79 +80,13 @@
 
 namespace {
 
-struct Options {
-  bool headless = false;
-  std::optional<long> frames;
-  std::string assets = VOP_ASSET_DIR;
-  std::string bundle = VOP_ASSET_BUNDLE_DIR;
-  std::string launchUrl;
-  std::string screenshot;
-  std::string motion;  // the sample person's motion to loop; none: her standing pose
-};
+using app::Options;
 
-void usage() {
-  std::cout << "usage: vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR]\n"
-               "                [--motion NAME | --launch preview-motion NAME]\n"
-               "                [--launch-url TEXT] [--screenshot FILE]\n";
-}
-
-// nullopt after printing why, for a command line that cannot be run.
-std::optional<Options> parse(int argc, char** argv) {
-  Options o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    auto value = [&]() -> const char* {
-      if (i + 1 >= argc) {
-        std::cerr << "vopfight: " << arg << " needs a value\n";
-        return nullptr;
-      }
-      return argv[++i];
-    };
-    if (arg == "--headless") {
-      o.headless = true;
-    } else if (arg == "--frames") {
-      const char* v = value();
-      if (!v) return std::nullopt;
-      long n = 0;
-      const auto [end, ec] = std::from_chars(v, v + std::string_view(v).size(), n);
-      if (ec != std::errc() || *end != '\0' || n < 0) {
-        std::cerr << "vopfight: --frames takes a whole number of frames, not \"" << v << "\"\n";
-        return std::nullopt;
-      }
-      o.frames = n;
-    } else if (arg == "--motion") {
-      const char* v = value();
-      if (!v) return std::nullopt;
-      o.motion = v;
-    } else if (arg == "--launch") {
-      // The motion preview: `--launch preview-motion NAME`, the same as `--motion NAME`.
-      const char* mode = value();
-      if (!mode) return std::nullopt;
-      if (std::string_view(mode) != "preview-motion") {
-        std::cerr << "vopfight: unknown launch mode \"" << mode << "\" (known: preview-motion)\n";
-        return std::nullopt;
-      }
-      const char* v = value();
-      if (!v) return std::nullopt;
-      o.motion = v;
-    } else if (arg == "--assets" || arg == "--bundle" || arg == "--launch-url" || arg == "--screenshot") {
-      const char* v = value();
-      if (!v) return std::nullopt;
-      (arg == "--assets"       ? o.assets
-       : arg == "--bundle"     ? o.bundle
-       : arg == "--launch-url" ? o.launchUrl
-                               : o.screenshot) = v;
-    } else if (arg == "--help" || arg == "-h") {
-      usage();
-      std::exit(0);
-    } else {
-      std::cerr << "vopfight: unknown option " << arg << "\n";
-      usage();
-      return std::nullopt;
-    }
-  }
-  return o;
-}
+// A run whose boot has not loaded after this many frames (two minutes at the 30 frames a second
+// the window holds) has given up: every wait of the boot gives up well before.
+constexpr long kBootFrameLimit = 3600;
+// --screenshot gives up when no frame has shown the scene this many frames after the start.
+constexpr long kScreenshotFrameLimit = kBootFrameLimit + 600;
 
 // ---------------------------------------------------------------- the desktop scene
 // What the screen shows, queued once per frame after the boot has loaded; it is on screen from
@@ -185,18 +128,21 @@ class DesktopScene {
     return motionName_;
   }
 
-  // True once the scene draws its full content (or has given up on the person).
-  bool isReady() const { return ready_ || loading_.failed(); }
+  // True once the scene draws its full content.
+  bool isReady() const { return ready_; }
+  // True once the person's load has failed: the scene will never show her.
+  bool failed() const { return loading_.failed(); }
 
   void draw(render::ScrManagerFP& sm, render::CameraR& camera) {
-    if (!loading_.done()) {
-      if (loading_.failed() && !reported_) {
+    if (loading_.failed()) {
+      if (!reported_) {
         reported_ = true;
         std::cerr << "vopfight: the sample person could not be loaded: "
                   << plat::describeError(loading_.error()) << "\n";
       }
       return;
     }
+    if (!loading_.done()) return;
     if (!ready_) prepare();
     if (const sys::Graphic* shade = zorq_.graphicAssets ? zorq_.graphicAssets->get("shade") : nullptr) {
       render::CommonRenderer("scene.shade")
@@ -313,27 +259,62 @@ ScreenRunner& addScreen(plat::Engine& engine, sys::ZorqSystem& zorq, render::Ren
                                                                     std::move(published));
 }
 
-int runHeadless(const Options& o) {
+// Where a run reads its assets from, opened before anything boots.
+struct AssetSource {
+  std::filesystem::path folder;
+  std::optional<std::filesystem::path> bundleFolder;  // none: `made`, built from the folder
+  plat::AssetBundle made;
+
+  std::unique_ptr<plat::FolderAssetStore> storeFor(plat::Engine& engine) const {
+    if (bundleFolder) return std::make_unique<plat::FolderAssetStore>(engine, folder, *bundleFolder);
+    return std::make_unique<plat::FolderAssetStore>(engine, folder, made);
+  }
+};
+
+// The run's assets, or why the game cannot start over them (naming the folder or the file). With
+// neither --assets nor --bundle: the game's own assets and the bundle the build made of them.
+// With --assets alone: the index and the texts of that folder as it is now.
+std::optional<AssetSource> openAssets(const Options& o, std::string& why) {
+  AssetSource source;
+  source.folder = o.assets.value_or(VOP_ASSET_DIR);
+  if (o.bundle || !o.assets) source.bundleFolder = o.bundle.value_or(VOP_ASSET_BUNDLE_DIR);
+  const std::filesystem::path* bundle = source.bundleFolder ? &*source.bundleFolder : nullptr;
+  why = plat::FolderAssetStore::folderProblem(source.folder, bundle);
+  if (!why.empty()) return std::nullopt;
+  if (!bundle) {
+    source.made = plat::AssetBundle::make(source.folder);
+    why = source.made.error;
+    if (!why.empty()) return std::nullopt;
+    for (const std::string& warning : source.made.warnings) std::cout << "asset bundle: " << warning << '\n';
+  }
+  return source;
+}
+
+void printLogLine(std::string_view line) {
+  std::cout << core::log::printable(line) << '\n';
+}
+
+int runHeadless(const Options& o, const AssetSource& assets) {
   if (!o.screenshot.empty()) {
     std::cerr << "vopfight: --screenshot needs a window; none was written\n";
     return 1;
   }
   plat::headless::HeadlessEngine engine;
   applyBootOptions(o);
-  engine.log().subscribe([](std::string_view line) { std::cout << line << '\n'; });
-  plat::FolderAssetStore store(engine, o.assets, o.bundle);
+  engine.log().subscribe(printLogLine);
+  const std::unique_ptr<plat::FolderAssetStore> store = assets.storeFor(engine);
   plat::headless::RecordingRenderers sprites;
   render::Renders renders(sprites);
-  sys::ZorqSystem& zorq = boot(engine, store);
-  addScreen(engine, zorq, renders, o.motion);
+  sys::ZorqSystem& zorq = boot(engine, *store);
+  ScreenRunner& screen = addScreen(engine, zorq, renders, o.motion);
   long frame = 0;
-  while (!zorq.iisLoaded() && (!o.frames || frame < *o.frames)) {
+  while (!zorq.iisLoaded() && (!o.frames || frame < *o.frames) && frame < kBootFrameLimit) {
     engine.tick();
     ++frame;
   }
   if (!zorq.iisLoaded()) {
     std::cout << "vopfight: not loaded after " << frame << " frames\n";
-    return o.frames ? 0 : 1;
+    return o.frames && frame == *o.frames ? 0 : 1;
   }
   std::cout << "vopfight: loaded in " << frame
             << " frames (headless). The game's screens are not built yet.\n";
@@ -341,25 +322,26 @@ int runHeadless(const Options& o) {
     engine.runFrames(static_cast<int>(*o.frames - frame));
     std::cout << "vopfight: " << sprites.activeCount() << " sprites on screen after " << *o.frames
               << " frames\n";
+    if (screen.scene().failed()) return 1;
   }
   return 0;
 }
 
 #ifdef VOP_HAVE_SDL
-int runWindow(const Options& o) {
+int runWindow(const Options& o, const AssetSource& assets) {
   auto backend = std::make_unique<plat::sdl::SdlBackend>("vopfight", 1280, 720);
   plat::sdl::SdlBackend& sdl = *backend;
   // Before the engine, so that they outlive the system object, which hands its sounds back.
-  plat::sdl::SdlAudio speakers(o.assets);
+  plat::sdl::SdlAudio speakers(assets.folder);
   sys::AudioManager audioManager(&speakers);
   plat::Engine engine(std::move(backend));
   applyBootOptions(o);
-  engine.log().subscribe([](std::string_view line) { std::cout << line << '\n'; });
-  plat::FolderAssetStore store(engine, o.assets, o.bundle);
+  engine.log().subscribe(printLogLine);
+  const std::unique_ptr<plat::FolderAssetStore> store = assets.storeFor(engine);
   // Destroyed before the engine, whose back end owns the SDL renderer they draw with.
-  plat::sdl::SdlSpriteRenderers sprites(sdl.renderer(), o.assets);
+  plat::sdl::SdlSpriteRenderers sprites(sdl.renderer(), assets.folder);
   render::Renders renders(sprites);
-  sys::ZorqSystem& zorq = boot(engine, store, &audioManager);
+  sys::ZorqSystem& zorq = boot(engine, *store, &audioManager);
   bool screenshotDone = false;
   int exitCode = 0;
   // The second publish is the first that holds the scene's draws; the present of that same
@@ -386,38 +368,82 @@ int runWindow(const Options& o) {
     SDL_RenderFillRect(sdl.renderer(), nullptr);
     sprites.draw();
   });
+  const bool screenshot = !o.screenshot.empty();
   long frame = 0;
+  bool reportedUnloaded = false;
   while (!sdl.quitRequested() && !screenshotDone && (!o.frames || frame < *o.frames)) {
+    if (screenshot && (screen.scene().failed() || frame >= kScreenshotFrameLimit)) break;
+    if (!reportedUnloaded && frame >= kBootFrameLimit && !zorq.iisLoaded()) {
+      reportedUnloaded = true;
+      std::cerr << "vopfight: the game has not loaded after " << frame << " frames (see the log above)\n";
+    }
     engine.tick();
     ++frame;
   }
-  if (!o.screenshot.empty() && !screenshotDone) {
-    std::cerr << "vopfight: the window closed before a frame was shown; no screenshot written\n";
+  if (screenshot && !screenshotDone) {
+    if (screen.scene().failed()) {
+      std::cerr << "vopfight: the sample person could not be loaded; no screenshot written\n";
+    } else if (sdl.quitRequested() || (o.frames && frame >= *o.frames)) {
+      std::cerr << "vopfight: the window closed before a frame was shown; no screenshot written\n";
+    } else {
+      std::cerr << "vopfight: no frame showed the scene within " << kScreenshotFrameLimit
+                << " frames; no screenshot written\n";
+    }
     exitCode = 1;
   }
   return exitCode;
 }
+
+// Shown before the window would have opened: the player sees why the game did not start even
+// when nobody reads the terminal. Not for --screenshot runs, which scripts start and which must
+// not wait for a click.
+void showStartupError(const Options& o, const std::string& message) {
+  if (!o.screenshot.empty() || o.headless) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "vopfight cannot start", message.c_str(), nullptr);
+}
 #endif
+
+bool hasDisplay() {
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (display && *display) || (wayland && *wayland);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto options = parse(argc, argv);
-  if (!options) return 2;
+  // One line at a time, even into a pipe or a file: a run that is killed still shows what it
+  // logged up to then.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
+  const app::CommandLine commandLine = app::parseCommandLine(args);
+  if (!commandLine.options) {
+    (commandLine.exitCode == 0 ? std::cout : std::cerr) << commandLine.message << '\n';
+    return commandLine.exitCode;
+  }
+  const Options& options = *commandLine.options;
+  const bool window = !options.headless && hasDisplay();
 
-  const char* display = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  const bool hasDisplay = (display && *display) || (wayland && *wayland);
+  std::string why;
+  const std::optional<AssetSource> assets = openAssets(options, why);
+  if (!assets) {
+    std::cerr << "vopfight: cannot start: " << why << "\n";
 #ifdef VOP_HAVE_SDL
-  if (!options->headless && hasDisplay) {
+    if (window) showStartupError(options, "vopfight cannot start:\n" + why);
+#endif
+    return 1;
+  }
+
+#ifdef VOP_HAVE_SDL
+  if (window) {
     try {
-      return runWindow(*options);
+      return runWindow(options, *assets);
     } catch (const std::exception& e) {
       std::cerr << "vopfight: no window (" << e.what() << "); running headless\n";
     }
   }
 #else
-  if (!options->headless && hasDisplay) std::cerr << "vopfight: built without SDL2; running headless\n";
+  if (window) std::cerr << "vopfight: built without SDL2; running headless\n";
 #endif
-  return runHeadless(*options);
+  return runHeadless(options, *assets);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/kelvanes_text.h"
+
 namespace core {
 
 void Log::write(std::string_view line) {
@@ -71,8 +73,44 @@ void write(std::string_view line) {
     spare.write(line);
     return;
   }
-  std::fwrite(line.data(), 1, line.size(), stderr);
+  const std::string shown = printable(line);
+  std::fwrite(shown.data(), 1, shown.size(), stderr);
   std::fputc('\n', stderr);
+}
+
+std::string printable(std::string_view line) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(line.size());
+  const auto escape = [&](unsigned char b) {
+    out += "\\x";
+    out += kHex[b >> 4];
+    out += kHex[b & 0xF];
+  };
+  for (std::size_t i = 0; i < line.size();) {
+    const unsigned char b = static_cast<unsigned char>(line[i]);
+    if (b >= 0x80) {
+      std::size_t next = i;
+      bool ok = true;
+      const char32_t c = core::detail::decodeUtf8(line, next, ok);
+      if (ok && c >= 0xA0) {
+        out.append(line.substr(i, next - i));
+        i = next;
+        continue;
+      }
+      // A stray byte, or a C1 control code, which terminals act on as they do on ESC.
+      if (!ok) next = i + 1;
+      for (; i < next; ++i) escape(static_cast<unsigned char>(line[i]));
+      continue;
+    }
+    if ((b < 0x20 && b != '\t') || b == 0x7F) {
+      escape(b);
+    } else {
+      out += static_cast<char>(b);
+    }
+    ++i;
+  }
+  return out;
 }
 
 }  // namespace log

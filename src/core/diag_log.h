@@ -14,6 +14,7 @@
 // error, so that nothing is lost silently.
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -70,8 +71,16 @@ class Log {
 
 namespace log {
 
-// Writes to Log::current(); without an engine, to the unbound log or standard error.
+// Writes to Log::current(); without an engine, to the unbound log or standard error (as
+// printable() gives it).
 void write(std::string_view line);
+
+// The line as a terminal may be given it: well-formed UTF-8 (Japanese included) and tabs stay as
+// they are; every other byte below 0x20, DEL, the bytes of a C1 control code (U+0080 to U+009F)
+// and each byte that does not belong to a well-formed UTF-8 sequence become \xNN. A file's
+// garbage (a broken tip, a binary read as text) then never reaches a terminal raw; the log's
+// subscribers still get the line as it was written.
+std::string printable(std::string_view line);
 
 }  // namespace log
 

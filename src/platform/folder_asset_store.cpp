@@ -66,6 +66,12 @@ bool isRegularFile(const std::filesystem::path& p) {
   return std::filesystem::is_regular_file(p, ec);
 }
 
+bool isReadableFile(const std::filesystem::path& p) {
+  if (!isRegularFile(p)) return false;
+  std::ifstream in(p, std::ios::binary);
+  return in.is_open();
+}
+
 }  // namespace
 
 FolderAssetStore::FolderAssetStore(Engine& engine, std::filesystem::path assetFolder,
@@ -75,6 +81,47 @@ FolderAssetStore::FolderAssetStore(Engine& engine, std::filesystem::path assetFo
       assetFolder_(std::move(assetFolder)),
       bundleFolder_(std::move(bundleFolder)),
       root_(std::move(root)) {}
+
+FolderAssetStore::FolderAssetStore(Engine& engine, std::filesystem::path assetFolder,
+                                   const AssetBundle& bundle, std::string root)
+    : engine_(engine),
+      deliveries_(engine),
+      assetFolder_(std::move(assetFolder)),
+      indexBytes_(bundle.addresses),
+      textsBytes_(bundle.texts),
+      root_(std::move(root)) {}
+
+std::string FolderAssetStore::folderProblem(const std::filesystem::path& assetFolder,
+                                            const std::filesystem::path* bundleFolder) {
+  namespace fs = std::filesystem;
+  const auto folderIssue = [](const fs::path& folder, std::string_view what) -> std::string {
+    std::error_code ec;
+    const fs::file_status status = fs::status(folder, ec);
+    if (!fs::exists(status)) return "no " + std::string(what) + " at " + folder.string();
+    if (!fs::is_directory(status))
+      return "the " + std::string(what) + " " + folder.string() + " is not a folder";
+    fs::directory_iterator listing(folder, ec);
+    if (ec)
+      return "the " + std::string(what) + " " + folder.string() + " cannot be read (" + ec.message() + ")";
+    return {};
+  };
+  if (std::string why = folderIssue(assetFolder, "asset folder"); !why.empty()) return why;
+  if (!bundleFolder) return {};
+  if (std::string why = folderIssue(*bundleFolder, "bundle folder"); !why.empty()) return why;
+  for (const std::string_view name : {AssetBundle::kIndexName, AssetBundle::kTextsName}) {
+    if (!isReadableFile(*bundleFolder / name))
+      return "the bundle folder " + bundleFolder->string() + " holds no readable " + std::string(name);
+  }
+  return {};
+}
+
+const std::string* FolderAssetStore::bundled(const std::string& address) const {
+  if (!bundleFolder_.empty() || !address.starts_with(root_)) return nullptr;
+  const std::string_view rest = std::string_view(address).substr(root_.size());
+  if (rest == AssetBundle::kIndexName) return &indexBytes_;
+  if (rest == AssetBundle::kTextsName) return &textsBytes_;
+  return nullptr;
+}
 
 std::optional<std::pair<int, int>> FolderAssetStore::imageSize(std::string_view bytes) {
   if (auto size = pngSize(bytes)) return size;
@@ -101,7 +148,7 @@ FolderAssetStore::Resolved FolderAssetStore::resolve(const std::string& address)
     start = slash + 1;
   }
   const std::filesystem::path relative{std::string(rest)};
-  if (rest.find('/') == std::string_view::npos) {
+  if (rest.find('/') == std::string_view::npos && !bundleFolder_.empty()) {
     std::filesystem::path bundled = bundleFolder_ / relative;
     if (isRegularFile(bundled)) return {std::move(bundled), {}};
   }
@@ -129,6 +176,10 @@ void FolderAssetStore::reportOnce(const std::string& address, std::string_view w
 }
 
 void FolderAssetStore::loadText(const std::string& address, TextDone done) {
+  if (const std::string* bytes = bundled(address)) {
+    deliveries_.post(0, [done = std::move(done), text = *bytes]() mutable { done(std::move(text)); });
+    return;
+  }
   Resolved r = resolve(address);
   if (r.file.empty()) return reportOnce(address, r.why);
   std::optional<std::string> text = read(address, r.file);
@@ -143,6 +194,11 @@ void FolderAssetStore::loadTexture(const std::string& address, TextureDone done)
   if (!bytes) return;
   const std::optional<std::pair<int, int>> size = imageSize(*bytes);
   if (!size) return reportOnce(address, "not a PNG or JPEG image");
+  if (size->first > Texture::kMaxSide || size->second > Texture::kMaxSide) {
+    return reportOnce(address, "the image claims " + std::to_string(size->first) + " x " +
+                                   std::to_string(size->second) + " pixels, more than " +
+                                   std::to_string(Texture::kMaxSide) + " on a side");
+  }
   auto texture = std::make_shared<Texture>();
   texture->width = size->first;
   texture->height = size->second;

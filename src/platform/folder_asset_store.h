@@ -4,7 +4,9 @@
 // Addresses begin with the asset root ("assets/"); the rest names a file below the asset
 // folder. The asset bundle that the build writes (the address index and the text bundle) lives
 // apart from the assets, in the bundle folder, and is served under the asset root too:
-// "assets/addresses.txt" is <bundle folder>/addresses.txt.
+// "assets/addresses.txt" is <bundle folder>/addresses.txt. A store can also be given the bundle
+// itself, made from the asset folder at start (asset_bundle.h); it then serves those two files
+// from memory.
 //
 // What it serves:
 // - the files directly inside the bundle folder, always;
@@ -15,8 +17,12 @@
 // root, or whose rest has an empty or "." component, is refused.
 //
 // Texts are the files' bytes. Textures are sizes only, read from the PNG or JPEG header without
-// decoding; a back end that draws decodes the file itself. Clips are records of files that
-// exist. Files are read when asked for and delivered in the next frame.
+// decoding; a back end that draws decodes the file itself. An image larger than kMaxImageSide
+// on either side is refused before anything is made of it (texture.h). Clips are records of
+// files that exist. Files are read when asked for and delivered in the next frame.
+//
+// Whether the folders can serve at all is checked before the store is made (folderProblem):
+// a run over a missing asset folder or bundle is a start-up error, not a boot that waits.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -26,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/asset_bundle.h"
 #include "platform/asset_store.h"
 #include "platform/delivery_queue.h"
 
@@ -37,6 +44,14 @@ class FolderAssetStore : public AssetStore {
  public:
   FolderAssetStore(Engine& engine, std::filesystem::path assetFolder, std::filesystem::path bundleFolder,
                    std::string root = "assets/");
+  FolderAssetStore(Engine& engine, std::filesystem::path assetFolder, const AssetBundle& bundle,
+                   std::string root = "assets/");
+
+  // Why the asset folder, or the bundle folder when one is given, cannot serve the game ("" when
+  // they can): a missing folder, a plain file, a folder that cannot be listed, a bundle folder
+  // without its two files.
+  static std::string folderProblem(const std::filesystem::path& assetFolder,
+                                   const std::filesystem::path* bundleFolder);
 
   void loadText(const std::string& address, TextDone done) override;
   void loadTexture(const std::string& address, TextureDone done) override;
@@ -54,13 +69,17 @@ class FolderAssetStore : public AssetStore {
   };
 
   Resolved resolve(const std::string& address) const;
+  // The in-memory bundle file of that address, or null.
+  const std::string* bundled(const std::string& address) const;
   std::optional<std::string> read(const std::string& address, const std::filesystem::path& file);
   void reportOnce(const std::string& address, std::string_view why);
 
   Engine& engine_;
   DeliveryQueue deliveries_;
   std::filesystem::path assetFolder_;
-  std::filesystem::path bundleFolder_;
+  std::filesystem::path bundleFolder_;  // empty when the bundle is in memory
+  std::string indexBytes_;
+  std::string textsBytes_;
   std::string root_;
   bool indexed_ = false;
   std::unordered_set<std::string> index_;

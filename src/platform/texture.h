@@ -8,6 +8,11 @@
 namespace plat {
 
 struct Texture {
+  // The largest side of an image the game will load. Every image of the game is far smaller; a
+  // header claiming more is a broken or hostile file, refused before any pixel memory is asked
+  // for (a 100000 x 100000 header would ask for 40 GB).
+  static constexpr int kMaxSide = 8192;
+
   int width = 0;
   int height = 0;
   // The asset address it was loaded from, for diagnostics and for back ends that decode late.

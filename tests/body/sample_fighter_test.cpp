@@ -21,6 +21,7 @@
 #include "core/exceptions.h"
 #include "media/in_out_manager_fp.h"
 #include "media/zorq_image_fp.h"
+#include "platform/asset_bundle.h"
 #include "platform/folder_asset_store.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/headless/log_capture.h"
@@ -62,10 +63,9 @@ class SampleFighterTest : public ::testing::Test {
   void SetUp() override {
     bundle = fs::temp_directory_path() / ("vop_sample_fighter_" + std::to_string(::getpid()));
     fs::remove_all(bundle);
-    const std::string command = "python3 \"" + std::string(VOP_SOURCE_DIR) +
-                                "/scripts/build_asset_bundle.py\"" + " --assets \"" + assets.string() +
-                                "\" --out \"" + bundle.string() + "\"";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const plat::AssetBundle made = plat::AssetBundle::make(assets);
+    ASSERT_TRUE(made.ok()) << made.error;
+    ASSERT_EQ(made.writeTo(bundle), "");
     store = std::make_unique<plat::FolderAssetStore>(engine, assets, bundle);
     io = &engine.scene().create("ZorqSystem", "ZorqSystem").addComponent<sys::InOutManagerFP>(*store);
     bodyTypes.loadNow();

@@ -15,6 +15,7 @@
 
 #include "io_test_support.h"
 #include "media/zorq_image_fp.h"
+#include "platform/asset_bundle.h"
 #include "platform/folder_asset_store.h"
 #include "platform/headless/scripted_http.h"
 #include "system/const.h"
@@ -372,12 +373,11 @@ class BundleRoundTripTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(scratch); }
 
-  // Runs the asset build over the folder, its warnings silenced.
+  // Writes the asset bundle of the folder, as the build does.
   void buildBundle(const std::filesystem::path& assets) {
-    const std::string command = "python3 \"" + std::string(VOP_SOURCE_DIR) +
-                                "/scripts/build_asset_bundle.py\"" + " --assets \"" + assets.string() +
-                                "\" --out \"" + out.string() + "\" 2>/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const plat::AssetBundle made = plat::AssetBundle::make(assets);
+    ASSERT_TRUE(made.ok()) << made.error;
+    ASSERT_EQ(made.writeTo(out), "");
   }
 
   const std::filesystem::path fixture = std::filesystem::path(VOP_FIXTURES_DIR) / "assets_small";

@@ -1,0 +1,103 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <limits>
+#include <system_error>
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kProgram = "vopfight: ";
+
+CommandLine refused(std::string why) {
+  CommandLine c;
+  c.exitCode = CommandLine::kUsageError;
+  c.message = std::string(kProgram) + why;
+  return c;
+}
+
+// A whole number of frames in plain decimal digits, 0 to 2^31 - 1; nullopt otherwise.
+std::optional<std::int32_t> frameCount(std::string_view text) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  std::int64_t n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (n > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  return static_cast<std::int32_t>(n);
+}
+
+}  // namespace
+
+std::string usageText() {
+  return "usage: vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR]\n"
+         "                [--motion NAME | --launch preview-motion NAME]\n"
+         "                [--launch-url TEXT] [--screenshot FILE]";
+}
+
+CommandLine parseCommandLine(std::span<const std::string_view> args) {
+  Options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    // The value after a flag; nothing when it is missing, empty or another flag.
+    std::string_view v;
+    std::string why;
+    const auto value = [&](std::string_view what) {
+      if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
+        why = std::string(arg) + " needs " + std::string(what);
+        return false;
+      }
+      v = args[++i];
+      if (v.empty()) {
+        why = std::string(arg) + " needs " + std::string(what) + ", not an empty text";
+        return false;
+      }
+      return true;
+    };
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--frames") {
+      if (!value("a number of frames")) return refused(why);
+      o.frames = frameCount(v);
+      if (!o.frames) {
+        return refused("--frames takes a whole number of frames from 0 to 2147483647, not \"" +
+                       std::string(v) + "\"");
+      }
+    } else if (arg == "--motion") {
+      if (!value("a motion name")) return refused(why);
+      o.motion = v;
+    } else if (arg == "--launch") {
+      // The motion preview: `--launch preview-motion NAME`, the same as `--motion NAME`.
+      if (!value("a launch mode")) return refused(why);
+      if (v != "preview-motion")
+        return refused("unknown launch mode \"" + std::string(v) + "\" (known: preview-motion)");
+      if (!value("a motion name after preview-motion")) return refused(why);
+      o.motion = v;
+    } else if (arg == "--assets") {
+      if (!value("a folder")) return refused(why);
+      o.assets = std::string(v);
+    } else if (arg == "--bundle") {
+      if (!value("a folder")) return refused(why);
+      o.bundle = std::string(v);
+    } else if (arg == "--launch-url") {
+      if (!value("a text")) return refused(why);
+      o.launchUrl = v;
+    } else if (arg == "--screenshot") {
+      if (!value("a file name")) return refused(why);
+      o.screenshot = v;
+    } else if (arg == "--help" || arg == "-h") {
+      CommandLine help;
+      help.message = usageText();
+      return help;
+    } else {
+      CommandLine c = refused("unknown option " + std::string(arg));
+      c.message += "\n" + usageText();
+      return c;
+    }
+  }
+  CommandLine c;
+  c.options = std::move(o);
+  return c;
+}
+
+}  // namespace app

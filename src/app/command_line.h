@@ -1,0 +1,46 @@
+#pragma once
+// The command line of vopfight:
+//
+//   vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR]
+//            [--motion NAME | --launch preview-motion NAME] [--launch-url TEXT] [--screenshot FILE]
+//
+// Every flag that takes a value must be given one, and it must not be empty nor look like
+// another flag ("--assets --headless" is a missing value, not a folder named "--headless").
+// --frames is a whole number from 0 to 2147483647, written in plain decimal digits. A command
+// line that cannot be run is refused with one line saying why and exit code 2, before anything
+// is loaded; --help prints the usage and exits with 0.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::optional<std::int32_t> frames;
+  // Neither given: the game's own asset folder and the bundle the build made from it. Only
+  // --assets: the index and the text bundle are made from that folder at start, so that what
+  // it holds now is what the game reads (platform/asset_bundle.h).
+  std::optional<std::string> assets;
+  std::optional<std::string> bundle;
+  std::string launchUrl;
+  std::string screenshot;
+  std::string motion;  // the sample person's motion to loop; none: her standing pose
+};
+
+struct CommandLine {
+  static constexpr int kUsageError = 2;
+
+  std::optional<Options> options;  // none: exit with exitCode after printing message
+  int exitCode = 0;
+  std::string message;  // for standard error when refused, for standard output with --help
+};
+
+// `args` are the arguments after the program's name.
+CommandLine parseCommandLine(std::span<const std::string_view> args);
+
+std::string usageText();
+
+}  // namespace app
