@@ -268,5 +268,74 @@ TEST_F(FolderStoreTest, TexturesAreSizesFromTheHeaderAndClipsAreRecords) {
   EXPECT_EQ(clip->value->address, "assets/s.wav");
 }
 
+TEST_F(FolderStoreTest, AnImageLargerThanTheBoundIsRefusedBeforeAnythingIsMade) {
+  write("assets/huge.png", pngHeader(100000, 100000));
+  write("assets/wide.png", pngHeader(Texture::kMaxSide + 1, 1));
+  write("assets/edge.png", pngHeader(Texture::kMaxSide, Texture::kMaxSide));
+  store->setIndex({"assets/huge.png", "assets/wide.png", "assets/edge.png"});
+  auto huge = std::make_shared<Arrival<std::shared_ptr<const Texture>>>();
+  auto wide = std::make_shared<Arrival<std::shared_ptr<const Texture>>>();
+  auto edge = std::make_shared<Arrival<std::shared_ptr<const Texture>>>();
+  store->loadTexture("assets/huge.png", recordInto(engine, huge));
+  store->loadTexture("assets/wide.png", recordInto(engine, wide));
+  store->loadTexture("assets/edge.png", recordInto(engine, edge));
+  engine.runFrames(2);
+  EXPECT_FALSE(huge->arrived);
+  EXPECT_FALSE(wide->arrived);
+  EXPECT_EQ(linesWith(logs,
+                      "asset never delivered: assets/huge.png (the image claims 100000 x 100000 pixels, "
+                      "more than 8192 on a side)"),
+            1);
+  EXPECT_EQ(linesWith(logs, "asset never delivered: assets/wide.png (the image claims 8193 x 1 pixels"), 1);
+  ASSERT_TRUE(edge->arrived);
+  EXPECT_EQ(edge->value->width, Texture::kMaxSide);
+}
+
+TEST_F(FolderStoreTest, AFolderThatCannotServeIsNamedBeforeAnythingStarts) {
+  write("bundle/compressedText.txt", "");
+  write("plain", "a file");
+  write("half/addresses.txt", "");
+  const std::filesystem::path assets = base / "assets", bundle = base / "bundle", half = base / "half",
+                              plain = base / "plain", none = base / "none";
+  struct Case {
+    std::filesystem::path assets;
+    const std::filesystem::path* bundle;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {assets, &bundle, ""},
+      {assets, nullptr, ""},
+      {none, &bundle, "no asset folder at " + none.string()},
+      {plain, nullptr, "the asset folder " + plain.string() + " is not a folder"},
+      {assets, &none, "no bundle folder at " + none.string()},
+      {assets, &plain, "the bundle folder " + plain.string() + " is not a folder"},
+      {assets, &half, "the bundle folder " + half.string() + " holds no readable compressedText.txt"},
+      {assets, &assets, "the bundle folder " + assets.string() + " holds no readable addresses.txt"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FolderAssetStore::folderProblem(c.assets, c.bundle), c.problem) << c.assets << " " << c.problem;
+}
+
+TEST_F(FolderStoreTest, ABundleMadeInMemoryIsServedInPlaceOfTheBundleFolder) {
+  AssetBundle bundle;
+  bundle.addresses = "assets/a.txt";
+  bundle.texts = "assets/a.txt-QzvKV-A";
+  store = std::make_unique<FolderAssetStore>(engine, base / "assets", bundle);
+  auto index = text("assets/addresses.txt");
+  auto texts = text("assets/compressedText.txt");
+  engine.tick();
+  EXPECT_EQ(index->value, "assets/a.txt");
+  EXPECT_EQ(texts->value, "assets/a.txt-QzvKV-A");
+  // The bundle folder's files are not reachable through it, nor is a file at the top of the
+  // asset folder that merely shares a bundle file's name.
+  write("assets/addresses.txt", "stray");
+  store->setIndex({"assets/a.txt"});
+  auto stray = text("assets/addresses.txt");
+  auto a = text("assets/a.txt");
+  engine.tick();
+  EXPECT_EQ(stray->value, "assets/a.txt");
+  EXPECT_EQ(a->value, "A");
+}
+
 }  // namespace
 }  // namespace plat::testing

@@ -1,0 +1,118 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using app::CommandLine;
+using app::parseCommandLine;
+
+CommandLine parse(std::vector<std::string_view> args) {
+  return parseCommandLine(args);
+}
+
+TEST(CommandLineTest, RefusesBadValuesWithExitCode2AndSaysWhy) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string_view message;
+  };
+  const std::vector<Case> cases = {
+      // --frames: 0 to 2^31 - 1, plain decimal digits only.
+      {{"--frames", "2147483648"},
+       "--frames takes a whole number of frames from 0 to 2147483647, not \"2147483648\""},
+      {{"--frames", "99999999999"}, "not \"99999999999\""},
+      {{"--frames", "4294967336"}, "not \"4294967336\""},  // 2^32 + 40: must not wrap to 40
+      {{"--frames", "99999999999999999999999"}, "not \"99999999999999999999999\""},
+      {{"--frames", "-1"}, "not \"-1\""},
+      {{"--frames", "+5"}, "not \"+5\""},
+      {{"--frames", " 5"}, "not \" 5\""},
+      {{"--frames", "5x"}, "not \"5x\""},
+      {{"--frames", "1e3"}, "not \"1e3\""},
+      {{"--frames", "0x10"}, "not \"0x10\""},
+      // Every flag with a value: missing, empty, or another flag in its place.
+      {{"--frames"}, "--frames needs a number of frames"},
+      {{"--frames", ""}, "--frames needs a number of frames, not an empty text"},
+      {{"--frames", "--headless"}, "--frames needs a number of frames"},
+      {{"--screenshot"}, "--screenshot needs a file name"},
+      {{"--screenshot", ""}, "--screenshot needs a file name, not an empty text"},
+      {{"--assets"}, "--assets needs a folder"},
+      {{"--assets", ""}, "--assets needs a folder, not an empty text"},
+      {{"--assets", "--headless"}, "--assets needs a folder"},
+      {{"--bundle"}, "--bundle needs a folder"},
+      {{"--bundle", ""}, "--bundle needs a folder, not an empty text"},
+      {{"--motion"}, "--motion needs a motion name"},
+      {{"--motion", ""}, "--motion needs a motion name, not an empty text"},
+      {{"--launch-url"}, "--launch-url needs a text"},
+      {{"--launch-url", ""}, "--launch-url needs a text, not an empty text"},
+      {{"--launch"}, "--launch needs a launch mode"},
+      {{"--launch", "editor", "WALK"}, "unknown launch mode \"editor\" (known: preview-motion)"},
+      {{"--launch", "preview-motion"}, "--launch needs a motion name after preview-motion"},
+      {{"--launch", "preview-motion", ""},
+       "--launch needs a motion name after preview-motion, not an empty text"},
+      // A bad flag after good ones still refuses the whole line.
+      {{"--headless", "--frames", "10", "--screenshot", ""},
+       "--screenshot needs a file name, not an empty text"},
+      {{"--fames", "10"}, "unknown option --fames"},
+      {{"frames"}, "unknown option frames"},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (std::string_view a : c.args) line += "[" + std::string(a) + "]";
+    const CommandLine result = parse(c.args);
+    EXPECT_FALSE(result.options) << line;
+    EXPECT_EQ(result.exitCode, CommandLine::kUsageError) << line;
+    EXPECT_TRUE(result.message.starts_with("vopfight: ")) << line << ": " << result.message;
+    EXPECT_NE(result.message.find(c.message), std::string::npos) << line << ": " << result.message;
+  }
+}
+
+TEST(CommandLineTest, AcceptsTheLimitsAndKeepsEveryValue) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::optional<std::int32_t> frames;
+  };
+  const std::vector<Case> cases = {
+      {{}, std::nullopt},
+      {{"--frames", "0"}, 0},
+      {{"--frames", "2147483647"}, 2147483647},
+      {{"--frames", "007"}, 7},
+      {{"--frames", "3", "--frames", "5"}, 5},  // the last one counts
+  };
+  for (const Case& c : cases) {
+    const CommandLine result = parse(c.args);
+    ASSERT_TRUE(result.options) << result.message;
+    EXPECT_EQ(result.options->frames, c.frames);
+  }
+
+  const CommandLine all = parse({"--headless", "--assets", "mods/a", "--bundle", "b", "--launch-url", "x=1",
+                                 "--screenshot", "shot.png", "--launch", "preview-motion", "WALK"});
+  ASSERT_TRUE(all.options) << all.message;
+  EXPECT_TRUE(all.options->headless);
+  EXPECT_EQ(all.options->assets, "mods/a");
+  EXPECT_EQ(all.options->bundle, "b");
+  EXPECT_EQ(all.options->launchUrl, "x=1");
+  EXPECT_EQ(all.options->screenshot, "shot.png");
+  EXPECT_EQ(all.options->motion, "WALK");
+
+  // Not given is not the same as given: --assets alone makes the bundle from that folder.
+  const CommandLine none = parse({});
+  ASSERT_TRUE(none.options);
+  EXPECT_FALSE(none.options->assets);
+  EXPECT_FALSE(none.options->bundle);
+}
+
+TEST(CommandLineTest, HelpPrintsTheUsageAndExitsWith0) {
+  for (std::string_view flag : {"--help", "-h"}) {
+    const CommandLine result = parse({"--frames", "3", flag});
+    EXPECT_FALSE(result.options);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.message.starts_with("usage: vopfight")) << result.message;
+  }
+}
+
+}  // namespace
