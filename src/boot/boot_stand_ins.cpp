@@ -11,18 +11,17 @@
 
 namespace sys {
 
-namespace {
-void note(std::string_view what) {
-  core::log::write(std::string("(not built yet) ") + std::string(what));
+std::string StandInBootSteps::summary() {
+  return "(not built yet) the boot stands in for: remote settings (their defaults hold), "
+         "frame pacing (the engine holds 30 frames a second), action aliases, CPU brain log, effects, "
+         "user defaults, friend loads, lottery rates, persons for fights";
 }
-}  // namespace
 
 plat::Task<> StandInLoader::load() {
   co_return;
 }
 
 plat::Task<> StandInServer::loadRemoteProperties() {
-  note("remote settings: using their defaults");
   Tree::TreeLoaderExt::PARALLEL_MAX_COUNT() =
       Const::Const::osType() == &Const::OsType::IOS ? kParallelMaxIos : kParallelMaxAndroid;
   co_return;
@@ -43,32 +42,21 @@ plat::Task<> StandInServer::getServerDayOfTheWeek(std::optional<std::int32_t>* w
 }
 
 plat::Task<> StandInBootSteps::actionAliasesPrepare() {
-  note("action aliases");
   co_return;
 }
 plat::Task<> StandInBootSteps::legacyLogLoad() {
-  note("CPU brain log");
   co_return;
 }
 plat::Task<> StandInBootSteps::loadEffects() {
-  note("effects");
   co_return;
 }
 void StandInBootSteps::forceRenderStart(plat::Clock& clock) {
-  note("frame pacing: the engine holds 30 frames a second");
   clock.setTargetFrameRate(30);
 }
-void StandInBootSteps::loadAfterUserLoaded() {
-  note("user defaults");
-}
-void StandInBootSteps::startFriendLoads() {
-  note("friend loads");
-}
-void StandInBootSteps::showRates() {
-  note("lottery rates");
-}
+void StandInBootSteps::loadAfterUserLoaded() {}
+void StandInBootSteps::startFriendLoads() {}
+void StandInBootSteps::showRates() {}
 plat::Task<> StandInBootSteps::loadPersonForFight() {
-  note("persons for fights");
   co_return;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The pieces of the boot whose owners are not written yet, all in this one file so that each
-// can be struck out as its subsystem lands. Every one does the least its caller relies on and
-// says so in the log; none pretends to load data it does not have.
+// can be struck out as its subsystem lands. Every one does the least its caller relies on;
+// none pretends to load data it does not have. What they stand in for is said once, in one log
+// line at the start of the boot (StandInBootSteps::summary), not by each of them as it runs.
 //
 //   StandInLoader            a loader of a library or catalogue that does not exist yet: loads
 //                            nothing, counts as one step of its phase
@@ -62,6 +63,9 @@ struct StandInServer {
 };
 
 struct StandInBootSteps {
+  // The one log line that names every stand-in step of the boot; strike a step out of it as
+  // its subsystem lands.
+  static std::string summary();
   static plat::Task<> actionAliasesPrepare();
   static plat::Task<> legacyLogLoad();
   static plat::Task<> loadEffects();

@@ -156,6 +156,7 @@ plat::Task<> ZorqSystem::load() {
   if (desktop) eng.clock().setTargetFrameRate(300);
   Const::Const::setIsAdmin(false);
   if (!desktop) log.setEnabled(false);
+  log.write(StandInBootSteps::summary());
   {
     auto remote = services_->loadRemoteProperties();
     co_await remote;

@@ -4,10 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/asset_store.h"
+#include "platform/folder_asset_store.h"
 #include "platform/log.h"
+#include "platform/texture.h"
 
 namespace plat::sdl {
 
@@ -47,7 +54,23 @@ SdlSpriteRenderers::Decoded* SdlSpriteRenderers::decoded(const std::string& addr
     return nullptr;
   }
   const std::filesystem::path file = assetFolder_ / address.substr(root_.size());
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The header's size is checked before the decoder sees the file: the decoder would ask for
+  // the memory the header claims.
+  const std::optional<std::pair<int, int>> size = FolderAssetStore::imageSize(bytes);
+  if (!size) {
+    logLine("sprite texture could not be decoded: " + address + " (not a PNG or JPEG image)");
+    return nullptr;
+  }
+  if (size->first > Texture::kMaxSide || size->second > Texture::kMaxSide ||
+      bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    logLine("sprite texture refused: " + address + " (the image claims " + std::to_string(size->first) +
+            " x " + std::to_string(size->second) + " pixels, more than " + std::to_string(Texture::kMaxSide) +
+            " on a side)");
+    return nullptr;
+  }
+  SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!loaded) {
     core::log::write("sprite texture could not be decoded: " + address + " (" + IMG_GetError() + ")");
     return nullptr;
