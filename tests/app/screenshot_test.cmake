@@ -2,7 +2,12 @@
 # `vopfight --screenshot FILE` boots, publishes the scene's first draws, writes the window as a
 # PNG and exits; the file must be a PNG of the window's size.
 #
-#   cmake -DVOPFIGHT=<program> -DOUT=<png> -DWIDTH=1280 -DHEIGHT=720 -DHAVE_SDL=1|0 -P screenshot_test.cmake
+#   cmake -DVOPFIGHT=<program> -DOUT=<png> -DWIDTH=1280 -DHEIGHT=720 -DHAVE_SDL=1|0
+#         [-DOVERLAY=<tests/fixtures/...> -DSOURCE_ASSETS=<assets/> -DSCRATCH=<folder>] -P screenshot_test.cmake
+#
+# With OVERLAY, the game runs with --assets over a copy of its assets with the overlay's files
+# laid over them (a body-part image that is text): the wait for the broken image gives up, and
+# the frame shows her without that part.
 #
 # Skipped (the test's skip pattern is "SKIPPED:") when the program was built without the SDL
 # back end or when xvfb-run is not installed (scripts/install-deps.sh installs it).
@@ -17,6 +22,13 @@ if(NOT XVFB_RUN)
 endif()
 
 file(REMOVE "${OUT}")
+set(assets_args "")
+if(OVERLAY)
+  file(REMOVE_RECURSE "${SCRATCH}")
+  file(COPY "${SOURCE_ASSETS}/" DESTINATION "${SCRATCH}/assets")
+  file(COPY "${OVERLAY}/" DESTINATION "${SCRATCH}/assets")
+  set(assets_args --assets "${SCRATCH}/assets")
+endif()
 # No sound card on a test machine: the mixer plays into SDL's silent driver.
 set(ENV{SDL_AUDIODRIVER} "dummy")
 # Leaks at exit belong to the display stack (D-Bus, the GL driver), not to the game; the
@@ -27,7 +39,7 @@ else()
   set(ENV{ASAN_OPTIONS} "detect_leaks=0")
 endif()
 execute_process(
-  COMMAND "${XVFB_RUN}" -a -s "-screen 0 ${WIDTH}x${HEIGHT}x24" "${VOPFIGHT}" --screenshot "${OUT}"
+  COMMAND "${XVFB_RUN}" -a -s "-screen 0 ${WIDTH}x${HEIGHT}x24" "${VOPFIGHT}" --screenshot "${OUT}" ${assets_args}
   RESULT_VARIABLE rc
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err
