@@ -451,5 +451,39 @@ TEST_F(BundleRoundTripTest, ATextHoldingASeparatorIsIndexedButReadFromTheStore) 
   EXPECT_EQ(*odd->value, Lines{"a-QzvF-b-QzvKV-c"});
 }
 
+// `vopfight --assets DIR`: the bundle is made from the folder at start, so a text edited in the
+// folder is what the next start reads, and a file added to it is listed.
+struct MadeIo : IoEnv {
+  explicit MadeIo(const std::filesystem::path& assets)
+      : made(plat::AssetBundle::make(assets)), folder(engine, assets, made) {
+    rebind(folder);
+  }
+  plat::AssetBundle made;
+  plat::FolderAssetStore folder;
+};
+
+TEST_F(BundleRoundTripTest, ABundleMadeAtStartReadsTheFolderAsItIsNow) {
+  const std::filesystem::path assets = scratch / "assets";
+  std::filesystem::create_directories(assets / "data");
+  std::ofstream(assets / "data" / "a.txt", std::ios::binary) << "before";
+  {
+    MadeIo env(assets);
+    auto load = env.start(env.io->load());
+    env.runUntil(load);
+    ASSERT_TRUE(load->done);
+    EXPECT_EQ(env.now(env.io->readData(LoadType::ASSETS, "data/a.txt")), Lines{"before"});
+  }
+  std::ofstream(assets / "data" / "a.txt", std::ios::binary | std::ios::trunc) << "after";
+  std::ofstream(assets / "data" / "b.txt", std::ios::binary) << "new";
+  MadeIo env(assets);
+  auto load = env.start(env.io->load());
+  env.runUntil(load);
+  ASSERT_TRUE(load->done);
+  EXPECT_EQ(listOf(env.io->files()), (Lines{"assets/data/a.txt", "assets/data/b.txt"}));
+  // Both from the bundle, in the step that asks.
+  EXPECT_EQ(env.now(env.io->readData(LoadType::ASSETS, "data/a.txt")), Lines{"after"});
+  EXPECT_EQ(env.now(env.io->readData(LoadType::ASSETS, "data/b.txt")), Lines{"new"});
+}
+
 }  // namespace
 }  // namespace systest
