@@ -32,7 +32,11 @@ function(make_tree overlay)
   file(MAKE_DIRECTORY "${SCRATCH}")
   file(COPY "${SOURCE_ASSETS}/" DESTINATION "${tree}")
   if(overlay)
-    file(COPY "${FIXTURES}/${overlay}/" DESTINATION "${tree}")
+    # One by one: file(COPY) would skip a file whose copy in the tree has the same time stamp.
+    file(GLOB_RECURSE laid RELATIVE "${FIXTURES}/${overlay}" "${FIXTURES}/${overlay}/*")
+    foreach(relative IN LISTS laid)
+      file(COPY_FILE "${FIXTURES}/${overlay}/${relative}" "${tree}/${relative}")
+    endforeach()
   endif()
 endfunction()
 

@@ -26,7 +26,11 @@ set(assets_args "")
 if(OVERLAY)
   file(REMOVE_RECURSE "${SCRATCH}")
   file(COPY "${SOURCE_ASSETS}/" DESTINATION "${SCRATCH}/assets")
-  file(COPY "${OVERLAY}/" DESTINATION "${SCRATCH}/assets")
+  # One by one: file(COPY) would skip a file whose copy has the same time stamp.
+  file(GLOB_RECURSE laid RELATIVE "${OVERLAY}" "${OVERLAY}/*")
+  foreach(relative IN LISTS laid)
+    file(COPY_FILE "${OVERLAY}/${relative}" "${SCRATCH}/assets/${relative}")
+  endforeach()
   set(assets_args --assets "${SCRATCH}/assets")
 endif()
 # No sound card on a test machine: the mixer plays into SDL's silent driver.
