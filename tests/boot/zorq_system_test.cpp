@@ -139,6 +139,21 @@ TEST_F(Boot, ReachesLoadedThroughEveryPhase) {
   EXPECT_TRUE(engine.log().enabled());
 }
 
+TEST_F(Boot, NamesItsStandInsInOneLineFirst) {
+  Const::Const::setOsType(&Const::OsType::OTHER);
+  ZorqSystem& z = create();
+  z.startTask(z.load());
+  runUntilLoaded(z);
+  ASSERT_TRUE(z.iisLoaded());
+  std::vector<std::string> notes;
+  for (const auto& line : logs.lines())
+    if (line.starts_with("(not built yet)") && !line.starts_with("(not built yet) music:"))
+      notes.push_back(line);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0], sys::StandInBootSteps::summary());
+  EXPECT_EQ(logs.lines().front(), sys::StandInBootSteps::summary());
+}
+
 TEST_F(Boot, ParallelLimitThroughTheBoot) {
   Const::Const::setOsType(&Const::OsType::OTHER);
   ZorqSystem& z = create();
