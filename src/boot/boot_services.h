@@ -42,6 +42,10 @@ class BootServices {
   // Persons taking part in fights.
   virtual std::int32_t personCount() = 0;
   virtual plat::Task<> loadPersonForFight() = 0;
+
+  // One line for the log at the start of the boot naming what these services only stand in
+  // for; empty when they stand in for nothing.
+  virtual std::string standInSummary() const { return {}; }
 };
 
 }  // namespace sys

@@ -100,6 +100,7 @@ class StandInBootServices final : public BootServices {
   void showRates() override { StandInBootSteps::showRates(); }
   std::int32_t personCount() override { return StandInBootSteps::personCount(); }
   plat::Task<> loadPersonForFight() override { return StandInBootSteps::loadPersonForFight(); }
+  std::string standInSummary() const override { return StandInBootSteps::summary(); }
 };
 
 // The key map the keyboard and joystick controllers read until the user's settings hold it:

@@ -156,7 +156,7 @@ plat::Task<> ZorqSystem::load() {
   if (desktop) eng.clock().setTargetFrameRate(300);
   Const::Const::setIsAdmin(false);
   if (!desktop) log.setEnabled(false);
-  log.write(StandInBootSteps::summary());
+  if (const std::string standIns = services_->standInSummary(); !standIns.empty()) log.write(standIns);
   {
     auto remote = services_->loadRemoteProperties();
     co_await remote;

@@ -60,14 +60,14 @@ SdlSpriteRenderers::Decoded* SdlSpriteRenderers::decoded(const std::string& addr
   // the memory the header claims.
   const std::optional<std::pair<int, int>> size = FolderAssetStore::imageSize(bytes);
   if (!size) {
-    logLine("sprite texture could not be decoded: " + address + " (not a PNG or JPEG image)");
+    core::log::write("sprite texture could not be decoded: " + address + " (not a PNG or JPEG image)");
     return nullptr;
   }
   if (size->first > Texture::kMaxSide || size->second > Texture::kMaxSide ||
       bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-    logLine("sprite texture refused: " + address + " (the image claims " + std::to_string(size->first) +
-            " x " + std::to_string(size->second) + " pixels, more than " + std::to_string(Texture::kMaxSide) +
-            " on a side)");
+    core::log::write("sprite texture refused: " + address + " (the image claims " +
+                     std::to_string(size->first) + " x " + std::to_string(size->second) +
+                     " pixels, more than " + std::to_string(Texture::kMaxSide) + " on a side)");
     return nullptr;
   }
   SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
