@@ -18,7 +18,6 @@
 // scene's draws as a PNG of the window and exits; when the sample person cannot be loaded, or
 // no frame has shown her within kScreenshotFrameLimit frames, it writes nothing and exits with 1.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
