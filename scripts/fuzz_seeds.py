@@ -65,6 +65,7 @@ def put(out, kind, data):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--bundler", required=True, help="the vop_asset_bundle program of the build")
     args = parser.parse_args()
     for tree in TREES:
         for folder, _, names in os.walk(tree):
@@ -84,8 +85,7 @@ def main():
                     else:
                         put(args.out, kind, data)
         with tempfile.TemporaryDirectory() as bundle:
-            subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "build_asset_bundle.py"),
-                            "--assets", tree, "--out", bundle], check=True)
+            subprocess.run([args.bundler, "--assets", tree, "--out", bundle], check=True)
             for kind, name in (("address_index", "addresses.txt"), ("text_bundle", "compressedText.txt")):
                 with open(os.path.join(bundle, name), "rb") as f:
                     put(args.out, kind, f.read())

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/fuzz
 seconds=${FUZZ_SECONDS:-5}
-python3 scripts/fuzz_seeds.py --out "$build/seeds"
+python3 scripts/fuzz_seeds.py --out "$build/seeds" --bundler "$build/vop_asset_bundle"
 mkdir -p "$build/artifacts"
 targets=("$build"/fuzz/fuzz_*)
 if [ $# -gt 0 ]; then targets=("${@/#/$build/fuzz/fuzz_}"); fi
