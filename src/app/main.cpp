@@ -85,7 +85,7 @@ using app::Options;
 // the window holds) has given up: every wait of the boot gives up well before.
 constexpr long kBootFrameLimit = 3600;
 // --screenshot gives up when no frame has shown the scene this many frames after the start.
-constexpr long kScreenshotFrameLimit = kBootFrameLimit + 600;
+[[maybe_unused]] constexpr long kScreenshotFrameLimit = kBootFrameLimit + 600;
 
 // ---------------------------------------------------------------- the desktop scene
 // What the screen shows, queued once per frame after the boot has loaded; it is on screen from

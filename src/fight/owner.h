@@ -258,7 +258,7 @@ class Owner : public Tree::TreeRunnerWithFrame,
   const ActionAlias* actionAlias() const { return actionState ? actionState->actionAlias() : nullptr; }
   bool actionAliasIsChanged() const { return flagManager->aliasIsChanged; }
   OwnerInfo* ggetOwnerInfo() const { return ownerInfo.get(); }
-  input::KeyStateView* ggetKeyState() const {
+  input::KeyStateView* ggetKeyState() const override {
     return interceptedKeyState ? interceptedKeyState : keyState.get();
   }
   // Null gives control back to the owner's own key state.
