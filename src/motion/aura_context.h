@@ -1,0 +1,31 @@
+#pragma once
+// AuraContext: what effects, particles and effect creators look up while they are built and
+// fired: the effect catalogue, the particle images and the sound effects. The system object
+// puts one together over its catalogues (it outlives every effect); tests make their own.
+#include <functional>
+#include <string>
+
+namespace render {
+class ParticleImage;
+}
+namespace sys {
+class KelvaneSoundFP;
+}
+
+namespace Aura {
+
+class Effect;
+
+struct AuraContext {
+  std::function<const Effect*(const std::string& key)> effect;
+  std::function<const render::ParticleImage*(const std::string& key)> particleImage;
+  std::function<const sys::KelvaneSoundFP*(const std::string& key)> sound;
+
+  const Effect* effectOf(const std::string& key) const { return effect ? effect(key) : nullptr; }
+  const render::ParticleImage* imageOf(const std::string& key) const {
+    return particleImage ? particleImage(key) : nullptr;
+  }
+  const sys::KelvaneSoundFP* soundOf(const std::string& key) const { return sound ? sound(key) : nullptr; }
+};
+
+}  // namespace Aura

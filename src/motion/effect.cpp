@@ -1,0 +1,93 @@
+#include "motion/effect.h"
+
+#include <exception>
+#include <utility>
+
+#include "core/diag_log.h"
+#include "core/kelvanes_numbers.h"
+#include "core/kelvanes_text.h"
+#include "media/in_out_manager_fp.h"
+#include "motion/aura_context.h"
+
+namespace Aura {
+
+namespace {
+std::int32_t sleepFrameOf(std::string_view raw) {
+  std::string joined;
+  for (const std::string& part : core::trim(core::split(raw, ";"))) joined += part;
+  return core::isInteger(joined) ? core::toInt(joined) : 0;
+}
+void skip(std::string_view fileName, std::int32_t sectionNo, const std::string& why) {
+  core::log::write(std::string(fileName) + " section " + std::to_string(sectionNo) + ": " + why +
+                   " (skipped)");
+}
+}  // namespace
+
+EffectSleep::EffectSleep(std::string name, std::string_view raw)
+    : name(std::move(name)), sleepFrame(sleepFrameOf(raw)) {}
+
+std::optional<EffectArg> EffectArgs::resolve(const AuraContext* ZORQ, std::string_view sectionText,
+                                             std::int32_t speedPercent, std::string_view fileName,
+                                             std::int32_t sectionNo) {
+  const std::vector<std::string> p = core::split(sectionText, "|");
+  const std::string kind = core::trim(p[0]);
+  if (kind != "p" && kind != "s") {
+    skip(fileName, sectionNo, "p でも s でもない raw = " + std::string(sectionText));
+    return std::nullopt;
+  }
+  if (p.size() < 3) {
+    skip(fileName, sectionNo, "a section needs kind|name|text: \"" + std::string(sectionText) + "\"");
+    return std::nullopt;
+  }
+  if (kind == "s") return EffectArg(EffectSleep(p[1], p[2]));
+  const std::vector<std::string> nameAndSe = core::trim(core::split(p[1], "@"));
+  const sys::KelvaneSoundFP* hitSe = nullptr;
+  if (nameAndSe.size() > 1 && ZORQ) hitSe = ZORQ->soundOf(nameAndSe[1]);
+  try {
+    return EffectArg(std::make_unique<Particle>(ZORQ, nameAndSe[0], p[2], hitSe, speedPercent));
+  } catch (const std::exception& e) {
+    skip(fileName, sectionNo, "particle \"" + nameAndSe[0] + "\" cannot be built: " + e.what());
+    return std::nullopt;
+  }
+}
+
+std::vector<EffectArg> EffectArgs::parse(const AuraContext* ZORQ, const std::vector<std::string>& lines,
+                                         std::int32_t speedPercent, std::string_view fileName) {
+  std::vector<std::string> kept;
+  for (const std::string& line : lines) {
+    std::string t = core::trim(line);
+    if (!t.empty()) kept.push_back(std::move(t));
+  }
+  std::string text = core::joining(kept, ";");
+  text = core::replaceAll(text, "load", "");
+  const std::vector<std::string> sections = core::split(text, "===");
+  std::vector<EffectArg> args;
+  for (std::size_t i = 1; i < sections.size(); ++i) {
+    if (auto arg = resolve(ZORQ, sections[i], speedPercent, fileName, static_cast<std::int32_t>(i)))
+      args.push_back(std::move(*arg));
+  }
+  return args;
+}
+
+Effect::Effect(const AuraContext* ZORQ, std::string fullPath, std::int32_t speedPercent)
+    : ZORQ(ZORQ), name(fullPath), fullPath(std::move(fullPath)), speedPercent(speedPercent) {}
+
+plat::Task<> Effect::load(sys::InOutManagerFP* io) {
+  const std::vector<std::string> lines =
+      co_await io->readData(sys::InOutManagerFP::LoadType::ASSETS, fullPath);
+  effectArgs = EffectArgs::parse(ZORQ, lines, speedPercent, fullPath);
+}
+
+plat::Task<> Effects::loadEffects(const AuraContext* ZORQ, sys::InOutManagerFP* io, Catalogue catalogue) {
+  if (catalogue.isEmpty && !catalogue.isEmpty()) co_return;
+  const std::vector<std::string> files = io->dirlist(PATH, "txt", false, sys::PathType::FILENAME_ONLY);
+  for (const std::string& fileName : files) {
+    const std::string path = std::string(PATH) + fileName;
+    auto effect = std::make_unique<Effect>(ZORQ, path, 100);
+    co_await effect->load(io);
+    const std::string key = core::trim(fileName.substr(0, fileName.find(".txt")));
+    catalogue.store(key, std::move(effect), path);
+  }
+}
+
+}  // namespace Aura

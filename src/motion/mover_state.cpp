@@ -1,0 +1,89 @@
+#include "motion/mover_state.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/dim3_ext.h"
+
+namespace SpaceState {
+
+using arithmetic::Dim3Ext;
+
+MoverKeyPool::MoverKeyPool() {
+  for (std::int32_t i = 0; i < SIZE; ++i) keys_[i] = "motionstate" + std::to_string(i);
+}
+
+const std::string& MoverKeyPool::next() {
+  const std::string& key = keys_[count_ % SIZE];
+  count_ = count_ == INT32_MAX ? 0 : count_ + 1;
+  return key;
+}
+
+MoverState::MoverState(MoverStateHolder& holder, const core::CoordAndDirProvider* provider,
+                       BaseCoordDecision baseCoordDecision, bool homing, Dim3 adjXYZ, MoverAreaClamp clamp,
+                       MoverKeyPool& keys)
+    : holder(&holder),
+      epcdProvider(provider),
+      baseCoordDecision(std::move(baseCoordDecision)),
+      homing(homing),
+      adjXYZ(adjXYZ),
+      left(provider != nullptr && provider->isLeft()),
+      uniqueKey(keys.next()),
+      clamp_(std::move(clamp)) {
+  uniqueKeyShade = uniqueKey + "shade";
+}
+
+MoverState& MoverState::appendMover(const std::vector<Mover>& movers) {
+  for (const Mover& m : movers) moverUnitStates_.push_back(std::make_unique<MoverUnitState>(*this, m));
+  return *this;
+}
+
+void MoverState::setBaseCoord() {
+  if (epcdProvider == nullptr || !baseCoordDecision) return;
+  const Dim3 base = baseCoordDecision(*epcdProvider);
+  // The offset mirrors with the provider's facing now, not the facing the state was made with.
+  const Dim3 offset = epcdProvider->isLeft() ? Dim3(-adjXYZ.x(), adjXYZ.y(), adjXYZ.z()) : adjXYZ;
+  baseCoord = Dim3Ext::add(base, offset);
+  mergedCoord = baseCoord;
+}
+
+void MoverState::calcCoord() {
+  if (homing || frame <= 1) setBaseCoord();
+  const Dim3 previous = mergedCoord;
+  mergedCoord = Dim3Ext::add(movedCoord, baseCoord);
+  if (clamp_) mergedCoord = clamp_(mergedCoord);
+  calcedSpeed =
+      Dim3(mergedCoord.x() - previous.x(), mergedCoord.y() - previous.y(), mergedCoord.z() - previous.z());
+}
+
+void MoverState::step() {
+  calcCoord();
+  for (auto& unit : moverUnitStates_) unit->mover.type->consumer(*this, *unit);
+  // A unit state whose count has run out made its last step just now.
+  std::erase_if(moverUnitStates_, [](const std::unique_ptr<MoverUnitState>& u) { return u->deadCheck(); });
+  if (frame < 0) return;
+  if (visible) {
+    if (const std::optional<double> alpha = holder->drawMoved(mergedCoord, left))
+      holder->lastDrawnAlpha = *alpha;
+  }
+  MoverStateHolderExt::vanishCheck(*holder);
+}
+
+void MoverState::advanceFrame() {
+  frame = frame == INT32_MAX ? INT32_MIN : frame + 1;
+  for (auto& unit : moverUnitStates_) ++unit->t;
+}
+
+void MoverState::reset() {
+  frame = 0;
+  moverUnitStates_.clear();
+  movedCoord = baseCoord = mergedCoord = Dim3::ZERO;
+  left = epcdProvider != nullptr && epcdProvider->isLeft();
+}
+
+void MoverStateHolderExt::vanishCheck(MoverStateHolder& holder) {
+  if (holder.lastDrawnAlpha > 0.0) holder.vanishedFrame = 0;
+  holder.vanishedFrame += 1;
+}
+
+}  // namespace SpaceState

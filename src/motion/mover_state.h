@@ -1,0 +1,131 @@
+#pragma once
+// MoverState: the position of a thing moved by movers (a particle, a dropped item): a base
+// point taken from the provider it belongs to, plus the displacement its movers build up.
+//
+// One frame step (step()), in this order:
+//   1. calcCoord: the base point is taken again (every frame when homing, else only in the
+//      first two frames), then mergedCoord = movedCoord + baseCoord, clamped to the stage.
+//   2. every running unit state steps, in the order they were appended (one whose count has
+//      just run out still steps; it is dropped at the start of the next step).
+//   3. unless frame is negative: the holder draws the thing at mergedCoord (when visible),
+//      then the vanish check counts frames of a fully transparent last draw.
+// So the position drawn in a frame is built from the displacement reached in the previous one.
+// advanceFrame() is the frame proceeder's part: it adds one to frame and to every unit
+// state's t, once per frame however many times the state stepped.
+//
+// Draw keys come from a pool of 100 ("motionstate0" .. "motionstate99") handed out in turn;
+// the pool belongs to the fight (or the preview), not to the process.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/coord_provider.h"
+#include "core/dim3.h"
+#include "motion/mover.h"
+
+namespace SpaceState {
+
+using arithmetic::Dim3;
+
+class MoverState;
+
+// The running state of one mover.
+class MoverUnitState {
+ public:
+  MoverUnitState(MoverState& moverState, const Mover& mover)
+      : moverState(&moverState), mover(mover), a(mover.initialA), v(mover.initialV) {}
+
+  bool deadCheck() const { return mover.frameNum >= 1 && t >= mover.frameNum; }
+
+  MoverState* moverState;
+  Mover mover;
+  double a;
+  double v;
+  std::int32_t t = 0;  // the unit state's frame
+};
+
+// The object that owns a mover state (a particle state, a dropped item's sub-owner).
+class MoverStateHolder {
+ public:
+  virtual ~MoverStateHolder() = default;
+  // Draws the thing at the point (and mirrored when left); returns the opacity the draw had,
+  // or nothing when there was nothing to draw this frame.
+  virtual std::optional<double> drawMoved(const Dim3& mergedCoord, bool left) = 0;
+  std::int32_t vanishedFrame = 0;
+  // The opacity of the last completed draw (1 until something is drawn).
+  double lastDrawnAlpha = 1.0;
+};
+
+// Clamps a point to the stage: x between its limits, y in its depth realm, z in 0..10000.
+using MoverAreaClamp = std::function<Dim3(const Dim3&)>;
+
+// The 100 draw keys, handed out in turn.
+class MoverKeyPool {
+ public:
+  static constexpr std::int32_t SIZE = 100;
+  MoverKeyPool();
+  const std::string& next();
+  std::int32_t count() const { return count_; }
+
+ private:
+  std::array<std::string, SIZE> keys_;
+  std::int32_t count_ = 0;
+};
+
+class MoverState {
+ public:
+  using BaseCoordDecision = std::function<Dim3(const core::CoordAndDirProvider&)>;
+
+  // provider: the owner the thing belongs to, or nullptr (no facing, no base point).
+  // clamp: the fight's stage clamp, or empty (a preview: no clamp).
+  MoverState(MoverStateHolder& holder, const core::CoordAndDirProvider* provider,
+             BaseCoordDecision baseCoordDecision, bool homing, Dim3 adjXYZ, MoverAreaClamp clamp,
+             MoverKeyPool& keys);
+
+  // One new unit state per mover, after those already running.
+  MoverState& appendMover(const std::vector<Mover>& movers);
+  // Drops the running unit states (a particle unit with "mover:clear").
+  void clearMovers() { moverUnitStates_.clear(); }
+
+  void step();
+  void advanceFrame();
+  void calcCoord();
+  void setBaseCoord();
+  void reset();
+
+  bool isLeft() const { return left; }
+  Dim3 speed() const { return calcedSpeed; }
+  Dim3 ggetLandFixedCoord() const { return mergedCoord; }
+  const std::vector<std::unique_ptr<MoverUnitState>>& moverUnitStates() const { return moverUnitStates_; }
+
+  MoverStateHolder* holder;
+  const core::CoordAndDirProvider* epcdProvider;
+  BaseCoordDecision baseCoordDecision;
+  bool homing;
+  Dim3 adjXYZ;
+  bool left = false;
+  Dim3 movedCoord;
+  Dim3 baseCoord;
+  Dim3 mergedCoord;
+  // The last step of mergedCoord (every axis a set value).
+  Dim3 calcedSpeed;
+  std::string uniqueKey;
+  std::string uniqueKeyShade;
+  std::int32_t frame = 0;
+  bool visible = true;
+
+ private:
+  MoverAreaClamp clamp_;
+  std::vector<std::unique_ptr<MoverUnitState>> moverUnitStates_;
+};
+
+struct MoverStateHolderExt {
+  // Counts frames since the last draw with a visible alpha (1 after such a frame).
+  static void vanishCheck(MoverStateHolder& holder);
+};
+
+}  // namespace SpaceState
