@@ -17,9 +17,8 @@ std::int32_t sleepFrameOf(std::string_view raw) {
   for (const std::string& part : core::trim(core::split(raw, ";"))) joined += part;
   return core::isInteger(joined) ? core::toInt(joined) : 0;
 }
-void skip(std::string_view fileName, std::int32_t sectionNo, const std::string& why) {
-  core::log::write(std::string(fileName) + " section " + std::to_string(sectionNo) + ": " + why +
-                   " (skipped)");
+void skip(std::string_view fileName, std::int32_t line, const std::string& why) {
+  core::log::write(std::string(fileName) + ":" + std::to_string(line) + ": " + why + " (section skipped)");
 }
 }  // namespace
 
@@ -28,15 +27,15 @@ EffectSleep::EffectSleep(std::string name, std::string_view raw)
 
 std::optional<EffectArg> EffectArgs::resolve(const AuraContext* ZORQ, std::string_view sectionText,
                                              std::int32_t speedPercent, std::string_view fileName,
-                                             std::int32_t sectionNo) {
+                                             std::int32_t line) {
   const std::vector<std::string> p = core::split(sectionText, "|");
   const std::string kind = core::trim(p[0]);
   if (kind != "p" && kind != "s") {
-    skip(fileName, sectionNo, "p でも s でもない raw = " + std::string(sectionText));
+    skip(fileName, line, "p でも s でもない raw = " + std::string(sectionText));
     return std::nullopt;
   }
   if (p.size() < 3) {
-    skip(fileName, sectionNo, "a section needs kind|name|text: \"" + std::string(sectionText) + "\"");
+    skip(fileName, line, "a section needs kind|name|text: \"" + std::string(sectionText) + "\"");
     return std::nullopt;
   }
   if (kind == "s") return EffectArg(EffectSleep(p[1], p[2]));
@@ -46,25 +45,30 @@ std::optional<EffectArg> EffectArgs::resolve(const AuraContext* ZORQ, std::strin
   try {
     return EffectArg(std::make_unique<Particle>(ZORQ, nameAndSe[0], p[2], hitSe, speedPercent));
   } catch (const std::exception& e) {
-    skip(fileName, sectionNo, "particle \"" + nameAndSe[0] + "\" cannot be built: " + e.what());
+    skip(fileName, line, "particle \"" + nameAndSe[0] + "\" cannot be built: " + e.what());
     return std::nullopt;
   }
 }
 
 std::vector<EffectArg> EffectArgs::parse(const AuraContext* ZORQ, const std::vector<std::string>& lines,
                                          std::int32_t speedPercent, std::string_view fileName) {
+  // "load" and "===" never span the ";" that joins two lines, so both are found line by line,
+  // which also tells on which line of the file each section begins.
   std::vector<std::string> kept;
-  for (const std::string& line : lines) {
-    std::string t = core::trim(line);
-    if (!t.empty()) kept.push_back(std::move(t));
+  std::vector<std::int32_t> sectionLine;
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    std::string t = core::trim(lines[n]);
+    if (t.empty()) continue;
+    t = core::replaceAll(t, "load", "");
+    for (std::size_t at = t.find("==="); at != std::string::npos; at = t.find("===", at + 3))
+      sectionLine.push_back(static_cast<std::int32_t>(n + 1));
+    kept.push_back(std::move(t));
   }
-  std::string text = core::joining(kept, ";");
-  text = core::replaceAll(text, "load", "");
-  const std::vector<std::string> sections = core::split(text, "===");
+  const std::vector<std::string> sections = core::split(core::joining(kept, ";"), "===");
   std::vector<EffectArg> args;
   for (std::size_t i = 1; i < sections.size(); ++i) {
-    if (auto arg = resolve(ZORQ, sections[i], speedPercent, fileName, static_cast<std::int32_t>(i)))
-      args.push_back(std::move(*arg));
+    const std::int32_t line = i - 1 < sectionLine.size() ? sectionLine[i - 1] : 0;
+    if (auto arg = resolve(ZORQ, sections[i], speedPercent, fileName, line)) args.push_back(std::move(*arg));
   }
   return args;
 }

@@ -11,7 +11,7 @@
 //
 // The kind letter stands on the line of its "===" (a "===" alone on its line makes the next
 // section begin with ";"). A section of another kind, one with too few pieces, or a particle
-// whose units cannot be built is logged with the file and the section's number and skipped:
+// whose units cannot be built is logged with the file and the section's line and skipped:
 // the rest of the file loads.
 #include <cstdint>
 #include <memory>
@@ -47,10 +47,10 @@ using EffectArg = std::variant<std::unique_ptr<Particle>, EffectSleep>;
 
 struct EffectArgs {
   // One section (the text between two "==="); nothing for a section that is skipped (logged
-  // naming fileName and the section's number, from 1).
+  // naming fileName and the line on which the section begins).
   static std::optional<EffectArg> resolve(const AuraContext* ZORQ, std::string_view sectionText,
                                           std::int32_t speedPercent, std::string_view fileName = "",
-                                          std::int32_t sectionNo = 0);
+                                          std::int32_t line = 0);
   // Every section of a file's lines, in order.
   static std::vector<EffectArg> parse(const AuraContext* ZORQ, const std::vector<std::string>& lines,
                                       std::int32_t speedPercent, std::string_view fileName = "");
