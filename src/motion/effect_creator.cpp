@@ -46,9 +46,9 @@ EffectCreator::CoordDecision EffectCreator::jointTo(const body::JointLibraryKey*
 }
 
 namespace {
-EffectCreator::ApplyPred ownerOnly(EffectCreator::ApplyPred ownerPred) {
+EffectCreator::ApplyPred ownerOnly(EffectCreator::OwnerPred ownerPred) {
   return [ownerPred = std::move(ownerPred)](const OwnerParticleIF& h) {
-    return h.isOwner() && ownerPred && ownerPred(h);
+    return ownerPred && ownerPred(h.isOwner() ? &h : nullptr);
   };
 }
 EffectCreator::ApplyPred onPose(std::string poseName) {
@@ -72,7 +72,7 @@ EffectCreator EffectCreator::eatOnPose(std::string effectKey, bool homing, Coord
 }
 
 EffectCreator EffectCreator::eat(std::string effectKey, bool homing, CoordDecision coordDecision,
-                                 std::int32_t applyNum, ApplyPred ownerPred,
+                                 std::int32_t applyNum, OwnerPred ownerPred,
                                  const EffectTargetType* targetType, const AuraContext* ZORQ) {
   return EffectCreator(ZORQ, std::move(effectKey), homing, std::move(coordDecision), applyNum,
                        ownerOnly(std::move(ownerPred)), targetType);
@@ -86,7 +86,7 @@ EffectCreator EffectCreator::eatOnPose(std::string effectKey, bool homing, const
 }
 
 EffectCreator EffectCreator::eat(std::string effectKey, bool homing, const body::JointLibraryKey* joint,
-                                 std::int32_t applyNum, ApplyPred ownerPred,
+                                 std::int32_t applyNum, OwnerPred ownerPred,
                                  const EffectTargetType* targetType, const AuraContext* ZORQ) {
   return eat(std::move(effectKey), homing, jointTo(joint, Dim3::DUMMY), applyNum, std::move(ownerPred),
              targetType, ZORQ);
@@ -100,7 +100,7 @@ EffectCreator EffectCreator::eat(std::string effectKey, bool homing, const body:
 
 EffectCreator EffectCreator::eat(std::string effectKey, bool homing, const EffectTargetType* targetType,
                                  const body::JointLibraryKey* joint, Dim3 coord, std::int32_t applyNum,
-                                 ApplyPred ownerPred, const AuraContext* ZORQ) {
+                                 OwnerPred ownerPred, const AuraContext* ZORQ) {
   return eat(std::move(effectKey), homing, jointTo(joint, coord), applyNum, std::move(ownerPred), targetType,
              ZORQ);
 }

@@ -81,6 +81,8 @@ class EffectCreator {
   // A particle condition: which particles of an effect get a firing.
   using ParticlePred = std::function<bool(const ParticleStateIF&)>;
   using Pair = std::pair<ParticlePred, EffectCreator>;
+  // An owner condition: asked with the holder when it is an owner, with nullptr otherwise.
+  using OwnerPred = std::function<bool(const OwnerParticleIF* owner)>;
 
   // A null zoom or flash: Zoom::ONE and Flash::ZERO.
   EffectCreator(const AuraContext* ZORQ, std::string effectKey, bool homing, CoordDecision coordDecision,
@@ -109,15 +111,15 @@ class EffectCreator {
   static EffectCreator eatOnPose(std::string effectKey, bool homing, CoordDecision coordDecision,
                                  std::int32_t applyNum, std::string poseName,
                                  const EffectTargetType* targetType, const AuraContext* ZORQ);
-  // Owner rows: fires while the owner condition holds (never for a holder that is no owner).
+  // Owner rows: fires while the owner condition holds.
   static EffectCreator eat(std::string effectKey, bool homing, CoordDecision coordDecision,
-                           std::int32_t applyNum, ApplyPred ownerPred, const EffectTargetType* targetType,
+                           std::int32_t applyNum, OwnerPred ownerPred, const EffectTargetType* targetType,
                            const AuraContext* ZORQ);
   static EffectCreator eatOnPose(std::string effectKey, bool homing, const body::JointLibraryKey* joint,
                                  std::int32_t applyNum, std::string poseName,
                                  const EffectTargetType* targetType, const AuraContext* ZORQ);
   static EffectCreator eat(std::string effectKey, bool homing, const body::JointLibraryKey* joint,
-                           std::int32_t applyNum, ApplyPred ownerPred, const EffectTargetType* targetType,
+                           std::int32_t applyNum, OwnerPred ownerPred, const EffectTargetType* targetType,
                            const AuraContext* ZORQ);
   // Every frame, on the host owner (the fighter action table).
   static EffectCreator eat(std::string effectKey, bool homing, const body::JointLibraryKey* joint,
@@ -125,7 +127,7 @@ class EffectCreator {
   // The joint plus an offset (motion files).
   static EffectCreator eat(std::string effectKey, bool homing, const EffectTargetType* targetType,
                            const body::JointLibraryKey* joint, Dim3 coord, std::int32_t applyNum,
-                           ApplyPred ownerPred, const AuraContext* ZORQ);
+                           OwnerPred ownerPred, const AuraContext* ZORQ);
   // A fixed point (hits); the holder is ignored.
   static EffectCreator hitEat(std::string effectKey, bool homing, Dim3 coord, std::int32_t applyNum,
                               const AuraContext* ZORQ, const render::Zoom* addZoom,

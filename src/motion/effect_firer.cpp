@@ -6,12 +6,13 @@
 
 namespace motion {
 
-void CountingEffectFirer::appendFires(const EffectSpawnPack& pack) {
-  for (const EffectSpawn& spawn : pack.effectCreators) {
+void CountingEffectFirer::appendFires(const Aura::EffectCreatorPack& pack) {
+  for (const Aura::EffectCreator& creator : pack.effectCreators) {
     ++fired;
-    if (exists_ && !exists_(spawn.effectKey)) {
+    const bool exists = exists_ ? exists_(creator.effectKey) : (!creator.ZORQ || creator.effect() != nullptr);
+    if (!exists) {
       ++unknown;
-      core::log::write("no effect \"" + spawn.effectKey + "\": its firing is counted as done");
+      core::log::write("no effect \"" + creator.effectKey + "\": its firing is counted as done");
     }
   }
 }

@@ -1,8 +1,8 @@
 #pragma once
-// EffectFirer: where a motion state hands the effect spawns of each unit that
-// becomes current: a fighter's action state's effect manager, which fires them
-// from its next run on. The effect system plugs in here; until it exists,
-// CountingEffectFirer stands in.
+// EffectFirer: where a motion state hands the effect creators of each unit that
+// becomes current: a fighter's action state's effect manager, which turns them
+// into firings from its next run on. The effect manager plugs in here; until it
+// exists, CountingEffectFirer stands in.
 //
 // A firer may know the fighter it fires for (owner()): a motion state then
 // takes that fighter's position, facing and draw state as its own.
@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "core/coord_provider.h"
-#include "motion/effect_spawn.h"
+#include "motion/effect_creator.h"
 
 namespace body {
 struct DrawOwner;
@@ -30,9 +30,9 @@ class MotionOwner : public core::CoordAndDirProvider {
 class EffectFirer {
  public:
   virtual ~EffectFirer() = default;
-  // One firing per spawn of the pack, in order. Called in the frame the unit
+  // One firing per creator of the pack, in order. Called in the frame the unit
   // starts; the pack belongs to the motion and outlives every firing.
-  virtual void appendFires(const EffectSpawnPack& pack) = 0;
+  virtual void appendFires(const Aura::EffectCreatorPack& pack) = 0;
   // The fighter this firer fires for; nullptr for none (a preview).
   virtual const MotionOwner* owner() const { return nullptr; }
 };
@@ -42,13 +42,14 @@ class EffectFirer {
 // stop a fight.
 class CountingEffectFirer : public EffectFirer {
  public:
-  // Whether an effect of the key exists; none given: every key exists.
+  // Whether an effect of the key exists; none given: the creator's own lookup
+  // tells (a creator built without a catalogue names an existing effect).
   using EffectExists = std::function<bool(std::string_view effectKey)>;
 
   explicit CountingEffectFirer(EffectExists exists = {}, const MotionOwner* owner = nullptr)
       : exists_(std::move(exists)), owner_(owner) {}
 
-  void appendFires(const EffectSpawnPack& pack) override;
+  void appendFires(const Aura::EffectCreatorPack& pack) override;
   const MotionOwner* owner() const override { return owner_; }
 
   // Every firing, unknown keys included.

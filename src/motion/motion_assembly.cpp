@@ -58,7 +58,7 @@ Motion& MotionChainArgPack::apply(Motion& motion, const std::vector<MotionChainA
   add(motion.make<MCA::McaAlpha>(alpha), levelOfAlpha, args, motion);
   add(motion.make<MCA::McaFlash>(flashP, flashR, flashG, flashB), levelOfFlash, args, motion);
   try {
-    add(motion.make<MCA::McaAat>(aats), levelOfAat, args, motion);
+    add(motion.make<MCA::McaAat>(aats, motion.ctx.aura), levelOfAat, args, motion);
   } catch (const core::IllegalStateException&) {
     motion.log("an effect spawn names a target that does not exist; the load stops here");
     throw;

@@ -65,9 +65,10 @@ void MotionChainArg::McaFlash::invoke(MotionSnap& snap) const {
   snap.flash = render::Flash(power, color);
 }
 
-MotionChainArg::McaAat::McaAat(const std::vector<McapEffectAndTarget>& list) : MotionChainArg(&Kind::AAT) {
+MotionChainArg::McaAat::McaAat(const std::vector<McapEffectAndTarget>& list, const Aura::AuraContext* ZORQ)
+    : MotionChainArg(&Kind::AAT) {
   aats.reserve(list.size());
-  for (const McapEffectAndTarget& piece : list) aats.push_back(toAat(piece));
+  for (const McapEffectAndTarget& piece : list) aats.push_back(toAat(piece, ZORQ));
 }
 
 void MotionChainArg::McaAat::invoke(MotionSnap& snap) const {
@@ -75,15 +76,15 @@ void MotionChainArg::McaAat::invoke(MotionSnap& snap) const {
   creators.insert(creators.end(), aats.begin(), aats.end());
 }
 
-EffectSpawn MotionChainArg::McaAat::toAat(const McapEffectAndTarget& piece) {
-  EffectSpawn spawn;
-  spawn.effectKey = text::upper(piece.auraKey);
-  spawn.homing = McapEffectAndTarget::parceHoming(piece.homing);
-  spawn.targetType = McapEffectTargetType::parse(piece.targetType);
-  spawn.joint = body::JointLibrary::Key::valueOf(text::upper(piece.joint));
-  spawn.coord = arithmetic::Dim3(piece.xyz[0], piece.xyz[1], piece.xyz[2]);
-  spawn.applyNum = piece.applyNum;
-  return spawn;
+Aura::EffectCreator MotionChainArg::McaAat::toAat(const McapEffectAndTarget& piece,
+                                                  const Aura::AuraContext* ZORQ) {
+  const McapEffectTargetType* target = McapEffectTargetType::parse(piece.targetType);
+  return Aura::EffectCreator::eat(
+      text::upper(piece.auraKey), McapEffectAndTarget::parceHoming(piece.homing),
+      Aura::EffectTargetType::valueOf(target->name()),
+      body::JointLibrary::Key::valueOf(text::upper(piece.joint)),
+      arithmetic::Dim3(piece.xyz[0], piece.xyz[1], piece.xyz[2]), piece.applyNum,
+      [](const Aura::OwnerParticleIF*) { return true; }, ZORQ);
 }
 
 void MotionChainArg::McaSE::invoke(MotionSnap& snap) const {

@@ -14,7 +14,7 @@
 #include "body/parts_library.h"
 #include "core/angle.h"
 #include "core/kelvane_enum.h"
-#include "motion/effect_spawn.h"
+#include "motion/effect_creator.h"
 #include "motion/mcap_effect_and_target.h"
 #include "motion/motion_load_context.h"
 #include "render/color.h"
@@ -153,13 +153,15 @@ class MotionChainArg::McaAat final : public MotionChainArg {
  public:
   // Throws IllegalStateException "存在しない target = $target" for a target
   // that names no target kind.
-  explicit McaAat(const std::vector<McapEffectAndTarget>& list);
-  std::vector<EffectSpawn> aats;
+  McaAat(const std::vector<McapEffectAndTarget>& list, const Aura::AuraContext* ZORQ);
+  std::vector<Aura::EffectCreator> aats;
   void invoke(MotionSnap& snap) const override;
 
-  // The spawn of one piece: the key upper-cased, homing and target parsed, the
-  // joint by its upper-cased name (none for a name that is no joint).
-  static EffectSpawn toAat(const McapEffectAndTarget& piece);
+  // The creator of one piece: the key upper-cased, homing and target parsed, the
+  // joint by its upper-cased name (none for a name that is no joint: the
+  // spawner's own point), the offset mirrored with the spawner; every owner
+  // qualifies (motion files have no condition syntax).
+  static Aura::EffectCreator toAat(const McapEffectAndTarget& piece, const Aura::AuraContext* ZORQ);
 };
 
 // The sound the unit plays when it starts; nullptr for a key the catalogue

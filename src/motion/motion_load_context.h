@@ -15,6 +15,10 @@ class InOutManagerFP;
 class KelvaneSoundFP;
 }  // namespace sys
 
+namespace Aura {
+struct AuraContext;
+}
+
 namespace motion {
 
 struct MotionLoadContext {
@@ -28,6 +32,8 @@ struct MotionLoadContext {
   const body::PartsLibrary* partsLibrary = nullptr;
   // The sound effect of a key, or nullptr; no lookup: no sounds.
   SoundLookup sound;
+  // The effects that units' spawns fire, looked up by key; nullptr: none known yet.
+  const Aura::AuraContext* aura = nullptr;
   // Where the pose name of every section is noted; nullptr: nowhere.
   core::ConcurrentHashSet<std::string>* usedPoses = nullptr;
   // Units keep the full poses they were assembled from once the motion is

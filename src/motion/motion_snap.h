@@ -27,7 +27,7 @@
 #include "body/pmex_property.h"
 #include "body/solved_pose.h"
 #include "motion/chainable_unit.h"
-#include "motion/effect_spawn.h"
+#include "motion/effect_creator.h"
 #include "render/alpha.h"
 #include "render/flash.h"
 #include "render/render_to_info.h"
@@ -72,7 +72,7 @@ class MotionSnap : public Chainable::ChainableUnit<Motion, MotionSnap> {
   render::Zoom zoom = render::Zoom::ONE;
   render::Alpha alpha = render::Alpha::ONE;
   render::Flash flash = render::Flash::ZERO;
-  EffectSpawnPack effectCreatorPack;
+  Aura::EffectCreatorPack effectCreatorPack;
   // None when the section gave no hit label (every gradation unit).
   std::optional<std::string> hitLabel;
   const sys::KelvaneSoundFP* hitSe = nullptr;

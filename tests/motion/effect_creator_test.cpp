@@ -56,7 +56,7 @@ int framesUntilDead(RecordingFire& fire, Holder& h, int limit = 20) {
   return frames;
 }
 
-const auto always = [](const OwnerParticleIF&) { return true; };
+const auto always = [](const OwnerParticleIF*) { return true; };
 
 TEST(EffectCreatorTest, AMotionFileCreatorOfThreeStartsThreeEffectsInThreeFrames) {
   Holder h;
@@ -90,14 +90,23 @@ TEST(EffectCreatorTest, APoseCreatorFiresOnlyInTheFrameTheMotionChangesToThePose
   EXPECT_EQ(fired, (std::vector<int>{2, 6}));
 }
 
-TEST(EffectCreatorTest, OwnerConditionsNeverHoldForAHolderThatIsNoOwner) {
+TEST(EffectCreatorTest, OwnerConditionsAreAskedWithNoOwnerForAHolderThatIsNone) {
   Holder h;
   h.owner = false;
-  const EffectCreator c =
-      EffectCreator::eat("FIRE", false, nullptr, 1, always, &EffectTargetType::HOST_OWNER, nullptr);
+  std::vector<const OwnerParticleIF*> asked;
+  const EffectCreator c = EffectCreator::eat(
+      "FIRE", false, nullptr, 2,
+      [&](const OwnerParticleIF* o) {
+        asked.push_back(o);
+        return o != nullptr;
+      },
+      &EffectTargetType::HOST_OWNER, nullptr);
   RecordingFire fire(c, h);
   fire.run();
-  EXPECT_EQ(fire.appliedNum, 0);
+  h.owner = true;
+  fire.run();
+  EXPECT_EQ(asked, (std::vector<const OwnerParticleIF*>{nullptr, &h}));
+  EXPECT_EQ(fire.appliedNum, 1);
 }
 
 TEST(EffectCreatorTest, TheTargetTypeIsHandedToTheStart) {

@@ -282,6 +282,15 @@ TEST_F(MotionAssembly, JointNamesThatAreNoKeysAreLoggedAndDropped) {
   EXPECT_TRUE(log.contains("HIP は JointLibrary.Key に含まれません"));
 }
 
+// Places each joint at x = 1000 x its ordinal; without a joint, at (-1, -1, -1).
+struct JointProbe : Aura::EPCDprovider {
+  arithmetic::Dim3 ggetLandFixedCoord() const override { return {-1, -1, -1}; }
+  bool isLeft() const override { return false; }
+  arithmetic::Dim3 jointLandFixedCoord(const body::JointLibraryKey* joint) const override {
+    return joint ? arithmetic::Dim3(1000.0 * joint->ordinal(), 0, 0) : ggetLandFixedCoord();
+  }
+};
+
 TEST_F(MotionAssembly, EffectSpawns) {
   const auto m = body.motion(
       "===\nL0*st001*1;aura:fire_ball, h, ne, wrist_r, 10*0*20, 2;aura:ice, -, ho, x\n"
@@ -293,15 +302,16 @@ TEST_F(MotionAssembly, EffectSpawns) {
   ASSERT_EQ(spawns.size(), 2u);
   EXPECT_EQ(spawns[0].effectKey, "FIRE_BALL");
   EXPECT_TRUE(spawns[0].homing);
-  EXPECT_EQ(spawns[0].targetType, &motion::McapEffectTargetType::NEAREST_ENEMY);
-  EXPECT_EQ(spawns[0].joint, &JK::WRIST_R);
-  EXPECT_EQ(spawns[0].coord, arithmetic::Dim3(10, 0, 20));
+  EXPECT_EQ(spawns[0].targetType, &Aura::EffectTargetType::NEAREST_ENEMY);
+  // From the wrist, at the offset (the probe places each joint by its ordinal).
+  const JointProbe probe;
+  EXPECT_EQ(spawns[0].coordDecision(probe), arithmetic::Dim3(1000.0 * JK::WRIST_R.ordinal() + 10, 0, 20));
   EXPECT_EQ(spawns[0].applyNum, 2);
   EXPECT_EQ(spawns[1].effectKey, "ICE");
   EXPECT_FALSE(spawns[1].homing);
-  EXPECT_EQ(spawns[1].targetType, &motion::McapEffectTargetType::HOST_OWNER);
-  EXPECT_EQ(spawns[1].joint, nullptr);
-  EXPECT_EQ(spawns[1].coord, arithmetic::Dim3::ZERO);
+  EXPECT_EQ(spawns[1].targetType, &Aura::EffectTargetType::HOST_OWNER);
+  // No joint: the spawner's own point, no offset.
+  EXPECT_EQ(spawns[1].coordDecision(probe), arithmetic::Dim3(-1, -1, -1));
   EXPECT_EQ(spawns[1].applyNum, 1);
   // A default spawn goes with every later unit; a level-0 one with none.
   for (std::size_t i = 1; i < 4; ++i) {
