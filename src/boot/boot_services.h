@@ -1,7 +1,7 @@
 #pragma once
 // What the boot asks of the world outside the system object: the game server's calls (remote
 // settings, maintenance, the server's date and weekday) and the single steps whose owners are
-// other subsystems (action aliases, the CPU brain's log, effects, frame pacing, the user's
+// other subsystems (action aliases, the CPU brain's log, frame pacing, the user's
 // defaults, friends, lottery rates, persons for fights). The system object is given one, as it
 // is given its asset store and HTTP client, and the boot only ever calls through it:
 //
@@ -34,7 +34,6 @@ class BootServices {
   // ---------------------------------------------------------------- other subsystems' steps
   virtual plat::Task<> actionAliasesPrepare() = 0;
   virtual plat::Task<> legacyLogLoad() = 0;
-  virtual plat::Task<> loadEffects() = 0;
   virtual void forceRenderStart(plat::Clock& clock) = 0;
   virtual void loadAfterUserLoaded() = 0;
   virtual void startFriendLoads() = 0;

@@ -47,9 +47,6 @@ plat::Task<> StandInBootSteps::actionAliasesPrepare() {
 plat::Task<> StandInBootSteps::legacyLogLoad() {
   co_return;
 }
-plat::Task<> StandInBootSteps::loadEffects() {
-  co_return;
-}
 void StandInBootSteps::forceRenderStart(plat::Clock& clock) {
   clock.setTargetFrameRate(30);
 }

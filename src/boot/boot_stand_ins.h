@@ -11,8 +11,8 @@
 //                            no server date, no lottery weekday
 //   StandInViewParam         the screen-to-screen state the boot writes into
 //   StandInBootSteps         the other single calls of the boot (action aliases, CPU log,
-//                            effects, frame pacing, user defaults, friend loads, lottery rates,
-//                            persons for fights)
+//                            frame pacing, user defaults, friend loads, lottery rates, persons
+//                            for fights)
 //   StandInBootServices      the boot's services (boot_services.h) over StandInServer and
 //                            StandInBootSteps
 //
@@ -68,7 +68,6 @@ struct StandInBootSteps {
   static std::string summary();
   static plat::Task<> actionAliasesPrepare();
   static plat::Task<> legacyLogLoad();
-  static plat::Task<> loadEffects();
   // The page framework's frame pacing holds 30 frames a second until the player's settings
   // say otherwise; until it exists the engine's own limiter holds that rate.
   static void forceRenderStart(plat::Clock& clock);
@@ -93,7 +92,6 @@ class StandInBootServices final : public BootServices {
   }
   plat::Task<> actionAliasesPrepare() override { return StandInBootSteps::actionAliasesPrepare(); }
   plat::Task<> legacyLogLoad() override { return StandInBootSteps::legacyLogLoad(); }
-  plat::Task<> loadEffects() override { return StandInBootSteps::loadEffects(); }
   void forceRenderStart(plat::Clock& clock) override { StandInBootSteps::forceRenderStart(clock); }
   void loadAfterUserLoaded() override { StandInBootSteps::loadAfterUserLoaded(); }
   void startFriendLoads() override { StandInBootSteps::startFriendLoads(); }

@@ -6,6 +6,8 @@
 #include "body/parts_library.h"
 #include "media/audio_manager.h"
 #include "media/in_out_manager_fp.h"
+#include "motion/aura_context.h"
+#include "motion/effect.h"
 #include "motion/motion_load_context.h"
 #include "motion/motions.h"
 #include "platform/asset_store.h"
@@ -26,6 +28,17 @@
 #include "platform/waits.h"
 #include "system/const.h"
 #include "system/tree_loader_ext.h"
+
+namespace {
+plat::Task<Library::Row<Aura::Effect>> loadEffectVariant(const Aura::AuraContext* aura,
+                                                         sys::InOutManagerFP* io, std::string fullPath,
+                                                         std::int32_t speedPercent) {
+  auto effect = std::make_unique<Aura::Effect>(aura, std::move(fullPath), speedPercent);
+  auto load = effect->load(io);
+  co_await load;
+  co_return core::makeOwned(std::move(effect));
+}
+}  // namespace
 
 namespace sys {
 
@@ -114,6 +127,27 @@ void ZorqSystem::onCreate() {
   parts.userLibrary = userLibrary;
 
   effectSubAsset = std::make_unique<render::EffectSubAsset>(effectFullPathMap);
+  auraContext = std::make_unique<Aura::AuraContext>();
+  {
+    render::EffectSubAsset* effects = effectSubAsset.get();
+    render::ParticleImageAssets* images = particleImageAssets;
+    render::SeAssets* sounds = seAssets;
+    auraContext->effect = [effects](const std::string& key) -> const Aura::Effect* {
+      return effects->get(key);
+    };
+    auraContext->particleImage = [images](const std::string& key) -> const render::ParticleImage* {
+      return images ? images->get(key) : nullptr;
+    };
+    auraContext->sound = [sounds](const std::string& key) -> const KelvaneSoundFP* {
+      return sounds ? sounds->get(key) : nullptr;
+    };
+    // Speed variants ("FIRE_BALL@50") are made from the same file on first use.
+    const Aura::AuraContext* aura = auraContext.get();
+    InOutManagerFP* files = io;
+    effectSubAsset->setLoader([aura, files](std::string fullPath, std::int32_t speedPercent) {
+      return loadEffectVariant(aura, files, std::move(fullPath), speedPercent);
+    });
+  }
   // Body types load their motions per size, after their poses.
   motion::Motions::installInto(bodyTypeLibrary->loaders(), motionLoadContext());
 
@@ -121,7 +155,7 @@ void ZorqSystem::onCreate() {
   parts.ioLoad = loadFileSystem();
   parts.actionAliasesPrepare = services_->actionAliasesPrepare();
   parts.legacyLogLoad = services_->legacyLogLoad();
-  parts.loadEffects = services_->loadEffects();
+  parts.loadEffects = loadEffects();
   loadingProcessTree = Kelvane::LoadingProcessTree::systemLoading(io, std::move(parts));
 }
 
@@ -271,8 +305,23 @@ body::BodyLoadContext ZorqSystem::bodyLoadContext() {
   return body::BodyLoadContext{io, partsLibrary, bodyTypeLibrary, &fightDataLoadProgress};
 }
 
+plat::Task<> ZorqSystem::loadEffects() {
+  render::EffectSubAsset* effects = effectSubAsset.get();
+  core::Map<std::string, std::string>* paths = &effectFullPathMap;
+  Aura::Effects::Catalogue catalogue{
+      [effects] { return effects->map.Count() == 0; },
+      [effects, paths](const std::string& key, std::unique_ptr<Aura::Effect> effect,
+                       const std::string& path) {
+        effects->set(key, core::makeOwned(std::move(effect)));
+        paths->set(key, path);
+      }};
+  auto load = Aura::Effects::loadEffects(auraContext.get(), io, std::move(catalogue));
+  co_await load;
+}
+
 motion::MotionLoadContext ZorqSystem::motionLoadContext() {
   motion::MotionLoadContext ctx;
+  ctx.aura = auraContext.get();
   ctx.io = io;
   ctx.partsLibrary = partsLibrary;
   render::SeAssets* seAssets = this->seAssets;

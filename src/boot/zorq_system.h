@@ -47,7 +47,8 @@ struct MotionLoadContext;
 }
 namespace Aura {
 class Effect;
-}
+struct AuraContext;
+}  // namespace Aura
 namespace render {
 class BgmLibrary;
 class SeAssets;
@@ -129,6 +130,9 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   // The effects by key, filled by the effect-file load.
   std::unique_ptr<render::EffectSubAsset> effectSubAsset;
   core::Map<std::string, std::string> effectFullPathMap;
+  // What effects, particles and effect creators look up: the effects, particle images and
+  // sound effects above.
+  std::unique_ptr<Aura::AuraContext> auraContext;
 
   std::unique_ptr<Kelvane::LoadingProcessTree> loadingProcessTree;
   // The running fights' facilitators by id; made when the system object wakes.
@@ -163,6 +167,8 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   // catalogue and the process-wide used-pose set (Motions::usedPoses). Read when called: call
   // it once they exist.
   motion::MotionLoadContext motionLoadContext();
+  // Every effect file of "aura/effect/", once per run (boot phase 03).
+  plat::Task<> loadEffects();
 
   // The stored parameter of a launch URL's specific part: the text after its one "=", or
   // nothing when it has no "=" or more than one.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "body/body_type_library.h"
@@ -13,6 +14,7 @@
 #include "body/parts_library.h"
 #include "media/audio_manager.h"
 #include "media/in_out_manager_fp.h"
+#include "motion/effect.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/headless/log_capture.h"
 #include "platform/headless/memory_asset_store.h"
@@ -207,6 +209,45 @@ TEST_F(Boot, LoadsTheCataloguesAndFilesTheSoundsWithTheAudioManager) {
   EXPECT_TRUE(logs.contains("se_tapという名前のSEがありません"));
 }
 
+// The effect files load at boot over the particle images and sounds already loaded; a speed
+// variant is made from the same file on first use.
+TEST_F(Boot, LoadsTheEffectFilesOverTheParticleImagesAndSounds) {
+  Const::Const::setOsType(&Const::OsType::OTHER);
+  store.putText("assets/addresses.txt",
+                "assets/addresses.txt\nassets/compressedText.txt\nassets/graphic/shade.png\n"
+                "assets/sound/SE/se_tap.wav\nassets/aura/particleImage/50/spark.png\n"
+                "assets/aura/effect/HIT.txt\nassets/aura/effect/BROKEN.txt");
+  store.putText("assets/compressedText.txt",
+                "assets/aura/effect/HIT.txt-QzvKV-===p|SPARK@se_tap|$spark*4\n===s|w|2-QzvF-"
+                "assets/aura/effect/BROKEN.txt-QzvKV-===x|Y|1\n===p|OK|$none");
+  store.putTexture("assets/aura/particleImage/50/spark.png", 16, 16);
+  ZorqSystem& z = create();
+  z.startTask(z.load());
+  runUntilLoaded(z);
+  ASSERT_TRUE(z.iisLoaded());
+
+  const Aura::Effect* hit = z.effectSubAsset->get("HIT");
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(*z.effectFullPathMap.find("HIT"), "aura/effect/HIT.txt");
+  ASSERT_TRUE(hit->effectArgs);
+  ASSERT_EQ(hit->effectArgs->size(), 2u);
+  const Aura::Particle& spark = *std::get<std::unique_ptr<Aura::Particle>>((*hit->effectArgs)[0]);
+  EXPECT_EQ(spark.hitSe, z.seAssets->get("se_tap"));
+  ASSERT_NE(spark.get("root")->particleImage, nullptr);
+  EXPECT_EQ(spark.get("root")->particleImage, z.particleImageAssets->get("spark"));
+  // A bad section is logged and skipped; the rest of the file loads.
+  ASSERT_NE(z.effectSubAsset->get("BROKEN"), nullptr);
+  EXPECT_EQ(z.effectSubAsset->get("BROKEN")->effectArgs->size(), 1u);
+  EXPECT_TRUE(logs.contains("aura/effect/BROKEN.txt:1: p でも s でもない raw = x|Y|1;"));
+
+  plat::TaskHandle variant = z.startTask(z.effectSubAsset->ggetOrCreate("HIT@50"));
+  for (int i = 0; i < 100 && !variant.done(); ++i) engine.tick();
+  const Aura::Effect* slow = z.effectSubAsset->get("HIT@50");
+  ASSERT_NE(slow, nullptr);
+  EXPECT_EQ(slow->speedPercent, 50);
+  EXPECT_EQ(std::get<std::unique_ptr<Aura::Particle>>((*slow->effectArgs)[0])->get("root")->frameNum, 8);
+}
+
 TEST_F(Boot, CardModeSkipsFightDataButCompletesIt) {
   Const::Const::setLaunchType(&Const::LaunchType::CARD_MODE);
   ZorqSystem& z = create();
@@ -264,9 +305,6 @@ class ScriptedServices final : public sys::BootServices {
   plat::Task<> legacyLogLoad() override {
     return note("cpu log", [] {});
   }
-  plat::Task<> loadEffects() override {
-    return note("effects", [] {});
-  }
   void forceRenderStart(plat::Clock& clock) override {
     calls.push_back("pacing");
     clock.setTargetFrameRate(60);
@@ -305,7 +343,7 @@ TEST_F(Boot, AnotherServerSlotsInWithoutTouchingTheBoot) {
   ASSERT_TRUE(z.iisLoaded());
   // In the boot's order; the loading tree's three steps run inside it.
   EXPECT_EQ(server.calls,
-            (std::vector<std::string>{"remote", "pacing", "maintenance", "aliases", "cpu log", "effects",
+            (std::vector<std::string>{"remote", "pacing", "maintenance", "aliases", "cpu log",
                                       "user defaults", "date", "friends", "weekday", "rates", "persons"}));
   ASSERT_FALSE(seen.empty());
   EXPECT_EQ(seen.front(), 7);
