@@ -1,6 +1,8 @@
 // Effect files: their sections, and loading every file of the effect folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@
 #include "platform/headless/log_capture.h"
 #include "platform/headless/memory_asset_store.h"
 #include "platform/task_handle.h"
+#include "render/particle_image.h"
 
 namespace {
 
@@ -143,6 +146,38 @@ TEST_F(EffectLoadTest, NoEffectFolderLoadsNothing) {
   files({{"other/x.txt", "hello"}});
   run(Effects::loadEffects(&ctx, io, catalogue()));
   EXPECT_TRUE(effects.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The sample effects parse without a skipped section, and every image they name is a particle
+// image of the sample assets.
+TEST(SampleEffects, ParseCleanlyAndNameExistingImages) {
+  const std::string root = std::string(VOP_SOURCE_DIR) + "/assets/aura/";
+  std::map<std::string, bool> images;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root + "particleImage"))
+    if (entry.path().extension() == ".png") images[entry.path().stem().string()] = true;
+  Aura::AuraContext ctx;
+  std::vector<std::string> named;
+  ctx.particleImage = [&named](const std::string& key) -> const render::ParticleImage* {
+    named.push_back(key);
+    return nullptr;
+  };
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(root + "effect")) {
+    std::ifstream in(entry.path());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    plat::headless::LogCapture log;
+    const auto args = Aura::EffectArgs::parse(&ctx, lines, 100, entry.path().string());
+    EXPECT_FALSE(args.empty()) << entry.path();
+    EXPECT_TRUE(log.lines().empty()) << entry.path() << ": " << (log.lines().empty() ? "" : log.lines()[0]);
+    ++files;
+  }
+  EXPECT_GE(files, 2);
+  for (const std::string& key : named) EXPECT_TRUE(images.count(key)) << key;
 }
 
 }  // namespace
