@@ -50,6 +50,8 @@ def kind_of(relative):
         return ["side_file"]
     if "faceParts/" in relative:
         return ["face_units"]
+    if relative.startswith("aura/effect/"):
+        return ["effect_file", "particle_text"]
     if relative.startswith("property/"):
         return ["property", "tips"]
     return []
