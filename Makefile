@@ -41,7 +41,7 @@ bench: deps
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOP_FUZZ=ON \
 	  -DVOP_TESTS=OFF -DVOP_SDL=OFF
-	cmake --build build/fuzz -j $(FUZZ_JOBS) --target fuzz_all
+	cmake --build build/fuzz -j $(FUZZ_JOBS)
 
 fuzz-run: fuzz
 	bash scripts/run_fuzz.sh
