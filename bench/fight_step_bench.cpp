@@ -24,6 +24,7 @@
 #include "fight/team.h"
 #include "fight/team_state.h"
 #include "fight/world_state.h"
+#include "tests/fight/inert_owner.h"
 
 namespace {
 
@@ -69,9 +70,9 @@ class IdleInfo final : public OwnerInfo {
   bool showHP() const override { return true; }
 };
 
-class IdleOwner final : public Owner {
+class IdleOwner final : public fight::testing::InertOwner {
  public:
-  explicit IdleOwner(Fight* fight) : Owner(fight, "enemy", nullptr) {
+  explicit IdleOwner(Fight* fight) : InertOwner(fight, "enemy", nullptr) {
     buildOwner(&kStand);
     keyState = std::make_unique<IdleKeys>();
   }
@@ -83,22 +84,8 @@ class IdleOwner final : public Owner {
     if (!actionState) actionState = std::make_unique<IdleState>(&owner);
     actionState->frame = 0;
   }
-  Owner* initialHost() override { return this; }
-  bool hasHost() const override { return false; }
-  OwnerProvider* ggetProvider() const override { return provider; }
-  bool motionIsEnd() const override { return false; }
-  bool matchPose(std::string_view) const override { return false; }
-  bool motionChangedAndMatchPose(std::string_view) const override { return false; }
-  bool hitLabelChangedAndMatch(std::string_view) const override { return false; }
-  const ActionType& actionType() const override { return ActionType::PLANE; }
-  const body::Pose* pose() const override { return nullptr; }
-  const body::BodyType* bodyType() const override { return nullptr; }
-  const body::BodySize* bodySize() const override { return nullptr; }
-  const DropItemPack* ggetDownDropItemPack() const override { return nullptr; }
-  const DropItemPack* ggetDeadDropItemPack() const override { return nullptr; }
   double changedValueOf(OwnerStatus) const override { return 0; }
   double defaultValueOf(OwnerStatus) const override { return 100; }
-  double formerMentalValue() const override { return 0; }
   std::optional<double> commandChargeOf(const ActionAlias*) const override { return std::nullopt; }
 };
 

@@ -34,6 +34,7 @@
 #include "fight/trans.h"
 #include "fight/trans_state.h"
 #include "fight/world_state.h"
+#include "tests/fight/inert_owner.h"
 
 namespace {
 
@@ -156,10 +157,10 @@ class Info final : public OwnerInfo {
   bool showHP() const override { return true; }
 };
 
-class Walker final : public Owner {
+class Walker final : public fight::testing::InertOwner {
  public:
   Walker(Fight* fight, const Alias* stand, const Masters* m, const Book* book, int phase)
-      : Owner(fight, "walker", nullptr), stand_(stand), m_(m), book_(book) {
+      : InertOwner(fight, "walker", nullptr), stand_(stand), m_(m), book_(book) {
     buildOwner(stand);
     keyState = std::make_unique<WalkKeys>(phase);
   }
@@ -171,22 +172,8 @@ class Walker final : public Owner {
     if (!actionState) actionState = std::make_unique<WalkState>(&owner, stand_, m_, book_);
     actionState->frame = 0;
   }
-  Owner* initialHost() override { return this; }
-  bool hasHost() const override { return false; }
-  OwnerProvider* ggetProvider() const override { return provider; }
-  bool motionIsEnd() const override { return false; }
-  bool matchPose(std::string_view) const override { return false; }
-  bool motionChangedAndMatchPose(std::string_view) const override { return false; }
-  bool hitLabelChangedAndMatch(std::string_view) const override { return false; }
-  const ActionType& actionType() const override { return ActionType::PLANE; }
-  const body::Pose* pose() const override { return nullptr; }
-  const body::BodyType* bodyType() const override { return nullptr; }
-  const body::BodySize* bodySize() const override { return nullptr; }
-  const DropItemPack* ggetDownDropItemPack() const override { return nullptr; }
-  const DropItemPack* ggetDeadDropItemPack() const override { return nullptr; }
   double changedValueOf(OwnerStatus) const override { return 100; }
   double defaultValueOf(OwnerStatus) const override { return 100; }
-  double formerMentalValue() const override { return 0; }
   std::optional<double> commandChargeOf(const ActionAlias*) const override { return std::nullopt; }
 
  private:

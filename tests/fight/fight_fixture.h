@@ -24,6 +24,7 @@
 #include "fight/team.h"
 #include "fight/team_state.h"
 #include "fight/world_state.h"
+#include "inert_owner.h"
 #include "input/key_state_view.h"
 #include "platform/headless/headless_engine.h"
 
@@ -122,10 +123,10 @@ struct OwnerSpec {
   const ActionMap* special = nullptr;
 };
 
-class TestOwner final : public Owner {
+class TestOwner final : public fight::testing::InertOwner {
  public:
   TestOwner(Fight* fight, OwnerSpec spec, std::string name = "player")
-      : Owner(fight, std::move(name), nullptr), spec_(spec) {
+      : InertOwner(fight, std::move(name), nullptr), spec_(spec) {
     buildOwner(&INITIAL);
     keyState = std::make_unique<ScriptedKeys>();
   }
@@ -144,22 +145,8 @@ class TestOwner final : public Owner {
     ++actResets;
   }
   using Owner::actReset;
-  Owner* initialHost() override { return this; }
-  bool hasHost() const override { return false; }
-  OwnerProvider* ggetProvider() const override { return provider; }
-  bool motionIsEnd() const override { return false; }
-  bool matchPose(std::string_view) const override { return false; }
-  bool motionChangedAndMatchPose(std::string_view) const override { return false; }
-  bool hitLabelChangedAndMatch(std::string_view) const override { return false; }
-  const ActionType& actionType() const override { return ActionType::PLANE; }
-  const body::Pose* pose() const override { return nullptr; }
-  const body::BodyType* bodyType() const override { return nullptr; }
-  const body::BodySize* bodySize() const override { return nullptr; }
-  const DropItemPack* ggetDownDropItemPack() const override { return nullptr; }
-  const DropItemPack* ggetDeadDropItemPack() const override { return nullptr; }
   double changedValueOf(OwnerStatus s) const override { return s == OwnerStatus::HP ? hpNow : 0; }
   double defaultValueOf(OwnerStatus s) const override { return s == OwnerStatus::SP ? spMax : 1000; }
-  double formerMentalValue() const override { return 0; }
   std::optional<double> commandChargeOf(const ActionAlias* alias) const override {
     if (alias && alias->is("A")) return gauge;
     return std::nullopt;

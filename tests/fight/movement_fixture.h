@@ -12,6 +12,7 @@
 #include "fight/trans.h"
 #include "fight/trans_state.h"
 #include "fight_fixture.h"
+#include "inert_owner.h"
 
 namespace movetest {
 
@@ -71,10 +72,10 @@ class MActionState final : public OwnerActionState {
   TransState ts;
 };
 
-class Mover final : public Owner {
+class Mover final : public fight::testing::InertOwner {
  public:
   Mover(Fight* fight, const fighttest::Map* plane, const Book* book, const ActionAlias* start)
-      : Owner(fight, "mover", nullptr), plane_(plane), book_(book) {
+      : InertOwner(fight, "mover", nullptr), plane_(plane), book_(book) {
     buildOwner(start);
     keyState = std::make_unique<ScriptedKeys>();
   }
@@ -93,22 +94,9 @@ class Mover final : public Owner {
     ++actResets;
   }
   using Owner::actReset;
-  Owner* initialHost() override { return this; }
-  bool hasHost() const override { return false; }
-  OwnerProvider* ggetProvider() const override { return nullptr; }
-  bool motionIsEnd() const override { return false; }
   bool matchPose(std::string_view p) const override { return p == poseNow; }
-  bool motionChangedAndMatchPose(std::string_view) const override { return false; }
-  bool hitLabelChangedAndMatch(std::string_view) const override { return false; }
-  const ActionType& actionType() const override { return ActionType::PLANE; }
-  const body::Pose* pose() const override { return nullptr; }
-  const body::BodyType* bodyType() const override { return nullptr; }
-  const body::BodySize* bodySize() const override { return nullptr; }
-  const DropItemPack* ggetDownDropItemPack() const override { return nullptr; }
-  const DropItemPack* ggetDeadDropItemPack() const override { return nullptr; }
   double changedValueOf(OwnerStatus s) const override { return s == OwnerStatus::SP ? sp : 1000; }
   double defaultValueOf(OwnerStatus) const override { return 100; }
-  double formerMentalValue() const override { return 0; }
   // Every alias maps to a command whose gauge reads `gauge`.
   std::optional<double> commandChargeOf(const ActionAlias*) const override { return gauge; }
 
