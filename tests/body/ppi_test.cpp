@@ -15,6 +15,7 @@
 #include "core/exceptions.h"
 #include "media/zorq_image_fp.h"
 #include "platform/headless/log_capture.h"
+#include "section_scan.h"
 #include "system/const.h"
 
 namespace {
@@ -249,22 +250,6 @@ TEST(PpiViews, AMissingTypeFallsBackToThePlainSectionsAndNothingIsKeptPerView) {
 
   Ppi empty = bare(PK::NAN_);
   EXPECT_EQ(empty.ggetPropWhenNotExistsThenNoType(0, 0, ""), nullptr);
-}
-
-// The nearest section as the format defines it, one section after another.
-const AzieleSectionProp* nearestByScan(const Ppi& ppi, std::int32_t az, std::int32_t el,
-                                       std::string_view type) {
-  const AzieleSectionProp* best = nullptr;
-  std::int64_t bestDistance = 999999;
-  for (const AzieleSectionProp& sp : ppi.sepaProps) {
-    if (sp.type != type) continue;
-    const std::int64_t d = sp.azieleDist(az, el);
-    if (d < bestDistance) {
-      best = &sp;
-      bestDistance = d;
-    }
-  }
-  return best;
 }
 
 TEST(PpiViews, TheIndexFindsWhatAScanOfEverySectionFinds) {

@@ -29,6 +29,7 @@
 #include "render/common_renderer.h"
 #include "render/draw_queue.h"
 #include "render/scr_manager_fp.h"
+#include "section_scan.h"
 
 namespace {
 
@@ -172,19 +173,6 @@ TEST_F(SampleFighterTest, ItsPersonIsPreparedAndItsStandingPoseDrawnPartByPart) 
 TEST_F(SampleFighterTest, EveryViewOfASweepFindsTheSectionAScanFinds) {
   PersonBody body = PersonBody::body(&BodyTypeLibrary::Key::COMMON, &BodySize::ARIA_SIZE);
   run(body.init(PersonRef{"ARIA", "Aria"}, BodyLoadContext{io, &tables(), &bodyTypes, &progress}));
-  const auto scan = [](const Ppi& ppi, int az, int el, std::string_view type) {
-    const AzieleSectionProp* best = nullptr;
-    std::int64_t bestDistance = 999999;
-    for (const AzieleSectionProp& sp : ppi.sepaProps) {
-      if (sp.type != type) continue;
-      const std::int64_t d = sp.azieleDist(az, el);
-      if (d < bestDistance) {
-        best = &sp;
-        bestDistance = d;
-      }
-    }
-    return best;
-  };
   int parts = 0;
   for (const PK* key : PK::values()) {
     const Ppi* ppi = body.ppiMap.get(tables().get(key));
@@ -193,7 +181,7 @@ TEST_F(SampleFighterTest, EveryViewOfASweepFindsTheSectionAScanFinds) {
     const std::size_t bytes = ppi->viewIndexBytes();
     for (int az = -180; az < 180; ++az) {
       for (int el = -90; el <= 90; ++el) {
-        const AzieleSectionProp* plain = scan(*ppi, az, el, "");
+        const AzieleSectionProp* plain = nearestByScan(*ppi, az, el, "");
         ASSERT_EQ(ppi->ggetPropWhenNotExistsThenNoType(az, el, ""), plain)
             << key->name() << " " << az << "," << el;
         ASSERT_EQ(ppi->ggetPropWhenNotExistsThenNoType(az, el, "T2"), plain)
