@@ -1,11 +1,11 @@
 #pragma once
 // ControlTable: the key-driven entries of a movement or transition
-// specification, by press kind (PRESS, PUSH, DOUBLE_PUSH, RELEASE) and then by
+// description, by press kind (PRESS, PUSH, DOUBLE_PUSH, RELEASE) and then by
 // command. A command keeps the place it first got in its press kind, and its
 // entries keep the order they were added.
 //
 // Why not the input folder's control map group: every fight frame each owner
-// merges the moves and transitions that apply into scratch specifications, so
+// merges the moves and transitions that apply into scratch descriptions, so
 // the table holds plain pointers to entries that master data owns, in fixed
 // per-command slots whose lists keep their capacity when cleared. A steady
 // frame then merges and matches without touching the heap.

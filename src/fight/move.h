@@ -1,5 +1,5 @@
 #pragma once
-// Move: the movement specification an action carries: its ground and whole
+// Move: the movement description an action carries: its ground and whole
 // friction, the landing-height rule, speeds applied while conditions hold,
 // gravity rates, an acceleration and the manual controls through which held
 // keys move the owner.

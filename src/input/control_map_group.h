@@ -1,5 +1,5 @@
 #pragma once
-// ControlMapGroup: the input-driven entries of one movement or transition specification, by
+// ControlMapGroup: the input-driven entries of one movement or transition description, by
 // press kind and command. The fight's movement and transition builders fill groups at start-up
 // (put, putNextAct); every fight frame the fight merges them into fresh ones per fighter and
 // asks which candidates the fighter's keys select now (matchProcStream).
@@ -115,7 +115,7 @@ class ControlMapGroup {
   std::array<Map, 4> maps_;
 };
 
-// Something that owns a control map group (a movement or transition specification).
+// Something that owns a control map group (a movement or transition description).
 template <class Traits>
 class Controllable {
  public:
