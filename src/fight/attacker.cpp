@@ -18,4 +18,15 @@ const core::CoordAndDirProvider* Attacker::cdProvider() const {
   return enforcer;
 }
 
+const SpeedAndDirProvider* Attacker::sdProvider() const {
+  if (SubOwner) return SubOwner;
+  return enforcer;
+}
+
+SpotsProvider* Attacker::hitSpotProvider() const {
+  // A sub-owner's spots list is its own; the attacker only refers to it.
+  if (SubOwner) return const_cast<fight::SubOwner*>(SubOwner);
+  return enforcer;
+}
+
 }  // namespace fight

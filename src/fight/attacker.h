@@ -7,6 +7,8 @@
 namespace fight {
 
 class Owner;
+class SpeedAndDirProvider;
+class SpotsProvider;
 class SubOwner;
 
 class Attacker {
@@ -23,6 +25,12 @@ class Attacker {
   Owner* host() const;
   // Where the hit stands and faces: the sub-owner when there is one, else the enforcer.
   const core::CoordAndDirProvider* cdProvider() const;
+  // Whose speed and facing the hit takes (a knockback relative to the
+  // attacker's motion): the sub-owner when there is one, else the enforcer.
+  const SpeedAndDirProvider* sdProvider() const;
+  // Where the hit's spots are listed: the sub-owner when there is one, else
+  // the enforcer.
+  SpotsProvider* hitSpotProvider() const;
 
   Owner* enforcer;
   const fight::SubOwner* SubOwner;

@@ -34,6 +34,7 @@ Facilitator::Facilitator(FacilitatorPage* fightPage) : fightPage(fightPage) {
   // 5 - 7. Made only after the mode's set-up, which must not reach for them.
   transactionParam = TransactionParam(fight->ZORQ, context, courseKey);
   eventManager = context.createEventManager(*this);
+  if (eventManager) eventManager->facilitator = this;
   if (fightMode == &FightMode::FREE_BATTLE) freeBattleManager = std::make_unique<FreeBattleManager>(this);
   if (fightMode == &FightMode::CHALLENGE_MODE)
     challengeModeManager = std::make_unique<ChallengeModeManager>(this);

@@ -4,7 +4,8 @@
 // one to the fight screen, which hands it to its facilitator.
 //
 // It carries the fight's seeded random source, and what the higher subsystems provide: the event manager,
-// each mode's set-up of teams and world, the transaction user, the course rows and the player's badge box.
+// each mode's set-up of teams and world, the transaction user, the course rows, the player's badge box and
+// the controllers of scripted events.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 namespace fight {
 
 class DropItem;
+class EventControllerSuppliers;
 class Facilitator;
 class FightEventManager;
 class FightMode;
@@ -51,6 +53,10 @@ class FightContext {
   // Whether the player's own record (not the transaction user) holds the badge
   // that this drawn item is.
   virtual bool playerHoldsBadge(const DropItem& badgeItem) = 0;
+  // The system's suppliers of the controllers scripted events lay over a
+  // fighter; null where the game around the fight runs no scripted events (a
+  // request that needs them then fails with IllegalStateException).
+  virtual EventControllerSuppliers* eventControllerSuppliers() { return nullptr; }
 };
 
 }  // namespace fight

@@ -3,11 +3,16 @@
 // The event manager (its requests, responses and the fight-end series of the
 // settlement and the facilitator's end) belongs to the course subsystem, which
 // implements this; the facilitator runs it as its third child.
+//
+// The fight's own scripted requests (movement locks, scripted walks) are
+// event requests too (event_request.h); what they read of the manager is its
+// facilitator, which advances their frames, and its posted responses.
 #include "system/tree_runner.h"
 
 namespace fight {
 
 class Facilitator;
+class Owner;
 class WinOrLose;
 
 class FightEventManager : public Tree::TreeRunner {
@@ -16,6 +21,18 @@ class FightEventManager : public Tree::TreeRunner {
   // the facilitator's end (which sets Facilitator::end). Registered before the
   // manager's step in a frame, it first runs in that frame.
   virtual void registFightEnd(Facilitator& facilitator, const WinOrLose& winOrLose) = 0;
+  // Whether an OwnerReachToDst response naming the owner is among the posted
+  // responses that requests see in this step (a destination controller posts
+  // one in every frame its owner stands near its target). A manager that
+  // takes no responses never has one.
+  virtual bool ownerReachToDstPosted(const Owner& owner) const {
+    (void)owner;
+    return false;
+  }
+
+  // The facilitator that made the manager; it also advances the frames of the
+  // manager's requests. Set by the facilitator right after making it.
+  Facilitator* facilitator = nullptr;
 };
 
 }  // namespace fight

@@ -7,6 +7,7 @@
 #include "fight/action_map.h"
 #include "fight/fight.h"
 #include "fight/fight_context.h"
+#include "fight/owner_provider.h"
 
 namespace fight {
 
@@ -125,6 +126,26 @@ const ActionType& Owner::currentActionType(const ActionAlias* alias) const {
 
 void Owner::order(OwnerProc proc) {
   ownerOrders.list().push_back(std::make_shared<OwnerOrder>(this, std::move(proc)));
+}
+
+CuboidArea Owner::area() const {
+  const body::PoseArea box =
+      actionState ? actionState->motionArea(isLeft()) : OwnerActionState::NO_MOTION_AREA;
+  return CuboidArea(CuboidArea(box.LT, box.RB), ggetLandFixedCoord());
+}
+
+render::Color Owner::areaColor() const {
+  return render::Color::getInstance(255, 255, 255);
+}
+
+core::ClassAnswer Owner::asClassOf(const std::type_info& targetClass) {
+  if (targetClass == typeid(Owner)) return core::ClassAnswer::of<Owner>(this);
+  OwnerProvider* person = ggetProvider();
+  return person ? person->asClassOf(targetClass) : core::ClassAnswer();
+}
+
+body::PoseArea OwnerActionState::motionArea(bool) const {
+  return NO_MOTION_AREA;
 }
 
 const Attacker& Owner::ggetAsAttacker() {

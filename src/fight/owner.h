@@ -44,13 +44,18 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "body/parts_library.h"
+#include "core/class_answer.h"
 #include "core/coord_provider.h"
 #include "core/dim3.h"
+#include "core/map.h"
 #include "core/per_boot.h"
 #include "fight/action_type.h"
+#include "fight/area_available.h"
 #include "fight/attacker.h"
 #include "fight/dead_state.h"
 #include "fight/fight_item.h"
@@ -61,6 +66,7 @@
 #include "fight/owner_order.h"
 #include "fight/owner_pred.h"
 #include "fight/space_state.h"
+#include "fight/spots_provider.h"
 #include "input/key_owner.h"
 #include "input/key_state_view.h"
 #include "render/effector_state.h"
@@ -85,13 +91,18 @@ class HitSpot;
 namespace fight {
 
 class ActionAlias;
+class ActionRView;
 class ActionWithAas;
+class BadgeLibraryKey;
 class DropItemPack;
 class Fight;
 class FightEventManager;
+class FinishSkillSpotView;
+class Move;
 class OwnerProvider;
 class Team;
 class TeamState;
+class TransState;
 
 // The statuses the owner queries read.
 enum class OwnerStatus { HP, MP, SP };
@@ -100,7 +111,9 @@ class Owner : public Tree::TreeRunnerWithFrame,
               public core::CoordAndDirProvider,
               public render::EffectorStatesProvider,
               public input::KeyOwner,
-              public SpeedAndDirProvider {
+              public SpeedAndDirProvider,
+              public AreaAvailable,
+              public SpotsProvider {
  public:
   static constexpr std::int32_t CHILD_COUNT = 18;
 
@@ -157,7 +170,25 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // owners or without a motion.
   virtual const sys::KelvaneSoundFP* hitSe() const { return nullptr; }
   // The owner's live hit spots (the hits subsystem keeps the list).
-  virtual std::span<Hits::HitSpot* const> hitSpotList() const { return {}; }
+  std::span<Hits::HitSpot* const> hitSpotList() const override { return {}; }
+  // The body box in world coordinates: the current motion unit's box for the
+  // owner's facing, moved to its land-fixed position.
+  CuboidArea area() const override;
+  // The colour of the body box when areas are drawn: white, the fighter's.
+  render::Color areaColor() const override;
+  // This owner, or the person behind it, seen as the class asked for: for a
+  // kind of owner, the owner itself when it is one (else null); for any other
+  // class, what the provider answers (a person gives its user, or itself);
+  // null without a provider. The typed form is the one to call.
+  virtual core::ClassAnswer asClassOf(const std::type_info& targetClass);
+  template <class T>
+  T* asClassOf(core::Class<T>) {
+    if constexpr (std::is_base_of_v<Owner, T>) {
+      return dynamic_cast<T*>(this);
+    } else {
+      return asClassOf(typeid(T)).template as<T>();
+    }
+  }
 
   // ------------------------------------------------------------ runner tree
   void run() override;
@@ -172,7 +203,10 @@ class Owner : public Tree::TreeRunnerWithFrame,
   Fight* ggetFight() const { return am; }
   // The fight whose controller suppliers decide whether keys may be read.
   const input::ControlledFight* controlledFight() const override;
-  const std::string& srkeyForArea() const { return uniqueKeyArea; }
+  const std::string& srkeyForArea() const override { return uniqueKeyArea; }
+  // The owner's hits count as its own, and its area stands for itself.
+  SpotsProvider* spotsProvider() const override { return const_cast<Owner*>(this); }
+  Owner* owner() const override { return const_cast<Owner*>(this); }
   const std::string& uniqueKeyPpiOf(const body::PartsLibraryKey& part) const {
     return uniqueKeyPpi[static_cast<std::size_t>(part.ordinal())];
   }
@@ -248,6 +282,9 @@ class Owner : public Tree::TreeRunnerWithFrame,
   arithmetic::Dim3 v() const { return spaceState->v.xyz(); }
   // Queues a speed as it is (unscaled) for the next physics step.
   void addV(const DirSensitiveType& type, const Speed& speed) { spaceState->moveState.add(type, speed); }
+  MoveState& moveState() const { return spaceState->moveState; }
+  // The current action's own move; the empty move while there is no action.
+  const Move& move() const;
   arithmetic::Dim3 vecTo(const Owner& o) const;
   // 9 y^2 + x^2: a step in depth weighs three steps along the stage.
   static double eye(const arithmetic::Dim3& vector) {
@@ -257,15 +294,36 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // ------------------------------------------------------------ action and state access
   const ActionAlias* actionAlias() const { return actionState ? actionState->actionAlias() : nullptr; }
   bool actionAliasIsChanged() const { return flagManager->aliasIsChanged; }
+  // The current action (what its action state holds); null before the first.
+  const ActionRView* action() const { return actionState ? actionState->action() : nullptr; }
+  TransState* transState() const { return actionState ? actionState->transState() : nullptr; }
+  // The finish-skill reach spots made during the current action.
+  std::span<FinishSkillSpotView* const> finishSkillSpots() const {
+    if (!actionState) return {};
+    return actionState->finishSkillSpots();
+  }
   OwnerInfo* ggetOwnerInfo() const { return ownerInfo.get(); }
   input::KeyStateView* ggetKeyState() const override {
     return interceptedKeyState ? interceptedKeyState : keyState.get();
   }
-  // Null gives control back to the owner's own key state.
-  void ssetInterceptedKeyState(input::KeyStateView* ks) { interceptedKeyState = ks; }
+  // Null gives control back to the owner's own key state. A key state laid
+  // over the owner by this form is kept by its caller.
+  void ssetInterceptedKeyState(input::KeyStateView* ks) {
+    interceptedKeyState = ks;
+    if (heldInterceptedKeyState_.get() != ks) heldInterceptedKeyState_.reset();
+  }
+  // The same with a key state made for the purpose (a scripted event's): the
+  // owner keeps it until it is replaced, even after the event has ended.
+  void ssetInterceptedKeyState(std::unique_ptr<input::KeyStateView> ks) {
+    interceptedKeyState = ks.get();
+    heldInterceptedKeyState_ = std::move(ks);
+  }
   sys::ZorqSystem* ggetZORQ() const;
   FightEventManager* eventManager() const;
   bool useItem(FightItem& item) { return item.useBy(*this); }
+  // Whether the person behind the owner has set the badge of the key in its
+  // badge box; false without a person, badges or such a badge.
+  bool hasBadge(const BadgeLibraryKey& badgeKey) const;
   // Owners keep no score.
   void scoreAdd(std::int32_t) {}
 
@@ -327,6 +385,9 @@ class Owner : public Tree::TreeRunnerWithFrame,
   OwnerFilter otherTeamFighters() const;
   bool isHittableToAnyEnemy(double range) const;
   Owner* eyeNearest(std::span<Owner* const> owners) const;
+  // Some fighter of another team carries a finish-skill reach spot that
+  // covers this owner: the owner may finish it.
+  bool finishSpotOverlap() const;
 
   // ------------------------------------------------------------ team lookups
   TeamState* teamState() const;
@@ -377,6 +438,7 @@ class Owner : public Tree::TreeRunnerWithFrame,
 
  private:
   std::array<Tree::TreeRunner*, CHILD_COUNT> children_{};
+  std::unique_ptr<input::KeyStateView> heldInterceptedKeyState_;
 };
 
 }  // namespace fight

@@ -4,13 +4,17 @@
 // killer, effects and motion) belongs to the actions subsystem, which
 // implements this. One object serves the owner's whole life; an action change
 // refreshes it in place and puts its frame back to 0.
+#include <span>
 #include <string_view>
 
+#include "body/pmex_property.h"
 #include "fight/owner_state_node.h"
 
 namespace fight {
 
 class ActionAlias;
+class ActionRView;
+class FinishSkillSpotView;
 class Move;
 class TransState;
 
@@ -28,6 +32,16 @@ class OwnerActionState : public OwnerStateNode {
   virtual const Move& frameMove();
   // The transition state, when the action state has one.
   virtual TransState* transState() { return nullptr; }
+  // The current action; null only for an action state that holds none.
+  virtual const ActionRView* action() const { return nullptr; }
+  // The finish-skill reach spots made during the current action (emptied when
+  // the next action starts).
+  virtual std::span<FinishSkillSpotView* const> finishSkillSpots() const { return {}; }
+  // The body box of the current motion unit's pose, relative to the owner and
+  // mirrored when xrev; DUMMY while the unit shows no pose, and the point box
+  // at the origin once the motion has ended, as without a motion at all.
+  virtual body::PoseArea motionArea(bool xrev) const;
+  static constexpr body::PoseArea NO_MOTION_AREA{arithmetic::Dim3::ZERO, arithmetic::Dim3::ZERO};
 
   // The mash counter: +1 each frame of the action, +0.5 for each key pushed.
   float rebagachableFrame = 0.0f;

@@ -4,8 +4,11 @@
 // person. The maps are built by createActionMap(), which the owner calls right
 // after it made the info (a constructor cannot reach the derived builder).
 #include <array>
+#include <cstdint>
+#include <string_view>
 
 #include "fight/action_type.h"
+#include "fight/skill_level_map.h"
 
 namespace fight {
 
@@ -23,6 +26,15 @@ class OwnerInfo {
 
   virtual void createActionMap() = 0;
   virtual bool showHP() const = 0;
+  // The learned skill levels of the person behind the owner; null when the
+  // owner has none to give (then every skill counts as level 1).
+  virtual const SkillLevelMap* skillLevelMap() const { return nullptr; }
+  // The level that scales a skill's effect: the map's level (0 for a skill
+  // not learned), or 1 without a map.
+  std::int32_t skillLevelOf(std::string_view skillKeyName) const {
+    const SkillLevelMap* map = skillLevelMap();
+    return map ? map->levelOf(skillKeyName) : 1;
+  }
 
   // The map for the kind the owner currently uses for the alias (PLANE, or
   // SPECIAL while the alias's command gauge is full).

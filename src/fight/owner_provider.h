@@ -4,7 +4,9 @@
 // implement this; the fight reads a person only through it.
 #include <cstdint>
 #include <optional>
+#include <typeinfo>
 
+#include "core/class_answer.h"
 #include "core/map.h"
 #include "fight/plus.h"
 #include "fight/status_pack.h"
@@ -12,6 +14,7 @@
 namespace fight {
 
 class BadgeLibraryKey;
+class EquippedBadges;
 class Owner;
 
 // Plus counts by status; a status without an entry has no count.
@@ -37,6 +40,13 @@ class OwnerProvider {
   virtual std::int32_t expGetAndLevelUp(double exp, Owner* owner) = 0;
   // True only for an ally person whose worn badges hold the badge of the key.
   virtual bool allyPersonWearsBadge(const BadgeLibraryKey& key) const = 0;
+  // The badges the person has set, ally or enemy; null for a provider that is
+  // no person.
+  virtual const EquippedBadges* equippedBadges() const { return nullptr; }
+  // The provider seen as the class asked for (a person answers its user, or
+  // itself); no answer for any other class, and none from a provider that is
+  // no person.
+  virtual core::ClassAnswer asClassOf(const std::type_info&) { return {}; }
 };
 
 }  // namespace fight

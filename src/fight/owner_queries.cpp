@@ -2,9 +2,14 @@
 // positions, selections of other owners and team lookups.
 #include <algorithm>
 
+#include "fight/action_r_view.h"
+#include "fight/equipped_badges.h"
 #include "fight/facilitator.h"
 #include "fight/fight.h"
+#include "fight/finish_skill_spot_view.h"
+#include "fight/move.h"
 #include "fight/owner.h"
+#include "fight/owner_provider.h"
 #include "fight/team.h"
 #include "fight/team_state.h"
 #include "fight/world_state.h"
@@ -58,6 +63,17 @@ arithmetic::Dim3 Owner::vecTo(const Owner& o) const {
   const arithmetic::Dim3 a = p();
   const arithmetic::Dim3 b = o.p();
   return arithmetic::Dim3(b.x() - a.x(), b.y() - a.y(), b.z() - a.z());
+}
+
+const Move& Owner::move() const {
+  const ActionRView* current = action();
+  return current ? current->move() : Move::EMPTY();
+}
+
+bool Owner::hasBadge(const BadgeLibraryKey& badgeKey) const {
+  const OwnerProvider* person = ggetProvider();
+  const EquippedBadges* badges = person ? person->equippedBadges() : nullptr;
+  return badges && badges->contains(badgeKey);
 }
 
 sys::ZorqSystem* Owner::ggetZORQ() const {
@@ -142,6 +158,15 @@ Owner* Owner::eyeNearest(std::span<Owner* const> owners) const {
     }
   }
   return nearest;
+}
+
+bool Owner::finishSpotOverlap() const {
+  for (const Owner* o : otherTeamFighters()) {
+    for (const FinishSkillSpotView* spot : o->finishSkillSpots()) {
+      if (spot && spot->hitCheck(*this)) return true;
+    }
+  }
+  return false;
 }
 
 TeamState* Owner::teamState() const {
