@@ -2,6 +2,7 @@
 // A small fight for tests: a context, a fight screen, an event manager that
 // records fight ends, a world of team states, owners with scripted key states
 // and an action state whose frame the fight advances like any other.
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -13,6 +14,7 @@
 #include "fight/action_alias.h"
 #include "fight/action_map.h"
 #include "fight/drop_item.h"
+#include "fight/event_request.h"
 #include "fight/facilitator.h"
 #include "fight/facilitator_manager.h"
 #include "fight/facilitator_page.h"
@@ -67,6 +69,12 @@ class ActionStateProbe final : public OwnerActionState {
   using OwnerActionState::OwnerActionState;
   const ActionAlias* actionAlias() const override { return alias; }
   void reserveOuterAlias(std::string_view name) override { reserved.emplace_back(name); }
+  const ActionRView* action() const override { return current; }
+  std::span<FinishSkillSpotView* const> finishSkillSpots() const override { return reachSpots; }
+  body::PoseArea motionArea(bool xrev) const override {
+    areaAskedMirrored.push_back(xrev);
+    return unitArea ? *unitArea : OwnerActionState::motionArea(xrev);
+  }
   void run() override {
     framesSeen.push_back(frame);
     if (onRun) onRun(*owner);
@@ -76,6 +84,10 @@ class ActionStateProbe final : public OwnerActionState {
   std::vector<std::int32_t> framesSeen;
   std::vector<std::string> reserved;
   std::function<void(Owner&)> onRun;
+  const ActionRView* current = nullptr;
+  std::vector<FinishSkillSpotView*> reachSpots;
+  std::optional<body::PoseArea> unitArea;
+  mutable std::vector<bool> areaAskedMirrored;
 };
 
 // Keys scripted per frame: the test sets `down` before each step, and the
@@ -203,14 +215,27 @@ class TestWorld final : public WorldState {
   int runs = 0;
 };
 
+// Records fight ends; runs registered requests, which see the OwnerReachToDst
+// responses the test posts in `reached` for the next step.
 struct EndRecorder final : FightEventManager {
   void run() override {
     ++runs;
     if (onRun) onRun();
   }
+  Tree::Children ggetChildren() override { return children; }
   std::function<void()> onRun;
   void registFightEnd(Facilitator&, const WinOrLose& w) override { ends.push_back(&w); }
+  bool ownerReachToDstPosted(const Owner& owner) const override {
+    return std::find(reached.begin(), reached.end(), &owner) != reached.end();
+  }
+  void regist(std::shared_ptr<EventRequest> request) {
+    request->setEventManagerRecursive(this);
+    requests.list().push_back(std::move(request));
+  }
   std::vector<const WinOrLose*> ends;
+  std::vector<const Owner*> reached;
+  EventRequestList requests{Tree::DeadTiming::RUN_TO_DEAD};
+  std::array<Tree::TreeRunner*, 1> children{&requests};
   int runs = 0;
 };
 
@@ -240,6 +265,7 @@ class TestScreen final : public FightContext, public FacilitatorPage {
   std::unique_ptr<TransactionUser> fightTxUser() override { return std::make_unique<TransactionUser>(); }
   const FightCourse* courseOf(std::string_view) override { return nullptr; }
   bool playerHoldsBadge(const DropItem&) override { return playerHasBadge; }
+  EventControllerSuppliers* eventControllerSuppliers() override { return suppliers; }
 
   sys::ZorqSystem* ZORQ() override { return nullptr; }
   FightContext& fightContext() override { return *this; }
@@ -256,6 +282,7 @@ class TestScreen final : public FightContext, public FacilitatorPage {
   TeamState player{nullptr, &playerTeam}, enemy{nullptr, &enemyTeam}, boss{nullptr, &bossTeam};
   bool playerHasBadge = false;
   int bossForgotten = 0;
+  EventControllerSuppliers* suppliers = nullptr;
 };
 
 // A facilitator over a TestScreen, with owners that live as long as it.
