@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "body/pose.h"
 #include "core/exceptions.h"
 #include "fight/action_alias.h"
 #include "fight/action_map.h"
@@ -126,6 +127,12 @@ const ActionType& Owner::currentActionType(const ActionAlias* alias) const {
 
 void Owner::order(OwnerProc proc) {
   ownerOrders.list().push_back(std::make_shared<OwnerOrder>(this, std::move(proc)));
+}
+
+arithmetic::Dim3 Owner::jointLandFixedCoord(const body::JointLibraryKey* joint) const {
+  const body::Pose* current = pose();
+  const body::PmexProperty* pmex = current ? current->pmexProperty() : nullptr;
+  return pmex ? pmex->landFixedP(*this, joint) : ggetLandFixedCoord();
 }
 
 CuboidArea Owner::area() const {

@@ -69,6 +69,7 @@
 #include "fight/spots_provider.h"
 #include "input/key_owner.h"
 #include "input/key_state_view.h"
+#include "motion/effect_creator.h"
 #include "render/effector_state.h"
 #include "system/dtree_runner_with_frame_list.h"
 #include "system/tree_runner_with_frame.h"
@@ -108,7 +109,8 @@ class TransState;
 enum class OwnerStatus { HP, MP, SP };
 
 class Owner : public Tree::TreeRunnerWithFrame,
-              public core::CoordAndDirProvider,
+              public Aura::EPCDprovider,
+              public Aura::OwnerParticleIF,
               public render::EffectorStatesProvider,
               public input::KeyOwner,
               public SpeedAndDirProvider,
@@ -197,6 +199,12 @@ class Owner : public Tree::TreeRunnerWithFrame,
 
   // ------------------------------------------------------------ providers
   arithmetic::Dim3 ggetLandFixedCoord() const override { return spaceState->landFixP(); }
+  // Where effects attached to a joint stand: the joint's land-fixed point in
+  // the current pose, the owner's own point without a pose.
+  arithmetic::Dim3 jointLandFixedCoord(const body::JointLibraryKey* joint) const override;
+  // Effect creators' conditions read the owner's frame counter.
+  std::int32_t ggetFrame() const override { return frame; }
+  bool isOwner() const override { return true; }
   const Owner* asOwner() const override { return this; }
   bool isLeft() const override { return spaceState->dir.isLeft; }
   render::EffectorStateList* effectorStates() override { return &_effectorStates; }
