@@ -168,6 +168,7 @@ class TestOwner final : public fight::testing::InertOwner {
     framesSeen.push_back(frame);
   }
 
+  const body::Pose* pose() const override { return shownPose; }
   ActionStateProbe& state() { return static_cast<ActionStateProbe&>(*actionState); }
   ScriptedKeys& keys() { return static_cast<ScriptedKeys&>(*keyState); }
   void at(double x, double y, double z = 0) { spaceState->p = arithmetic::Dim3(x, y, z); }
@@ -177,6 +178,7 @@ class TestOwner final : public fight::testing::InertOwner {
   double gauge = 0;
   int actResets = 0;
   std::vector<std::int32_t> framesSeen;
+  const body::Pose* shownPose = nullptr;
 
  private:
   OwnerSpec spec_;

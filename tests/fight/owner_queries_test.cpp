@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "../body/pose_fixture.h"
+#include "body/pose.h"
 #include "core/map.h"
 #include "fight/action_r_view.h"
 #include "fight/attacker.h"
@@ -177,6 +179,26 @@ TEST(OwnerAreaTest, TheBodyBoxIsTheUnitsBoxForTheFacingAtTheOwnersPlace) {
   EXPECT_EQ(o.srkeyForArea(), o.uniqueKeyArea);
   EXPECT_EQ(o.owner(), &o);
   EXPECT_EQ(o.spotsProvider(), &o);
+}
+
+TEST(OwnerEffectHolderTest, JointsStandWhereTheCurrentPoseHasThemForTheFacing) {
+  FightRig rig;
+  TestOwner& o = rig.add(rig.screen.player);
+  o.at(1000, 20, 0);
+  const body::JointLibraryKey* knee = &body::JointLibraryKey::KNEE_L;
+  EXPECT_EQ(o.jointLandFixedCoord(knee), o.ggetLandFixedCoord());  // no pose: the owner's own point
+  auto pmex = std::make_shared<body::PmexProperty>(pose_test::defaultPose());
+  pmex->set(knee, 30, 5, -400);
+  body::Pose pose;
+  pose.set(pmex);
+  o.shownPose = &pose;
+  EXPECT_EQ(o.jointLandFixedCoord(knee), arithmetic::Dim3(1030, 25, -400));
+  o.spaceState->dir.isLeft = true;
+  EXPECT_EQ(o.jointLandFixedCoord(knee), arithmetic::Dim3(970, 25, -400));
+  o.frame = 7;
+  const Aura::OwnerParticleIF& holder = o;
+  EXPECT_EQ(holder.ggetFrame(), 7);
+  EXPECT_TRUE(holder.isOwner());
 }
 
 class Action final : public ActionRView {
