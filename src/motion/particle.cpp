@@ -124,7 +124,7 @@ void Particle::apply(const ParticleChainArgPack& pack, bool first,
     for (const PcapMover& m : pack.movers) movers.push_back(m.toMover());
     moverPack.emplace(std::move(movers));
   }
-  std::optional<EffectorPack> effectorPack;
+  std::optional<render::EffectorPack> effectorPack;
   if (first || !pack.effectors.empty()) {
     effectorPack.emplace();
     for (const PcapEffector& e : pack.effectors)

@@ -36,11 +36,6 @@ namespace Aura {
 struct AuraContext;
 class Particle;
 
-// The effectors a unit sets, each with its target.
-struct EffectorPack {
-  std::vector<EffectorAndTarget> effectorAndTargets;
-};
-
 class ParticleSnap : public Chainable::ChainableUnit<Particle, ParticleSnap> {
  public:
   ParticleSnap(Chainable::UnitSeed<Particle> seed, const render::ParticleImage* particleImage,
@@ -50,7 +45,9 @@ class ParticleSnap : public Chainable::ChainableUnit<Particle, ParticleSnap> {
   ParticleSnap* midOf(const ParticleSnap& other, double n, double m) const;
 
   const render::ParticleImage* particleImage;
-  std::optional<EffectorPack> effectorPack;
+  // The unit's render effectors, each with its target; the particle state starts the first
+  // unit's (render::Effector::applyEffectorTo).
+  std::optional<render::EffectorPack> effectorPack;
   std::optional<SpaceState::MoverPack> moverPack;
   bool moverClear = false;
   Dim3 adjXYZ;

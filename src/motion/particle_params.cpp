@@ -4,6 +4,8 @@
 #include "core/exceptions.h"
 #include "core/kelvanes_numbers.h"
 #include "core/kelvanes_text.h"
+#include "render/move_sensitive_effector.h"
+#include "render/simple_effector.h"
 
 namespace Aura {
 
@@ -110,7 +112,7 @@ PcapEffector PcapEffector::parse(std::string_view text) {
   e.calculateType = PcapCalculateType::parse(p[0]);
   if (p.size() < 2) throw core::FormatException("an effector needs a kind and a target");
   e.effectTarget = p[1];
-  if (!e.calculateType->moveSensitive) {
+  if (!e.calculateType->moveSensitive()) {
     if (p.size() < 6)
       throw core::FormatException("a curve effector needs kind, target, value, start, goal, reach");
     e.calculatableType = p[2];
@@ -125,20 +127,30 @@ PcapEffector PcapEffector::parse(std::string_view text) {
   return e;
 }
 
-EffectorAndTarget PcapEffector::toEffectorAndTarget() const {
-  EffectorAndTarget out;
-  out.calculateType = calculateType;
-  out.target = PcapEffectTargetType::parse(effectTarget);
-  out.reachTime = reachTime;
-  out.frameNum = frameNum;
-  if (!calculateType->moveSensitive) {
-    const PcapCalculatableType* valueType = PcapCalculatableType::parse(calculatableType);
-    out.goal = valueType->creator(goal);
-    out.start = !start.empty()
-                    ? valueType->creator(start)
-                    : std::visit([](const auto& g) { return EffectorValue(g.baseInstance()); }, *out.goal);
-  }
-  return out;
+render::EffectorPack::EffectorAndTarget PcapEffector::toEffectorAndTarget() const {
+  std::shared_ptr<const render::Effector> effector = toEffector();
+  return render::EffectorPack::EffectorAndTarget::eat(
+      std::move(effector), PcapEffectTargetType::parse(effectTarget)->effectTargetType);
+}
+
+std::shared_ptr<const render::Effector> PcapEffector::toEffector() const {
+  if (calculateType == nullptr)
+    throw core::IllegalStateException("calculateType が 不正です: $calculateType");
+  if (calculateType->moveSensitive())
+    return render::MoveSensitiveEffector::effectorM(calculateType->moveSensitiveType, frameNum);
+  const PcapCalculatableType* valueType = PcapCalculatableType::parse(calculatableType);
+  const EffectorValue goalValue = valueType->creator(goal);
+  const EffectorValue startValue =
+      !start.empty() ? valueType->creator(start)
+                     : std::visit([](const auto& g) { return EffectorValue(g.baseInstance()); }, goalValue);
+  // The start and the goal come from the same value type, so they are of one kind.
+  return std::visit(
+      [&](const auto& g) -> std::shared_ptr<const render::Effector> {
+        using V = std::decay_t<decltype(g)>;
+        return render::SimpleEffector::effector(std::get<V>(startValue), g, calculateType->curve, reachTime,
+                                                frameNum);
+      },
+      goalValue);
 }
 
 // ---------------------------------------------------------------------------- effect spawn

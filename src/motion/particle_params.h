@@ -12,6 +12,7 @@
 //   aura:     SPARK, h, 0*0*100, 2, per 3   effect key, homing, [x*y*z], [count], [condition]
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@
 #include "motion/effect_creator.h"
 #include "motion/mover.h"
 #include "render/alpha.h"
+#include "render/calculators.h"
+#include "render/effector.h"
+#include "render/effector_pack.h"
 #include "render/flash.h"
 #include "render/zoom.h"
 
@@ -47,29 +51,34 @@ struct PcapAdjXYZ {
 };
 
 // Curves and move-sensitive kinds of an effector.
-#define VOP_PCAP_CALCULATE_TYPE_MEMBERS(X)     \
-  X(CONSTANT, "constant", false)               \
-  X(LINEAR, "linear", false)                   \
-  X(LINEAR_SATURATE, "linear_saturate", false) \
-  X(COS, "cos", false)                         \
-  X(SIN, "sin", false)                         \
-  X(ZOOM_IF_FAST, "zoom_if_fast", true)        \
-  X(SLIM_IF_FAST, "slim_if_fast", true)        \
-  X(DIRECT_ROT, "direct_rot", true)            \
-  X(DIRECT_ROT_REV, "direct_rot_rev", true)
+#define VOP_PCAP_CALCULATE_TYPE_MEMBERS(X)                                                 \
+  X(CONSTANT, "constant", &render::CalcurateType::CONSTANT, nullptr)                       \
+  X(LINEAR, "linear", &render::CalcurateType::LINEAR, nullptr)                             \
+  X(LINEAR_SATURATE, "linear_saturate", &render::CalcurateType::LINEAR_SATURATE, nullptr)  \
+  X(COS, "cos", &render::CalcurateType::COS, nullptr)                                      \
+  X(SIN, "sin", &render::CalcurateType::SIN, nullptr)                                      \
+  X(ZOOM_IF_FAST, "zoom_if_fast", nullptr, &render::MoveSensitiveEffectType::ZOOM_IF_FAST) \
+  X(SLIM_IF_FAST, "slim_if_fast", nullptr, &render::MoveSensitiveEffectType::SLIM_IF_FAST) \
+  X(DIRECT_ROT, "direct_rot", nullptr, &render::MoveSensitiveEffectType::DIRECT_ROT)       \
+  X(DIRECT_ROT_REV, "direct_rot_rev", nullptr, &render::MoveSensitiveEffectType::DIRECT_ROT_REV)
 
 class PcapCalculateType final : public core::KelvaneEnum<PcapCalculateType> {
   KELVANE_ENUM(PcapCalculateType, VOP_PCAP_CALCULATE_TYPE_MEMBERS)
  public:
   std::string_view word;
-  bool moveSensitive;
+  // The tween curve of a curve kind; null for a move-sensitive kind.
+  const render::CalcurateType* curve;
+  // The movement logic of a move-sensitive kind; null for a curve kind.
+  const render::MoveSensitiveEffectType* moveSensitiveType;
+  bool moveSensitive() const { return moveSensitiveType != nullptr; }
   bool match(std::string_view text) const;
   // The first member whose word equals the trimmed lower-case text; none throws.
   static const PcapCalculateType* parse(std::string_view text);
 
  private:
-  constexpr PcapCalculateType(core::EnumSeed seed, std::string_view word, bool moveSensitive)
-      : KelvaneEnum(seed), word(word), moveSensitive(moveSensitive) {}
+  constexpr PcapCalculateType(core::EnumSeed seed, std::string_view word, const render::CalcurateType* curve,
+                              const render::MoveSensitiveEffectType* moveSensitiveType)
+      : KelvaneEnum(seed), word(word), curve(curve), moveSensitiveType(moveSensitiveType) {}
 };
 #define VOP_PCAP_CALCULATE_TYPE_DEFINE(NAME, ...) KELVANE_ENUM_MEMBER(PcapCalculateType, NAME, __VA_ARGS__)
 VOP_PCAP_CALCULATE_TYPE_MEMBERS(VOP_PCAP_CALCULATE_TYPE_DEFINE)
@@ -99,40 +108,38 @@ VOP_PCAP_CALCULATABLE_TYPE_MEMBERS(VOP_PCAP_CALCULATABLE_TYPE_DEFINE)
 
 // Who an effector changes: the thing the effect is attached to, the whole screen, the
 // particle itself.
-#define VOP_PCAP_EFFECT_TARGET_TYPE_MEMBERS(X) X(ME, "me") X(WINDOW, "window") X(AURA, "aura")
+#define VOP_PCAP_EFFECT_TARGET_TYPE_MEMBERS(X)                        \
+  X(ME, "me", render::EffectorPack::EffectTargetType::ME)             \
+  X(WINDOW, "window", render::EffectorPack::EffectTargetType::WINDOW) \
+  X(AURA, "aura", render::EffectorPack::EffectTargetType::AURA)
 
 class PcapEffectTargetType final : public core::KelvaneEnum<PcapEffectTargetType> {
   KELVANE_ENUM(PcapEffectTargetType, VOP_PCAP_EFFECT_TARGET_TYPE_MEMBERS)
  public:
   std::string_view word;
+  render::EffectorPack::EffectTargetType effectTargetType;
   bool match(std::string_view text) const;
   static const PcapEffectTargetType* parse(std::string_view text);
 
  private:
-  constexpr PcapEffectTargetType(core::EnumSeed seed, std::string_view word)
-      : KelvaneEnum(seed), word(word) {}
+  constexpr PcapEffectTargetType(core::EnumSeed seed, std::string_view word,
+                                 render::EffectorPack::EffectTargetType effectTargetType)
+      : KelvaneEnum(seed), word(word), effectTargetType(effectTargetType) {}
 };
 #define VOP_PCAP_EFFECT_TARGET_TYPE_DEFINE(NAME, ...) \
   KELVANE_ENUM_MEMBER(PcapEffectTargetType, NAME, __VA_ARGS__)
 VOP_PCAP_EFFECT_TARGET_TYPE_MEMBERS(VOP_PCAP_EFFECT_TARGET_TYPE_DEFINE)
 #undef VOP_PCAP_EFFECT_TARGET_TYPE_DEFINE
 
-// A built effector and its target: what a render effector is made from. A curve runs the value
-// from start to goal in reachTime frames; a move-sensitive kind follows the target's speed.
-// frameNum >= 1: the effector ends after that many frames; otherwise it stays.
-struct EffectorAndTarget {
-  const PcapCalculateType* calculateType = nullptr;
-  const PcapEffectTargetType* target = nullptr;
-  std::optional<EffectorValue> start;
-  std::optional<EffectorValue> goal;
-  std::int32_t reachTime = 10;
-  std::int32_t frameNum = -1;
-};
-
 class PcapEffector {
  public:
   static PcapEffector parse(std::string_view text);
-  EffectorAndTarget toEffectorAndTarget() const;
+  // The render effector and its target. A curve runs the value from start (the goal's base
+  // value when no start is written) to goal in reachTime frames; a move-sensitive kind follows
+  // its target's movement. frameNum >= 1: the effector ends after that many frames; otherwise
+  // it stays. A target word or value type of no kind, or a value that is not a number, throws.
+  render::EffectorPack::EffectorAndTarget toEffectorAndTarget() const;
+  std::shared_ptr<const render::Effector> toEffector() const;
 
   const PcapCalculateType* calculateType = nullptr;
   std::string effectTarget;

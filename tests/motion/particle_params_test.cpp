@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <variant>
 
 #include "aura_fixture.h"
 #include "motion/particle_params.h"
+#include "render/move_sensitive_effector.h"
+#include "render/simple_effector.h"
 
 namespace {
 
@@ -35,36 +38,57 @@ TEST(PcapAdjTest, ThreeNumbersBeforeTheFirstComma) {
   EXPECT_ANY_THROW(PcapAdjXYZ::parse("1*a*2"));
 }
 
+// The tween an effector value builds, and the state that runs it.
+const render::SimpleEffector& tweenOf(const render::EffectorPack::EffectorAndTarget& eat) {
+  const auto* tween = dynamic_cast<const render::SimpleEffector*>(eat.effector.get());
+  if (!tween) throw std::logic_error("not a tween");
+  return *tween;
+}
+// Whether a state of the effector is dead at the frame.
+bool deadAt(const render::EffectorPack::EffectorAndTarget& eat, std::int32_t frame) {
+  auto state = render::Effectors::createState(eat.effector.get(), nullptr, nullptr);
+  state->frame = frame;
+  return state->deadCheck();
+}
+
 TEST(PcapEffectorTest, CurvesFromStartToGoal) {
-  const EffectorAndTarget fade = PcapEffector::parse("linear, aura, al, 1, 0, 10").toEffectorAndTarget();
-  EXPECT_EQ(fade.calculateType, &PcapCalculateType::LINEAR);
-  EXPECT_EQ(fade.target, &PcapEffectTargetType::AURA);
-  EXPECT_DOUBLE_EQ(std::get<render::Alpha>(*fade.start).value(), 1.0);
-  EXPECT_DOUBLE_EQ(std::get<render::Alpha>(*fade.goal).value(), 0.0);
-  EXPECT_EQ(fade.reachTime, 10);
-  EXPECT_EQ(fade.frameNum, -1);
+  using Target = render::EffectorPack::EffectTargetType;
+  const auto fade = PcapEffector::parse("linear, aura, al, 1, 0, 10").toEffectorAndTarget();
+  EXPECT_EQ(tweenOf(fade).calcurateType, &render::CalcurateType::LINEAR);
+  EXPECT_EQ(fade.targetType, Target::AURA);
+  EXPECT_DOUBLE_EQ(tweenOf(fade).startAlpha->value(), 1.0);
+  EXPECT_DOUBLE_EQ(tweenOf(fade).goalAlpha->value(), 0.0);
+  EXPECT_EQ(tweenOf(fade).reachTime, 10);
+  EXPECT_FALSE(deadAt(fade, 100000));
   // No start: the goal's base value.
-  const EffectorAndTarget fromBase = PcapEffector::parse("linear, aura, al, , 0.5, 10").toEffectorAndTarget();
-  EXPECT_DOUBLE_EQ(std::get<render::Alpha>(*fromBase.start).value(), 1.0);
-  const EffectorAndTarget grow = PcapEffector::parse("linear, me, zo, 1, 2, 10, 30").toEffectorAndTarget();
-  EXPECT_EQ(grow.target, &PcapEffectTargetType::ME);
-  EXPECT_EQ(grow.frameNum, 30);
+  const auto fromBase = PcapEffector::parse("linear, aura, al, , 0.5, 10").toEffectorAndTarget();
+  EXPECT_DOUBLE_EQ(tweenOf(fromBase).startAlpha->value(), 1.0);
+  const auto grow = PcapEffector::parse("linear, me, zo, 1, 2, 10, 30").toEffectorAndTarget();
+  EXPECT_EQ(grow.targetType, Target::ME);
+  EXPECT_DOUBLE_EQ(tweenOf(grow).goalZoom->zoomX(), 2.0);
+  EXPECT_FALSE(deadAt(grow, 29));
+  EXPECT_TRUE(deadAt(grow, 30));
 }
 
 TEST(PcapEffectorTest, AFlashValueHasPowerAndThreeColours) {
-  const EffectorAndTarget f =
-      PcapEffector::parse("sin, window , fl, , 0.8*255.9*0*10, 6").toEffectorAndTarget();
-  EXPECT_EQ(f.target, &PcapEffectTargetType::WINDOW);
-  const render::Flash goal = std::get<render::Flash>(*f.goal);
+  const auto f = PcapEffector::parse("sin, window , fl, , 0.8*255.9*0*10, 6").toEffectorAndTarget();
+  EXPECT_EQ(f.targetType, render::EffectorPack::EffectTargetType::WINDOW);
+  const render::Flash goal = *tweenOf(f).goalFlash;
   EXPECT_DOUBLE_EQ(goal.power(), 0.8);
   EXPECT_EQ(goal.color(), render::Color(255, 0, 10));
-  EXPECT_DOUBLE_EQ(std::get<render::Flash>(*f.start).power(), 0.0);
+  EXPECT_DOUBLE_EQ(tweenOf(f).startFlash->power(), 0.0);
   EXPECT_ANY_THROW(PcapEffector::parse("sin, me, fl, , 0.8*255, 6").toEffectorAndTarget());
 }
 
 TEST(PcapEffectorTest, MoveSensitiveKindsAndFailures) {
-  EXPECT_EQ(PcapEffector::parse("zoom_if_fast, aura").toEffectorAndTarget().frameNum, -1);
-  EXPECT_EQ(PcapEffector::parse("zoom_if_fast, aura, 20").toEffectorAndTarget().frameNum, 20);
+  const auto forever = PcapEffector::parse("zoom_if_fast, aura").toEffectorAndTarget();
+  const auto* zoom = dynamic_cast<const render::MoveSensitiveEffector*>(forever.effector.get());
+  ASSERT_NE(zoom, nullptr);
+  EXPECT_EQ(zoom->type, &render::MoveSensitiveEffectType::ZOOM_IF_FAST);
+  EXPECT_FALSE(deadAt(forever, 100000));
+  const auto twenty = PcapEffector::parse("zoom_if_fast, aura, 20").toEffectorAndTarget();
+  EXPECT_FALSE(deadAt(twenty, 19));
+  EXPECT_TRUE(deadAt(twenty, 20));
   try {
     PcapEffector::parse("wobble, me");
     FAIL();
