@@ -16,6 +16,12 @@ ParticleSnap::ParticleSnap(Chainable::UnitSeed<Particle> seed, const render::Par
                            std::int32_t frameNum)
     : ChainableUnit(seed, frameNum), particleImage(particleImage) {}
 
+void ParticleSnap::applyEffectors(const render::EffectorTarget* attachedTo,
+                                  const render::EffectorTarget* particle,
+                                  render::ScrManagerFP* window) const {
+  if (effectorPack) render::Effector::applyEffectorTo(*effectorPack, attachedTo, particle, window);
+}
+
 ParticleSnap* ParticleSnap::midOf(const ParticleSnap& other, double n, double m) const {
   core::log::write("ParticleSnap は mid 非推奨です！");
   return const_cast<ParticleSnap*>(m < n ? this : &other);

@@ -29,7 +29,9 @@
 
 namespace render {
 class ParticleImage;
-}
+class ScrManagerFP;
+struct EffectorTarget;
+}  // namespace render
 
 namespace Aura {
 
@@ -43,6 +45,13 @@ class ParticleSnap : public Chainable::ChainableUnit<Particle, ParticleSnap> {
 
   // Particles never chain with gradation units.
   ParticleSnap* midOf(const ParticleSnap& other, double n, double m) const;
+
+  // Starts the unit's render effectors (none when it names none): the ME entries on what the
+  // particle's mover is attached to, the AURA ones on the particle itself, the WINDOW ones on
+  // the screen; a target not given is skipped. A particle state does this for its first unit
+  // when it is made.
+  void applyEffectors(const render::EffectorTarget* attachedTo, const render::EffectorTarget* particle,
+                      render::ScrManagerFP* window) const;
 
   const render::ParticleImage* particleImage;
   // The unit's render effectors, each with its target; the particle state starts the first

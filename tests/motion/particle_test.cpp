@@ -8,6 +8,8 @@
 #include "motion/aura_context.h"
 #include "motion/particle.h"
 #include "motion/particle_params.h"
+#include "render/effector.h"
+#include "render/effector_pack.h"
 #include "render/particle_image.h"
 
 namespace {
@@ -153,6 +155,71 @@ TEST_F(ParticleFixture, TheFirstUnitAlwaysGetsPacksLaterOnesOnlyWhenTheyNameSome
 
 TEST_F(ParticleFixture, AnUnknownImageGivesAUnitWithoutImage) {
   EXPECT_EQ(make("$nothing*2")->get("root")->particleImage, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A thing a particle's effectors start on: a fighter the particle's mover is attached to, or the
+// particle itself.
+class EffectorTargetThing final : public render::EffectorStatesProvider, public core::CoordAndDirProvider {
+ public:
+  class Proceeder final : public Tree::FrameProceeder {};
+  render::EffectorStateList* effectorStates() override { return &states; }
+  Dim3 ggetLandFixedCoord() const override { return Dim3::ZERO; }
+  bool isLeft() const override { return false; }
+  render::EffectorTarget target() { return render::EffectorTarget{this, this, &proceeder}; }
+  void step() {
+    states.runAndRunChildren();
+    Tree::FrameProceederEx::proceed(proceeder);
+  }
+  render::RenderToInfo drawn() {
+    render::RenderToInfo to = render::RenderToInfo::of(nullptr, 0, 0, 0, false, nullptr);
+    render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(*this, to);
+    return to;
+  }
+  render::EffectorStateList states{Tree::DeadTiming::RUN_TO_DEAD};
+  Proceeder proceeder;
+};
+
+TEST_F(ParticleFixture, AUnitsEffectorsStartOnTheirTargetsAndChangeTheirDraws) {
+  auto p = make(
+      "$a; effector: linear, aura, al, 1, 0, 10; effector: linear, me, zo, 1, 2, 10, 30; "
+      "effector: constant, window, fl, , 1*255*255*255, 1 -andthen- $b");
+  const ParticleSnap* root = p->get("root");
+  ASSERT_TRUE(root->effectorPack);
+  ASSERT_EQ(root->effectorPack->effectorAndTargets.size(), 3u);
+
+  EffectorTargetThing fighter, particle;
+  const render::EffectorTarget attachedTo = fighter.target();
+  const render::EffectorTarget self = particle.target();
+  root->applyEffectors(&attachedTo, &self, nullptr);
+  ASSERT_EQ(fighter.states.list().size(), 1u);
+  ASSERT_EQ(particle.states.list().size(), 1u);
+  for (int f = 0; f < 5; ++f) {
+    fighter.step();
+    particle.step();
+  }
+  EXPECT_DOUBLE_EQ(particle.drawn().alpha.value(), 0.5);
+  EXPECT_DOUBLE_EQ(fighter.drawn().zoomX, 1.5);
+  EXPECT_DOUBLE_EQ(fighter.drawn().alpha.value(), 1.0);
+  // The fighter's zoom ends after 30 frames; the particle's fade stays.
+  for (int f = 5; f < 31; ++f) {
+    fighter.step();
+    particle.step();
+  }
+  EXPECT_TRUE(fighter.states.list().empty());
+  EXPECT_EQ(particle.states.list().size(), 1u);
+  // A unit that names no effectors starts none.
+  root->nextUnit->applyEffectors(&attachedTo, &self, nullptr);
+  EXPECT_TRUE(fighter.states.list().empty());
+}
+
+TEST_F(ParticleFixture, AnEffectorThatCannotBeBuiltEndsTheParticle) {
+  EXPECT_THROW(make("$a; effector: linear, wind, al, 1, 0, 10"), core::IllegalStateException);
+  // One that does not parse is only dropped.
+  EXPECT_FALSE(make("$a; effector: linear, me, al, 1")->get("root")->effectorPack->effectorAndTargets.size());
 }
 
 }  // namespace
