@@ -12,6 +12,10 @@
 
 #include "platform/random.h"
 
+namespace sys {
+class Graphic;
+}
+
 namespace fight {
 
 class DropItem;
@@ -57,6 +61,12 @@ class FightContext {
   // fighter; null where the game around the fight runs no scripted events (a
   // request that needs them then fails with IllegalStateException).
   virtual EventControllerSuppliers* eventControllerSuppliers() { return nullptr; }
+  // The interface graphic of a name (the damage popups' digit sheets), or null when the game
+  // has none; none by default.
+  virtual const sys::Graphic* graphicOf(std::string_view name) {
+    (void)name;
+    return nullptr;
+  }
 };
 
 }  // namespace fight

@@ -34,6 +34,7 @@ Owner::Owner(Fight* am, std::string name, OwnerProvider* provider)
   made = static_cast<std::int32_t>(static_cast<std::uint32_t>(made) + 1u);
   flagManager = std::make_unique<FlagManager>(this);
   otherState = std::make_unique<OtherState>(this);
+  figures = &popFigures;
 }
 
 Owner::~Owner() = default;

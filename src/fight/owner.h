@@ -65,6 +65,7 @@
 #include "fight/owner_info.h"
 #include "fight/owner_order.h"
 #include "fight/owner_pred.h"
+#include "fight/pop_figure.h"
 #include "fight/space_state.h"
 #include "fight/spots_provider.h"
 #include "input/key_owner.h"
@@ -437,6 +438,8 @@ class Owner : public Tree::TreeRunnerWithFrame,
   Tree::TreeRunner* damageDecorators = nullptr;
   Tree::TreeRunner* awayDecorators = nullptr;
   render::EffectorStateList _effectorStates{Tree::DeadTiming::DEAD_TO_RUN};
+  // The damage and heal numbers over the owner; the figures child.
+  PopFigures popFigures{Tree::DeadTiming::DEAD_TO_RUN};
   Tree::DTreeRunnerWithFrameList<OwnerOrder> ownerOrders{Tree::DeadTiming::RUN_TO_DEAD};
   std::string ownerMessage;
 

@@ -268,6 +268,10 @@ class TestScreen final : public FightContext, public FacilitatorPage {
   const FightCourse* courseOf(std::string_view) override { return nullptr; }
   bool playerHoldsBadge(const DropItem&) override { return playerHasBadge; }
   EventControllerSuppliers* eventControllerSuppliers() override { return suppliers; }
+  const sys::Graphic* graphicOf(std::string_view name) override {
+    const auto found = graphics.find(name);
+    return found == graphics.end() ? nullptr : found->second;
+  }
 
   sys::ZorqSystem* ZORQ() override { return nullptr; }
   FightContext& fightContext() override { return *this; }
@@ -285,6 +289,8 @@ class TestScreen final : public FightContext, public FacilitatorPage {
   bool playerHasBadge = false;
   int bossForgotten = 0;
   EventControllerSuppliers* suppliers = nullptr;
+  // The interface graphics the fight may ask for, by name.
+  std::map<std::string, const sys::Graphic*, std::less<>> graphics;
 };
 
 // A facilitator over a TestScreen, with owners that live as long as it.

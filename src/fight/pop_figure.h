@@ -1,0 +1,137 @@
+#pragma once
+// PopFigure: a damage or heal number that rises from a fighter for its life span (50 frames for
+// the damage step's popups), drawn through the fight camera every frame it lives.
+//
+// It lives in its owner's list of popups (Owner::figures, dead-to-run): the list runs it once per
+// owner step, the fight advances its frame after each frame in which it ran, and the list drops
+// it once its frame reaches its life span, so a popup made at frame 0 is drawn at frames
+// 0 .. lifeSpan - 1. Its digit sprites are then no longer drawn and the screen manager hides and
+// reuses them two publishes later.
+//
+// Drawing, per frame: the decimal digits of value, left to right, each the section "figure_" +
+// digit of the sheet "figures" (damage, value <= 0) or "figures_heal" (healing), at the camera's
+// screen point of the owner's position raised by popSpeed x frame, depth 9000 (in front of the
+// whole fight), zoom 0.75; each digit 0.75 x its section's width to the right of the one before.
+// A popup without its sheet draws nothing and still lives out its span.
+//
+// Render keys: each popup takes a prefix "popFigure0" .. "popFigure99" from the boot's pool in
+// turn, skipping prefixes still held by a live popup, so two live popups never share a sprite;
+// only when all 100 are held does a new popup share the next one in turn (logged). Digit i is
+// drawn under the prefix followed by i. Every key text is made once per boot, so a steady frame
+// of popups allocates nothing.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/dim3.h"
+#include "core/per_boot.h"
+#include "system/dtree_runner_with_frame_list.h"
+#include "system/tree_runner_with_frame.h"
+
+namespace sys {
+class Graphic;
+}
+namespace render {
+class CameraR;
+}
+
+namespace fight {
+
+class Owner;
+
+// The boot's popup render keys and who holds them.
+class PopFigureKeys {
+ public:
+  static constexpr std::int32_t SIZE = 100;
+  // The most digits a shown value has (2147483647).
+  static constexpr std::int32_t MAX_DIGITS = 10;
+
+  PopFigureKeys();
+  PopFigureKeys(const PopFigureKeys&) = delete;
+  PopFigureKeys& operator=(const PopFigureKeys&) = delete;
+
+  // The index of the prefix a new popup takes, now held by it: the next in turn that no live
+  // popup holds; when every one is held, the next in turn (shared, and logged).
+  std::int32_t take();
+  // A popup let go of its prefix.
+  void release(std::int32_t index);
+  bool held(std::int32_t index) const { return holders_[static_cast<std::size_t>(index)] > 0; }
+
+  // "popFigure" + index, in index order.
+  const std::vector<std::string>& uniqueKeyList() const { return prefixes_; }
+  // The key of a popup's digit: its prefix followed by the digit's place, from 0 at the left.
+  std::string_view digitKey(std::int32_t index, std::int32_t place) const {
+    return digitKeys_[static_cast<std::size_t>(index)][static_cast<std::size_t>(place)];
+  }
+
+  // Popups made so far in this boot.
+  std::int32_t count = 0;
+
+ private:
+  std::vector<std::string> prefixes_;
+  std::array<std::array<std::string, MAX_DIGITS>, SIZE> digitKeys_;
+  std::array<std::int32_t, SIZE> holders_{};
+  std::int32_t next_ = 0;
+};
+
+class PopFigure final : public Tree::DeadableTreeRunnerWithFrame {
+ public:
+  // The digit sheets' names and their sections' prefix.
+  static constexpr std::string_view DAMAGE_GRAPHIC = "figures";
+  static constexpr std::string_view HEAL_GRAPHIC = "figures_heal";
+  static constexpr std::string_view SECTION_PREFIX = "figure_";
+  static constexpr double DEPTH = 9000;
+  static constexpr double ZOOM = 0.75;
+
+  // The boot's key pool (the prefixes in order: uniqueKeyList()).
+  static PopFigureKeys& keys() { return core::PerBoot::current().get<PopFigureKeys>(); }
+  static const std::vector<std::string>& uniqueKeyList() { return keys().uniqueKeyList(); }
+  static std::int32_t& count() { return keys().count; }
+
+  // A popup of value (a damage below 0, a heal above) over the owner, appended to the owner's
+  // popups: it lives lifeSpan frames and rises Move.V x popSpeed world units a frame. The
+  // damage step makes (victim, signed value, 50, 1).
+  static std::shared_ptr<PopFigure> pop(Owner& owner, double value, std::int32_t lifeSpan, double popSpeed);
+
+  PopFigure(Owner& owner, double value, std::int32_t lifeSpan, double popSpeed);
+  ~PopFigure() override;
+  PopFigure(const PopFigure&) = delete;
+  PopFigure& operator=(const PopFigure&) = delete;
+
+  // ------------------------------------------------------------ runner tree
+  void run() override { draw(); }
+  bool deadCheck() override { return frame >= lifeSpan; }
+  // The owner's fight.
+  Tree::FrameProceeder* ggetFrameProceeder() override;
+
+  // Queues this frame's digits (nothing without a sheet or a camera).
+  void draw();
+  // The owner's drawing position raised by popSpeed x frame.
+  arithmetic::Dim3 calcCoord() const;
+  double calcRelativeZ() const { return popSpeed * frame; }
+  const render::CameraR* camera() const;
+
+  // The render-key prefix.
+  const std::string& uniqueKey() const { return keys_->uniqueKeyList()[static_cast<std::size_t>(keyIndex_)]; }
+
+  // ------------------------------------------------------------ fields, in declaration order
+  Owner* owner;
+  std::int32_t lifeSpan;
+  // The number shown: the magnitude of the value's whole part.
+  std::int32_t value;
+  // World units a frame.
+  double popSpeed;
+  // The digit sheet, or null when the fight has none of that name.
+  const sys::Graphic* graphic;
+
+ private:
+  PopFigureKeys* keys_;
+  std::int32_t keyIndex_;
+};
+
+using PopFigures = Tree::DTreeRunnerWithFrameList<PopFigure>;
+
+}  // namespace fight
