@@ -111,9 +111,8 @@ MotionState& MotionState::drawStandalone(body::PersonBody& person, const render:
                                          render::DrawQueue& queue) {
   const MotionSnap* s = snap();
   if (!s) return *this;
-  const auto [toInfo, key] = camera.createRenderToInfoPlane(cdProvider, uniqueKey, arithmetic::Dim3::ZERO);
-  // The state's own render effectors change toInfo here once effectors exist;
-  // until then none can be added to the list.
+  auto [toInfo, key] = camera.createRenderToInfoPlane(cdProvider, uniqueKey, arithmetic::Dim3::ZERO);
+  render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(*this, toInfo);
   const MotionOwner* o = owner();
   s->draw(person, {toInfo, key}, o ? o->drawOwner() : nullptr, queue);
   return *this;

@@ -29,6 +29,7 @@
 #include "motion/effect_firer.h"
 #include "motion/motion.h"
 #include "motion/motion_snap.h"
+#include "render/effector_state.h"
 #include "render/flash.h"
 #include "render/render_to_info.h"
 #include "system/dtree_runner_with_frame_list.h"
@@ -46,11 +47,12 @@ class KelvaneSoundFP;
 
 namespace motion {
 
-class MotionState : public Chainable::ChainScheduler<Motion, MotionSnap>, public core::CoordAndDirProvider {
+class MotionState : public Chainable::ChainScheduler<Motion, MotionSnap>,
+                    public core::CoordAndDirProvider,
+                    public render::EffectorStatesProvider {
  public:
-  // The render effectors of a state drawn on its own; no effector kind exists
-  // yet, so the list holds any finishing frame runner.
-  using EffectorStates = Tree::DTreeRunnerWithFrameList<Tree::DeadableTreeRunnerWithFrame>;
+  // The render effectors of a state drawn on its own (drawStandalone applies them).
+  using EffectorStates = render::EffectorStateList;
 
   // States take the draw keys "TODO0" .. "TODO4" in turn.
   static constexpr std::int32_t KEY_COUNT = 5;
@@ -120,7 +122,7 @@ class MotionState : public Chainable::ChainScheduler<Motion, MotionSnap>, public
   arithmetic::Dim3 ggetLandFixedCoord() const override;
   // The owner's facing, else standalonePCDPprovider's, else false.
   bool isLeft() const override;
-  EffectorStates& effectorStates() { return standaloneEffectorStates; }
+  render::EffectorStateList* effectorStates() override { return &standaloneEffectorStates; }
 
   Tree::FrameProceeder* proceeder;
   EffectFirer* auraManager;
