@@ -5,8 +5,8 @@
 // target's list by the caller).
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
-#include <ranges>
 #include <vector>
 
 #include "core/coord_provider.h"
@@ -16,6 +16,8 @@
 #include "system/frame_proceeder.h"
 
 namespace render {
+
+class EffectorStateSequence;
 
 class EffectorPack {
  public:
@@ -55,23 +57,12 @@ class EffectorPack {
 
   // New states of the entries of one target type, in list order: a lazy sequence that makes
   // fresh states each time it is walked, so append it to a list at once (appendStates does).
-  auto createStates(const core::CoordAndDirProvider* coordAndDirProvider,
-                    Tree::FrameProceeder* frameProceeder, EffectTargetType targetType) const {
-    return effectorAndTargets | std::views::filter([targetType](const EffectorAndTarget& e) {
-             return e.targetType == targetType;
-           }) |
-           std::views::transform([coordAndDirProvider, frameProceeder](const EffectorAndTarget& e) {
-             return Effectors::createState(e.effector.get(), coordAndDirProvider, frameProceeder);
-           });
-  }
+  EffectorStateSequence createStates(const core::CoordAndDirProvider* coordAndDirProvider,
+                                     Tree::FrameProceeder* frameProceeder, EffectTargetType targetType) const;
   // The ME states of a thing (an owner): what it follows and who advances it.
-  auto createStates(const EffectorTarget& target) const {
-    return createStates(target.cdProvider, target.proceeder, EffectTargetType::ME);
-  }
+  EffectorStateSequence createStates(const EffectorTarget& target) const;
   // The WINDOW states of a screen: nothing to follow, advanced by the screen manager.
-  auto createStates(ScrManagerFP& sm) const {
-    return createStates(nullptr, static_cast<Tree::FrameProceeder*>(&sm), EffectTargetType::WINDOW);
-  }
+  EffectorStateSequence createStates(ScrManagerFP& sm) const;
 
   // Appends the states of one target type to the list, in order; the number appended.
   std::int32_t appendStates(EffectorStateList& list, const core::CoordAndDirProvider* coordAndDirProvider,
@@ -81,5 +72,70 @@ class EffectorPack {
 };
 
 inline const EffectorPack EffectorPack::EMPTY{};
+
+// The states of a pack's entries of one target type, made as the sequence is walked. A small
+// range of our own rather than std::views::filter and transform, which clang 14 (the fuzz
+// build) cannot instantiate over this library's vector.
+class EffectorStateSequence {
+  using Entries = std::vector<EffectorPack::EffectorAndTarget>;
+
+ public:
+  class iterator {
+   public:
+    using value_type = std::shared_ptr<EffectorState>;
+    using difference_type = std::ptrdiff_t;
+    using iterator_category = std::input_iterator_tag;
+
+    iterator() = default;
+    // A new state of the current entry, every time.
+    value_type operator*() const {
+      return Effectors::createState(at_->effector.get(), seq_->coordAndDirProvider_, seq_->frameProceeder_);
+    }
+    iterator& operator++() {
+      ++at_;
+      skip();
+      return *this;
+    }
+    void operator++(int) { ++*this; }
+    bool operator==(const iterator& o) const { return at_ == o.at_; }
+
+   private:
+    friend class EffectorStateSequence;
+    iterator(const EffectorStateSequence* seq, Entries::const_iterator at) : seq_(seq), at_(at) { skip(); }
+    void skip() {
+      while (at_ != seq_->entries_->end() && at_->targetType != seq_->targetType_) ++at_;
+    }
+    const EffectorStateSequence* seq_ = nullptr;
+    Entries::const_iterator at_{};
+  };
+
+  EffectorStateSequence(const Entries& entries, const core::CoordAndDirProvider* coordAndDirProvider,
+                        Tree::FrameProceeder* frameProceeder, EffectorPack::EffectTargetType targetType)
+      : entries_(&entries),
+        coordAndDirProvider_(coordAndDirProvider),
+        frameProceeder_(frameProceeder),
+        targetType_(targetType) {}
+
+  iterator begin() const { return iterator(this, entries_->begin()); }
+  iterator end() const { return iterator(this, entries_->end()); }
+
+ private:
+  const Entries* entries_;
+  const core::CoordAndDirProvider* coordAndDirProvider_;
+  Tree::FrameProceeder* frameProceeder_;
+  EffectorPack::EffectTargetType targetType_;
+};
+
+inline EffectorStateSequence EffectorPack::createStates(const core::CoordAndDirProvider* coordAndDirProvider,
+                                                        Tree::FrameProceeder* frameProceeder,
+                                                        EffectTargetType targetType) const {
+  return EffectorStateSequence(effectorAndTargets, coordAndDirProvider, frameProceeder, targetType);
+}
+inline EffectorStateSequence EffectorPack::createStates(const EffectorTarget& target) const {
+  return createStates(target.cdProvider, target.proceeder, EffectTargetType::ME);
+}
+inline EffectorStateSequence EffectorPack::createStates(ScrManagerFP& sm) const {
+  return createStates(nullptr, static_cast<Tree::FrameProceeder*>(&sm), EffectTargetType::WINDOW);
+}
 
 }  // namespace render
