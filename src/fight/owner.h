@@ -148,7 +148,7 @@ class Owner : public Tree::TreeRunnerWithFrame,
   virtual OwnerProvider* ggetProvider() const = 0;
   virtual bool motionIsEnd() const = 0;
   virtual bool matchPose(std::string_view poseName) const = 0;
-  virtual bool motionChangedAndMatchPose(std::string_view poseName) const = 0;
+  bool motionChangedAndMatchPose(std::string_view poseName) const override = 0;
   virtual bool hitLabelChangedAndMatch(std::string_view hitLabel) const = 0;
   // The owner's base kind of action map.
   virtual const ActionType& actionType() const = 0;
