@@ -3,10 +3,14 @@
 // it: the system object, the fight's services, and the hand-over state of the
 // screens before (the selected course, the chosen friend, the fight mode).
 // The fight screen implements it.
+#include <memory>
 #include <string>
 
 namespace sys {
 class ZorqSystem;
+}
+namespace input {
+class VirtualButtonPage;
 }
 
 namespace fight {
@@ -28,6 +32,8 @@ class FacilitatorPage {
   virtual const FightMode& fightMode() = 0;
   // Forgets the first remembered boss, so that the screen redraws its gauge.
   virtual void forgetFirstFormerBoss() {}
+  // The screen's touch buttons for the on-screen controller; empty for a screen without them.
+  virtual std::weak_ptr<input::VirtualButtonPage> virtualButtonPage() { return {}; }
 };
 
 }  // namespace fight

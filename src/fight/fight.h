@@ -68,6 +68,9 @@ class Fight final : public Tree::TreeRunnerWithFrame,
   bool iisDesable() const override { return desable; }
   void ssetDesable(bool value) override { desable = value; }
   Fight* ggetFight() { return this; }
+  // What the on-screen controller binds (fight/owner_brain_fight.cpp).
+  bool hasFacilitator() const override { return facilitator != nullptr; }
+  std::weak_ptr<input::VirtualButtonPage> facilitatorFightPage() const override;
 
   // ------------------------------------------------------------ who fights (as rebuilt this step)
   const std::vector<Owner*>& owners() const { return _owners.items; }

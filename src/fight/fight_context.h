@@ -15,6 +15,9 @@
 namespace sys {
 class Graphic;
 }
+namespace input {
+struct ControllerServices;
+}
 
 namespace fight {
 
@@ -67,6 +70,9 @@ class FightContext {
     (void)name;
     return nullptr;
   }
+  // The system object's controller suppliers and CPU brain log; null where there are none
+  // (fights of tests that need no controllers).
+  virtual const input::ControllerServices* controllerServices() const { return nullptr; }
 };
 
 }  // namespace fight

@@ -33,6 +33,8 @@ class FightEventManager : public Tree::TreeRunner {
   // The facilitator that made the manager; it also advances the frames of the
   // manager's requests. Set by the facilitator right after making it.
   Facilitator* facilitator = nullptr;
+  // A scripted walk has brought the owner to its destination: one arrival response for it.
+  virtual void registOwnerReachToDst(Owner& /*owner*/) {}
 };
 
 }  // namespace fight

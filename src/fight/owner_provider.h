@@ -47,6 +47,9 @@ class OwnerProvider {
   // itself); no answer for any other class, and none from a provider that is
   // no person.
   virtual core::ClassAnswer asClassOf(const std::type_info&) { return {}; }
+  // The level the CPU brain plays the person at: 50 for an ally person, the enemy's CPU level
+  // for an enemy person, none for any other.
+  virtual std::optional<std::int32_t> cpuBrainLevel() const { return std::nullopt; }
 };
 
 }  // namespace fight

@@ -14,9 +14,16 @@
 
 namespace input {
 
+class VirtualButtonPage;
+
 class ControlledFight {
  public:
   virtual ~ControlledFight() = default;
+  // Whether the fight has its facilitator yet.
+  virtual bool hasFacilitator() const { return false; }
+  // The fight screen of the facilitator, whose touch buttons the on-screen controller reads;
+  // empty without a facilitator or a screen.
+  virtual std::weak_ptr<VirtualButtonPage> facilitatorFightPage() const { return {}; }
 };
 
 class ControllerSupplier {
@@ -27,6 +34,9 @@ class ControllerSupplier {
   virtual core::ConcurrentList<std::shared_ptr<Controller>>& controllers() = 0;
   // Whether the supplier's controllers may be read in that fight now (nullptr: no fight).
   virtual bool prepared(const ControlledFight* fight) = 0;
+  // The key state that read the controller is gone (its fighter left with its fight, or was
+  // given another controller). Suppliers that keep what they made drop it here.
+  virtual void released(Controller& /*controller*/) {}
 };
 
 struct ControllerSupplierExt {

@@ -12,6 +12,10 @@ KeyState::KeyState(const KeyOwner* owner, std::shared_ptr<Controller> controller
   keyRest.fill(KEY_REST_DEFALT);
 }
 
+KeyState::~KeyState() {
+  if (controller && controller->controllerSupplier) controller->controllerSupplier->released(*controller);
+}
+
 void KeyState::run() {
   controller->routineUpdate();
   ControllerSupplier* supplier = controller->controllerSupplier;

@@ -1,0 +1,204 @@
+#include "fight/owner_brain_fight.h"
+
+#include <array>
+#include <utility>
+
+#include "fight/action_alias.h"
+#include "fight/facilitator.h"
+#include "fight/facilitator_page.h"
+#include "fight/fight.h"
+#include "fight/fight_context.h"
+#include "fight/fight_event_manager.h"
+#include "fight/owner.h"
+#include "fight/owner_provider.h"
+#include "fight/world_state.h"
+#include "input/fight_controller_type.h"
+#include "input/key_state.h"
+
+namespace fight {
+
+namespace {
+
+const Owner& ownerOf(const input::KeyOwner& o) {
+  return static_cast<const Owner&>(o);
+}
+
+// The condition numbers of the fighter aliases: what class of action each is, as the CPU
+// brain log counts situations.
+constexpr std::array<std::pair<std::string_view, std::int32_t>, 39> kConditions{{
+    {"INITIAL", 0},
+    {"STAND", 0},
+    {"WALK", 0},
+    {"RUN", 1},
+    {"STOP", 0},
+    {"AIR_DASH", 1},
+    {"AIR_DASH_STOP", 0},
+    {"AIR", 2},
+    {"RUN_AIR", 3},
+    {"LAND", 4},
+    {"DOWN", 5},
+    {"DEAD_DOWN", 5},
+    {"KAGAMI", 10},
+    {"REVERSE", 6},
+    {"REVERSE_SPIN", 7},
+    {"GUARD", 11},
+    {"BEND_BACK", 8},
+    {"BLOW_OFF", 9},
+    {"FINISH_AWAY", 9},
+    {"DEAD_AWAY", 9},
+    {"UPPER_SPIN", 9},
+    {"A", 0},
+    {"B", 0},
+    {"DASH_A", 1},
+    {"DASH_B", 1},
+    {"JUMP_A", 2},
+    {"JUMP_B", 2},
+    {"DJ_A", 3},
+    {"DJ_B", 3},
+    {"LAND_A", 4},
+    {"LAND_B", 4},
+    {"CARTWHEEL_STAND", 0},
+    {"CARTWHEEL_DASH", 1},
+    {"CARTWHEEL_JUMP", 2},
+    {"CARTWHEEL_DJ", 3},
+    {"FINISH_A", 0},
+    {"FINISH_B", 0},
+    {"DASH_FINISH_A", 1},
+    {"DASH_FINISH_B", 1},
+}};
+
+// The aliases an attack button leads to (all others have NAN).
+constexpr std::array<std::string_view, 14> kAttackAliases{
+    "A",    "B",      "DASH_A", "DASH_B",   "JUMP_A",   "JUMP_B",        "DJ_A",
+    "DJ_B", "LAND_A", "LAND_B", "FINISH_A", "FINISH_B", "DASH_FINISH_A", "DASH_FINISH_B"};
+
+}  // namespace
+
+std::weak_ptr<input::VirtualButtonPage> Fight::facilitatorFightPage() const {
+  if (!facilitator || !facilitator->fightPage) return {};
+  return facilitator->fightPage->virtualButtonPage();
+}
+
+const OwnerBrainFight& OwnerBrainFight::instance() {
+  static const OwnerBrainFight view;
+  return view;
+}
+
+std::shared_ptr<input::Controller> OwnerBrainFight::controllerOf(const input::FightControllerType& type,
+                                                                 Owner& owner) {
+  return type.getController(owner, instance());
+}
+
+std::int32_t OwnerBrainFight::conditionOfAlias(std::string_view aliasName) {
+  for (const auto& [name, condition] : kConditions) {
+    if (name == aliasName) return condition;
+  }
+  return 0;
+}
+
+bool OwnerBrainFight::aliasHasAttackButton(std::string_view aliasName) {
+  for (std::string_view name : kAttackAliases) {
+    if (name == aliasName) return true;
+  }
+  return false;
+}
+
+std::int32_t OwnerBrainFight::fightFrame(const input::KeyOwner& me) const {
+  const Fight* f = ownerOf(me).am;
+  return f ? f->frame : 0;
+}
+
+Tree::FrameProceeder* OwnerBrainFight::frameProceeder(const input::KeyOwner& me) const {
+  return ownerOf(me).am;
+}
+
+const input::ControllerServices* OwnerBrainFight::services(const input::KeyOwner& me) const {
+  const Fight* f = ownerOf(me).am;
+  return f && f->context ? f->context->controllerServices() : nullptr;
+}
+
+int OwnerBrainFight::rnd(const input::KeyOwner& me, int lo, int hi) const {
+  const Fight* f = ownerOf(me).am;
+  return f && f->context ? f->context->random().range(lo, hi) : lo;
+}
+
+std::size_t OwnerBrainFight::fighterCount(const input::KeyOwner& me) const {
+  const Fight* f = ownerOf(me).am;
+  return f ? f->fighters().size() : 0;
+}
+
+const input::KeyOwner* OwnerBrainFight::fighterAt(const input::KeyOwner& me, std::size_t i) const {
+  const Fight* f = ownerOf(me).am;
+  if (!f || i >= f->fighters().size()) return nullptr;
+  return f->fighters()[i];
+}
+
+bool OwnerBrainFight::isOtherTeam(const input::KeyOwner& me, const input::KeyOwner& other) const {
+  return ownerOf(me).isOtherTeam(ownerOf(other));
+}
+
+bool OwnerBrainFight::bossCompleted(const input::KeyOwner& me) const {
+  const Fight* f = ownerOf(me).am;
+  return f && f->worldState && f->worldState->bossCompleted();
+}
+
+std::string_view OwnerBrainFight::aliasName(const input::KeyOwner& o) const {
+  const ActionAlias* alias = ownerOf(o).actionAlias();
+  return alias ? alias->nname() : std::string_view();
+}
+
+std::int32_t OwnerBrainFight::condition(const input::KeyOwner& o) const {
+  return conditionOfAlias(aliasName(o));
+}
+
+bool OwnerBrainFight::hasAttackButton(const input::KeyOwner& o) const {
+  return aliasHasAttackButton(aliasName(o));
+}
+
+std::int32_t OwnerBrainFight::actionFrame(const input::KeyOwner& o) const {
+  return ownerOf(o).actionFrame();
+}
+
+arithmetic::Dim3 OwnerBrainFight::position(const input::KeyOwner& o) const {
+  return ownerOf(o).p();
+}
+
+arithmetic::Dim3 OwnerBrainFight::landFixedCoord(const input::KeyOwner& o) const {
+  return ownerOf(o).ggetLandFixedCoord();
+}
+
+arithmetic::Dim3 OwnerBrainFight::velocity(const input::KeyOwner& o) const {
+  return ownerOf(o).v();
+}
+
+bool OwnerBrainFight::isFighter(const input::KeyOwner&) const {
+  // Every owner is a person-backed fighter; particles and items are sub-owners, never key owners.
+  return true;
+}
+
+std::optional<std::int32_t> OwnerBrainFight::cpuLevel(const input::KeyOwner& o) const {
+  const OwnerProvider* provider = ownerOf(o).ggetProvider();
+  return provider ? provider->cpuBrainLevel() : std::nullopt;
+}
+
+std::int32_t OwnerBrainFight::indexAsPlayer(const input::KeyOwner& o) const {
+  return ownerOf(o).indexAsPlayer();
+}
+
+bool OwnerBrainFight::isRightLimit(const input::KeyOwner& o) const {
+  const Owner& owner = ownerOf(o);
+  return owner.am && owner.am->worldState && owner.spaceState &&
+         owner.am->worldState->isRightLimit(*owner.spaceState);
+}
+
+input::Controller* OwnerBrainFight::ownController(const input::KeyOwner& o) const {
+  auto* ks = dynamic_cast<input::KeyState*>(ownerOf(o).keyState.get());
+  return ks ? ks->controller.get() : nullptr;
+}
+
+void OwnerBrainFight::reachedDestination(const input::KeyOwner& o) const {
+  Owner& owner = const_cast<Owner&>(ownerOf(o));
+  if (FightEventManager* events = owner.eventManager()) events->registOwnerReachToDst(owner);
+}
+
+}  // namespace fight

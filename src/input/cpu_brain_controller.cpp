@@ -1,0 +1,236 @@
+#include "input/cpu_brain_controller.h"
+
+#include "core/exceptions.h"
+
+namespace input {
+
+namespace {
+
+using K = Controller::Key;
+constexpr double V = LegacyLog::MOVE_V;
+// Farther than any stage: the first candidate is always nearer.
+constexpr double kFarthest = 9999999999.0;
+
+}  // namespace
+
+CpuBrainController& CpuBrainController::bindOwner(const KeyOwner& o, const CpuBrainFight& f) {
+  owner = &o;
+  fight = &f;
+  if (const std::optional<std::int32_t> level = f.cpuLevel(o)) CPUlevel = *level;
+  return *this;
+}
+
+Tree::FrameProceeder* CpuBrainController::ggetFrameProceeder() {
+  return owner ? fight->frameProceeder(*owner) : nullptr;
+}
+
+void CpuBrainController::routineUpdate() {
+  if (!owner) throw core::IllegalStateException("the CPU brain controller has no owner");
+  thinking();
+  inputKeys = cpuInput();
+}
+
+std::int32_t CpuBrainController::charge(const Key& key) const {
+  return CpuBrainFight::charge(*owner, key.index());
+}
+
+double CpuBrainController::drawPoint(std::int32_t s) {
+  const int u = s != 0 ? fight->rnd(*owner, 0, 10000) : 0;
+  return u / 10000.0 * s;
+}
+
+void CpuBrainController::thinking() {
+  const std::int32_t cond = fight->condition(*owner);
+  const ControllerServices* services = fight->services(*owner);
+  const LegacyLog* log = services ? services->legacyCpuBrainLog : nullptr;
+  const std::int32_t fightFrame = fight->fightFrame(*owner);
+
+  if (!aimFob || fightFrame % 5 == 0) {
+    aimFob = nullptr;
+    double best = kFarthest;
+    const std::size_t n = fight->fighterCount(*owner);
+    for (std::size_t i = 0; i < n; ++i) {
+      const KeyOwner* o = fight->fighterAt(*owner, i);
+      if (!o || !fight->isOtherTeam(*owner, *o) || fight->aliasName(*o) == "DEAD_DOWN") continue;
+      const arithmetic::Dim3 d = fight->vecTo(*owner, *o);
+      const double weighted = d.x() * d.x() + (3 * d.y()) * (3 * d.y());
+      if (weighted < best) {
+        aimFob = o;
+        best = weighted;
+      }
+    }
+  }
+  if (!aimFob || fightFrame % 2 != 0) return;
+
+  const LegacySituation s =
+      LegacyLog::situationOf(cond, fight->vecTo(*owner, *aimFob), fight->velocity(*owner).x());
+  auto count = [&](std::int32_t logType) { return log ? log->count(s, logType) : 0; };
+  auto sum = [&](std::int32_t group) { return log ? log->sum(s, group) : 0; };
+
+  // Attack.
+  double k = drawPoint(sum(0));
+  if (0 <= k && k < count(0)) {
+    CPUbrain_ATK = 0;
+    CPUbrain_AorB = fight->rnd(*owner, 0, 2);
+  } else {
+    CPUbrain_ATK = 1;
+  }
+
+  // Stance.
+  k = drawPoint(sum(1));
+  const double c2 = count(2), c3 = count(3), c4 = count(4);
+  if (c2 + c3 <= k && k < c2 + c3 + c4) {
+    CPUbrain_SDJ = 2;
+  } else if (k < 0) {
+    CPUbrain_SDJ = 1;
+  } else if (k < c2) {
+    CPUbrain_SDJ = 0;
+  } else {
+    CPUbrain_SDJ = 1;
+  }
+
+  // Direction.
+  k = drawPoint(sum(2));
+  CPUbrain_DIR = 0;
+  double from = 0;
+  for (std::int32_t code = 0; code <= 8; ++code) {
+    const double to = from + count(LegacyLog::DIR_LOGTYPE_BASE + code);
+    if (from <= k && k < to) {
+      CPUbrain_DIR = code;
+      break;
+    }
+    from = to;
+  }
+}
+
+ControllerKeySet CpuBrainController::cpuInput() {
+  ControllerKeySet keys;
+  const std::int32_t cond = fight->condition(*owner);
+  const std::int32_t actFrame = fight->actionFrame(*owner);
+  const bool left = owner->isLeft();
+  const double f = left ? -1 : 1;
+  const K& attackKey = CPUbrain_AorB == 1 ? K::B : K::A;
+
+  if (!aimFob) {
+    if (fight->indexAsPlayer(*owner) >= 0 && fight->bossCompleted(*owner)) {
+      // The course step is won: walk out to the right, letting go now and then so that a
+      // standing fighter walks instead of breaking into a run, and at the wall.
+      keys.add(K::RIGHT);
+      if (cond == 0 && charge(K::RIGHT) >= 2) keys.remove(K::RIGHT);
+      if (fight->isRightLimit(*owner) && charge(K::RIGHT) >= 32) keys.remove(K::RIGHT);
+      return keys;
+    }
+    if (fight->aliasName(*owner) == "RUN") keys.add(left ? K::RIGHT : K::LEFT);
+    return keys;
+  }
+
+  const arithmetic::Dim3 d = fight->vecTo(*owner, *aimFob);
+  const double dx = d.x(), dy = d.y();
+  const K* toward = dx < 0 ? &K::LEFT : dx > 0 ? &K::RIGHT : nullptr;
+  const K* away = dx < 0 ? &K::RIGHT : dx > 0 ? &K::LEFT : nullptr;
+  const K* nearKey = dy < 0 ? &K::UP : dy > 0 ? &K::DOWN : nullptr;
+  const K* farKey = dy < 0 ? &K::DOWN : dy > 0 ? &K::UP : nullptr;
+  auto add = [&](const K* key) {
+    if (key) keys.add(*key);
+  };
+  // Away from a target the fighter faces: C too.
+  auto addAway = [&]() {
+    add(away);
+    if (dx * f > 0) keys.add(K::C);
+  };
+  switch (CPUbrain_DIR) {
+    case 1:
+      add(toward);
+      break;
+    case 2:
+      add(toward);
+      add(nearKey);
+      break;
+    case 3:
+      add(nearKey);
+      break;
+    case 4:
+      addAway();
+      add(nearKey);
+      break;
+    case 5:
+      if (dx == 0) {
+        keys.add(K::LEFT);
+      } else {
+        addAway();
+      }
+      break;
+    case 6:
+      addAway();
+      add(farKey);
+      break;
+    case 7:
+      add(farKey);
+      break;
+    case 8:
+      add(toward);
+      add(farKey);
+      break;
+    default:
+      break;
+  }
+
+  // Holding rhythm.
+  ++CPUheartFrame;
+  if (CPUheartFrame < 51 - CPUlevel) {
+    for (const K* key : K::values()) {
+      if (charge(*key) >= 1) keys.add(*key);
+    }
+  } else {
+    CPUheartFrame = 0;
+  }
+
+  // Stance.
+  if (CPUbrain_SDJ == 2) {
+    keys.add(K::A);
+    keys.add(K::B);
+  }
+  if (cond == 2 || cond == 3) {
+    if (actFrame <= 5 && dx * dx >= (100 * V) * (100 * V)) {
+      keys.add(K::A);
+      keys.add(K::B);
+    }
+  } else if (cond == 5) {
+    keys.add(K::A);
+    keys.add(K::B);
+    if (charge(K::A) >= 53 - CPUlevel) keys.remove(K::A);
+    if (charge(K::B) >= 53 - CPUlevel) keys.remove(K::B);
+  } else if (cond == 0 && CPUbrain_SDJ == 1) {
+    // Let go of a held direction so that the next press starts afresh (a double push runs).
+    if (charge(K::LEFT) >= 1) keys.remove(K::LEFT);
+    if (charge(K::RIGHT) >= 1) keys.remove(K::RIGHT);
+  }
+
+  // Attack timing: the frames until the fighter, moving at two units toward its facing, meets
+  // the target.
+  if (fight->isFighter(*aimFob)) {
+    double w = 2 * V * f;
+    const double vt = fight->velocity(*aimFob).x();
+    if (w == vt) w = w + f;
+    const double t = dx / (w - vt);
+    if (0 <= t && t <= 15) {
+      if (charge(attackKey) > 53 - CPUlevel) {
+        keys.remove(attackKey);
+      } else {
+        keys.add(attackKey);
+        if (dx * f < 0) {
+          if (left) {
+            keys.remove(K::LEFT);
+            keys.add(K::RIGHT);
+          } else {
+            keys.add(K::LEFT);
+            keys.remove(K::RIGHT);
+          }
+        }
+      }
+    }
+  }
+  return keys;
+}
+
+}  // namespace input

@@ -1,0 +1,208 @@
+#include "input/legacy_log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "core/composite_format.h"
+#include "core/diag_log.h"
+#include "core/exceptions.h"
+#include "core/kelvanes_numbers.h"
+#include "core/per_boot.h"
+#include "media/in_out_manager_fp.h"
+
+namespace input {
+
+namespace {
+
+constexpr std::size_t kCountSize =
+    static_cast<std::size_t>(LegacyLog::SITUATION_COUNT) * LegacyLog::LOGTYPE_CAPA * LegacyLog::FORWARD_CAPA;
+constexpr std::size_t kSumSize =
+    static_cast<std::size_t>(LegacyLog::SITUATION_COUNT) * LegacyLog::GROUP_CAPA * LegacyLog::FORWARD_CAPA;
+
+std::int32_t hashOf(std::int32_t first, std::initializer_list<std::int32_t> rest) {
+  std::uint32_t h = static_cast<std::uint32_t>(first);
+  for (std::int32_t f : rest) h = (h * 397u) ^ static_cast<std::uint32_t>(f);
+  return static_cast<std::int32_t>(h);
+}
+
+bool inside(std::int32_t v, std::int32_t capa) {
+  return v >= 0 && v < capa;
+}
+
+struct SaveCounter {
+  std::int32_t count = 0;
+};
+
+}  // namespace
+
+std::int32_t LegacyLogKey::hashCode() const {
+  return hashOf(CDT, {XXX, YYY, ZZZ, LOGTYPE, FORWARD});
+}
+
+std::int32_t LegacyLogSumKey::hashCode() const {
+  return hashOf(CDT, {XXX, YYY, ZZZ, GROUP, FORWARD});
+}
+
+LegacyLog::LegacyLog() : counts_(kCountSize, 0), sums_(kSumSize, 0) {}
+
+std::int32_t LegacyLog::blockOf(std::int32_t cdt, std::int32_t xxx, std::int32_t yyy, std::int32_t zzz) {
+  return ((cdt * XXX_CAPA + xxx) * YYY_CAPA + yyy) * ZZZ_CAPA + zzz;
+}
+
+std::ptrdiff_t LegacyLog::countIndex(const LegacyLogKey& k) {
+  if (!inside(k.CDT, CDT_CAPA) || !inside(k.XXX, XXX_CAPA) || !inside(k.YYY, YYY_CAPA) ||
+      !inside(k.ZZZ, ZZZ_CAPA) || !inside(k.LOGTYPE, LOGTYPE_CAPA) || !inside(k.FORWARD, FORWARD_CAPA)) {
+    return -1;
+  }
+  return (static_cast<std::ptrdiff_t>(blockOf(k.CDT, k.XXX, k.YYY, k.ZZZ)) * LOGTYPE_CAPA + k.LOGTYPE) *
+             FORWARD_CAPA +
+         k.FORWARD;
+}
+
+std::ptrdiff_t LegacyLog::sumIndex(const LegacyLogSumKey& k) {
+  if (!inside(k.CDT, CDT_CAPA) || !inside(k.XXX, XXX_CAPA) || !inside(k.YYY, YYY_CAPA) ||
+      !inside(k.ZZZ, ZZZ_CAPA) || !inside(k.GROUP, GROUP_CAPA) || !inside(k.FORWARD, FORWARD_CAPA)) {
+    return -1;
+  }
+  return (static_cast<std::ptrdiff_t>(blockOf(k.CDT, k.XXX, k.YYY, k.ZZZ)) * GROUP_CAPA + k.GROUP) *
+             FORWARD_CAPA +
+         k.FORWARD;
+}
+
+std::int32_t LegacyLog::value(const LegacyLogKey& key) const {
+  const std::ptrdiff_t i = countIndex(key);
+  return i < 0 ? 0 : counts_[static_cast<std::size_t>(i)];
+}
+
+void LegacyLog::setValue(const LegacyLogKey& key, std::int32_t value) {
+  const std::ptrdiff_t i = countIndex(key);
+  if (i < 0) throw core::ArgumentOutOfRangeException("LegacyLogKey");
+  counts_[static_cast<std::size_t>(i)] = value;
+}
+
+std::int32_t LegacyLog::sumValue(const LegacyLogSumKey& key) const {
+  const std::ptrdiff_t i = sumIndex(key);
+  return i < 0 ? 0 : sums_[static_cast<std::size_t>(i)];
+}
+
+void LegacyLog::setSumValue(const LegacyLogSumKey& key, std::int32_t value) {
+  const std::ptrdiff_t i = sumIndex(key);
+  if (i < 0) throw core::ArgumentOutOfRangeException("LegacyLogSumKey");
+  sums_[static_cast<std::size_t>(i)] = value;
+}
+
+plat::Task<> LegacyLog::load(sys::InOutManagerFP& io) {
+  std::string text =
+      co_await io.readDataToString(sys::InOutManagerFP::LoadType::ASSETS, std::string(kAssetName));
+  const std::size_t fields = loadText(text);
+  if (fields < static_cast<std::size_t>(TEXT_FIELDS)) {
+    core::log::write(core::format("CPU brain log {0}: {1} of {2} fields, the rest count 0", kAssetName,
+                                  static_cast<std::int64_t>(fields), TEXT_FIELDS));
+  }
+}
+
+std::size_t LegacyLog::loadText(std::string_view text) {
+  // The fields of the text in order; a text ending in a comma has an empty last piece, which is
+  // no field.
+  std::vector<std::string_view> pieces;
+  pieces.reserve(static_cast<std::size_t>(TEXT_FIELDS) + 1);
+  std::size_t from = 0;
+  while (pieces.size() <= static_cast<std::size_t>(TEXT_FIELDS)) {
+    const std::size_t comma = text.find(',', from);
+    if (comma == std::string_view::npos) {
+      pieces.push_back(text.substr(from));
+      break;
+    }
+    pieces.push_back(text.substr(from, comma - from));
+    from = comma + 1;
+  }
+  const std::size_t fields = pieces.size() - (pieces.back().empty() ? 1 : 0);
+  auto field = [&](std::size_t i) { return i < pieces.size() ? core::toInt(pieces[i]) : 0; };
+
+  for (std::int32_t b = 0; b < SITUATION_COUNT; ++b) {
+    const std::size_t p = static_cast<std::size_t>(b) * BLOCK_FIELDS;
+    const std::size_t c = static_cast<std::size_t>(b) * COUNT_FIELDS;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(COUNT_FIELDS); ++i) counts_[c + i] = field(p + i);
+    for (std::int32_t g = 0; g < GROUP_CAPA; ++g) {
+      for (std::int32_t f = 0; f < FORWARD_CAPA; ++f) {
+        std::int32_t s = 0;
+        for (std::int32_t t = GROUPS[static_cast<std::size_t>(g)][0];
+             t <= GROUPS[static_cast<std::size_t>(g)][1]; ++t) {
+          s += counts_[c + static_cast<std::size_t>(t * FORWARD_CAPA + f)];
+        }
+        sums_[(static_cast<std::size_t>(b) * GROUP_CAPA + static_cast<std::size_t>(g)) * FORWARD_CAPA +
+              static_cast<std::size_t>(f)] = s;
+      }
+    }
+  }
+  return std::min(fields, static_cast<std::size_t>(TEXT_FIELDS));
+}
+
+std::string LegacyLog::saveText() const {
+  std::string out;
+  out.reserve(static_cast<std::size_t>(TEXT_FIELDS) * 2);
+  for (std::int32_t b = 0; b < SITUATION_COUNT; ++b) {
+    const std::size_t c = static_cast<std::size_t>(b) * COUNT_FIELDS;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(COUNT_FIELDS); ++i) {
+      out += std::to_string(counts_[c + i]);
+      out += ',';
+    }
+    out.append(static_cast<std::size_t>(BLOCK_FIELDS - COUNT_FIELDS), ',');
+  }
+  return out;
+}
+
+std::string LegacyLog::save(const sys::InOutManagerFP& io) {
+  std::string fileName = core::format(kSaveNameFormat, saveCount());
+  io.notesave(fileName, saveText());
+  ++saveCount();
+  return fileName;
+}
+
+std::int32_t& LegacyLog::saveCount() {
+  return core::PerBoot::current().get<SaveCounter>().count;
+}
+
+std::int32_t LegacyLog::xxxOf(double dx) {
+  const double a = std::abs(dx);
+  if (a < 280) return 0;
+  if (a < 640) return 1;
+  if (a < 1280) return 2;
+  if (a < 2240) return 3;
+  if (a < 3520) return 4;
+  if (a < 5120) return 5;
+  // From 7040 the bucket would be 7, but the recorded logs never had one: 6 from 5120 on.
+  return 6;
+}
+
+std::int32_t LegacyLog::yyyOf(double dy) {
+  const double a = std::abs(dy);
+  if (a < 160) return 0;
+  if (a < 480) return 1;
+  if (a < 1120) return 2;
+  return 3;
+}
+
+std::int32_t LegacyLog::zzzOf(double dz) {
+  if (dz < -960) return 0;
+  if (dz < 320) return 1;
+  if (dz < 1600) return 2;
+  return 3;
+}
+
+std::int32_t LegacyLog::forwardOf(double dx, double vx, std::int32_t cdt) {
+  if (cdt > 7 || dx == 0) return 1;
+  // Not mirrored: moving left counts only from -17 units, moving right from 1.2. The recorded
+  // logs were counted so.
+  const bool fastLeft = vx <= -17 * MOVE_V;
+  const bool right = vx >= 1.2 * MOVE_V;
+  if (dx > 0) return fastLeft ? 2 : right ? 0 : 1;
+  return fastLeft ? 0 : right ? 2 : 1;
+}
+
+LegacySituation LegacyLog::situationOf(std::int32_t cdt, const arithmetic::Dim3& d, double vx) {
+  return {cdt, xxxOf(d.x()), yyyOf(d.y()), zzzOf(d.z()), forwardOf(d.x(), vx, cdt)};
+}
+
+}  // namespace input
