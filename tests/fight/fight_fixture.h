@@ -227,6 +227,7 @@ struct EndRecorder final : FightEventManager {
   Tree::Children ggetChildren() override { return children; }
   std::function<void()> onRun;
   void registFightEnd(Facilitator&, const WinOrLose& w) override { ends.push_back(&w); }
+  void registOwnerReachToDst(Owner& owner) override { arrivals.push_back(&owner); }
   bool ownerReachToDstPosted(const Owner& owner) const override {
     return std::find(reached.begin(), reached.end(), &owner) != reached.end();
   }
@@ -236,6 +237,7 @@ struct EndRecorder final : FightEventManager {
   }
   std::vector<const WinOrLose*> ends;
   std::vector<const Owner*> reached;
+  std::vector<Owner*> arrivals;
   EventRequestList requests{Tree::DeadTiming::RUN_TO_DEAD};
   std::array<Tree::TreeRunner*, 1> children{&requests};
   int runs = 0;
@@ -272,6 +274,7 @@ class TestScreen final : public FightContext, public FacilitatorPage {
     const auto found = graphics.find(name);
     return found == graphics.end() ? nullptr : found->second;
   }
+  const input::ControllerServices* controllerServices() const override { return services; }
 
   sys::ZorqSystem* ZORQ() override { return nullptr; }
   FightContext& fightContext() override { return *this; }
@@ -291,6 +294,7 @@ class TestScreen final : public FightContext, public FacilitatorPage {
   EventControllerSuppliers* suppliers = nullptr;
   // The interface graphics the fight may ask for, by name.
   std::map<std::string, const sys::Graphic*, std::less<>> graphics;
+  const input::ControllerServices* services = nullptr;
 };
 
 // A facilitator over a TestScreen, with owners that live as long as it.

@@ -1,0 +1,101 @@
+#include "fight/owner_brain_fight.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "fight_fixture.h"
+#include "input/cpu_brain_controller_supplier.h"
+#include "input/destination_controller.h"
+#include "input/fight_controller_type.h"
+#include "input/key_state.h"
+#include "input/legacy_log.h"
+
+namespace fighttest {
+namespace {
+
+using input::Controller;
+using input::FightControllerType;
+
+TEST(OwnerBrainFightTest, ConditionsAndAttackButtonsOfTheAliases) {
+  struct Case {
+    const char* alias;
+    std::int32_t condition;
+    bool attack;
+  };
+  for (const Case& c :
+       {Case{"INITIAL", 0, false}, Case{"STOP", 0, false}, Case{"AIR_DASH", 1, false}, Case{"DJ_B", 3, true},
+        Case{"LAND_A", 4, true}, Case{"DEAD_DOWN", 5, false}, Case{"REVERSE_SPIN", 7, false},
+        Case{"UPPER_SPIN", 9, false}, Case{"KAGAMI", 10, false}, Case{"GUARD", 11, false},
+        Case{"CARTWHEEL_DJ", 3, false}, Case{"DASH_FINISH_B", 1, true}, Case{"FINISH_A", 0, true},
+        Case{"NO_SUCH", 0, false}}) {
+    EXPECT_EQ(OwnerBrainFight::conditionOfAlias(c.alias), c.condition) << c.alias;
+    EXPECT_EQ(OwnerBrainFight::aliasHasAttackButton(c.alias), c.attack) << c.alias;
+  }
+}
+
+// The system object's suppliers and log, outliving the fight's owners.
+struct Services {
+  Services() {
+    services.cpuBrainControllerSupplier = &cpu;
+    services.destinationControllerSupplier = &destination;
+    services.legacyCpuBrainLog = &log;
+  }
+  input::CpuBrainControllerSupplier cpu;
+  input::DestinationControllerSupplier destination;
+  input::LegacyLog log;
+  input::ControllerServices services;
+};
+
+TEST(OwnerBrainFightTest, ACpuFighterTargetsTheEnemyAndAttacksAsTheyMeet) {
+  Services s;
+  FightRig rig;
+  rig.screen.services = &s.services;
+  TestOwner& me = rig.add(rig.screen.player);
+  TestOwner& mate = rig.add(rig.screen.player);
+  TestOwner& foe = rig.add(rig.screen.enemy);
+  me.at(1000, 2000);
+  mate.at(1100, 2000);
+  foe.at(1400, 2000);
+  auto controller = OwnerBrainFight::controllerOf(FightControllerType::AUTO, me);
+  auto* brain = dynamic_cast<input::CpuBrainController*>(controller.get());
+  ASSERT_NE(brain, nullptr);
+  me.keyState = std::make_unique<input::KeyState>(&me, controller);
+  ASSERT_EQ(s.cpu.controllers().size(), 1u);
+
+  rig.step(2);
+  EXPECT_EQ(brain->aimFob, static_cast<const input::KeyOwner*>(&foe));
+  EXPECT_GE(me.charge(input::KeyIndex::A), 1);
+
+  const OwnerBrainFight& view = OwnerBrainFight::instance();
+  EXPECT_EQ(view.fighterCount(me), 3u);
+  EXPECT_FALSE(view.isOtherTeam(me, mate));
+  EXPECT_TRUE(view.isOtherTeam(me, foe));
+  EXPECT_EQ(view.services(me), &s.services);
+  EXPECT_EQ(view.ownController(me), controller.get());
+  EXPECT_EQ(view.ownController(foe), nullptr);  // scripted keys, no controller
+  EXPECT_EQ(view.indexAsPlayer(me), 0);
+  EXPECT_EQ(view.indexAsPlayer(foe), -1);
+  EXPECT_EQ(view.aliasName(me), "INITIAL");
+
+  // Giving the fighter another key state lets the supplier forget the controller.
+  me.keyState.reset();
+  EXPECT_TRUE(s.cpu.controllers().empty());
+}
+
+TEST(OwnerBrainFightTest, TheTutorialWalkReportsItsArrivalToTheEventManager) {
+  Services s;
+  FightRig rig;
+  rig.screen.services = &s.services;
+  TestOwner& me = rig.add(rig.screen.enemy);
+  me.at(5600, 3800);
+  me.keyState = std::make_unique<input::KeyState>(
+      &me, OwnerBrainFight::controllerOf(FightControllerType::TUTORIAL, me));
+  rig.step(2);
+  ASSERT_NE(rig.screen.events, nullptr);
+  EXPECT_EQ(rig.screen.events->arrivals.size(), 2u);
+  EXPECT_EQ(rig.screen.events->arrivals[0], &me);
+}
+
+}  // namespace
+}  // namespace fighttest
