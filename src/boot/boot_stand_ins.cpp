@@ -13,7 +13,7 @@ namespace sys {
 
 std::string StandInBootSteps::summary() {
   return "(not built yet) the boot stands in for: remote settings (their defaults hold), "
-         "frame pacing (the engine holds 30 frames a second), action aliases, CPU brain log, effects, "
+         "frame pacing (the engine holds 30 frames a second), action aliases, effects, "
          "user defaults, friend loads, lottery rates, persons for fights";
 }
 

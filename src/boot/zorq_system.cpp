@@ -83,6 +83,10 @@ void ZorqSystem::onCreate() {
   object().setTag(kTag);
   io = &object().addComponent<InOutManagerFP>(store_, http_);
   keyJoyControllerSupplier = std::make_unique<input::KeyJoyControllerSupplier>(engine().input(), &keyMap_);
+  controllerServices_ = {&virtualControllerSupplier,  keyJoyControllerSupplier.get(),
+                         &cpuBrainControllerSupplier, &destinationControllerSupplier,
+                         &noMoveControllerSupplier,   &directionControllerSupplier,
+                         &legacyCpuBrainLog,          &keyMap_};
   facilitatorManager = std::make_unique<fight::FacilitatorManager>(this);
   TreeLoaderExt::setIoLog([this](std::string_view msg, bool showDateTime, std::string_view path) {
     if (io) io->log(msg, showDateTime, path);
@@ -154,7 +158,7 @@ void ZorqSystem::onCreate() {
   // "System Loading"; building it starts nothing.
   parts.ioLoad = loadFileSystem();
   parts.actionAliasesPrepare = services_->actionAliasesPrepare();
-  parts.legacyLogLoad = services_->legacyLogLoad();
+  parts.legacyLogLoad = loadLegacyLog();
   parts.loadEffects = loadEffects();
   loadingProcessTree = Kelvane::LoadingProcessTree::systemLoading(io, std::move(parts));
 }
@@ -166,6 +170,15 @@ plat::Task<> ZorqSystem::loadFileSystem() {
   }
   auto music = StandInMusicClips::load(io, &musicClips_);
   co_await music;
+}
+
+plat::Task<> ZorqSystem::loadLegacyLog() {
+  {
+    auto step = services_->legacyLogLoad();
+    co_await step;
+  }
+  auto log = legacyCpuBrainLog.load(*io);
+  co_await log;
 }
 
 void ZorqSystem::onDestroy() {

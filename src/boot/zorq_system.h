@@ -27,8 +27,14 @@
 #include "core/map.h"
 #include "core/per_boot.h"
 #include "fight/facilitator_manager.h"
+#include "input/cpu_brain_controller_supplier.h"
+#include "input/cpu_brain_fight.h"
+#include "input/destination_controller.h"
+#include "input/direction_controller.h"
 #include "input/key_joy_controller_supplier.h"
+#include "input/legacy_log.h"
 #include "input/no_move_controller.h"
+#include "input/virtual_controller.h"
 #include "media/music_clips.h"
 #include "system/single_library.h"
 
@@ -104,12 +110,21 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   StandInViewParam viewParam;
   AudioManager* audioManager = nullptr;
 
-  // The controller suppliers, kept for the whole run: the keyboard and joysticks through the
-  // current user's key map, and the controllers that press nothing while a fight event locks
-  // a fighter's movement. The on-screen, CPU-brain and scripted-walk suppliers come with their
-  // subsystems.
+  // The six controller suppliers, kept for the whole run, in the order they are made: the
+  // on-screen buttons, the keyboard and joysticks through the current user's key map, the CPU
+  // brain, the scripted walk, the controllers that press nothing while a fight event locks a
+  // fighter's movement, and the scripted turn.
+  input::VirtualControllerSupplier virtualControllerSupplier;
   std::unique_ptr<input::KeyJoyControllerSupplier> keyJoyControllerSupplier;
+  input::CpuBrainControllerSupplier cpuBrainControllerSupplier;
+  input::DestinationControllerSupplier destinationControllerSupplier;
   input::NoMoveControllerSupplier noMoveControllerSupplier;
+  input::DirectionControllerSupplier directionControllerSupplier;
+  // The CPU brain's counts of human play, read by every CPU fighter; loaded in "Phase 01".
+  input::LegacyLog legacyCpuBrainLog;
+  // The suppliers and the log as a fight's controllers reach them (a fight context hands this
+  // on); valid once the system object has been created.
+  const input::ControllerServices& controllerServices() const { return controllerServices_; }
 
   UserLibrary* userLibrary = nullptr;
   body::JointLibrary* jointLibrary = nullptr;
@@ -187,6 +202,8 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   // "Phase 01"'s first step: the file system's index and text bundle, then the music clips
   // the audio manager does not hold yet.
   plat::Task<> loadFileSystem();
+  // "Phase 01"'s third step: the boot services' step for the log, then the log's asset.
+  plat::Task<> loadLegacyLog();
 
   plat::AssetStore& store_;
   plat::Http* http_;
@@ -195,6 +212,7 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   std::unique_ptr<BootServices> ownServices_;  // when none was given
   StandInMusicClips musicClips_;
   StandInKeyMap keyMap_;  // until the user's settings hold the key map
+  input::ControllerServices controllerServices_;
   std::vector<StandInLoader*> standIns_;
 };
 

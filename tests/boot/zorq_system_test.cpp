@@ -422,4 +422,26 @@ TEST_F(Boot, KeyboardControllersReadTheEnginesDevices) {
   EXPECT_TRUE(z.noMoveControllerSupplier.prepared(nullptr));
 }
 
+// The CPU brain's log is read in the first phase; a fight reaches it and the six suppliers
+// through the system object's controller services.
+TEST_F(Boot, LoadsTheCpuBrainLogAndKeepsTheSixSuppliers) {
+  store.putText("assets/logSave/log.txt", "0,\n7,");
+  ZorqSystem& z = create();
+  z.startTask(z.load());
+  runUntilLoaded(z);
+  ASSERT_TRUE(z.iisLoaded());
+  EXPECT_EQ(z.legacyCpuBrainLog.value(input::LegacyLogKey::key(0, 0, 0, 0, 0, 1)), 7);
+  EXPECT_EQ(z.legacyCpuBrainLog.sumValue(input::LegacyLogSumKey::sumKey(0, 0, 0, 0, 0, 1)), 7);
+  const input::ControllerServices& s = z.controllerServices();
+  EXPECT_EQ(s.virtualControllerSupplier, &z.virtualControllerSupplier);
+  EXPECT_EQ(s.keyJoyControllerSupplier, z.keyJoyControllerSupplier.get());
+  EXPECT_EQ(s.cpuBrainControllerSupplier, &z.cpuBrainControllerSupplier);
+  EXPECT_EQ(s.destinationControllerSupplier, &z.destinationControllerSupplier);
+  EXPECT_EQ(s.noMoveControllerSupplier, &z.noMoveControllerSupplier);
+  EXPECT_EQ(s.directionControllerSupplier, &z.directionControllerSupplier);
+  EXPECT_EQ(s.legacyCpuBrainLog, &z.legacyCpuBrainLog);
+  ASSERT_NE(s.currentKeyMap, nullptr);
+  EXPECT_NE(s.currentKeyMap->currentKeyMap(), nullptr);
+}
+
 }  // namespace
