@@ -32,6 +32,7 @@ INLINE = {
         b"a#b#c",
     ],
     "section": [b"\x00$IMG_ROOT/head.png\n0,0:0,0,10,10,5,5\n45,0#L12:10,0,10,20,5,5,5,1\n"],
+    "cpu_brain_log": [b"3,0,1,,x,-2,7\n,,", b"0," * 42 + b"," * 8],
 }
 
 
@@ -54,6 +55,8 @@ def kind_of(relative):
         return ["effect_file", "particle_text"]
     if relative.startswith("property/"):
         return ["property", "tips"]
+    if relative.startswith("logSave/"):
+        return ["cpu_brain_log"]
     return []
 
 

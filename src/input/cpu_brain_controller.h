@@ -17,8 +17,9 @@
 //
 // Rhythm by CPU level (50 unless the fighter is an enemy with its own level): held keys stay
 // held while the rhythm counter is below 51 - level, then are let go for one frame; the attack
-// key and a downed fighter's A and B are let go once held longer than 53 - level frames. At
-// level 50 the rhythm never holds and the attack key is pressed 4 frames out of 5.
+// key is let go once held more than 53 - level frames, a downed fighter's A and B once held
+// 53 - level frames. At level 50 the rhythm never holds and the attack key is pressed 4 frames
+// out of 5.
 //
 // The controller is a runner-tree node with a frame counter, advanced by its fighter's fight;
 // nothing runs it as a node, its work is all in routineUpdate.

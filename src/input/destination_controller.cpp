@@ -6,7 +6,7 @@ namespace input {
 
 ControllerKeySet& DestinationController::brain(DestinationController& me) {
   using K = Controller::Key;
-  ControllerKeySet& keys = me.inputKeys;
+  ControllerKeySet& keys = me.inputs;
   keys.clear();
   const arithmetic::Dim3 p = me.fight->position(*me.owner);
   const double vx = me.targetCoord.x() - p.x();

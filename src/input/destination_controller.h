@@ -35,7 +35,7 @@ class DestinationController final : public Controller {
 
   // The walk step.
   void routineUpdate() override { brain(*this); }
-  bool push(const Key& key) override { return inputKeys.contains(key); }
+  bool push(const Key& key) override { return inputs.contains(key); }
 
   // The walk step as the class's one brain: changes the controller's keys in place.
   static ControllerKeySet& brain(DestinationController& me);
@@ -43,7 +43,7 @@ class DestinationController final : public Controller {
   const KeyOwner* owner;
   arithmetic::Dim3 targetCoord;
   const CpuBrainFight* fight;
-  ControllerKeySet inputKeys;
+  ControllerKeySet inputs;
 };
 
 class DestinationControllerSupplier final : public ControllerSupplier {

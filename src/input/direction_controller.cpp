@@ -4,7 +4,7 @@ namespace input {
 
 ControllerKeySet& DirectionController::brain(DirectionController& me) {
   using K = Controller::Key;
-  ControllerKeySet& keys = me.inputKeys;
+  ControllerKeySet& keys = me.inputs;
   const std::string_view alias = me.fight->aliasName(*me.owner);
   const bool left = me.owner->isLeft();
   if (alias == "STAND" && left == me.toLeft) return keys;

@@ -22,7 +22,7 @@ class DirectionController final : public Controller {
       : Controller(controllerSupplier), owner(&owner), toLeft(toLeft), fight(&fight) {}
 
   void routineUpdate() override { brain(*this); }
-  bool push(const Key& key) override { return inputKeys.contains(key); }
+  bool push(const Key& key) override { return inputs.contains(key); }
 
   // The turn step as the class's one brain: changes the controller's keys in place.
   static ControllerKeySet& brain(DirectionController& me);
@@ -30,7 +30,7 @@ class DirectionController final : public Controller {
   const KeyOwner* owner;
   bool toLeft;
   const CpuBrainFight* fight;
-  ControllerKeySet inputKeys;
+  ControllerKeySet inputs;
 };
 
 class DirectionControllerSupplier final : public ControllerSupplier {

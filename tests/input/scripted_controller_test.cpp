@@ -32,9 +32,9 @@ TEST(DestinationControllerTest, WalksTowardThePointAxisByAxis) {
     me.arrivals = 0;
     auto controller = supplier.provideController(me, Dim3(c.x, c.y, 0), fight);
     controller->routineUpdate();
-    EXPECT_EQ(keysOf(controller->inputKeys), c.keys) << c.x << ", " << c.y;
+    EXPECT_EQ(keysOf(controller->inputs), c.keys) << c.x << ", " << c.y;
     EXPECT_EQ(me.arrivals, c.arrivals) << c.x << ", " << c.y;
-    EXPECT_EQ(controller->push(Key::RIGHT), controller->inputKeys.contains(Key::RIGHT));
+    EXPECT_EQ(controller->push(Key::RIGHT), controller->inputs.contains(Key::RIGHT));
   }
   EXPECT_TRUE(supplier.controllers().empty());
   EXPECT_TRUE(supplier.prepared(nullptr));
@@ -48,19 +48,19 @@ TEST(DestinationControllerTest, ArrivalIsReportedEveryFrameAndARunIsStopped) {
   me.as("RUN", 1);
   for (int i = 0; i < 3; ++i) controller->routineUpdate();
   EXPECT_EQ(me.arrivals, 3);
-  EXPECT_EQ(keysOf(controller->inputKeys), "LEFT");
+  EXPECT_EQ(keysOf(controller->inputs), "LEFT");
   me.left = true;
   controller->routineUpdate();
-  EXPECT_EQ(keysOf(controller->inputKeys), "RIGHT");
+  EXPECT_EQ(keysOf(controller->inputs), "RIGHT");
 
   // Walking in from 500 away: RIGHT until within 300, then let go and arrived.
   me.as("WALK", 0).at(-250, 0);
   me.arrivals = 0;
   controller->routineUpdate();
-  EXPECT_EQ(keysOf(controller->inputKeys), "RIGHT");
+  EXPECT_EQ(keysOf(controller->inputs), "RIGHT");
   me.at(-49.9, 0);
   controller->routineUpdate();
-  EXPECT_EQ(keysOf(controller->inputKeys), "");
+  EXPECT_EQ(keysOf(controller->inputs), "");
   EXPECT_EQ(me.arrivals, 1);
 }
 
@@ -72,35 +72,35 @@ TEST(DirectionControllerTest, TurnsAStandingFighterAndStopsARunningOne) {
 
   me.as("STAND", 0);
   toLeft->routineUpdate();
-  EXPECT_EQ(keysOf(toLeft->inputKeys), "LEFT");
+  EXPECT_EQ(keysOf(toLeft->inputs), "LEFT");
   // Facing left now: the set of the frame before stays.
   me.left = true;
   toLeft->routineUpdate();
-  EXPECT_EQ(keysOf(toLeft->inputKeys), "LEFT");
-  toLeft->inputKeys.clear();
+  EXPECT_EQ(keysOf(toLeft->inputs), "LEFT");
+  toLeft->inputs.clear();
   toLeft->routineUpdate();
-  EXPECT_EQ(keysOf(toLeft->inputKeys), "");
+  EXPECT_EQ(keysOf(toLeft->inputs), "");
 
   // Running facing right: LEFT every frame of the run.
   me.left = false;
   me.as("RUN", 1);
   for (int i = 0; i < 3; ++i) {
     toLeft->routineUpdate();
-    EXPECT_EQ(keysOf(toLeft->inputKeys), "LEFT");
+    EXPECT_EQ(keysOf(toLeft->inputs), "LEFT");
   }
   // Any other action: nothing.
   me.as("AIR", 2);
   toLeft->routineUpdate();
-  EXPECT_EQ(keysOf(toLeft->inputKeys), "");
+  EXPECT_EQ(keysOf(toLeft->inputs), "");
 
   auto toRight = supplier.provideController(me, false, fight);
   me.as("STAND", 0);
   me.left = true;
   toRight->routineUpdate();
-  EXPECT_EQ(keysOf(toRight->inputKeys), "RIGHT");
+  EXPECT_EQ(keysOf(toRight->inputs), "RIGHT");
   me.as("RUN", 1);
   toRight->routineUpdate();
-  EXPECT_EQ(keysOf(toRight->inputKeys), "RIGHT");
+  EXPECT_EQ(keysOf(toRight->inputs), "RIGHT");
   EXPECT_TRUE(supplier.controllers().empty());
 }
 
