@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "fight_fixture.h"
 #include "input/cpu_brain_controller_supplier.h"
@@ -95,6 +97,45 @@ TEST(OwnerBrainFightTest, TheTutorialWalkReportsItsArrivalToTheEventManager) {
   ASSERT_NE(rig.screen.events, nullptr);
   EXPECT_EQ(rig.screen.events->arrivals.size(), 2u);
   EXPECT_EQ(rig.screen.events->arrivals[0], &me);
+}
+
+// The keys a CPU fighter presses over 60 frames of a fight seeded with `seed`, from a log in
+// which every count is 1 to 5.
+std::vector<std::int32_t> cpuKeysOver60Frames(std::uint64_t seed) {
+  Services s;
+  {
+    plat::Random fill(5);
+    std::string text;
+    for (int b = 0; b < input::LegacyLog::SITUATION_COUNT; ++b) {
+      for (int i = 0; i < input::LegacyLog::COUNT_FIELDS; ++i) text += std::to_string(fill.range(1, 6)) + ",";
+      text += ",,,,,,,,";
+    }
+    s.log.loadText(text);
+  }
+  FightRig rig;
+  rig.screen.services = &s.services;
+  rig.screen.rng.setSeed(seed);
+  TestOwner& me = rig.add(rig.screen.player);
+  TestOwner& foe = rig.add(rig.screen.enemy);
+  me.at(1000, 2000);
+  foe.at(3000, 2600);
+  me.keyState =
+      std::make_unique<input::KeyState>(&me, OwnerBrainFight::controllerOf(FightControllerType::AUTO, me));
+  std::vector<std::int32_t> keys;
+  for (int i = 0; i < 60; ++i) {
+    rig.step();
+    std::int32_t bits = 0;
+    for (int k = 0; k < input::KEY_COUNT; ++k)
+      bits |= (me.charge(static_cast<input::KeyIndex>(k)) > 0 ? 1 : 0) << k;
+    keys.push_back(bits);
+  }
+  return keys;
+}
+
+TEST(OwnerBrainFightTest, TheBrainDrawsFromTheFightsSeededRandomSource) {
+  const std::vector<std::int32_t> first = cpuKeysOver60Frames(42);
+  EXPECT_EQ(cpuKeysOver60Frames(42), first);
+  EXPECT_NE(cpuKeysOver60Frames(43), first);
 }
 
 }  // namespace
