@@ -29,6 +29,11 @@ class Controller {
   // Whether the key is down now.
   virtual bool push(const Key& key) = 0;
 
+  // The key state that read the controller is gone (its fighter left with its fight, or was
+  // given another controller). Only controllers whose supplier keeps what it made act on it;
+  // the others may outlive their supplier's interest, or their supplier.
+  virtual void keyStateReleased() {}
+
   int pushAsInt(const Key& key) { return push(key) ? 1 : 0; }
   // The two attack keys, A then B, for the guard checks.
   static std::array<const Key*, 2> abStream();

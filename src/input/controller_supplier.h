@@ -34,8 +34,8 @@ class ControllerSupplier {
   virtual core::ConcurrentList<std::shared_ptr<Controller>>& controllers() = 0;
   // Whether the supplier's controllers may be read in that fight now (nullptr: no fight).
   virtual bool prepared(const ControlledFight* fight) = 0;
-  // The key state that read the controller is gone (its fighter left with its fight, or was
-  // given another controller). Suppliers that keep what they made drop it here.
+  // A controller that this supplier keeps is no longer read by anyone: suppliers that keep
+  // what they made drop it here.
   virtual void released(Controller& /*controller*/) {}
 };
 

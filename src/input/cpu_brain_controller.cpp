@@ -24,6 +24,12 @@ Tree::FrameProceeder* CpuBrainController::ggetFrameProceeder() {
   return owner ? fight->frameProceeder(*owner) : nullptr;
 }
 
+void CpuBrainController::keyStateReleased() {
+  owner = nullptr;
+  aimFob = nullptr;
+  if (controllerSupplier) controllerSupplier->released(*this);
+}
+
 void CpuBrainController::routineUpdate() {
   if (!owner) throw core::IllegalStateException("the CPU brain controller has no owner");
   thinking();

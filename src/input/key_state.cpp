@@ -13,7 +13,7 @@ KeyState::KeyState(const KeyOwner* owner, std::shared_ptr<Controller> controller
 }
 
 KeyState::~KeyState() {
-  if (controller && controller->controllerSupplier) controller->controllerSupplier->released(*controller);
+  if (controller) controller->keyStateReleased();
 }
 
 void KeyState::run() {

@@ -32,7 +32,7 @@ class KeyState final : public KeyStateView {
 
   // owner may be null (no fight: the supplier is asked about none).
   KeyState(const KeyOwner* owner, std::shared_ptr<Controller> controller);
-  // Tells the controller's supplier that this key state no longer reads it.
+  // Tells the controller that this key state no longer reads it.
   ~KeyState() override;
   KeyState(const KeyState&) = delete;
   KeyState& operator=(const KeyState&) = delete;
