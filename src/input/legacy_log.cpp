@@ -106,7 +106,9 @@ std::size_t LegacyLog::loadText(std::string_view text) {
   // The fields of the text in order; a text ending in a comma has an empty last piece, which is
   // no field.
   std::vector<std::string_view> pieces;
-  pieces.reserve(static_cast<std::size_t>(TEXT_FIELDS) + 1);
+  pieces.reserve(std::min(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')),
+                          static_cast<std::size_t>(TEXT_FIELDS)) +
+                 1);
   std::size_t from = 0;
   while (pieces.size() <= static_cast<std::size_t>(TEXT_FIELDS)) {
     const std::size_t comma = text.find(',', from);
