@@ -27,6 +27,7 @@
 #include "core/map.h"
 #include "core/per_boot.h"
 #include "fight/facilitator_manager.h"
+#include "fight/services_event_controllers.h"
 #include "input/cpu_brain_controller_supplier.h"
 #include "input/cpu_brain_fight.h"
 #include "input/destination_controller.h"
@@ -125,6 +126,9 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   // The suppliers and the log as a fight's controllers reach them (a fight context hands this
   // on); valid once the system object has been created.
   const input::ControllerServices& controllerServices() const { return controllerServices_; }
+  // The controllers scripted events lay over a fighter, made by those suppliers (what a fight
+  // context hands a fight as its event controller suppliers).
+  fight::EventControllerSuppliers& eventControllerSuppliers() { return eventControllers_; }
 
   UserLibrary* userLibrary = nullptr;
   body::JointLibrary* jointLibrary = nullptr;
@@ -213,6 +217,7 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   StandInMusicClips musicClips_;
   StandInKeyMap keyMap_;  // until the user's settings hold the key map
   input::ControllerServices controllerServices_;
+  fight::ServicesEventControllers eventControllers_{controllerServices_};
   std::vector<StandInLoader*> standIns_;
 };
 
