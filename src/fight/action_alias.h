@@ -3,7 +3,10 @@
 // ("STAND", "GUARD", "KAGAMI" ...). The aliases themselves and their common
 // functions belong to the actions subsystem, which implements this; the fight
 // loop only tells them apart by name.
+#include <span>
 #include <string_view>
+
+#include "fight/owner_pred.h"
 
 namespace fight {
 
@@ -21,6 +24,16 @@ class ActionAlias {
   // then the transitions of every common function whose pre-check and apply
   // condition hold for the owner now are merged into it, in the alias's order.
   virtual void matchTrans(Owner& owner, Trans& into) const;
+  // Whether a knockback applies in full to the owner under this alias (the
+  // knockback decorators weaken it where this fails).
+  virtual bool awayable(Owner& /*owner*/) const { return true; }
+  // A follow-up alias a landed hit may lead on to, and when.
+  struct AfterHitTo {
+    std::string_view aliasName;
+    const OwnerPred* condition;
+  };
+  // The alias's follow-ups in order; none by default.
+  virtual std::span<const AfterHitTo> afterHitToMap() const { return {}; }
 
   bool is(std::string_view name) const { return nname() == name; }
 };

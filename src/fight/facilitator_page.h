@@ -15,9 +15,11 @@ class VirtualButtonPage;
 
 namespace fight {
 
+struct CommandGaugeChanges;
 class FightContext;
 class FightFriend;
 class FightMode;
+class Owner;
 
 class FacilitatorPage {
  public:
@@ -34,6 +36,9 @@ class FacilitatorPage {
   virtual void forgetFirstFormerBoss() {}
   // The screen's touch buttons for the on-screen controller; empty for a screen without them.
   virtual std::weak_ptr<input::VirtualButtonPage> virtualButtonPage() { return {}; }
+  // Queues a redraw of the owner's command gauge icons whose display level
+  // changed; never called with no change.
+  virtual void commandGaugeUpdate(Owner& /*owner*/, const CommandGaugeChanges& /*changes*/) {}
 };
 
 }  // namespace fight

@@ -45,6 +45,7 @@ class DropItemPack;
 class Facilitator;
 class FacilitatorPage;
 class FightContext;
+class HitServices;
 class Owner;
 class TransactionUser;
 
@@ -108,6 +109,9 @@ class Fight final : public Tree::TreeRunnerWithFrame,
   Tree::DTreeRunnerWithFrameList<FightOrder> fightOrders{Tree::DeadTiming::RUN_TO_DEAD};
   // Frames since the last guard event.
   std::int32_t noHitFrame = 0;
+  // Figures, flashes and new hit spots asked for by the hit rules; null when
+  // nothing draws the fight.
+  HitServices* hitServices = nullptr;
   bool desable = false;
 
  private:

@@ -3,6 +3,7 @@
 // the owner's own step keeps, and the two flags the tutorial raises to fill or
 // empty the command gauges at the status pack's next gauge step. Fight effects,
 // the friend timer and the landing counters join it with the death rules.
+#include <array>
 #include <cstdint>
 
 #include "fight/owner_state_node.h"
@@ -20,6 +21,15 @@ class OtherState : public OwnerStateNode {
   bool commandChargeZeroFlag = false;
   // Whether the current action was taken in its special form.
   bool specialSkillMode = false;
+
+  // Assist fight effects, by the effect's ordinal (fight_effect.h): frames
+  // left, and whether the effect was started since its start step last ran.
+  std::array<std::int32_t, 7> fightEffectFrame{};
+  std::array<bool, 7> fightEffectJustActivated{};
+  // The host fighter of the latest damage taken, or null.
+  Owner* lastAttacker = nullptr;
+  // HP damage taken from quest friends in this fight (a positive amount).
+  double fromFriendDamage = 0.0;
 };
 
 }  // namespace fight

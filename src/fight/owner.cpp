@@ -35,13 +35,18 @@ Owner::Owner(Fight* am, std::string name, OwnerProvider* provider)
   flagManager = std::make_unique<FlagManager>(this);
   otherState = std::make_unique<OtherState>(this);
   figures = &popFigures;
+  awayDecorators.reflesh(Tree::DeadTiming::DEAD_TO_RUN, AwayDecorator::defaults(this));
 }
 
 Owner::~Owner() = default;
 
 void Owner::buildOwner(const ActionAlias* aliasOfStartAction) {
   ownerInfo = createOwnerInfo(provider);
-  if (ownerInfo) ownerInfo->createActionMap();
+  if (ownerInfo) {
+    ownerInfo->buildFightStatusPack();
+    fightStatusPack = ownerInfo->fightStatusPack.get();
+    ownerInfo->createActionMap();
+  }
   spaceState = initialSpaceState();
   plat::Random& random = am->context->random();
   const double r1 = random.uniform01() * 500.0;
@@ -70,10 +75,10 @@ void Owner::run() {
 Tree::Children Owner::ggetChildren() {
   // Refilled on every call: the intercepted key state and the death state
   // come and go between frames.
-  children_ = {&ownerOrders,       ggetKeyState(),   spaceState.get(), deadState.get(),   flagManager.get(),
-               otherState.get(),   aimStates,        hitSpots,         actionState.get(), guardExtensions,
-               afterHitExtentions, fightStatusPack,  awayStates,       figures,           damageDecorators,
-               awayDecorators,     &_effectorStates, cpuBrainRegister};
+  children_ = {&ownerOrders,        ggetKeyState(),   spaceState.get(), deadState.get(),   flagManager.get(),
+               otherState.get(),    &aimStates,       hitSpots,         actionState.get(), guardExtensions,
+               &afterHitExtentions, fightStatusPack,  &awayStates,      figures,           &damageDecorators,
+               &awayDecorators,     &_effectorStates, cpuBrainRegister};
   return children_;
 }
 
@@ -159,6 +164,12 @@ body::PoseArea OwnerActionState::motionArea(bool) const {
 const Attacker& Owner::ggetAsAttacker() {
   if (!asAttacker) asAttacker.emplace(this, nullptr);
   return *asAttacker;
+}
+
+OwnerInfo::~OwnerInfo() = default;
+
+void OwnerInfo::buildFightStatusPack() {
+  if (provider) fightStatusPack = Fights::FightStatusPack::create(*provider, owner, showHP(), aliases());
 }
 
 const ActionMap* OwnerInfo::actionMap(const ActionAlias* alias) const {

@@ -33,9 +33,11 @@
 // derived keys, in that order. The key state is made later still, once the
 // fighter knows its controller, so the first action is made without one.
 //
-// Child slots whose states belong to the hits, statuses, popups and CPU-log
-// subsystems are plain runner pointers here, null until those subsystems put
-// their lists in place; a null child is skipped like any absent child.
+// Child slots whose states belong to the hit spots, settlements, popups and
+// CPU-log subsystems are plain runner pointers here, null until those
+// subsystems put their lists in place; a null child is skipped like any absent
+// child. The status pack (slot 12) lives in the owner info; the knockback,
+// aim and after-hit lists and the two decorator lists are the owner's own.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -55,13 +57,18 @@
 #include "core/map.h"
 #include "core/per_boot.h"
 #include "fight/action_type.h"
+#include "fight/after_hit_extention.h"
 #include "fight/area_available.h"
 #include "fight/attacker.h"
+#include "fight/away_decorator.h"
+#include "fight/away_state.h"
+#include "fight/damage_decorator.h"
 #include "fight/dead_state.h"
 #include "fight/fight_item.h"
 #include "fight/flag_manager.h"
 #include "fight/other_state.h"
 #include "fight/owner_action_state.h"
+#include "fight/owner_aim_state.h"
 #include "fight/owner_info.h"
 #include "fight/owner_order.h"
 #include "fight/owner_pred.h"
@@ -96,8 +103,10 @@ class ActionAlias;
 class ActionRView;
 class ActionWithAas;
 class BadgeLibraryKey;
+class AimOwner;
 class DropItemPack;
 class Fight;
+class FightEffect;
 class FightEventManager;
 class FinishSkillSpotView;
 class Move;
@@ -192,6 +201,15 @@ class Owner : public Tree::TreeRunnerWithFrame,
       return asClassOf(typeid(T)).template as<T>();
     }
   }
+  // Whether the owner is a fighter (the one concrete kind of a fight; test
+  // owners may answer otherwise).
+  virtual bool isFighter() const { return false; }
+  // The fighter's team role by its member name ("BOSS", "QUEST_FRIEND" ...);
+  // empty for an owner that is no fighter.
+  virtual std::string_view teamTypeName() const { return {}; }
+  // The owner as aiming sees it, or null where it cannot be aimed at or
+  // steered.
+  virtual AimOwner* asAimOwner() { return nullptr; }
 
   // ------------------------------------------------------------ runner tree
   void run() override;
@@ -277,6 +295,8 @@ class Owner : public Tree::TreeRunnerWithFrame,
   bool isActRebagachableSpFrameAfter(float f) const;
   bool guardAccumIsUpper(std::int32_t accum) const { return otherState->guardAccumlation >= accum; }
   bool isDeadWaiting() const { return deadState && deadState->frame > 99; }
+  // The effect has frames left on the owner.
+  bool isInFightEffect(const FightEffect& fightEffect) const;
 
   // ------------------------------------------------------------ statuses
   double hp() const { return changedValueOf(OwnerStatus::HP); }
@@ -335,6 +355,15 @@ class Owner : public Tree::TreeRunnerWithFrame,
   bool hasBadge(const BadgeLibraryKey& badgeKey) const;
   // Owners keep no score.
   void scoreAdd(std::int32_t) {}
+
+  // ------------------------------------------------------------ decorators
+  // The decorators whose apply predicate holds, walked lazily in list order.
+  ActiveDecorators<DamageDecorator> activeDamageDecoratorStream() {
+    return ActiveDecorators<DamageDecorator>(damageDecorators);
+  }
+  ActiveDecorators<AwayDecorator> activeAwayDecoratorStream() {
+    return ActiveDecorators<AwayDecorator>(awayDecorators);
+  }
 
   // ------------------------------------------------------------ selections of other owners
   // Whether o's team has another group number than this owner's.
@@ -428,15 +457,17 @@ class Owner : public Tree::TreeRunnerWithFrame,
   std::unique_ptr<DeadState> deadState;
   std::unique_ptr<FlagManager> flagManager;
   std::unique_ptr<OtherState> otherState;
-  Tree::TreeRunner* awayStates = nullptr;
-  Tree::TreeRunner* aimStates = nullptr;
+  AwayStateList awayStates{Tree::DeadTiming::RUN_TO_DEAD};
+  Tree::DTreeRunnerWithFrameList<OwnerAimState> aimStates{Tree::DeadTiming::DEAD_TO_RUN};
   Tree::TreeRunner* hitSpots = nullptr;
   Tree::TreeRunner* guardExtensions = nullptr;
-  Tree::TreeRunner* afterHitExtentions = nullptr;
-  Tree::TreeRunner* fightStatusPack = nullptr;
+  AfterHitExtentionList afterHitExtentions{Tree::DeadTiming::RUN_TO_DEAD};
+  // The owner info's pack, once built.
+  Fights::FightStatusPack* fightStatusPack = nullptr;
   Tree::TreeRunner* figures = nullptr;
-  Tree::TreeRunner* damageDecorators = nullptr;
-  Tree::TreeRunner* awayDecorators = nullptr;
+  DamageDecoratorList damageDecorators{Tree::DeadTiming::DEAD_TO_RUN};
+  // Starts with the four standing decorators.
+  AwayDecoratorList awayDecorators{Tree::DeadTiming::DEAD_TO_RUN};
   render::EffectorStateList _effectorStates{Tree::DeadTiming::DEAD_TO_RUN};
   // The damage and heal numbers over the owner; the figures child.
   PopFigures popFigures{Tree::DeadTiming::DEAD_TO_RUN};

@@ -15,6 +15,7 @@ namespace fight {
 class ActionAlias;
 class ActionRView;
 class FinishSkillSpotView;
+class Element;
 class Move;
 class TransState;
 
@@ -42,6 +43,11 @@ class OwnerActionState : public OwnerStateNode {
   // at the origin once the motion has ended, as without a motion at all.
   virtual body::PoseArea motionArea(bool xrev) const;
   static constexpr body::PoseArea NO_MOTION_AREA{arithmetic::Dim3::ZERO, arithmetic::Dim3::ZERO};
+  // The skill the current action comes from, by its key's name (empty for an
+  // action that is no skill), and the element of that skill's group (null
+  // without one).
+  virtual std::string_view skillKeyName() const { return {}; }
+  virtual const Element* skillElement() const { return nullptr; }
 
   // The mash counter: +1 each frame of the action, +0.5 for each key pushed.
   float rebagachableFrame = 0.0f;

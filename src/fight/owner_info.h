@@ -1,18 +1,22 @@
 #pragma once
-// OwnerInfo: an owner's action maps by kind (and, with the statuses, its
-// in-fight status pack). Abstract; the fighter's info builds the maps from its
-// person. The maps are built by createActionMap(), which the owner calls right
-// after it made the info (a constructor cannot reach the derived builder).
+// OwnerInfo: an owner's action maps by kind and its in-fight status pack.
+// Abstract; the fighter's info builds the maps from its person. The pack and
+// the maps are built by buildFightStatusPack() and createActionMap(), which
+// the owner calls in that order right after it made the info (a constructor
+// cannot reach the derived builders).
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "fight/action_type.h"
+#include "fight/fight_status_pack.h"
 #include "fight/skill_level_map.h"
 
 namespace fight {
 
 class ActionAlias;
+class ActionAliasLookup;
 class ActionMap;
 class Owner;
 class OwnerProvider;
@@ -20,7 +24,7 @@ class OwnerProvider;
 class OwnerInfo {
  public:
   OwnerInfo(OwnerProvider* provider, Owner* owner) : provider(provider), owner(owner) {}
-  virtual ~OwnerInfo() = default;
+  virtual ~OwnerInfo();
   OwnerInfo(const OwnerInfo&) = delete;
   OwnerInfo& operator=(const OwnerInfo&) = delete;
 
@@ -35,6 +39,12 @@ class OwnerInfo {
     const SkillLevelMap* map = skillLevelMap();
     return map ? map->levelOf(skillKeyName) : 1;
   }
+  // The game's alias map, by which the status pack finds the alias each
+  // command gauge stands for; null where the owner has none.
+  virtual const ActionAliasLookup* aliases() const { return nullptr; }
+  // The pack from the provider's statuses; an owner without a provider has
+  // none.
+  void buildFightStatusPack();
 
   // The map for the kind the owner currently uses for the alias (PLANE, or
   // SPECIAL while the alias's command gauge is full).
@@ -47,6 +57,7 @@ class OwnerInfo {
   Owner* owner;
   // ActionType -> ActionMap, by the kind's ordinal; null where none was made.
   std::array<const ActionMap*, ActionType::memberCount()> actionMatrix{};
+  std::unique_ptr<Fights::FightStatusPack> fightStatusPack;
 
  private:
   static std::size_t index(const ActionType& type) { return static_cast<std::size_t>(type.ordinal()); }

@@ -6,6 +6,7 @@
 #include "fight/equipped_badges.h"
 #include "fight/facilitator.h"
 #include "fight/fight.h"
+#include "fight/fight_effect.h"
 #include "fight/finish_skill_spot_view.h"
 #include "fight/move.h"
 #include "fight/owner.h"
@@ -57,6 +58,10 @@ bool Owner::isActRebagachableSpFrameAfter(float f) const {
   const double need = static_cast<double>(product) / (defaultValueOf(OwnerStatus::SP) + 100.0);
   const float mash = actionState ? actionState->rebagachableFrame : 0.0f;
   return need <= static_cast<double>(mash);
+}
+
+bool Owner::isInFightEffect(const FightEffect& fightEffect) const {
+  return otherState->fightEffectFrame[static_cast<std::size_t>(fightEffect.ordinal())] > 0;
 }
 
 arithmetic::Dim3 Owner::vecTo(const Owner& o) const {

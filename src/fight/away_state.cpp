@@ -1,0 +1,59 @@
+#include "fight/away_state.h"
+
+#include "fight/away_decorator.h"
+#include "fight/hit.h"
+#include "fight/hit_services.h"
+#include "fight/owner.h"
+
+namespace fight {
+
+const FlashEffectorPack& AwayState::effectorPack() {
+  static const FlashEffectorPack pack = [] {
+    FlashEffector flash;
+    flash.from = render::Flash::flash(0.1, 255, 128, 0);
+    flash.to = render::Flash::flash(0.0, 255, 128, 0);
+    flash.curve = EffectorCurve::LINEAR;
+    flash.reachTime = 5;
+    flash.deadFrame = 5;
+    flash.targetType = EffectorTargetType::WINDOW;
+    return FlashEffectorPack({flash});
+  }();
+  return pack;
+}
+
+const StaticAway* AwayState::noTargetAway() const {
+  if (decoratedNoTargetAway) return decoratedNoTargetAway.get();
+  const OwnerAimAway* homing = away ? away->asOwnerAimAway() : nullptr;
+  return homing ? homing->noTargetAway.get() : nullptr;
+}
+
+void AwayState::run() {
+  Owner* me = victim();
+  if (!me || !away) return;
+  for (AwayDecorator* decorator : me->activeAwayDecoratorStream()) decorator->use(*this);
+
+  OwnerProc proc;
+  if (!away->chain.isEmpty()) {
+    std::shared_ptr<const Hits::Hit> hit = away->chain.hit;
+    Owner* host = attackerAndVictim.attacker().host();
+    const sys::KelvaneSoundFP* hitSe = away->chain.hitSe;
+    proc = [hit, host, hitSe](Owner& knocked) { Hits::Hit::createSpotOn(*hit, knocked, host, hitSe); };
+  }
+  const std::string_view reaction = away->level->actionAliasDecision(*me);
+  if (!reaction.empty()) {
+    reserveOuterAlias(*me, reaction, std::move(proc));
+  } else if (proc) {
+    proc(*me);
+  }
+  if (me->isFighter() && away->level == &AwayLevel::FINISH_AWAY) {
+    if (HitServices* services = hitServicesOf(*me)) services->applyEffectorTo(effectorPack(), me);
+  }
+  away->execPersonal(attackerAndVictim, decoratedNoTargetAway.get());
+}
+
+Tree::FrameProceeder* AwayState::ggetFrameProceeder() {
+  Owner* me = victim();
+  return me ? me->ggetFrameProceeder() : nullptr;
+}
+
+}  // namespace fight

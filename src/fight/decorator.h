@@ -1,0 +1,121 @@
+#pragma once
+// Decorator<ME, TARGET>: a modifier held in a list on an owner (its parent)
+// that reshapes the next settlements or knockbacks concerning that owner.
+// ME is the concrete decorator, TARGET what it changes. A consumer walks the
+// parent's active decorators (those whose apply predicate holds, tested as the
+// walk reaches each) and calls use() on each in list order. The list drops a
+// decorator at its dead check, which comes when the owner runs its decorator
+// lists: a single-use decorator therefore serves every consumer that runs on
+// the owner before that check.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "system/dtree_runner_with_frame_list.h"
+#include "system/tree_runner_with_frame.h"
+
+namespace fight {
+
+class Owner;
+
+namespace decorator_detail {
+Tree::FrameProceeder* fightOf(Owner* parent);
+}
+
+template <class ME, class TARGET>
+class Decorator : public Tree::DeadableTreeRunnerWithFrame {
+ public:
+  using Pred = std::function<bool(const ME&)>;
+
+  // Dies after its first use.
+  static bool SINGLE(const ME& me) { return me.usedCount > 0; }
+  // Never dies.
+  static bool IMMOTAL(const ME&) { return false; }
+
+  explicit Decorator(Owner* parent) : parent(parent), applyPredicate(&always), deadPredicate(&SINGLE) {}
+
+  // apply, then one use more (counted even when apply changed nothing).
+  ME& use(TARGET& target) {
+    apply(target);
+    ++usedCount;
+    return self();
+  }
+  ME& applyWhen(Pred predicate) {
+    applyPredicate = std::move(predicate);
+    return self();
+  }
+  ME& deadWhen(Pred predicate) {
+    deadPredicate = std::move(predicate);
+    return self();
+  }
+  bool applies() const { return applyPredicate(self()); }
+
+  bool deadCheck() override { return deadPredicate(self()); }
+  // A decorator lives in a runner list only to be dropped by its dead check.
+  void run() override {}
+  Tree::FrameProceeder* ggetFrameProceeder() override { return decorator_detail::fightOf(parent); }
+
+  virtual ME& apply(TARGET& target) = 0;
+
+  Owner* parent;
+  Pred applyPredicate;
+  Pred deadPredicate;
+  std::int32_t usedCount = 0;
+
+ private:
+  static bool always(const ME&) { return true; }
+  ME& self() { return static_cast<ME&>(*this); }
+  const ME& self() const { return static_cast<const ME&>(*this); }
+};
+
+// The decorators of a list whose apply predicate holds, walked lazily in list
+// order: each predicate is asked when the walk reaches its decorator, after the
+// earlier ones were used. By index, so a list that grows meanwhile is safe.
+template <class D>
+class ActiveDecorators {
+ public:
+  using List = Tree::DTreeRunnerWithFrameList<D>;
+
+  class iterator {
+   public:
+    using value_type = D*;
+    using difference_type = std::ptrdiff_t;
+    iterator() = default;
+    iterator(List* list, std::size_t at) : list_(list), at_(at) { skip(); }
+    D* operator*() const { return list_->list()[at_].get(); }
+    iterator& operator++() {
+      ++at_;
+      skip();
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator before = *this;
+      ++*this;
+      return before;
+    }
+    // Any iterator that has run off the list equals the end.
+    bool operator==(const iterator& o) const { return done() == o.done() && (done() || at_ == o.at_); }
+
+   private:
+    bool done() const { return !list_ || at_ >= list_->list().size(); }
+    void skip() {
+      while (!done()) {
+        D* d = list_->list()[at_].get();
+        if (d && d->applies()) return;
+        ++at_;
+      }
+    }
+    List* list_ = nullptr;
+    std::size_t at_ = 0;
+  };
+
+  explicit ActiveDecorators(List& list) : list_(&list) {}
+  iterator begin() const { return iterator(list_, 0); }
+  iterator end() const { return iterator(); }
+
+ private:
+  List* list_;
+};
+
+}  // namespace fight
