@@ -13,6 +13,7 @@
 
 #include "fight/action_alias.h"
 #include "fight/action_map.h"
+#include "fight/command_gauge_disp_type.h"
 #include "fight/drop_item.h"
 #include "fight/event_request.h"
 #include "fight/facilitator.h"
@@ -282,6 +283,10 @@ class TestScreen final : public FightContext, public FacilitatorPage {
   const FightFriend* selectedFriend() override { return nullptr; }
   const FightMode& fightMode() override { return *mode; }
   void forgetFirstFormerBoss() override { ++bossForgotten; }
+  void commandGaugeUpdate(Owner& owner, const CommandGaugeChanges& changes) override {
+    gaugeUpdates.push_back({&owner, changes});
+  }
+  std::vector<std::pair<Owner*, CommandGaugeChanges>> gaugeUpdates;
 
   const FightMode* mode;
   plat::Random rng{7};
