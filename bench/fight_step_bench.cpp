@@ -3,6 +3,11 @@
 // rebuild, the world and team states, and each owner's eighteen child slots
 // with their frame advances). Goal: a few microseconds per step on one core,
 // and "allocs_per_iter" 0: a steady step allocates nothing.
+//
+// The second benchmark gives each owner its in-fight status pack (24 units,
+// MP regeneration, a special skill whose gauge charges every ten frames, the
+// residual fall) and a lasting heal applied every frame: what statuses add to
+// a step.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -13,6 +18,7 @@
 #include "alloc_counter.h"
 #include "fight/action_alias.h"
 #include "fight/action_map.h"
+#include "fight/damage_or_heal.h"
 #include "fight/facilitator.h"
 #include "fight/facilitator_manager.h"
 #include "fight/facilitator_page.h"
@@ -20,6 +26,7 @@
 #include "fight/fight_context.h"
 #include "fight/fight_event_manager.h"
 #include "fight/fight_mode.h"
+#include "fight/fight_status_pack.h"
 #include "fight/owner.h"
 #include "fight/team.h"
 #include "fight/team_state.h"
@@ -70,11 +77,25 @@ class IdleInfo final : public OwnerInfo {
   bool showHP() const override { return true; }
 };
 
+// Every alias is STAND, so the status pack finds a special skill for each
+// command and every gauge charges.
+struct StandBook final : ActionAliasLookup {
+  const ActionAlias* aliasOf(std::string_view) const override { return &kStand; }
+};
+const StandBook kBook;
+
 class IdleOwner final : public fight::testing::InertOwner {
  public:
-  explicit IdleOwner(Fight* fight) : InertOwner(fight, "enemy", nullptr) {
+  IdleOwner(Fight* fight, bool withStatuses) : InertOwner(fight, "enemy", nullptr) {
     buildOwner(&kStand);
     keyState = std::make_unique<IdleKeys>();
+    if (!withStatuses) return;
+    ownerInfo->fightStatusPack = std::make_unique<Fights::FightStatusPack>(
+        this, StatusPack(1000, 400, 100, 100, 100, 100, 100, 100), true, &kBook);
+    fightStatusPack = ownerInfo->fightStatusPack.get();
+    fightStatusPack->unitOf(Status::HP)->changedValue = 10;
+    // A slow heal that lasts the whole run: +0.001 HP every frame.
+    DamageOrHeal::create(std::nullopt, this, Status::HP, 0.001, 1 << 30, 1);
   }
   std::unique_ptr<SpaceState> initialSpaceState() override { return std::make_unique<SpaceState>(this); }
   std::unique_ptr<OwnerInfo> createOwnerInfo(OwnerProvider* p) override {
@@ -84,6 +105,7 @@ class IdleOwner final : public fight::testing::InertOwner {
     if (!actionState) actionState = std::make_unique<IdleState>(&owner);
     actionState->frame = 0;
   }
+  void createActionMapWithSpecial() { ownerInfo->setActionMap(ActionType::SPECIAL, &kMap); }
   double changedValueOf(OwnerStatus) const override { return 0; }
   double defaultValueOf(OwnerStatus) const override { return 100; }
   std::optional<double> commandChargeOf(const ActionAlias*) const override { return std::nullopt; }
@@ -122,6 +144,7 @@ struct NoEvents final : FightEventManager {
 
 class Screen final : public FightContext, public FacilitatorPage {
  public:
+  explicit Screen(bool withStatuses = false) : withStatuses(withStatuses) {}
   plat::Random& random() override { return random_; }
   std::unique_ptr<FightEventManager> createEventManager(Facilitator&) override {
     return std::make_unique<NoEvents>();
@@ -136,7 +159,8 @@ class Screen final : public FightContext, public FacilitatorPage {
     f.fight->ssetWorldState(std::make_unique<World>(fight, std::vector<TeamState*>{states[0].get()},
                                                     std::vector<TeamState*>{states[1].get()}));
     for (int i = 0; i < 12; ++i) {
-      owners.push_back(std::make_unique<IdleOwner>(fight));
+      owners.push_back(std::make_unique<IdleOwner>(fight, withStatuses));
+      if (withStatuses) owners.back()->createActionMapWithSpecial();
       TeamState& ts = *states[static_cast<std::size_t>(i % 2)];
       owners.back()->team = ts.team;
       ts.stagings.push_back(owners.back().get());
@@ -154,13 +178,14 @@ class Screen final : public FightContext, public FacilitatorPage {
   std::vector<std::unique_ptr<Team>> teams;
   std::vector<std::unique_ptr<TeamState>> states;
   std::vector<std::unique_ptr<IdleOwner>> owners;
+  bool withStatuses;
 
  private:
   plat::Random random_{1};
 };
 
-void BM_FightStepTwelveIdleOwners(benchmark::State& state) {
-  Screen screen;
+void runTwelve(benchmark::State& state, bool withStatuses) {
+  Screen screen(withStatuses);
   FacilitatorManager manager(nullptr);
   Facilitator* facilitator = manager[manager.registAndGetId(&screen)];
   // The first steps size every list and registration vector.
@@ -176,6 +201,14 @@ void BM_FightStepTwelveIdleOwners(benchmark::State& state) {
   // The owners go before the facilitator that runs them is dropped with the manager.
   manager.map.clear();
 }
+void BM_FightStepTwelveIdleOwners(benchmark::State& state) {
+  runTwelve(state, false);
+}
 BENCHMARK(BM_FightStepTwelveIdleOwners)->Unit(benchmark::kMicrosecond);
+
+void BM_FightStepTwelveOwnersWithStatuses(benchmark::State& state) {
+  runTwelve(state, true);
+}
+BENCHMARK(BM_FightStepTwelveOwnersWithStatuses)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,10 @@
 #pragma once
 // OtherState: small per-owner counters and switches: the guard accumulation
-// the owner's own step keeps, and the two flags the tutorial raises to fill or
-// empty the command gauges at the status pack's next gauge step. Fight effects,
-// the friend timer and the landing counters join it with the death rules.
+// the owner's own step keeps, the two flags the tutorial raises to fill or
+// empty the command gauges at the status pack's next gauge step, the assist
+// fight effects' frames (counted down by its step, fight_effect.h), the last
+// attacker and the friend damage tally. The friend timer and the landing
+// counters join it with the death rules.
 #include <array>
 #include <cstdint>
 
@@ -13,7 +15,8 @@ namespace fight {
 class OtherState : public OwnerStateNode {
  public:
   using OwnerStateNode::OwnerStateNode;
-  void run() override {}
+  // The assist effects' step: their start steps and every-frame steps, one frame less each.
+  void run() override;
 
   // Frames spent guarding, less one per frame not guarding; never below 0.
   std::int32_t guardAccumlation = 0;

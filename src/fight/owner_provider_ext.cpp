@@ -1,6 +1,7 @@
 #include "fight/owner_provider_ext.h"
 
 #include "fight/badge_library_key.h"
+#include "fight/fight_status_pack.h"
 #include "fight/star_ranks.h"
 
 namespace fight {
@@ -22,6 +23,12 @@ StatusPack OwnerProviderExt::calcStatus(const OwnerProvider& self, std::int32_t 
     pack.add(plusMap ? self.additionalStatusPackOfPlusMapOf(*plusMap) : self.additionalStatusPack());
   }
   return pack;
+}
+
+double OwnerProviderExt::calcStatusAvg(const Fights::FightStatusPack& me) {
+  double sum = 0.0;
+  for (const Status* s : Status::primary10s()) sum += s->scale * me.defaultValueOf(*s) * 0.1;
+  return sum;
 }
 
 double OwnerProviderExt::calcExp(const OwnerProvider& me) {

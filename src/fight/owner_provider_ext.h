@@ -8,6 +8,10 @@
 
 #include "fight/owner_provider.h"
 
+namespace Fights {
+class FightStatusPack;
+}
+
 namespace fight {
 
 struct OwnerProviderExt {
@@ -27,6 +31,11 @@ struct OwnerProviderExt {
 
   // 4 plus a tenth of the scaled status total (HP and MP at a tenth).
   static double calcExp(const OwnerProvider& me);
+
+  // Despite its name a sum: scale x the fighter's in-fight maximum x 0.1 over
+  // every status (HP and MP at a tenth). A hit's experience is scaled by the
+  // victim's.
+  static double calcStatusAvg(const Fights::FightStatusPack& me);
 
   // x1.5 for an ally wearing EXP_BONUS; true when a level was gained.
   static bool getExpAndLevelUpAndReturnLevelUpFlag(OwnerProvider& me, Owner* owner, double exp);

@@ -117,10 +117,7 @@ TEST(FightEffectsTest, TheStartStepRunsOnceAfterEachStartAndTheLastFrameStillCou
   b.pack().unitOf(Status::HP)->changedValue = 500;
   FightEffects::startFromFlagText(b, "PHOTOSYNTHESIS,2");
   // The other state's step, then the pack (which applies the heal) in the same frame.
-  auto frame = [&] {
-    FightEffects::runFrame(b);
-    rig.step();
-  };
+  auto frame = [&] { rig.step(); };
   frame();
   EXPECT_DOUBLE_EQ(b.pack().unitOf(Status::HP)->changedValue, 500 + 1000.0 / 24);
   EXPECT_EQ(framesOf(b, FightEffect::PHOTOSYNTHESIS), 1);
@@ -144,14 +141,15 @@ TEST(FightEffectsTest, DopingPaysHpAndEnergyChargeFillsTheSpecialGauges) {
   rig.special.lists["B"] = {&rig.stand};
   FightEffects::startFromFlagText(b, "DOPING,600");
   FightEffects::startFromFlagText(b, "ENERGY_CHARGE,600");
-  FightEffects::runFrame(b);
-  // Level 5: the heal rate is 1.5, so the payment is 1000 / 12 / 1.5 and the charge 18.
-  EXPECT_DOUBLE_EQ(b.pack().unitOf(FightSubStatus::CHARGE_B)->changedValue, 92.5);
+  rig.step();
+  // Level 5: the heal rate is 1.5, so the payment is 1000 / 12 / 1.5 and the
+  // charge 18 (then the pack's own charge step adds 0.3 in the same frame).
+  EXPECT_DOUBLE_EQ(b.pack().unitOf(FightSubStatus::CHARGE_B)->changedValue, 92.8);
   EXPECT_EQ(b.pack().unitOf(FightSubStatus::CHARGE_A)->changedValue, 74.5);
   ASSERT_EQ(rig.screen.gaugeUpdates.size(), 1u);
   EXPECT_EQ(rig.screen.gaugeUpdates[0].second.byCommand[6], &CommandGaugeDispType::CHARGE_75);
-  rig.step();
   EXPECT_DOUBLE_EQ(b.pack().unitOf(Status::HP)->changedValue, 1000 - 1000.0 / 12 / 1.5);
+  EXPECT_EQ(framesOf(b, FightEffect::DOPING), 899);
 }
 
 }  // namespace
