@@ -101,7 +101,7 @@ TEST(FightEffectsTest, AFlagTextStartsOrExtendsAnEffectScaledByTheSkillLevel) {
     HitRig rig;
     Bod& b = rig.add(rig.screen.enemy, "b");
     b.info().hasSkillMap = c.hasSkillMap;
-    if (c.level > 0) b.info().skillLevels = {{"DOPING", c.level}};
+    if (c.level > 0) b.info().levels.byName = {{"DOPING", c.level}};
     framesOf(b, FightEffect::DOPING) = c.framesBefore;
     EXPECT_EQ(FightEffects::startFromFlagText(b, c.text), c.started) << c.text;
     EXPECT_EQ(framesOf(b, FightEffect::DOPING), c.framesAfter) << c.text;
@@ -137,7 +137,7 @@ TEST(FightEffectsTest, DopingPaysHpAndEnergyChargeFillsTheSpecialGauges) {
   HitRig rig;
   Bod& b = rig.add(rig.screen.enemy, "b");
   b.info().hasSkillMap = true;
-  b.info().skillLevels = {{"DOPING", 5}, {"ENERGY_CHARGE", 5}};
+  b.info().levels.byName = {{"DOPING", 5}, {"ENERGY_CHARGE", 5}};
   rig.special.lists["B"] = {&rig.stand};
   FightEffects::startFromFlagText(b, "DOPING,600");
   FightEffects::startFromFlagText(b, "ENERGY_CHARGE,600");

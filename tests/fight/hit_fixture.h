@@ -82,17 +82,20 @@ class Info final : public OwnerInfo {
   }
   bool showHP() const override { return true; }
   const ActionAliasLookup* aliases() const override { return book; }
-  std::optional<std::int32_t> skillLevelOf(std::string_view name) const override {
-    if (!hasSkillMap) return std::nullopt;
-    for (const auto& [k, v] : skillLevels)
-      if (k == name) return v;
-    return 0;
-  }
+  const SkillLevelMap* skillLevelMap() const override { return hasSkillMap ? &levels : nullptr; }
   const Map* plane;
   const Map* special;
   const Book* book;
+  struct Levels final : SkillLevelMap {
+    std::int32_t levelOf(std::string_view name) const override {
+      for (const auto& [k, v] : byName)
+        if (k == name) return v;
+      return 0;
+    }
+    std::vector<std::pair<std::string, std::int32_t>> byName;
+  };
   bool hasSkillMap = false;
-  std::vector<std::pair<std::string, std::int32_t>> skillLevels;
+  Levels levels;
 };
 
 struct Services final : HitServices {

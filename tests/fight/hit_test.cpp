@@ -130,7 +130,7 @@ TEST(HitTest, ASpotIsMadeFromWhatTheAttackersHostIsDoing) {
     host.state().skill = c.skill;
     host.state().element = c.skill.empty() ? nullptr : &Element::FIRE;
     host.info().hasSkillMap = c.hasSkillMap;
-    if (c.levelInMap >= 0) host.info().skillLevels = {{"FIRE_BALL", c.levelInMap}};
+    if (c.levelInMap >= 0) host.info().levels.byName = {{"FIRE_BALL", c.levelInMap}};
     const auto hit = Hit::hit(Power::pow(10, 0, 0));
     hit->createSpot(host.ggetAsAttacker(), nullptr);
     ASSERT_EQ(rig.services.spots.size(), 1u) << c.what;
