@@ -1,23 +1,21 @@
 #include "fight/away_state.h"
 
 #include "fight/away_decorator.h"
+#include "fight/fight.h"
 #include "fight/hit.h"
-#include "fight/hit_services.h"
 #include "fight/owner.h"
+#include "render/calculators.h"
+#include "render/simple_effector.h"
 
 namespace fight {
 
-const FlashEffectorPack& AwayState::effectorPack() {
-  static const FlashEffectorPack pack = [] {
-    FlashEffector flash;
-    flash.from = render::Flash::flash(0.1, 255, 128, 0);
-    flash.to = render::Flash::flash(0.0, 255, 128, 0);
-    flash.curve = EffectorCurve::LINEAR;
-    flash.reachTime = 5;
-    flash.deadFrame = 5;
-    flash.targetType = EffectorTargetType::WINDOW;
-    return FlashEffectorPack({flash});
-  }();
+const render::EffectorPack& AwayState::effectorPack() {
+  static const render::EffectorPack pack =
+      render::EffectorPack::effectors({render::EffectorPack::EffectorAndTarget::eat(
+          render::SimpleEffector::effector(render::Flash::flash(0.1, 255, 128, 0),
+                                           render::Flash::flash(0.0, 255, 128, 0),
+                                           &render::CalcurateType::LINEAR, 5, 5),
+          render::EffectorPack::EffectTargetType::WINDOW)});
   return pack;
 }
 
@@ -46,7 +44,9 @@ void AwayState::run() {
     proc(*me);
   }
   if (me->isFighter() && away->level == &AwayLevel::FINISH_AWAY) {
-    if (HitServices* services = hitServicesOf(*me)) services->applyEffectorTo(effectorPack(), me);
+    if (render::ScrManagerFP* sm = me->am ? me->am->sm() : nullptr) {
+      render::Effector::applyEffectorTo(effectorPack(), nullptr, nullptr, sm);
+    }
   }
   away->execPersonal(attackerAndVictim, decoratedNoTargetAway.get());
 }

@@ -13,7 +13,7 @@
 
 #include "fight/attacker.h"
 #include "fight/away.h"
-#include "fight/flash_effector_pack.h"
+#include "render/effector_pack.h"
 #include "system/dtree_runner_with_frame_list.h"
 #include "system/tree_runner_with_frame.h"
 
@@ -28,7 +28,7 @@ class AwayState final : public Tree::DeadableTreeRunnerWithFrame {
 
   // The flash of a finishing blow-away: orange at 0.1 fading to 0 over 5
   // frames, on the whole screen.
-  static const FlashEffectorPack& effectorPack();
+  static const render::EffectorPack& effectorPack();
 
   void run() override;
   // Runs exactly once.

@@ -5,10 +5,10 @@
 #include "core/exceptions.h"
 #include "fight/fight.h"
 #include "fight/fight_status_pack.h"
-#include "fight/hit_services.h"
 #include "fight/other_state.h"
 #include "fight/owner.h"
 #include "fight/owner_info.h"
+#include "fight/pop_figure.h"
 
 namespace fight {
 
@@ -75,10 +75,7 @@ void DamageOrHeal::run() {
   outerEffectionToValue();
   if (Fights::FightStatusPack* pack = packOf(&me)) pack->acceptDamageOrHeal(*this);
   afterDamageAction();
-  if (showFigure) {
-    if (HitServices* services = hitServicesOf(me))
-      services->popFigure(me, value, FIGURE_LIFESPAN, FIGURE_POP_SPEED);
-  }
+  if (showFigure) PopFigure::pop(me, value, FIGURE_LIFESPAN, FIGURE_POP_SPEED);
   ++accumNumber;
 }
 

@@ -109,8 +109,7 @@ class Fight final : public Tree::TreeRunnerWithFrame,
   Tree::DTreeRunnerWithFrameList<FightOrder> fightOrders{Tree::DeadTiming::RUN_TO_DEAD};
   // Frames since the last guard event.
   std::int32_t noHitFrame = 0;
-  // Figures, flashes and new hit spots asked for by the hit rules; null when
-  // nothing draws the fight.
+  // Makes the live spots the hits ask for; null when no spots are made.
   HitServices* hitServices = nullptr;
   bool desable = false;
 

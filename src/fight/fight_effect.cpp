@@ -14,6 +14,8 @@
 #include "fight/other_state.h"
 #include "fight/owner.h"
 #include "fight/skill_levels.h"
+#include "render/calculators.h"
+#include "render/simple_effector.h"
 
 namespace fight {
 
@@ -78,24 +80,23 @@ const std::vector<std::string>& FightEffect::showIcons() const {
   return none;
 }
 
-const FlashEffectorPack& FightEffect::effectorPack() const {
-  static const std::array<FlashEffectorPack, FightEffects::COUNT> packs = [] {
-    std::array<FlashEffectorPack, FightEffects::COUNT> built;
+const render::EffectorPack& FightEffect::effectorPack() const {
+  static const std::array<render::EffectorPack, FightEffects::COUNT> packs = [] {
+    std::array<render::EffectorPack, FightEffects::COUNT> built;
     for (const FightEffect* e : values()) {
       if (e->flash.power() <= 0.01) continue;
-      FlashEffector glow;
-      glow.from = e->flash.baseInstance();
-      glow.to = e->flash;
-      glow.curve = EffectorCurve::COS;
-      glow.reachTime = 15;
-      glow.targetType = EffectorTargetType::ME;
-      glow.deadWhen = [e](const Owner* provider) { return FightEffects::deadWhen(*e, provider); };
-      built[at(*e)] = FlashEffectorPack({glow});
+      auto glow = render::SimpleEffector::effector(
+          e->flash.baseInstance(), e->flash, &render::CalcurateType::COS, 15, nullptr,
+          [e](const render::EffectorState& state) {
+            return FightEffects::deadWhen(*e, state.cdProvider ? state.cdProvider->asOwner() : nullptr);
+          });
+      built[at(*e)] = render::EffectorPack::effectors({render::EffectorPack::EffectorAndTarget::eat(
+          std::move(glow), render::EffectorPack::EffectTargetType::ME)});
     }
     return built;
   }();
-  const FlashEffectorPack& pack = packs[at(*this)];
-  return pack.isEmpty() ? FlashEffectorPack::EMPTY() : pack;
+  const render::EffectorPack& pack = packs[at(*this)];
+  return pack.effectorAndTargets.empty() ? render::EffectorPack::EMPTY : pack;
 }
 
 bool FightEffects::deadWhen(const FightEffect& self, const Owner* provider) {

@@ -23,8 +23,8 @@
 
 #include "core/kelvane_enum.h"
 #include "core/map.h"
-#include "fight/flash_effector_pack.h"
 #include "fight/status.h"
+#include "render/effector_pack.h"
 #include "render/flash.h"
 
 namespace fight {
@@ -97,7 +97,7 @@ class FightEffect final : public core::KelvaneEnum<FightEffect> {
   // (ME), from no flash in the effect's colour to its flash over 15 frames on
   // a cosine, ending once the effect has run out (FightEffects::deadWhen).
   // Built on first read and kept.
-  const FlashEffectorPack& effectorPack() const;
+  const render::EffectorPack& effectorPack() const;
 
  private:
   constexpr FightEffect(core::EnumSeed seed, std::span<const FightEffectPoints> points, Step first,

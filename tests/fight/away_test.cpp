@@ -164,12 +164,12 @@ TEST_F(Knock, TheStandingAndGuardDecoratorsComposeInListOrder) {
     mp(c.mpShare, c.formerShare);
     victim.awayDecorators.reflesh(Tree::DeadTiming::DEAD_TO_RUN, AwayDecorator::defaults(&victim));
     if (c.guarded) victim.awayDecorators.list().push_back(AwayDecorator::guard(&victim));
-    rig.services.flashes.clear();
+    const std::size_t flashesBefore = rig.screenFlashes();
     const auto shared = StaticAway::sAway(*c.level, knock());
     knockWith(shared, c.byFinishAlias);
     EXPECT_EQ(victim.state().reserved(), c.reserved) << c.what;
     expectSpeed(lastVelocity(), c.x, 0, c.x, c.what);
-    EXPECT_EQ(rig.services.flashes.size(), c.flash ? 1u : 0u) << c.what;
+    EXPECT_EQ(rig.screenFlashes() - flashesBefore, c.flash ? 1u : 0u) << c.what;
     // The shared knockback is untouched.
     EXPECT_EQ(shared->level, c.level) << c.what;
     expectSpeed(shared->speed, 56, 0, 56, c.what);
@@ -208,12 +208,14 @@ TEST_F(Knock, AFlashNeedsAFighterAndTheReactionProcedureSpawnsTheChainedHit) {
   EXPECT_EQ(rig.services.spots.size(), 2u);
   // A finishing blow-away flashes the screen for a fighter only.
   knockWith(StaticAway::sAway(AwayLevel::FINISH_AWAY, knock()));
-  ASSERT_EQ(rig.services.flashes.size(), 1u);
-  EXPECT_EQ(rig.services.flashes[0].first, &AwayState::effectorPack());
-  EXPECT_EQ(AwayState::effectorPack().effectors[0].targetType, EffectorTargetType::WINDOW);
+  ASSERT_EQ(rig.screenFlashes(), 1u);
+  EXPECT_EQ(rig.fac->scrManager->_effectorStates.list()[0]->effector(),
+            AwayState::effectorPack().effectorAndTargets[0].effector.get());
+  EXPECT_EQ(AwayState::effectorPack().effectorAndTargets[0].targetType,
+            render::EffectorPack::EffectTargetType::WINDOW);
   victim.fighter = false;
   knockWith(StaticAway::sAway(AwayLevel::FINISH_AWAY, knock()));
-  EXPECT_EQ(rig.services.flashes.size(), 1u);
+  EXPECT_EQ(rig.screenFlashes(), 1u);
 }
 
 TEST_F(Knock, AHomingKnockbackPullsTowardItsTargetOrFallsBack) {

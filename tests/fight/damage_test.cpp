@@ -5,6 +5,7 @@
 #include "fight/damage_decorator.h"
 #include "fight/damage_or_heal.h"
 #include "fight/other_state.h"
+#include "fight/pop_figure.h"
 #include "hit_fixture.h"
 
 namespace hittest {
@@ -107,11 +108,12 @@ TEST(DamageOrHealTest, DamageRecordsTheAttackersHostAndAHealDoesNot) {
   rig.step();
   EXPECT_EQ(victim.otherState->lastAttacker, &attacker);
   // Only the change that asked for it popped a figure: over the victim, its value, 50 frames, speed 1.
-  ASSERT_EQ(rig.services.figures.size(), 1u);
-  EXPECT_EQ(rig.services.figures[0].over, &victim);
-  EXPECT_EQ(rig.services.figures[0].value, -50);
-  EXPECT_EQ(rig.services.figures[0].lifespan, 50);
-  EXPECT_EQ(rig.services.figures[0].popSpeed, 1.0);
+  ASSERT_EQ(victim.popFigures.list().size(), 1u);
+  const PopFigure& figure = *victim.popFigures.list()[0];
+  EXPECT_EQ(figure.owner, &victim);
+  EXPECT_EQ(figure.value, 50);
+  EXPECT_EQ(figure.lifeSpan, 50);
+  EXPECT_EQ(figure.popSpeed, 1.0 * MOVE_V);  // a pop speed of 1, in world units a frame
 }
 
 TEST(DamageOrHealTest, AChangeNeedsAVictimWithAStatusPackAndASpanOfAtLeastOne) {

@@ -6,6 +6,8 @@
 #include "fight/fight_effect.h"
 #include "fight/other_state.h"
 #include "hit_fixture.h"
+#include "render/calculators.h"
+#include "render/simple_effector.h"
 
 namespace hittest {
 namespace {
@@ -52,31 +54,34 @@ TEST(FightEffectsTest, ActiveEffectsSumTheirPointsAndZeroSumsDropOut) {
 }
 
 TEST(FightEffectsTest, AnEffectGlowsOnlyWithAFlashAndTheGlowEndsWithTheEffect) {
-  EXPECT_EQ(&FightEffect::PHOTOSYNTHESIS.effectorPack(), &FlashEffectorPack::EMPTY());
-  EXPECT_EQ(&FightEffect::ENERGY_CHARGE.effectorPack(), &FlashEffectorPack::EMPTY());
-  const FlashEffectorPack& glow = FightEffect::VOLTAGE_EXPROSION.effectorPack();
+  EXPECT_EQ(&FightEffect::PHOTOSYNTHESIS.effectorPack(), &render::EffectorPack::EMPTY);
+  EXPECT_EQ(&FightEffect::ENERGY_CHARGE.effectorPack(), &render::EffectorPack::EMPTY);
+  const render::EffectorPack& glow = FightEffect::VOLTAGE_EXPROSION.effectorPack();
   EXPECT_EQ(&glow, &FightEffect::VOLTAGE_EXPROSION.effectorPack());
-  ASSERT_EQ(glow.effectors.size(), 1u);
-  const FlashEffector& e = glow.effectors[0];
-  EXPECT_EQ(e.from.power(), 0.0);
-  EXPECT_EQ(e.to.power(), 0.5);
-  EXPECT_EQ(e.to.color().r(), 255);
-  EXPECT_EQ(e.to.color().g(), 64);
-  EXPECT_EQ(e.from.color().g(), 64);
-  EXPECT_EQ(e.curve, EffectorCurve::COS);
-  EXPECT_EQ(e.reachTime, 15);
-  EXPECT_EQ(e.targetType, EffectorTargetType::ME);
+  ASSERT_EQ(glow.effectorAndTargets.size(), 1u);
+  EXPECT_EQ(glow.effectorAndTargets[0].targetType, render::EffectorPack::EffectTargetType::ME);
+  const auto* e = dynamic_cast<const render::SimpleEffector*>(glow.effectorAndTargets[0].effector.get());
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->startFlash->power(), 0.0);
+  EXPECT_EQ(e->goalFlash->power(), 0.5);
+  EXPECT_EQ(e->goalFlash->color().r(), 255);
+  EXPECT_EQ(e->goalFlash->color().g(), 64);
+  EXPECT_EQ(e->startFlash->color().g(), 64);
+  EXPECT_EQ(e->calcurateType, &render::CalcurateType::COS);
+  EXPECT_EQ(e->reachTime, 15);
 
   HitRig rig;
   Bod& b = rig.add(rig.screen.enemy, "b");
+  const auto onB = e->createState(&b, rig.fight);
+  const auto onNothing = e->createState(nullptr, rig.fight);
   framesOf(b, FightEffect::VOLTAGE_EXPROSION) = 1;
-  EXPECT_FALSE(e.deadWhen(&b));
+  EXPECT_FALSE(e->dead(*onB));
+  EXPECT_TRUE(e->dead(*onNothing));
   framesOf(b, FightEffect::VOLTAGE_EXPROSION) = 0;
-  EXPECT_TRUE(e.deadWhen(&b));
-  EXPECT_TRUE(e.deadWhen(nullptr));
+  EXPECT_TRUE(e->dead(*onB));
   b.fighter = false;
   framesOf(b, FightEffect::VOLTAGE_EXPROSION) = 5;
-  EXPECT_TRUE(e.deadWhen(&b));
+  EXPECT_TRUE(e->dead(*onB));
 }
 
 TEST(FightEffectsTest, AFlagTextStartsOrExtendsAnEffectScaledByTheSkillLevel) {
@@ -121,7 +126,7 @@ TEST(FightEffectsTest, TheStartStepRunsOnceAfterEachStartAndTheLastFrameStillCou
   frame();
   EXPECT_DOUBLE_EQ(b.pack().unitOf(Status::HP)->changedValue, 500 + 1000.0 / 24);
   EXPECT_EQ(framesOf(b, FightEffect::PHOTOSYNTHESIS), 1);
-  ASSERT_EQ(rig.services.figures.size(), 1u);
+  ASSERT_EQ(b.popFigures.list().size(), 1u);
   frame();
   EXPECT_EQ(framesOf(b, FightEffect::PHOTOSYNTHESIS), 0);
   EXPECT_FALSE(b.isInFightEffect(FightEffect::PHOTOSYNTHESIS));

@@ -3,7 +3,7 @@
 // statuses through a real in-fight status pack, aliases found by name (each
 // may refuse a knockback or carry follow-ups), an action state whose
 // transition state keeps the reservations it is given, and hit services that
-// record what the rules ask them to draw or make.
+// record the spots the hits ask for.
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,19 +99,7 @@ class Info final : public OwnerInfo {
 };
 
 struct Services final : HitServices {
-  struct Figure {
-    Owner* over;
-    double value;
-    std::int32_t lifespan;
-    double popSpeed;
-  };
-  void popFigure(Owner& over, double value, std::int32_t lifespan, double popSpeed) override {
-    figures.push_back({&over, value, lifespan, popSpeed});
-  }
-  void applyEffectorTo(const FlashEffectorPack& pack, Owner* me) override { flashes.push_back({&pack, me}); }
   void createHitSpot(const Hits::HitSpotRequest& request) override { spots.push_back(request); }
-  std::vector<Figure> figures;
-  std::vector<std::pair<const FlashEffectorPack*, Owner*>> flashes;
   std::vector<Hits::HitSpotRequest> spots;
 };
 
@@ -216,6 +204,8 @@ struct HitRig {
   void step(int n = 1) {
     for (int i = 0; i < n; ++i) Tree::TreeRunnerEx::runAndRunChildrenCommon(*fac);
   }
+  // The flashes running on the whole screen.
+  std::size_t screenFlashes() { return fac->scrManager->_effectorStates.list().size(); }
 
   plat::headless::HeadlessEngine engine;
   fighttest::TestScreen screen;
