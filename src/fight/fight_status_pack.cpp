@@ -147,6 +147,34 @@ double FightStatusPack::changedValueOf(const StatusOrSubstatus& s) const {
   return unit ? unit->changedValue * fightEffectRate(s) : 0.0;
 }
 
+namespace {
+const Status& statusOf(fight::OwnerStatus s) {
+  switch (s) {
+    case fight::OwnerStatus::HP:
+      return Status::HP;
+    case fight::OwnerStatus::MP:
+      return Status::MP;
+    case fight::OwnerStatus::SP:
+      return Status::SP;
+  }
+  return Status::HP;
+}
+}  // namespace
+
+double FightStatusPack::changedValueOf(fight::OwnerStatus s) const {
+  return changedValueOf(statusOf(s));
+}
+
+double FightStatusPack::defaultValueOf(fight::OwnerStatus s) const {
+  return defaultValueOf(statusOf(s));
+}
+
+std::optional<double> FightStatusPack::commandChargeOf(const fight::ActionAlias* alias) const {
+  const FightSubStatus* charge = alias ? FightSubStatus::ofAliasName(alias->nname()) : nullptr;
+  if (!charge) return std::nullopt;
+  return changedValueOf(*charge);
+}
+
 double FightStatusPack::defaultSpValueForMove() const {
   return std::min(200.0, defaultValueOf(Status::SP));
 }

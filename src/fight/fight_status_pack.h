@@ -24,6 +24,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "fight/command_gauge_disp_type.h"
 #include "fight/damage_or_heal.h"
@@ -39,6 +40,7 @@ class ActionAlias;
 class ActionAliasLookup;
 class Owner;
 class OwnerProvider;
+enum class OwnerStatus;
 }  // namespace fight
 
 namespace Fights {
@@ -123,6 +125,12 @@ class FightStatusPack final : public Tree::TreeRunnerWithFrame {
   double changedValueOf(const StatusOrSubstatus& s) const;
   // min(200, speed): the speed movement uses.
   double defaultSpValueForMove() const;
+  // What the owner reads (Owner::hp(), mentalMax() ...): HP, MP or SP.
+  double changedValueOf(fight::OwnerStatus s) const;
+  double defaultValueOf(fight::OwnerStatus s) const;
+  // The charge of the gauge of the command the alias maps to; nothing for an
+  // alias that maps to no command.
+  std::optional<double> commandChargeOf(const fight::ActionAlias* alias) const;
   // The fight-effect factor of a status: fePoint2rate of the point sum of the
   // effects active on the owner, 1 without any.
   double fightEffectRate(const StatusOrSubstatus& s) const;

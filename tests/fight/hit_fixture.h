@@ -130,13 +130,11 @@ class Bod final : public fight::testing::InertOwner, public AimOwner {
   }
   using Owner::actReset;
 
-  double changedValueOf(OwnerStatus s) const override { return pack().changedValueOf(statusOf(s)); }
-  double defaultValueOf(OwnerStatus s) const override { return pack().defaultValueOf(statusOf(s)); }
+  double changedValueOf(OwnerStatus s) const override { return pack().changedValueOf(s); }
+  double defaultValueOf(OwnerStatus s) const override { return pack().defaultValueOf(s); }
   double formerMentalValue() const override { return pack().formerMental; }
   std::optional<double> commandChargeOf(const ActionAlias* alias) const override {
-    const FightSubStatus* charge = alias ? FightSubStatus::ofAliasName(alias->nname()) : nullptr;
-    if (!charge) return std::nullopt;
-    return pack().changedValueOf(*charge);
+    return pack().commandChargeOf(alias);
   }
   bool isFighter() const override { return fighter; }
   std::string_view teamTypeName() const override { return teamType; }
@@ -176,9 +174,6 @@ class Bod final : public fight::testing::InertOwner, public AimOwner {
   std::string teamType = "ZAKO";
 
  private:
-  static const Status& statusOf(OwnerStatus s) {
-    return s == OwnerStatus::HP ? Status::HP : s == OwnerStatus::MP ? Status::MP : Status::SP;
-  }
   const Map* plane_;
   const Map* special_;
   const Book* book_;
