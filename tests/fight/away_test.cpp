@@ -218,6 +218,22 @@ TEST_F(Knock, AFlashNeedsAFighterAndTheReactionProcedureSpawnsTheChainedHit) {
   EXPECT_EQ(rig.screenFlashes(), 1u);
 }
 
+TEST_F(Knock, TwoKnockbacksInOneFrameReserveInOrderAndTheLaterProcedureWins) {
+  const auto first = Hits::Hit::hit(Power::pow(1, 0, 0));
+  const auto second = Hits::Hit::hit(Power::pow(2, 0, 0));
+  Away::createState(StaticAway::sAway(AwayLevel::BEND_BACK, AwayChain::chain(first, nullptr), knock()), av(),
+                    false);
+  Away::createState(StaticAway::sAway(AwayLevel::BEND_BACK, AwayChain::chain(second, nullptr), knock()), av(),
+                    false);
+  rig.step();
+  EXPECT_EQ(victim.state().reserved(), (std::vector<std::string>{"BEND_BACK"}));
+  (*victim.state().ts.outerTransAndProcRsv.get("BEND_BACK"))(victim);
+  ASSERT_EQ(rig.services.spots.size(), 1u);
+  EXPECT_EQ(rig.services.spots[0].hit, second);
+  // Both velocities were given, in order.
+  EXPECT_EQ(victim.queued().size(), 2u);
+}
+
 TEST_F(Knock, AHomingKnockbackPullsTowardItsTargetOrFallsBack) {
   attacker.at(1000, 2000);
   victim.at(3000, 2000);
