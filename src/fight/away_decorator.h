@@ -25,10 +25,13 @@
 //                      (28, 0, 28) added
 // and a successful guard appends a single-use one (guard): bend-back and
 // blow-off become the guard reaction, x 0.8.
+#include <array>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/map.h"
 #include "fight/away.h"

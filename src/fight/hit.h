@@ -194,6 +194,8 @@ class Hit final : public SpotSupplier, public std::enable_shared_from_this<Hit> 
  public:
   using HitTargetType = Hits::HitTargetType;
 
+  // Made by hit() only: a hit is always held by a std::shared_ptr, which the
+  // spots it makes share.
   Hit();
   template <class... A>
   static std::shared_ptr<Hit> hit(A&&... args) {
