@@ -4,7 +4,9 @@
 #include "body/body_type_library.h"
 #include "body/joint_library.h"
 #include "body/parts_library.h"
+#include "fight/effects_table.h"
 #include "media/audio_manager.h"
+#include "media/graphic.h"
 #include "media/in_out_manager_fp.h"
 #include "motion/aura_context.h"
 #include "motion/effect.h"
@@ -144,6 +146,10 @@ void ZorqSystem::onCreate() {
     };
     auraContext->sound = [sounds](const std::string& key) -> const KelvaneSoundFP* {
       return sounds ? sounds->get(key) : nullptr;
+    };
+    auraContext->shade = [this]() -> const render::Scr* {
+      const Graphic* shade = graphicAssets ? graphicAssets->get("shade") : nullptr;
+      return shade ? &shade->scr : nullptr;
     };
     // Speed variants ("FIRE_BALL@50") are made from the same file on first use.
     const Aura::AuraContext* aura = auraContext.get();
@@ -327,9 +333,19 @@ plat::Task<> ZorqSystem::loadEffects() {
                        const std::string& path) {
         effects->set(key, core::makeOwned(std::move(effect)));
         paths->set(key, path);
-      }};
+      },
+      [this] { argSetEffects(); }};
   auto load = Aura::Effects::loadEffects(auraContext.get(), io, std::move(catalogue));
   co_await load;
+}
+
+void ZorqSystem::argSetEffects() {
+  render::EffectSubAsset* effects = effectSubAsset.get();
+  fight::EffectsTable::argSet(
+      [effects](std::string_view key) -> Aura::Effect* {
+        return effects ? effects->get(std::string(key)) : nullptr;
+      },
+      auraContext.get());
 }
 
 motion::MotionLoadContext ZorqSystem::motionLoadContext() {

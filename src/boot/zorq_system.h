@@ -188,6 +188,8 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   motion::MotionLoadContext motionLoadContext();
   // Every effect file of "aura/effect/", once per run (boot phase 03).
   plat::Task<> loadEffects();
+  // The named-effect table over the loaded effects (run once, after the last effect file).
+  void argSetEffects();
 
   // The stored parameter of a launch URL's specific part: the text after its one "=", or
   // nothing when it has no "=" or more than one.

@@ -47,6 +47,7 @@ class FacilitatorPage;
 class FightContext;
 class HitServices;
 class Owner;
+class ParticleHitMarking;
 class TransactionUser;
 
 class Fight final : public Tree::TreeRunnerWithFrame,
@@ -111,6 +112,8 @@ class Fight final : public Tree::TreeRunnerWithFrame,
   std::int32_t noHitFrame = 0;
   // Makes the live spots the hits ask for; null when no spots are made.
   HitServices* hitServices = nullptr;
+  // How particles of effects get their hit spots; none until the hit rules give one.
+  ParticleHitMarking* particleHitMarking = nullptr;
   bool desable = false;
 
  private:

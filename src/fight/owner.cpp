@@ -1,5 +1,7 @@
 #include "fight/owner.h"
 
+#include "fight/owner_coords.h"
+
 #include <utility>
 
 #include "body/pose.h"
@@ -80,6 +82,10 @@ Tree::Children Owner::ggetChildren() {
                &afterHitExtentions, fightStatusPack,  &awayStates,      figures,           &damageDecorators,
                &awayDecorators,     &_effectorStates, cpuBrainRegister};
   return children_;
+}
+
+arithmetic::Dim3 Owner::jointLandFixedCoord(const body::JointLibraryKey* joint) const {
+  return OwnerCoords::COORD_OF(joint, arithmetic::Dim3::ZERO)(*this);
 }
 
 Tree::FrameProceeder* Owner::ggetFrameProceeder() {

@@ -6,6 +6,7 @@
 #include "fight/owner.h"
 #include "fight/space_state.h"
 #include "fight/team_state.h"
+#include "fight/world_effects.h"
 #include "render/camera_r.h"
 
 namespace fight {
@@ -110,6 +111,18 @@ void WorldState::areaLimitAction(Owner& owner) {
       if (ts) goNextStep(owner);
     }
   }
+}
+
+WorldState::WorldState(Fight* fight) : fight(fight), effects_(std::make_unique<WorldEffects>()) {}
+
+WorldState::~WorldState() = default;
+
+void WorldState::joinEffectStates() {
+  effects_->join();
+}
+
+Tree::TreeRunner* WorldState::effectStatesRunner() {
+  return &effects_->effectStates;
 }
 
 void WorldState::draw() {

@@ -28,6 +28,7 @@ class Fight;
 class Owner;
 class SpaceState;
 class TeamState;
+class WorldEffects;
 
 // The items lying in the field of the current course step (run, then dropped
 // once dead).
@@ -35,7 +36,8 @@ using FieldItemStates = Tree::DTreeRunnerWithFrameList<Tree::DeadableTreeRunnerW
 
 class WorldState : public Tree::TreeRunnerWithFrame {
  public:
-  explicit WorldState(Fight* fight) : fight(fight) {}
+  explicit WorldState(Fight* fight);
+  ~WorldState() override;
   Tree::FrameProceeder* ggetFrameProceeder() override;
 
   // The player state's team states, in order.
@@ -102,9 +104,22 @@ class WorldState : public Tree::TreeRunnerWithFrame {
   // nobody and mainOwner keeps its last value.
   void draw();
 
+  // ------------------------------------------------------------ the world's effects
+  // The effects fired in the world (world_effects.h): those started during this frame and
+  // the running ones. A concrete world's run() calls joinEffectStates() after draw(), and
+  // lists effectStatesRunner() as its last child (after the player state and the course
+  // state), so an effect fired in frame N first runs in frame N + 1 and is dropped at the
+  // start of the first frame in which it is dead.
+  WorldEffects& effects() { return *effects_; }
+  void joinEffectStates();
+  Tree::TreeRunner* effectStatesRunner();
+
   Fight* fight;
   // The owner the camera follows; null until first set.
   Owner* mainOwner = nullptr;
+
+ private:
+  std::unique_ptr<WorldEffects> effects_;
 };
 
 }  // namespace fight

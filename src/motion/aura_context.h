@@ -7,7 +7,8 @@
 
 namespace render {
 class ParticleImage;
-}
+class Scr;
+}  // namespace render
 namespace sys {
 class KelvaneSoundFP;
 }
@@ -20,12 +21,15 @@ struct AuraContext {
   std::function<const Effect*(const std::string& key)> effect;
   std::function<const render::ParticleImage*(const std::string& key)> particleImage;
   std::function<const sys::KelvaneSoundFP*(const std::string& key)> sound;
+  // The shadow drawn under every particle (the graphic "shade"); asked once per particle.
+  std::function<const render::Scr*()> shade;
 
   const Effect* effectOf(const std::string& key) const { return effect ? effect(key) : nullptr; }
   const render::ParticleImage* imageOf(const std::string& key) const {
     return particleImage ? particleImage(key) : nullptr;
   }
   const sys::KelvaneSoundFP* soundOf(const std::string& key) const { return sound ? sound(key) : nullptr; }
+  const render::Scr* shadeScr() const { return shade ? shade() : nullptr; }
 };
 
 }  // namespace Aura

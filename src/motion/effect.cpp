@@ -8,6 +8,8 @@
 #include "core/kelvanes_text.h"
 #include "media/in_out_manager_fp.h"
 #include "motion/aura_context.h"
+#include "motion/effect_state.h"
+#include "motion/particle_state.h"
 
 namespace Aura {
 
@@ -76,6 +78,45 @@ std::vector<EffectArg> EffectArgs::parse(const AuraContext* ZORQ, const std::vec
 Effect::Effect(const AuraContext* ZORQ, std::string fullPath, std::int32_t speedPercent)
     : ZORQ(ZORQ), name(fullPath), fullPath(std::move(fullPath)), speedPercent(speedPercent) {}
 
+const Effect& Effect::EMPTY() {
+  static const Effect empty;
+  return empty;
+}
+
+Effect& Effect::addArgs(std::vector<AuraArg> args) {
+  for (AuraArg& arg : args) {
+    std::visit(
+        [this](auto&& a) {
+          using A = std::decay_t<decltype(a)>;
+          if constexpr (std::is_same_v<A, MarkingerForEffect>) {
+            markingerWithParticlePred = std::move(a);
+          } else if constexpr (std::is_same_v<A, EffectCreatorPackForEffect>) {
+            effectCreator = std::move(a);
+          } else if constexpr (std::is_same_v<A, ParticleDisabler>) {
+            particleDisabler = std::move(a);
+          } else if (a != nullptr) {
+            dropper = a;
+          }
+        },
+        arg);
+  }
+  return *this;
+}
+
+std::vector<std::shared_ptr<EffectArgState>> Effect::createArgStates(EffectState& effectState) const {
+  std::vector<std::shared_ptr<EffectArgState>> states;
+  if (!effectArgs) return states;
+  states.reserve(effectArgs->size());
+  for (const EffectArg& arg : *effectArgs) {
+    if (const auto* particle = std::get_if<std::unique_ptr<Particle>>(&arg)) {
+      if (*particle) states.push_back(std::make_shared<ParticleCreatorState>(effectState, **particle));
+    } else {
+      states.push_back(std::make_shared<EffectSleepState>(effectState, std::get<EffectSleep>(arg)));
+    }
+  }
+  return states;
+}
+
 plat::Task<> Effect::load(sys::InOutManagerFP* io) {
   const std::vector<std::string> lines =
       co_await io->readData(sys::InOutManagerFP::LoadType::ASSETS, fullPath);
@@ -92,6 +133,13 @@ plat::Task<> Effects::loadEffects(const AuraContext* ZORQ, sys::InOutManagerFP* 
     const std::string key = core::trim(fileName.substr(0, fileName.find(".txt")));
     catalogue.store(key, std::move(effect), path);
   }
+  if (catalogue.argSet) catalogue.argSet();
+}
+
+std::vector<std::string> Effects::starFalls() {
+  return {std::string(STAR_FALL_01), std::string(STAR_FALL_02), std::string(STAR_FALL_03),
+          std::string(STAR_FALL_04), std::string(STAR_FALL_12), std::string(STAR_FALL_13),
+          std::string(STAR_FALL_21), std::string(STAR_FALL_23), std::string(STAR_FALL_33)};
 }
 
 }  // namespace Aura

@@ -22,7 +22,9 @@
 #include <vector>
 
 #include "motion/effect_creator.h"
+#include "motion/markinger_for_effect.h"
 #include "motion/particle.h"
+#include "motion/particle_disabler.h"
 #include "platform/task.h"
 
 namespace sys {
@@ -32,6 +34,8 @@ class InOutManagerFP;
 namespace Aura {
 
 struct AuraContext;
+class EffectArgState;
+class EffectState;
 
 class EffectSleep {
  public:
@@ -56,13 +60,34 @@ struct EffectArgs {
                                       std::int32_t speedPercent, std::string_view fileName = "");
 };
 
+// What an effect drops onto the field when it lands (the items' side gives it meaning). No
+// effect of the game has one.
+class Dropper {
+ public:
+  virtual ~Dropper() = default;
+};
+
+// The gameplay arguments addArgs takes, each stored in the field of its kind.
+using AuraArg =
+    std::variant<MarkingerForEffect, EffectCreatorPackForEffect, ParticleDisabler, const Dropper*>;
+
 class Effect {
  public:
   Effect() = default;
   Effect(const AuraContext* ZORQ, std::string fullPath, std::int32_t speedPercent);
 
+  // No path, no timeline, every default: what a state of a creator without an effect plays.
+  static const Effect& EMPTY();
+
   // Reads and parses the file from the asset store.
   plat::Task<> load(sys::InOutManagerFP* io);
+
+  // Each argument replaces the field of its kind (a later one of the same kind wins); fields
+  // of kinds not given keep their values.
+  Effect& addArgs(std::vector<AuraArg> args);
+  // One runner per timeline argument, in file order: a particle's creator or a sleep. None
+  // while the effect has not loaded.
+  std::vector<std::shared_ptr<EffectArgState>> createArgStates(EffectState& effectState) const;
 
   const AuraContext* ZORQ = nullptr;
   std::string name;
@@ -70,20 +95,46 @@ class Effect {
   std::int32_t speedPercent = 100;
   // Unset until loaded.
   std::optional<std::vector<EffectArg>> effectArgs;
+  // The hit spots its particles carry.
+  MarkingerForEffect markingerWithParticlePred;
+  // Effects its particles fire.
   EffectCreatorPackForEffect effectCreator;
+  // Conditions that end its particles early.
+  ParticleDisabler particleDisabler;
+  const Dropper* dropper = nullptr;
 };
 
 struct Effects {
   static constexpr std::string_view PATH = "aura/effect/";
+
+  // The effects that carry gameplay (the named-effect table gives them hit spots, disablers
+  // and particle-fired effects); every other effect only shows.
+  static constexpr std::string_view THUNDER_BALL = "THUNDER_BALL", FIRE_BALL = "FIRE_BALL", HADOH = "HADOH",
+                                    HEART = "HEART", TORNADO = "TORNADO", THUNDERBOLT = "THUNDERBOLT",
+                                    GREEN_FLASH = "GREEN_FLASH", RED_FLASH = "RED_FLASH",
+                                    WATER_BALL = "WATER_BALL", SAKURA_LEAF = "SAKURA_LEAF", MAGMA = "MAGMA",
+                                    MAGMA_SEED = "MAGMA_SEED", ICE_THREE = "ICE_THREE",
+                                    BOMB_THREE = "BOMB_THREE", BURNING_ARROW = "BURNING_ARROW",
+                                    MOON_EXPROSION_01 = "MOON_EXPROSION_01",
+                                    MOON_EXPROSION_02 = "MOON_EXPROSION_02", STAR = "STAR",
+                                    STAR_FALL_01 = "STAR_FALL_01", STAR_FALL_02 = "STAR_FALL_02",
+                                    STAR_FALL_03 = "STAR_FALL_03", STAR_FALL_04 = "STAR_FALL_04",
+                                    STAR_FALL_12 = "STAR_FALL_12", STAR_FALL_13 = "STAR_FALL_13",
+                                    STAR_FALL_21 = "STAR_FALL_21", STAR_FALL_23 = "STAR_FALL_23",
+                                    STAR_FALL_33 = "STAR_FALL_33";
+  // The nine star falls, in order (a new list each time).
+  static std::vector<std::string> starFalls();
 
   // Where the effects go: key -> effect, key -> file path (the system object's catalogue).
   struct Catalogue {
     std::function<bool()> isEmpty;
     std::function<void(const std::string& key, std::unique_ptr<Effect> effect, const std::string& path)>
         store;
+    // Run once after the last file: the named-effect table (fight/effects_table.h).
+    std::function<void()> argSet = {};
   };
-  // Every ".txt" directly in PATH, one after another, keyed by file name; once per run (a
-  // catalogue that holds any effect already is left alone).
+  // Every ".txt" directly in PATH, one after another, keyed by file name, then the catalogue's
+  // argSet; once per run (a catalogue that holds any effect already is left alone).
   static plat::Task<> loadEffects(const AuraContext* ZORQ, sys::InOutManagerFP* io, Catalogue catalogue);
 };
 

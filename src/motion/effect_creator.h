@@ -23,6 +23,7 @@
 #include "core/kelvane_enum.h"
 #include "render/flash.h"
 #include "render/zoom.h"
+#include "system/tree_runner_with_frame.h"
 
 namespace body {
 class JointLibraryKey;
@@ -184,23 +185,22 @@ class EffectCreatorPackForEffect {
   std::vector<EffectCreator::Pair> effectCreators;
 };
 
-// A firing: watches its holder every frame and, in a frame in which the creator's condition
-// holds, starts one effect for it, until it has started applyNum (the effect managers drop it
-// once deadCheck holds, before it would run again). The fight's firings on owners and particle
-// sub-owners and the previews' firings derive from this and start the effect states.
-class EffectCreatorFire {
+// A firing: a runner node that watches its holder every frame and, in a frame in which the
+// creator's condition holds, starts one effect for it, until it has started applyNum (the
+// effect managers drop it once deadCheck holds, before it would run again). The fight's
+// firings on owners and particle sub-owners (fight/effect_fires.h) and the previews' firings
+// derive from this: they start the effect states and name the proceeder that advances them.
+class EffectCreatorFire : public Tree::DeadableTreeRunnerWithFrame {
  public:
   explicit EffectCreatorFire(const EffectCreator& creator) : effectCreator(&creator) {}
-  virtual ~EffectCreatorFire() = default;
 
-  bool deadCheck() const { return appliedNum >= effectCreator->applyNum; }
+  bool deadCheck() override { return appliedNum >= effectCreator->applyNum; }
   // One frame: asks the condition of the holder; when it holds, starts the effect on the
   // creator's target and counts the frame (also when no target was found).
-  void run();
+  void run() override;
 
   const EffectCreator* effectCreator;
   std::int32_t appliedNum = 0;
-  std::int32_t frame = 0;
 
  protected:
   // The holder the condition is asked about.

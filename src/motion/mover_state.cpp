@@ -21,7 +21,7 @@ const std::string& MoverKeyPool::next() {
 
 MoverState::MoverState(MoverStateHolder& holder, const core::CoordAndDirProvider* provider,
                        BaseCoordDecision baseCoordDecision, bool homing, Dim3 adjXYZ, MoverAreaClamp clamp,
-                       MoverKeyPool& keys)
+                       MoverKeyPool& keys, Tree::FrameProceeder* proceeder)
     : holder(&holder),
       epcdProvider(provider),
       baseCoordDecision(std::move(baseCoordDecision)),
@@ -29,6 +29,7 @@ MoverState::MoverState(MoverStateHolder& holder, const core::CoordAndDirProvider
       adjXYZ(adjXYZ),
       left(provider != nullptr && provider->isLeft()),
       uniqueKey(keys.next()),
+      proceeder(proceeder),
       clamp_(std::move(clamp)) {
   uniqueKeyShade = uniqueKey + "shade";
 }

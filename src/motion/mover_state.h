@@ -13,6 +13,11 @@
 // advanceFrame() is the frame proceeder's part: it adds one to frame and to every unit
 // state's t, once per frame however many times the state stepped.
 //
+// As a node of the runner tree (a child of its particle state, and in a fight also of the
+// particle's sub-owner) run() is step() and the frame advance is advanceFrame(), by the
+// proceeder set in `proceeder` (the screen manager of the holder's camera). A state run by two
+// parents in one frame registers once and so still advances once.
+//
 // Draw keys come from a pool of 100 ("motionstate0" .. "motionstate99") handed out in turn;
 // the pool belongs to the fight (or the preview), not to the process.
 #include <array>
@@ -26,6 +31,7 @@
 #include "core/coord_provider.h"
 #include "core/dim3.h"
 #include "motion/mover.h"
+#include "system/tree_runner_with_frame.h"
 
 namespace SpaceState {
 
@@ -76,15 +82,20 @@ class MoverKeyPool {
   std::int32_t count_ = 0;
 };
 
-class MoverState {
+class MoverState : public Tree::TreeRunnerWithFrame {
  public:
   using BaseCoordDecision = std::function<Dim3(const core::CoordAndDirProvider&)>;
 
   // provider: the owner the thing belongs to, or nullptr (no facing, no base point).
   // clamp: the fight's stage clamp, or empty (a preview: no clamp).
+  // proceeder: what advances the state as a runner node (none: only step() and advanceFrame()).
   MoverState(MoverStateHolder& holder, const core::CoordAndDirProvider* provider,
              BaseCoordDecision baseCoordDecision, bool homing, Dim3 adjXYZ, MoverAreaClamp clamp,
-             MoverKeyPool& keys);
+             MoverKeyPool& keys, Tree::FrameProceeder* proceeder = nullptr);
+
+  void run() override { step(); }
+  Tree::FrameProceeder* ggetFrameProceeder() override { return proceeder; }
+  void frameIncrement() override { advanceFrame(); }
 
   // One new unit state per mover, after those already running.
   MoverState& appendMover(const std::vector<Mover>& movers);
@@ -115,8 +126,8 @@ class MoverState {
   Dim3 calcedSpeed;
   std::string uniqueKey;
   std::string uniqueKeyShade;
-  std::int32_t frame = 0;
   bool visible = true;
+  Tree::FrameProceeder* proceeder;
 
  private:
   MoverAreaClamp clamp_;

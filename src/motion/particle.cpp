@@ -157,6 +157,7 @@ void Particle::apply(const ParticleChainArgPack& pack, bool first,
   }
   ParticleSnap& unit = create(ZORQ_ ? ZORQ_->imageOf(pack.image) : nullptr, pack.stayFrame);
   unit.backUnit = snapCursor();
+  unit.imageName = pack.image;
   if (moverPack) unit.moverPack = std::move(moverPack);
   if (effectorPack) unit.effectorPack = std::move(effectorPack);
   unit.moverClear = pack.moverClear;

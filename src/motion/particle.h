@@ -54,6 +54,8 @@ class ParticleSnap : public Chainable::ChainableUnit<Particle, ParticleSnap> {
                       render::ScrManagerFP* window) const;
 
   const render::ParticleImage* particleImage;
+  // The image key as the text wrote it (lower-cased), also when it names no image.
+  std::string imageName;
   // The unit's render effectors, each with its target; the particle state starts the first
   // unit's (render::Effector::applyEffectorTo).
   std::optional<render::EffectorPack> effectorPack;

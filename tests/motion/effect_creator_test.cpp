@@ -43,6 +43,7 @@ struct RecordingFire : EffectCreatorFire {
   std::vector<const EffectTargetType*> started;
   const OwnerParticleIF& holder() const override { return *h; }
   void startEffect(const EffectTargetType* t) override { started.push_back(t); }
+  Tree::FrameProceeder* ggetFrameProceeder() override { return nullptr; }
 };
 
 // Runs the firing frame by frame as an effect manager does: dropped once dead, before it runs.

@@ -1,0 +1,57 @@
+#include "motion/effect_state.h"
+
+#include "motion/effect.h"
+#include "motion/particle_state.h"
+#include "render/camera_r.h"
+#include "render/scr_manager_fp.h"
+
+namespace Aura {
+
+Tree::FrameProceeder* EffectArgState::ggetFrameProceeder() {
+  return effectState->sm();
+}
+
+bool EffectSleepState::deadCheck() {
+  return frame >= effectSleep->sleepFrame;
+}
+
+EffectState::EffectState(const EffectCreator& creator, render::CameraR* camera,
+                         const EPCDprovider* epcdProvider, std::shared_ptr<EffectFight> fight,
+                         EffectManager* emForTool, SpaceState::MoverKeyPool& moverKeys)
+    : effectCreator(&creator),
+      camera(camera),
+      epcdProvider(epcdProvider),
+      fight(std::move(fight)),
+      particleDisablerState(
+          *this, creator.effect() ? creator.effect()->particleDisabler : ParticleDisabler::EMPTY()),
+      emForTool(emForTool),
+      moverKeys(&moverKeys),
+      effect_(creator.effect() ? creator.effect() : &Effect::EMPTY()),
+      children_{&effectArgStates, &particleStates, &particleSubOwners, &particleDisablerState} {
+  effectArgStates.reflesh(Tree::DeadTiming::FIRST_ELEM_RUN_TO_DEAD_NO_INTERVAL,
+                          effect_->createArgStates(*this));
+}
+
+EffectState::~EffectState() = default;
+
+render::ScrManagerFP* EffectState::sm() const {
+  return camera && camera->sm ? camera->sm->scrManager() : nullptr;
+}
+
+Tree::FrameProceeder* EffectState::ggetFrameProceeder() {
+  return sm();
+}
+
+bool EffectState::deadCheck() {
+  if (!effectArgStates.list().empty()) return false;
+  for (const auto& p : particleStates.list()) {
+    if (p && !p->isEnded() && p->vanishedFrame <= 9) return false;
+  }
+  return true;
+}
+
+std::shared_ptr<EffectState> EffectState::refleshedClone() const {
+  return std::make_shared<EffectState>(*effectCreator, camera, epcdProvider, fight, emForTool, *moverKeys);
+}
+
+}  // namespace Aura

@@ -1,0 +1,160 @@
+#include "motion/particle_state.h"
+
+#include "core/truncate.h"
+#include "media/kelvane_sound_fp.h"
+#include "motion/aura_context.h"
+#include "motion/effect.h"
+#include "motion/effect_manager.h"
+#include "motion/effect_state.h"
+#include "render/camera_r.h"
+#include "render/particle_image.h"
+#include "render/scr_manager_fp.h"
+#include "system/const.h"
+
+namespace Aura {
+
+namespace {
+
+SpaceState::MoverState::BaseCoordDecision baseDecisionOf(const EffectCreator* creator) {
+  // The mover state asks with the provider it was given, which is the effect's EPCDprovider.
+  return [creator](const core::CoordAndDirProvider& provider) {
+    const auto& holder = static_cast<const EPCDprovider&>(provider);
+    return creator->coordDecision ? creator->coordDecision(holder) : holder.ggetLandFixedCoord();
+  };
+}
+
+Dim3 rootOffset(const Particle& particle) {
+  const ParticleSnap* root = particle.get(Particle::ROOT_LABEL);
+  return root ? root->adjXYZ : Dim3::ZERO;
+}
+
+}  // namespace
+
+ParticleState::ParticleState(const Particle& particle, EffectState& effectState, EffectManager* auraManager)
+    : effectState(&effectState),
+      auraManager(auraManager),
+      // Only the first unit's offset places the particle; later units' offsets are not used.
+      moverState(*this, effectState.epcdProvider, baseDecisionOf(effectState.effectCreator),
+                 effectState.homing(), rootOffset(particle),
+                 effectState.fight ? effectState.fight->moverClamp() : SpaceState::MoverAreaClamp{},
+                 *effectState.moverKeys, effectState.sm()),
+      shade_(effectState.effectCreator->ZORQ ? effectState.effectCreator->ZORQ->shadeScr() : nullptr),
+      children_{&_effectorStates, feffectorState, &moverState} {
+  setOp(&particle);
+  Chainable::ChainSchedulerEx::reset(*this);
+  vanishedFrame = 0;
+  initMover();
+  initEffector();
+}
+
+void ParticleState::initMover() {
+  // The draw keys are interned once: a steady frame draws without touching their text.
+  if (render::ScrManagerFP* sm = effectState->sm()) {
+    imageKey_ = sm->renderKeys().intern(moverState.uniqueKey);
+    shadeKey_ = sm->renderKeys().intern(moverState.uniqueKeyShade);
+  }
+}
+
+void ParticleState::initEffector() {
+  // The first unit's effectors would start here (on the effect's holder, on this particle, on
+  // the screen); no effector kind is built from particle text yet, so a particle runs with its
+  // own list empty. Later units' packs are only recorded (effectorChanged).
+}
+
+const render::Zoom& ParticleState::addZoom() const {
+  return effectState->effectCreator->addZoom;
+}
+const render::Flash& ParticleState::addFlash() const {
+  return effectState->effectCreator->addFlash;
+}
+render::CameraR* ParticleState::camera() const {
+  return effectState->camera;
+}
+const EPCDprovider* ParticleState::epcdProvider() const {
+  return effectState->epcdProvider;
+}
+
+Tree::FrameProceeder* ParticleState::ggetFrameProceeder() {
+  return effectState->sm();
+}
+
+void ParticleState::run() {
+  imageOnChainged = {};
+  imageChanged = false;
+  moverOnChainged = nullptr;
+  moverChanged = false;
+  effectorOnChainged = nullptr;
+  effectorChanged = false;
+  if (const ParticleSnap* u = snap()) {
+    if (snapIsChanged()) {
+      if (u->moverClear) moverState.clearMovers();
+      if (auraManager) auraManager->appendFires(*this, u->effectCreatorPack);
+      if (u->kelvaneSoundFp) u->kelvaneSoundFp->playSE();
+      if (Const::Const::TOOL_HITSE_ON() && op()->hitSe) op()->hitSe->playSE();
+    }
+    const std::string_view image = u->imageName;
+    imageChanged = image != previousImageName;
+    imageOnChainged = imageChanged ? image : std::string_view();
+    prepreImageName = previousImageName;
+    previousImageName = image;
+
+    const SpaceState::MoverPack* movers = u->moverPack ? &*u->moverPack : nullptr;
+    moverChanged = movers != previousMover;
+    moverOnChainged = moverChanged ? movers : nullptr;
+    if (moverChanged && movers) moverState.appendMover(movers->movers);
+    previousMover = movers;
+
+    const EffectorPack* effectors = u->effectorPack ? &*u->effectorPack : nullptr;
+    effectorChanged = effectors != previousEffector;
+    effectorOnChainged = effectorChanged ? effectors : nullptr;
+    previousEffector = effectors;
+  }
+  if (afterHitFrame >= 0) afterHitFrame += 1;
+}
+
+std::optional<render::CommonRenderer::F> ParticleState::fromInfo() const {
+  const ParticleSnap* u = snap();
+  if (!u || !u->particleImage) return std::nullopt;
+  return render::CommonRenderer::F(u->particleImage->scr, static_cast<std::int64_t>(frame));
+}
+
+double ParticleState::publishZoomRate() const {
+  const ParticleSnap* u = snap();
+  return u && u->particleImage ? u->particleImage->publishZoomRate() : 1.0;
+}
+
+std::optional<double> ParticleState::drawMoved(const Dim3& mergedCoord, bool left) {
+  render::CameraR* cam = camera();
+  render::ScrManagerFP* sm = effectState->sm();
+  if (!cam || !sm) return std::nullopt;
+  if (shade_) cam->drawAdditional(*shade_, shadeKey_, Dim3(mergedCoord.x(), mergedCoord.y(), 0.0), 1.0);
+  const std::optional<render::CommonRenderer::F> from = fromInfo();
+  if (!from) return std::nullopt;
+  const Dim3 at = cam->getDrawPos(mergedCoord);
+  const double rate = publishZoomRate();
+  render::RenderToInfo to =
+      render::RenderToInfo::of(sm, core::truncToInt(at.x()), core::truncToInt(at.z()), mergedCoord.y() + 50.0,
+                               left && !preventInverseX(), 0.0, addFlash(), render::Alpha::ONE,
+                               rate * addZoom().zoomX(), rate * addZoom().zoomY(), nullptr);
+  render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(*this, to);
+  render::CommonRenderer(imageKey_).from(*from).to(to).draw(false);
+  effectorParam.rot = to.rot;
+  effectorParam.zoomX = to.zoomX;
+  effectorParam.zoomY = to.zoomY;
+  effectorParam.scr = from->partScr;
+  return to.alpha.value();
+}
+
+void ParticleCreatorState::run() {
+  if (alreadyCreated) return;
+  EffectState& es = *effectState;
+  auto p = std::make_shared<ParticleState>(*particle, es, es.emForTool);
+  es.particleStates.list().push_back(p);
+  if (es.fight) {
+    if (auto subOwner = es.fight->createParticleSubOwner(*p))
+      es.particleSubOwners.list().push_back(std::move(subOwner));
+  }
+  alreadyCreated = true;
+}
+
+}  // namespace Aura

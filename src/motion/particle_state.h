@@ -1,0 +1,133 @@
+#pragma once
+// ParticleState: one particle of a running effect, playing its units frame by frame: on
+// entering a unit it clears or adds movers, fires the unit's spawns (through auraManager: in a
+// fight the particle's sub-owner's manager, in a preview the preview's) and plays its sound;
+// its mover state moves it and draws its shadow and image.
+//
+// One frame: run() (this frame's change reports, then the unit's entry work), then the
+// children: its render effector states, its screen effector (none yet), its mover state. The
+// screen manager of the effect's camera advances its units afterwards. In a fight the mover
+// state and effector states are also children of the particle's sub-owner and so run twice a
+// frame (two mover steps with the same t, two draws under the same key, the vanish count
+// rising by two), while still advancing once.
+//
+// A particle ends when its chain runs past its last unit or is killed (a disabler): it stays
+// in its effect's list, its mover keeps moving and its shadow keeps being drawn, while no
+// image is drawn.
+//
+// ParticleCreatorState: the timeline argument that makes the particle, once, on its first run.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "motion/chain_scheduler.h"
+#include "motion/effect_arg_state.h"
+#include "motion/effect_creator.h"
+#include "motion/mover_state.h"
+#include "motion/particle.h"
+#include "render/common_renderer.h"
+#include "render/effector_param.h"
+#include "render/effector_state.h"
+#include "render/render_key.h"
+
+namespace render {
+class CameraR;
+class Scr;
+}  // namespace render
+
+namespace Aura {
+
+class EffectManager;
+class EffectState;
+
+class ParticleState final : public Chainable::ChainScheduler<Particle, ParticleSnap>,
+                            public SpaceState::MoverStateHolder,
+                            public EPCDprovider,
+                            public ParticleStateIF,
+                            public render::EffectorStatesProvider {
+ public:
+  ParticleState(const Particle& particle, EffectState& effectState, EffectManager* auraManager);
+  ParticleState(const ParticleState&) = delete;
+  ParticleState& operator=(const ParticleState&) = delete;
+
+  void run() override;
+  Tree::Children ggetChildren() override { return children_; }
+  Tree::FrameProceeder* ggetFrameProceeder() override;
+
+  // ------------------------------------------------------------ providers
+  Dim3 ggetLandFixedCoord() const override { return moverState.mergedCoord; }
+  bool isLeft() const override { return moverState.left; }
+  Dim3 speed() const { return moverState.calcedSpeed; }
+  render::EffectorStateList* effectorStates() override { return &_effectorStates; }
+  std::int32_t ggetFrame() const override { return frame; }
+  const std::string& particleName() const override { return op()->name; }
+  Dim3 particleLandFixedCoord() const override { return ggetLandFixedCoord(); }
+
+  // ------------------------------------------------------------ what its draws are made of
+  // The current unit's image at the frame within the unit; nothing without a unit or image.
+  std::optional<render::CommonRenderer::F> fromInfo() const;
+  // The current unit image's zoom back to the world's scale; 1 without a unit.
+  double publishZoomRate() const;
+  const render::Zoom& addZoom() const;
+  const render::Flash& addFlash() const;
+  bool preventInverseX() const { return false; }
+  render::CameraR* camera() const;
+  const EPCDprovider* epcdProvider() const;
+  // Draws the shadow, then the image (when there is one); the draw's alpha.
+  std::optional<double> drawMoved(const Dim3& mergedCoord, bool left) override;
+
+  // True when the image changed this frame and the current unit's image is named imageName.
+  bool imageChangedAndMatchImage(std::string_view imageName) const {
+    return imageChanged && snap() != nullptr && snap()->imageName == imageName;
+  }
+  // A hit spot of the particle dealt damage: afterHitFrame starts counting (once).
+  void startAfterHitFrame() {
+    if (afterHitFrame < 0) afterHitFrame = 0;
+  }
+
+  // ------------------------------------------------------------ fields
+  EffectState* effectState;
+  EffectManager* auraManager;
+  bool imageChanged = false;
+  // The new image's name in the frame it changed, else "".
+  std::string_view imageOnChainged;
+  std::string_view prepreImageName;
+  std::string_view previousImageName;
+  bool moverChanged = false;
+  const SpaceState::MoverPack* moverOnChainged = nullptr;
+  const SpaceState::MoverPack* previousMover = nullptr;
+  bool effectorChanged = false;
+  const EffectorPack* effectorOnChainged = nullptr;
+  const EffectorPack* previousEffector = nullptr;
+  SpaceState::MoverState moverState;
+  render::EffectorStateList _effectorStates{Tree::DeadTiming::RUN_TO_DEAD};
+  // The screen effector that sweeps the particle; none is built yet.
+  Tree::TreeRunner* feffectorState = nullptr;
+  render::EffectorParam effectorParam;
+  // Frames since one of its hit spots first dealt damage; -1 before.
+  std::int32_t afterHitFrame = -1;
+
+ private:
+  void initMover();
+  void initEffector();
+
+  const render::Scr* shade_;
+  render::RenderKey imageKey_;
+  render::RenderKey shadeKey_;
+  std::array<Tree::TreeRunner*, 3> children_;
+};
+
+class ParticleCreatorState final : public EffectArgState {
+ public:
+  ParticleCreatorState(EffectState& effectState, const Particle& particle)
+      : EffectArgState(effectState), particle(&particle) {}
+  void run() override;
+  bool deadCheck() override { return alreadyCreated; }
+
+  const Particle* particle;
+  bool alreadyCreated = false;
+};
+
+}  // namespace Aura
