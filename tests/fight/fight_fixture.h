@@ -189,7 +189,10 @@ class TestOwner final : public fight::testing::InertOwner {
 class TestWorld final : public WorldState {
  public:
   using WorldState::WorldState;
-  void run() override { ++runs; }
+  void run() override {
+    ++runs;
+    joinEffectStates();
+  }
   Tree::Children ggetChildren() override { return children; }
   std::span<TeamState* const> playerTeamStates() override { return players; }
   std::span<TeamState* const> fighterTeamStates() override {
@@ -263,7 +266,7 @@ class TestScreen final : public FightContext, public FacilitatorPage {
     world->players = {&player};
     world->zakos = {&enemy};
     world->bosses = {&boss};
-    world->children = {&player, &enemy, &boss};
+    world->children = {&player, &enemy, &boss, world->effectStatesRunner()};
     for (TeamState* ts : {&player, &enemy, &boss}) ts->fight = f.fight.get();
     f.fight->ssetWorldState(std::move(w));
   }

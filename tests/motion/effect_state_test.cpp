@@ -224,7 +224,8 @@ TEST_F(EffectRun, TheDisablerEndsTheParticlesItsConditionsHoldFor) {
   EXPECT_EQ(hitEnded, (std::vector<bool>{false, false, true, true}));
   EXPECT_FALSE(s.particleStates.list()[0]->isEnded());
   // A merged condition ends the rest in the same frame's disabler step.
-  s.particleDisablerState.merge(Aura::ParticleDisabler::particleDisabler({[](const ParticleState&) { return true; }}));
+  s.particleDisablerState.merge(
+      Aura::ParticleDisabler::particleDisabler({[](const ParticleState&) { return true; }}));
   frame();
   EXPECT_TRUE(s.particleStates.list()[0]->isEnded());
 }
