@@ -39,7 +39,8 @@ class EffectManagerOfField final : public Tree::TreeRunnerWithFrame {
   Tree::FrameProceeder* ggetFrameProceeder() override;
 
   WorldState* worldState;
-  Tree::DTreeRunnerWithFrameList<EffectAndFieldTargetState> effectAndTargetStates{Tree::DeadTiming::DEAD_TO_RUN};
+  Tree::DTreeRunnerWithFrameList<EffectAndFieldTargetState> effectAndTargetStates{
+      Tree::DeadTiming::DEAD_TO_RUN};
 
  private:
   std::array<Tree::TreeRunner*, 1> children_{&effectAndTargetStates};

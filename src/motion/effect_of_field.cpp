@@ -12,15 +12,17 @@ const EffectOfField& EffectOfField::EMPTY() {
 }
 
 EffectOfField::EffectAndFieldTarget EffectOfField::EffectAndFieldTarget::aat(std::string_view effectKey,
-                                                                            arithmetic::Dim3 fieldCoord,
-                                                                            const AuraContext* ZORQ) {
-  return aat(effectKey, fieldCoord, 1, [](const fight::WorldState&) { return true; }, ZORQ);
+                                                                             arithmetic::Dim3 fieldCoord,
+                                                                             const AuraContext* ZORQ) {
+  return aat(
+      effectKey, fieldCoord, 1, [](const fight::WorldState&) { return true; }, ZORQ);
 }
 
 EffectOfField::EffectAndFieldTarget EffectOfField::EffectAndFieldTarget::aat(std::string_view effectKey,
-                                                                            arithmetic::Dim3 fieldCoord,
-                                                                            std::int32_t applyNum, ApplyPred applyPred,
-                                                                            const AuraContext* ZORQ) {
+                                                                             arithmetic::Dim3 fieldCoord,
+                                                                             std::int32_t applyNum,
+                                                                             ApplyPred applyPred,
+                                                                             const AuraContext* ZORQ) {
   EffectAndFieldTarget t;
   t.effect = ZORQ ? ZORQ->effectOf(std::string(effectKey)) : nullptr;
   t.fieldCoord = fieldCoord;

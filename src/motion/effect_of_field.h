@@ -32,8 +32,8 @@ class EffectOfField {
     // Once, whatever the world.
     static EffectAndFieldTarget aat(std::string_view effectKey, arithmetic::Dim3 fieldCoord,
                                     const AuraContext* ZORQ);
-    static EffectAndFieldTarget aat(std::string_view effectKey, arithmetic::Dim3 fieldCoord, std::int32_t applyNum,
-                                    ApplyPred applyPred, const AuraContext* ZORQ);
+    static EffectAndFieldTarget aat(std::string_view effectKey, arithmetic::Dim3 fieldCoord,
+                                    std::int32_t applyNum, ApplyPred applyPred, const AuraContext* ZORQ);
   };
 
   static const EffectOfField& EMPTY();

@@ -38,6 +38,7 @@ ParticleState::ParticleState(const Particle& particle, EffectState& effectState,
                  effectState.homing(), rootOffset(particle),
                  effectState.fight ? effectState.fight->moverClamp() : SpaceState::MoverAreaClamp{},
                  *effectState.moverKeys, effectState.sm()),
+      sm_(effectState.sm()),
       shade_(effectState.effectCreator->ZORQ ? effectState.effectCreator->ZORQ->shadeScr() : nullptr),
       children_{&_effectorStates, feffectorState, &moverState} {
   setOp(&particle);
@@ -49,9 +50,9 @@ ParticleState::ParticleState(const Particle& particle, EffectState& effectState,
 
 void ParticleState::initMover() {
   // The draw keys are interned once: a steady frame draws without touching their text.
-  if (render::ScrManagerFP* sm = effectState->sm()) {
-    imageKey_ = sm->renderKeys().intern(moverState.uniqueKey);
-    shadeKey_ = sm->renderKeys().intern(moverState.uniqueKeyShade);
+  if (sm_) {
+    imageKey_ = sm_->renderKeys().intern(moverState.uniqueKey);
+    shadeKey_ = sm_->renderKeys().intern(moverState.uniqueKeyShade);
   }
 }
 
@@ -75,7 +76,7 @@ const EPCDprovider* ParticleState::epcdProvider() const {
 }
 
 Tree::FrameProceeder* ParticleState::ggetFrameProceeder() {
-  return effectState->sm();
+  return sm_;
 }
 
 void ParticleState::run() {
@@ -115,7 +116,20 @@ void ParticleState::run() {
 std::optional<render::CommonRenderer::F> ParticleState::fromInfo() const {
   const ParticleSnap* u = snap();
   if (!u || !u->particleImage) return std::nullopt;
-  return render::CommonRenderer::F(u->particleImage->scr, static_cast<std::int64_t>(frame));
+  const render::Scr& scr = u->particleImage->scr;
+  const std::string* section = scr.decideSectionKey(frame);
+  if (&scr != lastScr_ || section != lastSection_ || !lastFrom_.spriteWithOption) {
+    lastFrom_ = render::CommonRenderer::F(scr, static_cast<std::int64_t>(frame));
+    lastScr_ = &scr;
+    lastSection_ = section;
+  }
+  return lastFrom_;
+}
+
+const render::CommonRenderer::F& ParticleState::shadeFrom() {
+  // Found again until the sheet has loaded.
+  if (!shadeFrom_.spriteWithOption) shadeFrom_ = render::CommonRenderer::F(*shade_, "");
+  return shadeFrom_;
 }
 
 double ParticleState::publishZoomRate() const {
@@ -125,9 +139,9 @@ double ParticleState::publishZoomRate() const {
 
 std::optional<double> ParticleState::drawMoved(const Dim3& mergedCoord, bool left) {
   render::CameraR* cam = camera();
-  render::ScrManagerFP* sm = effectState->sm();
+  render::ScrManagerFP* sm = sm_;
   if (!cam || !sm) return std::nullopt;
-  if (shade_) cam->drawAdditional(*shade_, shadeKey_, Dim3(mergedCoord.x(), mergedCoord.y(), 0.0), 1.0);
+  if (shade_) cam->drawAdditional(shadeFrom(), shadeKey_, Dim3(mergedCoord.x(), mergedCoord.y(), 0.0), 1.0);
   const std::optional<render::CommonRenderer::F> from = fromInfo();
   if (!from) return std::nullopt;
   const Dim3 at = cam->getDrawPos(mergedCoord);

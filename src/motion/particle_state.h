@@ -35,6 +35,7 @@
 namespace render {
 class CameraR;
 class Scr;
+class ScrManagerFP;
 }  // namespace render
 
 namespace Aura {
@@ -113,7 +114,15 @@ class ParticleState final : public Chainable::ChainScheduler<Particle, ParticleS
   void initMover();
   void initEffector();
 
+  // The sources last found: a frame that shows the same section as the one before (or the
+  // same shadow) draws without looking its sprite up again.
+  const render::CommonRenderer::F& shadeFrom();
+  render::ScrManagerFP* sm_;
   const render::Scr* shade_;
+  render::CommonRenderer::F shadeFrom_;
+  mutable const render::Scr* lastScr_ = nullptr;
+  mutable const std::string* lastSection_ = nullptr;
+  mutable render::CommonRenderer::F lastFrom_;
   render::RenderKey imageKey_;
   render::RenderKey shadeKey_;
   std::array<Tree::TreeRunner*, 3> children_;

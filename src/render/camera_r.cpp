@@ -87,10 +87,11 @@ void CameraR::drawAdditional(const Scr& shadeScr, std::string_view srkey, const 
       .draw(false);
 }
 
-void CameraR::drawAdditional(const Scr& shadeScr, RenderKey srkey, const Dim3& p, double zoomRate) const {
+void CameraR::drawAdditional(const CommonRenderer::F& shade, RenderKey srkey, const Dim3& p,
+                             double zoomRate) const {
   const Dim3 d = getDrawPos(p);
   CommonRenderer(srkey)
-      .from(shadeScr, "")
+      .from(shade)
       .to(sm->scrManager(), core::truncToInt(d.x()), core::truncToInt(d.z()), SHADE_DEFAULT_DEPTH, zoomRate,
           zoomRate)
       .draw(false);

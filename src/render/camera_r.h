@@ -23,6 +23,7 @@
 #include "core/dim3.h"
 #include "core/per_boot.h"
 #include "render/camera_screen.h"
+#include "render/common_renderer.h"
 #include "render/render_key.h"
 #include "render/render_to_info.h"
 #include "system/tree_runner.h"
@@ -100,8 +101,9 @@ class CameraR : public Tree::TreeRunner {
   // depth, zoomed by zoomRate on both axes, unflashed and opaque. Fighters' shadows and the
   // player's mark are drawn so.
   void drawAdditional(const Scr& shadeScr, std::string_view srkey, const Dim3& p, double zoomRate) const;
-  // The same under a key interned beforehand (render_key.h): nothing of its text is touched.
-  void drawAdditional(const Scr& shadeScr, RenderKey srkey, const Dim3& p, double zoomRate) const;
+  // The same from a source found beforehand, under a key interned beforehand (render_key.h):
+  // no text is looked up or hashed.
+  void drawAdditional(const CommonRenderer::F& shade, RenderKey srkey, const Dim3& p, double zoomRate) const;
 
   const std::string& uniqueKey() const { return uniqueKey_; }
   void setUniqueKey(std::string key) { uniqueKey_ = std::move(key); }
