@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/diag_log.h"
 #include "core/dim3_ext.h"
+#include "render/render_key.h"
 
 namespace SpaceState {
 
@@ -13,22 +15,32 @@ MoverKeyPool::MoverKeyPool() {
   for (std::int32_t i = 0; i < SIZE; ++i) keys_[i] = "motionstate" + std::to_string(i);
 }
 
-const std::string& MoverKeyPool::next() {
-  const std::string& key = keys_[count_ % SIZE];
-  count_ = count_ == INT32_MAX ? 0 : count_ + 1;
-  return key;
+const std::string& MoverKeyPool::next(const render::RenderKeys* shownIn) {
+  const auto take = [this]() -> const std::string& {
+    const std::string& key = keys_[count_ % SIZE];
+    count_ = count_ == INT32_MAX ? 0 : count_ + 1;
+    return key;
+  };
+  if (shownIn) {
+    for (std::int32_t tried = 0; tried < SIZE; ++tried) {
+      const std::string& key = take();
+      if (!shownIn->find(key).shown()) return key;
+    }
+    core::log::write("every mover draw key is on screen: " + keys_[count_ % SIZE] + " is shared");
+  }
+  return take();
 }
 
 MoverState::MoverState(MoverStateHolder& holder, const core::CoordAndDirProvider* provider,
                        BaseCoordDecision baseCoordDecision, bool homing, Dim3 adjXYZ, MoverAreaClamp clamp,
-                       MoverKeyPool& keys, Tree::FrameProceeder* proceeder)
+                       MoverKeyPool& keys, Tree::FrameProceeder* proceeder, const render::RenderKeys* shownIn)
     : holder(&holder),
       epcdProvider(provider),
       baseCoordDecision(std::move(baseCoordDecision)),
       homing(homing),
       adjXYZ(adjXYZ),
       left(provider != nullptr && provider->isLeft()),
-      uniqueKey(keys.next()),
+      uniqueKey(keys.next(shownIn)),
       proceeder(proceeder),
       clamp_(std::move(clamp)) {
   uniqueKeyShade = uniqueKey + "shade";

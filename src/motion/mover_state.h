@@ -19,7 +19,9 @@
 // parents in one frame registers once and so still advances once.
 //
 // Draw keys come from a pool of 100 ("motionstate0" .. "motionstate99") handed out in turn;
-// the pool belongs to the fight (or the preview), not to the process.
+// the pool belongs to the fight (or the preview), not to the process. A key whose sprite is
+// still on screen is skipped, so two live things never share a sprite; only when all 100 are
+// shown does the turn hand out a shown key again, and says so in the log.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -32,6 +34,10 @@
 #include "core/dim3.h"
 #include "motion/mover.h"
 #include "system/tree_runner_with_frame.h"
+
+namespace render {
+class RenderKeys;
+}
 
 namespace SpaceState {
 
@@ -74,7 +80,9 @@ class MoverKeyPool {
  public:
   static constexpr std::int32_t SIZE = 100;
   MoverKeyPool();
-  const std::string& next();
+  // The next key in turn; with shownIn (the key table of the screen the thing is drawn on),
+  // the next whose sprite is not shown there.
+  const std::string& next(const render::RenderKeys* shownIn = nullptr);
   std::int32_t count() const { return count_; }
 
  private:
@@ -91,7 +99,8 @@ class MoverState : public Tree::TreeRunnerWithFrame {
   // proceeder: what advances the state as a runner node (none: only step() and advanceFrame()).
   MoverState(MoverStateHolder& holder, const core::CoordAndDirProvider* provider,
              BaseCoordDecision baseCoordDecision, bool homing, Dim3 adjXYZ, MoverAreaClamp clamp,
-             MoverKeyPool& keys, Tree::FrameProceeder* proceeder = nullptr);
+             MoverKeyPool& keys, Tree::FrameProceeder* proceeder = nullptr,
+             const render::RenderKeys* shownIn = nullptr);
 
   void run() override { step(); }
   Tree::FrameProceeder* ggetFrameProceeder() override { return proceeder; }

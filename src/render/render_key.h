@@ -44,6 +44,8 @@ class RenderKey {
   std::string_view text() const { return entry_ ? std::string_view(entry_->text) : std::string_view(); }
   // The table that made the key, nullptr for no key.
   const RenderKeys* table() const { return entry_ ? entry_->table : nullptr; }
+  // Whether the key's sprite is on screen: it holds a renderer that has not been hidden.
+  bool shown() const;
   bool operator==(const RenderKey&) const = default;
 
  private:

@@ -154,6 +154,10 @@ void Renders::renderSprite(const OpenGLinput& glin) {
   s.setAlpha(static_cast<float>(glin.alpha.value()));
 }
 
+bool RenderKey::shown() const {
+  return entry_ && entry_->renderer && !entry_->renderer->disable;
+}
+
 void Renders::disableCheckAll() {
   // Creation order: a renderer given to a new key keeps its place, so this is the order of the
   // keyed renderers, and the order in which those hidden together join the free pool.
