@@ -20,8 +20,11 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from png_writer import write_png  # noqa: E402
 
-SPARK_SIZE = 32
-DUST_SIZE = 24
+# Sizes in stored pixels; a particle is drawn at (world units of the image) / 8 on the 900 x 500
+# screen, so the spark (128 at half size: 256 world units) shows about 32 units wide, the dust
+# puff about 20: big enough to see beside a fighter some 200 units tall.
+SPARK_SIZE = 128
+DUST_SIZE = 160
 
 EFFECTS = {
     "HIT_SPARK.txt": """A spark where a blow lands: it flares, fades, and throws up a little dust.
@@ -64,7 +67,10 @@ def dust_rows():
     return rows
 
 
-def write_sec(path, size):
+def write_sec(path, size, percent):
+    # The side file describes the image at full scale: the loader multiplies its numbers by the
+    # folder's scale to find the pixels of the stored (shrunk) image.
+    size = size * 100 // percent
     mid = size // 2
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         # key: indX, indY, wid, hei, ctrX, ctrY, tpfX, tpfY; the pivot in the middle.
@@ -82,7 +88,7 @@ def main():
         out = os.path.join(aura, "particleImage", folder)
         os.makedirs(out, exist_ok=True)
         write_png(os.path.join(out, name + ".png"), size, size, rows)
-        write_sec(os.path.join(out, name + "_sec.txt"), size)
+        write_sec(os.path.join(out, name + "_sec.txt"), size, int(folder))
     effects = os.path.join(aura, "effect")
     os.makedirs(effects, exist_ok=True)
     for name, text in EFFECTS.items():

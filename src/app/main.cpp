@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/desktop_effects.h"
 #include "body/body_load_context.h"
 #include "body/body_size.h"
 #include "body/body_type.h"
@@ -90,11 +91,16 @@ constexpr long kBootFrameLimit = 3600;
 // ---------------------------------------------------------------- the desktop scene
 // What the screen shows, queued once per frame after the boot has loaded; it is on screen from
 // the next frame. Until the fight screens exist this is the sample person standing on her
-// shadow in the middle of the screen, or looping one of her motions (--motion NAME).
+// shadow in the middle of the screen, or looping one of her motions (--motion NAME) with the
+// effects the motion fires (app/desktop_effects.h).
 class DesktopScene {
  public:
   DesktopScene(sys::ZorqSystem& zorq, std::string motionName)
       : zorq_(zorq), motionName_(std::move(motionName)) {}
+  ~DesktopScene() {
+    // The motion state hands its creators to the effects: it goes first.
+    state_.reset();
+  }
 
   // Starts loading the person's body on the system's file system; draws nothing until then.
   void start() {
@@ -120,9 +126,9 @@ class DesktopScene {
       motionName_.clear();
       state_.reset();
     } else if (state_) {
-      state_->reflesh(motion_, &proceeder_, &firer_);
+      state_->reflesh(motion_, &proceeder_, firer());
     } else {
-      state_ = std::make_unique<motion::MotionState>(motion_, &proceeder_, &firer_);
+      state_ = std::make_unique<motion::MotionState>(motion_, &proceeder_, firer());
     }
     return motionName_;
   }
@@ -142,6 +148,7 @@ class DesktopScene {
       return;
     }
     if (!loading_.done()) return;
+    if (!effects_) effects_ = std::make_unique<app::DesktopEffects>(camera);
     if (!ready_) prepare();
     if (const sys::Graphic* shade = zorq_.graphicAssets ? zorq_.graphicAssets->get("shade") : nullptr) {
       render::CommonRenderer("scene.shade")
@@ -149,12 +156,13 @@ class DesktopScene {
           .to(render::RenderToInfo::of(&sm, kX, kFloorY, 10.0, false, nullptr))
           .draw(false);
     }
-    (void)camera;
     const render::RenderToInfo base = render::RenderToInfo::of(&sm, kX, kWaistY, 0.0, false, nullptr);
     if (state_) {
-      if (state_->isEnded()) state_->reflesh(motion_, &proceeder_, &firer_);
+      if (state_->isEnded()) state_->reflesh(motion_, &proceeder_, firer());
       state_->runAndRunChildren();
       state_->draw(person_, {base, "aria"}, sm);
+      // The effects her motion fired stand where she is drawn.
+      effects_->run(state_->pose(), kX, kFloorY, kWaistY);
       Tree::FrameProceederEx::proceed(proceeder_);
     } else {
       pose_.draw(person_, {base, "aria"}, nullptr);
@@ -178,7 +186,12 @@ class DesktopScene {
       std::cerr << "vopfight: no motion named " << motionName_ << "; showing the standing pose\n";
       return;
     }
-    state_ = std::make_unique<motion::MotionState>(motion_, &proceeder_, &firer_);
+    state_ = std::make_unique<motion::MotionState>(motion_, &proceeder_, firer());
+  }
+
+  // The effects of her motion, once the screen exists; counted until then.
+  motion::EffectFirer* firer() {
+    return effects_ ? static_cast<motion::EffectFirer*>(effects_.get()) : &firer_;
   }
 
   sys::ZorqSystem& zorq_;
@@ -191,6 +204,7 @@ class DesktopScene {
   const motion::Motion* motion_ = nullptr;
   Proceeder proceeder_;
   motion::CountingEffectFirer firer_;
+  std::unique_ptr<app::DesktopEffects> effects_;
   std::unique_ptr<motion::MotionState> state_;
 };
 
