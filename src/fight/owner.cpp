@@ -1,7 +1,5 @@
 #include "fight/owner.h"
 
-#include "fight/owner_coords.h"
-
 #include <utility>
 
 #include "body/pose.h"
@@ -82,10 +80,6 @@ Tree::Children Owner::ggetChildren() {
                &afterHitExtentions, fightStatusPack,  &awayStates,      figures,           &damageDecorators,
                &awayDecorators,     &_effectorStates, cpuBrainRegister};
   return children_;
-}
-
-arithmetic::Dim3 Owner::jointLandFixedCoord(const body::JointLibraryKey* joint) const {
-  return OwnerCoords::COORD_OF(joint, arithmetic::Dim3::ZERO)(*this);
 }
 
 Tree::FrameProceeder* Owner::ggetFrameProceeder() {

@@ -226,10 +226,6 @@ class Owner : public Tree::TreeRunnerWithFrame,
   bool isOwner() const override { return true; }
   const Owner* asOwner() const override { return this; }
   bool isLeft() const override { return spaceState->dir.isLeft; }
-  // What effects fired on the owner ask of it: a joint's point in its pose, its frame.
-  arithmetic::Dim3 jointLandFixedCoord(const body::JointLibraryKey* joint) const override;
-  std::int32_t ggetFrame() const override { return frame; }
-  bool isOwner() const override { return true; }
   render::EffectorStateList* effectorStates() override { return &_effectorStates; }
   Fight* ggetFight() const { return am; }
   // The fight whose controller suppliers decide whether keys may be read.

@@ -74,8 +74,13 @@ class ParticleSubOwner final : public SubOwner {
   // since its first landed hit starts (if it has not).
   void onSpotLanded(const Aura::EffectCreatorPackForEffect& pack, const Aura::ParticleDisabler& disabler);
 
-  ::SpaceState::MoverState* moverState() override { return &particleState->moverState; }
-  const ::SpaceState::MoverState* moverState() const override { return &particleState->moverState; }
+  Tree::TreeRunner* moverState() override { return &particleState->moverState; }
+  arithmetic::Dim3 ggetLandFixedCoord() const override { return particleState->moverState.mergedCoord; }
+  bool isLeft() const override { return particleState->moverState.left; }
+  Speed speed() const override {
+    const arithmetic::Dim3 v = particleState->moverState.calcedSpeed;
+    return Speed(TypeEx::sss(), v.x(), v.y(), v.z());
+  }
   Tree::TreeRunner* markingerState() override { return _markingerState.get(); }
   Tree::TreeRunner* feffectorState() override { return particleState->feffectorState; }
   render::EffectorStateList* effectorStates() override { return &particleState->_effectorStates; }

@@ -20,7 +20,6 @@
 #include "fight/speed.h"
 #include "fight/spots_provider.h"
 #include "motion/effect_creator.h"
-#include "motion/mover_state.h"
 #include "render/common_renderer.h"
 #include "render/effector_param.h"
 #include "render/effector_state.h"
@@ -53,14 +52,15 @@ class SubOwner : public Tree::DeadableTreeRunnerWithFrame,
   SubOwner(const SubOwner&) = delete;
   SubOwner& operator=(const SubOwner&) = delete;
 
-  const Attacker& attacker() const { return attacker_; }
+  virtual const Attacker& attacker() const { return attacker_; }
   Fight* ggetFight() const { return fightAvailable; }
   render::CameraR* camera() const;
   std::int32_t t() const { return frame; }
 
   // ------------------------------------------------------------ what a kind supplies
-  virtual ::SpaceState::MoverState* moverState() = 0;
-  virtual const ::SpaceState::MoverState* moverState() const = 0;
+  // Where it stands, which way it faces and how fast it moves are its mover state's
+  // (ggetLandFixedCoord, isLeft, speed); the state runs as its child.
+  virtual Tree::TreeRunner* moverState() = 0;
   // What makes its hit spots; null while the hit rules give it none.
   virtual Tree::TreeRunner* markingerState() = 0;
   virtual Tree::TreeRunner* feffectorState() = 0;
@@ -77,13 +77,8 @@ class SubOwner : public Tree::DeadableTreeRunnerWithFrame,
   // ------------------------------------------------------------ providers
   // No body: the empty pose.
   const body::Pose* pose() const;
-  arithmetic::Dim3 ggetLandFixedCoord() const override { return moverState()->mergedCoord; }
   // One facing answers both the coordinate and the speed side.
-  bool isLeft() const override { return moverState()->left; }
-  Speed speed() const override {
-    const arithmetic::Dim3 v = moverState()->calcedSpeed;
-    return Speed(TypeEx::sss(), v.x(), v.y(), v.z());
-  }
+  bool isLeft() const override = 0;
 
   // ------------------------------------------------------------ runner tree
   void run() override {}
@@ -97,6 +92,9 @@ class SubOwner : public Tree::DeadableTreeRunnerWithFrame,
   Tree::DTreeRunnerWithFrameList<Tree::DeadableTreeRunnerWithFrame> hitSpots{Tree::DeadTiming::DEAD_TO_RUN};
 
  protected:
+  // A sub-owner that keeps its attacker itself (attacker() overridden).
+  SubOwner() : attacker_(nullptr, this), fightAvailable(nullptr) {}
+
   render::EffectorParam effectorParam_;
 
  private:

@@ -58,9 +58,21 @@ void ParticleState::initMover() {
 }
 
 void ParticleState::initEffector() {
-  // The first unit's effectors would start here (on the effect's holder, on this particle, on
-  // the screen); no effector kind is built from particle text yet, so a particle runs with its
-  // own list empty. Later units' packs are only recorded (effectorChanged).
+  // Only the first unit's effectors start, once: the ME entries on what the effect stands on
+  // (its own list and proceeder, when it keeps them: an owner, a sub-owner, a particle), the
+  // AURA ones on this particle, the WINDOW ones on the screen. Later units' packs are only
+  // recorded (effectorChanged).
+  const ParticleSnap* root = snap();
+  if (!root || !root->effectorPack) return;
+  auto* holder = const_cast<EPCDprovider*>(epcdProvider());
+  render::EffectorTarget attached;
+  if (holder) {
+    auto* node = dynamic_cast<Tree::TreeRunnerWithFrame*>(holder);
+    attached = render::EffectorTarget{dynamic_cast<render::EffectorStatesProvider*>(holder), holder,
+                                      node ? node->ggetFrameProceeder() : nullptr};
+  }
+  const render::EffectorTarget self{this, this, sm_};
+  root->applyEffectors(holder ? &attached : nullptr, &self, sm_);
 }
 
 const render::Zoom& ParticleState::addZoom() const {
@@ -106,7 +118,7 @@ void ParticleState::run() {
     if (moverChanged && movers) moverState.appendMover(movers->movers);
     previousMover = movers;
 
-    const EffectorPack* effectors = u->effectorPack ? &*u->effectorPack : nullptr;
+    const render::EffectorPack* effectors = u->effectorPack ? &*u->effectorPack : nullptr;
     effectorChanged = effectors != previousEffector;
     effectorOnChainged = effectorChanged ? effectors : nullptr;
     previousEffector = effectors;
@@ -153,10 +165,11 @@ std::optional<double> ParticleState::drawMoved(const Dim3& mergedCoord, bool lef
                                rate * addZoom().zoomX(), rate * addZoom().zoomY(), nullptr);
   render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(*this, to);
   render::CommonRenderer(imageKey_).from(*from).to(to).draw(false);
-  effectorParam.rot = to.rot;
-  effectorParam.zoomX = to.zoomX;
-  effectorParam.zoomY = to.zoomY;
-  effectorParam.scr = from->partScr;
+  effectorParam.setByRenderToInfo(to);
+  if (from->spriteWithOption != recordedSprite_ || from->partScr != effectorParam.scr) {
+    effectorParam.setByRenderFromInfo(*from);
+    recordedSprite_ = from->spriteWithOption;
+  }
   return to.alpha.value();
 }
 

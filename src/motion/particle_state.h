@@ -28,6 +28,7 @@
 #include "motion/mover_state.h"
 #include "motion/particle.h"
 #include "render/common_renderer.h"
+#include "render/effector_pack.h"
 #include "render/effector_param.h"
 #include "render/effector_state.h"
 #include "render/render_key.h"
@@ -100,12 +101,13 @@ class ParticleState final : public Chainable::ChainScheduler<Particle, ParticleS
   const SpaceState::MoverPack* moverOnChainged = nullptr;
   const SpaceState::MoverPack* previousMover = nullptr;
   bool effectorChanged = false;
-  const EffectorPack* effectorOnChainged = nullptr;
-  const EffectorPack* previousEffector = nullptr;
+  const render::EffectorPack* effectorOnChainged = nullptr;
+  const render::EffectorPack* previousEffector = nullptr;
   SpaceState::MoverState moverState;
   render::EffectorStateList _effectorStates{Tree::DeadTiming::RUN_TO_DEAD};
   // The screen effector that sweeps the particle; none is built yet.
   Tree::TreeRunner* feffectorState = nullptr;
+  // How it was last drawn (its sprite's section is recorded again only when the sprite changes).
   render::EffectorParam effectorParam;
   // Frames since one of its hit spots first dealt damage; -1 before.
   std::int32_t afterHitFrame = -1;
@@ -123,6 +125,7 @@ class ParticleState final : public Chainable::ChainScheduler<Particle, ParticleS
   mutable const render::Scr* lastScr_ = nullptr;
   mutable const std::string* lastSection_ = nullptr;
   mutable render::CommonRenderer::F lastFrom_;
+  const render::SpriteWithOption* recordedSprite_ = nullptr;
   render::RenderKey imageKey_;
   render::RenderKey shadeKey_;
   std::array<Tree::TreeRunner*, 3> children_;

@@ -247,6 +247,18 @@ class Particle final : public SubOwner {
   bool isLeft() const override { return true; }
   Speed speed() const override { return Speed(); }
   std::span<Hits::HitSpot* const> hitSpotList() const override { return {}; }
+  // It never runs: no mover, effectors or draws.
+  bool deadCheck() override { return true; }
+  Tree::TreeRunner* moverState() override { return nullptr; }
+  Tree::TreeRunner* markingerState() override { return nullptr; }
+  Tree::TreeRunner* feffectorState() override { return nullptr; }
+  render::EffectorStateList* effectorStates() override { return nullptr; }
+  std::int32_t vanishedFrame() const override { return 0; }
+  std::optional<render::CommonRenderer::F> fromInfo() const override { return std::nullopt; }
+  double publishZoomRate() const override { return 1.0; }
+  const render::Zoom& addZoom() const override { return render::Zoom::ONE; }
+  const render::Flash& addFlash() const override { return render::Flash::ZERO; }
+  bool preventInverseX() const override { return false; }
 
  private:
   Attacker attacker_;

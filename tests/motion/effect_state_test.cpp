@@ -165,6 +165,17 @@ TEST_F(EffectRun, AParticleKeepsItsEffectAliveUntilNineTransparentFrames) {
   EXPECT_EQ(counts, (std::vector<int>{1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10}));
 }
 
+TEST_F(EffectRun, AParticleFadedOutByItsOwnEffectorEndsTheEffectLongBeforeItsStay) {
+  EffectState& s = start(creatorOf("=== p|A|$a*100; effector: linear, aura, al, 1, 0, 3"));
+  frame();
+  const std::shared_ptr<ParticleState> p = s.particleStates.list()[0];
+  ASSERT_EQ(p->_effectorStates.list().size(), 1u) << "the first unit's effector runs on the particle";
+  while (alive() && frameNo < 100) frame();
+  EXPECT_LT(frameNo, 20);
+  EXPECT_EQ(p->vanishedFrame, 10);
+  EXPECT_FALSE(p->isEnded()) << "it died by its vanish count, not by its chain";
+}
+
 TEST_F(EffectRun, AnEndedParticleNoLongerCounts) {
   EffectState& s = start(creatorOf("=== p|A|$a*3"));
   const std::shared_ptr<ParticleState> p = (frame(), s.particleStates.list()[0]);
