@@ -117,6 +117,11 @@ WorldState::WorldState(Fight* fight) : fight(fight), effects_(std::make_unique<W
 
 WorldState::~WorldState() = default;
 
+void WorldState::run() {
+  draw();
+  joinEffectStates();
+}
+
 void WorldState::joinEffectStates() {
   effects_->join();
 }

@@ -38,6 +38,9 @@ class WorldState : public Tree::TreeRunnerWithFrame {
  public:
   explicit WorldState(Fight* fight);
   ~WorldState() override;
+  // The stage and the camera's owner (draw()), then the effects fired last frame join the
+  // running ones. A concrete world that adds to this calls both in this order.
+  void run() override;
   Tree::FrameProceeder* ggetFrameProceeder() override;
 
   // The player state's team states, in order.
