@@ -6,6 +6,7 @@
 #include "fight/facilitator_page.h"
 #include "fight/fight_context.h"
 #include "fight/owner.h"
+#include "fight/owner_hit_lists.h"
 #include "fight/team_state.h"
 #include "fight/transaction_param.h"
 #include "render/camera_r.h"
@@ -40,6 +41,7 @@ void Fight::transactionReset() {
   _fighters.clear();
   _owners.items.clear();
   _hisSpots.clear();
+  _hisSpotsHeld.clear();
   if (!worldState) return;
   for (TeamState* ts : worldState->playerTeamStates()) {
     if (ts) _allyOwners.insert(_allyOwners.end(), ts->stagings.begin(), ts->stagings.end());
@@ -49,8 +51,11 @@ void Fight::transactionReset() {
   }
   _owners.items.assign(_fighters.begin(), _fighters.end());
   for (Owner* o : _owners.items) {
-    const auto spots = o->hitSpotList();
-    _hisSpots.insert(_hisSpots.end(), spots.begin(), spots.end());
+    for (const auto& spot : o->hitLists().hitSpots.list()) {
+      if (!spot) continue;
+      _hisSpots.push_back(spot.get());
+      _hisSpotsHeld.push_back(spot);
+    }
   }
 }
 

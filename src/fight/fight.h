@@ -132,6 +132,9 @@ class Fight final : public Tree::TreeRunnerWithFrame,
   OwnerRunList _owners;
   std::vector<Owner*> _fighters;
   std::vector<Hits::HitSpot*> _hisSpots;
+  // Keeps each collected spot alive until the next collection: a spot its
+  // list drops in this step can still be met by spots that run later.
+  std::vector<std::shared_ptr<Hits::HitSpot>> _hisSpotsHeld;
   std::array<Tree::TreeRunner*, 4> children_{};
 };
 

@@ -60,6 +60,8 @@ class FightContext {
   // Whether the player's own record (not the transaction user) holds the badge
   // that this drawn item is.
   virtual bool playerHoldsBadge(const DropItem& badgeItem) = 0;
+  // Plays a sound effect of the catalogue by its key; nothing when the catalogue lacks it.
+  virtual void playSe(std::string_view /*seKey*/) {}
   // The system's suppliers of the controllers scripted events lay over a
   // fighter; null where the game around the fight runs no scripted events (a
   // request that needs them then fails with IllegalStateException).

@@ -10,6 +10,8 @@ class FlagManager : public OwnerStateNode {
   using OwnerStateNode::OwnerStateNode;
   void run() override {}
 
+  // Hit spots skip the owner as a victim this frame.
+  bool oneFrameMuteki = false;
   bool aliasIsChanged = false;
   // Keeps the owner in the air while it is in an air alias.
   bool noLand = false;

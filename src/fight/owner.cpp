@@ -8,6 +8,7 @@
 #include "fight/action_map.h"
 #include "fight/fight.h"
 #include "fight/fight_context.h"
+#include "fight/owner_hit_lists.h"
 #include "fight/owner_provider.h"
 
 namespace fight {
@@ -34,11 +35,22 @@ Owner::Owner(Fight* am, std::string name, OwnerProvider* provider)
   made = static_cast<std::int32_t>(static_cast<std::uint32_t>(made) + 1u);
   flagManager = std::make_unique<FlagManager>(this);
   otherState = std::make_unique<OtherState>(this);
+  hitLists_ = std::make_unique<Hits::OwnerHitLists>();
+  hitSpots = &hitLists_->hitSpots;
+  guardExtensions = &hitLists_->guardExtensions;
   figures = &popFigures;
   awayDecorators.reflesh(Tree::DeadTiming::DEAD_TO_RUN, AwayDecorator::defaults(this));
 }
 
 Owner::~Owner() = default;
+
+std::span<Hits::HitSpot* const> Owner::hitSpotList() const {
+  auto& view = hitLists_->spotView;
+  view.clear();
+  for (const auto& spot : hitLists_->hitSpots.list())
+    if (spot) view.push_back(spot.get());
+  return view;
+}
 
 void Owner::buildOwner(const ActionAlias* aliasOfStartAction) {
   ownerInfo = createOwnerInfo(provider);

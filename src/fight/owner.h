@@ -95,6 +95,7 @@ class ZorqSystem;
 
 namespace Hits {
 class HitSpot;
+struct OwnerHitLists;
 }
 
 namespace fight {
@@ -111,6 +112,7 @@ class FightEventManager;
 class FinishSkillSpotView;
 class Move;
 class OwnerProvider;
+class PersonElements;
 class Team;
 class TeamState;
 class TransState;
@@ -182,7 +184,12 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // owners or without a motion.
   virtual const sys::KelvaneSoundFP* hitSe() const { return nullptr; }
   // The owner's live hit spots (the hits subsystem keeps the list).
-  std::span<Hits::HitSpot* const> hitSpotList() const override { return {}; }
+  std::span<Hits::HitSpot* const> hitSpotList() const override;
+  // The lists behind hit spots and settlements (owner_hit_lists.h).
+  Hits::OwnerHitLists& hitLists() const { return *hitLists_; }
+  // The person's elements of a fighter, which scale its hits' power; none
+  // for other owners.
+  virtual const PersonElements* personElements() const { return nullptr; }
   // The body box in world coordinates: the current motion unit's box for the
   // owner's facing, moved to its land-fixed position.
   CuboidArea area() const override;
@@ -480,6 +487,8 @@ class Owner : public Tree::TreeRunnerWithFrame,
 
  private:
   std::array<Tree::TreeRunner*, CHILD_COUNT> children_{};
+  // Hit spots (child 8) and settlements (child 10).
+  std::unique_ptr<Hits::OwnerHitLists> hitLists_;
   std::unique_ptr<input::KeyStateView> heldInterceptedKeyState_;
 };
 

@@ -4,11 +4,19 @@
 // killer, effects and motion) belongs to the actions subsystem, which
 // implements this. One object serves the owner's whole life; an action change
 // refreshes it in place and puts its frame back to 0.
+#include <memory>
 #include <span>
 #include <string_view>
 
 #include "body/pmex_property.h"
 #include "fight/owner_state_node.h"
+
+namespace Spot {
+class FinishSkillSpot;
+}
+namespace motion {
+class EffectFirer;
+}
 
 namespace fight {
 
@@ -16,6 +24,8 @@ class ActionAlias;
 class ActionRView;
 class FinishSkillSpotView;
 class Element;
+class Killer;
+class Switcher;
 class Move;
 class TransState;
 
@@ -38,6 +48,16 @@ class OwnerActionState : public OwnerStateNode {
   // The finish-skill reach spots made during the current action (emptied when
   // the next action starts).
   virtual std::span<FinishSkillSpotView* const> finishSkillSpots() const { return {}; }
+  // Enters a reach spot made during the current action into that list; an
+  // action state without one lets it go.
+  virtual void addFinishSkillSpot(std::shared_ptr<Spot::FinishSkillSpot> spot) { (void)spot; }
+  // A landed hit's kill conditions and switching rules join the running
+  // action's (its transitions join through transState()).
+  virtual void mergeKiller(const Killer& killer) { (void)killer; }
+  virtual void mergeSwitcher(const Switcher& switcher) { (void)switcher; }
+  // Where the effects of a hit on the owner are fired: the action's effect
+  // manager; null where the action state has none.
+  virtual motion::EffectFirer* effectFirer() { return nullptr; }
   // The body box of the current motion unit's pose, relative to the owner and
   // mirrored when xrev; DUMMY while the unit shows no pose, and the point box
   // at the origin once the motion has ended, as without a motion at all.

@@ -40,6 +40,9 @@ class OwnerProvider {
   virtual std::int32_t expGetAndLevelUp(double exp, Owner* owner) = 0;
   // True only for an ally person whose worn badges hold the badge of the key.
   virtual bool allyPersonWearsBadge(const BadgeLibraryKey& key) const = 0;
+  // Adds damage dealt in a quest or challenge to the person's ranking tally;
+  // providers that keep no ranking ignore it.
+  virtual void r_addDamage(double damage) { (void)damage; }
   // The badges the person has set, ally or enemy; null for a provider that is
   // no person.
   virtual const EquippedBadges* equippedBadges() const { return nullptr; }
