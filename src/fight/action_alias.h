@@ -35,6 +35,11 @@ class ActionAlias {
   // The alias's follow-ups in order; none by default.
   virtual std::span<const AfterHitTo> afterHitToMap() const { return {}; }
 
+  // Hits made under a finishing alias are finishing attacks; damageRate
+  // multiplies the damage of hits made under the alias.
+  virtual bool isFinishAlias() const { return false; }
+  virtual double damageRate() const { return 1.0; }
+
   bool is(std::string_view name) const { return nname() == name; }
 };
 

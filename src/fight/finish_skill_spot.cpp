@@ -22,7 +22,9 @@ std::shared_ptr<FinishSkillSpot> FinishSkillSpot::create(fight::Owner* fighter,
   return spot;
 }
 
-fight::SpotsProvider* FinishSkillSpot::spotsProvider() const { return fighter; }
+fight::SpotsProvider* FinishSkillSpot::spotsProvider() const {
+  return fighter;
+}
 
 bool FinishSkillSpot::hitCheck(const fight::Owner& target) const {
   // The target is only read: the owner is not changed by a passive test.

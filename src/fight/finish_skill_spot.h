@@ -36,7 +36,8 @@ class FinishSkillSpot final : public Spot<FinishSkillSpotSupplier>, public fight
   // Made through create(), which also enters it into the fighter's list.
   FinishSkillSpot(fight::Owner* fighter, const FinishSkillSpotSupplier& spotSupplier,
                   const sys::KelvaneSoundFP* hitSe);
-  static std::shared_ptr<FinishSkillSpot> create(fight::Owner* fighter, const FinishSkillSpotSupplier& supplier,
+  static std::shared_ptr<FinishSkillSpot> create(fight::Owner* fighter,
+                                                 const FinishSkillSpotSupplier& supplier,
                                                  const sys::KelvaneSoundFP* hitSe);
 
   fight::SpotsProvider* spotsProvider() const override;

@@ -53,9 +53,13 @@ GuardExtension::GuardExtension(std::shared_ptr<HitSpot> hitSpot, fight::Victim v
   damageRate = 1.0;
 }
 
-const fight::Attacker& GuardExtension::attacker() const { return hitSpot->attacker; }
+const fight::Attacker& GuardExtension::attacker() const {
+  return hitSpot->attacker;
+}
 
-Tree::FrameProceeder* GuardExtension::ggetFrameProceeder() { return Spot::proceederOf(hitSpot->attacker); }
+Tree::FrameProceeder* GuardExtension::ggetFrameProceeder() {
+  return ::Spot::proceederOf(hitSpot->attacker);
+}
 
 void GuardExtension::run() {
   if (frame <= 1) beforeGuardCheck();
@@ -133,10 +137,11 @@ double GuardExtension::calcDrate(const Status& status) const {
 void GuardExtension::sendExp(double physicalPower, double magicPower) {
   Owner* v = victim_.victim;
   Owner* host = hitSpot->attacker.host();
-  if (!v->isFighter() || !v->fightStatusPack || !host || !host->ownerInfo || !host->ownerInfo->provider) return;
+  if (!v->isFighter() || !v->fightStatusPack || !host || !host->ownerInfo || !host->ownerInfo->provider)
+    return;
   fight::OwnerProvider& provider = *host->ownerInfo->provider;
-  const double exp =
-      (physicalPower + magicPower) * damageRate * fight::OwnerProviderExt::calcStatusAvg(*v->fightStatusPack) * 0.002;
+  const double exp = (physicalPower + magicPower) * damageRate *
+                     fight::OwnerProviderExt::calcStatusAvg(*v->fightStatusPack) * 0.002;
   if (!fight::OwnerProviderExt::getExpAndLevelUpAndReturnLevelUpFlag(provider, host, exp)) return;
   if (host->am && host->am->context) host->am->context->playSe(render::SeAssets::LEVEL_UP);
   if (host->fightStatusPack) host->fightStatusPack->updateStatus(&provider);
@@ -191,13 +196,17 @@ void GuardExtension::createDamage() {
         .setShowFigure(damage >= 1.0 && v->isFighter());
   }
   if (host && isQuestOrChallenge(*host) && host->provider) host->provider->r_addDamage(damage);
-  if (v->fightStatusPack) fight::DamageOrHeal::create(hitSpot->attacker, v, Status::MP, -5.0 * (damage + 1.0), 1, 1);
+  if (v->fightStatusPack)
+    fight::DamageOrHeal::create(hitSpot->attacker, v, Status::MP, -5.0 * (damage + 1.0), 1, 1);
 
-  if (hit.away) fight::Away::createState(hit.away, *this, hitSpot->creatorAlias && hitSpot->creatorAlias->isFinishAlias());
+  if (hit.away)
+    fight::Away::createState(hit.away, *this,
+                             hitSpot->creatorAlias && hitSpot->creatorAlias->isFinishAlias());
   if (hit.speedAfterHit && enforcer)
     hit.speedAfterHit->executeWhenTimingMatch(fight::SpeedAfterHitTiming::AFTER_GUARD_EXTENTION, *enforcer);
   if (hit.effectCreatorPack && v->actionState) {
-    if (motion::EffectFirer* firer = v->actionState->effectFirer()) firer->appendFires(*hit.effectCreatorPack);
+    if (motion::EffectFirer* firer = v->actionState->effectFirer())
+      firer->appendFires(*hit.effectCreatorPack);
   }
 
   if (damage > 0.0 && hit.healing && host && host->fightStatusPack) {

@@ -64,7 +64,8 @@ class GuardExtension final : public Tree::DeadableTreeRunnerWithFrame,
   // The defence rate of the victim's current value of the status.
   double calcDrate(const fight::Status& status) const;
   static double drateOf(double defence);
-  static double calcDamage(double physicalPower, double magicPower, double physicalDrate, double magicalDrate) {
+  static double calcDamage(double physicalPower, double magicPower, double physicalDrate,
+                           double magicalDrate) {
     return magicPower * magicalDrate + physicalPower * physicalDrate;
   }
   void sendExp(double physicalPower, double magicPower);

@@ -28,7 +28,7 @@ class AttackerAreaSource final : public fight::HitAreaSource {
   Dim3 enforcerJointCoord(const body::JointLibraryKey* joint) const override {
     return attacker_.enforcer ? attacker_.enforcer->jointLandFixedCoord(joint) : Dim3::ZERO;
   }
-  Dim3 cdLandFixedCoord() const override { return Spot::defaultOffset(attacker_); }
+  Dim3 cdLandFixedCoord() const override { return ::Spot::defaultOffset(attacker_); }
   // Sub-owners do not show how they were drawn yet: a particle-stuck box
   // keeps its defined size.
   const render::EffectorParam* subOwnerEffectorParam() const override { return nullptr; }
@@ -47,8 +47,9 @@ HitSpotList* listOf(fight::SpotsProvider* provider) {
 
 std::shared_ptr<HitSpot> HitSpot::create(const HitSpotRequest& request) {
   if (!request.attacker.enforcer || !request.hit) return nullptr;
-  auto spot = std::make_shared<HitSpot>(request.hit, request.attacker, request.creatingAlias,
-                                        request.specialSkill, request.element, request.skillLevel, request.hitSe);
+  auto spot =
+      std::make_shared<HitSpot>(request.hit, request.attacker, request.creatingAlias, request.specialSkill,
+                                request.element, request.skillLevel, request.hitSe);
   spot->areaOffset = request.offsetCalculator;
   // A spot carried by a sub-owner belongs in the sub-owner's own list; until
   // sub-owners keep one, only the caller holds it.
@@ -69,23 +70,25 @@ HitSpot::HitSpot(std::shared_ptr<const Hit> hit, const fight::Attacker& attacker
   spotArea = this->hit->ggetCuboidArea();
 }
 
-fight::SpotsProvider* HitSpot::spotsProvider() const { return attacker.enforcer; }
+fight::SpotsProvider* HitSpot::spotsProvider() const {
+  return attacker.enforcer;
+}
 
 fight::CuboidArea HitSpot::area() const {
   const auto* cd = attacker.cdProvider();
   const bool left = cd && cd->isLeft();
   const AttackerAreaSource source(attacker);
-  const Dim3 at = areaOffset ? areaOffset(source) : Spot::defaultOffset(attacker);
+  const Dim3 at = areaOffset ? areaOffset(source) : ::Spot::defaultOffset(attacker);
   return spotArea.xSwapIf(left).offset(at);
 }
 
 std::size_t HitSpot::candidateCount() const {
-  const fight::Fight* f = Spot::fightOf(attacker);
+  const fight::Fight* f = ::Spot::fightOf(attacker);
   return f ? f->hitSpotStream().size() + f->targetOwnerStream().size() : 0;
 }
 
 AreaAvailable* HitSpot::candidateAt(std::size_t i) const {
-  const fight::Fight* f = Spot::fightOf(attacker);
+  const fight::Fight* f = ::Spot::fightOf(attacker);
   const auto& spots = f->hitSpotStream();
   if (i < spots.size()) return spots[i];
   return f->targetOwnerStream()[i - spots.size()];
@@ -97,7 +100,7 @@ void HitSpot::run() {
     const AttackerAreaSource source(attacker);
     hit->area->areaUpdate(source, spotArea);
   }
-  Spot::run();
+  Spot<Hit>::run();
 }
 
 std::int32_t HitSpot::alreadyHitCountOf(const Owner* owner) const {

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "fight/hit.h"
+#include "fight/hit_services.h"
 #include "fight/spot.h"
 #include "system/dtree_runner_with_frame_list.h"
 
@@ -47,8 +48,9 @@ class HitSpot final : public Spot::Spot<Hit>, public std::enable_shared_from_thi
   // provider (the carrying sub-owner, else the enforcer). An attacker
   // without an enforcer makes nothing (null).
   static std::shared_ptr<HitSpot> create(const HitSpotRequest& request);
-  HitSpot(std::shared_ptr<const Hit> hit, const fight::Attacker& attacker, const fight::ActionAlias* creatorAlias,
-          bool creatorSkillIsSpecial, const fight::Element* creatorSkillElem, std::int32_t creatorSkillLevel,
+  HitSpot(std::shared_ptr<const Hit> hit, const fight::Attacker& attacker,
+          const fight::ActionAlias* creatorAlias, bool creatorSkillIsSpecial,
+          const fight::Element* creatorSkillElem, std::int32_t creatorSkillLevel,
           const sys::KelvaneSoundFP* hitSe);
 
   // ------------------------------------------------------------ spot kind
@@ -100,5 +102,12 @@ class HitSpot final : public Spot::Spot<Hit>, public std::enable_shared_from_thi
 };
 
 using HitSpotList = Tree::DTreeRunnerWithFrameList<HitSpot>;
+
+// The hit services of a fight whose hits make live spots (whoever builds the
+// fight sets them on it).
+class HitSpotServices final : public fight::HitServices {
+ public:
+  void createHitSpot(const HitSpotRequest& request) override { HitSpot::create(request); }
+};
 
 }  // namespace Hits

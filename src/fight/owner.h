@@ -96,7 +96,7 @@ class ZorqSystem;
 namespace Hits {
 class HitSpot;
 struct OwnerHitLists;
-}
+}  // namespace Hits
 
 namespace fight {
 

@@ -10,9 +10,13 @@ Dim3 defaultOffset(const Attacker& attacker) {
   return cd ? cd->ggetLandFixedCoord() : Dim3::ZERO;
 }
 
-fight::Fight* fightOf(const Attacker& attacker) { return attacker.enforcer ? attacker.enforcer->am : nullptr; }
+fight::Fight* fightOf(const Attacker& attacker) {
+  return attacker.enforcer ? attacker.enforcer->am : nullptr;
+}
 
-Tree::FrameProceeder* proceederOf(const Attacker& attacker) { return fightOf(attacker); }
+Tree::FrameProceeder* proceederOf(const Attacker& attacker) {
+  return fightOf(attacker);
+}
 
 const std::vector<std::string>& spotKeyPool() {
   static const std::vector<std::string> keys = [] {
