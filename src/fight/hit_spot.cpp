@@ -29,9 +29,9 @@ class AttackerAreaSource final : public fight::HitAreaSource {
     return attacker_.enforcer ? attacker_.enforcer->jointLandFixedCoord(joint) : Dim3::ZERO;
   }
   Dim3 cdLandFixedCoord() const override { return ::Spot::defaultOffset(attacker_); }
-  // Sub-owners do not show how they were drawn yet: a particle-stuck box
-  // keeps its defined size.
-  const render::EffectorParam* subOwnerEffectorParam() const override { return nullptr; }
+  const render::EffectorParam* subOwnerEffectorParam() const override {
+    return attacker_.SubOwner ? &attacker_.SubOwner->effectorParam() : nullptr;
+  }
 
  private:
   const fight::Attacker& attacker_;
@@ -51,9 +51,12 @@ std::shared_ptr<HitSpot> HitSpot::create(const HitSpotRequest& request) {
       std::make_shared<HitSpot>(request.hit, request.attacker, request.creatingAlias, request.specialSkill,
                                 request.element, request.skillLevel, request.hitSe);
   spot->areaOffset = request.offsetCalculator;
-  // A spot carried by a sub-owner belongs in the sub-owner's own list; until
-  // sub-owners keep one, only the caller holds it.
-  if (HitSpotList* list = listOf(request.attacker.hitSpotProvider())) list->list().push_back(spot);
+  if (HitSpotList* list = listOf(request.attacker.hitSpotProvider())) {
+    list->list().push_back(spot);
+  } else if (request.attacker.SubOwner) {
+    // The carrier's list is its own; the attacker only names it read-only.
+    const_cast<fight::SubOwner*>(request.attacker.SubOwner)->hitSpots.list().push_back(spot);
+  }
   return spot;
 }
 
