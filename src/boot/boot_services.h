@@ -15,6 +15,10 @@
 #include <optional>
 #include <string>
 
+namespace actions {
+class AliasMap;
+}
+
 #include "platform/clock.h"
 #include "platform/task.h"
 
@@ -32,7 +36,8 @@ class BootServices {
   virtual plat::Task<> getServerDayOfTheWeek(std::optional<std::int32_t>* weekday) = 0;
 
   // ---------------------------------------------------------------- other subsystems' steps
-  virtual plat::Task<> actionAliasesPrepare() = 0;
+  // Files the fighter action aliases by name into the system object's alias map.
+  virtual plat::Task<> actionAliasesPrepare(actions::AliasMap* aliasMap) = 0;
   virtual plat::Task<> legacyLogLoad() = 0;
   virtual void forceRenderStart(plat::Clock& clock) = 0;
   virtual void loadAfterUserLoaded() = 0;

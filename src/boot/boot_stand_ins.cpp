@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "actions/action_aliases.h"
 #include "media/in_out_manager_fp.h"
 #include "platform/asset_store.h"
 #include "platform/log.h"
@@ -13,7 +14,7 @@ namespace sys {
 
 std::string StandInBootSteps::summary() {
   return "(not built yet) the boot stands in for: remote settings (their defaults hold), "
-         "frame pacing (the engine holds 30 frames a second), action aliases, effects, "
+         "frame pacing (the engine holds 30 frames a second), effects, "
          "user defaults, friend loads, lottery rates, persons for fights";
 }
 
@@ -41,8 +42,8 @@ plat::Task<> StandInServer::getServerDayOfTheWeek(std::optional<std::int32_t>* w
   co_return;
 }
 
-plat::Task<> StandInBootSteps::actionAliasesPrepare() {
-  co_return;
+plat::Task<> StandInBootServices::actionAliasesPrepare(actions::AliasMap* aliasMap) {
+  return actions::ActionAliases::prepare(aliasMap);
 }
 plat::Task<> StandInBootSteps::legacyLogLoad() {
   co_return;

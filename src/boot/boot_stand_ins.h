@@ -10,7 +10,7 @@
 //                            fail over to their defaults (parallel limit 20), no maintenance,
 //                            no server date, no lottery weekday
 //   StandInViewParam         the screen-to-screen state the boot writes into
-//   StandInBootSteps         the other single calls of the boot (action aliases, CPU log,
+//   StandInBootSteps         the other single calls of the boot (CPU log,
 //                            frame pacing, user defaults, friend loads, lottery rates, persons
 //                            for fights)
 //   StandInBootServices      the boot's services (boot_services.h) over StandInServer and
@@ -66,7 +66,6 @@ struct StandInBootSteps {
   // The one log line that names every stand-in step of the boot; strike a step out of it as
   // its subsystem lands.
   static std::string summary();
-  static plat::Task<> actionAliasesPrepare();
   static plat::Task<> legacyLogLoad();
   // The page framework's frame pacing holds 30 frames a second until the player's settings
   // say otherwise; until it exists the engine's own limiter holds that rate.
@@ -79,7 +78,8 @@ struct StandInBootSteps {
   static plat::Task<> loadPersonForFight();
 };
 
-// The boot's services as they stand today: each call goes to the stand-in above.
+// The boot's services as they stand today: each call goes to the stand-in above, but the
+// action aliases, which are built.
 class StandInBootServices final : public BootServices {
  public:
   plat::Task<> loadRemoteProperties() override { return StandInServer::loadRemoteProperties(); }
@@ -90,7 +90,7 @@ class StandInBootServices final : public BootServices {
   plat::Task<> getServerDayOfTheWeek(std::optional<std::int32_t>* weekday) override {
     return StandInServer::getServerDayOfTheWeek(weekday);
   }
-  plat::Task<> actionAliasesPrepare() override { return StandInBootSteps::actionAliasesPrepare(); }
+  plat::Task<> actionAliasesPrepare(actions::AliasMap* aliasMap) override;
   plat::Task<> legacyLogLoad() override { return StandInBootSteps::legacyLogLoad(); }
   void forceRenderStart(plat::Clock& clock) override { StandInBootSteps::forceRenderStart(clock); }
   void loadAfterUserLoaded() override { StandInBootSteps::loadAfterUserLoaded(); }

@@ -163,7 +163,7 @@ void ZorqSystem::onCreate() {
 
   // "System Loading"; building it starts nothing.
   parts.ioLoad = loadFileSystem();
-  parts.actionAliasesPrepare = services_->actionAliasesPrepare();
+  parts.actionAliasesPrepare = services_->actionAliasesPrepare(&aliasMap);
   parts.legacyLogLoad = loadLegacyLog();
   parts.loadEffects = loadEffects();
   loadingProcessTree = Kelvane::LoadingProcessTree::systemLoading(io, std::move(parts));

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/alias_map.h"
 #include "boot/boot_stand_ins.h"
 #include "core/map.h"
 #include "core/per_boot.h"
@@ -129,6 +130,10 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   // The controllers scripted events lay over a fighter, made by those suppliers (what a fight
   // context hands a fight as its event controller suppliers).
   fight::EventControllerSuppliers& eventControllerSuppliers() { return eventControllers_; }
+
+  // The fighter action aliases by member name, filled by the boot's first phase; what
+  // transitions and saved settings name an alias by.
+  actions::AliasMap aliasMap;
 
   UserLibrary* userLibrary = nullptr;
   body::JointLibrary* jointLibrary = nullptr;

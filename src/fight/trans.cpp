@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "fight/action_alias.h"
+#include "fight/move.h"
 #include "fight/owner.h"
 #include "fight/owner_conds.h"
 #include "input/fight_key.h"
@@ -256,6 +257,21 @@ void Trans::matchProcStreamAll(Owner& owner, std::vector<TransCandidate>& out) {
 // The default: an alias without common functions has no transitions of its own.
 void ActionAlias::matchTrans(Owner&, Trans& into) const {
   into.reset();
+}
+
+void ActionAlias::matchMove(Owner&, Move& into) const {
+  into.reset();
+}
+
+namespace {
+const OwnerPred& alwaysHolds() {
+  static const OwnerPred always = [](Owner&) { return true; };
+  return always;
+}
+}  // namespace
+
+const OwnerPred& ActionAlias::guardable() const {
+  return alwaysHolds();
 }
 
 }  // namespace fight

@@ -299,7 +299,7 @@ class ScriptedServices final : public sys::BootServices {
   plat::Task<> getServerDayOfTheWeek(std::optional<std::int32_t>* weekday) override {
     return note("weekday", [weekday] { *weekday = 3; });
   }
-  plat::Task<> actionAliasesPrepare() override {
+  plat::Task<> actionAliasesPrepare(actions::AliasMap*) override {
     return note("aliases", [] {});
   }
   plat::Task<> legacyLogLoad() override {

@@ -1,0 +1,31 @@
+#include "actions/action_with_aas.h"
+
+#include "actions/alias_common_func.h"
+#include "fight/owner.h"
+
+namespace actions {
+
+ActionWithAas::ActionWithAas(const ActionR* action, const fight::ActionAlias* alias,
+                             const SkillLibraryKey* skillKey, std::int32_t range)
+    : action(action),
+      alias(alias),
+      range(infiniteIfZero(range)),
+      pred(createRangePred(this->range)),
+      skillKey(skillKey) {}
+
+fight::OwnerPred ActionWithAas::createRangePred(std::int32_t range) {
+  if (infiniteIfZero(range) == INFINITE_RANGE) return AliasCommonFunc::alwaysTrue();
+  const double reach = range;
+  return [reach](fight::Owner& o) { return o.isHittableToAnyEnemy(reach); };
+}
+
+ActionWithAas::Ptr ActionWithAas::aliasChangeNew(const fight::ActionAlias* newAlias) const {
+  return assign(action, newAlias, skillKey, range);
+}
+
+ActionWithAas::Ptr ActionWithAas::createWeaponTypeChangedAws(const fight::ActionType&,
+                                                             const SkillLibraryKey* newSkillKey) const {
+  return assign(action, alias, newSkillKey, range);
+}
+
+}  // namespace actions

@@ -1,0 +1,81 @@
+#include "actions/markinger.h"
+
+#include <utility>
+
+#include "fight/owner.h"
+
+namespace OwnerState {
+
+SpotSupplierWithJudge::SpotSupplierWithJudge(std::shared_ptr<const Spot::SpotSupplier> supplier,
+                                             fight::OwnerPred judgePred, HitSeSupplier hitSeSupplier)
+    : SpotSupplierWithJudgeIF(std::move(supplier)),
+      judgePred(std::move(judgePred)),
+      hitSeSupplier(std::move(hitSeSupplier)) {}
+
+bool SpotSupplierWithJudge::judge(const JudgeObject& judgeObject) const {
+  if (!judgePred) return true;
+  return judgeObject.owner != nullptr && judgePred(*judgeObject.owner);
+}
+
+const sys::KelvaneSoundFP* SpotSupplierWithJudge::hitSe(const JudgeObject& judgeObject) const {
+  return hitSeSupplier ? hitSeSupplier(judgeObject.owner) : nullptr;
+}
+
+namespace {
+const sys::KelvaneSoundFP* ownersHitSe(fight::Owner* o) {
+  return o ? o->hitSe() : nullptr;
+}
+}  // namespace
+
+SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::spot(fight::OwnerPred judgePred, HitSeSupplier hitSeSupplier,
+                                                       std::shared_ptr<const Spot::SpotSupplier> hit) {
+  return std::make_shared<SpotSupplierWithJudge>(std::move(hit), std::move(judgePred), std::move(hitSeSupplier));
+}
+
+SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::hitspot(fight::OwnerPred judgePred,
+                                                          std::shared_ptr<const Spot::SpotSupplier> hit) {
+  return spot(std::move(judgePred), &ownersHitSe, std::move(hit));
+}
+
+SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::hitspot(std::string hitLabel,
+                                                          std::shared_ptr<const Spot::SpotSupplier> hit) {
+  return hitspot(
+      [hitLabel = std::move(hitLabel)](fight::Owner& o) { return o.hitLabelChangedAndMatch(hitLabel); },
+      std::move(hit));
+}
+
+SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::hitspot(std::shared_ptr<const Spot::SpotSupplier> hit) {
+  return hitspot(std::string("HIT"), std::move(hit));
+}
+
+SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::hitspotWhenHostPoseIs(
+    std::string hostPoseName, std::shared_ptr<const Spot::SpotSupplier> hit) {
+  return hitspot(
+      [pose = std::move(hostPoseName)](fight::Owner& o) {
+        return o.hasHost() && o.host != nullptr && o.host->motionChangedAndMatchPose(pose);
+      },
+      std::move(hit));
+}
+
+SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::finishSkillSpot(
+    std::shared_ptr<const Spot::SpotSupplier> supplier) {
+  return spot(nullptr, nullptr, std::move(supplier));
+}
+
+SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::itemSpot(std::shared_ptr<const Spot::SpotSupplier> supplier,
+                                                           const sys::KelvaneSoundFP* fieldGetSe) {
+  return spot(nullptr, [fieldGetSe](fight::Owner*) { return fieldGetSe; }, std::move(supplier));
+}
+
+const Markinger& Markinger::EMPTY() {
+  static const Markinger empty;
+  return empty;
+}
+
+Markinger& Markinger::merge(const Markinger& o) {
+  spotSupplierWithJudges.insert(spotSupplierWithJudges.end(), o.spotSupplierWithJudges.begin(),
+                                o.spotSupplierWithJudges.end());
+  return *this;
+}
+
+}  // namespace OwnerState
