@@ -249,7 +249,8 @@ Func ActionAliases::ownerGettableWhen(std::string alias, OwnerPred applyPred) {
 
 // ------------------------------------------------------------ finish spot
 
-Func ActionAliases::createFinishSkillSpot(OwnerPred applyPred, std::shared_ptr<const Spot::SpotSupplier> supplier) {
+Func ActionAliases::createFinishSkillSpot(OwnerPred applyPred,
+                                          std::shared_ptr<const Spot::SpotSupplier> supplier) {
   auto pair = OwnerState::SpotSupplierWithJudge::finishSkillSpot(std::move(supplier));
   pair->setCreateMaxNum(1);
   return AliasCommonFunc::withPrePred(std::move(applyPred), &Move::EMPTY(), &Trans::EMPTY(),
@@ -309,7 +310,8 @@ bool ActionAliases::isContainedLandAttack(const fight::ActionAlias* self) {
 // ------------------------------------------------------------ boot
 
 plat::Task<> ActionAliases::prepare(AliasMap* aliasMap) {
-  for (const FighterActionAlias* alias : FighterActionAlias::values()) aliasMap->put(std::string(alias->name()), alias);
+  for (const FighterActionAlias* alias : FighterActionAlias::values())
+    aliasMap->put(std::string(alias->name()), alias);
   core::log::write("FighterActionAlias is Prepared");
   co_await plat::nextFrame();
   init();

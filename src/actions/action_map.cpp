@@ -95,7 +95,8 @@ std::unique_ptr<ActionMap> ActionMap::createWeaponTypeChangedMap(const fight::Ac
   auto copy = std::make_unique<ActionMap>();
   for (const auto& [alias, entry] : map) {
     List list;
-    for (const ActionWithAas::Ptr& c : entry.list) list.push_back(c ? c->createWeaponTypeChangedAws(actionType, nullptr) : nullptr);
+    for (const ActionWithAas::Ptr& c : entry.list)
+      list.push_back(c ? c->createWeaponTypeChangedAws(actionType, nullptr) : nullptr);
     copy->set(alias, std::move(list));
   }
   return copy;

@@ -35,7 +35,9 @@ class ActionWithAas final : public fight::ActionWithAas {
     return std::make_shared<ActionWithAas>(action, alias, skillKey, range);
   }
 
-  static constexpr std::int32_t infiniteIfZero(std::int32_t range) { return range == 0 ? INFINITE_RANGE : range; }
+  static constexpr std::int32_t infiniteIfZero(std::int32_t range) {
+    return range == 0 ? INFINITE_RANGE : range;
+  }
   // Always for the unlimited reach (the shared predicate); otherwise some
   // owner of another team within the reach.
   static fight::OwnerPred createRangePred(std::int32_t range);
@@ -44,7 +46,8 @@ class ActionWithAas final : public fight::ActionWithAas {
   Ptr aliasChangeNew(const fight::ActionAlias* newAlias) const;
   // This candidate's action, alias and reach with the given skill; the action
   // kind does not change the result.
-  Ptr createWeaponTypeChangedAws(const fight::ActionType& actionType, const SkillLibraryKey* newSkillKey) const;
+  Ptr createWeaponTypeChangedAws(const fight::ActionType& actionType,
+                                 const SkillLibraryKey* newSkillKey) const;
   bool matchRangeAndCharge(const ActionWithAas& o) const { return range == o.range; }
 
   bool predHolds(fight::Owner& owner) const override { return pred(owner); }

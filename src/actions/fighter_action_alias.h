@@ -44,7 +44,8 @@ class AttackButton final : public core::KelvaneEnum<AttackButton> {
   const input::Controller::Key* key;
 
  private:
-  constexpr AttackButton(core::EnumSeed seed, const input::Controller::Key* key) : KelvaneEnum(seed), key(key) {}
+  constexpr AttackButton(core::EnumSeed seed, const input::Controller::Key* key)
+      : KelvaneEnum(seed), key(key) {}
 };
 inline constexpr AttackButton AttackButton::A{core::EnumSeed{AttackButton::A_ordinal_, "A"},
                                               &input::Controller::Key::A};
@@ -186,8 +187,8 @@ class FighterActionAlias final : public core::KelvaneEnum<FighterActionAlias>, p
   mutable double damageRate_;
 };
 
-#define VOP_FIGHTER_ACTION_ALIAS_DEFINE(NAME, COND, RATE, BUTTON, SHORT, FINISH, AWAY, GUARD, COMMONS)  \
-  KELVANE_ENUM_MEMBER(FighterActionAlias, NAME, COND, RATE, &AttackButton::BUTTON, SHORT, FINISH,     \
+#define VOP_FIGHTER_ACTION_ALIAS_DEFINE(NAME, COND, RATE, BUTTON, SHORT, FINISH, AWAY, GUARD, COMMONS) \
+  KELVANE_ENUM_MEMBER(FighterActionAlias, NAME, COND, RATE, &AttackButton::BUTTON, SHORT, FINISH,      \
                       AliasPred::AWAY, AliasPred::GUARD, AliasCommons::COMMONS)
 VOP_FIGHTER_ACTION_ALIAS_MEMBERS(VOP_FIGHTER_ACTION_ALIAS_DEFINE)
 #undef VOP_FIGHTER_ACTION_ALIAS_DEFINE
@@ -197,8 +198,8 @@ namespace detail {
 // four shared ones, built once on first use (fighter_action_alias_commons.cpp).
 struct AliasCommonLists {
   std::array<std::shared_ptr<const FighterActionAlias::CommonList>, FighterActionAlias::memberCount()> own;
-  std::shared_ptr<const FighterActionAlias::CommonList> STAND_SKILL_COMMON, DASH_SKILL_COMMON, JUMP_SKILL_COMMON,
-      DASH_JUMP_SKILL_COMMON;
+  std::shared_ptr<const FighterActionAlias::CommonList> STAND_SKILL_COMMON, DASH_SKILL_COMMON,
+      JUMP_SKILL_COMMON, DASH_JUMP_SKILL_COMMON;
 };
 const AliasCommonLists& aliasCommonLists();
 }  // namespace detail

@@ -27,9 +27,11 @@ const sys::KelvaneSoundFP* ownersHitSe(fight::Owner* o) {
 }
 }  // namespace
 
-SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::spot(fight::OwnerPred judgePred, HitSeSupplier hitSeSupplier,
+SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::spot(fight::OwnerPred judgePred,
+                                                       HitSeSupplier hitSeSupplier,
                                                        std::shared_ptr<const Spot::SpotSupplier> hit) {
-  return std::make_shared<SpotSupplierWithJudge>(std::move(hit), std::move(judgePred), std::move(hitSeSupplier));
+  return std::make_shared<SpotSupplierWithJudge>(std::move(hit), std::move(judgePred),
+                                                 std::move(hitSeSupplier));
 }
 
 SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::hitspot(fight::OwnerPred judgePred,
@@ -64,7 +66,8 @@ SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::finishSkillSpot(
 
 SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::itemSpot(std::shared_ptr<const Spot::SpotSupplier> supplier,
                                                            const sys::KelvaneSoundFP* fieldGetSe) {
-  return spot(nullptr, [fieldGetSe](fight::Owner*) { return fieldGetSe; }, std::move(supplier));
+  return spot(
+      nullptr, [fieldGetSe](fight::Owner*) { return fieldGetSe; }, std::move(supplier));
 }
 
 const Markinger& Markinger::EMPTY() {

@@ -87,7 +87,8 @@ class SpotSupplierWithJudge final : public SpotSupplierWithJudgeIF {
   // Always, with no sound.
   static Ptr finishSkillSpot(std::shared_ptr<const Spot::SpotSupplier> supplier);
   // Always, with the dropped item's pick-up sound.
-  static Ptr itemSpot(std::shared_ptr<const Spot::SpotSupplier> supplier, const sys::KelvaneSoundFP* fieldGetSe);
+  static Ptr itemSpot(std::shared_ptr<const Spot::SpotSupplier> supplier,
+                      const sys::KelvaneSoundFP* fieldGetSe);
 
   fight::OwnerPred judgePred;
   HitSeSupplier hitSeSupplier;

@@ -16,8 +16,8 @@ const sys::Lstring& SelectableCommand::lname() const {
 }
 
 const SelectableCommand::Board& SelectableCommand::matrix_4_4() {
-  static constexpr Board board{{{&A, &DA, &JA, &DD}, {&DJA, &LA, &FA, &DJD}, {&B, &DB, &JB, &JJ_DJD},
-                                {&DJB, &LB, &FB, &G}}};
+  static constexpr Board board{
+      {{&A, &DA, &JA, &DD}, {&DJA, &LA, &FA, &DJD}, {&B, &DB, &JB, &JJ_DJD}, {&DJB, &LB, &FB, &G}}};
   return board;
 }
 

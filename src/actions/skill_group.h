@@ -27,13 +27,14 @@ class SkillGroup final : public core::KelvaneEnum<SkillGroup> {
 
   // The seven real groups, NONE left out; the same array on every call.
   static const std::array<const SkillGroup*, 7>& as7() {
-    static constexpr std::array<const SkillGroup*, 7> groups{&NORMAL, &FIRE, &WATER, &NATURE,
+    static constexpr std::array<const SkillGroup*, 7> groups{&NORMAL,  &FIRE,  &WATER, &NATURE,
                                                              &THUNDER, &SHINE, &DARK};
     return groups;
   }
 
  private:
-  constexpr SkillGroup(core::EnumSeed seed, const fight::Element* element) : KelvaneEnum(seed), element(element) {}
+  constexpr SkillGroup(core::EnumSeed seed, const fight::Element* element)
+      : KelvaneEnum(seed), element(element) {}
 };
 
 #define VOP_SKILL_GROUP_DEFINE(NAME, ELEMENT) KELVANE_ENUM_MEMBER(SkillGroup, NAME, &fight::Element::ELEMENT)
@@ -59,10 +60,8 @@ class SkillPart final : public core::KelvaneEnum<SkillPart> {
   // 3x3, S10..S12 the right column, S13..S16 the bottom row. The same board
   // on every call.
   static const Board& matrix_4_4() {
-    static constexpr Board board{{{&S1, &S2, &S3, &S10},
-                                  {&S4, &S5, &S6, &S11},
-                                  {&S7, &S8, &S9, &S12},
-                                  {&S13, &S14, &S15, &S16}}};
+    static constexpr Board board{
+        {{&S1, &S2, &S3, &S10}, {&S4, &S5, &S6, &S11}, {&S7, &S8, &S9, &S12}, {&S13, &S14, &S15, &S16}}};
     return board;
   }
 

@@ -159,9 +159,9 @@ class SkillLibraryKey final : public core::KelvaneEnum<SkillLibraryKey> {
         rates(rates) {}
 };
 
-#define VOP_SKILL_LIBRARY_KEY_DEFINE(NAME, GROUP, PART, RARITY, COST, PRIORITY, A, B, S, D, J, DJ, L, F, POWER, \
-                                     TEXT)                                                                   \
-  KELVANE_ENUM_MEMBER(SkillLibraryKey, NAME, &SkillGroup::GROUP, &SkillPart::PART, &fight::Rarity::RARITY,    \
+#define VOP_SKILL_LIBRARY_KEY_DEFINE(NAME, GROUP, PART, RARITY, COST, PRIORITY, A, B, S, D, J, DJ, L, F,   \
+                                     POWER, TEXT)                                                          \
+  KELVANE_ENUM_MEMBER(SkillLibraryKey, NAME, &SkillGroup::GROUP, &SkillPart::PART, &fight::Rarity::RARITY, \
                       COST, PRIORITY, (SkillLibraryKey::Rates{A, B, S, D, J, DJ, L, F}), POWER, TEXT)
 VOP_SKILL_LIBRARY_KEY_MEMBERS(VOP_SKILL_LIBRARY_KEY_DEFINE)
 #undef VOP_SKILL_LIBRARY_KEY_DEFINE

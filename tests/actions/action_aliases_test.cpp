@@ -52,11 +52,15 @@ TEST(ActionAliasesTest, ControlBuildersNumberFromZeroInTheirOwnPiece) {
       {"jumpTo", ActionAliases::jumpTo("AIR", always), {{"PRESS", "A_B", "AIR", 2000}}},
       {"pressUdfbTo",
        ActionAliases::pressUdfbTo("WALK", always),
-       {{"PRESS", "UP", "WALK", 0}, {"PRESS", "DOWN", "WALK", 1}, {"PRESS", "FRONT", "WALK", 2},
+       {{"PRESS", "UP", "WALK", 0},
+        {"PRESS", "DOWN", "WALK", 1},
+        {"PRESS", "FRONT", "WALK", 2},
         {"PRESS", "BACK", "WALK", 3}}},
       {"backTo", ActionAliases::backTo("STAND", always), {{"PUSH", "BACK", "STAND", 10000}}},
       {"dashableWhen", ActionAliases::dashableWhen(always), {{"DOUBLE_PUSH", "FRONT", "RUN", 20000}}},
-      {"airDashableWhen", ActionAliases::airDashableWhen(always), {{"DOUBLE_PUSH", "FRONT", "AIR_DASH", 20000}}},
+      {"airDashableWhen",
+       ActionAliases::airDashableWhen(always),
+       {{"DOUBLE_PUSH", "FRONT", "AIR_DASH", 20000}}},
       {"standCartwheelWhen",
        ActionAliases::standCartwheelWhen(always),
        {{"DOUBLE_PUSH", "UP", "CARTWHEEL_STAND", 20000}, {"DOUBLE_PUSH", "DOWN", "CARTWHEEL_STAND", 20001}}},
@@ -218,9 +222,9 @@ TEST(ActionAliasesTest, MatchingMergesWhatCountsAndKeepsStatePositions) {
   o.keys().hold(input::KeyIndex::B, true);
   o.keys().run();
   AliasCommonFunc::matchTrans(commons, o, into);
-  EXPECT_EQ(controlsOf(into), (std::vector<Control>{{"PRESS", "A_B", "JUMP", 2000},
-                                                    {"PUSH", "A", "A", 11000},
-                                                    {"PUSH", "B", "B", 11001}}));
+  EXPECT_EQ(controlsOf(into),
+            (std::vector<Control>{
+                {"PRESS", "A_B", "JUMP", 2000}, {"PUSH", "A", "A", 11000}, {"PUSH", "B", "B", 11001}}));
   // The master pieces are untouched.
   EXPECT_EQ(stateNamesOf(commons[0]->trans()), std::vector<std::string>{"AIR"});
   EXPECT_EQ(controlsOf(commons[4]->trans()).size(), 2u);

@@ -149,21 +149,28 @@ TEST(FighterActionAliasTest, NamesButtonsAndSharedLists) {
 }
 
 TEST(FighterActionAliasTest, Groups) {
+  // isContainedA logs as it holds; keep that in this engine's log.
+  plat::headless::HeadlessEngine engine;
+  engine.log().subscribe([](std::string_view) {});
   struct Case {
     bool (*test)(const fight::ActionAlias*);
     std::vector<const FA*> members;
   };
   const std::vector<Case> cases{
-      {&ActionAliases::isContainedA, {&FA::A, &FA::DASH_A, &FA::JUMP_A, &FA::DJ_A, &FA::LAND_A, &FA::FINISH_A}},
-      {&ActionAliases::isContainedB, {&FA::B, &FA::DASH_B, &FA::JUMP_B, &FA::DJ_B, &FA::LAND_B, &FA::FINISH_B}},
+      {&ActionAliases::isContainedA,
+       {&FA::A, &FA::DASH_A, &FA::JUMP_A, &FA::DJ_A, &FA::LAND_A, &FA::FINISH_A}},
+      {&ActionAliases::isContainedB,
+       {&FA::B, &FA::DASH_B, &FA::JUMP_B, &FA::DJ_B, &FA::LAND_B, &FA::FINISH_B}},
       {&ActionAliases::isContainedDashAttack, {&FA::DASH_A, &FA::DASH_B}},
       {&ActionAliases::isContainedAir, {&FA::AIR, &FA::RUN_AIR}},
-      {&ActionAliases::isContainedAirAll, {&FA::JUMP_A, &FA::DJ_A, &FA::JUMP_B, &FA::DJ_B, &FA::AIR, &FA::RUN_AIR}},
+      {&ActionAliases::isContainedAirAll,
+       {&FA::JUMP_A, &FA::DJ_A, &FA::JUMP_B, &FA::DJ_B, &FA::AIR, &FA::RUN_AIR}},
       {&ActionAliases::isContainedLandAttack, {&FA::LAND_A, &FA::LAND_B}},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     for (const FA* a : FA::values()) {
-      const bool in = std::find(cases[i].members.begin(), cases[i].members.end(), a) != cases[i].members.end();
+      const bool in =
+          std::find(cases[i].members.begin(), cases[i].members.end(), a) != cases[i].members.end();
       EXPECT_EQ(cases[i].test(a), in) << "group " << i << " " << a->name();
     }
     EXPECT_FALSE(cases[i].test(nullptr));

@@ -32,7 +32,8 @@ TEST(SkillKeyTableTest, SevenBoardsOfNineSkillsAndThePlaceholder) {
     EXPECT_LT(k->skillKey.skillPart->ordinal(), 9) << k->name();
     EXPECT_EQ(Key::searchOf(k->skillKey.skillGroup, k->skillKey.skillPart), k) << k->name();
     // Assist skills are the S9 of each group, with no power of their own.
-    EXPECT_EQ(k->assistSkillTextBySkillLevel != nullptr, k->skillKey.skillPart == &SkillPart::S9) << k->name();
+    EXPECT_EQ(k->assistSkillTextBySkillLevel != nullptr, k->skillKey.skillPart == &SkillPart::S9)
+        << k->name();
     if (k->assistSkillTextBySkillLevel) {
       EXPECT_EQ(k->powerSummary, 0) << k->name();
     }
@@ -53,12 +54,17 @@ TEST(SkillKeyTableTest, RowsSampled) {
     const char* uniqueName;
   };
   for (const Row& r : {
-           Row{&Key::PUNCH_RUSH, &SkillGroup::NORMAL, &SkillPart::S1, &fight::Rarity::R, 8, 198, 54, "normal_01"},
-           Row{&Key::BURNING_ARROW, &SkillGroup::FIRE, &SkillPart::S3, &fight::Rarity::SRP, 30, 720, 88, "fire_03"},
-           Row{&Key::TORNADO_TRAP, &SkillGroup::NATURE, &SkillPart::S7, &fight::Rarity::SR, 22, 492, 77, "nature_07"},
-           Row{&Key::HOLYOVERHEAD, &SkillGroup::SHINE, &SkillPart::S5, &fight::Rarity::SR, 23, 600, 78, "shine_05"},
+           Row{&Key::PUNCH_RUSH, &SkillGroup::NORMAL, &SkillPart::S1, &fight::Rarity::R, 8, 198, 54,
+               "normal_01"},
+           Row{&Key::BURNING_ARROW, &SkillGroup::FIRE, &SkillPart::S3, &fight::Rarity::SRP, 30, 720, 88,
+               "fire_03"},
+           Row{&Key::TORNADO_TRAP, &SkillGroup::NATURE, &SkillPart::S7, &fight::Rarity::SR, 22, 492, 77,
+               "nature_07"},
+           Row{&Key::HOLYOVERHEAD, &SkillGroup::SHINE, &SkillPart::S5, &fight::Rarity::SR, 23, 600, 78,
+               "shine_05"},
            Row{&Key::DOPING, &SkillGroup::DARK, &SkillPart::S9, &fight::Rarity::RP, 16, 473, 0, "dark_09"},
-           Row{&Key::UNDEFINED, &SkillGroup::NONE, &SkillPart::NONE, &fight::Rarity::DUMMY, 0, 0, 0, "none_none"},
+           Row{&Key::UNDEFINED, &SkillGroup::NONE, &SkillPart::NONE, &fight::Rarity::DUMMY, 0, 0, 0,
+               "none_none"},
        }) {
     EXPECT_EQ(r.key->skillKey.skillGroup, r.group) << r.key->name();
     EXPECT_EQ(r.key->skillKey.skillPart, r.part) << r.key->name();
@@ -79,10 +85,11 @@ TEST(SkillKeyTableTest, SearchAndBoards) {
   EXPECT_EQ(Key::searchOf(nullptr, &SkillPart::S1), &Key::UNDEFINED);
 
   const Key::Board& water = Key::matrix_4_4(&SkillGroup::WATER);
-  const Key::Board expected{{{&Key::WATER_PUNCH_RUSH, &Key::ICE_BREAK_PUNCH, &Key::WATER_SLIDER, &Key::UNDEFINED},
-                             {&Key::SPLASH_SPIN, &Key::FROST_BITE, &Key::AQUA_RING_STRIKE, &Key::UNDEFINED},
-                             {&Key::WATER_BALL, &Key::CRYSTAL_FREEZE, &Key::FREEZE_BARRIER, &Key::UNDEFINED},
-                             {&Key::UNDEFINED, &Key::UNDEFINED, &Key::UNDEFINED, &Key::UNDEFINED}}};
+  const Key::Board expected{
+      {{&Key::WATER_PUNCH_RUSH, &Key::ICE_BREAK_PUNCH, &Key::WATER_SLIDER, &Key::UNDEFINED},
+       {&Key::SPLASH_SPIN, &Key::FROST_BITE, &Key::AQUA_RING_STRIKE, &Key::UNDEFINED},
+       {&Key::WATER_BALL, &Key::CRYSTAL_FREEZE, &Key::FREEZE_BARRIER, &Key::UNDEFINED},
+       {&Key::UNDEFINED, &Key::UNDEFINED, &Key::UNDEFINED, &Key::UNDEFINED}}};
   EXPECT_EQ(water, expected);
   EXPECT_EQ(&Key::matrix_4_4(&SkillGroup::WATER), &water);
   for (const auto& row : Key::matrix_4_4(&SkillGroup::NONE))
@@ -118,7 +125,8 @@ TEST(SkillKeyTableTest, SlotRatesMultiplyInFloat) {
            Case{&Key::HADOHKEN, &FA::DASH_FINISH_A, 1.0f},
            Case{&Key::HADOHKEN, nullptr, 1.0f},
        }) {
-    EXPECT_EQ(c.key->aprateOf(c.alias), c.rate) << c.key->name() << " " << (c.alias ? c.alias->name() : "null");
+    EXPECT_EQ(c.key->aprateOf(c.alias), c.rate)
+        << c.key->name() << " " << (c.alias ? c.alias->name() : "null");
   }
   // The setter's priority is computed in float: 600 x 0.9f gives 540 there (539.99... in double).
   EXPECT_EQ(static_cast<int>(static_cast<float>(Key::HOLYOVERHEAD.autosetPriorityBase) *
@@ -155,9 +163,10 @@ TEST(SkillKeyTest, EqualityHashAndEmptiness) {
     SkillKey key;
     bool emptyOrNone;
   };
-  for (const Case& c : {Case{fire3, false}, Case{SkillKey(&SkillGroup::NORMAL, &SkillPart::NONE), true},
-                        Case{SkillKey(&SkillGroup::NONE, &SkillPart::S1), true},
-                        Case{SkillKey(nullptr, &SkillPart::S1), true}, Case{SkillKey(&SkillGroup::DARK, nullptr), true}}) {
+  for (const Case& c :
+       {Case{fire3, false}, Case{SkillKey(&SkillGroup::NORMAL, &SkillPart::NONE), true},
+        Case{SkillKey(&SkillGroup::NONE, &SkillPart::S1), true},
+        Case{SkillKey(nullptr, &SkillPart::S1), true}, Case{SkillKey(&SkillGroup::DARK, nullptr), true}}) {
     EXPECT_EQ(c.key.isEmptyOrNone(), c.emptyOrNone);
   }
   // As a dictionary key: by value.
