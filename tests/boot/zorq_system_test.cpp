@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "actions/fighter_action_alias.h"
 #include "body/body_type_library.h"
 #include "body/joint_library.h"
 #include "body/parts_library.h"
@@ -154,6 +155,21 @@ TEST_F(Boot, NamesItsStandInsInOneLineFirst) {
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0], sys::StandInBootSteps::summary());
   EXPECT_EQ(logs.lines().front(), sys::StandInBootSteps::summary());
+}
+
+TEST_F(Boot, FilesTheFighterActionAliasesByName) {
+  Const::Const::setOsType(&Const::OsType::OTHER);
+  ZorqSystem& z = create();
+  EXPECT_EQ(z.aliasMap.count(), 0);
+  z.startTask(z.load());
+  runUntilLoaded(z);
+  ASSERT_TRUE(z.iisLoaded());
+  EXPECT_EQ(z.aliasMap.count(), 39);
+  const fight::ActionAliasLookup& lookup = z.aliasMap;
+  EXPECT_EQ(lookup.aliasOf("DJ_A"), &actions::FighterActionAlias::DJ_A);
+  EXPECT_EQ(lookup.aliasOf("NO_SUCH_ALIAS"), nullptr);
+  const auto& lines = logs.lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "FighterActionAlias is Prepared"), lines.end());
 }
 
 TEST_F(Boot, ParallelLimitThroughTheBoot) {
