@@ -8,7 +8,8 @@
 //     ActionR punch(&key, std::move(move), std::move(trans), std::move(marker));
 //
 // Every field is set once by the constructor, so one action is shared by every
-// candidate, map and action state that refers to it. The fighter and weapon
+// candidate, map and action state that refers to it; the fight reads it as an
+// ActionRView. The fighter and weapon
 // actions derive from it.
 //
 // The switcher, killer, render-effector and option-flag pieces join the bag
@@ -19,6 +20,7 @@
 #include "actions/action_args.h"
 #include "actions/dropper.h"
 #include "actions/markinger.h"
+#include "fight/action_r_view.h"
 #include "fight/move.h"
 #include "fight/trans.h"
 #include "motion/effect_creator.h"
@@ -35,7 +37,7 @@ class ActionLibraryKey {
   ~ActionLibraryKey() = default;
 };
 
-class ActionR {
+class ActionR : public fight::ActionRView {
  public:
   using Slots = ArgSlots<fight::Move, fight::Trans, OwnerState::Markinger, Dropper, Aura::EffectCreatorPack>;
 
@@ -43,11 +45,11 @@ class ActionR {
   explicit ActionR(const ActionLibraryKey* key, A&&... args) : key(key) {
     slots_.sort(std::forward<A>(args)...);
   }
-  virtual ~ActionR() = default;
+  ~ActionR() override = default;
   ActionR(const ActionR&) = delete;
   ActionR& operator=(const ActionR&) = delete;
 
-  const fight::Move& move() const { return slots_.get<fight::Move>(); }
+  const fight::Move& move() const override { return slots_.get<fight::Move>(); }
   const fight::Trans& trans() const { return slots_.get<fight::Trans>(); }
   const OwnerState::Markinger& markinger() const { return slots_.get<OwnerState::Markinger>(); }
   const Dropper& dropper() const { return slots_.get<Dropper>(); }
