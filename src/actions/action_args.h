@@ -33,10 +33,15 @@ namespace actions {
 template <class T>
 using ArgPtr = std::shared_ptr<const T>;
 
-// The kind's EMPTY piece, shared without ownership (it lives for the run).
+// The kind's EMPTY piece (a function or a constant of the kind), shared
+// without ownership: it lives for the run.
 template <class T>
 ArgPtr<T> emptyArg() {
-  return ArgPtr<T>(std::shared_ptr<void>(), &T::EMPTY());
+  if constexpr (requires { T::EMPTY(); }) {
+    return ArgPtr<T>(std::shared_ptr<void>(), &T::EMPTY());
+  } else {
+    return ArgPtr<T>(std::shared_ptr<void>(), &T::EMPTY);
+  }
 }
 
 namespace detail {

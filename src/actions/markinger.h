@@ -39,7 +39,7 @@ struct JudgeObject {
 
 class SpotSupplierWithJudgeIF {
  public:
-  SpotSupplierWithJudgeIF(std::shared_ptr<const Spot::SpotSupplier> spotSupplier)
+  explicit SpotSupplierWithJudgeIF(std::shared_ptr<const Spot::SpotSupplier> spotSupplier)
       : spotSupplier(std::move(spotSupplier)) {}
   virtual ~SpotSupplierWithJudgeIF() = default;
 
