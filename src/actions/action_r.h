@@ -1,19 +1,18 @@
 #pragma once
 // ActionR: everything a participant does while it is in one state or attack
 // slot: how it moves, when it may change to another state, which spots it
-// lays, what it drops, and which particle effects it shows. An action is a key
-// plus a bag of typed pieces, sorted in by kind (actions/action_args.h); a
-// kind not given holds its shared EMPTY piece:
+// lays, what it drops, and which render effectors and particle effects it
+// shows. An action is a key plus a bag of typed pieces, sorted in by kind
+// (actions/action_args.h); a kind not given holds its shared EMPTY piece:
 //
 //     ActionR punch(&key, std::move(move), std::move(trans), std::move(marker));
 //
 // Every field is set once by the constructor, so one action is shared by every
 // candidate, map and action state that refers to it; the fight reads it as an
-// ActionRView. The fighter and weapon
-// actions derive from it.
+// ActionRView. The fighter and weapon actions derive from it.
 //
-// The switcher, killer, render-effector and option-flag pieces join the bag
-// as those kinds come with the fighter's states and the render effectors.
+// The switcher, killer and option-flag pieces join the bag as those kinds
+// come with the fighter's states.
 #include <string_view>
 #include <utility>
 
@@ -24,6 +23,7 @@
 #include "fight/move.h"
 #include "fight/trans.h"
 #include "motion/effect_creator.h"
+#include "render/effector_pack.h"
 
 namespace actions {
 
@@ -39,7 +39,8 @@ class ActionLibraryKey {
 
 class ActionR : public fight::ActionRView {
  public:
-  using Slots = ArgSlots<fight::Move, fight::Trans, OwnerState::Markinger, Dropper, Aura::EffectCreatorPack>;
+  using Slots = ArgSlots<fight::Move, fight::Trans, OwnerState::Markinger, Dropper, render::EffectorPack,
+                         Aura::EffectCreatorPack>;
 
   template <class... A>
   explicit ActionR(const ActionLibraryKey* key, A&&... args) : key(key) {
@@ -53,6 +54,7 @@ class ActionR : public fight::ActionRView {
   const fight::Trans& trans() const { return slots_.get<fight::Trans>(); }
   const OwnerState::Markinger& markinger() const { return slots_.get<OwnerState::Markinger>(); }
   const Dropper& dropper() const { return slots_.get<Dropper>(); }
+  const render::EffectorPack& effectorPack() const { return slots_.get<render::EffectorPack>(); }
   const Aura::EffectCreatorPack& effectOfAction() const { return slots_.get<Aura::EffectCreatorPack>(); }
 
   const ActionLibraryKey* key;

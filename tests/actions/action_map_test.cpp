@@ -56,13 +56,16 @@ TEST(ActionRTest, PiecesSortByKind) {
   EXPECT_EQ(&a.dropper(), &Dropper::EMPTY());
   EXPECT_EQ(&a.markinger(), &Markinger::EMPTY());
   EXPECT_EQ(&a.effectOfAction(), &Aura::EffectCreatorPack::EMPTY());
+  EXPECT_EQ(&a.effectorPack(), &render::EffectorPack::EMPTY);
   EXPECT_EQ(a.key, &kSkill);
   // A derived kind counts as its base.
   struct Marker final : Markinger {};
   auto marker = std::make_unique<Marker>();
   const Marker* markerSeen = marker.get();
-  const ActionR b(&kSkill, std::move(marker));
+  auto effectors = std::make_shared<render::EffectorPack>();
+  const ActionR b(&kSkill, std::move(marker), effectors);
   EXPECT_EQ(&b.markinger(), markerSeen);
+  EXPECT_EQ(&b.effectorPack(), effectors.get());
 }
 
 TEST(ActionWithAasTest, ReachPriorityAndPredicate) {
