@@ -250,7 +250,7 @@ Func ActionAliases::ownerGettableWhen(std::string alias, OwnerPred applyPred) {
 // ------------------------------------------------------------ finish spot
 
 Func ActionAliases::createFinishSkillSpot(OwnerPred applyPred,
-                                          std::shared_ptr<const Spot::SpotSupplier> supplier) {
+                                          std::shared_ptr<const Hits::SpotSupplier> supplier) {
   auto pair = OwnerState::SpotSupplierWithJudge::finishSkillSpot(std::move(supplier));
   pair->setCreateMaxNum(1);
   return AliasCommonFunc::withPrePred(std::move(applyPred), &Move::EMPTY(), &Trans::EMPTY(),

@@ -119,7 +119,7 @@ class ActionAliases {
   static constexpr fight::CuboidArea FINISH_SKILL_SPOT_AREA{-1000.0, -200.0, 1000.0, 1000.0, 200.0, 0.0};
   // One finish-skill reach spot (at most one per action) from the supplier,
   // which the reach spots' code builds over FINISH_SKILL_SPOT_AREA.
-  static Func createFinishSkillSpot(OwnerPred applyPred, std::shared_ptr<const Spot::SpotSupplier> supplier);
+  static Func createFinishSkillSpot(OwnerPred applyPred, std::shared_ptr<const Hits::SpotSupplier> supplier);
 
   // ------------------------------------------------------------ groups
   using Group6 = std::array<const FighterActionAlias*, 6>;

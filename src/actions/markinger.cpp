@@ -6,7 +6,7 @@
 
 namespace OwnerState {
 
-SpotSupplierWithJudge::SpotSupplierWithJudge(std::shared_ptr<const Spot::SpotSupplier> supplier,
+SpotSupplierWithJudge::SpotSupplierWithJudge(std::shared_ptr<const Hits::SpotSupplier> supplier,
                                              fight::OwnerPred judgePred, HitSeSupplier hitSeSupplier)
     : SpotSupplierWithJudgeIF(std::move(supplier)),
       judgePred(std::move(judgePred)),
@@ -29,29 +29,29 @@ const sys::KelvaneSoundFP* ownersHitSe(fight::Owner* o) {
 
 SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::spot(fight::OwnerPred judgePred,
                                                        HitSeSupplier hitSeSupplier,
-                                                       std::shared_ptr<const Spot::SpotSupplier> hit) {
+                                                       std::shared_ptr<const Hits::SpotSupplier> hit) {
   return std::make_shared<SpotSupplierWithJudge>(std::move(hit), std::move(judgePred),
                                                  std::move(hitSeSupplier));
 }
 
 SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::hitspot(fight::OwnerPred judgePred,
-                                                          std::shared_ptr<const Spot::SpotSupplier> hit) {
+                                                          std::shared_ptr<const Hits::SpotSupplier> hit) {
   return spot(std::move(judgePred), &ownersHitSe, std::move(hit));
 }
 
 SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::hitspot(std::string hitLabel,
-                                                          std::shared_ptr<const Spot::SpotSupplier> hit) {
+                                                          std::shared_ptr<const Hits::SpotSupplier> hit) {
   return hitspot(
       [hitLabel = std::move(hitLabel)](fight::Owner& o) { return o.hitLabelChangedAndMatch(hitLabel); },
       std::move(hit));
 }
 
-SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::hitspot(std::shared_ptr<const Spot::SpotSupplier> hit) {
+SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::hitspot(std::shared_ptr<const Hits::SpotSupplier> hit) {
   return hitspot(std::string("HIT"), std::move(hit));
 }
 
 SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::hitspotWhenHostPoseIs(
-    std::string hostPoseName, std::shared_ptr<const Spot::SpotSupplier> hit) {
+    std::string hostPoseName, std::shared_ptr<const Hits::SpotSupplier> hit) {
   return hitspot(
       [pose = std::move(hostPoseName)](fight::Owner& o) {
         return o.hasHost() && o.host != nullptr && o.host->motionChangedAndMatchPose(pose);
@@ -60,11 +60,11 @@ SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::hitspotWhenHostPoseIs(
 }
 
 SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::finishSkillSpot(
-    std::shared_ptr<const Spot::SpotSupplier> supplier) {
+    std::shared_ptr<const Hits::SpotSupplier> supplier) {
   return spot(nullptr, nullptr, std::move(supplier));
 }
 
-SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::itemSpot(std::shared_ptr<const Spot::SpotSupplier> supplier,
+SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::itemSpot(std::shared_ptr<const Hits::SpotSupplier> supplier,
                                                            const sys::KelvaneSoundFP* fieldGetSe) {
   return spot(
       nullptr, [fieldGetSe](fight::Owner*) { return fieldGetSe; }, std::move(supplier));

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "fight/hit.h"
 #include "fight/owner_pred.h"
-#include "fight/spot_supplier.h"
 
 namespace fight {
 class Owner;
@@ -39,14 +39,14 @@ struct JudgeObject {
 
 class SpotSupplierWithJudgeIF {
  public:
-  explicit SpotSupplierWithJudgeIF(std::shared_ptr<const Spot::SpotSupplier> spotSupplier)
+  explicit SpotSupplierWithJudgeIF(std::shared_ptr<const Hits::SpotSupplier> spotSupplier)
       : spotSupplier(std::move(spotSupplier)) {}
   virtual ~SpotSupplierWithJudgeIF() = default;
 
   virtual bool judge(const JudgeObject& judgeObject) const = 0;
   virtual const sys::KelvaneSoundFP* hitSe(const JudgeObject& judgeObject) const = 0;
 
-  std::shared_ptr<const Spot::SpotSupplier> spotSupplier;
+  std::shared_ptr<const Hits::SpotSupplier> spotSupplier;
   // Spots one holder state may create; 0 means no cap.
   std::int32_t createMaxNum = 0;
 };
@@ -58,7 +58,7 @@ class SpotSupplierWithJudge final : public SpotSupplierWithJudgeIF {
   using Ptr = std::shared_ptr<SpotSupplierWithJudge>;
 
   // judgePred null: the judge holds for every holder, a field item included.
-  SpotSupplierWithJudge(std::shared_ptr<const Spot::SpotSupplier> supplier, fight::OwnerPred judgePred,
+  SpotSupplierWithJudge(std::shared_ptr<const Hits::SpotSupplier> supplier, fight::OwnerPred judgePred,
                         HitSeSupplier hitSeSupplier);
 
   // The judge with the holder's owner. A judge with a condition asked without
@@ -75,19 +75,19 @@ class SpotSupplierWithJudge final : public SpotSupplierWithJudgeIF {
 
   // ------------------------------------------------------------ builders (no cap)
   static Ptr spot(fight::OwnerPred judgePred, HitSeSupplier hitSeSupplier,
-                  std::shared_ptr<const Spot::SpotSupplier> hit);
+                  std::shared_ptr<const Hits::SpotSupplier> hit);
   // With the owner's current hit sound (its motion's).
-  static Ptr hitspot(fight::OwnerPred judgePred, std::shared_ptr<const Spot::SpotSupplier> hit);
+  static Ptr hitspot(fight::OwnerPred judgePred, std::shared_ptr<const Hits::SpotSupplier> hit);
   // When the owner's hit label has just changed to hitLabel.
-  static Ptr hitspot(std::string hitLabel, std::shared_ptr<const Spot::SpotSupplier> hit);
+  static Ptr hitspot(std::string hitLabel, std::shared_ptr<const Hits::SpotSupplier> hit);
   // The same with the label "HIT".
-  static Ptr hitspot(std::shared_ptr<const Spot::SpotSupplier> hit);
+  static Ptr hitspot(std::shared_ptr<const Hits::SpotSupplier> hit);
   // When the owner's host fighter's motion has just changed to the pose.
-  static Ptr hitspotWhenHostPoseIs(std::string hostPoseName, std::shared_ptr<const Spot::SpotSupplier> hit);
+  static Ptr hitspotWhenHostPoseIs(std::string hostPoseName, std::shared_ptr<const Hits::SpotSupplier> hit);
   // Always, with no sound.
-  static Ptr finishSkillSpot(std::shared_ptr<const Spot::SpotSupplier> supplier);
+  static Ptr finishSkillSpot(std::shared_ptr<const Hits::SpotSupplier> supplier);
   // Always, with the dropped item's pick-up sound.
-  static Ptr itemSpot(std::shared_ptr<const Spot::SpotSupplier> supplier,
+  static Ptr itemSpot(std::shared_ptr<const Hits::SpotSupplier> supplier,
                       const sys::KelvaneSoundFP* fieldGetSe);
 
   fight::OwnerPred judgePred;

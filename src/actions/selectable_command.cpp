@@ -36,4 +36,19 @@ const SelectableCommand* SelectableCommands::toCommand(const fight::ActionAlias*
   return alias2command().get(self);
 }
 
+const core::Map<const SelectableCommand*, const fight::FightSubStatus*>&
+SelectableCommands::command2chargeStatus() {
+  static const core::Map<const SelectableCommand*, const fight::FightSubStatus*> map = [] {
+    core::Map<const SelectableCommand*, const fight::FightSubStatus*> built;
+    for (const fight::FightSubStatus* s : fight::FightSubStatus::values())
+      built.set(SelectableCommand::valueOf(s->command), s);
+    return built;
+  }();
+  return map;
+}
+
+const fight::FightSubStatus* SelectableCommands::toChargeStatus(const SelectableCommand* self) {
+  return command2chargeStatus().get(self);
+}
+
 }  // namespace actions

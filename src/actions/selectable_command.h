@@ -11,6 +11,7 @@
 #include "actions/fighter_action_alias.h"
 #include "core/kelvane_enum.h"
 #include "core/map.h"
+#include "fight/fight_sub_status.h"
 #include "fight/rgba.h"
 #include "system/lstring.h"
 
@@ -73,25 +74,11 @@ VOP_SELECTABLE_COMMAND_MEMBERS(VOP_SELECTABLE_COMMAND_DEFINE)
 #undef VOP_SELECTABLE_COMMAND_DEFINE
 
 struct SelectableCommands {
-  // The charge gauge of each command, from the gauges' own list: each gauge
-  // names its command by the command's member name. One entry per command,
-  // built on first use. SubStatus is the in-fight gauge enumeration
-  // (fight::FightSubStatus), which lives with the status pack.
-  template <class SubStatus>
-  static const core::Map<const SelectableCommand*, const SubStatus*>& command2chargeStatus() {
-    static const core::Map<const SelectableCommand*, const SubStatus*> map = [] {
-      core::Map<const SelectableCommand*, const SubStatus*> built;
-      for (const SubStatus* s : SubStatus::values()) built.set(SelectableCommand::valueOf(s->command), s);
-      return built;
-    }();
-    return map;
-  }
+  // The charge gauge of each command, built on first use from the gauges'
+  // own list (each names its command by member name): sixteen entries.
+  static const core::Map<const SelectableCommand*, const fight::FightSubStatus*>& command2chargeStatus();
   // The charge gauge of a command; null for null.
-  template <class SubStatus>
-  static const SubStatus* toChargeStatus(const SelectableCommand* self) {
-    return command2chargeStatus<SubStatus>().get(self);
-  }
-
+  static const fight::FightSubStatus* toChargeStatus(const SelectableCommand* self);
   // Every command under its alias, and FA and FB also under DASH_FINISH_A and
   // DASH_FINISH_B: eighteen entries, built on first use.
   static const core::Map<const fight::ActionAlias*, const SelectableCommand*>& alias2command();

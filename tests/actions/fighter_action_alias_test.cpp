@@ -119,8 +119,10 @@ TEST(FighterActionAliasTest, EveryAttributeOfEveryMember) {
     EXPECT_EQ(&a.attackButton(), r.button);
     EXPECT_EQ(a.shortName(), r.shortName);
     EXPECT_EQ(a.isFinishAlias(), r.finish);
-    EXPECT_EQ(probe.kindOf(a.awayable()), r.awayable);
+    EXPECT_EQ(probe.kindOf(a.awayablePred()), r.awayable);
     EXPECT_EQ(probe.kindOf(a.guardable()), r.guardable);
+    probe.o.state().frame = 0;
+    EXPECT_EQ(a.awayable(probe.o), r.awayable != P::never);
     EXPECT_EQ(a.commonsKind, r.commons);
     EXPECT_TRUE(a.afterHitToMap().empty());
     EXPECT_EQ(a.bendBackAlias(), &FA::BEND_BACK);

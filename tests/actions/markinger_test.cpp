@@ -17,7 +17,7 @@ using OwnerState::JudgeObject;
 using OwnerState::Markinger;
 using OwnerState::SpotSupplierWithJudge;
 
-struct Supplier : Spot::SpotSupplier {
+struct Supplier : Hits::SpotSupplier {
   fight::CuboidArea ggetCuboidArea() const override { return fight::CuboidArea::DUMMY; }
   void createSpot(const fight::Attacker&, const sys::KelvaneSoundFP*) const override {}
 };

@@ -76,48 +76,22 @@ TEST(SelectableCommandsTest, ToCommand) {
 
 namespace {
 
-// The gauges as the status pack declares them: one per command, naming it.
-// clang-format off
-#define VOP_TEST_GAUGE_MEMBERS(X) \
-  X(CHARGE_A, "A") \
-  X(CHARGE_DA, "DA") \
-  X(CHARGE_JA, "JA") \
-  X(CHARGE_DJA, "DJA") \
-  X(CHARGE_LA, "LA") \
-  X(CHARGE_FA, "FA") \
-  X(CHARGE_B, "B") \
-  X(CHARGE_DB, "DB") \
-  X(CHARGE_JB, "JB") \
-  X(CHARGE_DJB, "DJB") \
-  X(CHARGE_LB, "LB") \
-  X(CHARGE_FB, "FB") \
-  X(CHARGE_DD, "DD") \
-  X(CHARGE_DJD, "DJD") \
-  X(CHARGE_JJ_DJD, "JJ_DJD") \
-  X(CHARGE_G, "G")
-// clang-format on
-
-class Gauge final : public core::KelvaneEnum<Gauge> {
-  KELVANE_ENUM(Gauge, VOP_TEST_GAUGE_MEMBERS)
- public:
-  std::string_view command;
-
- private:
-  constexpr Gauge(core::EnumSeed seed, std::string_view command) : KelvaneEnum(seed), command(command) {}
-};
-#define VOP_TEST_GAUGE_DEFINE(NAME, ...) KELVANE_ENUM_MEMBER(Gauge, NAME, __VA_ARGS__)
-VOP_TEST_GAUGE_MEMBERS(VOP_TEST_GAUGE_DEFINE)
-#undef VOP_TEST_GAUGE_DEFINE
-
 TEST(SelectableCommandsTest, TheChargeMapHasOneGaugePerCommand) {
-  EXPECT_EQ(SelectableCommands::command2chargeStatus<Gauge>().Count(), 16);
-  for (const Gauge* g : Gauge::values()) {
+  EXPECT_EQ(SelectableCommands::command2chargeStatus().Count(), 16);
+  for (const fight::FightSubStatus* g : fight::FightSubStatus::values()) {
     const SelectableCommand* c = SelectableCommand::valueOf(g->command);
     ASSERT_NE(c, nullptr) << g->name();
-    EXPECT_EQ(SelectableCommands::toChargeStatus<Gauge>(c), g) << g->name();
+    EXPECT_EQ(SelectableCommands::toChargeStatus(c), g) << g->name();
+    // The gauge names the alias its command stands for.
+    EXPECT_EQ(c->alias->name(), g->commandAliasName) << g->name();
   }
-  EXPECT_EQ(SelectableCommands::toChargeStatus<Gauge>(&C::JJ_DJD), &Gauge::CHARGE_JJ_DJD);
-  EXPECT_EQ(SelectableCommands::toChargeStatus<Gauge>(nullptr), nullptr);
+  EXPECT_EQ(SelectableCommands::toChargeStatus(&C::A), &fight::FightSubStatus::CHARGE_A);
+  EXPECT_EQ(SelectableCommands::toChargeStatus(&C::JJ_DJD), &fight::FightSubStatus::CHARGE_JJ_DJD);
+  EXPECT_EQ(SelectableCommands::toChargeStatus(&C::G), &fight::FightSubStatus::CHARGE_G);
+  EXPECT_EQ(SelectableCommands::toChargeStatus(nullptr), nullptr);
+  // The dash finish slots share the finish commands' gauges.
+  EXPECT_EQ(SelectableCommands::toChargeStatus(SelectableCommands::toCommand(&FA::DASH_FINISH_B)),
+            &fight::FightSubStatus::CHARGE_FB);
 }
 
 }  // namespace
