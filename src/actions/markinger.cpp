@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "fight/away.h"
+#include "fight/joint_stick_area_calculator.h"
 #include "fight/owner.h"
 
 namespace OwnerState {
@@ -73,6 +75,29 @@ SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::itemSpot(std::shared_ptr<const
 const Markinger& Markinger::EMPTY() {
   static const Markinger empty;
   return empty;
+}
+
+std::unique_ptr<Markinger> Markinger::hitspot(std::string hitLabel, double punch, double kick, double magic,
+                                              const fight::AwayLevel& awayLevel,
+                                              fight::SpeedBase::Triple speedBases, double x, double y,
+                                              double z, const body::JointLibraryKey* joint,
+                                              const fight::HitAreaSize& hitAreaSize, std::int32_t deadFrame) {
+  const fight::Power power = fight::Power::pow(punch, kick, magic);
+  auto away = fight::StaticAway::sAway(awayLevel, fight::SpeedWithBase::speed(speedBases, x, y, z));
+  auto area = fight::JointStickAreaCalculator::areaJ(hitAreaSize, joint);
+  auto function = Hits::HitFunction::func(
+      [deadFrame](fight::Owner&, const Hits::HitSpotView& spot) { return spot.frame >= deadFrame; });
+  std::shared_ptr<const Hits::Hit> hit =
+      Hits::Hit::hit(power, std::move(away), std::move(area), std::move(function));
+  return markinger(SpotSupplierWithJudge::hitspot(std::move(hitLabel), std::move(hit)));
+}
+
+std::unique_ptr<Markinger> Markinger::hitspot(double punch, double kick, double magic,
+                                              const fight::AwayLevel& awayLevel,
+                                              fight::SpeedBase::Triple speedBases, double x, double y,
+                                              double z, const body::JointLibraryKey* joint,
+                                              const fight::HitAreaSize& hitAreaSize, std::int32_t deadFrame) {
+  return hitspot("HIT", punch, kick, magic, awayLevel, speedBases, x, y, z, joint, hitAreaSize, deadFrame);
 }
 
 Markinger& Markinger::merge(const Markinger& o) {

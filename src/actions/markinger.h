@@ -15,9 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "fight/away.h"
 #include "fight/hit.h"
+#include "fight/hit_area_calculator.h"
 #include "fight/owner_pred.h"
+#include "fight/speed.h"
 
+namespace body {
+class JointLibraryKey;
+}
 namespace fight {
 class Owner;
 }
@@ -108,6 +114,24 @@ class Markinger {
     return std::make_unique<Markinger>(std::vector<Pair>{Pair(std::forward<P>(pairs))...});
   }
   static const Markinger& EMPTY();
+
+  // The standard hit marker: one hit of that power, with a static knockback
+  // of the level at the speed (x, y, z) x 56 on the given bases, the box of
+  // the size stuck to the joint (null: LUMBAR), a live spot that dies once
+  // its frame reaches deadFrame (it tests on frames 0 .. deadFrame - 1), made
+  // each time the owner's hit label changes to hitLabel, with the owner's hit
+  // sound and no cap.
+  static std::unique_ptr<Markinger> hitspot(std::string hitLabel, double punch, double kick, double magic,
+                                            const fight::AwayLevel& awayLevel,
+                                            fight::SpeedBase::Triple speedBases, double x, double y, double z,
+                                            const body::JointLibraryKey* joint,
+                                            const fight::HitAreaSize& hitAreaSize, std::int32_t deadFrame);
+  // The same with the label "HIT".
+  static std::unique_ptr<Markinger> hitspot(double punch, double kick, double magic,
+                                            const fight::AwayLevel& awayLevel,
+                                            fight::SpeedBase::Triple speedBases, double x, double y, double z,
+                                            const body::JointLibraryKey* joint,
+                                            const fight::HitAreaSize& hitAreaSize, std::int32_t deadFrame);
 
   // o's pairs appended to this marker's; returns this marker.
   Markinger& merge(const Markinger& o);

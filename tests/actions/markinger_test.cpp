@@ -9,6 +9,8 @@
 #include "actions/action_aliases.h"
 #include "actions/dropper.h"
 #include "actions/markinger.h"
+#include "body/joint_library.h"
+#include "fight/status.h"
 
 namespace {
 
@@ -22,6 +24,13 @@ struct Supplier : Hits::SpotSupplier {
   void createSpot(const fight::Attacker&, const sys::KelvaneSoundFP*) const override {}
 };
 struct OtherSupplier final : Supplier {};
+
+// A live spot as a hit function sees it: its frame counter.
+struct SpotFrame final : Tree::TreeRunnerWithFrame {
+  void run() override {}
+  Tree::Children ggetChildren() override { return {}; }
+  Tree::FrameProceeder* ggetFrameProceeder() override { return nullptr; }
+};
 
 TEST(MarkingerTest, JudgesAndSounds) {
   fighttest::FightRig rig;
@@ -77,6 +86,40 @@ TEST(MarkingerTest, MergeAppendsIntoTheReceiverOnly) {
   EXPECT_EQ(holder.streamOf<Supplier>().size(), 4u);
   holder.reset();
   EXPECT_TRUE(holder.spotSupplierWithJudges.empty());
+}
+
+TEST(MarkingerTest, TheStandardHitMarker) {
+  const auto m = Markinger::hitspot("KICK", 10, 20, 5, fight::AwayLevel::BLOW_OFF, fight::SpeedBase::zzz(), 1,
+                                    0, 2, &body::JointLibraryKey::TOE_R, fight::HitAreaSize::S_400, 3);
+  ASSERT_EQ(m->spotSupplierWithJudges.size(), 1u);
+  const SpotSupplierWithJudge& pair = *m->spotSupplierWithJudges[0];
+  EXPECT_EQ(pair.createMaxNum, 0);
+  const auto hits = m->streamOf<Hits::Hit>();
+  ASSERT_EQ(hits.size(), 1u);
+  const Hits::Hit& hit = *hits[0];
+  EXPECT_EQ(hit.power.powerUnits(&fight::Status::PP)->value, 10);
+  EXPECT_EQ(hit.power.powerUnits(&fight::Status::KP)->value, 20);
+  EXPECT_EQ(hit.power.powerUnits(&fight::Status::EP)->value, 5);
+  ASSERT_NE(hit.away, nullptr);
+  EXPECT_EQ(hit.away->level, &fight::AwayLevel::BLOW_OFF);
+  const fight::StaticAway* away = hit.away->asStaticAway();
+  ASSERT_NE(away, nullptr);
+  EXPECT_EQ(away->speed.xyz(), arithmetic::Dim3(56, 0, 112));
+  EXPECT_EQ(hit.area->joint, &body::JointLibraryKey::TOE_R);
+  EXPECT_EQ(hit.ggetCuboidArea().RB(), fight::HitAreaSize::S_400.RB());
+  // The spot tests on frames 0 .. deadFrame - 1.
+  fighttest::FightRig rig;
+  fighttest::TestOwner& o = rig.add(rig.screen.player);
+  SpotFrame spot;
+  for (const auto& [frame, dead] : {std::pair{0, false}, std::pair{2, false}, std::pair{3, true}}) {
+    spot.frame = frame;
+    EXPECT_EQ(hit.function->deadPredicate(o, spot), dead) << frame;
+  }
+  // The "HIT" form, and deadFrame 0: dead before its first test.
+  const auto plain = Markinger::hitspot(1, 0, 0, fight::AwayLevel::BEND_BACK, fight::SpeedBase::zzz(), 0, 0,
+                                        0, nullptr, fight::HitAreaSize::M_600, 0);
+  spot.frame = 0;
+  EXPECT_TRUE(plain->streamOf<Hits::Hit>()[0]->function->deadPredicate(o, spot));
 }
 
 TEST(MarkingerTest, TheFinishSkillSpotFunction) {
