@@ -33,10 +33,6 @@ class ActionAlias {
   virtual const ActionAlias* bendBackAlias() const { return nullptr; }
   virtual const ActionAlias* blowOffAlias() const { return nullptr; }
   virtual const ActionAlias* finishAwayAlias() const { return nullptr; }
-  // Hits made under a finishing alias are finishing attacks; damageRate
-  // multiplies the damage of hits made under the alias.
-  virtual bool isFinishAlias() const { return false; }
-  virtual double damageRate() const { return 1.0; }
   // One of the air aliases (the no-land flag keeps an owner in the air only
   // in these).
   virtual bool isAirAlias() const { return false; }
@@ -56,7 +52,6 @@ class ActionAlias {
   };
   // The alias's follow-ups in order; none by default.
   virtual std::span<const AfterHitTo> afterHitToMap() const { return {}; }
-
   // Hits made under a finishing alias are finishing attacks; damageRate
   // multiplies the damage of hits made under the alias.
   virtual bool isFinishAlias() const { return false; }
