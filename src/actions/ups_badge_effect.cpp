@@ -13,9 +13,16 @@ UpsBadgeEffect& UpsBadgeEffect::powerUp(const fight::StatusPack& statusUp) {
   return *this;
 }
 
+UpsBadgeEffect& UpsBadgeEffect::skillSet(const SkillLibrary& skills, const fight::ActionType* actionType,
+                                         const fight::ActionAlias* alias, const SkillLibraryKey* skillKey) {
+  setSkillMap.regist(skills, actionType, alias, skillKey);
+  return *this;
+}
+
 UpsBadgeEffect& UpsBadgeEffect::applyBadges(UserPersonIF& userPerson) {
-  // A fresh pack, not the old one zeroed: a caller may still hold the old.
   statusUpMap = fight::StatusPack(fight::StatusPack::StatusInitType::BLANK10);
+  // Every action kind's entry goes; regist enters them again on demand.
+  setSkillMap.map.Clear();
   // A copy: a badge's effect must not see the list change under it.
   const std::vector<const Badge*> worn = userPerson.badgeBox().setBadges.list;
   for (const Badge* badge : worn) {

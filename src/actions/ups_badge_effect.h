@@ -9,6 +9,7 @@
 // character joins, after the badge screen sets or takes off a badge, and when
 // a fighter's action map is built. The automatic setter changes worn badges
 // without rebuilding; the next of those moments brings the effect up to date.
+#include "actions/set_skill_map.h"
 #include "fight/status_pack.h"
 
 namespace actions {
@@ -23,10 +24,15 @@ class UpsBadgeEffect {
   UpsBadgeEffect();
 
   UpsBadgeEffect& powerUp(const fight::StatusPack& statusUp);
+  // Sets the skill on the slot of the badge skill map; fails as
+  // SetSkillMap::regist does when the skill cannot take that slot.
+  UpsBadgeEffect& skillSet(const SkillLibrary& skills, const fight::ActionType* actionType,
+                           const fight::ActionAlias* alias, const SkillLibraryKey* skillKey);
   // Rebuilds the effect from the person's worn badges, in list order.
   UpsBadgeEffect& applyBadges(UserPersonIF& userPerson);
 
   fight::StatusPack statusUpMap;
+  SetSkillMap setSkillMap;
 };
 
 }  // namespace actions

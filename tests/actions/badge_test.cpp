@@ -8,12 +8,15 @@
 #include "actions/badge.h"
 #include "actions/badge_box.h"
 #include "actions/badge_library.h"
+#include "actions/fighter_action_alias.h"
+#include "actions/move_change_badge.h"
 #include "actions/saved_libraries.h"
 #include "actions/ups_badge_effect.h"
 #include "actions/user_person_if.h"
 #include "core/per_boot.h"
 #include "core/savable_map.h"
 #include "core/save_form.h"
+#include "equipment_fixture.h"
 #include "fight/status.h"
 
 namespace {
@@ -28,49 +31,17 @@ using actions::UserPersonIF;
 using K = fight::BadgeLibraryKey;
 using fight::Status;
 
-// A person as badges see it: an ally answers itself, an enemy nothing.
-class Person final : public UserPersonIF {
- public:
-  explicit Person(bool enemy = false) : enemy_(enemy) {}
-  core::ClassAnswer asClassOf(const std::type_info& c) override {
-    if (!enemy_ && c == typeid(UserPersonIF)) return core::ClassAnswer::of<UserPersonIF>(this);
-    return {};
-  }
-  actions::UpsBadgeBox& badgeBox() override { return box; }
-  actions::UpsBadgeEffect& badgeEffect() override { return effect; }
-  bool isEnemyPerson() const override { return enemy_; }
+using equipment_test::Person;
 
-  actions::UpsBadgeBox box = UpsBadgeBox::badgeBox();
-  actions::UpsBadgeEffect effect;
-
- private:
-  bool enemy_;
-};
-
-// A fresh boot (the badge caches live in it) with the library loaded and the
-// save hooks bound, as the save manager binds them.
-class Badges : public ::testing::Test {
+class Badges : public equipment_test::Equipment {
  protected:
-  Badges() : previous_(core::PerBoot::makeCurrent(&boot_)) {
-    library.loadNow();
-    actions::SavedLibraries::current().badgeLibrary = &library;
-  }
-  ~Badges() override {
-    core::Savables::ZORQ() = nullptr;
-    core::PerBoot::makeCurrent(previous_);
-  }
-  void bindSaves() { core::Savables::ZORQ() = reinterpret_cast<sys::ZorqSystem*>(&token_); }
-  const Badge* badge(const K& key) const { return library.get(key); }
+  const Badge* badge(const K& key) const { return badges.get(key); }
   std::vector<std::string> keyNames(const std::vector<const Badge*>& list) const {
     std::vector<std::string> out;
     for (const Badge* b : list) out.emplace_back(b->key().name());
     return out;
   }
-
-  core::PerBoot boot_;
-  core::PerBoot* previous_;
-  int token_ = 0;
-  BadgeLibrary library{nullptr, nullptr};
+  BadgeLibrary& library = badges;
 };
 
 TEST_F(Badges, LibraryBuildsOneBadgeOfItsKindPerKeyAndItsBoards) {
@@ -192,6 +163,25 @@ TEST_F(Badges, TheHooksDoNothingWhileSavesAreNotBound) {
   EXPECT_EQ(core::toJsonText(worn), R"({"keyListForSave":[]})");
   core::fromJsonText(R"({"keyListForSave":["MP_UP"]})", worn);
   EXPECT_EQ(keyNames(worn.list), (std::vector<std::string>{"HP_UP"}));
+}
+
+TEST_F(Badges, AMoveChangeBadgeSetsItsSkillsInOrderAndARebuildStartsFromEmpty) {
+  using A = actions::FighterActionAlias;
+  using SK = actions::SkillLibraryKey;
+  const actions::MoveChangeBadge moves(nullptr, K::CARTWHEEL, sys::Lstring("技", "Moves"), sys::Lstring(), 10,
+                                       {{&fight::ActionType::PLANE, &A::A, &SK::PUNCH_RUSH},
+                                        {&fight::ActionType::SPECIAL, &A::B, &SK::KICK_RUSH},
+                                        {&fight::ActionType::PLANE, &A::A, &SK::MACH_SLAPPING}},
+                                       skills);
+  Person ally;
+  ally.box.setBadges.list.push_back(&moves);
+  ally.effect.applyBadges(ally);
+  auto& map = ally.effect.setSkillMap;
+  EXPECT_EQ(map.currentSkill(&fight::ActionType::PLANE, &A::A), skills.get(SK::MACH_SLAPPING));
+  EXPECT_EQ(map.currentSkill(&fight::ActionType::SPECIAL, &A::B), skills.get(SK::KICK_RUSH));
+  ally.box.setBadges.list.clear();
+  ally.effect.applyBadges(ally);
+  EXPECT_EQ(ally.effect.setSkillMap.map.Count(), 0);
 }
 
 }  // namespace
