@@ -1,5 +1,9 @@
 #include "boot/zorq_system.h"
 
+#include "actions/badge_library.h"
+#include "actions/saved_libraries.h"
+#include "actions/skill_badge_auto_setter.h"
+#include "actions/skill_library.h"
 #include "body/body_load_context.h"
 #include "body/body_type_library.h"
 #include "body/joint_library.h"
@@ -105,8 +109,6 @@ void ZorqSystem::onCreate() {
   const SoundServices sound{io, audioManager};
   Kelvane::LoadingProcessTree::SystemLoadingParts parts;
   parts.personLibrary = standIn("PersonLibrary");
-  parts.skillLibrary = standIn("SkillLibrary");
-  parts.badgeLibrary = standIn("BadgeLibrary");
   parts.chapterLibrary = standIn("ChapterLibrary");
   parts.eventBattleGroupLibrary = standIn("EventBattleGroupLibrary");
   parts.courseLibrary = standIn("CourseLibrary");
@@ -123,6 +125,13 @@ void ZorqSystem::onCreate() {
   parts.personImageAssets = personImageAssets = addLoader<render::PersonImageAssets>(*io);
   parts.skillImageAssets = skillImageAssets = addLoader<render::SkillImageAssets>(*io);
   parts.badgeImageAssets = badgeImageAssets = addLoader<render::BadgeImageAssets>(*io);
+  parts.skillLibrary = skillLibrary = addLoader<actions::SkillLibrary>(skillImageAssets, io);
+  parts.badgeLibrary = badgeLibrary = addLoader<actions::BadgeLibrary>(badgeImageAssets, io);
+  // Saved skill slots and badges are read back as these tables' objects; no player's owned
+  // badges exist yet, so the setter gives an owned character no badge.
+  engine().perBoot().get<actions::SavedLibraries>() = actions::SavedLibraries{badgeLibrary, skillLibrary};
+  skillBadgeAutoSetter = std::make_unique<actions::SkillBadgeAutoSetter>(
+      actions::AutoSetContext{skillLibrary, badgeLibrary, {}});
   parts.itemImageAssets = itemImageAssets = addLoader<render::ItemImageAssets>(*io);
   parts.particleImageAssets = particleImageAssets = addLoader<render::ParticleImageAssets>(*io);
   parts.stageImageAssets = stageImageAssets = addLoader<render::StageImageAssets>(*io);
@@ -190,6 +199,7 @@ plat::Task<> ZorqSystem::loadLegacyLog() {
 void ZorqSystem::onDestroy() {
   // Saved objects' hooks must not reach a system object that is gone.
   if (core::Savables::ZORQ() == this) core::Savables::ZORQ() = nullptr;
+  engine().perBoot().get<actions::SavedLibraries>() = actions::SavedLibraries{};
   TreeLoaderExt::setIoLog({});
 }
 

@@ -44,6 +44,11 @@ namespace plat {
 class AssetStore;
 class Http;
 }  // namespace plat
+namespace actions {
+class BadgeLibrary;
+class SkillBadgeAutoSetter;
+class SkillLibrary;
+}  // namespace actions
 namespace body {
 class BodyTypeLibrary;
 class JointLibrary;
@@ -139,6 +144,11 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   body::JointLibrary* jointLibrary = nullptr;
   body::PartsLibrary* partsLibrary = nullptr;
   body::BodyTypeLibrary* bodyTypeLibrary = nullptr;
+  // The skill and badge tables (after their image catalogues), and the automatic skill and
+  // badge setter over them, kept for the run.
+  actions::SkillLibrary* skillLibrary = nullptr;
+  actions::BadgeLibrary* badgeLibrary = nullptr;
+  std::unique_ptr<actions::SkillBadgeAutoSetter> skillBadgeAutoSetter;
 
   // The asset catalogues (render/loaded_assets.h).
   render::BgmLibrary* bgmLibrary = nullptr;

@@ -9,7 +9,11 @@
 #include <variant>
 #include <vector>
 
+#include "actions/badge_library.h"
 #include "actions/fighter_action_alias.h"
+#include "actions/saved_libraries.h"
+#include "actions/skill_badge_auto_setter.h"
+#include "actions/skill_library.h"
 #include "body/body_type_library.h"
 #include "body/joint_library.h"
 #include "body/parts_library.h"
@@ -170,6 +174,44 @@ TEST_F(Boot, FilesTheFighterActionAliasesByName) {
   EXPECT_EQ(lookup.aliasOf("NO_SUCH_ALIAS"), nullptr);
   const auto& lines = logs.lines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "FighterActionAlias is Prepared"), lines.end());
+}
+
+TEST_F(Boot, LoadsTheSkillAndBadgeTablesOneTaskPerRow) {
+  Const::Const::setOsType(&Const::OsType::OTHER);
+  // Icons: one skill of its own, one group, the fallback; one badge group.
+  store.putText("assets/addresses.txt",
+                "assets/addresses.txt\nassets/compressedText.txt\nassets/tips/tips.txt\n"
+                "assets/property/loadingTips.txt\nassets/graphic/shade.png\nassets/sound/SE/se_tap.wav\n"
+                "assets/sound/BGM/bgm_theme.wav\nassets/skill/fire_07.png\nassets/skill/fire.png\n"
+                "assets/skill/empty.png\nassets/badge/power_up.png\nassets/badge/empty.png");
+  for (const char* icon : {"skill/fire_07", "skill/fire", "skill/empty", "badge/power_up", "badge/empty"})
+    store.putTexture(std::string("assets/") + icon + ".png", 8, 8);
+  ZorqSystem& z = create();
+  ASSERT_NE(z.skillLibrary, nullptr);
+  ASSERT_NE(z.badgeLibrary, nullptr);
+  ASSERT_NE(z.skillBadgeAutoSetter, nullptr);
+  EXPECT_EQ(z.skillLibrary->count(), 0);
+  z.startTask(z.load());
+  runUntilLoaded(z);
+  ASSERT_TRUE(z.iisLoaded());
+  EXPECT_TRUE(z.skillLibrary->iisLoaded());
+  EXPECT_EQ(z.skillLibrary->count(), 63);
+  EXPECT_EQ(z.skillLibrary->skillMatrix.Count(), 63);
+  EXPECT_EQ(z.badgeLibrary->count(), 27);
+  EXPECT_EQ(z.badgeLibrary->badgeMatrix.Count(), 27);
+  using SK = actions::SkillLibraryKey;
+  using BK = fight::BadgeLibraryKey;
+  const auto* fireBall = z.skillLibrary->get(SK::FIRE_BALL);
+  ASSERT_NE(fireBall->scr, nullptr);
+  EXPECT_EQ(fireBall->scr, z.skillImageAssets->get(std::string("fire_07")));
+  EXPECT_EQ(z.skillLibrary->get(SK::FLAME_SWORD)->scr, z.skillImageAssets->get(std::string("fire")));
+  EXPECT_EQ(z.skillLibrary->get(SK::GALE)->scr, z.skillImageAssets->get(std::string("empty")));
+  EXPECT_EQ(z.badgeLibrary->get(BK::HP_UP)->scr(), z.badgeImageAssets->get(std::string("power_up")));
+  EXPECT_EQ(z.badgeLibrary->get(BK::STAY_WING)->scr(), z.badgeImageAssets->get(std::string("empty")));
+  EXPECT_NE(z.badgeLibrary->get(BK::STAY_WING)->scr(), nullptr);
+  const actions::SavedLibraries& saved = engine.perBoot().get<actions::SavedLibraries>();
+  EXPECT_EQ(saved.skillLibrary, z.skillLibrary);
+  EXPECT_EQ(saved.badgeLibrary, z.badgeLibrary);
 }
 
 TEST_F(Boot, ParallelLimitThroughTheBoot) {
