@@ -13,6 +13,7 @@
 #include "core/composite_format.h"
 #include "core/diag_log.h"
 #include "core/truncate.h"
+#include "system/const.h"
 
 namespace actions {
 
@@ -27,10 +28,11 @@ const Badge* badgeOf(const AutoSetContext& ctx, const fight::BadgeLibraryKey* ke
 }
 
 // Whether the person has learned the skill, as the skill screens judge it: an
-// enemy's person knows every skill but SR+ ones below level 70.
+// enemy's person knows every skill but SR+ ones below level 70; under the
+// administrator switch every character knows every skill.
 bool learned(UserPersonIF& ups, const Skill& skill) {
   if (ups.isEnemyPerson()) return !(ups.growthLevel() <= 69 && skill.key->rarity == &fight::Rarity::SRP);
-  return ups.skillBox().learnedSkills.ContainsKey(skill.key);
+  return Const::Const::IS_ADMIN() || ups.skillBox().learnedSkills.ContainsKey(skill.key);
 }
 
 }  // namespace

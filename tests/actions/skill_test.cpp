@@ -199,6 +199,15 @@ TEST_F(Skills, AutoSetPrioritiesAreFloatProducts) {
   EXPECT_FALSE(hadohken.personalSettableByUps(ctx, G::SKILL_SPECIAL_JA, person));  // no branch
   person.usable = {&K::PUNCH_RUSH};
   EXPECT_FALSE(hadohken.personalSettableByUps(ctx, G::SKILL_SPECIAL_FA, person));  // may not use it
+
+  // An enemy's person knows every skill it may use but SR+ ones below level 70.
+  Person enemy(true);
+  const auto arrow = actions::SkillBadgeAutoSettable::of(&K::BURNING_ARROW);  // SR+
+  EXPECT_TRUE(hadohken.personalSettableByUps(ctx, G::SKILL_SPECIAL_FA, enemy));
+  enemy.level = 69;
+  EXPECT_FALSE(arrow.personalSettableByUps(ctx, G::SKILL_SPECIAL_FA, enemy));
+  enemy.level = 70;
+  EXPECT_TRUE(arrow.personalSettableByUps(ctx, G::SKILL_SPECIAL_FA, enemy));
 }
 
 TEST_F(Skills, SlotsChangeOnlyThroughRegist) {
