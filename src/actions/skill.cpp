@@ -43,6 +43,10 @@ Skill::Skill(const render::SkillImageAssets* images, const SkillLibraryKey& key,
   }
 }
 
+const plat::Sprite* Skill::imageSprite() const {
+  return scr ? scr->sprite() : nullptr;
+}
+
 std::string Skill::iconNameOfSkillGroup() const {
   return core::format("{0}", core::toLowerCase(key->skillKey.skillGroup->name()));
 }

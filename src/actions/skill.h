@@ -27,6 +27,9 @@
 namespace fight {
 class PersonElements;
 }
+namespace plat {
+struct Sprite;
+}
 namespace render {
 class Scr;
 class SkillImageAssets;
@@ -112,6 +115,8 @@ class Skill {
   Skill& operator=(const Skill&) = delete;
 
   std::string iconNameOfSkill() const { return key->itemUniqueName(); }
+  // The icon's sprite; null without an icon.
+  const plat::Sprite* imageSprite() const;
   // The key's group in lower case ("shine").
   std::string iconNameOfSkillGroup() const;
   bool canSetBy(const fight::ActionAlias* alias) const { return branchMap.containsAlias(alias); }
