@@ -6,9 +6,8 @@
 //
 // applyBadges rebuilds both from the worn list, starting from empty, so it may
 // run as often as callers like: after a save is read back, when the first
-// character joins, after the badge screen sets or takes off a badge, and when
-// a fighter's action map is built. The automatic setter changes worn badges
-// without rebuilding; the next of those moments brings the effect up to date.
+// character joins, after the badge screen sets or takes off a badge, after the
+// automatic setter has chosen, and when a fighter's action map is built.
 #include "actions/set_skill_map.h"
 #include "fight/status_pack.h"
 
