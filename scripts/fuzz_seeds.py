@@ -27,6 +27,13 @@ INLINE = {
         b'{"version":1e10,"items":[{"count":40000}]}',
         b'{"keys":["A"],"vals":["1"]}',
     ],
+    "equipment_save": [
+        b'{"skillBox":{"setSkillMap":{"mapForSave":{"keys":["PLANE:DASH_A","SPECIAL:FINISH_A","PLANE:A:B"],'
+        b'"vals":["PUNCH_RUSH","HADOHKEN","GALE"]}},"learnedSkillsForSave":{"keys":["PUNCH_RUSH","GALE"],'
+        b'"vals":["3","x"]}},"badgeBox":{"setBadges":{"keyListForSave":["HP_UP","NOPE","STAY_WING"]}},'
+        b'"userBadgeBox":{"keyListForSave":["CARTWHEEL","HP_UP"]}}',
+        b'{"skillBox":{"setSkillMap":{"mapForSave":{"keys":["PLANE:JUMP_A"],"vals":["KICK_RUSH"]}}}}',
+    ],
     "tips": [
         "影を見る#キャラクターの影#Watch the shadows#A character's shadow".encode("utf-8"),
         b"a#b#c",
