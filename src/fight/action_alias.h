@@ -36,6 +36,8 @@ class ActionAlias {
   // One of the air aliases (the no-land flag keeps an owner in the air only
   // in these).
   virtual bool isAirAlias() const { return false; }
+  // One of the ground attacks (the owner's other state counts the steps since the last one).
+  virtual bool isContainedLandAttack() const { return false; }
   // This frame's transitions of the alias's common functions: `into` is reset,
   // then the transitions of every common function whose pre-check and apply
   // condition hold for the owner now are merged into it, in the alias's order.

@@ -6,10 +6,12 @@
 // priorities.
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace fight {
 
 class ActionAlias;
+class FightAction;
 class Owner;
 
 // One candidate of an alias: an action (with the skill that supplies it, if
@@ -21,6 +23,10 @@ class ActionWithAas {
   virtual ~ActionWithAas() = default;
   virtual bool predHolds(Owner& owner) const = 0;
   virtual std::int32_t priority() const = 0;
+  // The action the candidate offers, and the key of the skill that supplies it ("" for a
+  // general action); a fighter's action state plays them.
+  virtual const FightAction* fightAction() const { return nullptr; }
+  virtual std::string_view skillKeyName() const { return {}; }
 };
 
 class ActionMap {

@@ -3,6 +3,8 @@
 // facilitator makes it for its mode's fights only and steps it after the
 // fight; it counts frames under the facilitator. Its checks come with the
 // fight modes.
+#include <cstdint>
+
 #include "system/tree_runner_with_frame.h"
 
 namespace fight {
@@ -16,6 +18,8 @@ class ChallengeModeManager final : public Tree::TreeRunnerWithFrame {
   Tree::FrameProceeder* ggetFrameProceeder() override;
 
   Facilitator* facilitator;
+  // Minor enemies defeated so far.
+  std::int32_t overcomeCount = 0;
 };
 
 }  // namespace fight

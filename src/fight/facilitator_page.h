@@ -39,6 +39,8 @@ class FacilitatorPage {
   // Queues a redraw of the owner's command gauge icons whose display level
   // changed; never called with no change.
   virtual void commandGaugeUpdate(Owner& /*owner*/, const CommandGaugeChanges& /*changes*/) {}
+  // The minor enemies on stage changed: the screen refreshes their display.
+  virtual void zakoChanged() {}
 };
 
 }  // namespace fight

@@ -26,6 +26,7 @@ class EventControllerSuppliers;
 class Facilitator;
 class FightEventManager;
 class FightMode;
+class FighterServices;
 
 // The selected course's row and a chosen friend, as the course and friends
 // subsystems define them; the fight loop only passes them on.
@@ -75,6 +76,13 @@ class FightContext {
   // The system object's controller suppliers and CPU brain log; null where there are none
   // (fights of tests that need no controllers).
   virtual const input::ControllerServices* controllerServices() const { return nullptr; }
+  // What the fighters of the fight take from the action tables, statuses and controllers; null
+  // where nothing provides them (fights of owners that are no fighters).
+  virtual FighterServices* fighterServices() { return nullptr; }
+  // Plays a sound effect of the catalogue by its key; nothing when the catalogue lacks it.
+  virtual void playSe(std::string_view /*seKey*/) {}
+  // Counts one defeat of the boss enemy on the course being fought, in the player's own record.
+  virtual void countBossDefeat(std::string_view /*enemyKey*/) {}
 };
 
 }  // namespace fight

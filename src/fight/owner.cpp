@@ -173,6 +173,10 @@ body::PoseArea OwnerActionState::motionArea(bool) const {
   return NO_MOTION_AREA;
 }
 
+void Owner::switchAction(std::string_view actionKey) {
+  throw core::IllegalStateException("the owner has no action table to switch to " + std::string(actionKey));
+}
+
 const Attacker& Owner::ggetAsAttacker() {
   if (!asAttacker) asAttacker.emplace(this, nullptr);
   return *asAttacker;

@@ -190,6 +190,10 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // The person's elements of a fighter, which scale its hits' power; none
   // for other owners.
   virtual const PersonElements* personElements() const { return nullptr; }
+  // A switcher's exchange: the action of the key in the owner's action table becomes the current
+  // one at once, under the same alias and skill. An owner without an action table cannot switch
+  // (IllegalStateException).
+  virtual void switchAction(std::string_view actionKey);
   // The body box in world coordinates: the current motion unit's box for the
   // owner's facing, moved to its land-fixed position.
   CuboidArea area() const override;

@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "body/pmex_property.h"
+#include "fight/flag.h"
 #include "fight/owner_state_node.h"
+#include "system/dtree_runner_with_frame_list.h"
 
 namespace Spot {
 class FinishSkillSpot;
@@ -73,6 +75,14 @@ class OwnerActionState : public OwnerStateNode {
   float rebagachableFrame = 0.0f;
   // Set by the killer state; cleared by the next action change.
   bool isKilled = false;
+  void kill() { isKilled = true; }
+  // The current action's flag states, which the owner's flag manager runs (dead ones dropped
+  // first); made afresh from the action's option pack at every action change.
+  Tree::DTreeRunnerWithFrameList<FlagState> flagStates{Tree::DeadTiming::DEAD_TO_RUN};
+  void resetFlagStates(const OptionPack& pack, FlagManager* manager) {
+    flagStates.reflesh(Tree::DeadTiming::DEAD_TO_RUN, nullptr);
+    pack.createStates(manager, flagStates.list());
+  }
 };
 
 }  // namespace fight

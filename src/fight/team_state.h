@@ -21,6 +21,12 @@ class TeamState : public Tree::TreeRunnerWithFrame {
   void run() override {}
   Tree::FrameProceeder* ggetFrameProceeder() override;
 
+  // The owner leaves the stage (and the waiting list) and is out.
+  void dead(Owner* owner);
+  // Every staging owner has been dead for 100 frames or more; true for an
+  // empty stage.
+  bool allStagingsDeadWaiting() const;
+
   Fight* fight;
   Team* team;
   // On stage, in the order they entered.

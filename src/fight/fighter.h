@@ -1,0 +1,80 @@
+#pragma once
+// Fighter: the concrete owner behind every character on stage, made from a person (an ally of the
+// player's party or an enemy of a pack). It is steered through the controller its controller kind
+// gives, acts through the actions of its body's action table (with motions), and keeps its
+// in-fight statuses in the status pack its info made.
+//
+// Making one: the owner's construction (info with status pack and action maps, space state at a
+// random spot, the start action, the host and draw keys), then the controller kind, which makes
+// the key state, then the team type. Setting the kind again in a fight makes a fresh controller
+// and key state, so a key held at that moment reads as a new push.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "fight/fight_controller_type.h"
+#include "fight/fighter_action_state.h"
+#include "fight/fighter_info.h"
+#include "fight/owner.h"
+#include "fight/team_type.h"
+
+namespace fight {
+
+class FighterServices;
+class UserPerson;
+
+class Fighter : public Owner {
+ public:
+  Fighter(Fight* am, std::string name, UserPerson* provider, const ActionAlias* aliasOfStartAction,
+          const FightControllerType& fightControllerType, const TeamType* teamType);
+
+  // ------------------------------------------------------------ the fighter's own
+  const FightControllerType& fightControllerType() const { return *_fightControllerType; }
+  void ssetFightControllerType(const FightControllerType& type);
+  UserPerson* userPerson() const;
+  FighterInfo* fighterInfo() const { return static_cast<FighterInfo*>(ownerInfo.get()); }
+  FighterActionState* fighterActionState() const {
+    return static_cast<FighterActionState*>(actionState.get());
+  }
+  const FightAction* fighterAction() const;
+  const motion::Motion* motion() const;
+  const motion::MotionSnap* motionSnap() const;
+  bool motionChanged() const;
+  bool hitLabelChanged() const;
+  const FighterServices* services() const;
+
+  // ------------------------------------------------------------ the owner's abstract operations
+  std::unique_ptr<SpaceState> initialSpaceState() override;
+  std::unique_ptr<OwnerInfo> createOwnerInfo(OwnerProvider* provider) override;
+  void actReset(Owner& owner, const ActionAlias* alias, const ActionWithAas& candidate) override;
+  using Owner::actReset;
+  void switchAction(std::string_view actionKey) override;
+  Owner* initialHost() override { return this; }
+  bool hasHost() const override { return host != this; }
+  OwnerProvider* ggetProvider() const override { return ownerInfo ? ownerInfo->provider : provider; }
+  bool motionIsEnd() const override;
+  bool matchPose(std::string_view poseName) const override;
+  bool motionChangedAndMatchPose(std::string_view poseName) const override;
+  bool hitLabelChangedAndMatch(std::string_view hitLabel) const override;
+  const ActionType& actionType() const override { return ActionType::PLANE; }
+  bool isFighter() const override { return true; }
+  std::string_view teamTypeName() const override { return teamType ? teamType->name() : std::string_view(); }
+  // The motion shows solved poses, not editable ones: a fighter answers no Pose.
+  const body::Pose* pose() const override { return nullptr; }
+  const body::BodyType* bodyType() const override;
+  const body::BodySize* bodySize() const override;
+  const DropItemPack* ggetDownDropItemPack() const override;
+  const DropItemPack* ggetDeadDropItemPack() const override;
+  double changedValueOf(OwnerStatus status) const override;
+  double defaultValueOf(OwnerStatus status) const override;
+  double formerMentalValue() const override;
+  std::optional<double> commandChargeOf(const ActionAlias* alias) const override;
+  const sys::KelvaneSoundFP* hitSe() const override;
+
+  const TeamType* teamType = nullptr;
+
+ private:
+  const FightControllerType* _fightControllerType = &FightControllerType::AUTO;
+};
+
+}  // namespace fight
