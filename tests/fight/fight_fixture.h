@@ -290,6 +290,10 @@ class TestScreen final : public FightContext, public FacilitatorPage {
     gaugeUpdates.push_back({&owner, changes});
   }
   std::vector<std::pair<Owner*, CommandGaugeChanges>> gaugeUpdates;
+  FighterServices* fighterServices() override { return services; }
+  void playSe(std::string_view key) override { sounds.emplace_back(key); }
+  void countBossDefeat(std::string_view enemyKey) override { bossDefeats.emplace_back(enemyKey); }
+  void zakoChanged() override { ++zakoChanges; }
 
   const FightMode* mode;
   plat::Random rng{7};
@@ -303,6 +307,10 @@ class TestScreen final : public FightContext, public FacilitatorPage {
   // The interface graphics the fight may ask for, by name.
   std::map<std::string, const sys::Graphic*, std::less<>> graphics;
   const input::ControllerServices* services = nullptr;
+  // What fighters of this fight take from the tables above the fight (none by default).
+  FighterServices* services = nullptr;
+  std::vector<std::string> sounds, bossDefeats;
+  int zakoChanges = 0;
 };
 
 // A facilitator over a TestScreen, with owners that live as long as it.

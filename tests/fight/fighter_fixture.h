@@ -1,0 +1,234 @@
+#pragma once
+// Fighters for tests: a small action table (actions with a transition, move, switcher, killer and
+// option flags, no motion), aliases by name, action maps that record what was registered, a
+// status pack of plain values, and controllers read from a pad the test holds keys on; over the
+// small fight of fight_fixture.h.
+#include <array>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "body/body_size.h"
+#include "fight/fight_action.h"
+#include "fight/fight_controller_type.h"
+#include "fight/fight_status_reads.h"
+#include "fight/fighter.h"
+#include "fight/fighter_action_map.h"
+#include "fight/fighter_services.h"
+#include "fight/flag.h"
+#include "fight/killer.h"
+#include "fight/move.h"
+#include "fight/sample_person.h"
+#include "fight/switcher.h"
+#include "fight/trans.h"
+#include "fight_fixture.h"
+#include "input/controller.h"
+#include "input/controller_supplier.h"
+#include "input/manual_controller.h"
+
+namespace fightertest {
+
+using namespace fight;
+using input::KeyIndex;
+
+struct TAlias final : ActionAlias {
+  TAlias(std::string n, bool air, bool landAttack) : n(std::move(n)), air(air), landAttack(landAttack) {}
+  std::string_view nname() const override { return n; }
+  bool isAirAlias() const override { return air; }
+  bool isContainedLandAttack() const override { return landAttack; }
+  std::string n;
+  bool air;
+  bool landAttack;
+};
+
+// An action of the table; each piece defaults to its EMPTY.
+struct TAction final : FightAction {
+  explicit TAction(std::string key) : key(std::move(key)) {}
+  std::string_view keyName() const override { return key; }
+  const Trans& trans() const override { return t ? *t : Trans::EMPTY(); }
+  const Move& move() const override { return m ? *m : Move::EMPTY(); }
+  const Switcher& switcher() const override { return sw ? *sw : Switcher::EMPTY(); }
+  const Killer& killer() const override { return k ? *k : Killer::EMPTY(); }
+  const OptionPack& optionPack() const override { return opt ? *opt : OptionPack::EMPTY(); }
+  const motion::Motion* motion() const override { return nullptr; }
+
+  std::string key;
+  std::unique_ptr<Trans> t;
+  std::unique_ptr<Move> m;
+  std::shared_ptr<const Switcher> sw;
+  std::shared_ptr<const Killer> k;
+  std::shared_ptr<const OptionPack> opt;
+};
+
+struct TCandidate final : ActionWithAas {
+  TCandidate(const FightAction* action, std::string skill, std::int32_t range)
+      : action(action), skill(std::move(skill)), range(range) {}
+  bool predHolds(Owner&) const override { return true; }
+  std::int32_t priority() const override { return -(range == 0 ? 999999 : range); }
+  const FightAction* fightAction() const override { return action; }
+  std::string_view skillKeyName() const override { return skill; }
+  const FightAction* action;
+  std::string skill;
+  std::int32_t range;
+};
+
+// An action map that keeps every registration and records merges and mirrors.
+struct TMap final : FighterActionMap {
+  std::span<const ActionWithAas* const> candidatesOf(const ActionAlias* alias) const override {
+    const auto it = views.find(alias ? std::string(alias->nname()) : "");
+    return it == views.end() ? std::span<const ActionWithAas* const>() : std::span(it->second);
+  }
+  void registAction(const ActionAlias* alias, const FightAction* action, std::string_view skillKey,
+                    std::int32_t range) override {
+    const std::string name(alias->nname());
+    auto& list = owned[name];
+    std::erase_if(list, [range](const std::unique_ptr<TCandidate>& c) { return c->range == range; });
+    list.push_back(std::make_unique<TCandidate>(action, std::string(skillKey), range));
+    auto& view = views[name];
+    view.clear();
+    for (const auto& c : list) view.push_back(c.get());
+    log.push_back(name + "=" + std::string(action->keyName()));
+  }
+  void merge(UserPerson& person, const ActionType& type) override {
+    log.push_back("merge " + std::string(person.personKey()) + " " + std::string(type.name()));
+  }
+  void mirrorSkillBoth(const ActionAlias* a, const ActionAlias* b) override {
+    log.push_back("mirror " + std::string(a->nname()) + " " + std::string(b->nname()));
+  }
+  std::unique_ptr<FighterActionMap> createWeaponTypeChangedMap(const ActionType&) const override {
+    return std::make_unique<TMap>();
+  }
+  // The action key the alias's candidate of unlimited range plays.
+  std::string generalKeyOf(const std::string& alias) const {
+    const auto it = owned.find(alias);
+    if (it == owned.end()) return "";
+    for (const auto& c : it->second)
+      if (c->range == 0) return std::string(c->action->keyName());
+    return "";
+  }
+
+  std::map<std::string, std::vector<std::unique_ptr<TCandidate>>> owned;
+  std::map<std::string, std::vector<const ActionWithAas*>> views;
+  std::vector<std::string> log;
+};
+
+struct TStatus final : FightStatusReads {
+  double changedValueOf(OwnerStatus s) const override { return s == OwnerStatus::HP ? hp : s == OwnerStatus::MP ? mp : sp; }
+  double defaultValueOf(OwnerStatus s) const override { return s == OwnerStatus::HP ? 1000 : s == OwnerStatus::MP ? 100 : sp; }
+  double formerMental() const override { return mp; }
+  std::optional<double> commandChargeOf(const ActionAlias*) const override { return std::nullopt; }
+  void updateStatus() override { ++updates; }
+  Tree::TreeRunner* asRunner() override { return nullptr; }
+  double hp = 1000, mp = 100, sp = 100;
+  int updates = 0;
+};
+
+class Supplier final : public input::ControllerSupplier {
+ public:
+  core::ConcurrentList<std::shared_ptr<input::Controller>>& controllers() override { return list_; }
+  bool prepared(const input::ControlledFight*) override { return true; }
+
+ private:
+  core::ConcurrentList<std::shared_ptr<input::Controller>> list_;
+};
+
+// The table every test body type shares; an action of any key exists once asked for, except the
+// keys listed in `missing`.
+class TServices final : public FighterServices {
+ public:
+  const FightAction* act(const body::BodyType*, const body::BodySize*, std::string_view key) const override {
+    if (missing.count(std::string(key))) return nullptr;
+    return &action(std::string(key));
+  }
+  TAction& action(const std::string& key) const {
+    auto& a = actions[key];
+    if (!a) a = std::make_unique<TAction>(key);
+    return *a;
+  }
+  const ActionAlias* aliasOf(std::string_view name) const override {
+    auto& a = aliases[std::string(name)];
+    if (!a) a = std::make_unique<TAlias>(std::string(name), name.find("AIR") != std::string_view::npos ||
+                                                                name.starts_with("JUMP") || name.starts_with("DJ"),
+                                         name == "A" || name == "B");
+    return a.get();
+  }
+  std::unique_ptr<FighterActionMap> newActionMap() const override {
+    auto m = std::make_unique<TMap>();
+    maps.push_back(m.get());
+    return m;
+  }
+  std::unique_ptr<FightStatusReads> createStatusPack(Owner& fighter, UserPerson*, bool) const override {
+    auto s = std::make_unique<TStatus>();
+    statuses[&fighter] = s.get();
+    return s;
+  }
+  std::shared_ptr<input::Controller> controllerOf(const FightControllerType& type, Owner& fighter) const override {
+    kinds.push_back(&type);
+    std::array<bool, 7>* pad = &pads[&fighter];
+    input::ManualController::CommandCheckFunc checks;
+    for (const input::Controller::Key* k : input::Controller::Key::values()) {
+      const auto i = static_cast<std::size_t>(k->key2int);
+      checks.set(k, [pad, i] { return (*pad)[i]; });
+    }
+    return std::make_shared<input::ManualController>(&supplier, std::move(checks));
+  }
+
+  void hold(Owner& fighter, KeyIndex key, bool held) { pads[&fighter][static_cast<std::size_t>(key)] = held; }
+
+  mutable std::map<std::string, std::unique_ptr<TAction>> actions;
+  mutable std::map<std::string, std::unique_ptr<TAlias>> aliases;
+  mutable std::vector<TMap*> maps;
+  mutable std::map<const Owner*, TStatus*> statuses;
+  mutable std::map<const Owner*, std::array<bool, 7>> pads;
+  mutable std::vector<const FightControllerType*> kinds;
+  std::set<std::string> missing;
+  mutable Supplier supplier;
+};
+
+// A fight whose fighters are sample persons over the test table.
+struct FighterRig {
+  explicit FighterRig(const FightMode& mode = FightMode::QUEST) : screen(mode) {
+    screen.services = &services;
+    id = manager.registAndGetId(&screen);
+    fac = manager[id];
+    fight = fac->fight.get();
+  }
+  SamplePerson& person(const std::string& key = "ARIA") {
+    persons.push_back(std::make_unique<SamplePerson>(key, nullptr, &body::BodySize::ARIA_SIZE));
+    return *persons.back();
+  }
+  // A fighter of the person, on stage in the team state.
+  Fighter& add(SamplePerson& p, TeamState& ts, const TeamType* type = &TeamType::QUEST_PLAYER,
+               const FightControllerType& kind = FightControllerType::AUTO) {
+    fighters.push_back(std::make_unique<Fighter>(fight, &ts == &screen.player ? "player" : "enemy", &p,
+                                                 services.aliasOf("INITIAL"), kind, type));
+    Fighter& f = *fighters.back();
+    f.team = ts.team;
+    ts.stagings.push_back(&f);
+    return f;
+  }
+  Fighter& add(TeamState& ts, const TeamType* type = &TeamType::QUEST_PLAYER) { return add(person(), ts, type); }
+  void step(int n = 1) {
+    for (int i = 0; i < n; ++i) Tree::TreeRunnerEx::runAndRunChildrenCommon(*fac);
+  }
+  TMap& planeOf(Fighter& f) { return static_cast<TMap&>(*f.fighterInfo()->mapOf(ActionType::PLANE)); }
+  TStatus& status(Fighter& f) { return *services.statuses.at(&f); }
+  std::string actionKey(Fighter& f) {
+    return f.fighterAction() ? std::string(f.fighterAction()->keyName()) : std::string();
+  }
+  std::string aliasName(Fighter& f) { return f.actionAlias() ? std::string(f.actionAlias()->nname()) : ""; }
+
+  plat::headless::HeadlessEngine engine;
+  TServices services;
+  fighttest::TestScreen screen;
+  std::vector<std::unique_ptr<SamplePerson>> persons;
+  std::vector<std::unique_ptr<Fighter>> fighters;
+  FacilitatorManager manager{nullptr};
+  std::int32_t id = -1;
+  Facilitator* fac = nullptr;
+  Fight* fight = nullptr;
+};
+
+}  // namespace fightertest
