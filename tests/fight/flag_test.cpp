@@ -1,0 +1,164 @@
+// Option flags: apply limits, flags that die before they apply, the switches' one-frame life, and
+// the text of a fight-effect flag.
+#include <gtest/gtest.h>
+
+#include "fight/fight_effect_kind.h"
+#include "fight/flag_manager.h"
+#include "fight/other_state.h"
+#include "fighter_fixture.h"
+
+namespace {
+
+using namespace fightertest;
+
+// A fight effect that counts its procedures.
+struct Effect final : FightEffectKind {
+  Effect(std::string n, int ord, std::string skill) : n(std::move(n)), ord(ord), skill(std::move(skill)) {}
+  std::string_view name() const override { return n; }
+  std::int32_t ordinal() const override { return ord; }
+  void fightEffectFirstFrame(Owner&) const override { ++first; }
+  void fightEffectEveryFrame(Owner&) const override { ++every; }
+  std::span<const StatusPoints> statusUpPoints() const override { return points; }
+  std::string_view skillKeyForSkillLvRef() const override { return skill; }
+  std::string n;
+  int ord;
+  std::string skill;
+  std::vector<StatusPoints> points;
+  mutable int first = 0, every = 0;
+};
+
+struct FlagRig : FighterRig {
+  FlagRig() {
+    FightEffectCatalog::current().members = members;
+  }
+  // The flags given to the action INITIAL starts in.
+  Fighter& fighterWith(std::initializer_list<std::shared_ptr<const Flag>> flags) {
+    services.action("STAND").opt = OptionPack::options(flags);
+    return add(screen.player);
+  }
+  Effect doping{"DOPING", 0, "DOPING_SKILL"};
+  Effect charge{"MASCLE_CHARGE", 1, "CHARGE_SKILL"};
+  std::array<const FightEffectKind*, 2> members{&doping, &charge};
+};
+
+// Whether the switch was on after each of n steps.
+template <class Read>
+std::vector<bool> over(FighterRig& rig, int n, Read read) {
+  std::vector<bool> on;
+  for (int i = 0; i < n; ++i) {
+    rig.step();
+    on.push_back(read());
+  }
+  return on;
+}
+
+TEST(Flag, AnApplyLimitOfOneAppliesInTheFirstFrameItsConditionHoldsOnly) {
+  FlagRig rig;
+  const Flag::When frames6and7 = [](const FlagState& s) {
+    const std::int32_t f = s.manager->owner->actionFrame();
+    return f == 6 || f == 7;
+  };
+  Fighter& once = rig.fighterWith({Flag::flag(FlagType::MUTEKI, frames6and7, Flag::never(), "", 1)});
+  const std::vector<bool> onceOn = over(rig, 9, [&] { return once.flagManager->oneFrameMuteki; });
+  EXPECT_EQ(onceOn, (std::vector<bool>{false, false, false, false, false, false, true, false, false}));
+
+  FlagRig rig2;
+  Fighter& always = rig2.fighterWith({Flag::flag(FlagType::MUTEKI, frames6and7, Flag::never(), "", -1)});
+  const std::vector<bool> alwaysOn = over(rig2, 9, [&] { return always.flagManager->oneFrameMuteki; });
+  EXPECT_EQ(alwaysOn, (std::vector<bool>{false, false, false, false, false, false, true, true, false}));
+  EXPECT_EQ(always.actionState->flagStates.list().front()->applyNum, 2);
+}
+
+TEST(Flag, AOneFrameFlagIsDroppedBeforeItsFirstStep) {
+  FlagRig rig;
+  Fighter& f = rig.fighterWith({Flag::oneFrameFlag(FlagType::NO_LAND)});
+  rig.step();
+  EXPECT_FALSE(f.flagManager->noLand);
+  EXPECT_TRUE(f.actionState->flagStates.list().empty());
+}
+
+TEST(Flag, SwitchesHoldForOneFrameAndTheLaterWeaponFlagOfAHandWins) {
+  FlagRig rig;
+  Fighter& f = rig.fighterWith({
+      Flag::flag(FlagType::WEAPON_R_DRAW, Flag::always(), Flag::never(), "FLAME_SWORD"),
+      Flag::flag(FlagType::WEAPON_R_DRAW, Flag::always(), Flag::never(), "HOLY_SWORD"),
+      Flag::flag(FlagType::WEAPON_L_DRAW, Flag::always(), Flag::never(), "SMALL_WHIP"),
+      Flag::flag(FlagType::WINGDRAW, Flag::atActionFrame(0), Flag::never()),
+  });
+  rig.step();
+  EXPECT_EQ(f.flagManager->weaponRightDrawType, "HOLY_SWORD");
+  EXPECT_EQ(f.flagManager->weaponLeftDrawType, "SMALL_WHIP");
+  EXPECT_TRUE(f.flagManager->wingDraw);
+  rig.step();
+  EXPECT_FALSE(f.flagManager->wingDraw);
+  // A new action without flags: the switches are cleared at the manager's next step.
+  f.actReset(f, rig.services.aliasOf("WALK"));
+  rig.step();
+  EXPECT_EQ(f.flagManager->weaponRightDrawType, "");
+  EXPECT_TRUE(f.flagManager->aliasIsChanged);
+  rig.step();
+  EXPECT_FALSE(f.flagManager->aliasIsChanged);
+}
+
+TEST(Flag, ARaisedLandingHeightShowsWingsWithoutAWingFlag) {
+  FlagRig rig;
+  Fighter& f = rig.add(rig.screen.player);
+  f.spaceState->landingZ = 300;
+  rig.step();
+  EXPECT_TRUE(f.flagManager->wingDraw);
+}
+
+TEST(Flag, FightEffectTextsAndTheSkillLevelsDurationRate) {
+  struct Case {
+    const char* text;
+    std::int32_t level;  // of DOPING_SKILL; 0: not learned
+    std::int32_t dopingFrames;
+  };
+  const Case cases[] = {
+      {"DOPING,600", 5, 900},  // rate 1.5
+      {"DOPING,600", 1, 600},  {"DOPING,600", 0, 600},  // a level of 1 or below changes nothing
+      {"DOPING,600", 2, 720},  {"DOPING", 5, 0},        {"DOPING,600,1", 5, 0},
+      {"DOPE,600", 5, 0},      {"DOPING,six", 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    FlagRig rig;
+    SamplePerson& p = rig.person();
+    if (c.level > 0) p.skills = {{"DOPING_SKILL", c.level}};
+    rig.services.action("STAND").opt =
+        OptionPack::options({Flag::flag(FlagType::FIGHT_EFFECT, Flag::atActionFrame(0), Flag::never(), c.text, 1)});
+    Fighter& f = rig.add(p, rig.screen.player);
+    // The other state runs the effect from the frame the flag started it, once a frame.
+    rig.step(1000);
+    EXPECT_EQ(rig.doping.every, c.dopingFrames);
+    EXPECT_EQ(rig.doping.first, c.dopingFrames > 0 ? 1 : 0);
+    EXPECT_FALSE(f.otherState->isInFightEffect(rig.doping));
+    EXPECT_EQ(rig.charge.every, 0);
+  }
+}
+
+TEST(FightEffect, StartedFor600FramesRunsItsFirstFrameOnceAndEveryFrame600Times) {
+  FlagRig rig;
+  Fighter& f = rig.add(rig.screen.player);
+  f.otherState->startFightEffect(rig.charge, 600);
+  rig.step(700);
+  EXPECT_EQ(rig.charge.first, 1);
+  EXPECT_EQ(rig.charge.every, 600);
+  EXPECT_FALSE(f.otherState->isInFightEffect(rig.charge));
+  EXPECT_EQ(rig.doping.every, 0);
+}
+
+TEST(FightEffect, StatusPointsOfRunningEffectsAreSummedAndZeroSumsLeftOut) {
+  FlagRig rig;
+  rig.doping.points = {{&Status::PP, 30}, {&Status::SP, 20}};
+  rig.charge.points = {{&Status::PP, 10}, {&Status::SP, -20}};
+  Fighter& f = rig.add(rig.screen.player);
+  f.otherState->startFightEffect(rig.doping, 10);
+  EXPECT_EQ(f.otherState->feStatusPointSummary().get(&Status::SP), 20);
+  f.otherState->startFightEffect(rig.charge, 10);
+  const auto sum = f.otherState->feStatusPointSummary();
+  EXPECT_EQ(sum.get(&Status::PP), 40);
+  EXPECT_FALSE(sum.ContainsKey(&Status::SP));
+}
+
+}  // namespace
