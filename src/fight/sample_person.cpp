@@ -35,8 +35,8 @@ std::int32_t SamplePerson::expGetAndLevelUp(double gained, Owner*) {
   if (enemy) return 0;
   exp += gained;
   std::int32_t levels = 0;
-  while (exp >= EXP_PER_LEVEL * level) {
-    exp -= EXP_PER_LEVEL * level;
+  while (exp >= expPerLevel * level) {
+    exp -= expPerLevel * level;
     ++level;
     ++levels;
   }

@@ -1,7 +1,7 @@
 #pragma once
 // SamplePerson: a character made of plain values, for fights that have no player data behind
-// them: the tests, the benchmarks and the demo fights. Its experience counts levels by a fixed
-// amount per level, so that a defeat can level it up.
+// them: the tests, the benchmarks and the demo fights. A level needs expPerLevel x the level in
+// experience, so that a defeat can level it up.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -14,9 +14,6 @@ namespace fight {
 
 class SamplePerson final : public UserPerson {
  public:
-  // Experience per level gained.
-  static constexpr double EXP_PER_LEVEL = 100.0;
-
   SamplePerson(std::string key, const body::BodyType* bodyType, const body::BodySize* bodySize);
 
   std::string_view personKey() const override { return key; }
@@ -54,6 +51,8 @@ class SamplePerson final : public UserPerson {
   std::int32_t level = 1;
   std::optional<std::int32_t> starRank = 1;
   double exp = 0;
+  // Experience a level needs, times the level.
+  double expPerLevel = 100.0;
   std::int32_t badgeApplications = 0;
   // (from, to) of every skill passed on, by owner name.
   std::vector<std::pair<std::string, std::string>> propagated;

@@ -191,6 +191,9 @@ class TServices final : public FighterServices {
 struct FighterRig {
   explicit FighterRig(const FightMode& mode = FightMode::QUEST) : screen(mode) {
     screen.services = &services;
+    screen.playerTeam.teamType = &TeamType::QUEST_PLAYER;
+    screen.enemyTeam.teamType = &TeamType::ZAKO;
+    screen.bossTeam.teamType = &TeamType::BOSS;
     id = manager.registAndGetId(&screen);
     fac = manager[id];
     fight = fac->fight.get();

@@ -1,0 +1,177 @@
+// Death: the winner's pay, the fade that leaves the body invisible, leaving the stage after 100
+// frames (bosses wait for each other), and the other state's friend timer and same-person mark.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fight/dead_state.h"
+#include "fight/owner_conds.h"
+#include "render/render_to_info.h"
+#include "fighter_fixture.h"
+
+namespace {
+
+using namespace fightertest;
+
+bool in(const std::vector<Owner*>& list, const Owner& o) {
+  return std::find(list.begin(), list.end(), &o) != list.end();
+}
+
+void kill(Owner& o) {
+  o.deadState = std::make_unique<DeadState>(&o);
+}
+
+double drawnAlpha(Owner& o) {
+  render::RenderToInfo info;
+  render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(o, info);
+  return info.alpha.value();
+}
+
+TEST(DeadState, WithoutAnAttackerNobodyIsPaidButTheBodyFadesAndLeavesAfter100Frames) {
+  FighterRig rig;
+  rig.screen.enemyTeam.teamType = &TeamType::ZAKO;
+  Fighter& player = rig.add(rig.screen.player);
+  SamplePerson& enemyPerson = rig.person("GOBLIN");
+  Fighter& enemy = rig.add(enemyPerson, rig.screen.enemy, &TeamType::ZAKO);
+  rig.step();
+  kill(enemy);
+  EXPECT_EQ(rig.screen.zakoChanges, 1);
+  std::vector<double> alpha;
+  for (int step = 1; step <= 102; ++step) {
+    rig.step();
+    alpha.push_back(drawnAlpha(enemy));
+    // Counter 100 in the 101st step orders the removal; the order runs in the next step.
+    if (step == 101) {
+      EXPECT_TRUE(in(rig.screen.enemy.stagings, enemy));
+    }
+  }
+  EXPECT_FALSE(in(rig.screen.enemy.stagings, enemy));
+  EXPECT_TRUE(in(rig.screen.enemy.deads, enemy));
+  // The fade starts at counter 5: 1 until then, half way 10 frames in, 0 from 20 frames on and
+  // for as long as the body stays.
+  EXPECT_DOUBLE_EQ(alpha[5], 1.0);
+  EXPECT_NEAR(alpha[15], 0.5, 1e-12);
+  EXPECT_DOUBLE_EQ(alpha[25], 0.0);
+  EXPECT_DOUBLE_EQ(alpha[100], 0.0);
+  EXPECT_EQ(rig.persons.front()->exp, 0);
+  EXPECT_TRUE(rig.screen.sounds.empty());
+  EXPECT_EQ(player.otherState->lastAttacker, nullptr);
+}
+
+TEST(DeadState, AKillByAnAllyPaysNothing) {
+  FighterRig rig;
+  Fighter& a = rig.add(rig.screen.player);
+  Fighter& b = rig.add(rig.screen.player);
+  b.otherState->lastAttacker = &a;
+  kill(b);
+  rig.step(10);
+  EXPECT_EQ(rig.persons[0]->exp, 0);
+  EXPECT_TRUE(rig.persons[1]->propagated.empty());
+}
+
+TEST(DeadState, TheWinnerOfABossIsPaidAtCounter5) {
+  FighterRig rig;
+  rig.screen.world->zakoAnnihilated = true;
+  rig.screen.bossTeam.teamType = &TeamType::BOSS;
+  SamplePerson& hero = rig.person("ARIA");
+  hero.level = 1;
+  hero.expPerLevel = 1;
+  SamplePerson& boss = rig.person("DRAGON");
+  boss.enemy = true;
+  boss.enemyKeyName = "DRAGON_KING";
+  boss.level = 30;
+  Fighter& winner = rig.add(hero, rig.screen.player);
+  Fighter& loser = rig.add(boss, rig.screen.boss, &TeamType::BOSS);
+  loser.otherState->lastAttacker = &winner;
+  kill(loser);
+  rig.step(5);
+  EXPECT_EQ(hero.level, 1);
+  rig.step();
+  EXPECT_GT(hero.level, 1);
+  EXPECT_EQ(rig.screen.sounds, (std::vector<std::string>{"se_level_up"}));
+  EXPECT_EQ(rig.status(winner).updates, 1);
+  EXPECT_EQ(boss.propagated, (std::vector<std::pair<std::string, std::string>>{{"enemy", "player"}}));
+  EXPECT_EQ(rig.screen.bossDefeats, (std::vector<std::string>{"DRAGON_KING"}));
+  EXPECT_EQ(hero.r_overcomeBossLevel, 30);
+}
+
+TEST(DeadState, TwoBossesWaitForEachOtherThenEachLeavesAtAMultipleOf10OfItsCounter) {
+  FighterRig rig;
+  rig.screen.world->zakoAnnihilated = true;
+  rig.screen.bossTeam.teamType = &TeamType::BOSS;
+  rig.screen.bossTeam.deadWaitingUntilAllStagingOwnerIsDead = true;
+  rig.add(rig.screen.player);
+  Fighter& first = rig.add(rig.person("B1"), rig.screen.boss, &TeamType::BOSS);
+  Fighter& second = rig.add(rig.person("B2"), rig.screen.boss, &TeamType::BOSS);
+  kill(first);  // counter 0 in step 1
+  int firstLeft = 0, secondLeft = 0;
+  for (int step = 1; step <= 200; ++step) {
+    if (step == 55) kill(second);  // counter 0 in step 55, 100 in step 155
+    rig.step();
+    if (!firstLeft && !in(rig.screen.boss.stagings, first)) firstLeft = step;
+    if (!secondLeft && !in(rig.screen.boss.stagings, second)) secondLeft = step;
+  }
+  // The second has waited its 100 frames at step 155 (its counter 100): it orders then and is
+  // gone in step 156; the first orders at its next counter that is a multiple of 10 (160, in
+  // step 161) and is gone in step 162.
+  EXPECT_EQ(secondLeft, 156);
+  EXPECT_EQ(firstLeft, 162);
+}
+
+TEST(OtherState, TheFriendLeavesInItsThousandthStepWithoutDying) {
+  FighterRig rig;
+  Fighter& player = rig.add(rig.screen.player);
+  Fighter& friend_ = rig.add(rig.person("FRIEND"), rig.screen.player, &TeamType::QUEST_FRIEND);
+  friend_.otherState->friendFrame = 1000;
+  rig.step(999);
+  EXPECT_TRUE(in(rig.screen.player.stagings, friend_));
+  rig.step();
+  EXPECT_FALSE(in(rig.screen.player.stagings, friend_));
+  EXPECT_TRUE(in(rig.screen.player.deads, friend_));
+  EXPECT_EQ(friend_.deadState, nullptr);
+  rig.step(2000);
+  EXPECT_TRUE(in(rig.screen.player.stagings, player));
+}
+
+TEST(OtherState, FightersOfTheSameCharacterAreMarkedOnlyWithTheSameColouring) {
+  struct Case {
+    const render::FightMaterialType* second;
+    bool marked;
+  };
+  const Case cases[] = {{nullptr, true},
+                        {&render::FightMaterialType::DEFAULT, true},
+                        {&render::FightMaterialType::INV_BLUE, false}};
+  for (const Case& c : cases) {
+    FighterRig rig;
+    Fighter& a = rig.add(rig.person("ARIA"), rig.screen.player);
+    SamplePerson& other = rig.person("ARIA");
+    other.material = c.second;
+    Fighter& b = rig.add(other, rig.screen.enemy, &TeamType::ZAKO);
+    rig.step(30);
+    EXPECT_EQ(a.otherState->samePersonExistsWithPlayer, c.marked);
+    // Enemies are never marked.
+    EXPECT_FALSE(b.otherState->samePersonExistsWithPlayer);
+  }
+}
+
+TEST(OtherState, StepsSinceTheLastGroundAttack) {
+  FighterRig rig;
+  Fighter& f = rig.add(rig.screen.player);
+  rig.step(3);
+  EXPECT_EQ(f.otherState->afterLandSkillFrame, 10002);
+  f.actReset(f, rig.services.aliasOf("A"));
+  rig.step();
+  EXPECT_EQ(f.otherState->afterLandSkillFrame, 0);
+}
+
+TEST(Owners, HpUnderIncludesTheLimitMentalUnderDoesNot) {
+  FighterRig rig;
+  Fighter& f = rig.add(rig.screen.player);
+  rig.status(f).hp = 0;
+  rig.status(f).mp = 0;
+  EXPECT_TRUE(Owners::IS_HP_UNDER(0)(f));
+  EXPECT_FALSE(Owners::IS_MENTAL_UNDER(0)(f));
+  EXPECT_TRUE(Owners::IS_MENTAL_UNDER(0.5)(f));
+}
+
+}  // namespace
