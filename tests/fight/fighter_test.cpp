@@ -1,0 +1,145 @@
+// The fighter: its general action map (boy variants, the air action by badges, the jump-skill
+// mirror), the key state its controller kind makes, and where it stands.
+#include <gtest/gtest.h>
+
+#include "fight/badge_library_key.h"
+#include "fight/fighter_space_state.h"
+#include "fighter_fixture.h"
+
+namespace {
+
+using namespace fightertest;
+
+TEST(Fighter, TheGeneralActionMapRegistersEveryRowInOrderThenTheAirActionAgain) {
+  FighterRig rig;
+  SamplePerson& p = rig.person();
+  Fighter& f = rig.add(p, rig.screen.player);
+  const TMap& plane = rig.planeOf(f);
+  std::vector<std::string> expected;
+  for (const FighterInfo::GeneralRow& row : FighterInfo::generalRows()) {
+    expected.push_back(std::string(row.alias) + "=" + std::string(row.key));
+  }
+  expected.push_back("merge ARIA PLANE");
+  expected.push_back("AIR=AIR");
+  expected.push_back("RUN_AIR=AIR");
+  EXPECT_EQ(plane.log, expected);
+  EXPECT_EQ(FighterInfo::generalRows().size(), 37u);
+  // SPECIAL holds only set skills.
+  const auto& special = static_cast<const TMap&>(*f.fighterInfo()->mapOf(ActionType::SPECIAL));
+  EXPECT_EQ(special.log, (std::vector<std::string>{"merge ARIA SPECIAL"}));
+  EXPECT_EQ(p.badgeApplications, 1);
+  EXPECT_EQ(plane.generalKeyOf("LAND_A"), "");
+  EXPECT_EQ(plane.generalKeyOf("DEAD_AWAY"), "BLOW_OFF");
+  EXPECT_EQ(rig.aliasName(f), "INITIAL");
+  EXPECT_EQ(rig.actionKey(f), "STAND");
+}
+
+TEST(Fighter, ABoyStandsWalksRunsAndAirDashesWithTheBoyVariants) {
+  FighterRig rig;
+  SamplePerson& p = rig.person("FLADE");
+  p.boy = true;
+  Fighter& f = rig.add(p, rig.screen.player);
+  const TMap& plane = rig.planeOf(f);
+  for (const FighterInfo::GeneralRow& row : FighterInfo::generalRows()) {
+    SCOPED_TRACE(row.alias);
+    const std::string_view key = row.boyKey.empty() ? row.key : row.boyKey;
+    if (row.alias == "AIR" || row.alias == "RUN_AIR") continue;
+    EXPECT_EQ(plane.generalKeyOf(std::string(row.alias)), key);
+  }
+  EXPECT_EQ(plane.generalKeyOf("INITIAL"), "STAND_BOY");
+  EXPECT_EQ(plane.generalKeyOf("AIR_DASH"), "AIR_DASH_WING_BOY");
+  EXPECT_EQ(plane.generalKeyOf("AIR_DASH_STOP"), "AIR_DASH_STOP_WING");
+}
+
+TEST(Fighter, TheAirActionFollowsTheTwoBadges) {
+  struct Case {
+    bool screw, wing;
+    const char* key;
+  };
+  for (const Case& c : {Case{false, false, "AIR"}, Case{true, false, "SCREW"}, Case{false, true, "HOVER_WING"},
+                        Case{true, true, "SCREW_TO_HOVER_WING"}}) {
+    SCOPED_TRACE(c.key);
+    FighterRig rig;
+    SamplePerson& p = rig.person();
+    if (c.screw) p.badges.insert(&BadgeLibraryKey::AIR_SCREW);
+    if (c.wing) p.badges.insert(&BadgeLibraryKey::STAY_WING);
+    Fighter& f = rig.add(p, rig.screen.player);
+    EXPECT_EQ(rig.planeOf(f).generalKeyOf("AIR"), c.key);
+    EXPECT_EQ(rig.planeOf(f).generalKeyOf("RUN_AIR"), c.key);
+  }
+}
+
+TEST(Fighter, TheJumpSkillMirrorBadgeMirrorsTheJumpAttacksInBothMaps) {
+  FighterRig rig;
+  SamplePerson& p = rig.person();
+  p.badges.insert(&BadgeLibraryKey::JUMP_SKILL_MIRROR);
+  Fighter& f = rig.add(p, rig.screen.player);
+  const auto tail = [](const std::vector<std::string>& log) {
+    return std::vector<std::string>(log.end() - 2, log.end());
+  };
+  const std::vector<std::string> mirrors{"mirror JUMP_A DJ_A", "mirror JUMP_B DJ_B"};
+  EXPECT_EQ(tail(rig.planeOf(f).log), mirrors);
+  EXPECT_EQ(tail(static_cast<const TMap&>(*f.fighterInfo()->mapOf(ActionType::SPECIAL)).log), mirrors);
+
+  FighterRig without;
+  Fighter& g = without.add(without.person(), without.screen.player);
+  for (const std::string& line : without.planeOf(g).log) EXPECT_EQ(line.rfind("mirror", 0), std::string::npos);
+}
+
+TEST(Fighter, AnActionTheBodysTableLacksIsLeftOut) {
+  FighterRig rig;
+  rig.services.missing = {"KAGAMI", "SCREW"};
+  SamplePerson& p = rig.person();
+  p.badges.insert(&BadgeLibraryKey::AIR_SCREW);
+  Fighter& f = rig.add(p, rig.screen.player);
+  EXPECT_EQ(rig.planeOf(f).generalKeyOf("KAGAMI"), "");
+  // The badge's air action is missing: the general AIR stays.
+  EXPECT_EQ(rig.planeOf(f).generalKeyOf("AIR"), "AIR");
+  EXPECT_FALSE(f.hasAction(rig.services.aliasOf("KAGAMI")));
+}
+
+TEST(Fighter, SettingTheControllerKindMakesAFreshKeyStateSoAHeldKeyIsANewPush) {
+  FighterRig rig;
+  Fighter& f = rig.add(rig.screen.player);
+  EXPECT_EQ(&f.fightControllerType(), &FightControllerType::AUTO);
+  rig.services.hold(f, KeyIndex::A, true);
+  rig.step(3);
+  EXPECT_EQ(f.charge(KeyIndex::A), 3);
+  f.ssetFightControllerType(FightControllerType::VIRTUAL);
+  EXPECT_EQ(f.charge(KeyIndex::A), 0);
+  EXPECT_EQ(f.rest(KeyIndex::A), 9999);
+  rig.step();
+  EXPECT_TRUE(f.pushA());
+  EXPECT_EQ(rig.services.kinds,
+            (std::vector<const FightControllerType*>{&FightControllerType::AUTO, &FightControllerType::VIRTUAL}));
+}
+
+TEST(Fighter, StandsOnItsBodysDefaultHeight) {
+  FighterRig rig;
+  Fighter& f = rig.add(rig.screen.player);
+  f.spaceState->p = arithmetic::Dim3(100, 200, 30);
+  using PK = body::PartsLibrary::Key;
+  const body::BodySize& size = body::BodySize::ARIA_SIZE;
+  const double adj = size.len(PK::LOWER) + size.len(PK::LEG1_L) + size.len(PK::LEG2_L);
+  EXPECT_EQ(f.ggetLandFixedCoord(), arithmetic::Dim3(100, 200, 30 + adj));
+  EXPECT_NE(dynamic_cast<FighterSpaceState*>(f.spaceState.get()), nullptr);
+  // A fighter is its own host.
+  EXPECT_FALSE(f.hasHost());
+  EXPECT_EQ(f.initialHost(), &f);
+}
+
+TEST(Fighter, WalksUnderHeldKeysThroughItsActionsMove) {
+  FighterRig rig;
+  TAction& stand = rig.services.action("STAND");
+  stand.m = Move::move();
+  stand.m->pressMove(1.5);
+  Fighter& f = rig.add(rig.screen.player);
+  rig.step();  // placed at its random spot
+  const double x0 = f.p().x();
+  rig.services.hold(f, KeyIndex::RIGHT, true);
+  rig.step(3);
+  EXPECT_GT(f.p().x(), x0);
+  EXPECT_FALSE(f.isLeft());
+}
+
+}  // namespace
