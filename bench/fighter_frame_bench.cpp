@@ -11,6 +11,10 @@
 // frame shared by twelve), per part request (the requests' share) and per published sprite (the
 // publish's share). A steady frame must not allocate: any allocation fails the benchmark.
 //
+// The fight step of twelve person-backed fighters (no motions): each runs its eighteen children,
+// its action state its transition, switcher and killer states, its flag manager two weapon flags
+// and a no-land flag, under keys held in turn (walking right, then left, every 40 frames).
+//
 // The view lookup of one body part: every view of a sweep (all azimuths and elevations in whole
 // degrees) once, then the same views again; "heap bytes" is what the sweep allocated.
 #include <benchmark/benchmark.h>
@@ -44,6 +48,7 @@
 #include "render/renders.h"
 #include "render/scr_manager_fp.h"
 #include "system/frame_proceeder.h"
+#include "tests/fight/fighter_fixture.h"
 
 namespace {
 
@@ -242,6 +247,53 @@ void BM_TwelveFightersHandover(benchmark::State& state) {
   fighterFrames(state, 10);
 }
 BENCHMARK(BM_TwelveFightersHandover);
+
+void BM_TwelveFighterSteps(benchmark::State& state) {
+  fightertest::FighterRig rig;
+  fightertest::TAction& stand = rig.services.action("STAND");
+  stand.m = fight::Move::move();
+  stand.m->pressMove(1.5);
+  // A pair and a killer that are asked every frame and never hold.
+  stand.sw = fight::Switcher::switcher([](fight::Owner& o) { return o.actionFrame() < 0; }, "HOVER");
+  stand.k = fight::Killer::killer({[](fight::Owner& o) { return o.actionFrame() < 0; }});
+  using fight::Flag;
+  using fight::FlagType;
+  stand.opt = fight::OptionPack::options(
+      {Flag::flag(FlagType::WEAPON_R_DRAW, Flag::always(), Flag::never(), "FLAME_SWORD"),
+       Flag::flag(FlagType::WEAPON_L_DRAW, Flag::always(), Flag::never(), "SMALL_WHIP"),
+       Flag::flag(FlagType::NO_LAND, Flag::always(), Flag::never())});
+  std::vector<fight::Fighter*> fighters;
+  for (int i = 0; i < kFighters; ++i) {
+    fighters.push_back(
+        &rig.add(i % 2 ? rig.screen.enemy : rig.screen.player, &fight::TeamType::QUEST_PLAYER));
+  }
+  long frame = 0;
+  const auto hold = [&] {
+    const bool right = (frame / 40) % 2 == 0;
+    for (fight::Fighter* f : fighters) {
+      rig.services.hold(*f, input::KeyIndex::RIGHT, right);
+      rig.services.hold(*f, input::KeyIndex::LEFT, !right);
+    }
+  };
+  for (; frame < 200; ++frame) {
+    hold();
+    rig.step();
+  }
+  long frames = 0;
+  {
+    bench::AllocationCount count(state);
+    for (auto _ : state) {
+      hold();
+      rig.step();
+      ++frame;
+      ++frames;
+    }
+  }
+  if (frames == 0) return;
+  state.counters["ns/fighter-step"] = benchmark::Counter(
+      static_cast<double>(frames) * kFighters, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TwelveFighterSteps);
 
 // Every view of a sweep: azimuth -180..179, elevation -90..90.
 constexpr int kSweepViews = 360 * 181;

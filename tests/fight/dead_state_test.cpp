@@ -6,8 +6,8 @@
 
 #include "fight/dead_state.h"
 #include "fight/owner_conds.h"
-#include "render/render_to_info.h"
 #include "fighter_fixture.h"
+#include "render/render_to_info.h"
 
 namespace {
 

@@ -115,8 +115,12 @@ struct TMap final : FighterActionMap {
 };
 
 struct TStatus final : FightStatusReads {
-  double changedValueOf(OwnerStatus s) const override { return s == OwnerStatus::HP ? hp : s == OwnerStatus::MP ? mp : sp; }
-  double defaultValueOf(OwnerStatus s) const override { return s == OwnerStatus::HP ? 1000 : s == OwnerStatus::MP ? 100 : sp; }
+  double changedValueOf(OwnerStatus s) const override {
+    return s == OwnerStatus::HP ? hp : s == OwnerStatus::MP ? mp : sp;
+  }
+  double defaultValueOf(OwnerStatus s) const override {
+    return s == OwnerStatus::HP ? 1000 : s == OwnerStatus::MP ? 100 : sp;
+  }
   double formerMental() const override { return mp; }
   std::optional<double> commandChargeOf(const ActionAlias*) const override { return std::nullopt; }
   void updateStatus() override { ++updates; }
@@ -149,9 +153,11 @@ class TServices final : public FighterServices {
   }
   const ActionAlias* aliasOf(std::string_view name) const override {
     auto& a = aliases[std::string(name)];
-    if (!a) a = std::make_unique<TAlias>(std::string(name), name.find("AIR") != std::string_view::npos ||
-                                                                name.starts_with("JUMP") || name.starts_with("DJ"),
-                                         name == "A" || name == "B");
+    if (!a)
+      a = std::make_unique<TAlias>(
+          std::string(name),
+          name.find("AIR") != std::string_view::npos || name.starts_with("JUMP") || name.starts_with("DJ"),
+          name == "A" || name == "B");
     return a.get();
   }
   std::unique_ptr<FighterActionMap> newActionMap() const override {
@@ -164,7 +170,8 @@ class TServices final : public FighterServices {
     statuses[&fighter] = s.get();
     return s;
   }
-  std::shared_ptr<input::Controller> controllerOf(const FightControllerType& type, Owner& fighter) const override {
+  std::shared_ptr<input::Controller> controllerOf(const FightControllerType& type,
+                                                  Owner& fighter) const override {
     kinds.push_back(&type);
     std::array<bool, 7>* pad = &pads[&fighter];
     input::ManualController::CommandCheckFunc checks;
@@ -212,7 +219,9 @@ struct FighterRig {
     ts.stagings.push_back(&f);
     return f;
   }
-  Fighter& add(TeamState& ts, const TeamType* type = &TeamType::QUEST_PLAYER) { return add(person(), ts, type); }
+  Fighter& add(TeamState& ts, const TeamType* type = &TeamType::QUEST_PLAYER) {
+    return add(person(), ts, type);
+  }
   void step(int n = 1) {
     for (int i = 0; i < n; ++i) Tree::TreeRunnerEx::runAndRunChildrenCommon(*fac);
   }

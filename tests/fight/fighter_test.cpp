@@ -56,8 +56,8 @@ TEST(Fighter, TheAirActionFollowsTheTwoBadges) {
     bool screw, wing;
     const char* key;
   };
-  for (const Case& c : {Case{false, false, "AIR"}, Case{true, false, "SCREW"}, Case{false, true, "HOVER_WING"},
-                        Case{true, true, "SCREW_TO_HOVER_WING"}}) {
+  for (const Case& c : {Case{false, false, "AIR"}, Case{true, false, "SCREW"},
+                        Case{false, true, "HOVER_WING"}, Case{true, true, "SCREW_TO_HOVER_WING"}}) {
     SCOPED_TRACE(c.key);
     FighterRig rig;
     SamplePerson& p = rig.person();
@@ -83,7 +83,8 @@ TEST(Fighter, TheJumpSkillMirrorBadgeMirrorsTheJumpAttacksInBothMaps) {
 
   FighterRig without;
   Fighter& g = without.add(without.person(), without.screen.player);
-  for (const std::string& line : without.planeOf(g).log) EXPECT_EQ(line.rfind("mirror", 0), std::string::npos);
+  for (const std::string& line : without.planeOf(g).log)
+    EXPECT_EQ(line.rfind("mirror", 0), std::string::npos);
 }
 
 TEST(Fighter, AnActionTheBodysTableLacksIsLeftOut) {
@@ -110,8 +111,8 @@ TEST(Fighter, SettingTheControllerKindMakesAFreshKeyStateSoAHeldKeyIsANewPush) {
   EXPECT_EQ(f.rest(KeyIndex::A), 9999);
   rig.step();
   EXPECT_TRUE(f.pushA());
-  EXPECT_EQ(rig.services.kinds,
-            (std::vector<const FightControllerType*>{&FightControllerType::AUTO, &FightControllerType::VIRTUAL}));
+  EXPECT_EQ(rig.services.kinds, (std::vector<const FightControllerType*>{&FightControllerType::AUTO,
+                                                                         &FightControllerType::VIRTUAL}));
 }
 
 TEST(Fighter, StandsOnItsBodysDefaultHeight) {

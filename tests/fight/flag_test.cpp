@@ -28,9 +28,7 @@ struct Effect final : FightEffectKind {
 };
 
 struct FlagRig : FighterRig {
-  FlagRig() {
-    FightEffectCatalog::current().members = members;
-  }
+  FlagRig() { FightEffectCatalog::current().members = members; }
   // The flags given to the action INITIAL starts in.
   Fighter& fighterWith(std::initializer_list<std::shared_ptr<const Flag>> flags) {
     services.action("STAND").opt = OptionPack::options(flags);
@@ -115,18 +113,18 @@ TEST(Flag, FightEffectTextsAndTheSkillLevelsDurationRate) {
     std::int32_t dopingFrames;
   };
   const Case cases[] = {
-      {"DOPING,600", 5, 900},  // rate 1.5
-      {"DOPING,600", 1, 600},  {"DOPING,600", 0, 600},  // a level of 1 or below changes nothing
-      {"DOPING,600", 2, 720},  {"DOPING", 5, 0},        {"DOPING,600,1", 5, 0},
-      {"DOPE,600", 5, 0},      {"DOPING,six", 5, 0},
+      {"DOPING,600", 5, 900},                          // rate 1.5
+      {"DOPING,600", 1, 600}, {"DOPING,600", 0, 600},  // a level of 1 or below changes nothing
+      {"DOPING,600", 2, 720}, {"DOPING", 5, 0},       {"DOPING,600,1", 5, 0},
+      {"DOPE,600", 5, 0},     {"DOPING,six", 5, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     FlagRig rig;
     SamplePerson& p = rig.person();
     if (c.level > 0) p.skills = {{"DOPING_SKILL", c.level}};
-    rig.services.action("STAND").opt =
-        OptionPack::options({Flag::flag(FlagType::FIGHT_EFFECT, Flag::atActionFrame(0), Flag::never(), c.text, 1)});
+    rig.services.action("STAND").opt = OptionPack::options(
+        {Flag::flag(FlagType::FIGHT_EFFECT, Flag::atActionFrame(0), Flag::never(), c.text, 1)});
     Fighter& f = rig.add(p, rig.screen.player);
     // The other state runs the effect from the frame the flag started it, once a frame.
     rig.step(1000);

@@ -43,8 +43,8 @@ TEST(Switcher, ExchangesTheActionAtOnceUnderTheSameAliasAndLaterStatesSeeItsFram
 TEST(Switcher, WhenTwoPairsHoldTheSecondDecides) {
   FighterRig rig;
   const OwnerPred always = [](Owner&) { return true; };
-  rig.services.action("STAND").sw = Switcher::switcher(
-      {Switcher::SwitchUnit::switcherUnit(always, "SCREW"), Switcher::SwitchUnit::switcherUnit(always, "HOVER")});
+  rig.services.action("STAND").sw = Switcher::switcher({Switcher::SwitchUnit::switcherUnit(always, "SCREW"),
+                                                        Switcher::SwitchUnit::switcherUnit(always, "HOVER")});
   Fighter& f = rig.add(rig.screen.player);
   rig.step();
   EXPECT_EQ(rig.actionKey(f), "HOVER");
