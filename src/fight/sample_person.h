@@ -27,6 +27,7 @@ class SamplePerson final : public UserPerson {
   const DropItemPack* ggetDownDropItemPack() const override { return nullptr; }
   const DropItemPack* ggetDeadDropItemPack() const override { return nullptr; }
   bool isEnemyPerson() const override { return enemy; }
+  std::int32_t cpuLevel() const override { return cpu; }
   std::string_view enemyKey() const override { return enemyKeyName; }
   void propagateSkill(Owner& from, Owner& to) override;
 
@@ -44,6 +45,7 @@ class SamplePerson final : public UserPerson {
   bool boy = false;
   bool enemy = false;
   std::string enemyKeyName;
+  std::int32_t cpu = 1;
   std::set<const BadgeLibraryKey*> badges;
   // Learned skills by key name.
   std::vector<std::pair<std::string, std::int32_t>> skills;

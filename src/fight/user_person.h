@@ -3,6 +3,7 @@
 // player's party, an enemy of a pack) live with the player's data and the enemies above the fight
 // and implement this; the fight reads a person only through it.
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "fight/equipped_badges.h"
@@ -21,7 +22,10 @@ namespace fight {
 
 class BadgeLibraryKey;
 class DropItemPack;
+class Fight;
+class Fighter;
 class Owner;
+class TeamType;
 
 class UserPerson : public OwnerProvider, public SkillLevelMap, public EquippedBadges {
  public:
@@ -51,6 +55,12 @@ class UserPerson : public OwnerProvider, public SkillLevelMap, public EquippedBa
   virtual std::string_view enemyKey() const { return {}; }
   // Called when fromFighter was defeated by toFighter: an enemy may pass a skill on.
   virtual void propagateSkill(Owner& /*fromFighter*/, Owner& /*toFighter*/) {}
+
+  // The person's fighter for a fight: "player" for an ally, "enemy" for an enemy, starting in
+  // INITIAL, steered by the CPU brain (an enemy of CPU level below 1 by the tutorial walk).
+  virtual std::unique_ptr<Fighter> createOwner(Fight& fight, const TeamType* teamType);
+  // An enemy's CPU level; an ally has none.
+  virtual std::int32_t cpuLevel() const { return 1; }
 
   // The sum of the levels of the bosses this person defeated.
   std::int32_t r_overcomeBossLevel = 0;

@@ -144,3 +144,32 @@ TEST(Fighter, WalksUnderHeldKeysThroughItsActionsMove) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace fightertest;
+
+TEST(UserPerson, MakesItsFighterByItsSide) {
+  struct Case {
+    bool enemy;
+    std::int32_t cpuLevel;
+    const char* name;
+    const FightControllerType* kind;
+  };
+  for (const Case& c : {Case{false, 1, "player", &FightControllerType::AUTO},
+                        Case{true, 3, "enemy", &FightControllerType::AUTO},
+                        Case{true, 0, "enemy", &FightControllerType::TUTORIAL}}) {
+    FighterRig rig;
+    SamplePerson& p = rig.person();
+    p.enemy = c.enemy;
+    p.cpu = c.cpuLevel;
+    const std::unique_ptr<Fighter> f = p.createOwner(*rig.fight, &TeamType::ZAKO);
+    EXPECT_EQ(f->name, c.name);
+    EXPECT_EQ(&f->fightControllerType(), c.kind);
+    EXPECT_EQ(rig.aliasName(*f), "INITIAL");
+    EXPECT_EQ(f->userPerson(), &p);
+    EXPECT_EQ(f->teamType, &TeamType::ZAKO);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#include "fight/user_person.h"
+
+#include "fight/fight.h"
+#include "fight/fight_context.h"
+#include "fight/fighter.h"
+#include "fight/fighter_services.h"
+
+namespace fight {
+
+std::unique_ptr<Fighter> UserPerson::createOwner(Fight& fight, const TeamType* teamType) {
+  const FighterServices* services = fight.context ? fight.context->fighterServices() : nullptr;
+  const ActionAlias* initial = services ? services->aliasOf("INITIAL") : nullptr;
+  const bool enemy = isEnemyPerson();
+  const FightControllerType& kind =
+      enemy && cpuLevel() < 1 ? FightControllerType::TUTORIAL : FightControllerType::AUTO;
+  return std::make_unique<Fighter>(&fight, enemy ? "enemy" : "player", this, initial, kind, teamType);
+}
+
+}  // namespace fight
