@@ -12,7 +12,7 @@ const render::FightMaterialType* SamplePerson::matType() const {
   return material ? material : &render::FightMaterialType::DEFAULT;
 }
 
-std::int32_t SamplePerson::learnedSkillLevel(std::string_view skillKey) const {
+std::int32_t SamplePerson::levelOf(std::string_view skillKey) const {
   for (const auto& [name, lv] : skills)
     if (name == skillKey) return lv;
   return 0;

@@ -21,7 +21,7 @@ class SamplePerson final : public UserPerson {
   const body::BodySize* bodySize() const override { return bodySize_; }
   const render::FightMaterialType* matType() const override;
   bool isBoyAction() const override { return boy; }
-  std::int32_t learnedSkillLevel(std::string_view skillKey) const override;
+  std::int32_t levelOf(std::string_view skillKeyName) const override;
   bool hasBadge(const BadgeLibraryKey& badge) const override { return badges.count(&badge) > 0; }
   void applyBadges() override { ++badgeApplications; }
   const DropItemPack* ggetDownDropItemPack() const override { return nullptr; }

@@ -173,3 +173,26 @@ TEST(UserPerson, MakesItsFighterByItsSide) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace fightertest;
+
+TEST(Fighter, AnswersForItsPersonItselfAndNothingElse) {
+  FighterRig rig;
+  SamplePerson& p = rig.person();
+  p.badges.insert(&BadgeLibraryKey::EXP_BONUS);
+  Fighter& f = rig.add(p, rig.screen.player);
+  EXPECT_EQ(f.asClassOf(core::Class<UserPerson>{}), &p);
+  EXPECT_EQ(f.asClassOf(core::Class<Fighter>{}), &f);
+  EXPECT_EQ(f.asClassOf(core::Class<Owner>{}), &f);
+  EXPECT_EQ(f.asClassOf(core::Class<SamplePerson>{}), nullptr);
+  EXPECT_TRUE(f.hasBadge(BadgeLibraryKey::EXP_BONUS));
+  EXPECT_FALSE(f.hasBadge(BadgeLibraryKey::AIR_SCREW));
+  // Without a motion the body box is a point at its land-fixed position.
+  const CuboidArea box = f.area();
+  EXPECT_EQ(box,
+            CuboidArea(CuboidArea(arithmetic::Dim3::ZERO, arithmetic::Dim3::ZERO), f.ggetLandFixedCoord()));
+}
+
+}  // namespace
