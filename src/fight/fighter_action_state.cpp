@@ -58,7 +58,7 @@ void FighterActionState::resetForAction() {
 
 const Move& FighterActionState::frameMove() {
   scratch_.reset();
-  if (alias_ && owner) alias_->matchMoves(*owner, scratch_);
+  if (alias_ && owner) alias_->matchMove(*owner, scratch_);
   if (action_) scratch_.merge(action_->move());
   return scratch_;
 }
