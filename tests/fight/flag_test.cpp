@@ -160,3 +160,27 @@ TEST(FightEffect, StatusPointsOfRunningEffectsAreSummedAndZeroSumsLeftOut) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace fightertest;
+
+TEST(Flag, NoLandKeepsAFighterInAnAirAliasAboveTheGroundFromTheNextFrame) {
+  FighterRig rig;
+  rig.services.action("AIR").opt =
+      OptionPack::options({Flag::flag(FlagType::NO_LAND, Flag::always(), Flag::never())});
+  Fighter& f = rig.add(rig.screen.player);
+  rig.step();
+  f.actReset(f, rig.services.aliasOf("AIR"));
+  // The space state runs before the flag manager: the first frame still lands on last frame's
+  // switch, every later one is lifted to one above the landing height.
+  std::vector<double> z;
+  for (int i = 0; i < 4; ++i) {
+    rig.step();
+    z.push_back(f.p().z());
+  }
+  EXPECT_EQ(z, (std::vector<double>{0, 1, 1, 1}));
+  EXPECT_TRUE(f.spaceState->isAir());
+}
+
+}  // namespace
