@@ -1,8 +1,6 @@
 #include "fight/dead_state.h"
 
-#include <cmath>
 #include <memory>
-#include <numbers>
 
 #include "fight/facilitator.h"
 #include "fight/facilitator_page.h"
@@ -16,33 +14,12 @@
 #include "fight/team.h"
 #include "fight/team_state.h"
 #include "fight/user_person.h"
-#include "render/render_to_info.h"
 #include "render/se_assets.h"
+#include "render/simple_effector.h"
 
 namespace fight {
 
 namespace {
-
-// The body's alpha from 1 to 0 along a cosine over FADE_FRAMES, then held at 0: the cosine curve
-// itself would swing back to 1, and a dead body must stay invisible while it remains on stage.
-class DeathFade final : public render::EffectorState {
- public:
-  explicit DeathFade(Owner* owner) : owner_(owner) {}
-  void run() override {}
-  bool deadCheck() override { return false; }
-  bool appliable() override { return true; }
-  void affect(render::RenderToInfo& toInfo) override { toInfo.alpha = toInfo.alpha.multiple(alphaAt(frame)); }
-  Tree::FrameProceeder* ggetFrameProceeder() override { return owner_->ggetFight(); }
-
-  static double alphaAt(std::int32_t f) {
-    if (f >= DeadState::FADE_FRAMES) return 0.0;
-    const double t = DeadState::FADE_FRAMES;
-    return 0.5 + 0.5 * std::cos(std::numbers::pi * f / t);
-  }
-
- private:
-  Owner* owner_;
-};
 
 const TeamType* teamTypeOf(const Owner* o) {
   return o && o->team ? o->team->teamType : nullptr;
@@ -105,8 +82,12 @@ void DeadState::sendExp() {
   }
 }
 
+// The body's alpha from 1 to 0 over FADE_FRAMES, then held at 0 for good: a dead body stays
+// invisible while it remains on stage (a cosine tween would swing back to opaque).
 void DeadState::createEffector() {
-  owner->_effectorStates.list().push_back(std::make_shared<DeathFade>(owner));
+  const auto fade = render::SimpleEffector::effector(render::Alpha(1.0), render::Alpha(0.0),
+                                                     &render::CalcurateType::LINEAR_SATURATE, FADE_FRAMES, 0);
+  owner->_effectorStates.list().push_back(fade->createState(owner, owner->ggetFight()));
 }
 
 }  // namespace fight
