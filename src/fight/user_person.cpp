@@ -7,13 +7,13 @@
 
 namespace fight {
 
-std::unique_ptr<Fighter> UserPerson::createOwner(Fight& fight, const TeamType* teamType) {
-  const FighterServices* services = fight.context ? fight.context->fighterServices() : nullptr;
+std::unique_ptr<Owner> UserPerson::createOwner(Fight* fight, const TeamType& teamType) {
+  const FighterServices* services = fight && fight->context ? fight->context->fighterServices() : nullptr;
   const ActionAlias* initial = services ? services->aliasOf("INITIAL") : nullptr;
   const bool enemy = isEnemyPerson();
   const FightControllerType& kind =
       enemy && cpuLevel() < 1 ? FightControllerType::TUTORIAL : FightControllerType::AUTO;
-  return std::make_unique<Fighter>(&fight, enemy ? "enemy" : "player", this, initial, kind, teamType);
+  return std::make_unique<Fighter>(fight, enemy ? "enemy" : "player", this, initial, kind, &teamType);
 }
 
 }  // namespace fight

@@ -23,7 +23,6 @@ namespace fight {
 class BadgeLibraryKey;
 class DropItemPack;
 class Fight;
-class Fighter;
 class Owner;
 class TeamType;
 
@@ -58,7 +57,8 @@ class UserPerson : public OwnerProvider, public SkillLevelMap, public EquippedBa
 
   // The person's fighter for a fight: "player" for an ally, "enemy" for an enemy, starting in
   // INITIAL, steered by the CPU brain (an enemy of CPU level below 1 by the tutorial walk).
-  virtual std::unique_ptr<Fighter> createOwner(Fight& fight, const TeamType* teamType);
+  // (A team's member makes its owner so.)
+  virtual std::unique_ptr<Owner> createOwner(Fight* fight, const TeamType& teamType);
   // An enemy's CPU level; an ally has none.
   virtual std::int32_t cpuLevel() const { return 1; }
 

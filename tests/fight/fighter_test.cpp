@@ -163,7 +163,9 @@ TEST(UserPerson, MakesItsFighterByItsSide) {
     SamplePerson& p = rig.person();
     p.enemy = c.enemy;
     p.cpu = c.cpuLevel;
-    const std::unique_ptr<Fighter> f = p.createOwner(*rig.fight, &TeamType::ZAKO);
+    const std::unique_ptr<Owner> owner = p.createOwner(rig.fight, TeamType::ZAKO);
+    auto* f = dynamic_cast<Fighter*>(owner.get());
+    ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->name, c.name);
     EXPECT_EQ(&f->fightControllerType(), c.kind);
     EXPECT_EQ(rig.aliasName(*f), "INITIAL");
