@@ -7,13 +7,14 @@
 #include "fight/fight_status_pack.h"
 #include "fight/fighter_services.h"
 #include "fight/fighter_space_state.h"
+#include "fight/owner_brain_fight.h"
 #include "fight/user_person.h"
 #include "input/key_state.h"
 
 namespace fight {
 
 Fighter::Fighter(Fight* am, std::string name, UserPerson* provider, const ActionAlias* aliasOfStartAction,
-                 const FightControllerType& fightControllerType, const TeamType* teamType)
+                 const input::FightControllerType& fightControllerType, const TeamType* teamType)
     : Owner(am, std::move(name), provider) {
   buildOwner(aliasOfStartAction);
   ssetFightControllerType(fightControllerType);
@@ -24,11 +25,12 @@ const FighterServices* Fighter::services() const {
   return am && am->context ? am->context->fighterServices() : nullptr;
 }
 
-void Fighter::ssetFightControllerType(const FightControllerType& type) {
+void Fighter::ssetFightControllerType(const input::FightControllerType& type) {
   _fightControllerType = &type;
-  const FighterServices* s = services();
-  std::shared_ptr<input::Controller> controller = s ? s->controllerOf(type, *this) : nullptr;
-  keyState = controller ? std::make_unique<input::KeyState>(this, std::move(controller)) : nullptr;
+  const bool hasControllers = am && am->context && am->context->controllerServices();
+  keyState = hasControllers
+                 ? std::make_unique<input::KeyState>(this, OwnerBrainFight::controllerOf(type, *this))
+                 : nullptr;
 }
 
 UserPerson* Fighter::userPerson() const {

@@ -7,16 +7,18 @@
 // Making one: the owner's construction (info with status pack and action maps, space state at a
 // random spot, the start action, the host and draw keys), then the controller kind, which makes
 // the key state, then the team type. Setting the kind again in a fight makes a fresh controller
-// and key state, so a key held at that moment reads as a new push.
+// and key state, so a key held at that moment reads as a new push. The controllers come from the
+// system object's suppliers; a fight without them (no system object behind it) gives its
+// fighters no key state of their own, and they read as holding nothing unless one is laid over.
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "fight/fight_controller_type.h"
 #include "fight/fighter_action_state.h"
 #include "fight/fighter_info.h"
 #include "fight/owner.h"
 #include "fight/team_type.h"
+#include "input/fight_controller_type.h"
 
 namespace fight {
 
@@ -26,11 +28,11 @@ class UserPerson;
 class Fighter : public Owner {
  public:
   Fighter(Fight* am, std::string name, UserPerson* provider, const ActionAlias* aliasOfStartAction,
-          const FightControllerType& fightControllerType, const TeamType* teamType);
+          const input::FightControllerType& fightControllerType, const TeamType* teamType);
 
   // ------------------------------------------------------------ the fighter's own
-  const FightControllerType& fightControllerType() const { return *_fightControllerType; }
-  void ssetFightControllerType(const FightControllerType& type);
+  const input::FightControllerType& fightControllerType() const { return *_fightControllerType; }
+  void ssetFightControllerType(const input::FightControllerType& type);
   UserPerson* userPerson() const;
   FighterInfo* fighterInfo() const { return static_cast<FighterInfo*>(ownerInfo.get()); }
   FighterActionState* fighterActionState() const {
@@ -74,7 +76,7 @@ class Fighter : public Owner {
   const TeamType* teamType = nullptr;
 
  private:
-  const FightControllerType* _fightControllerType = &FightControllerType::AUTO;
+  const input::FightControllerType* _fightControllerType = &input::FightControllerType::AUTO;
 };
 
 }  // namespace fight

@@ -1,8 +1,8 @@
 #pragma once
 // FighterServices: what a fighter takes from the subsystems beside and above the fight, handed
 // to it by its fight's context (FightContext::fighterServices), which the boot or a test wires:
-// the action tables of its body, the alias map, empty action maps to build its own in, its
-// in-fight status pack, and the controller of a controller kind.
+// the action tables of its body, the alias map, empty action maps to build its own in, and its
+// in-fight status pack.
 #include <memory>
 #include <string_view>
 
@@ -12,14 +12,11 @@ namespace body {
 class BodyType;
 class BodySize;
 }  // namespace body
-namespace input {
-class Controller;
-}
 
 namespace fight {
 
 class FightAction;
-class FightControllerType;
+class FightStatusReads;
 class FighterActionMap;
 class Owner;
 class UserPerson;
@@ -31,9 +28,9 @@ class FighterServices : public ActionAliasLookup {
   virtual const FightAction* act(const body::BodyType* bodyType, const body::BodySize* bodySize,
                                  std::string_view key) const = 0;
   virtual std::unique_ptr<FighterActionMap> newActionMap() const = 0;
-  // The controller of that kind for the fighter.
-  virtual std::shared_ptr<input::Controller> controllerOf(const FightControllerType& type,
-                                                          Owner& fighter) const = 0;
+  // The fighter's in-fight status pack (null where the fight keeps none).
+  virtual std::unique_ptr<FightStatusReads> createStatusPack(Owner& fighter, UserPerson* person,
+                                                             bool showHpGauge) const = 0;
 };
 
 }  // namespace fight

@@ -11,8 +11,8 @@ std::unique_ptr<Owner> UserPerson::createOwner(Fight* fight, const TeamType& tea
   const FighterServices* services = fight && fight->context ? fight->context->fighterServices() : nullptr;
   const ActionAlias* initial = services ? services->aliasOf("INITIAL") : nullptr;
   const bool enemy = isEnemyPerson();
-  const FightControllerType& kind =
-      enemy && cpuLevel() < 1 ? FightControllerType::TUTORIAL : FightControllerType::AUTO;
+  const input::FightControllerType& kind =
+      enemy && cpuLevel() < 1 ? input::FightControllerType::TUTORIAL : input::FightControllerType::AUTO;
   return std::make_unique<Fighter>(fight, enemy ? "enemy" : "player", this, initial, kind, &teamType);
 }
 

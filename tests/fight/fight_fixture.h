@@ -290,7 +290,7 @@ class TestScreen final : public FightContext, public FacilitatorPage {
     gaugeUpdates.push_back({&owner, changes});
   }
   std::vector<std::pair<Owner*, CommandGaugeChanges>> gaugeUpdates;
-  FighterServices* fighterServices() override { return services; }
+  FighterServices* fighterServices() override { return fighterTables; }
   void playSe(std::string_view key) override { sounds.emplace_back(key); }
   void countBossDefeat(std::string_view enemyKey) override { bossDefeats.emplace_back(enemyKey); }
   void zakoChanged() override { ++zakoChanges; }
@@ -308,7 +308,7 @@ class TestScreen final : public FightContext, public FacilitatorPage {
   std::map<std::string, const sys::Graphic*, std::less<>> graphics;
   const input::ControllerServices* services = nullptr;
   // What fighters of this fight take from the tables above the fight (none by default).
-  FighterServices* services = nullptr;
+  FighterServices* fighterTables = nullptr;
   std::vector<std::string> sounds, bossDefeats;
   int zakoChanges = 0;
 };

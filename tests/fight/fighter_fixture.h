@@ -1,8 +1,8 @@
 #pragma once
 // Fighters for tests: a small action table (actions with a transition, move, switcher, killer and
 // option flags, no motion), aliases by name, action maps that record what was registered, a
-// status pack of plain values, and controllers read from a pad the test holds keys on; over the
-// small fight of fight_fixture.h.
+// status pack of plain values, and keys the test holds on a key state laid over each fighter;
+// over the small fight of fight_fixture.h, which has no controller suppliers.
 #include <array>
 #include <map>
 #include <memory>
@@ -12,7 +12,6 @@
 
 #include "body/body_size.h"
 #include "fight/fight_action.h"
-#include "fight/fight_controller_type.h"
 #include "fight/fight_status_reads.h"
 #include "fight/fighter.h"
 #include "fight/fighter_action_map.h"
@@ -24,9 +23,7 @@
 #include "fight/switcher.h"
 #include "fight/trans.h"
 #include "fight_fixture.h"
-#include "input/controller.h"
-#include "input/controller_supplier.h"
-#include "input/manual_controller.h"
+#include "input/fight_controller_type.h"
 
 namespace fightertest {
 
@@ -129,15 +126,6 @@ struct TStatus final : FightStatusReads {
   int updates = 0;
 };
 
-class Supplier final : public input::ControllerSupplier {
- public:
-  core::ConcurrentList<std::shared_ptr<input::Controller>>& controllers() override { return list_; }
-  bool prepared(const input::ControlledFight*) override { return true; }
-
- private:
-  core::ConcurrentList<std::shared_ptr<input::Controller>> list_;
-};
-
 // The table every test body type shares; an action of any key exists once asked for, except the
 // keys listed in `missing`.
 class TServices final : public FighterServices {
@@ -170,34 +158,20 @@ class TServices final : public FighterServices {
     statuses[&fighter] = s.get();
     return s;
   }
-  std::shared_ptr<input::Controller> controllerOf(const FightControllerType& type,
-                                                  Owner& fighter) const override {
-    kinds.push_back(&type);
-    std::array<bool, 7>* pad = &pads[&fighter];
-    input::ManualController::CommandCheckFunc checks;
-    for (const input::Controller::Key* k : input::Controller::Key::values()) {
-      const auto i = static_cast<std::size_t>(k->key2int);
-      checks.set(k, [pad, i] { return (*pad)[i]; });
-    }
-    return std::make_shared<input::ManualController>(&supplier, std::move(checks));
-  }
-
-  void hold(Owner& fighter, KeyIndex key, bool held) { pads[&fighter][static_cast<std::size_t>(key)] = held; }
+  void hold(Owner& fighter, KeyIndex key, bool held) { keys[&fighter].hold(key, held); }
 
   mutable std::map<std::string, std::unique_ptr<TAction>> actions;
   mutable std::map<std::string, std::unique_ptr<TAlias>> aliases;
   mutable std::vector<TMap*> maps;
   mutable std::map<const Owner*, TStatus*> statuses;
-  mutable std::map<const Owner*, std::array<bool, 7>> pads;
-  mutable std::vector<const FightControllerType*> kinds;
+  std::map<const Owner*, fighttest::ScriptedKeys> keys;
   std::set<std::string> missing;
-  mutable Supplier supplier;
 };
 
 // A fight whose fighters are sample persons over the test table.
 struct FighterRig {
   explicit FighterRig(const FightMode& mode = FightMode::QUEST) : screen(mode) {
-    screen.services = &services;
+    screen.fighterTables = &services;
     screen.playerTeam.teamType = &TeamType::QUEST_PLAYER;
     screen.enemyTeam.teamType = &TeamType::ZAKO;
     screen.bossTeam.teamType = &TeamType::BOSS;
@@ -211,12 +185,13 @@ struct FighterRig {
   }
   // A fighter of the person, on stage in the team state.
   Fighter& add(SamplePerson& p, TeamState& ts, const TeamType* type = &TeamType::QUEST_PLAYER,
-               const FightControllerType& kind = FightControllerType::AUTO) {
+               const input::FightControllerType& kind = input::FightControllerType::AUTO) {
     fighters.push_back(std::make_unique<Fighter>(fight, &ts == &screen.player ? "player" : "enemy", &p,
                                                  services.aliasOf("INITIAL"), kind, type));
     Fighter& f = *fighters.back();
     f.team = ts.team;
     ts.stagings.push_back(&f);
+    f.ssetInterceptedKeyState(&services.keys[&f]);
     return f;
   }
   Fighter& add(TeamState& ts, const TeamType* type = &TeamType::QUEST_PLAYER) {

@@ -5,6 +5,11 @@
 #include "fight/badge_library_key.h"
 #include "fight/fighter_space_state.h"
 #include "fighter_fixture.h"
+#include "input/cpu_brain_controller.h"
+#include "input/cpu_brain_controller_supplier.h"
+#include "input/destination_controller.h"
+#include "input/key_state.h"
+#include "input/legacy_log.h"
 
 namespace {
 
@@ -100,19 +105,42 @@ TEST(Fighter, AnActionTheBodysTableLacksIsLeftOut) {
 }
 
 TEST(Fighter, SettingTheControllerKindMakesAFreshKeyStateSoAHeldKeyIsANewPush) {
+  input::CpuBrainControllerSupplier cpu;
+  input::DestinationControllerSupplier destination;
+  input::LegacyLog log;
+  input::ControllerServices controllers;
+  controllers.cpuBrainControllerSupplier = &cpu;
+  controllers.destinationControllerSupplier = &destination;
+  controllers.legacyCpuBrainLog = &log;
+  FighterRig rig;
+  rig.screen.services = &controllers;
+  Fighter& f = rig.add(rig.screen.player);
+  f.ssetInterceptedKeyState(nullptr);
+  EXPECT_EQ(&f.fightControllerType(), &input::FightControllerType::AUTO);
+  EXPECT_NE(
+      dynamic_cast<input::CpuBrainController*>(static_cast<input::KeyState&>(*f.keyState).controller.get()),
+      nullptr);
+  // The tutorial walk heads for x 5600: from the fighter's spot it holds RIGHT.
+  f.ssetFightControllerType(input::FightControllerType::TUTORIAL);
+  EXPECT_EQ(f.charge(KeyIndex::RIGHT), 0);
+  EXPECT_EQ(f.rest(KeyIndex::RIGHT), 9999);
+  rig.step(3);
+  EXPECT_EQ(f.charge(KeyIndex::RIGHT), 3);
+  f.ssetFightControllerType(input::FightControllerType::TUTORIAL);
+  EXPECT_EQ(f.charge(KeyIndex::RIGHT), 0);
+  rig.step();
+  EXPECT_EQ(f.charge(KeyIndex::RIGHT), 1);
+  EXPECT_EQ(&f.fightControllerType(), &input::FightControllerType::TUTORIAL);
+}
+
+TEST(Fighter, WithoutTheSystemsControllersAFighterHoldsNothingOfItsOwn) {
   FighterRig rig;
   Fighter& f = rig.add(rig.screen.player);
-  EXPECT_EQ(&f.fightControllerType(), &FightControllerType::AUTO);
-  rig.services.hold(f, KeyIndex::A, true);
-  rig.step(3);
-  EXPECT_EQ(f.charge(KeyIndex::A), 3);
-  f.ssetFightControllerType(FightControllerType::VIRTUAL);
+  EXPECT_EQ(f.keyState, nullptr);
+  f.ssetInterceptedKeyState(nullptr);
+  rig.step(2);
   EXPECT_EQ(f.charge(KeyIndex::A), 0);
   EXPECT_EQ(f.rest(KeyIndex::A), 9999);
-  rig.step();
-  EXPECT_TRUE(f.pushA());
-  EXPECT_EQ(rig.services.kinds, (std::vector<const FightControllerType*>{&FightControllerType::AUTO,
-                                                                         &FightControllerType::VIRTUAL}));
 }
 
 TEST(Fighter, StandsOnItsBodysDefaultHeight) {
@@ -154,11 +182,11 @@ TEST(UserPerson, MakesItsFighterByItsSide) {
     bool enemy;
     std::int32_t cpuLevel;
     const char* name;
-    const FightControllerType* kind;
+    const input::FightControllerType* kind;
   };
-  for (const Case& c : {Case{false, 1, "player", &FightControllerType::AUTO},
-                        Case{true, 3, "enemy", &FightControllerType::AUTO},
-                        Case{true, 0, "enemy", &FightControllerType::TUTORIAL}}) {
+  for (const Case& c : {Case{false, 1, "player", &input::FightControllerType::AUTO},
+                        Case{true, 3, "enemy", &input::FightControllerType::AUTO},
+                        Case{true, 0, "enemy", &input::FightControllerType::TUTORIAL}}) {
     FighterRig rig;
     SamplePerson& p = rig.person();
     p.enemy = c.enemy;
