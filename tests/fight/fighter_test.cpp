@@ -226,3 +226,24 @@ TEST(Fighter, AnswersForItsPersonItselfAndNothingElse) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace fightertest;
+
+TEST(FighterActionState, TheMashCounterGainsAFramePlusHalfAFrameForEachKeyPushed) {
+  FighterRig rig;
+  Fighter& f = rig.add(rig.screen.player);
+  rig.step();
+  rig.services.hold(f, KeyIndex::A, true);
+  rig.services.hold(f, KeyIndex::UP, true);
+  rig.step();  // A and UP go down
+  rig.step();  // still held: no new push
+  rig.step();
+  // Advanced after each of the first three steps: 1, then 1 + 0.5 + 0.5, then 1.
+  EXPECT_FLOAT_EQ(f.actionState->rebagachableFrame, 4.0f);
+  f.actReset(f, rig.services.aliasOf("STAND"));
+  EXPECT_FLOAT_EQ(f.actionState->rebagachableFrame, 0.0f);
+}
+
+}  // namespace
