@@ -16,7 +16,6 @@ class BodySize;
 namespace fight {
 
 class FightAction;
-class FightStatusReads;
 class FighterActionMap;
 class Owner;
 class UserPerson;
@@ -28,9 +27,6 @@ class FighterServices : public ActionAliasLookup {
   virtual const FightAction* act(const body::BodyType* bodyType, const body::BodySize* bodySize,
                                  std::string_view key) const = 0;
   virtual std::unique_ptr<FighterActionMap> newActionMap() const = 0;
-  // The fighter's in-fight status pack (null where the fight keeps none).
-  virtual std::unique_ptr<FightStatusReads> createStatusPack(Owner& fighter, UserPerson* person,
-                                                             bool showHpGauge) const = 0;
 };
 
 }  // namespace fight

@@ -83,13 +83,15 @@ TEST(DeadState, TheWinnerOfABossIsPaidAtCounter5) {
   Fighter& winner = rig.add(hero, rig.screen.player);
   Fighter& loser = rig.add(boss, rig.screen.boss, &TeamType::BOSS);
   loser.otherState->lastAttacker = &winner;
+  const double hpMaxBefore = winner.hpMax();
   kill(loser);
   rig.step(5);
   EXPECT_EQ(hero.level, 1);
   rig.step();
   EXPECT_GT(hero.level, 1);
   EXPECT_EQ(rig.screen.sounds, (std::vector<std::string>{"se_level_up"}));
-  EXPECT_EQ(rig.status(winner).updates, 1);
+  // The winner's statuses follow its new level.
+  EXPECT_GT(winner.hpMax(), hpMaxBefore);
   EXPECT_EQ(boss.propagated, (std::vector<std::pair<std::string, std::string>>{{"enemy", "player"}}));
   EXPECT_EQ(rig.screen.bossDefeats, (std::vector<std::string>{"DRAGON_KING"}));
   EXPECT_EQ(hero.r_overcomeBossLevel, 30);
@@ -167,8 +169,8 @@ TEST(OtherState, StepsSinceTheLastGroundAttack) {
 TEST(Owners, HpUnderIncludesTheLimitMentalUnderDoesNot) {
   FighterRig rig;
   Fighter& f = rig.add(rig.screen.player);
-  rig.status(f).hp = 0;
-  rig.status(f).mp = 0;
+  f.fightStatusPack->unitOf(Status::HP)->changedValue = 0;
+  f.fightStatusPack->unitOf(Status::MP)->changedValue = 0;
   EXPECT_TRUE(Owners::IS_HP_UNDER(0)(f));
   EXPECT_FALSE(Owners::IS_MENTAL_UNDER(0)(f));
   EXPECT_TRUE(Owners::IS_MENTAL_UNDER(0.5)(f));

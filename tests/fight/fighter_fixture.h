@@ -1,8 +1,8 @@
 #pragma once
 // Fighters for tests: a small action table (actions with a transition, move, switcher, killer and
-// option flags, no motion), aliases by name, action maps that record what was registered, a
-// status pack of plain values, and keys the test holds on a key state laid over each fighter;
-// over the small fight of fight_fixture.h, which has no controller suppliers.
+// option flags, no motion), aliases by name, action maps that record what was registered, and keys the test
+// holds on a key state laid over each fighter; over the small fight of fight_fixture.h, which has no
+// controller suppliers.
 #include <array>
 #include <map>
 #include <memory>
@@ -12,7 +12,7 @@
 
 #include "body/body_size.h"
 #include "fight/fight_action.h"
-#include "fight/fight_status_reads.h"
+#include "fight/fight_status_pack.h"
 #include "fight/fighter.h"
 #include "fight/fighter_action_map.h"
 #include "fight/fighter_services.h"
@@ -111,21 +111,6 @@ struct TMap final : FighterActionMap {
   std::vector<std::string> log;
 };
 
-struct TStatus final : FightStatusReads {
-  double changedValueOf(OwnerStatus s) const override {
-    return s == OwnerStatus::HP ? hp : s == OwnerStatus::MP ? mp : sp;
-  }
-  double defaultValueOf(OwnerStatus s) const override {
-    return s == OwnerStatus::HP ? 1000 : s == OwnerStatus::MP ? 100 : sp;
-  }
-  double formerMental() const override { return mp; }
-  std::optional<double> commandChargeOf(const ActionAlias*) const override { return std::nullopt; }
-  void updateStatus() override { ++updates; }
-  Tree::TreeRunner* asRunner() override { return nullptr; }
-  double hp = 1000, mp = 100, sp = 100;
-  int updates = 0;
-};
-
 // The table every test body type shares; an action of any key exists once asked for, except the
 // keys listed in `missing`.
 class TServices final : public FighterServices {
@@ -153,17 +138,11 @@ class TServices final : public FighterServices {
     maps.push_back(m.get());
     return m;
   }
-  std::unique_ptr<FightStatusReads> createStatusPack(Owner& fighter, UserPerson*, bool) const override {
-    auto s = std::make_unique<TStatus>();
-    statuses[&fighter] = s.get();
-    return s;
-  }
   void hold(Owner& fighter, KeyIndex key, bool held) { keys[&fighter].hold(key, held); }
 
   mutable std::map<std::string, std::unique_ptr<TAction>> actions;
   mutable std::map<std::string, std::unique_ptr<TAlias>> aliases;
   mutable std::vector<TMap*> maps;
-  mutable std::map<const Owner*, TStatus*> statuses;
   std::map<const Owner*, fighttest::ScriptedKeys> keys;
   std::set<std::string> missing;
 };
@@ -201,7 +180,6 @@ struct FighterRig {
     for (int i = 0; i < n; ++i) Tree::TreeRunnerEx::runAndRunChildrenCommon(*fac);
   }
   TMap& planeOf(Fighter& f) { return static_cast<TMap&>(*f.fighterInfo()->mapOf(ActionType::PLANE)); }
-  TStatus& status(Fighter& f) { return *services.statuses.at(&f); }
   std::string actionKey(Fighter& f) {
     return f.fighterAction() ? std::string(f.fighterAction()->keyName()) : std::string();
   }

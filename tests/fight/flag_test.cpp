@@ -2,7 +2,7 @@
 // the text of a fight-effect flag.
 #include <gtest/gtest.h>
 
-#include "fight/fight_effect_kind.h"
+#include "fight/fight_effect.h"
 #include "fight/flag_manager.h"
 #include "fight/other_state.h"
 #include "fighter_fixture.h"
@@ -11,33 +11,17 @@ namespace {
 
 using namespace fightertest;
 
-// A fight effect that counts its procedures.
-struct Effect final : FightEffectKind {
-  Effect(std::string n, int ord, std::string skill) : n(std::move(n)), ord(ord), skill(std::move(skill)) {}
-  std::string_view name() const override { return n; }
-  std::int32_t ordinal() const override { return ord; }
-  void fightEffectFirstFrame(Owner&) const override { ++first; }
-  void fightEffectEveryFrame(Owner&) const override { ++every; }
-  std::span<const StatusPoints> statusUpPoints() const override { return points; }
-  std::string_view skillKeyForSkillLvRef() const override { return skill; }
-  std::string n;
-  int ord;
-  std::string skill;
-  std::vector<StatusPoints> points;
-  mutable int first = 0, every = 0;
-};
-
 struct FlagRig : FighterRig {
-  FlagRig() { FightEffectCatalog::current().members = members; }
   // The flags given to the action INITIAL starts in.
   Fighter& fighterWith(std::initializer_list<std::shared_ptr<const Flag>> flags) {
     services.action("STAND").opt = OptionPack::options(flags);
     return add(screen.player);
   }
-  Effect doping{"DOPING", 0, "DOPING_SKILL"};
-  Effect charge{"MASCLE_CHARGE", 1, "CHARGE_SKILL"};
-  std::array<const FightEffectKind*, 2> members{&doping, &charge};
 };
+
+std::int32_t framesOf(const Fighter& f, const FightEffect& e) {
+  return f.otherState->fightEffectFrame[static_cast<std::size_t>(e.ordinal())];
+}
 
 // Whether the switch was on after each of n steps.
 template <class Read>
@@ -109,7 +93,7 @@ TEST(Flag, ARaisedLandingHeightShowsWingsWithoutAWingFlag) {
 TEST(Flag, FightEffectTextsAndTheSkillLevelsDurationRate) {
   struct Case {
     const char* text;
-    std::int32_t level;  // of DOPING_SKILL; 0: not learned
+    std::int32_t level;  // of the DOPING skill; 0: not learned
     std::int32_t dopingFrames;
   };
   const Case cases[] = {
@@ -122,41 +106,22 @@ TEST(Flag, FightEffectTextsAndTheSkillLevelsDurationRate) {
     SCOPED_TRACE(c.text);
     FlagRig rig;
     SamplePerson& p = rig.person();
-    if (c.level > 0) p.skills = {{"DOPING_SKILL", c.level}};
+    if (c.level > 0) p.skills = {{"DOPING", c.level}};
     rig.services.action("STAND").opt = OptionPack::options(
         {Flag::flag(FlagType::FIGHT_EFFECT, Flag::atActionFrame(0), Flag::never(), c.text, 1)});
     Fighter& f = rig.add(p, rig.screen.player);
-    // The other state runs the effect from the frame the flag started it, once a frame.
-    rig.step(1000);
-    EXPECT_EQ(rig.doping.every, c.dopingFrames);
-    EXPECT_EQ(rig.doping.first, c.dopingFrames > 0 ? 1 : 0);
-    EXPECT_FALSE(f.otherState->isInFightEffect(rig.doping));
-    EXPECT_EQ(rig.charge.every, 0);
+    rig.step();
+    // The flag starts the effect in the flag manager's step; the other state, which steps after
+    // it, has already run the effect's first frame.
+    EXPECT_EQ(framesOf(f, FightEffect::DOPING), c.dopingFrames > 0 ? c.dopingFrames - 1 : 0);
+    EXPECT_EQ(f.isInFightEffect(FightEffect::DOPING), c.dopingFrames > 0);
+    EXPECT_EQ(framesOf(f, FightEffect::MASCLE_CHARGE), 0);
+    if (c.dopingFrames > 0) {
+      rig.step(c.dopingFrames - 1);
+      EXPECT_EQ(framesOf(f, FightEffect::DOPING), 0);
+      EXPECT_FALSE(f.isInFightEffect(FightEffect::DOPING));
+    }
   }
-}
-
-TEST(FightEffect, StartedFor600FramesRunsItsFirstFrameOnceAndEveryFrame600Times) {
-  FlagRig rig;
-  Fighter& f = rig.add(rig.screen.player);
-  f.otherState->startFightEffect(rig.charge, 600);
-  rig.step(700);
-  EXPECT_EQ(rig.charge.first, 1);
-  EXPECT_EQ(rig.charge.every, 600);
-  EXPECT_FALSE(f.otherState->isInFightEffect(rig.charge));
-  EXPECT_EQ(rig.doping.every, 0);
-}
-
-TEST(FightEffect, StatusPointsOfRunningEffectsAreSummedAndZeroSumsLeftOut) {
-  FlagRig rig;
-  rig.doping.points = {{&Status::PP, 30}, {&Status::SP, 20}};
-  rig.charge.points = {{&Status::PP, 10}, {&Status::SP, -20}};
-  Fighter& f = rig.add(rig.screen.player);
-  f.otherState->startFightEffect(rig.doping, 10);
-  EXPECT_EQ(f.otherState->feStatusPointSummary().get(&Status::SP), 20);
-  f.otherState->startFightEffect(rig.charge, 10);
-  const auto sum = f.otherState->feStatusPointSummary();
-  EXPECT_EQ(sum.get(&Status::PP), 40);
-  EXPECT_FALSE(sum.ContainsKey(&Status::SP));
 }
 
 }  // namespace
