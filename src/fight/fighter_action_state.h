@@ -56,7 +56,7 @@ class FighterActionState final : public OwnerActionState {
   const FightAction* action() const override { return action_; }
   body::PoseArea motionArea(bool xrev) const override;
   const ActionWithAas* candidate() const { return candidate_; }
-  std::string_view skillKeyName() const;
+  std::string_view skillKeyName() const override;
   SwitcherState& switcherState() { return switcherState_; }
   KillerState& killerState() { return killerState_; }
   // Null while the action has no motion.
