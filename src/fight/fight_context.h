@@ -79,8 +79,6 @@ class FightContext {
   // What the fighters of the fight take from the action tables, statuses and controllers; null
   // where nothing provides them (fights of owners that are no fighters).
   virtual FighterServices* fighterServices() { return nullptr; }
-  // Plays a sound effect of the catalogue by its key; nothing when the catalogue lacks it.
-  virtual void playSe(std::string_view /*seKey*/) {}
   // Counts one defeat of the boss enemy on the course being fought, in the player's own record.
   virtual void countBossDefeat(std::string_view /*enemyKey*/) {}
 };
