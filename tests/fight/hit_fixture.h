@@ -194,6 +194,9 @@ struct HitRig {
     Bod& o = *owners.back();
     o.team = ts.team;
     ts.stagings.push_back(&o);
+    // The owners stand as if they had been on stage before: a spot the tests make before the
+    // first step must not die of the owner's first action change.
+    if (o.flagManager) o.flagManager->formerActionAlias = o.actionAlias();
     return o;
   }
   void step(int n = 1) {
