@@ -239,6 +239,7 @@ struct EndRecorder final : FightEventManager {
     request->setEventManagerRecursive(this);
     requests.list().push_back(std::move(request));
   }
+  void registRequests(std::shared_ptr<EventRequest> request) override { regist(std::move(request)); }
   std::vector<const WinOrLose*> ends;
   std::vector<const Owner*> reached;
   std::vector<Owner*> arrivals;
@@ -296,7 +297,7 @@ class TestScreen final : public FightContext, public FacilitatorPage {
   EndRecorder* events = nullptr;
   TestWorld* world = nullptr;
   Team playerTeam{1}, enemyTeam{2}, bossTeam{2};
-  TeamState player{nullptr, &playerTeam}, enemy{nullptr, &enemyTeam}, boss{nullptr, &bossTeam};
+  TeamState player{&playerTeam, nullptr}, enemy{&enemyTeam, nullptr}, boss{&bossTeam, nullptr};
   bool playerHasBadge = false;
   int bossForgotten = 0;
   EventControllerSuppliers* suppliers = nullptr;
