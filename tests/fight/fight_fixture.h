@@ -291,6 +291,10 @@ class TestScreen final : public FightContext, public FacilitatorPage {
     gaugeUpdates.push_back({&owner, changes});
   }
   std::vector<std::pair<Owner*, CommandGaugeChanges>> gaugeUpdates;
+  void playBgm(const render::BgmLibraryKey& key, double volumeRate, double fadeSpeedRate) override {
+    bgms.push_back({&key, volumeRate, fadeSpeedRate});
+  }
+  void ssetZakoChanged() override { ++zakoChanges; }
 
   const FightMode* mode;
   plat::Random rng{7};
@@ -304,6 +308,12 @@ class TestScreen final : public FightContext, public FacilitatorPage {
   // The interface graphics the fight may ask for, by name.
   std::map<std::string, const sys::Graphic*, std::less<>> graphics;
   const input::ControllerServices* services = nullptr;
+  struct Bgm {
+    const render::BgmLibraryKey* key;
+    double volumeRate, fadeSpeedRate;
+  };
+  std::vector<Bgm> bgms;
+  int zakoChanges = 0;
 };
 
 // A facilitator over a TestScreen, with owners that live as long as it.
