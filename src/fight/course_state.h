@@ -66,8 +66,12 @@ class CourseWorldState final : public WorldState {
 
   std::span<TeamState* const> playerTeamStates() override { return playerState->playerTeamStates(); }
   std::span<TeamState* const> fighterTeamStates() override;
-  std::span<TeamState* const> currentZakoTeamStates() override { return courseState->getCurrentZakoTeamStates(); }
-  std::span<TeamState* const> currentBossTeamStates() override { return courseState->getCurrentBossTeamStates(); }
+  std::span<TeamState* const> currentZakoTeamStates() override {
+    return courseState->getCurrentZakoTeamStates();
+  }
+  std::span<TeamState* const> currentBossTeamStates() override {
+    return courseState->getCurrentBossTeamStates();
+  }
   arithmetic::Dim3 stageSize() const override { return courseState->stageSize(); }
   FieldItemStates* fieldItemStates() override { return courseState->fieldItemStates(); }
   std::array<double, 2> xRealm() const override { return courseState->xRealm(); }

@@ -70,7 +70,8 @@ void prepareFreeBattle(Facilitator& facilitator, FightModeServices& services, st
 void prepareChallenge(Facilitator& facilitator, FightModeServices& services, std::string_view,
                       const FightFriend*) {
   TeamStates states;
-  states.push_back(TeamState::of(TeamProviderEx::createTeam(services.challengeModeUpsUnit(), facilitator.fight.get())));
+  states.push_back(
+      TeamState::of(TeamProviderEx::createTeam(services.challengeModeUpsUnit(), facilitator.fight.get())));
   buildWorld(facilitator, services, FightMode::CHALLENGE_MODE_COURSE, std::move(states));
 }
 

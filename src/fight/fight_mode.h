@@ -27,8 +27,8 @@ void prepareTutorialDemo(Facilitator& facilitator, FightModeServices& services, 
                          const FightFriend* friend_);
 }  // namespace fight_mode_detail
 
-#define VOP_FIGHT_MODE_MEMBERS(X)                                                      \
-  X(QUEST, &WinOrLose::EXIT, &fight_mode_detail::prepareQuest)                         \
+#define VOP_FIGHT_MODE_MEMBERS(X)                                                     \
+  X(QUEST, &WinOrLose::EXIT, &fight_mode_detail::prepareQuest)                        \
   X(FREE_BATTLE, &WinOrLose::FREE_BATTLE_EXIT, &fight_mode_detail::prepareFreeBattle) \
   X(CHALLENGE_MODE, &WinOrLose::CHALLENGE_END, &fight_mode_detail::prepareChallenge)  \
   X(TUTORIAL_DEMO, &WinOrLose::TUTORIAL_DEMO_END, &fight_mode_detail::prepareTutorialDemo)
@@ -36,8 +36,8 @@ void prepareTutorialDemo(Facilitator& facilitator, FightModeServices& services, 
 class FightMode final : public core::KelvaneEnum<FightMode> {
   KELVANE_ENUM(FightMode, VOP_FIGHT_MODE_MEMBERS)
  public:
-  using PrepareAction = void (*)(Facilitator& facilitator, FightModeServices& services, std::string_view courseKey,
-                                 const FightFriend* friend_);
+  using PrepareAction = void (*)(Facilitator& facilitator, FightModeServices& services,
+                                 std::string_view courseKey, const FightFriend* friend_);
 
   // The courses the free battle and the challenge always fight on.
   static constexpr std::string_view FREE_BATTLE_COURSE = "FREE_BATTLE_COURSE";
@@ -48,8 +48,8 @@ class FightMode final : public core::KelvaneEnum<FightMode> {
   const WinOrLose* exitOutcome;
   PrepareAction prepareAction;
 
-  void teamStatePrepareAction(Facilitator& facilitator, FightModeServices& services, std::string_view courseKey,
-                              const FightFriend* friend_) const {
+  void teamStatePrepareAction(Facilitator& facilitator, FightModeServices& services,
+                              std::string_view courseKey, const FightFriend* friend_) const {
     prepareAction(facilitator, services, courseKey, friend_);
   }
 

@@ -47,8 +47,8 @@ class FightModeServices {
   virtual std::string demoPersonKey() = 0;
   virtual std::unique_ptr<TeamProvider> tutorialDemoUpsUnit(std::string_view personKey) = 0;
   // The player side of a fight, holding its team states.
-  virtual std::unique_ptr<PlayerState> createPlayerState(Fight* fight,
-                                                         std::vector<std::unique_ptr<TeamState>> teamStates) = 0;
+  virtual std::unique_ptr<PlayerState> createPlayerState(
+      Fight* fight, std::vector<std::unique_ptr<TeamState>> teamStates) = 0;
   // Hands the owner's keys to the CPU (the quest friend fights by itself).
   virtual void setAutoController(Owner& owner) = 0;
 };

@@ -10,7 +10,8 @@ namespace fight {
 
 namespace {
 void registEnd(Facilitator* facilitator, const WinOrLose& outcome) {
-  if (facilitator && facilitator->eventManager) facilitator->eventManager->registFightEnd(*facilitator, outcome);
+  if (facilitator && facilitator->eventManager)
+    facilitator->eventManager->registFightEnd(*facilitator, outcome);
 }
 }  // namespace
 

@@ -20,7 +20,8 @@ Team::Team(Fight* fight, std::span<TeamMember* const> ownerProviders, std::int32
   }
 }
 
-Team::Team(std::int32_t teamGroupNo, const TeamType& teamType) : teamGroupNo(teamGroupNo), teamType(&teamType) {}
+Team::Team(std::int32_t teamGroupNo, const TeamType& teamType)
+    : teamGroupNo(teamGroupNo), teamType(&teamType) {}
 
 Team::~Team() = default;
 
@@ -34,7 +35,8 @@ Owner* Team::adopt(std::unique_ptr<Owner> owner, TeamMember* provider) {
 }
 
 Owner* Team::recreateOwner(const Owner* owner) {
-  const auto it = std::find_if(made_.begin(), made_.end(), [owner](const auto& m) { return m.first.get() == owner; });
+  const auto it =
+      std::find_if(made_.begin(), made_.end(), [owner](const auto& m) { return m.first.get() == owner; });
   if (it == made_.end() || it->second == nullptr) return nullptr;
   TeamMember* provider = it->second;
   std::unique_ptr<Owner> fresh = provider->createOwner(fight, *teamType);
@@ -79,17 +81,15 @@ std::unique_ptr<TeamState> Team::createState() {
 std::unique_ptr<FighterTeam> FighterTeam::team(Fight* fight, std::span<TeamMember* const> providers,
                                                std::int32_t tagNum, const TeamType& teamType,
                                                bool deadWaitingUntilAllStagingOwnerIsDead) {
-  return std::make_unique<FighterTeam>(fight, providers, tagNum, teamType, deadWaitingUntilAllStagingOwnerIsDead);
+  return std::make_unique<FighterTeam>(fight, providers, tagNum, teamType,
+                                       deadWaitingUntilAllStagingOwnerIsDead);
 }
 
-std::unique_ptr<FighterTeam> FighterTeam::bossTeam(Fight* fight, std::span<TeamMember* const> userPersons,
-                                                   std::int32_t tagNum, EventFactory openingEvent,
-                                                   EventFactory endingEvent,
-                                                   const render::BgmLibraryKey* bgmSoundKey,
-                                                   const render::BgmLibraryKey* annihilatedBgmSoundKey,
-                                                   StoryFlags aquireFlags, ChanceMap aquirePersonMap,
-                                                   ChanceMap aquireSkillMap, const TeamType& teamType,
-                                                   bool deadWaitingUntilAllStagingOwnerIsDead) {
+std::unique_ptr<FighterTeam> FighterTeam::bossTeam(
+    Fight* fight, std::span<TeamMember* const> userPersons, std::int32_t tagNum, EventFactory openingEvent,
+    EventFactory endingEvent, const render::BgmLibraryKey* bgmSoundKey,
+    const render::BgmLibraryKey* annihilatedBgmSoundKey, StoryFlags aquireFlags, ChanceMap aquirePersonMap,
+    ChanceMap aquireSkillMap, const TeamType& teamType, bool deadWaitingUntilAllStagingOwnerIsDead) {
   auto t = team(fight, userPersons, tagNum, teamType, deadWaitingUntilAllStagingOwnerIsDead);
   t->ssetOpeningEvent(std::move(openingEvent))
       .ssetEndingEvent(std::move(endingEvent))

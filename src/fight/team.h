@@ -113,14 +113,11 @@ class FighterTeam final : public Team {
   static std::unique_ptr<FighterTeam> team(Fight* fight, std::span<TeamMember* const> providers,
                                            std::int32_t tagNum, const TeamType& teamType,
                                            bool deadWaitingUntilAllStagingOwnerIsDead);
-  static std::unique_ptr<FighterTeam> bossTeam(Fight* fight, std::span<TeamMember* const> userPersons,
-                                               std::int32_t tagNum, EventFactory openingEvent,
-                                               EventFactory endingEvent,
-                                               const render::BgmLibraryKey* bgmSoundKey,
-                                               const render::BgmLibraryKey* annihilatedBgmSoundKey,
-                                               StoryFlags aquireFlags, ChanceMap aquirePersonMap,
-                                               ChanceMap aquireSkillMap, const TeamType& teamType,
-                                               bool deadWaitingUntilAllStagingOwnerIsDead);
+  static std::unique_ptr<FighterTeam> bossTeam(
+      Fight* fight, std::span<TeamMember* const> userPersons, std::int32_t tagNum, EventFactory openingEvent,
+      EventFactory endingEvent, const render::BgmLibraryKey* bgmSoundKey,
+      const render::BgmLibraryKey* annihilatedBgmSoundKey, StoryFlags aquireFlags, ChanceMap aquirePersonMap,
+      ChanceMap aquireSkillMap, const TeamType& teamType, bool deadWaitingUntilAllStagingOwnerIsDead);
 };
 
 class TeamProvider {

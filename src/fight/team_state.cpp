@@ -102,7 +102,8 @@ std::int32_t TeamState::stagingAndAliveCount() const {
 }
 
 bool TeamState::allStagingsDeadWaiting() const {
-  return std::all_of(stagings.begin(), stagings.end(), [](const Owner* o) { return o && o->isDeadWaiting(); });
+  return std::all_of(stagings.begin(), stagings.end(),
+                     [](const Owner* o) { return o && o->isDeadWaiting(); });
 }
 
 bool TeamState::notEnoughStaging() const {

@@ -23,13 +23,13 @@ std::string noMark(const TeamType& type, const TeamState& teamState);
 std::string freeBattleMark(const TeamType& type, const TeamState& teamState);
 }  // namespace team_type_detail
 
-#define VOP_TEAM_TYPE_MEMBERS(X)                                                                  \
-  X(QUEST_PLAYER, &team_type_detail::zeroIndex, &team_type_detail::playerMark)                    \
-  X(TUTORIAL_DEMO_PLAYER, &team_type_detail::zeroIndex, &team_type_detail::playerMark)            \
-  X(QUEST_FRIEND, &team_type_detail::zeroIndex, &team_type_detail::friendMark)                    \
-  X(ZAKO, &team_type_detail::zeroIndex, &team_type_detail::noMark)                                \
-  X(BOSS, &team_type_detail::zeroIndex, &team_type_detail::noMark)                                \
-  X(WEAPON, &team_type_detail::zeroIndex, &team_type_detail::noMark)                              \
+#define VOP_TEAM_TYPE_MEMBERS(X)                                                                \
+  X(QUEST_PLAYER, &team_type_detail::zeroIndex, &team_type_detail::playerMark)                  \
+  X(TUTORIAL_DEMO_PLAYER, &team_type_detail::zeroIndex, &team_type_detail::playerMark)          \
+  X(QUEST_FRIEND, &team_type_detail::zeroIndex, &team_type_detail::friendMark)                  \
+  X(ZAKO, &team_type_detail::zeroIndex, &team_type_detail::noMark)                              \
+  X(BOSS, &team_type_detail::zeroIndex, &team_type_detail::noMark)                              \
+  X(WEAPON, &team_type_detail::zeroIndex, &team_type_detail::noMark)                            \
   X(FREE_BATTLE_FIGHTER, &team_type_detail::freeBattleIndex, &team_type_detail::freeBattleMark) \
   X(CHALLENGE_MODE_FIGHTER, &team_type_detail::zeroIndex, &team_type_detail::playerMark)
 

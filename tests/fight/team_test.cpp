@@ -28,7 +28,9 @@ struct Person final : TeamMember {
 };
 
 struct RecordingUser final : TransactionUser {
-  void storyFlagsDone(std::span<const std::string> f) override { flags.insert(flags.end(), f.begin(), f.end()); }
+  void storyFlagsDone(std::span<const std::string> f) override {
+    flags.insert(flags.end(), f.begin(), f.end());
+  }
   void usePersonItem(std::string_view key) override { items.emplace(key); }
   void useSkillItem(std::string_view key) override { items.insert("skill:" + std::string(key)); }
   std::vector<std::string> flags;
@@ -102,7 +104,8 @@ TEST(TeamStateTest, OneOwnerEntersPerTickUntilThePlacesAreFull) {
   EXPECT_EQ(ts.stagings, (std::vector<Owner*>{ts.all[0], ts.all[2], ts.all[3]}));
   EXPECT_EQ(ts.deads, (std::vector<Owner*>{ts.all[1]}));
   EXPECT_EQ(ts.memberNum(), 5);
-  EXPECT_EQ(ts.allOwnersStream(), (std::vector<Owner*>{ts.all[0], ts.all[2], ts.all[3], ts.all[4], ts.all[1]}));
+  EXPECT_EQ(ts.allOwnersStream(),
+            (std::vector<Owner*>{ts.all[0], ts.all[2], ts.all[3], ts.all[4], ts.all[1]}));
 }
 
 TEST(TeamStateTest, DyingMinorEnemiesFreeTheirPlacesOthersDoNot) {
@@ -143,17 +146,19 @@ TEST(TeamStateTest, EntryPointsByRole) {
   // The stage: x 0 .. 12000 (limits 200 and 11800, centre 5900), depth 100.7 .. 900.2.
   const Case cases[] = {
       {"quest player", &FightMode::QUEST, &TeamType::QUEST_PLAYER, 0, 400, 899, false, 0, false},
-      {"challenger", &FightMode::CHALLENGE_MODE, &TeamType::CHALLENGE_MODE_FIGHTER, 0, 400, 899, false, 0, false},
-      {"demo player", &FightMode::TUTORIAL_DEMO, &TeamType::TUTORIAL_DEMO_PLAYER, 0, 400, 899, false, 0, false},
+      {"challenger", &FightMode::CHALLENGE_MODE, &TeamType::CHALLENGE_MODE_FIGHTER, 0, 400, 899, false, 0,
+       false},
+      {"demo player", &FightMode::TUTORIAL_DEMO, &TeamType::TUTORIAL_DEMO_PLAYER, 0, 400, 899, false, 0,
+       false},
       {"enemy", &FightMode::QUEST, &TeamType::ZAKO, 0, 11101, 11600, false, 0, true},
       {"friend", &FightMode::QUEST, &TeamType::QUEST_FRIEND, 0, 11101, 11600, false, 0, true},
       {"challenge enemy", &FightMode::CHALLENGE_MODE, &TeamType::ZAKO, 0, 3901, 7900, false, 0, true},
-      {"free-battle player 1", &FightMode::FREE_BATTLE, &TeamType::FREE_BATTLE_FIGHTER, 1, 400, 400, true, 200.7,
-       false},
-      {"free-battle player 4", &FightMode::FREE_BATTLE, &TeamType::FREE_BATTLE_FIGHTER, 4, 7900, 7900, true, 200.7,
-       true},
-      {"free-battle player 5", &FightMode::FREE_BATTLE, &TeamType::FREE_BATTLE_FIGHTER, 5, 400, 400, true, 1200.7,
-       false},
+      {"free-battle player 1", &FightMode::FREE_BATTLE, &TeamType::FREE_BATTLE_FIGHTER, 1, 400, 400, true,
+       200.7, false},
+      {"free-battle player 4", &FightMode::FREE_BATTLE, &TeamType::FREE_BATTLE_FIGHTER, 4, 7900, 7900, true,
+       200.7, true},
+      {"free-battle player 5", &FightMode::FREE_BATTLE, &TeamType::FREE_BATTLE_FIGHTER, 5, 400, 400, true,
+       1200.7, false},
       {"free-battle player 6", &FightMode::FREE_BATTLE, &TeamType::FREE_BATTLE_FIGHTER, 6, 2900, 2900, true,
        1200.7, true},
   };
