@@ -61,7 +61,8 @@ class CourseWorldState final : public WorldState {
   CourseWorldState(std::unique_ptr<PlayerState> playerState, std::unique_ptr<CourseState> courseState,
                    render::CameraR* camera, Fight* fight);
 
-  void run() override {}
+  // The stage, and the camera on the player side's first owner on stage.
+  void run() override { draw(); }
   Tree::Children ggetChildren() override { return children_; }
 
   std::span<TeamState* const> playerTeamStates() override { return playerState->playerTeamStates(); }
