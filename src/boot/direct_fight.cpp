@@ -248,41 +248,41 @@ class PlayerSide final : public fight::PlayerState {
 
 // ---------------------------------------------------------------- the event manager
 
-// Runs the registered requests until each reports itself dead. A fight end is
-// a series of two steps: the settlement at the manager's next step (here: the
-// outcome is kept and logged), then the facilitator's end one step later.
+// Runs the registered requests (each until it reports itself dead) as its
+// child. A fight end is a series of two steps: the settlement at the manager's
+// next step (here: the outcome is kept and logged), then the facilitator's end
+// one step later.
 class SampleEventManager final : public fight::FightEventManager {
  public:
-  SampleEventManager(DirectFight* screen, fight::Facilitator* facilitator)
-      : screen_(screen), facilitator_(facilitator) {}
+  SampleEventManager(DirectFight* screen, fight::Facilitator* owner) : screen_(screen), owner_(owner) {}
   void run() override {
-    for (auto& r : requests_) {
-      if (r && !r->deadCheck()) Tree::TreeRunnerEx::runAndRunChildrenCommon(*r);
-    }
-    std::erase_if(requests_, [](const auto& r) { return !r || r->deadCheck(); });
     if (endStep_ == 2) {
-      facilitator_->end = true;
+      owner_->end = true;
       endStep_ = 3;
     } else if (endStep_ == 1) {
       screen_->outcome_ = pending_;
       core::log::write("fight: ended with " + std::string(pending_->name()) + " in fight frame " +
-                       std::to_string(facilitator_->fight->frame));
+                       std::to_string(owner_->fight->frame));
       endStep_ = 2;
     }
   }
+  Tree::Children ggetChildren() override { return children_; }
   void registFightEnd(fight::Facilitator&, const fight::WinOrLose& winOrLose) override {
     if (endStep_ != 0) return;
     pending_ = &winOrLose;
     endStep_ = 1;
   }
-  void registRequests(std::unique_ptr<fight::EventRequest> request) override {
-    if (request) requests_.push_back(std::move(request));
+  void registRequests(std::shared_ptr<fight::EventRequest> request) override {
+    if (!request) return;
+    request->setEventManagerRecursive(this);
+    requests_.list().push_back(std::move(request));
   }
 
  private:
   DirectFight* screen_;
-  fight::Facilitator* facilitator_;
-  std::vector<std::unique_ptr<fight::EventRequest>> requests_;
+  fight::Facilitator* owner_;
+  fight::EventRequestList requests_{Tree::DeadTiming::RUN_TO_DEAD};
+  std::array<Tree::TreeRunner*, 1> children_{&requests_};
   const fight::WinOrLose* pending_ = nullptr;
   int endStep_ = 0;
 };

@@ -265,18 +265,21 @@ TEST(TeamStateTest, OpeningAndEndingOnceWithMusicAndRewards) {
   auto user = std::make_unique<RecordingUser>();
   RecordingUser& granted = *user;
   rig.fac->transactionParam.user = std::move(user);
+  // A scene that notes the fight frame of its first step, and ends there.
+  using Started = std::vector<std::pair<std::string, std::int32_t>>;
+  Started started;
   struct Scene final : EventRequest {
-    explicit Scene(std::string what) : what(std::move(what)) {}
-    void run() override {}
-    bool deadCheck() override { return true; }
+    Scene(std::string what, Started* started, Fight* fight)
+        : what(std::move(what)), started(started), fight(fight) {}
+    void onCreate(FightEventManager&) override { started->emplace_back(what, fight->frame); }
+    bool subDeadCheck() override { return true; }
     std::string what;
+    Started* started;
+    Fight* fight;
   };
-  std::vector<Fight*> argFights;
-  auto scene = [&argFights](std::string what) {
-    return [&argFights, what](const EventArg& arg) {
-      argFights.push_back(arg.fight);
-      return std::make_unique<Scene>(what);
-    };
+  auto scene = [&started](std::string what) {
+    return
+        [&started, what](const EventArg& arg) { return std::make_shared<Scene>(what, &started, arg.fight); };
   };
   const std::vector<TeamMember*> persons{&rig.person};
   TeamState& ts =
@@ -286,19 +289,20 @@ TEST(TeamStateTest, OpeningAndEndingOnceWithMusicAndRewards) {
                                     {{"FIRE_BALL", 30.5}}, TeamType::BOSS, true),
               false);
   EXPECT_TRUE(ts.team->deadWaitingUntilAllStagingOwnerIsDead);
-  auto& requests = rig.screen.events->requests;
   rig.step(8);
-  EXPECT_TRUE(requests.empty());
   EXPECT_TRUE(rig.screen.bgms.empty());
   rig.step();
-  ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(static_cast<Scene&>(*requests[0]).what, "opening");
+  // Registered in the fight's 9th step (its frame 8), after the event manager's step: it
+  // first runs in the next frame.
+  EXPECT_TRUE(started.empty());
+  rig.step();
+  EXPECT_EQ(started, (Started{{"opening", 9}}));
   ASSERT_EQ(rig.screen.bgms.size(), 1u);
   EXPECT_EQ(rig.screen.bgms[0].key, &render::BgmLibraryKey::ARIA_THEME);
   EXPECT_EQ(rig.screen.bgms[0].volumeRate, 1.0);
   EXPECT_EQ(rig.screen.bgms[0].fadeSpeedRate, 0.9);
   EXPECT_EQ(ts.stagings.size(), 1u);
-  rig.step(5);
+  rig.step(4);
   ts.dead(ts.stagings[0]);
   EXPECT_TRUE(ts.annihilated());
   // The draws of the ending tick, in map order: persons, then skills.
@@ -306,10 +310,8 @@ TEST(TeamStateTest, OpeningAndEndingOnceWithMusicAndRewards) {
   const int rAria = draws.range(0, 100), rRiona = draws.range(0, 100), rLily = draws.range(0, 100),
             rFire = draws.range(0, 100);
   (void)rAria, (void)rRiona;
-  rig.step(5);
-  ASSERT_EQ(requests.size(), 2u);
-  EXPECT_EQ(static_cast<Scene&>(*requests[1]).what, "ending");
-  EXPECT_EQ(argFights, (std::vector<Fight*>{rig.fight, rig.fight}));
+  rig.step(6);
+  EXPECT_EQ(started, (Started{{"opening", 9}, {"ending", 19}}));
   ASSERT_EQ(rig.screen.bgms.size(), 2u);
   EXPECT_EQ(rig.screen.bgms[1].key, &render::BgmLibraryKey::FIGHT_WIN);
   EXPECT_EQ(granted.flags, (std::vector<std::string>{"W_01_CLEAR", "MET_ARIA"}));
@@ -318,7 +320,7 @@ TEST(TeamStateTest, OpeningAndEndingOnceWithMusicAndRewards) {
   if (rFire <= 30) expected.insert("skill:FIRE_BALL");
   EXPECT_EQ(granted.items, expected);
   rig.step(30);
-  EXPECT_EQ(requests.size(), 2u);
+  EXPECT_EQ(started.size(), 2u);
   EXPECT_EQ(rig.screen.bgms.size(), 2u);
   EXPECT_EQ(granted.flags.size(), 2u);
 }
