@@ -48,8 +48,8 @@ class FacilitatorPage {
   virtual void playBgm(const render::BgmLibraryKey& key, double volumeRate, double fadeSpeedRate) {
     (void)key, (void)volumeRate, (void)fadeSpeedRate;
   }
-  // Tells the screen to refresh its minor-enemy display.
-  virtual void ssetZakoChanged() {}
+  // The minor enemies on stage changed: the screen refreshes their display.
+  virtual void zakoChanged() {}
   // The quest's continue offer after the player side's defeat.
   virtual void showContinueWindow() {}
 };

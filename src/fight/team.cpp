@@ -20,8 +20,10 @@ Team::Team(Fight* fight, std::span<TeamMember* const> ownerProviders, std::int32
   }
 }
 
-Team::Team(std::int32_t teamGroupNo, const TeamType& teamType)
-    : teamGroupNo(teamGroupNo), teamType(&teamType) {}
+Team::Team(std::int32_t teamGroupNo, const TeamType* teamType, bool deadWaitingUntilAllStagingOwnerIsDead)
+    : teamGroupNo(teamGroupNo),
+      teamType(teamType),
+      deadWaitingUntilAllStagingOwnerIsDead(deadWaitingUntilAllStagingOwnerIsDead) {}
 
 Team::~Team() = default;
 

@@ -59,7 +59,8 @@ class Team {
        const TeamType& teamType, bool deadWaitingUntilAllStagingOwnerIsDead);
   // A team without a roster on a given side (stand-ins and small fights put
   // their owners on stage themselves); it does not count as a built team.
-  explicit Team(std::int32_t teamGroupNo, const TeamType& teamType = TeamType::ZAKO);
+  explicit Team(std::int32_t teamGroupNo, const TeamType* teamType = nullptr,
+                bool deadWaitingUntilAllStagingOwnerIsDead = false);
   virtual ~Team();
   Team(const Team&) = delete;
   Team& operator=(const Team&) = delete;
@@ -74,6 +75,10 @@ class Team {
   // The team's state in its fight: every owner waiting.
   std::unique_ptr<TeamState> createState();
 
+  // The role's predicates, false for a team without one.
+  bool isZako() const { return teamType && teamType->isZako(); }
+  bool isFreeBattleFighter() const { return teamType && teamType->isFreeBattleFighter(); }
+
   // Only teams of persons are placed at their entry point when they enter.
   virtual bool isFighterTeam() const { return false; }
 
@@ -86,7 +91,8 @@ class Team {
   Fight* fight = nullptr;
   std::int32_t tagNum = 0;
   std::int32_t teamGroupNo = 0;
-  const TeamType* teamType;
+  // Null for a team made without a role (small fights of the fight loop's tests).
+  const TeamType* teamType = nullptr;
   std::vector<Owner*> owners;
   EventFactory openingEvent;
   EventFactory endingEvent;

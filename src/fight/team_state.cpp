@@ -107,15 +107,15 @@ bool TeamState::allStagingsDeadWaiting() const {
 }
 
 bool TeamState::notEnoughStaging() const {
-  if (team->teamType->isZako()) return stagingAndAliveCount() < team->tagNum;
+  if (team->isZako()) return stagingAndAliveCount() < team->tagNum;
   return static_cast<std::int32_t>(stagings.size()) < team->tagNum;
 }
 
 void TeamState::checkAndSupply() {
   if (!notEnoughStaging() || remainings.empty()) return;
   staging(remainings.front());
-  if (team->teamType->isZako()) {
-    if (FacilitatorPage* page = fight ? fight->page() : nullptr) page->ssetZakoChanged();
+  if (team->isZako()) {
+    if (FacilitatorPage* page = fight ? fight->page() : nullptr) page->zakoChanged();
   }
 }
 
@@ -137,6 +137,7 @@ void TeamState::placeAtEntry(Owner& owner) {
     return static_cast<double>(
         random.range(core::truncToInt(world.topLimit()), core::truncToInt(world.bottomLimit())));
   };
+  if (team->teamType == nullptr) return;
   const TeamType& type = *team->teamType;
   double x = 0;
   double y = 0;
@@ -170,14 +171,14 @@ void TeamState::dead(Owner* owner) {
   std::erase(stagings, owner);
   std::erase(remainings, owner);
   bool cycled = false;
-  if (isChallengeFight(fight) && team->teamType->isZako()) {
+  if (isChallengeFight(fight) && team->isZako()) {
     Owner* fresh = owner && owner->deadState ? team->recreateOwner(owner) : nullptr;
     remainings.push_back(fresh ? fresh : owner);
     std::erase(deads, owner);
     cycled = true;
   }
   if (!cycled) deads.push_back(owner);
-  if (team->teamType->isFreeBattleFighter() && stagings.empty() && fight && fight->worldState) {
+  if (team->isFreeBattleFighter() && stagings.empty() && fight && fight->worldState) {
     std::int32_t standing = 0;
     for (const TeamState* ts : fight->worldState->playerTeamStates()) {
       if (ts && !ts->stagings.empty()) ++standing;

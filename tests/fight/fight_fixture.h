@@ -294,7 +294,7 @@ class TestScreen final : public FightContext, public FacilitatorPage {
   void playBgm(const render::BgmLibraryKey& key, double volumeRate, double fadeSpeedRate) override {
     bgms.push_back({&key, volumeRate, fadeSpeedRate});
   }
-  void ssetZakoChanged() override { ++zakoChanges; }
+  void zakoChanged() override { ++zakoChanges; }
 
   const FightMode* mode;
   plat::Random rng{7};

@@ -343,7 +343,7 @@ TEST(TeamStateTest, AnAnnihilatedTeamWithoutAnEndingEventGrantsNothing) {
 }
 
 TEST(TeamTypeTest, MarkersAndTeamIndices) {
-  Team team(0, TeamType::FREE_BATTLE_FIGHTER);
+  Team team(0, &TeamType::FREE_BATTLE_FIGHTER);
   TeamState ts(&team, nullptr);
   ts.setTeamIndexForFreeBattle(2);
   EXPECT_EQ(TeamType::FREE_BATTLE_FIGHTER.samePersonExistsImage(ts), "2P_mark");
