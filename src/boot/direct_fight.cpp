@@ -29,22 +29,24 @@ constexpr std::uint32_t bit(input::KeyIndex key) {
   return 1u << static_cast<std::uint32_t>(key);
 }
 
-// A two-second round, shifted by the fighter's slot: stand, walk forward (and
-// along the lane), jump, stand, walk back the other way, jump while walking.
-// `forward` is the key towards the other side.
+// A four-second round, shifted by the fighter's slot: stand, walk forward
+// (along the lane at first, up and down the lane in turns), jump, stand, step
+// back, jump while stepping back. More forward than back, so the two sides
+// meet. `forward` is the key towards the other side.
 KeyScript roundScript(std::int32_t slot, input::KeyIndex forward) {
   const input::KeyIndex back =
       forward == input::KeyIndex::RIGHT ? input::KeyIndex::LEFT : input::KeyIndex::RIGHT;
   const std::int32_t shift = (slot * 37) % 120;
-  const input::KeyIndex lane = slot % 2 == 0 ? input::KeyIndex::UP : input::KeyIndex::DOWN;
   return [=](std::int32_t frame) -> std::uint32_t {
     const std::int32_t t = (frame + shift) % 120;
+    const input::KeyIndex lane =
+        ((frame + shift) / 120 + slot) % 2 == 0 ? input::KeyIndex::UP : input::KeyIndex::DOWN;
     if (t < 20) return 0;
-    if (t < 50) return bit(forward) | (t < 35 ? bit(lane) : 0);
-    if (t == 50) return bit(input::KeyIndex::B);
-    if (t < 75) return 0;
-    if (t < 105) return bit(back);
-    if (t == 105) return bit(back) | bit(input::KeyIndex::B);
+    if (t < 65) return bit(forward) | (t < 35 ? bit(lane) : 0);
+    if (t == 65) return bit(input::KeyIndex::B);
+    if (t < 80) return 0;
+    if (t < 95) return bit(back);
+    if (t == 95) return bit(back) | bit(input::KeyIndex::B);
     return 0;
   };
 }

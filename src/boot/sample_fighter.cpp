@@ -24,15 +24,16 @@ bool anyDirection(Owner& o) {
 }
 }  // namespace
 
-// Standing brakes on the ground; walking moves with the direction keys; a
-// push of B jumps (2.5 up, with some air control) until it lands again.
+// Standing brakes on the ground; walking moves at a steady pace with the
+// direction keys (nothing carries over from one frame to the next); a push of
+// B jumps, steered a little in the air, until it lands again.
 SampleMoves::SampleMoves() {
   stand_.move->fric(fight::XyFrictionType::STANDARD);
   stand_.trans->registTrans(anyDirection, "WALK").registTrans([](Owner& o) { return o.pushB(); }, "JUMP");
-  walk_.move->pressMove(1.5).fric(fight::XyFrictionType::STANDARD);
+  walk_.move->pressMove(0.6).fric(fight::XyFrictionType::INFINITE);
   walk_.trans->registTrans([](Owner& o) { return !anyDirection(o); }, "STAND")
       .registTrans([](Owner& o) { return o.pushB(); }, "JUMP");
-  jump_.move->v0z(fight::SpeedType::SET, 2.5).pressMove(0.8);
+  jump_.move->v0z(fight::SpeedType::SET, 1.8).pressMove(0.4).fric(fight::XyFrictionType::INFINITE);
   jump_.trans->land("STAND");
   lists_[&INITIAL] = {&stand_};
   lists_[&STAND] = {&stand_};
