@@ -114,11 +114,14 @@ TEST(TeamStateTest, DyingMinorEnemiesFreeTheirPlacesOthersDoNot) {
     TeamState& ts = rig.team(3, 2, *type);
     rig.step(19);
     ASSERT_EQ(ts.stagings.size(), 2u);
+    EXPECT_EQ(rig.screen.zakoChanges, type->isZako() ? 2 : 0) << type->name();
     for (Owner* o : ts.stagings) o->deadState = std::make_unique<DeadState>(o);
     EXPECT_EQ(ts.stagingAndAliveCount(), 0);
+    // Each minor enemy that enters refreshes the screen's minor-enemy display.
+    const int before = rig.screen.zakoChanges;
     rig.step(10);
     EXPECT_EQ(ts.stagings.size(), type->isZako() ? 3u : 2u) << type->name();
-    EXPECT_EQ(rig.screen.zakoChanges, type->isZako() ? 3 : 0) << type->name();
+    EXPECT_EQ(rig.screen.zakoChanges - before, type->isZako() ? 1 : 0) << type->name();
   }
 }
 
