@@ -5,7 +5,7 @@ namespace fight {
 CourseWorldState::CourseWorldState(std::unique_ptr<PlayerState> player, std::unique_ptr<CourseState> course,
                                    render::CameraR* camera, Fight* fight)
     : WorldState(fight), playerState(std::move(player)), courseState(std::move(course)), camera(camera) {
-  children_ = {playerState.get(), courseState.get()};
+  children_ = {playerState.get(), courseState.get(), effectStatesRunner()};
 }
 
 std::span<TeamState* const> CourseWorldState::fighterTeamStates() {

@@ -55,14 +55,15 @@ class FightCourse {
   virtual std::unique_ptr<CourseState> createState(Fight* fight) const = 0;
 };
 
-// The world of a player state and a course state (its children, in that order).
+// The world of a player state and a course state.
 class CourseWorldState final : public WorldState {
  public:
   CourseWorldState(std::unique_ptr<PlayerState> playerState, std::unique_ptr<CourseState> courseState,
                    render::CameraR* camera, Fight* fight);
 
-  // The stage, and the camera on the player side's first owner on stage.
-  void run() override { draw(); }
+  // Its step is the world's own (the stage, the camera's owner, then last
+  // frame's effects join the running ones); its children the player state, the
+  // course state and the world's effects.
   Tree::Children ggetChildren() override { return children_; }
 
   std::span<TeamState* const> playerTeamStates() override { return playerState->playerTeamStates(); }
@@ -89,7 +90,7 @@ class CourseWorldState final : public WorldState {
  private:
   // Reused every step, so that a steady frame allocates nothing.
   std::vector<TeamState*> fighters_;
-  std::array<Tree::TreeRunner*, 2> children_{};
+  std::array<Tree::TreeRunner*, 3> children_{};
 };
 
 }  // namespace fight
