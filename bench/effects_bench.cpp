@@ -76,6 +76,7 @@ class World final : public fight::WorldState {
 struct NoEvents final : fight::FightEventManager {
   void run() override {}
   void registFightEnd(fight::Facilitator&, const fight::WinOrLose&) override {}
+  void registRequests(std::shared_ptr<fight::EventRequest>) override {}
 };
 
 class Screen final : public fight::FightContext, public fight::FacilitatorPage {

@@ -140,6 +140,7 @@ class World final : public WorldState {
 struct NoEvents final : FightEventManager {
   void run() override {}
   void registFightEnd(Facilitator&, const WinOrLose&) override {}
+  void registRequests(std::shared_ptr<EventRequest>) override {}
 };
 
 class Screen final : public FightContext, public FacilitatorPage {
@@ -154,7 +155,7 @@ class Screen final : public FightContext, public FacilitatorPage {
     Fight* fight = f.fight.get();
     for (int t = 0; t < 2; ++t) {
       teams.push_back(std::make_unique<Team>(t + 1));
-      states.push_back(std::make_unique<TeamState>(fight, teams.back().get()));
+      states.push_back(std::make_unique<TeamState>(teams.back().get(), fight));
     }
     f.fight->ssetWorldState(std::make_unique<World>(fight, std::vector<TeamState*>{states[0].get()},
                                                     std::vector<TeamState*>{states[1].get()}));

@@ -203,6 +203,7 @@ class World final : public WorldState {
 struct NoEvents final : FightEventManager {
   void run() override {}
   void registFightEnd(Facilitator&, const WinOrLose&) override {}
+  void registRequests(std::shared_ptr<EventRequest>) override {}
 };
 
 class Screen final : public FightContext, public FacilitatorPage {
@@ -221,7 +222,7 @@ class Screen final : public FightContext, public FacilitatorPage {
                               const FightFriend*) override {
     Fight* fight = f.fight.get();
     team = std::make_unique<Team>(1);
-    state = std::make_unique<TeamState>(fight, team.get());
+    state = std::make_unique<TeamState>(team.get(), fight);
     f.fight->ssetWorldState(std::make_unique<World>(fight, std::vector<TeamState*>{state.get()}));
     for (int i = 0; i < kOwners; ++i) {
       owners.push_back(std::make_unique<Walker>(fight, aliases[0].get(), &masters, &book, i * 7));

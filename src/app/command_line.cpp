@@ -4,6 +4,8 @@
 #include <limits>
 #include <system_error>
 
+#include "fight/fight_mode.h"
+
 namespace app {
 
 namespace {
@@ -31,7 +33,9 @@ std::optional<std::int32_t> frameCount(std::string_view text) {
 
 std::string usageText() {
   return "usage: vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR]\n"
-         "                [--motion NAME | --launch preview-motion NAME]\n"
+         "                [--motion NAME | --launch preview-motion NAME |\n"
+         "                 --launch DIRECT_FIGHT [--fight-mode "
+         "QUEST|FREE_BATTLE|CHALLENGE_MODE|TUTORIAL_DEMO]]\n"
          "                [--launch-url TEXT] [--screenshot FILE]";
 }
 
@@ -69,10 +73,21 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     } else if (arg == "--launch") {
       // The motion preview: `--launch preview-motion NAME`, the same as `--motion NAME`.
       if (!value("a launch mode")) return refused(why);
+      if (v == "DIRECT_FIGHT" || v == "FIGHT") {
+        o.directFight = true;
+        continue;
+      }
       if (v != "preview-motion")
-        return refused("unknown launch mode \"" + std::string(v) + "\" (known: preview-motion)");
+        return refused("unknown launch mode \"" + std::string(v) +
+                       "\" (known: preview-motion); DIRECT_FIGHT (or FIGHT) starts a direct fight");
       if (!value("a motion name after preview-motion")) return refused(why);
       o.motion = v;
+    } else if (arg == "--fight-mode") {
+      if (!value("a fight mode")) return refused(why);
+      if (fight::FightMode::valueOf(v) == nullptr)
+        return refused("unknown fight mode \"" + std::string(v) +
+                       "\" (known: QUEST, FREE_BATTLE, CHALLENGE_MODE, TUTORIAL_DEMO)");
+      o.fightMode = v;
     } else if (arg == "--assets") {
       if (!value("a folder")) return refused(why);
       o.assets = std::string(v);
@@ -95,6 +110,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       return c;
     }
   }
+  if (o.directFight && !o.motion.empty())
+    return refused("a direct fight shows no single motion: leave out --motion or --launch DIRECT_FIGHT");
   CommandLine c;
   c.options = std::move(o);
   return c;

@@ -2,7 +2,12 @@
 // The command line of vopfight:
 //
 //   vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR]
-//            [--motion NAME | --launch preview-motion NAME] [--launch-url TEXT] [--screenshot FILE]
+//            [--motion NAME | --launch preview-motion NAME | --launch DIRECT_FIGHT [--fight-mode MODE]]
+//            [--launch-url TEXT] [--screenshot FILE]
+//
+// --launch DIRECT_FIGHT (or the launch mode's own name, FIGHT) shows a fight of the sample
+// cast instead of the sample person; --fight-mode picks its mode (QUEST, FREE_BATTLE,
+// CHALLENGE_MODE, TUTORIAL_DEMO; QUEST when not given).
 //
 // Every flag that takes a value must be given one, and it must not be empty nor look like
 // another flag ("--assets --headless" is a missing value, not a folder named "--headless").
@@ -28,6 +33,8 @@ struct Options {
   std::string launchUrl;
   std::string screenshot;
   std::string motion;  // the sample person's motion to loop; none: her standing pose
+  bool directFight = false;
+  std::string fightMode = "QUEST";  // a FightMode member's name
 };
 
 struct CommandLine {

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -40,8 +41,13 @@
 #include "body/body_type_library.h"
 #include "body/person_body.h"
 #include "body/pose.h"
+#include "boot/direct_fight.h"
 #include "boot/zorq_system.h"
 #include "core/diag_log.h"
+#include "fight/facilitator.h"
+#include "fight/fight.h"
+#include "fight/fight_mode.h"
+#include "fight/owner.h"
 #include "media/audio_manager.h"
 #include "media/graphic.h"
 #include "media/in_out_manager_fp.h"
@@ -208,20 +214,123 @@ class DesktopScene {
   std::unique_ptr<motion::MotionState> state_;
 };
 
+// ---------------------------------------------------------------- the direct fight
+// --launch DIRECT_FIGHT: the sample cast's fight, stepped once per frame (its facilitator first
+// publishes the previous frame's draws), then each fighter on stage queued as the sample
+// person playing the motion of its action (STAND, WALK, or AIR while it jumps), mirrored when
+// it faces left, over its shadow, where the fight's camera sees it.
+class DirectFightScene {
+ public:
+  // The fight repeats frame for frame: one seed for every run.
+  static constexpr std::uint64_t kSeed = 20;
+
+  DirectFightScene(sys::ZorqSystem& zorq, const fight::FightMode& mode) : zorq_(zorq), mode_(mode) {}
+
+  void start() {
+    person_ = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &body::BodySize::ARIA_SIZE);
+    loading_ = zorq_.io->startTask(person_.init(body::PersonRef{"ARIA", "Aria"}, zorq_.bodyLoadContext()));
+    fight_ = std::make_unique<sys::DirectFight>(mode_, kSeed, &zorq_);
+  }
+
+  // One fight step and its draws.
+  void frame() {
+    if (!fight_) return;
+    fight_->step();
+    if (!loading_.done() || loading_.failed() || fight_->ended()) return;
+    drawing_ = true;
+    fight::Fight& f = fight_->fight();
+    render::CameraR* camera = f.camera;
+    render::ScrManagerFP* sm = f.sm();
+    if (!camera || !sm) return;
+    const auto* motions = person_.bodyType->motionSubAsset.get(person_.bodySize).get();
+    const sys::Graphic* shade = zorq_.graphicAssets ? zorq_.graphicAssets->get("shade") : nullptr;
+    for (const fight::Owner* o : fight_->ownersOnStage()) {
+      const arithmetic::Dim3 p = o->p();
+      if (shade)
+        camera->drawAdditional(shade->scr, o->uniqueKeyShade, arithmetic::Dim3(p.x(), p.y(), 0), 1.0);
+      Slot& slot = slots_[o];
+      const std::string motionName = motionOf(o);
+      if (motionName != slot.motionName || !slot.state) {
+        const motion::Motion* m = motions ? motions->get(motionName) : nullptr;
+        slot.motionName = motionName;
+        if (!m) {
+          slot.state.reset();
+        } else if (slot.state) {
+          slot.state->reflesh(m, &slot.proceeder, &firer_);
+        } else {
+          slot.state = std::make_unique<motion::MotionState>(m, &slot.proceeder, &firer_);
+        }
+        slot.motion = m;
+      }
+      if (!slot.state) continue;
+      if (slot.state->isEnded()) slot.state->reflesh(slot.motion, &slot.proceeder, &firer_);
+      const arithmetic::Dim3 at = camera->getDrawPos(p);
+      const render::RenderToInfo base =
+          render::RenderToInfo::of(sm, at.x(), at.z() - kWaistAboveFeet, p.y(), o->isLeft(), nullptr);
+      slot.state->runAndRunChildren();
+      slot.state->draw(person_, {base, o->uniqueKey}, *sm);
+      Tree::FrameProceederEx::proceed(slot.proceeder);
+    }
+  }
+
+  bool drawing() const { return drawing_; }
+  bool failed() const { return loading_.failed(); }
+  sys::DirectFight* fight() const { return fight_.get(); }
+
+ private:
+  // A pose is placed by its waist, this far above the feet on the screen.
+  static constexpr double kWaistAboveFeet = 100;
+  struct Proceeder : Tree::FrameProceeder {};
+  struct Slot {
+    std::string motionName;
+    const motion::Motion* motion = nullptr;
+    Proceeder proceeder;
+    std::unique_ptr<motion::MotionState> state;
+  };
+
+  static std::string motionOf(const fight::Owner* o) {
+    const fight::ActionAlias* alias = o->actionAlias();
+    if (alias && alias->is("WALK")) return "WALK";
+    if (alias && alias->is("JUMP")) return "AIR";
+    return "STAND";
+  }
+
+  sys::ZorqSystem& zorq_;
+  const fight::FightMode& mode_;
+  body::PersonBody person_;
+  plat::TaskHandle loading_;
+  std::unique_ptr<sys::DirectFight> fight_;
+  std::map<const fight::Owner*, Slot> slots_;
+  motion::CountingEffectFirer firer_;
+  bool drawing_ = false;
+};
+
 // Runs the screen once the boot has loaded: publish, camera, then the scene's draws.
 class ScreenRunner : public plat::Component {
  public:
   // `published(n)` is told after the n-th publish (from 1).
   ScreenRunner(sys::ZorqSystem& zorq, render::Renders& renders, std::string motionName,
-               std::function<void(std::int64_t)> published)
+               std::function<void(std::int64_t)> published, const fight::FightMode* directFight = nullptr)
       : zorq_(zorq),
         renders_(renders),
         scene_(zorq, std::move(motionName)),
-        published_(std::move(published)) {}
+        published_(std::move(published)) {
+    if (directFight) fightScene_ = std::make_unique<DirectFightScene>(zorq, *directFight);
+  }
 
  protected:
   void onUpdate() override {
     if (!zorq_.iisLoaded()) return;
+    if (fightScene_) {
+      if (!fightStarted_) {
+        fightStarted_ = true;
+        fightScene_->start();
+      }
+      fightScene_->frame();
+      if (fightScene_->drawing()) ++publishes_;
+      if (published_ && publishes_ > 0) published_(publishes_);
+      return;
+    }
     if (!sm_) {
       sm_ = std::make_unique<render::ScrManagerFP>(
           render::ScrManagerFP::SmArg{render::CameraR::WIDTH, render::CameraR::HEIGHT, &zorq_, &renders_});
@@ -244,9 +353,14 @@ class ScreenRunner : public plat::Component {
   std::unique_ptr<render::ScrManagerFP> sm_;
   std::unique_ptr<render::CameraR> camera_;
   std::int64_t publishes_ = 0;
+  std::unique_ptr<DirectFightScene> fightScene_;
+  bool fightStarted_ = false;
 
  public:
   DesktopScene& scene() { return scene_; }
+  DirectFightScene* fightScene() { return fightScene_.get(); }
+  // Whether what the screen shows can no longer be loaded.
+  bool failed() { return fightScene_ ? fightScene_->failed() : scene_.failed(); }
 };
 
 // The scene every run starts with: the system object on its own object, booting.
@@ -266,10 +380,15 @@ sys::ZorqSystem& boot(plat::Engine& engine, plat::AssetStore& store, sys::AudioM
   return zorq;
 }
 
+// The fight mode of a direct fight, or null for the sample person's screen.
+const fight::FightMode* directFightMode(const Options& o) {
+  return o.directFight ? fight::FightMode::valueOf(o.fightMode) : nullptr;
+}
+
 ScreenRunner& addScreen(plat::Engine& engine, sys::ZorqSystem& zorq, render::Renders& renders,
-                        std::string motionName, std::function<void(std::int64_t)> published = {}) {
-  return engine.scene().create("Screen").addComponent<ScreenRunner>(zorq, renders, std::move(motionName),
-                                                                    std::move(published));
+                        const Options& o, std::function<void(std::int64_t)> published = {}) {
+  return engine.scene().create("Screen").addComponent<ScreenRunner>(zorq, renders, o.motion,
+                                                                    std::move(published), directFightMode(o));
 }
 
 // Where a run reads its assets from, opened before anything boots.
@@ -319,7 +438,7 @@ int runHeadless(const Options& o, const AssetSource& assets) {
   plat::headless::RecordingRenderers sprites;
   render::Renders renders(sprites);
   sys::ZorqSystem& zorq = boot(engine, *store);
-  ScreenRunner& screen = addScreen(engine, zorq, renders, o.motion);
+  ScreenRunner& screen = addScreen(engine, zorq, renders, o);
   long frame = 0;
   while (!zorq.iisLoaded() && (!o.frames || frame < *o.frames) && frame < kBootFrameLimit) {
     engine.tick();
@@ -329,13 +448,20 @@ int runHeadless(const Options& o, const AssetSource& assets) {
     std::cout << "vopfight: not loaded after " << frame << " frames\n";
     return o.frames && frame == *o.frames ? 0 : 1;
   }
-  std::cout << "vopfight: loaded in " << frame
-            << " frames (headless). The game's screens are not built yet.\n";
+  std::cout << "vopfight: loaded in " << frame << " frames (headless)."
+            << (o.directFight ? "" : " The game's screens are not built yet.") << "\n";
   if (o.frames) {
     engine.runFrames(static_cast<int>(*o.frames - frame));
     std::cout << "vopfight: " << sprites.activeCount() << " sprites on screen after " << *o.frames
               << " frames\n";
-    if (screen.scene().failed()) return 1;
+    if (DirectFightScene* scene = screen.fightScene(); scene && scene->fight()) {
+      sys::DirectFight& df = *scene->fight();
+      std::cout << "vopfight: direct fight (" << o.fightMode << ") at fight frame " << df.fight().frame
+                << ": " << df.ownersOnStage().size() << " fighters on stage, frame hash " << df.frameHash();
+      if (df.outcome()) std::cout << ", ended with " << df.outcome()->name();
+      std::cout << "\n";
+    }
+    if (screen.failed()) return 1;
   }
   return 0;
 }
@@ -359,7 +485,7 @@ int runWindow(const Options& o, const AssetSource& assets) {
   int exitCode = 0;
   // The second publish is the first that holds the scene's draws; the present of that same
   // frame writes the file.
-  ScreenRunner& screen = addScreen(engine, zorq, renders, o.motion, [&](std::int64_t publishes) {
+  ScreenRunner& screen = addScreen(engine, zorq, renders, o, [&](std::int64_t publishes) {
     if (o.screenshot.empty() || publishes != 2) return;
     sdl.requestScreenshot(o.screenshot, [&](bool ok) {
       screenshotDone = true;
@@ -371,7 +497,7 @@ int runWindow(const Options& o, const AssetSource& assets) {
   });
   // M shows her next motion.
   sdl.addEventListener([&](const SDL_Event& e) {
-    if (e.type != SDL_KEYDOWN || e.key.keysym.sym != SDLK_m || e.key.repeat) return;
+    if (e.type != SDL_KEYDOWN || e.key.keysym.sym != SDLK_m || e.key.repeat || o.directFight) return;
     const std::string shown = screen.scene().nextMotion();
     SDL_SetWindowTitle(sdl.window(), shown.empty() ? "vopfight" : ("vopfight - " + shown).c_str());
   });
@@ -385,7 +511,7 @@ int runWindow(const Options& o, const AssetSource& assets) {
   long frame = 0;
   bool reportedUnloaded = false;
   while (!sdl.quitRequested() && !screenshotDone && (!o.frames || frame < *o.frames)) {
-    if (screenshot && (screen.scene().failed() || frame >= kScreenshotFrameLimit)) break;
+    if (screenshot && (screen.failed() || frame >= kScreenshotFrameLimit)) break;
     if (!reportedUnloaded && frame >= kBootFrameLimit && !zorq.iisLoaded()) {
       reportedUnloaded = true;
       std::cerr << "vopfight: the game has not loaded after " << frame << " frames (see the log above)\n";
@@ -394,7 +520,7 @@ int runWindow(const Options& o, const AssetSource& assets) {
     ++frame;
   }
   if (screenshot && !screenshotDone) {
-    if (screen.scene().failed()) {
+    if (screen.failed()) {
       std::cerr << "vopfight: the sample person could not be loaded; no screenshot written\n";
     } else if (sdl.quitRequested() || (o.frames && frame >= *o.frames)) {
       std::cerr << "vopfight: the window closed before a frame was shown; no screenshot written\n";

@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+namespace render {
+class BgmLibraryKey;
+}
 namespace sys {
 class ZorqSystem;
 }
@@ -39,8 +42,16 @@ class FacilitatorPage {
   // Queues a redraw of the owner's command gauge icons whose display level
   // changed; never called with no change.
   virtual void commandGaugeUpdate(Owner& /*owner*/, const CommandGaugeChanges& /*changes*/) {}
+  // Switches the fight's music (the screen's audio manager: a key without a
+  // clip does nothing, the playing clip only changes its volume, another
+  // fades the current one out first). A screen without music ignores it.
+  virtual void playBgm(const render::BgmLibraryKey& key, double volumeRate, double fadeSpeedRate) {
+    (void)key, (void)volumeRate, (void)fadeSpeedRate;
+  }
   // The minor enemies on stage changed: the screen refreshes their display.
   virtual void zakoChanged() {}
+  // The quest's continue offer after the player side's defeat.
+  virtual void showContinueWindow() {}
 };
 
 }  // namespace fight

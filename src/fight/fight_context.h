@@ -7,6 +7,7 @@
 // each mode's set-up of teams and world, the transaction user, the course rows, the player's badge box and
 // the controllers of scripted events.
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,9 +35,18 @@ class FightCourse;
 class FightFriend;
 
 // The fresh user record into which a fight writes what it grants.
+// The player subsystem's record implements the grants; this bare record keeps
+// nothing (fights that grant nothing).
 class TransactionUser {
  public:
   virtual ~TransactionUser() = default;
+  // Marks the story flags done.
+  virtual void storyFlagsDone(std::span<const std::string> flags) { (void)flags; }
+  // Uses the item stored under the person's key on this record (the
+  // character joins); nothing when the item library has no such item.
+  virtual void usePersonItem(std::string_view personKey) { (void)personKey; }
+  // Uses the skill plate of the skill (the item under its sender key).
+  virtual void useSkillItem(std::string_view skillKey) { (void)skillKey; }
 };
 
 class FightContext {

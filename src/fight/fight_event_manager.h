@@ -7,13 +7,27 @@
 // The fight's own scripted requests (movement locks, scripted walks) are
 // event requests too (event_request.h); what they read of the manager is its
 // facilitator, which advances their frames, and its posted responses.
+#include <functional>
+#include <memory>
+
+#include "fight/event_request.h"
 #include "system/tree_runner.h"
 
 namespace fight {
 
 class Facilitator;
+class Fight;
 class Owner;
 class WinOrLose;
+
+// What a team's event factories are given.
+struct EventArg {
+  explicit EventArg(Fight* fight) : fight(fight) {}
+  Fight* fight;
+};
+
+// Makes a team's opening or ending request when its time comes.
+using EventFactory = std::function<std::shared_ptr<EventRequest>(const EventArg&)>;
 
 class FightEventManager : public Tree::TreeRunner {
  public:
@@ -21,6 +35,10 @@ class FightEventManager : public Tree::TreeRunner {
   // the facilitator's end (which sets Facilitator::end). Registered before the
   // manager's step in a frame, it first runs in that frame.
   virtual void registFightEnd(Facilitator& facilitator, const WinOrLose& winOrLose) = 0;
+  // Attaches the request (and its children) to this manager and appends it,
+  // so that it first runs at the manager's next step: in this frame when
+  // registered before that step, else in the next.
+  virtual void registRequests(std::shared_ptr<EventRequest> request) = 0;
   // Whether an OwnerReachToDst response naming the owner is among the posted
   // responses that requests see in this step (a destination controller posts
   // one in every frame its owner stands near its target). A manager that

@@ -106,6 +106,35 @@ TEST(CommandLineTest, AcceptsTheLimitsAndKeepsEveryValue) {
   EXPECT_FALSE(none.options->bundle);
 }
 
+TEST(CommandLineTest, TheDirectFightAndItsMode) {
+  for (std::string_view name : {"DIRECT_FIGHT", "FIGHT"}) {
+    const CommandLine plain = parse({"--launch", name, "--headless"});
+    ASSERT_TRUE(plain.options) << plain.message;
+    EXPECT_TRUE(plain.options->directFight);
+    EXPECT_TRUE(plain.options->headless);
+    EXPECT_EQ(plain.options->fightMode, "QUEST");
+  }
+  const CommandLine challenge = parse({"--fight-mode", "CHALLENGE_MODE", "--launch", "DIRECT_FIGHT"});
+  ASSERT_TRUE(challenge.options) << challenge.message;
+  EXPECT_EQ(challenge.options->fightMode, "CHALLENGE_MODE");
+  EXPECT_FALSE(parse({}).options->directFight);
+
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string_view message;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"--fight-mode", "quest"}, "unknown fight mode \"quest\" (known: QUEST, FREE_BATTLE"},
+           {{"--fight-mode"}, "--fight-mode needs a fight mode"},
+           {{"--launch", "DIRECT_FIGHT", "--motion", "WALK"}, "leave out --motion or --launch DIRECT_FIGHT"},
+       }) {
+    const CommandLine result = parse(c.args);
+    EXPECT_FALSE(result.options);
+    EXPECT_EQ(result.exitCode, CommandLine::kUsageError);
+    EXPECT_NE(result.message.find(c.message), std::string::npos) << result.message;
+  }
+}
+
 TEST(CommandLineTest, HelpPrintsTheUsageAndExitsWith0) {
   for (std::string_view flag : {"--help", "-h"}) {
     const CommandLine result = parse({"--frames", "3", flag});

@@ -239,6 +239,7 @@ struct EndRecorder final : FightEventManager {
     request->setEventManagerRecursive(this);
     requests.list().push_back(std::move(request));
   }
+  void registRequests(std::shared_ptr<EventRequest> request) override { regist(std::move(request)); }
   std::vector<const WinOrLose*> ends;
   std::vector<const Owner*> reached;
   std::vector<Owner*> arrivals;
@@ -293,6 +294,9 @@ class TestScreen final : public FightContext, public FacilitatorPage {
   FighterServices* fighterServices() override { return fighterTables; }
   void playSe(std::string_view key) override { sounds.emplace_back(key); }
   void countBossDefeat(std::string_view enemyKey) override { bossDefeats.emplace_back(enemyKey); }
+  void playBgm(const render::BgmLibraryKey& key, double volumeRate, double fadeSpeedRate) override {
+    bgms.push_back({&key, volumeRate, fadeSpeedRate});
+  }
   void zakoChanged() override { ++zakoChanges; }
 
   const FightMode* mode;
@@ -300,7 +304,7 @@ class TestScreen final : public FightContext, public FacilitatorPage {
   EndRecorder* events = nullptr;
   TestWorld* world = nullptr;
   Team playerTeam{1}, enemyTeam{2}, bossTeam{2};
-  TeamState player{nullptr, &playerTeam}, enemy{nullptr, &enemyTeam}, boss{nullptr, &bossTeam};
+  TeamState player{&playerTeam, nullptr}, enemy{&enemyTeam, nullptr}, boss{&bossTeam, nullptr};
   bool playerHasBadge = false;
   int bossForgotten = 0;
   EventControllerSuppliers* suppliers = nullptr;
@@ -310,6 +314,11 @@ class TestScreen final : public FightContext, public FacilitatorPage {
   // What fighters of this fight take from the tables above the fight (none by default).
   FighterServices* fighterTables = nullptr;
   std::vector<std::string> sounds, bossDefeats;
+  struct Bgm {
+    const render::BgmLibraryKey* key;
+    double volumeRate, fadeSpeedRate;
+  };
+  std::vector<Bgm> bgms;
   int zakoChanges = 0;
 };
 

@@ -1,0 +1,37 @@
+// One step of the direct fight in each mode: the team states, the world of a
+// course state and a player state, the referees, and every fighter on stage
+// standing, walking and jumping under its key script (physics, transitions,
+// action changes). Goal: a few microseconds per step. "allocs_per_iter"
+// counts what the steps allocate once everybody is on stage; it is not 0 yet:
+// every action change queues its owner order on the heap (Owner::order), and
+// these fighters change action every few frames. The idle fight's steady step
+// (fight_step_bench.cpp) is the one held to no allocation at all.
+#include <benchmark/benchmark.h>
+
+#include "alloc_counter.h"
+#include "boot/direct_fight.h"
+#include "fight/fight.h"
+#include "fight/fight_mode.h"
+#include "platform/headless/headless_engine.h"
+
+namespace {
+
+void BM_DirectFightStep(benchmark::State& state) {
+  const fight::FightMode& mode = *fight::FightMode::values()[static_cast<std::size_t>(state.range(0))];
+  plat::headless::HeadlessEngine engine;
+  sys::DirectFight df(mode, 7);
+  // Everybody enters within the first 30 steps; a full round of every key
+  // script sizes every list the fighters' actions use.
+  for (int i = 0; i < 400; ++i) df.step();
+  const long before = bench::allocations.load();
+  for (auto _ : state) df.step();
+  state.counters["allocs_per_iter"] = benchmark::Counter(
+      static_cast<double>(bench::allocations.load() - before), benchmark::Counter::kAvgIterations);
+  state.SetLabel(std::string(mode.name()));
+  state.counters["owners"] = static_cast<double>(df.ownersOnStage().size());
+  benchmark::DoNotOptimize(df.fight().frame);
+}
+// A fixed count, so that the challenge (over after 5430 steps) is measured while it runs.
+BENCHMARK(BM_DirectFightStep)->DenseRange(0, 3)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

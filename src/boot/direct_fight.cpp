@@ -1,0 +1,430 @@
+// Sections: the cast (persons, key scripts, team providers, free-battle slots)
+// | the courses | the player state | the event manager | the direct fight.
+#include "boot/direct_fight.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "core/diag_log.h"
+#include "fight/challenge_mode_manager.h"
+#include "fight/fight.h"
+#include "fight/owner.h"
+#include "fight/team_state.h"
+#include "fight/tutorial_demo_manager.h"
+#include "fight/win_or_lose.h"
+#include "render/bgm_library.h"
+
+namespace sys {
+
+using fight::Owner;
+using fight::TeamState;
+using fight::TeamType;
+
+// ---------------------------------------------------------------- the cast
+
+namespace {
+
+constexpr std::uint32_t bit(input::KeyIndex key) {
+  return 1u << static_cast<std::uint32_t>(key);
+}
+
+// A four-second round, shifted by the fighter's slot: stand, walk forward
+// (along the lane at first, up and down the lane in turns), jump, stand, step
+// back, jump while stepping back. More forward than back, so the two sides
+// meet. `forward` is the key towards the other side.
+KeyScript roundScript(std::int32_t slot, input::KeyIndex forward) {
+  const input::KeyIndex back =
+      forward == input::KeyIndex::RIGHT ? input::KeyIndex::LEFT : input::KeyIndex::RIGHT;
+  const std::int32_t shift = (slot * 37) % 120;
+  return [=](std::int32_t frame) -> std::uint32_t {
+    const std::int32_t t = (frame + shift) % 120;
+    const input::KeyIndex lane =
+        ((frame + shift) / 120 + slot) % 2 == 0 ? input::KeyIndex::UP : input::KeyIndex::DOWN;
+    if (t < 20) return 0;
+    if (t < 65) return bit(forward) | (t < 35 ? bit(lane) : 0);
+    if (t == 65) return bit(input::KeyIndex::B);
+    if (t < 80) return 0;
+    if (t < 95) return bit(back);
+    if (t == 95) return bit(back) | bit(input::KeyIndex::B);
+    return 0;
+  };
+}
+
+}  // namespace
+
+struct DirectFight::Person final : fight::TeamMember {
+  Person(std::string name, bool enemy, std::int32_t slot, const SampleMoves* moves)
+      : name(std::move(name)), enemy(enemy), slot(slot), moves(moves) {}
+  std::unique_ptr<Owner> createOwner(fight::Fight* fight, const TeamType& teamType) override {
+    // The player side walks right first, the other side left; free-battle
+    // players face each other in pairs.
+    const bool towardsRight = teamType.isFreeBattleFighter() ? slot % 2 == 0 : !enemy;
+    return std::make_unique<SampleFighter>(
+        fight, enemy ? "enemy" : "player", moves,
+        roundScript(slot, towardsRight ? input::KeyIndex::RIGHT : input::KeyIndex::LEFT));
+  }
+  std::string name;
+  bool enemy;
+  std::int32_t slot;
+  const SampleMoves* moves;
+};
+
+namespace {
+
+class Provider : public fight::FighterTeamProvider {
+ public:
+  Provider(std::vector<fight::TeamMember*> persons, std::int32_t tagNum, const TeamType& type)
+      : persons_(std::move(persons)), tagNum_(tagNum), type_(&type) {}
+  std::int32_t tagNum() const override { return tagNum_; }
+  void ssetTagNum(std::int32_t tagNum) override { tagNum_ = tagNum; }
+  std::vector<fight::TeamMember*> providers() const override { return persons_; }
+  const TeamType& teamType() const override { return *type_; }
+  const fight::BossPackInfo* bossPack() const override { return boss_ ? &*boss_ : nullptr; }
+  std::optional<fight::BossPackInfo> boss_;
+
+ private:
+  std::vector<fight::TeamMember*> persons_;
+  std::int32_t tagNum_;
+  const TeamType* type_;
+};
+
+class Friend final : public fight::FightFriend {
+ public:
+  explicit Friend(fight::TeamMember* leader) : leader_(leader) {}
+  fight::TeamMember* ups() const override { return leader_; }
+  std::int32_t tagNum() const override { return tagNum_; }
+  void ssetTagNum(std::int32_t tagNum) override { tagNum_ = tagNum; }
+  std::vector<fight::TeamMember*> providers() const override { return {leader_}; }
+  const TeamType& teamType() const override { return TeamType::QUEST_FRIEND; }
+
+ private:
+  fight::TeamMember* leader_;
+  std::int32_t tagNum_ = 1;
+};
+
+class FreeBattleSlot final : public fight::FreeBattleUpsUnit {
+ public:
+  FreeBattleSlot(fight::TeamMember* person, std::int32_t playerNumber)
+      : person_(person), number_(playerNumber) {}
+  std::unique_ptr<TeamState> toTeamState(fight::Fight* fight) override {
+    const std::vector<fight::TeamMember*> persons{person_};
+    auto state =
+        TeamState::of(fight::FighterTeam::team(fight, persons, 1, TeamType::FREE_BATTLE_FIGHTER, false));
+    state->setTeamIndexForFreeBattle(number_);
+    return state;
+  }
+
+ private:
+  fight::TeamMember* person_;
+  std::int32_t number_;
+};
+
+// What the fight grants, kept for the settlement (which logs it).
+class TxUser final : public fight::TransactionUser {
+ public:
+  void storyFlagsDone(std::span<const std::string> flags) override {
+    for (const std::string& f : flags) core::log::write("fight: story flag done: " + f);
+  }
+  void usePersonItem(std::string_view key) override { core::log::write("fight: joins: " + std::string(key)); }
+  void useSkillItem(std::string_view key) override {
+    core::log::write("fight: skill learned: " + std::string(key));
+  }
+};
+
+// ---------------------------------------------------------------- the courses
+
+// One course step: its minor-enemy teams fight until all are beaten, then its
+// boss teams. Walking into the right wall after the bosses wins the course.
+class StepState final : public fight::CourseState {
+ public:
+  StepState(fight::Fight* fight, std::vector<std::unique_ptr<TeamState>> zakos,
+            std::vector<std::unique_ptr<TeamState>> bosses)
+      : fight_(fight), zakos_(std::move(zakos)), bosses_(std::move(bosses)) {
+    for (auto& z : zakos_) zakoList_.push_back(z.get());
+    for (auto& b : bosses_) bossList_.push_back(b.get());
+  }
+  void run() override {}
+  Tree::Children ggetChildren() override {
+    children_.clear();
+    for (TeamState* ts : currentFighterTeamStates()) children_.push_back(ts);
+    children_.push_back(&field_);
+    return children_;
+  }
+  std::span<TeamState* const> getCurrentZakoTeamStates() override { return zakoList_; }
+  std::span<TeamState* const> getCurrentBossTeamStates() override { return bossList_; }
+  std::span<TeamState* const> currentFighterTeamStates() override {
+    const bool zakoCompleted = std::all_of(zakoList_.begin(), zakoList_.end(),
+                                           [](const TeamState* ts) { return ts->annihilated(); });
+    return zakoCompleted ? std::span<TeamState* const>(bossList_) : std::span<TeamState* const>(zakoList_);
+  }
+  std::array<double, 2> xRealm() const override { return {0, 9600}; }
+  std::array<double, 2> yRealm() const override { return {1200, 2800}; }
+  arithmetic::Dim3 stageSize() const override { return arithmetic::Dim3(9600, 0, 4000); }
+  fight::FieldItemStates* fieldItemStates() override { return &field_; }
+  bool bossCompleted() const override {
+    return std::all_of(bossList_.begin(), bossList_.end(),
+                       [](const TeamState* ts) { return ts->annihilated(); });
+  }
+  void goNextStep(Owner&) override {
+    fight::Facilitator* f = fight_->facilitator;
+    if (won_ || f == nullptr || !f->fightMode->isQuestOrTutorial() || !bossCompleted() || !f->eventManager)
+      return;
+    won_ = true;
+    const bool demo = f->fightMode->isTutorialDemo();
+    if (demo && f->tutorialDemoManager) f->tutorialDemoManager->winorLoseType = fight::NavyWinOrLoseType::WIN;
+    f->eventManager->registFightEnd(*f, demo ? fight::WinOrLose::TUTORIAL_DEMO_END : fight::WinOrLose::WIN);
+  }
+  void goBackStep(TeamState&) override {}
+
+ private:
+  fight::Fight* fight_;
+  std::vector<std::unique_ptr<TeamState>> zakos_, bosses_;
+  std::vector<TeamState*> zakoList_, bossList_;
+  std::vector<Tree::TreeRunner*> children_;
+  fight::FieldItemStates field_{Tree::DeadTiming::RUN_TO_DEAD};
+  bool won_ = false;
+};
+
+class Course final : public fight::FightCourse {
+ public:
+  Course(fight::FighterTeamProvider* zakoPack, fight::FighterTeamProvider* bossPack)
+      : zakoPack_(zakoPack), bossPack_(bossPack) {}
+  std::unique_ptr<fight::CourseState> createState(fight::Fight* fight) const override {
+    std::vector<std::unique_ptr<TeamState>> zakos, bosses;
+    if (zakoPack_) zakos.push_back(TeamState::of(fight::TeamProviderEx::createTeam(*zakoPack_, fight)));
+    if (bossPack_) bosses.push_back(TeamState::of(fight::TeamProviderEx::createTeam(*bossPack_, fight)));
+    return std::make_unique<StepState>(fight, std::move(zakos), std::move(bosses));
+  }
+
+ private:
+  fight::FighterTeamProvider* zakoPack_;
+  fight::FighterTeamProvider* bossPack_;
+};
+
+// ---------------------------------------------------------------- the player state
+
+// Watches, once, for the defeat of the player side: every player team that may
+// stand on stage (tag count above 0) has nobody on stage or waiting.
+class PlayerSide final : public fight::PlayerState {
+ public:
+  PlayerSide(fight::Fight* fight, std::vector<std::unique_ptr<TeamState>> states)
+      : fight_(fight), states_(std::move(states)) {
+    for (auto& s : states_) {
+      list_.push_back(s.get());
+      children_.push_back(s.get());
+    }
+  }
+  std::span<TeamState* const> playerTeamStates() override { return list_; }
+  Tree::Children ggetChildren() override { return children_; }
+  void run() override {
+    fight::Facilitator* f = fight_->facilitator;
+    if (defeated_ || f == nullptr || !f->fightMode->isQuestOrChallengeOrTutorial()) return;
+    bool anyMayStand = false;
+    for (const TeamState* ts : list_) {
+      if (ts->team->tagNum <= 0) continue;
+      anyMayStand = true;
+      if (!ts->annihilated()) return;
+    }
+    if (!anyMayStand) return;
+    defeated_ = true;
+    if (f->fightMode->isQuest()) {
+      if (f->fightPage) f->fightPage->showContinueWindow();
+    } else if (f->challengeModeManager) {
+      f->challengeModeManager->challengeLoseFlag = true;
+    } else if (f->tutorialDemoManager) {
+      f->tutorialDemoManager->winorLoseType = fight::NavyWinOrLoseType::LOSE;
+      f->tutorialDemoManager->endFlag = true;
+    }
+  }
+
+ private:
+  fight::Fight* fight_;
+  std::vector<std::unique_ptr<TeamState>> states_;
+  std::vector<TeamState*> list_;
+  std::vector<Tree::TreeRunner*> children_;
+  bool defeated_ = false;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- the event manager
+
+// Runs the registered requests (each until it reports itself dead) as its
+// child. A fight end is a series of two steps: the settlement at the manager's
+// next step (here: the outcome is kept and logged), then the facilitator's end
+// one step later.
+class SampleEventManager final : public fight::FightEventManager {
+ public:
+  SampleEventManager(DirectFight* screen, fight::Facilitator* owner) : screen_(screen), owner_(owner) {}
+  void run() override {
+    if (endStep_ == 2) {
+      owner_->end = true;
+      endStep_ = 3;
+    } else if (endStep_ == 1) {
+      screen_->outcome_ = pending_;
+      core::log::write("fight: ended with " + std::string(pending_->name()) + " in fight frame " +
+                       std::to_string(owner_->fight->frame));
+      endStep_ = 2;
+    }
+  }
+  Tree::Children ggetChildren() override { return children_; }
+  void registFightEnd(fight::Facilitator&, const fight::WinOrLose& winOrLose) override {
+    if (endStep_ != 0) return;
+    pending_ = &winOrLose;
+    endStep_ = 1;
+  }
+  void registRequests(std::shared_ptr<fight::EventRequest> request) override {
+    if (!request) return;
+    request->setEventManagerRecursive(this);
+    requests_.list().push_back(std::move(request));
+  }
+
+ private:
+  DirectFight* screen_;
+  fight::Facilitator* owner_;
+  fight::EventRequestList requests_{Tree::DeadTiming::RUN_TO_DEAD};
+  std::array<Tree::TreeRunner*, 1> children_{&requests_};
+  const fight::WinOrLose* pending_ = nullptr;
+  int endStep_ = 0;
+};
+
+// ---------------------------------------------------------------- the direct fight
+
+DirectFight::Person& DirectFight::person(const std::string& name, bool enemy) {
+  cast_.push_back(std::make_unique<Person>(name, enemy, static_cast<std::int32_t>(cast_.size()), &moves_));
+  return *cast_.back();
+}
+
+DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem* zorq)
+    : mode_(&mode), zorq_(zorq), random_(seed), manager_(zorq) {
+  const auto provider = [this](std::vector<fight::TeamMember*> persons, std::int32_t tagNum,
+                               const TeamType& type) -> Provider& {
+    providers_.push_back(std::make_unique<Provider>(std::move(persons), tagNum, type));
+    return static_cast<Provider&>(*providers_.back());
+  };
+  Person& aria = person("ARIA", false);
+  Person& flade = person("FLADE", false);
+  party_ = &provider({&aria, &flade}, 2, TeamType::QUEST_PLAYER);
+  providers_.push_back(std::make_unique<Friend>(&person("RIONA", false)));
+  friend_ = static_cast<fight::FightFriend*>(providers_.back().get());
+  challenger_ = &provider({&person("LILY", false)}, 1, TeamType::CHALLENGE_MODE_FIGHTER);
+  for (std::int32_t i = 1; i <= 2; ++i) {
+    freeBattleUnits_.push_back(std::make_unique<FreeBattleSlot>(&person(i == 1 ? "EARTH" : "AIR", false), i));
+    freeBattleSlots_.push_back(freeBattleUnits_.back().get());
+  }
+  // The quest course: two minor enemies at a time, then a boss with music and rewards.
+  Provider& zakos = provider({&person("SLIME", true), &person("GOBLIN", true)}, 2, TeamType::ZAKO);
+  Provider& boss = provider({&person("WYNTHIA", true)}, 1, TeamType::BOSS);
+  boss.boss_ = fight::BossPackInfo{nullptr, nullptr, {"W_01_01_CLEAR"}, {{"WYNTHIA", 30}}, {}};
+  boss.setBgm(&render::BgmLibraryKey::WYNTHIA_THEME, &render::BgmLibraryKey::FIGHT_WIN);
+  courses_.emplace("W_01_01", std::make_unique<Course>(&zakos, &boss));
+  courses_.emplace(std::string(fight::FightMode::FREE_BATTLE_COURSE),
+                   std::make_unique<Course>(nullptr, nullptr));
+  std::vector<fight::TeamMember*> horde;
+  for (int i = 0; i < 12; ++i) horde.push_back(&person("ZAKO_" + std::to_string(i), true));
+  Provider& challengeZakos = provider(horde, 2, TeamType::ZAKO);
+  courses_.emplace(std::string(fight::FightMode::CHALLENGE_MODE_COURSE),
+                   std::make_unique<Course>(&challengeZakos, nullptr));
+  facilitator_ = manager_[manager_.registAndGetId(this)];
+}
+
+DirectFight::~DirectFight() = default;
+
+void DirectFight::step() {
+  if (ended()) return;
+  Tree::TreeRunnerEx::runAndRunChildrenCommon(*facilitator_);
+}
+
+bool DirectFight::ended() const {
+  return facilitator_ == nullptr || facilitator_->end;
+}
+
+const std::vector<Owner*>& DirectFight::ownersOnStage() const {
+  return facilitator_->fight->owners();
+}
+
+// FNV-1a over the fight's frame and, for each owner on stage in order, the
+// bits of its position, its facing, its action's name and frame.
+std::uint64_t DirectFight::frameHash() const {
+  std::uint64_t h = 1469598103934665603ull;
+  const auto mix = [&h](std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) {
+      h ^= (v >> (8 * i)) & 0xffu;
+      h *= 1099511628211ull;
+    }
+  };
+  const fight::Fight& f = *facilitator_->fight;
+  mix(static_cast<std::uint64_t>(f.frame));
+  for (const Owner* o : f.owners()) {
+    const arithmetic::Dim3 p = o->p();
+    mix(std::bit_cast<std::uint64_t>(p.x()));
+    mix(std::bit_cast<std::uint64_t>(p.y()));
+    mix(std::bit_cast<std::uint64_t>(p.z()));
+    mix(o->isLeft() ? 1 : 0);
+    const fight::ActionAlias* alias = o->actionAlias();
+    for (char c : alias ? alias->nname() : std::string_view("-")) mix(static_cast<unsigned char>(c));
+    mix(static_cast<std::uint64_t>(o->actionFrame()));
+  }
+  return h;
+}
+
+std::unique_ptr<fight::FightEventManager> DirectFight::createEventManager(fight::Facilitator& facilitator) {
+  return std::make_unique<SampleEventManager>(this, &facilitator);
+}
+
+void DirectFight::teamStatePrepareAction(const fight::FightMode& mode, fight::Facilitator& facilitator,
+                                         std::string_view courseKey, const fight::FightFriend* chosen) {
+  mode.teamStatePrepareAction(facilitator, *this, courseKey, chosen);
+}
+
+std::unique_ptr<fight::TransactionUser> DirectFight::fightTxUser() {
+  return std::make_unique<TxUser>();
+}
+
+const fight::FightCourse* DirectFight::courseOf(std::string_view courseKey) {
+  const auto it = courses_.find(courseKey);
+  return it == courses_.end() ? nullptr : it->second.get();
+}
+
+const fight::FightFriend* DirectFight::selectedFriend() {
+  return mode_->isQuest() ? friend_ : nullptr;
+}
+
+void DirectFight::playBgm(const render::BgmLibraryKey& key, double, double) {
+  music_.emplace_back(key.name());
+  core::log::write("fight: music " + std::string(key.name()));
+}
+
+// The direct fight does not offer to continue: the player declines.
+void DirectFight::showContinueWindow() {
+  facilitator_->loseFlag = true;
+}
+
+fight::FighterTeamProvider& DirectFight::user() {
+  return *party_;
+}
+
+fight::TeamProvider& DirectFight::challengeModeUpsUnit() {
+  return *challenger_;
+}
+
+std::unique_ptr<fight::TeamProvider> DirectFight::tutorialDemoUpsUnit(std::string_view personKey) {
+  Person* demo = nullptr;
+  for (auto& p : cast_) {
+    if (p->name == personKey) demo = p.get();
+  }
+  if (demo == nullptr) demo = cast_.front().get();
+  return std::make_unique<Provider>(std::vector<fight::TeamMember*>{demo}, 1, TeamType::TUTORIAL_DEMO_PLAYER);
+}
+
+std::unique_ptr<fight::PlayerState> DirectFight::createPlayerState(
+    fight::Fight* fight, std::vector<std::unique_ptr<TeamState>> teamStates) {
+  return std::make_unique<PlayerSide>(fight, std::move(teamStates));
+}
+
+void DirectFight::setAutoController(Owner& owner) {
+  if (auto* sample = dynamic_cast<SampleFighter*>(&owner)) sample->autoController = true;
+}
+
+}  // namespace sys

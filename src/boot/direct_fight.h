@@ -1,0 +1,120 @@
+#pragma once
+// DirectFight: the fight of the FIGHT launch mode, and of the tests of the
+// four fight modes: a fight screen with its services and a small cast of
+// sample fighters (sample_fighter.h), for as long as the person, course,
+// enemy and fight-screen subsystems do not exist. It stands in for all of
+// them at once:
+//
+//   the fight screen     steps the facilitator until it has ended; the quest's
+//                        continue offer is declined; music switches are noted
+//   the player's record  a party of two (tag 2); the friend Riona (not called)
+//   the course library   "W_01_01" (two minor enemies, tag 2, then a boss),
+//                        the free-battle course (no enemies) and the challenge
+//                        course (twelve minor enemies, two at a time)
+//   the preparation      two free-battle slots; a challenger; the demo's Aria
+//   the event manager    runs registered requests; a fight end is settled
+//                        (the outcome kept) in one step and ends the
+//                        facilitator in the next
+//   the player state     the player side's defeat watch of the three modes
+//
+// Everyone follows a key script of their own, so the same seed gives the
+// same fight frame for frame; frameHash() condenses one frame of it.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "boot/sample_fighter.h"
+#include "fight/course_state.h"
+#include "fight/facilitator.h"
+#include "fight/facilitator_manager.h"
+#include "fight/facilitator_page.h"
+#include "fight/fight_context.h"
+#include "fight/fight_mode.h"
+#include "fight/fight_mode_services.h"
+#include "fight/team.h"
+#include "platform/random.h"
+
+namespace sys {
+
+class ZorqSystem;
+
+class DirectFight final : public fight::FightContext,
+                          public fight::FacilitatorPage,
+                          public fight::FightModeServices {
+ public:
+  DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem* zorq = nullptr);
+  ~DirectFight() override;
+
+  // One fight step (the fight screen's per-frame hook); nothing once ended.
+  void step();
+  bool ended() const;
+  // How the fight ended (the first fight-end request); null while it runs.
+  const fight::WinOrLose* outcome() const { return outcome_; }
+  // The positions, facings and actions of every owner on stage, and the
+  // fight's frame, as one number.
+  std::uint64_t frameHash() const;
+  fight::Facilitator& facilitator() { return *facilitator_; }
+  fight::Fight& fight() { return *facilitator_->fight; }
+  // Every owner of the fight's teams on stage now, the player side first.
+  const std::vector<fight::Owner*>& ownersOnStage() const;
+  // The music keys switched on so far, in order.
+  const std::vector<std::string>& musicSwitches() const { return music_; }
+
+  // ------------------------------------------------------------ the fight's context
+  plat::Random& random() override { return random_; }
+  std::unique_ptr<fight::FightEventManager> createEventManager(fight::Facilitator& facilitator) override;
+  void teamStatePrepareAction(const fight::FightMode& mode, fight::Facilitator& facilitator,
+                              std::string_view courseKey, const fight::FightFriend* friend_) override;
+  std::unique_ptr<fight::TransactionUser> fightTxUser() override;
+  const fight::FightCourse* courseOf(std::string_view courseKey) override;
+  bool playerHoldsBadge(const fight::DropItem&) override { return false; }
+
+  // ------------------------------------------------------------ the fight screen
+  ZorqSystem* ZORQ() override { return zorq_; }
+  fight::FightContext& fightContext() override { return *this; }
+  std::string selectedCourseKey() override { return "W_01_01"; }
+  const fight::FightFriend* selectedFriend() override;
+  const fight::FightMode& fightMode() override { return *mode_; }
+  void playBgm(const render::BgmLibraryKey& key, double volumeRate, double fadeSpeedRate) override;
+  void showContinueWindow() override;
+
+  // ------------------------------------------------------------ the mode set-ups' services
+  fight::FighterTeamProvider& user() override;
+  std::span<fight::FreeBattleUpsUnit* const> freeBattleUpsUnits() override { return freeBattleSlots_; }
+  fight::TeamProvider& challengeModeUpsUnit() override;
+  std::string demoPersonKey() override { return "ARIA"; }
+  std::unique_ptr<fight::TeamProvider> tutorialDemoUpsUnit(std::string_view personKey) override;
+  std::unique_ptr<fight::PlayerState> createPlayerState(
+      fight::Fight* fight, std::vector<std::unique_ptr<fight::TeamState>> teamStates) override;
+  void setAutoController(fight::Owner& owner) override;
+
+  // A person of the cast (public for the cast's own providers).
+  struct Person;
+
+ private:
+  friend class SampleEventManager;
+  Person& person(const std::string& name, bool enemy);
+
+  const fight::FightMode* mode_;
+  ZorqSystem* zorq_;
+  plat::Random random_;
+  SampleMoves moves_;
+  std::vector<std::unique_ptr<Person>> cast_;
+  std::vector<std::unique_ptr<fight::FighterTeamProvider>> providers_;
+  std::vector<std::unique_ptr<fight::FreeBattleUpsUnit>> freeBattleUnits_;
+  std::vector<fight::FreeBattleUpsUnit*> freeBattleSlots_;
+  std::map<std::string, std::unique_ptr<fight::FightCourse>, std::less<>> courses_;
+  fight::FighterTeamProvider* party_ = nullptr;
+  fight::FighterTeamProvider* challenger_ = nullptr;
+  fight::FightFriend* friend_ = nullptr;
+  std::vector<std::string> music_;
+  const fight::WinOrLose* outcome_ = nullptr;
+  // Last: the facilitator and its fight go first, before the cast they were made from.
+  fight::FacilitatorManager manager_;
+  fight::Facilitator* facilitator_ = nullptr;
+};
+
+}  // namespace sys
