@@ -16,7 +16,7 @@ plat::Task<> FighterActionLibrary::load() {
   // Every argument list is built in this one step (shared by every library);
   // the registrations only fetch motions, which the body type has normally
   // cached already.
-  const FighterActionRows& rows = FighterActionRows::current();
+  const FighterActionRows& rows = FighterActionRows::current(aura);
   std::vector<plat::Task<>> tasks;
   tasks.reserve(fighterActionRegistrations().size());
   for (const FighterActionRegistration& reg : fighterActionRegistrations()) {
@@ -30,12 +30,13 @@ plat::Task<> FighterActionLibrary::load() {
 }
 
 void FighterActionLibrary::installInto(body::BodyTypeLoaders& loaders, plat::Component* host,
-                                       sys::ZorqSystem* zorq) {
-  loaders.addFighterActionLibrary = [host, zorq](body::BodyType& bodyType,
-                                                 const body::BodySize* size) -> FighterActionLibrary* {
+                                       sys::ZorqSystem* zorq, const Aura::AuraContext* aura) {
+  loaders.addFighterActionLibrary = [host, zorq, aura](body::BodyType& bodyType,
+                                                       const body::BodySize* size) -> FighterActionLibrary* {
     FighterActionLibrary* library =
         Tree::TreeLoaderExt::AddFighterActionLibrary<FighterActionLibrary>(host, zorq, &bodyType, size);
     library->registrationHost = host;
+    library->aura = aura;
     // Its load waits a frame first, so the body type has filed the library
     // under the size before any registration looks for it there.
     library->startTask(library->loadAndLoadChildren());

@@ -17,6 +17,9 @@
 namespace body {
 struct BodyTypeLoaders;
 }
+namespace Aura {
+struct AuraContext;
+}
 
 namespace actions {
 
@@ -31,14 +34,18 @@ class FighterActionLibrary final
   // Where the registrations run: the system object's asset file system
   // (nullptr: this component).
   plat::Component* registrationHost = nullptr;
+  // What the rows' hit effects are looked up in (nullptr: nothing).
+  const Aura::AuraContext* aura = nullptr;
 
   // Registers the 109 rows in registration order and ends once all have.
   plat::Task<> load() override;
 
   // Installs the hook with which body types make and load their sizes'
   // libraries as components of host's scene object; the registrations run on
-  // host. host and zorq must outlive every body type using the hook.
-  static void installInto(body::BodyTypeLoaders& loaders, plat::Component* host, sys::ZorqSystem* zorq);
+  // host; aura resolves the rows' hit effects. host, zorq and aura must
+  // outlive every body type using the hook.
+  static void installInto(body::BodyTypeLoaders& loaders, plat::Component* host, sys::ZorqSystem* zorq,
+                          const Aura::AuraContext* aura);
 };
 
 }  // namespace actions

@@ -171,7 +171,7 @@ void ZorqSystem::onCreate() {
   // Body types load their motions per size, after their poses.
   motion::Motions::installInto(bodyTypeLibrary->loaders(), motionLoadContext());
   // Then each size's fighter action library, whose rows register on the asset file system.
-  actions::FighterActionLibrary::installInto(bodyTypeLibrary->loaders(), io, this);
+  actions::FighterActionLibrary::installInto(bodyTypeLibrary->loaders(), io, this, auraContext.get());
 
   // "System Loading"; building it starts nothing.
   parts.ioLoad = loadFileSystem();

@@ -123,7 +123,7 @@ class LoadedLibrary : public ::testing::Test {
     ctx.io = io;
     ctx.partsLibrary = &motiontest::tables();
     motion::Motions::installInto(loaders, ctx);
-    FighterActionLibrary::installInto(loaders, io, nullptr);
+    FighterActionLibrary::installInto(loaders, io, nullptr, nullptr);
     loaders.log = [this](std::string_view line) { bodyLog.emplace_back(line); };
   }
 
