@@ -10,6 +10,7 @@
 #include "fight/away.h"
 #include "fight/owner_aim.h"
 #include "fight/speed_after_hit.h"
+#include "fight/status.h"
 
 namespace {
 
@@ -219,6 +220,30 @@ TEST(ThrowSpots, OnlyTheBombAndCrystalRowsBounceTheThrowerBack) {
   EXPECT_EQ(bomb.move, nullptr);
   EXPECT_EQ(bomb.trans, nullptr);
   EXPECT_EQ(bomb.spots.size(), 1u);
+}
+
+TEST(SpotPowers, PowersAreRealNumbersPerPunchKickAndMagic) {
+  struct Case {
+    const K* key;
+    std::size_t spot;
+    double punch, kick, magic;
+  };
+  const Case cases[] = {
+      {&K::PUNCH, 0, 30, 0, 0},           {&K::FINISH_KICK, 0, 0, 60, 0}, {&K::MACH_KICK, 0, 0, 20.3, 0},
+      {&K::BALLERINA_SPIN, 0, 0, 8.5, 2}, {&K::SCREW, 0, 0.3, 0.3, 0.3},  {&K::ABSORPTION, 0, 3.5, 0, 1.5},
+      {&K::FLOST_BITE, 0, 0, 0, 0},       {&K::FLOST_BITE, 1, 5, 5, 29},  {&K::SACRED_RUSH, 0, 0, 0, 0},
+      {&K::TEMPTATION_THROW, 0, 3, 1, 1}, {&K::HOVER_WING, 0, 1, 1, 1}};
+  for (const Case& c : cases) {
+    const fight::Power& p = spotsOf(*c.key)[c.spot].hit->power;
+    EXPECT_EQ(p.powerUnits(&fight::Status::PP)->value, c.punch) << c.key->name();
+    EXPECT_EQ(p.powerUnits(&fight::Status::KP)->value, c.kick) << c.key->name();
+    EXPECT_EQ(p.powerUnits(&fight::Status::EP)->value, c.magic) << c.key->name();
+  }
+  // Zero power still knocks back.
+  EXPECT_EQ(spotsOf(K::FLOST_BITE)[0].hit->away->level, &fight::AwayLevel::BLOW_OFF);
+  EXPECT_EQ(spotsOf(K::SACRED_RUSH)[0].hit->away->level, &fight::AwayLevel::BLOW_OFF);
+  EXPECT_EQ(spotsOf(K::FINISH_PUNCH)[0].hit->away->level, &fight::AwayLevel::FINISH_AWAY);
+  EXPECT_EQ(spotsOf(K::FINISH_KICK)[0].hit->away->level, &fight::AwayLevel::BLOW_OFF);
 }
 
 }  // namespace
