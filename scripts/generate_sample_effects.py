@@ -7,6 +7,9 @@
   effect/HIT_SPARK.txt                        a spark that flares and fades where a blow lands,
                                               then a short pause, then dust that bounces away
   effect/DUST.txt                             a puff of dust that rises and fades
+  particleImage/50/frost.png, frost_sec.txt   a pale blue six-pointed crystal, at half size
+  effect/FREEZE.txt                           frost that grips a struck fighter: the crystal
+                                              swells, holds and melts away
 
 Everything is drawn here from formulas; running it again gives the same files.
 
@@ -35,6 +38,11 @@ EFFECTS = {
 """,
     "DUST.txt": """A puff of dust that rises and fades.
 === p|PUFF|$dust*10; mover: up_linear, 0.05; effector: linear, aura, al, 0.8, 0, 10
+""",
+    "FREEZE.txt": """Frost gripping a struck fighter: the crystal swells, holds, then melts away.
+=== p|FROST|$frost*3; effector: linear, aura, zo, 0.4, 1.2, 3
+-andthen- $frost*12
+-andthen- $frost*8; effector: linear, aura, al, 1, 0, 8; label: melt
 """,
 }
 
@@ -67,6 +75,27 @@ def dust_rows():
     return rows
 
 
+FROST_SIZE = 128
+
+
+def frost_rows():
+    rows = []
+    c = (FROST_SIZE - 1) / 2.0
+    for y in range(FROST_SIZE):
+        row = []
+        for x in range(FROST_SIZE):
+            dx, dy = (x - c) / c, (y - c) / c
+            r = math.hypot(dx, dy)
+            # Six arms: bright where the angle is near a multiple of 60 degrees, fading outwards.
+            arm = abs(math.cos(3.0 * math.atan2(dy, dx)))
+            v = max(0.0, (arm ** 8) * (1.0 - r) * 1.4 + max(0.0, 0.35 - r))
+            alpha = int(round(255 * min(1.0, v * 1.5)))
+            v = min(1.0, v)
+            row.append((int(180 + 60 * v), int(220 + 35 * v), 255, alpha))
+        rows.append(row)
+    return rows
+
+
 def write_sec(path, size, percent):
     # The side file describes the image at full scale: the loader multiplies its numbers by the
     # folder's scale to find the pixels of the stored (shrunk) image.
@@ -84,7 +113,8 @@ def main():
     args = parser.parse_args()
     aura = os.path.join(args.assets, "aura")
     for folder, name, size, rows in (("50", "spark", SPARK_SIZE, spark_rows()),
-                                     ("100", "dust", DUST_SIZE, dust_rows())):
+                                     ("100", "dust", DUST_SIZE, dust_rows()),
+                                     ("50", "frost", FROST_SIZE, frost_rows())):
         out = os.path.join(aura, "particleImage", folder)
         os.makedirs(out, exist_ok=True)
         write_png(os.path.join(out, name + ".png"), size, size, rows)

@@ -4,6 +4,11 @@
   assets/sound/SE/se_tap.wav                      a short beep (the tap sound)
   assets/sound/SE/se_ok_button.wav                a rising two-note beep (the confirm sound)
   assets/sound/SE/se_damage_normal_bend_back.wav  a hit: a noise burst over a low thump
+  assets/sound/SE/se_hit_spin_attack.wav        a leathery thud (the flying spin's blows)
+  assets/sound/SE/se_hit_splash_spin.wav        a water slosh
+  assets/sound/SE/se_hit_denjiyudo_spin.wav     a small electric shock
+  assets/sound/SE/se_hit_ballerina_spin.wav     a crunching step in snow
+  assets/sound/SE/se_hit_absorption.wav         a whacking blow
   assets/sound/BGM/bgm_title.wav                  a four-second melody that loops seamlessly
 
 Every sound is synthesised here (sine and triangle tones, seeded noise); running it again
@@ -79,6 +84,33 @@ def hit():
     return out
 
 
+def shaped_hit(seed, seconds, noise_pole, noise_decay, thump_hz, thump_fall, thump_decay, buzz_hz=0.0):
+    """A blow: filtered noise fading at noise_decay over a falling thump, with an optional buzz."""
+    rng = random.Random(seed)
+    n = int(seconds * SE_RATE)
+    out = []
+    low = 0.0
+    for i in range(n):
+        t = i / SE_RATE
+        low += noise_pole * (rng.uniform(-1.0, 1.0) - low)
+        noise = low * math.exp(-t * noise_decay)
+        thump = math.sin(2.0 * math.pi * (thump_hz - thump_fall * t) * t) * math.exp(-t * thump_decay)
+        buzz = 0.0
+        if buzz_hz:
+            buzz = (1.0 if math.sin(2.0 * math.pi * buzz_hz * t) > 0 else -1.0) * 0.25 * math.exp(-t * 20.0)
+        out.append(max(-1.0, min(1.0, 0.5 * noise + 0.45 * thump + buzz)))
+    return out
+
+
+SKILL_HITS = {
+    "se_hit_spin_attack.wav": (20261201, 0.18, 0.2, 35.0, 110.0, 150.0, 22.0),
+    "se_hit_splash_spin.wav": (20261202, 0.30, 0.6, 9.0, 220.0, 300.0, 14.0),
+    "se_hit_denjiyudo_spin.wav": (20261203, 0.22, 0.9, 18.0, 180.0, 0.0, 30.0, 90.0),
+    "se_hit_ballerina_spin.wav": (20261204, 0.20, 0.8, 25.0, 90.0, 60.0, 40.0),
+    "se_hit_absorption.wav": (20261205, 0.20, 0.4, 30.0, 160.0, 260.0, 16.0),
+}
+
+
 # A-minor pentatonic, as MIDI note numbers; None is a rest.
 MELODY = [69, 72, 74, 76, 74, 72, 69, None, 67, 69, 72, 74, 72, 69, 67, None]
 BASS = [45, 45, 48, 48, 43, 43, 45, 45]
@@ -115,6 +147,8 @@ def main():
     write_wav(os.path.join(se, "se_tap.wav"), SE_RATE, beep())
     write_wav(os.path.join(se, "se_ok_button.wav"), SE_RATE, ok_chime())
     write_wav(os.path.join(se, "se_damage_normal_bend_back.wav"), SE_RATE, hit())
+    for name, shape in SKILL_HITS.items():
+        write_wav(os.path.join(se, name), SE_RATE, shaped_hit(*shape))
     write_wav(os.path.join(args.assets, "sound", "BGM", "bgm_title.wav"), BGM_RATE, melody_loop())
     print("generate_sample_sounds: wrote %s" % os.path.join(args.assets, "sound"))
 

@@ -1,6 +1,7 @@
 #include "boot/zorq_system.h"
 
 #include "actions/badge_library.h"
+#include "actions/fighter_action_library.h"
 #include "actions/saved_libraries.h"
 #include "actions/skill_badge_auto_setter.h"
 #include "actions/skill_library.h"
@@ -169,6 +170,8 @@ void ZorqSystem::onCreate() {
   }
   // Body types load their motions per size, after their poses.
   motion::Motions::installInto(bodyTypeLibrary->loaders(), motionLoadContext());
+  // Then each size's fighter action library, whose rows register on the asset file system.
+  actions::FighterActionLibrary::installInto(bodyTypeLibrary->loaders(), io, this, auraContext.get());
 
   // "System Loading"; building it starts nothing.
   parts.ioLoad = loadFileSystem();

@@ -85,13 +85,13 @@ struct TreeLoaderExt {
   }
 
   // The per body type and size fighter action library: L is that library's class, with public
-  // fields bodyType and bodySize.
+  // fields bt and bs.
   template <class L, class BodyTypeT, class BodySizeT>
   static L* AddFighterActionLibrary(plat::Component* host, sys::ZorqSystem* zorq, BodyTypeT* bt,
                                     const BodySizeT* bs) {
     L* lib = AddComponentWithZORQ<L>(host, zorq);
-    lib->bodyType = bt;
-    lib->bodySize = bs;
+    lib->bt = bt;
+    lib->bs = bs;
     return lib;
   }
 

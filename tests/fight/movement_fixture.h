@@ -96,7 +96,7 @@ class Mover final : public fight::testing::InertOwner {
   using Owner::actReset;
   bool matchPose(std::string_view p) const override { return p == poseNow; }
   double changedValueOf(OwnerStatus s) const override { return s == OwnerStatus::SP ? sp : 1000; }
-  double defaultValueOf(OwnerStatus) const override { return 100; }
+  double defaultValueOf(OwnerStatus s) const override { return s == OwnerStatus::SP ? defaultSp : 100; }
   // Every alias maps to a command whose gauge reads `gauge`.
   std::optional<double> commandChargeOf(const ActionAlias*) const override { return gauge; }
 
@@ -106,6 +106,8 @@ class Mover final : public fight::testing::InertOwner {
   const std::string& aliasName() const { return static_cast<const MAlias*>(actionAlias())->n; }
 
   double sp = 100;
+  // The default speed status, which paces the mash counter.
+  double defaultSp = 100;
   double gauge = 0;
   // The special forms, when set before the first action.
   inline static const fighttest::Map* special = nullptr;

@@ -43,8 +43,20 @@ class SampleMotions : public ::testing::Test {
     io = &engine.scene().create("ZorqSystem", "ZorqSystem").addComponent<sys::InOutManagerFP>(store);
     const fs::path root = fs::path(VOP_SOURCE_DIR) / "assets";
     std::vector<fs::path> files;
-    for (const auto& e : fs::recursive_directory_iterator(root / "action" / "common"))
-      if (e.is_regular_file()) files.push_back(e.path());
+    // The hand-written basics and the poses they pass; the action motions that
+    // generate_sample_motions.py writes beside them are the action library's
+    // (tests/actions/).
+    const std::vector<std::string> basics = {"STAND", "WALK", "RUN",  "AIR",    "GUARD",
+                                             "PUNCH", "KICK", "DOWN", "REVERSE"};
+    for (const auto& e : fs::recursive_directory_iterator(root / "action" / "common")) {
+      if (!e.is_regular_file()) continue;
+      const fs::path& f = e.path();
+      if (f.parent_path().filename() == "skill") continue;
+      if (f.parent_path().filename() == "motion" &&
+          std::find(basics.begin(), basics.end(), f.stem().string()) == basics.end())
+        continue;
+      files.push_back(f);
+    }
     std::sort(files.begin(), files.end());
     std::string addresses;
     std::string bundle;

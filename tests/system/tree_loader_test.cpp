@@ -138,15 +138,15 @@ TEST_F(LoaderTest, AddComponentWithZORQPutsTheLoaderOnTheHostsObject) {
   EXPECT_EQ(host.object().getComponent<FakeLoader>(), added);
 
   struct ActionLibrary : FakeLoader {
-    const int* bodyType = nullptr;
-    const char* bodySize = nullptr;
+    const int* bt = nullptr;
+    const char* bs = nullptr;
   };
   const int bodyType = 3;
   const char bodySize = 'S';
   auto* lib = TreeLoaderExt::AddFighterActionLibrary<ActionLibrary>(&host, zorq, &bodyType, &bodySize);
   EXPECT_EQ(lib->ZORQ, zorq);
-  EXPECT_EQ(lib->bodyType, &bodyType);
-  EXPECT_EQ(lib->bodySize, &bodySize);
+  EXPECT_EQ(lib->bt, &bodyType);
+  EXPECT_EQ(lib->bs, &bodySize);
 }
 
 // ---------------------------------------------------------------- the throttle

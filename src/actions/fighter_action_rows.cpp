@@ -1,0 +1,508 @@
+#include "actions/fighter_action_rows.h"
+
+#include <string>
+#include <utility>
+
+#include "body/joint_library.h"
+#include "core/per_boot.h"
+#include "fight/aim_selection_type.h"
+#include "fight/aim_state.h"
+#include "fight/aim_target_type.h"
+#include "fight/away.h"
+#include "fight/joint_stick_area_calculator.h"
+#include "fight/owner.h"
+#include "fight/owner_aim.h"
+#include "fight/power.h"
+#include "fight/speed.h"
+#include "fight/speed_after_hit.h"
+#include "motion/effect_creator.h"
+
+namespace actions {
+
+namespace {
+
+using fight::Move;
+using fight::Owner;
+using fight::Speed;
+using fight::SpeedType;
+using fight::Trans;
+using fight::XyFrictionType;
+using K = FighterActionLibraryKey;
+using J = body::JointLibraryKey;
+using fight::AwayLevel;
+using fight::HitAreaSize;
+using fight::SpeedBase;
+using fight::SpeedWithBase;
+using Hits::Hit;
+using Hits::HitFunction;
+using Rows = std::vector<std::shared_ptr<const FighterActionArgs>>;
+
+// Next actions given by alias name.
+constexpr const char* kStand = "STAND";
+constexpr const char* kLand = "LAND";
+constexpr const char* kUpperSpin = "UPPER_SPIN";
+
+// The rows' conditions: small stateless functions, one per use.
+bool always(Owner&) {
+  return true;
+}
+bool withinHoverFrames(Owner& o) {
+  return o.isLAframeBefore(64);
+}
+bool reachedOverHeadTop(Owner& o) {
+  return o.motionChangedAndMatchPose("over_head_013");
+}
+bool reachedOverHeadLift(Owner& o) {
+  return o.motionChangedAndMatchPose("over_head_011");
+}
+
+std::shared_ptr<const FighterActionArgs> args(std::unique_ptr<Move> move,
+                                              std::unique_ptr<Trans> trans = nullptr) {
+  auto a = std::make_shared<FighterActionArgs>();
+  a->move = std::move(move);
+  a->trans = std::move(trans);
+  return a;
+}
+std::shared_ptr<const FighterActionArgs> args(std::unique_ptr<Trans> trans) {
+  return args(nullptr, std::move(trans));
+}
+
+std::unique_ptr<Move> fricOnly(const XyFrictionType& type) {
+  auto m = Move::move();
+  m->fric(type);
+  return m;
+}
+std::unique_ptr<Move> pressMove(double relativeV) {
+  auto m = Move::move();
+  m->pressMove(relativeV);
+  return m;
+}
+std::unique_ptr<Move> pressMoveFric(double relativeV, const XyFrictionType& type) {
+  auto m = pressMove(relativeV);
+  m->fric(type);
+  return m;
+}
+std::unique_ptr<Move> launch(double x, double z) {
+  auto m = Move::move();
+  m->v0xz(x, z, SpeedType::SET, SpeedType::SET);
+  return m;
+}
+std::unique_ptr<Trans> landTo(std::string next) {
+  auto t = Trans::trn();
+  t->land(std::move(next));
+  return t;
+}
+std::unique_ptr<Trans> stoppedTo(std::string next) {
+  auto t = Trans::trn();
+  t->stopped(std::move(next));
+  return t;
+}
+
+// The own hit sounds of the spinning and hand attacks.
+constexpr const char* kSeSpinAttack = "se_hit_spin_attack";
+constexpr const char* kSeSplashSpin = "se_hit_splash_spin";
+constexpr const char* kSeDenjiyudoSpin = "se_hit_denjiyudo_spin";
+constexpr const char* kSeBallerinaSpin = "se_hit_ballerina_spin";
+constexpr const char* kSeAbsorption = "se_hit_absorption";
+
+// Spot deaths: the judged form dies once the spot's frame exceeds n, the
+// compact form once it reaches its dead frame.
+HitFunction diesAfter(std::int32_t n) {
+  return HitFunction::func([n](Owner&, const Hits::HitSpotView& spot) { return spot.frame > n; });
+}
+HitFunction diesAt(std::int32_t deadFrame) {
+  return HitFunction::func(
+      [deadFrame](Owner&, const Hits::HitSpotView& spot) { return spot.frame >= deadFrame; });
+}
+
+std::shared_ptr<const fight::StaticAway> away(const AwayLevel& level, SpeedBase::Triple bases, double x,
+                                              double y, double z) {
+  return fight::StaticAway::sAway(level, SpeedWithBase::speed(bases, x, y, z));
+}
+
+// A hit judged on a label, dying once its frame exceeds deadAfter.
+FighterActionSpot judgedSpot(std::string label, std::shared_ptr<const Hit> hit) {
+  FighterActionSpot spot;
+  spot.hitLabel = std::move(label);
+  spot.hit = std::move(hit);
+  return spot;
+}
+// A hit judged by a condition on the fighter.
+FighterActionSpot judgedSpot(fight::OwnerPred judge, std::string hitSeName, std::shared_ptr<const Hit> hit) {
+  FighterActionSpot spot;
+  spot.judge = std::move(judge);
+  spot.hitSeName = std::move(hitSeName);
+  spot.hit = std::move(hit);
+  return spot;
+}
+
+// The compact form: a static knockback, an area stuck to a joint, judged on
+// "HIT", dying once the spot's frame reaches deadFrame.
+FighterActionSpot compactSpot(double punch, double kick, double magic, const AwayLevel& level,
+                              SpeedBase::Triple bases, double x, double y, double z, const J* joint,
+                              const HitAreaSize& size, std::int32_t deadFrame) {
+  return judgedSpot("HIT", Hit::hit(fight::Power::pow(punch, kick, magic), away(level, bases, x, y, z),
+                                    fight::JointStickAreaCalculator::areaJ(size, joint), diesAt(deadFrame)));
+}
+
+// The plain judged hit of most rows: power, a static knockback, a joint area, a death.
+std::shared_ptr<const Hit> strike(double punch, double kick, double magic, const AwayLevel& level,
+                                  SpeedBase::Triple bases, double x, double y, double z, const J* joint,
+                                  const HitAreaSize& size, std::int32_t deadAfter) {
+  return Hit::hit(fight::Power::pow(punch, kick, magic), away(level, bases, x, y, z),
+                  fight::JointStickAreaCalculator::areaJ(size, joint), diesAfter(deadAfter));
+}
+
+// The after-hit speed of the bomb and crystal throws.
+fight::SpeedAfterHit bounceBack() {
+  return fight::SpeedAfterHit::afterSpeed(SpeedBase::mmz(), 1, 0, 3,
+                                          &fight::SpeedAfterHitTiming::BEFORE_GUARD_EXTENTION);
+}
+
+// Action-frame judges.
+bool everyThirdFrame(Owner& o) {
+  return o.actionFrame() % 3 == 1;
+}
+bool everySecondFrame(Owner& o) {
+  return o.actionFrame() % 2 == 1;
+}
+bool everyThirdFrameUntilSeven(Owner& o) {
+  return o.isActFrameBefore(7) && o.actionFrame() % 3 == 1;
+}
+
+// The aims of the aimed knockbacks: toward a point D ahead of the attacker
+// (the aim's target, HOST) and 400 above its landing position, re-chosen on
+// the aim's first frames, ending after its fourth.
+arithmetic::Dim3 aheadOf(const fight::AimOwner& target, double d) {
+  const Owner* owner = target.asOwner();
+  const double x = owner && owner->isLeft() ? -d : d;
+  const arithmetic::Dim3 at = target.ggetLandFixedCoord();
+  return arithmetic::Dim3(at.x() + x, at.y(), at.z() + 400);
+}
+arithmetic::Dim3 ahead300(const fight::AimOwner&, const fight::AimOwner& target) {
+  return aheadOf(target, 300);
+}
+arithmetic::Dim3 ahead800(const fight::AimOwner&, const fight::AimOwner& target) {
+  return aheadOf(target, 800);
+}
+bool aimOnItsFirstFrames(const fight::AimState& state, const fight::AimOwner&) {
+  return state.frame < 3;
+}
+bool aimPastItsFourthFrame(const fight::AimState& state) {
+  return state.frame > 4;
+}
+bool never(const fight::AimOwner&) {
+  return false;
+}
+
+std::shared_ptr<const fight::OwnerAim> hostAim(double relV, fight::AimPointFunc aimPos) {
+  return fight::OwnerAim::oAim(relV, std::move(aimPos), &aimOnItsFirstFrames, &fight::AimTargetType::HOST,
+                               &fight::AimSelectionType::NEAREST, &never, {&aimPastItsFourthFrame});
+}
+
+// The wings' weak continuous hit around the waist, one spot every third frame.
+FighterActionSpot wingSpot() {
+  return judgedSpot(
+      &everyThirdFrame, "",
+      strike(1, 1, 1, AwayLevel::BEND_BACK, SpeedBase::mmm(), 0.25, 0, 1, &J::LUMBAR, HitAreaSize::M_600, 2));
+}
+
+std::shared_ptr<FighterActionArgs> withSpots(std::shared_ptr<const FighterActionArgs> base,
+                                             std::vector<FighterActionSpot> spots) {
+  auto a = std::make_shared<FighterActionArgs>(*base);
+  a->spots = std::move(spots);
+  return a;
+}
+
+// ------------------------------------------------------------ movement, wings and reactions
+void movementWingsAndReactions(std::vector<std::shared_ptr<const FighterActionArgs>>& rows) {
+  {
+    auto m = Move::move();
+    m->gravityRate(0.8, &withinHoverFrames);
+    rows[K::HOVER_WING.ordinal()] = args(std::move(m));
+  }
+  {
+    // The dash starts level: no vertical speed while the action is in its first frames.
+    auto m = Move::move();
+    m->gravityRate(0.1, &always).addV0(Speed::vz(SpeedType::SET, 0));
+    rows[K::AIR_DASH_WING.ordinal()] = args(std::move(m));
+    auto boy = Move::move();
+    boy->gravityRate(0.1, &always).addV0(Speed::vz(SpeedType::SET, 0));
+    rows[K::AIR_DASH_WING_BOY.ordinal()] = args(std::move(boy));
+  }
+  {
+    auto m = Move::move();
+    m->gravityRate(0.1, &always);
+    rows[K::AIR_DASH_STOP_WING.ordinal()] = args(std::move(m));
+  }
+  {
+    // A blown-off fighter mashes its way out: every way out waits for the mash count.
+    auto t = Trans::trn();
+    t->whenRebagachaElapsed(12)
+        .chargingFront(6, kUpperSpin)
+        .chargingBack(6, kUpperSpin)
+        .ff(kUpperSpin)
+        .bb(kUpperSpin);
+    rows[K::SPINNABLE_BLOW_OFF.ordinal()] = args(std::move(t));
+  }
+}
+
+// ------------------------------------------------------------ normal attacks and guard
+void normalAttacksAndGuard(std::vector<std::shared_ptr<const FighterActionArgs>>& rows) {
+  rows[K::PUNCH.ordinal()] = args(pressMoveFric(0.32, XyFrictionType::STANDARD));
+  rows[K::DASH_PUNCH.ordinal()] = args(stoppedTo(kStand));
+  rows[K::DASH_JUMP_PUNCH.ordinal()] = args(landTo(kLand));
+  // No friction given: the new move's default ground friction stays.
+  rows[K::KICK.ordinal()] = args(pressMove(0.15));
+  rows[K::DASH_KICK.ordinal()] = args(stoppedTo(kStand));
+  rows[K::DASH_JUMP_KICK.ordinal()] = args(landTo(kLand));
+}
+
+// ------------------------------------------------------------ skill attacks
+void skillAttacks(std::vector<std::shared_ptr<const FighterActionArgs>>& rows) {
+  rows[K::BURNING_ARROW.ordinal()] = args(fricOnly(XyFrictionType::STANDARD));
+  {
+    // The overhead kick rises only in the frames its motion reaches the two lifting poses.
+    auto m = Move::move();
+    m->addVwhen(Speed::vz(SpeedType::SET, 1.5), &reachedOverHeadTop)
+        .addVwhen(Speed::vz(SpeedType::ADD, 1.8), &reachedOverHeadLift);
+    rows[K::OVER_HEAD.ordinal()] = args(std::move(m));
+  }
+  rows[K::SPIN_ATTACK.ordinal()] = args(launch(3.7, 2), landTo(kLand));
+  rows[K::SPLASH_SPIN.ordinal()] = args(launch(4.3, 2.2), landTo(kLand));
+  rows[K::DENJIYUDO_SPIN.ordinal()] = args(launch(4, 2), landTo(kLand));
+  {
+    auto m = fricOnly(XyFrictionType::VERY_WEAK);
+    m->v0x(0.3);
+    rows[K::SACRED_RUSH.ordinal()] = args(std::move(m));
+  }
+  rows[K::BALLERINA_SPIN.ordinal()] = args(pressMoveFric(0.2, XyFrictionType::X_FREE));
+  rows[K::ABSORPTION.ordinal()] = args(pressMoveFric(0.2, XyFrictionType::VERY_WEAK));
+  rows[K::CLAW.ordinal()] = args(pressMoveFric(0.2, XyFrictionType::VERY_WEAK));
+}
+
+// ------------------------------------------------------------ rush strikes
+void rushStrikes(std::vector<std::shared_ptr<const FighterActionArgs>>& rows) {
+  rows[K::MACH_PUNCH.ordinal()] = args(pressMoveFric(0.2, XyFrictionType::STANDARD));
+  rows[K::WATER_MACH_PUNCH.ordinal()] = args(pressMoveFric(0.2, XyFrictionType::WEAK));
+  // No friction given: the new move's default ground friction stays.
+  rows[K::MACH_KICK.ordinal()] = args(pressMove(0.2));
+  rows[K::FIRE_MACH_KICK.ordinal()] = args(pressMoveFric(0.2, XyFrictionType::WEAK));
+  rows[K::BREAK_SHOT.ordinal()] = args(fricOnly(XyFrictionType::STANDARD));
+  rows[K::FLOST_BITE.ordinal()] = args(fricOnly(XyFrictionType::WEAK));
+}
+
+// ------------------------------------------------------------ throws and releases
+void throwsAndReleases(std::vector<std::shared_ptr<const FighterActionArgs>>& rows) {
+  for (const K* key : {&K::THUNDER_BALL_THROW, &K::WATER_BALL_THROW, &K::SAKURA_LEAF_BLOW, &K::TORNADO_TRAP,
+                       &K::TEMPTATION_THROW, &K::SHOOTING_STAR})
+    rows[key->ordinal()] = args(fricOnly(XyFrictionType::STANDARD));
+  // BOMB_THROW has no move: the thrower keeps whatever the alias gives it.
+  rows[K::LAND_BOMB_THROW.ordinal()] = args(launch(1, 4.2));
+  {
+    // Landing ends the throw only once its motion has reached the landing pose.
+    auto t = Trans::trn();
+    t->whenPoseOf("ju000").land(kLand).endWhen();
+    rows[K::CRYSTAL_SCALL.ordinal()] = args(fricOnly(XyFrictionType::STANDARD), std::move(t));
+  }
+  rows[K::LAND_CRYSTAL_SCALL.ordinal()] = args(launch(1, 4));
+}
+
+void addSpots(Rows& rows, const K& key, std::vector<FighterActionSpot> spots) {
+  auto& slot = rows[key.ordinal()];
+  slot = withSpots(slot, std::move(spots));
+}
+
+// ------------------------------------------------------------ hit spots by family
+void wingSpots(Rows& rows) {
+  for (const K* key : {&K::HOVER_WING, &K::AIR_DASH_WING, &K::AIR_DASH_WING_BOY, &K::AIR_DASH_STOP_WING,
+                       &K::SCREW_TO_HOVER_WING})
+    addSpots(rows, *key, {wingSpot()});
+}
+
+void normalAttackSpots(Rows& rows) {
+  const auto& BB = AwayLevel::BEND_BACK;
+  const auto& BO = AwayLevel::BLOW_OFF;
+  const HitAreaSize* M = &HitAreaSize::M_600;  // the default size
+  addSpots(rows, K::PUNCH,
+           {compactSpot(30, 0, 0, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::ELBOW_L, HitAreaSize::M_600, 2)});
+  addSpots(rows, K::DASH_PUNCH,
+           {judgedSpot("HIT", strike(40, 0, 0, BO, SpeedBase::zzz(), 3, 0, 2, &J::ELBOW_L, *M, 31))});
+  addSpots(rows, K::JUMP_PUNCH,
+           {judgedSpot("HIT", strike(30, 0, 0, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::ELBOW_L, *M, 31))});
+  addSpots(rows, K::DASH_JUMP_PUNCH,
+           {judgedSpot("HIT", strike(45, 0, 0, BO, SpeedBase::zzz(), 3, 0, 1.5, &J::LUMBAR, *M, 31))});
+  addSpots(rows, K::KICK,
+           {judgedSpot("HIT", strike(0, 40, 0, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::KNEE_R,
+                                     HitAreaSize::L_800, 31))});
+  addSpots(rows, K::DASH_KICK,
+           {judgedSpot("HIT", strike(0, 45, 0, BO, SpeedBase::zzz(), 3, 0, 3, &J::KNEE_L, *M, 31))});
+  addSpots(rows, K::JUMP_KICK,
+           {judgedSpot("HIT", strike(0, 40, 0, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::KNEE_R,
+                                     HitAreaSize::L_800, 31))});
+  addSpots(rows, K::DASH_JUMP_KICK,
+           {judgedSpot("HIT", strike(0, 45, 0, BO, SpeedBase::zzz(), 5, 0, 2, &J::KNEE_L, *M, 31))});
+  addSpots(rows, K::FINISH_PUNCH,
+           {judgedSpot("HIT", strike(55, 0, 0, AwayLevel::FINISH_AWAY, SpeedBase::zzz(), 5, 0, 2, &J::ELBOW_L,
+                                     HitAreaSize::L_800, 3))});
+  addSpots(rows, K::FINISH_KICK,
+           {judgedSpot("HIT",
+                       strike(0, 60, 0, BO, SpeedBase::zzz(), 4, 0, 4, &J::KNEE_R, HitAreaSize::L_800, 3))});
+}
+
+// An aimed knockback toward the attacker, with its fallback when no target is found.
+std::shared_ptr<const fight::OwnerAimAway> aimedAway(const AwayLevel& level, double relV,
+                                                     fight::AimPointFunc aimPos, SpeedBase::Triple bases,
+                                                     double x, double y, double z) {
+  return fight::OwnerAimAway::oAway(level, fight::AwayChain::EMPTY(), hostAim(relV, std::move(aimPos)),
+                                    SpeedWithBase::speed(bases, x, y, z));
+}
+
+void skillAttackSpots(Rows& rows) {
+  const auto& BB = AwayLevel::BEND_BACK;
+  const auto& BO = AwayLevel::BLOW_OFF;
+  const auto& M = HitAreaSize::M_600;
+  const auto& L = HitAreaSize::L_800;
+  const auto& LL = HitAreaSize::LL_1000;
+  {
+    auto first =
+        Hit::hit(fight::Power::pow(0, 10, 8), aimedAway(BO, 4, &ahead300, SpeedBase::Mmm(), 0.5, 0, 2),
+                 fight::JointStickAreaCalculator::areaJ(L, &J::LUMBAR), diesAfter(7));
+    first->afterHitOff();
+    addSpots(rows, K::OVER_HEAD,
+             {judgedSpot("HIT", first),
+              judgedSpot("HIT2", strike(0, 30, 30, AwayLevel::FINISH_AWAY, SpeedBase::zzz(), 4, 0, 1,
+                                        &J::KNEE_L, HitAreaSize::XL_1200, 7))});
+  }
+  addSpots(rows, K::SPIN_ATTACK,
+           {judgedSpot(&everyThirdFrame, kSeSpinAttack,
+                       strike(3, 3, 2, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::LUMBAR, M, 2))});
+  addSpots(rows, K::SPLASH_SPIN,
+           {judgedSpot(&everySecondFrame, kSeSplashSpin,
+                       strike(4, 4, 2, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::LUMBAR, M, 2))});
+  addSpots(rows, K::DENJIYUDO_SPIN,
+           {judgedSpot(&everySecondFrame, kSeDenjiyudoSpin,
+                       strike(4, 4, 2, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::LUMBAR, M, 1))});
+  addSpots(rows, K::SACRED_RUSH,
+           {judgedSpot("HIT", strike(0, 0, 0, BO, SpeedBase::mzz(), 1, 0, 1, &J::ELBOW_L, L, 1)),
+            judgedSpot("HIT2", strike(12, 0, 8, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::ELBOW_L, L, 1)),
+            judgedSpot("HIT3", strike(0, 30, 15, BO, SpeedBase::mmm(), 4.5, 0, 2.5, &J::ELBOW_L, LL, 1))});
+  addSpots(rows, K::DARK_RUSH,
+           {judgedSpot(&everyThirdFrame, "",
+                       strike(0, 8, 0, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::LUMBAR, M, 2))});
+  addSpots(rows, K::BALLERINA_SPIN,
+           {judgedSpot(&everyThirdFrame, kSeBallerinaSpin,
+                       strike(0, 8.5, 2, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::LUMBAR, L, 2))});
+  {
+    auto drain = [](double punch, double kick, double magic) {
+      return Hit::hit(fight::Power::pow(punch, kick, magic),
+                      aimedAway(AwayLevel::BEND_BACK, 2.5, &ahead800, SpeedBase::mmm(), 0.75, 0, 1),
+                      fight::JointStickAreaCalculator::areaJ(HitAreaSize::L_800, &J::ELBOW_L),
+                      Hits::HitHealing(40), diesAfter(2));
+    };
+    addSpots(rows, K::ABSORPTION,
+             {judgedSpot(&everyThirdFrameUntilSeven, kSeAbsorption, drain(3.5, 0, 1.5)),
+              judgedSpot("HIT2", drain(20, 0, 21))});
+  }
+  addSpots(rows, K::CLAW,
+           {judgedSpot("HIT2", Hit::hit(fight::Power::pow(4, 0, 4),
+                                        aimedAway(BB, 2.5, &ahead800, SpeedBase::mmm(), 0.25, 0, 1),
+                                        fight::JointStickAreaCalculator::areaJ(L, &J::LUMBAR), diesAfter(2))),
+            judgedSpot("HIT", strike(40, 0, 30, BO, SpeedBase::mmm(), 4.5, 0, 2, &J::ELBOW_R, LL, 2))});
+  addSpots(rows, K::SCREW,
+           {judgedSpot(&everyThirdFrame, "",
+                       strike(0.3, 0.3, 0.3, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::LUMBAR, M, 2))});
+}
+
+void rushStrikeSpots(Rows& rows, const Aura::AuraContext* aura) {
+  const auto& BB = AwayLevel::BEND_BACK;
+  const auto& BO = AwayLevel::BLOW_OFF;
+  const auto& L = HitAreaSize::L_800;
+  addSpots(rows, K::MACH_PUNCH,
+           {judgedSpot("HIT", strike(18, 0, 0, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::ELBOW_L, L, 1))});
+  addSpots(rows, K::WATER_MACH_PUNCH,
+           {judgedSpot("HIT", strike(11, 0, 4, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::ELBOW_L, L, 1)),
+            judgedSpot("HIT2", strike(24, 0, 8, BO, SpeedBase::mmm(), 2, 0, 3, &J::ELBOW_L, L, 1))});
+  addSpots(rows, K::MACH_KICK,
+           {judgedSpot("HIT", strike(0, 20.3, 0, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::KNEE_R, L, 1))});
+  addSpots(rows, K::FIRE_MACH_KICK,
+           {judgedSpot("HIT", strike(0, 12, 5, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::KNEE_R, L, 1)),
+            judgedSpot("HIT2", strike(0, 26, 10, BO, SpeedBase::zzz(), 3, 0, 3, &J::KNEE_R, L, 3))});
+  addSpots(rows, K::BREAK_SHOT,
+           {judgedSpot("HIT", strike(20, 0, 5, BO, SpeedBase::mzz(), 1, 0, 1, &J::LUMBAR, L, 1)),
+            judgedSpot("HIT2", strike(40, 0, 10, BO, SpeedBase::mzz(), 2, 0, 2, &J::ELBOW_L, L, 1))});
+  auto freezing = [aura](double punch, double kick, double magic, double x, double z) {
+    return Hit::hit(
+        fight::Power::pow(punch, kick, magic), away(AwayLevel::BLOW_OFF, SpeedBase::mzz(), x, 0, z),
+        fight::JointStickAreaCalculator::areaJ(HitAreaSize::L_800, &J::NECK), diesAfter(7),
+        Aura::EffectCreatorPack::ecs(Aura::EffectCreator::eat("FREEZE", true, &J::LUMBAR, 1, aura)));
+  };
+  addSpots(
+      rows, K::FLOST_BITE,
+      {judgedSpot("HIT2", strike(0, 0, 0, BO, SpeedBase::mzz(), 1, 0, 1, &J::ELBOW_L, HitAreaSize::M_600, 1)),
+       judgedSpot("HIT", freezing(5, 5, 29, 1, 1.5)), judgedSpot("HIT3", freezing(15, 0, 30, 3, 2))});
+}
+
+void throwSpots(Rows& rows) {
+  const auto& BO = AwayLevel::BLOW_OFF;
+  const auto& L = HitAreaSize::L_800;
+  addSpots(rows, K::THUNDER_BALL_THROW,
+           {judgedSpot("HIT", strike(2, 2, 2, BO, SpeedBase::mzz(), 1, 0, 1, &J::LUMBAR, L, 1)),
+            judgedSpot("HIT2", strike(2, 2, 2, BO, SpeedBase::mzz(), 2, 0, 2, &J::ELBOW_L, L, 1))});
+  addSpots(rows, K::WATER_BALL_THROW,
+           {judgedSpot("HIT", strike(5, 5, 5, BO, SpeedBase::mzz(), 2, 0, 2, &J::ELBOW_R, L, 2))});
+  // The bomb and crystal throws bounce the thrower back off a landed hit.
+  auto bomb = [] {
+    return Hit::hit(fight::Power::pow(3, 3, 3), away(AwayLevel::BLOW_OFF, SpeedBase::mzz(), 4, 0, 1.5),
+                    fight::JointStickAreaCalculator::areaJ(HitAreaSize::M_600, &J::ELBOW_L), bounceBack(),
+                    diesAfter(9));
+  };
+  auto landBlast = [] {
+    return Hit::hit(fight::Power::pow(3, 3, 3), away(AwayLevel::BLOW_OFF, SpeedBase::mzz(), 4, 0, 2.5),
+                    fight::JointStickAreaCalculator::areaJ(HitAreaSize::LL_1000, &J::LUMBAR), bounceBack(),
+                    diesAfter(9));
+  };
+  addSpots(rows, K::BOMB_THROW, {judgedSpot("HIT", bomb())});
+  addSpots(rows, K::LAND_BOMB_THROW, {judgedSpot("HIT2", landBlast()), judgedSpot("HIT", bomb())});
+  for (const K* key : {&K::SAKURA_LEAF_BLOW, &K::TORNADO_TRAP})
+    addSpots(rows, *key,
+             {judgedSpot("HIT", strike(3, 3, 3, BO, SpeedBase::mzz(), 2, 0, 2, &J::ELBOW_R, L, 2))});
+  for (const K* key : {&K::TEMPTATION_THROW, &K::SHOOTING_STAR})
+    addSpots(rows, *key,
+             {judgedSpot("HIT", strike(3, 1, 1, BO, SpeedBase::mzz(), 2, 0, 2, &J::LUMBAR, L, 3))});
+  addSpots(rows, K::CRYSTAL_SCALL, {judgedSpot("HIT", bomb())});
+  addSpots(rows, K::LAND_CRYSTAL_SCALL, {judgedSpot("HIT2", landBlast()), judgedSpot("HIT", bomb())});
+}
+
+}  // namespace
+
+FighterActionRows::FighterActionRows(const Aura::AuraContext* aura) {
+  const auto empty = std::make_shared<const FighterActionArgs>();
+  byOrdinal_.assign(K::memberCount(), empty);
+  movementWingsAndReactions(byOrdinal_);
+  normalAttacksAndGuard(byOrdinal_);
+  skillAttacks(byOrdinal_);
+  rushStrikes(byOrdinal_);
+  throwsAndReleases(byOrdinal_);
+  wingSpots(byOrdinal_);
+  normalAttackSpots(byOrdinal_);
+  skillAttackSpots(byOrdinal_);
+  rushStrikeSpots(byOrdinal_, aura);
+  throwSpots(byOrdinal_);
+}
+
+const FighterActionRows& FighterActionRows::current(const Aura::AuraContext* aura) {
+  struct PerBootRows {
+    std::unique_ptr<FighterActionRows> rows;
+  };
+  std::unique_ptr<FighterActionRows>& rows = core::PerBoot::current().get<PerBootRows>().rows;
+  if (!rows) rows = std::make_unique<FighterActionRows>(aura);
+  return *rows;
+}
+
+const std::shared_ptr<const FighterActionArgs>& FighterActionRows::of(
+    const FighterActionLibraryKey* key) const {
+  return byOrdinal_.at(static_cast<std::size_t>(key->ordinal()));
+}
+
+}  // namespace actions

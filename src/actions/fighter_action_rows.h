@@ -1,0 +1,78 @@
+#pragma once
+// FighterActionRows: the argument lists of the 109 fighter action rows, built
+// once per boot and shared, read-only, by every library (every body type and
+// size); their condition functions hold no state.
+//
+// A row's arguments hold at most one piece of each kind; a kind the row does
+// not give is empty. The kinds held here are the move, the transitions and the
+// hit spots (each a hit with how it is judged); the flags, killers, switchers,
+// action effects and droppers of the rows join as those kinds exist in the
+// fight.
+//
+// Hit spots come in two forms whose death rules differ by one frame: the
+// compact form (compactSpot) dies once the spot's frame reaches its dead
+// frame, the judged form (judgedSpot) once it exceeds its limit.
+//
+// Sections of fighter_action_rows.cpp, one per family, in registration order:
+// movement, wings and reactions; normal attacks and guard; skill attacks;
+// rush strikes; throws and releases; the rest (no arguments yet).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actions/fighter_action_library_key.h"
+#include "fight/hit.h"
+#include "fight/move.h"
+#include "fight/owner_pred.h"
+#include "fight/trans.h"
+
+namespace Aura {
+struct AuraContext;
+}
+
+namespace actions {
+
+// One hit spot of a row: its hit, made when the fighter's motion raises
+// hitLabel, or, when judge is set, in every frame judge holds.
+struct FighterActionSpot {
+  std::string hitLabel = "HIT";
+  fight::OwnerPred judge;
+  // The key of the spot's own hit sound; empty: the sound the attacker's
+  // motion gave with its latest hit label.
+  std::string hitSeName;
+  std::shared_ptr<const Hits::Hit> hit;
+};
+
+struct FighterActionArgs {
+  // Null: the kind's empty piece.
+  std::shared_ptr<const fight::Move> move;
+  std::shared_ptr<const fight::Trans> trans;
+  // In list order; none: the row lays no spot.
+  std::vector<FighterActionSpot> spots;
+
+  const fight::Move& moveOrEmpty() const { return move ? *move : fight::Move::EMPTY(); }
+  const fight::Trans& transOrEmpty() const { return trans ? *trans : fight::Trans::EMPTY(); }
+  // True when no kind is given (a plain row).
+  bool empty() const { return !move && !trans && spots.empty(); }
+};
+
+class FighterActionRows {
+ public:
+  // Builds every row's arguments; aura resolves the effects of hits (may be
+  // nullptr: effects are then looked up by nobody).
+  explicit FighterActionRows(const Aura::AuraContext* aura = nullptr);
+  FighterActionRows(const FighterActionRows&) = delete;
+  FighterActionRows& operator=(const FighterActionRows&) = delete;
+
+  // The rows of the running boot, built on first use (with the aura of that
+  // first use).
+  static const FighterActionRows& current(const Aura::AuraContext* aura = nullptr);
+
+  // The arguments of key's row; never null (a plain row shares the empty set).
+  const std::shared_ptr<const FighterActionArgs>& of(const FighterActionLibraryKey* key) const;
+
+ private:
+  std::vector<std::shared_ptr<const FighterActionArgs>> byOrdinal_;
+};
+
+}  // namespace actions
