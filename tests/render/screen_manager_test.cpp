@@ -627,6 +627,20 @@ TEST(DrawStandInTest, TheLaterDrawOfAKeyShowsWhatPublishingEveryDrawShows) {
     const auto* a = standIn.renders.sprites.get(key);
     const auto* b = everyDraw.renders.sprites.get(key);
     ASSERT_EQ(a == nullptr, b == nullptr) << key;
-    if (a) EXPECT_EQ(a->spriteRenderer->key(), b->spriteRenderer->key()) << key;
+    if (a) {
+      EXPECT_EQ(a->spriteRenderer->key(), b->spriteRenderer->key()) << key;
+    }
   }
+}
+
+// A window-effect target between two draws of a key keeps its place: the draw after it shows,
+// not the target.
+TEST_F(DrawTest, AWindowEffectTargetBetweenTwoDrawsOfAKeyKeepsTheLaterOneInFront) {
+  draw("p", 0, "a", 100);
+  CommonRenderer("p").from(sheet.scr, "a").to(&sm, 200, 250, 0).draw(true);
+  draw("p", 0, "a", 300);
+  draw("ref", 0, "a", 300);
+  publish();
+  ASSERT_NE(shown("p"), nullptr);
+  EXPECT_FLOAT_EQ(shown("p")->x, shown("ref")->x);
 }
