@@ -10,6 +10,9 @@
 // (CommonRenderer("owner3:HEAD")) interns the text on the way: the same key, found by a hash of
 // its text in every request.
 //
+// A later draw of a key in the same frame stands in for its earlier one (scr_manager_fp.h): the
+// entry remembers where that earlier one waits in its screen manager's queue.
+//
 // Keys live as long as their table (the back end, or a screen manager without one); a key is
 // never removed, so the table grows with the distinct keys ever drawn, as the renderers do.
 #include <cstddef>
@@ -23,6 +26,7 @@ namespace render {
 
 class KelvaneSpriteRenderer;
 class RenderKeys;
+class ScrManagerFP;
 
 namespace detail {
 struct RenderKeyEntry {
@@ -31,6 +35,10 @@ struct RenderKeyEntry {
   // The renderer the key last drew with; null before its first draw and once another key has
   // taken it.
   KelvaneSpriteRenderer* renderer = nullptr;
+  // The queue stamp (RenderKeys::newStamp) of the frame in which the key's request at queue
+  // place queuedAt may be stood in for by a later one; 0 for none.
+  std::uint64_t queuedIn = 0;
+  std::size_t queuedAt = 0;
 };
 }  // namespace detail
 
@@ -51,6 +59,7 @@ class RenderKey {
  private:
   friend class RenderKeys;
   friend class Renders;
+  friend class ScrManagerFP;
   explicit RenderKey(detail::RenderKeyEntry* entry) : entry_(entry) {}
   detail::RenderKeyEntry* entry_ = nullptr;
 };
@@ -80,11 +89,15 @@ class RenderKeys {
     return key.table() == this ? key : intern(key ? key.text() : text);
   }
   std::size_t size() const { return entries_.size(); }
+  // A number never handed out before by this table: each screen manager queueing under its
+  // keys takes one per frame, so an entry's queuedIn names one frame of one manager.
+  std::uint64_t newStamp() { return ++stamps_; }
 
  private:
   // A deque keeps every entry, and so every text, where it is while others are added.
   std::deque<detail::RenderKeyEntry> entries_;
   std::unordered_map<std::string_view, detail::RenderKeyEntry*> byText_;
+  std::uint64_t stamps_ = 0;
 };
 
 }  // namespace render

@@ -65,7 +65,7 @@ std::optional<OpenGLinput> Renders::genGLinputs(const CommonRenderer::F& from, c
   double rot = d.rot;
   if (section && section->option.mirror) std::tie(xrev, rot) = to.reversedXrevRot();
 
-  if (d.zoomX <= 0 || d.zoomY <= 0 || d.alpha.value() <= 0) return std::nullopt;
+  if (culled(d)) return std::nullopt;
 
   OpenGLinput glin;
   glin.sprite = section ? &section->sprite : nullptr;

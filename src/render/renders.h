@@ -79,6 +79,8 @@ class Renders {
   // manager's keys, else under srkey interned there.
   static void gcopyTo(const CommonRenderer::F& from, const CommonRenderer::T& to, RenderKey key,
                       std::string_view srkey, bool windowEffectTarget);
+  // Whether the destination is culled: zoom or alpha <= 0 draws nothing.
+  static bool culled(const RenderToInfo& d) { return d.zoomX <= 0 || d.zoomY <= 0 || d.alpha.value() <= 0; }
   // nullopt when the request is culled. The input refers to the given source.
   std::optional<OpenGLinput> genGLinputs(const CommonRenderer::F& from, const CommonRenderer::T& to,
                                          RenderKey key, std::int32_t addedAt) const;

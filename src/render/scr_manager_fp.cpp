@@ -8,17 +8,48 @@ namespace render {
 ScrManagerFP::ScrManagerFP(SmArg a) : arg(a), children_{&_effectorStates} {
   if (!arg.renders) arg.renders = Renders::current();
   if (arg.renders) keys_ = &arg.renders->renderKeys();
+  frameStamp_ = keys_->newStamp();
   if (arg.width > 0 && arg.height > 0) scr.emplace(arg.width, arg.height);
   goNext();
 }
 
 void ScrManagerFP::enqueue(const CommonRenderer::F& from, const CommonRenderer::T& to, RenderKey key,
                            bool windowEffectTarget) {
-  const auto addedAt = static_cast<std::int32_t>(queued_);
-  if (queued_ == queue_.size()) queue_.emplace_back();
-  queue_[queued_].assign(from, to, key, addedAt);
-  ++queued_;
-  if (windowEffectTarget) windowTargets_.push_back(addedAt);
+  const std::size_t at = nextPlace();
+  queue_[at].assign(from, to, key, static_cast<std::int32_t>(at));
+  standIn(at, windowEffectTarget);
+  if (windowEffectTarget) windowTargets_.push_back(static_cast<std::int32_t>(at));
+}
+
+std::size_t ScrManagerFP::nextPlace() {
+  if (queued_ == queue_.size()) {
+    queue_.emplace_back();
+    publishAt_.push_back(kOwn);
+  }
+  publishAt_[queued_] = kOwn;
+  return queued_++;
+}
+
+void ScrManagerFP::standIn(std::size_t at, bool windowEffectTarget) {
+  const RenderInfo& info = queue_[at];
+  if (info.key.table() != keys_) return;
+  detail::RenderKeyEntry& entry = *info.key.entry_;
+  const bool earlier = entry.queuedIn == frameStamp_;
+  if (windowEffectTarget) {
+    // Window effects may change or cull it at the publish: nothing queued before it may be
+    // stood in for by anything queued after it.
+    if (earlier) entry.queuedIn = 0;
+    return;
+  }
+  // A request that shows nothing publishes nothing: it neither stands in nor ends a standing.
+  if (!info.spriteWithOption || Renders::culled(info.to.toInfo)) return;
+  if (earlier) {
+    publishAt_[entry.queuedAt] = at;
+    publishAt_[at] = kStoodIn;
+    return;
+  }
+  entry.queuedIn = frameStamp_;
+  entry.queuedAt = at;
 }
 
 void ScrManagerFP::push(const DrawRequest& request) {
@@ -29,9 +60,8 @@ void ScrManagerFP::push(const DrawRequest& request) {
   const CommonRenderer::F from = request.sprite
                                      ? CommonRenderer::F(*request.scr, request.spriteKey, request.sprite)
                                      : CommonRenderer::F(*request.scr, request.spriteKey);
-  const auto addedAt = static_cast<std::int32_t>(target.queued_);
-  if (target.queued_ == target.queue_.size()) target.queue_.emplace_back();
-  RenderInfo& info = target.queue_[target.queued_];
+  const std::size_t at = target.nextPlace();
+  RenderInfo& info = target.queue_[at];
   const RenderKey key = target.renderKeys().adopt(request.key, request.srkey);
   info.partScr = from.partScr;
   info.sectionKey = from.sectionKey;
@@ -40,8 +70,8 @@ void ScrManagerFP::push(const DrawRequest& request) {
   info.to.toInfo.sm = &target;
   info.key = key;
   info.srkey = key.text();
-  info.addedAt = addedAt;
-  ++target.queued_;
+  info.addedAt = static_cast<std::int32_t>(at);
+  target.standIn(at, false);
 }
 
 void ScrManagerFP::run() {
@@ -56,7 +86,9 @@ void ScrManagerFP::publish() {
   }
   if (Renders* back = arg.renders) {
     for (std::size_t i = 0; i < queued_; ++i) {
-      const RenderInfo& info = queue_[i];
+      const std::size_t shown = publishAt_[i];
+      if (shown == kStoodIn) continue;
+      const RenderInfo& info = queue_[shown == kOwn ? i : shown];
       if (auto glin = back->genGLinputs(info.from(), info.to, info.key, info.addedAt))
         back->renderSprite(*glin);
     }
@@ -64,6 +96,7 @@ void ScrManagerFP::publish() {
   }
   queued_ = 0;
   windowTargets_.clear();
+  frameStamp_ = keys_->newStamp();
 }
 
 void ScrManagerFP::goNext() {

@@ -15,10 +15,20 @@
 //   3. every pooled renderer ages (a key not drawn for two publishes loses its renderer);
 //   4. the queue is emptied.
 //
+// One key shows one sprite, so of two requests of a key in a frame the later one sets every
+// value the earlier one set: the later stands in for the earlier, published in the earlier's
+// place in the queue (so its key takes its renderer when it would have) with its own queue
+// position (so its z is its own), and the earlier is not published. Only requests that show
+// (a sprite, not culled) and are not window-effect targets stand in or are stood in for; a
+// window-effect target ends the earlier request's standing. The queue itself still lists every
+// request as it was queued. (An owner's children that run twice a frame, as a particle's under
+// its sub-owner, queue each of their draws twice: the first of each is stood in for.)
+//
 // The queue keeps its storage from frame to frame: a steady frame allocates nothing.
 //
 // Ownership: the manager lives as long as its screen's frame driver; the draw back end it
 // publishes into outlives it.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -113,7 +123,20 @@ class ScrManagerFP final : public Tree::TreeRunnerWithFrame,
   RenderKeys* keys_ = &ownKeys_;
   std::vector<RenderInfo> queue_;  // the first queued_ are this frame's; the rest kept storage
   std::size_t queued_ = 0;
+  // Per queue place: kOwn publishes the request there; kStoodIn skips it (a request queued
+  // before it of its key published it); another value is the later request published there.
+  static constexpr std::size_t kOwn = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kStoodIn = static_cast<std::size_t>(-2);
+  std::vector<std::size_t> publishAt_;
+  // This frame's stamp in the key table (render_key.h).
+  std::uint64_t frameStamp_;
   std::vector<std::int32_t> windowTargets_;
+  // The next queue place, made ready for a request; the queue grows only while it is longer
+  // than ever before.
+  std::size_t nextPlace();
+  // The request just queued at place `at` stands in for its key's earlier one of this frame,
+  // or becomes the one a later request may stand in for.
+  void standIn(std::size_t at, bool windowEffectTarget);
   Tree::TreeRunner* children_[1];
   std::int32_t _azieleMaximizedWidth = -1;
   std::int32_t _azieleMaximizedHeight = -1;

@@ -529,3 +529,118 @@ TEST_F(DrawTest, TakingARendererBackFromTheMiddleOfTheFreePoolKeepsTheRestInOrde
 }
 
 }  // namespace
+
+// A key drawn twice in a frame (as a particle under its sub-owner is) shows its later draw:
+// the later one stands in for the earlier, which is not published. The same frames queued as
+// window-effect targets, on a screen without window effects, publish every request one by one;
+// both show the same sprites, in the same order, with the same renderers reused.
+TEST(DrawStandInTest, TheLaterDrawOfAKeyShowsWhatPublishingEveryDrawShows) {
+  struct Rig {
+    RecordingRenderers platform;
+    render::Renders renders{platform};
+    render::ScrManagerFP sm{{900, 500, nullptr, &renders}};
+  };
+  rendertest::TestSheet sheet{
+      {{"a", SectionProp(0, 0, 32, 32, 16, 16)}, {"b", SectionProp(32, 0, 16, 16, 8, 8)}}};
+  Rig standIn;
+  Rig everyDraw;
+  for (Rig* rig : {&standIn, &everyDraw}) rig->renders.prepare(render::RenderMaterials::builtin());
+  struct Draw {
+    std::string key;
+    std::string_view section;
+    int x;
+    int y;
+    double depth;
+    bool xrev;
+    double alpha;
+    const FightMaterialType* material;
+  };
+  const FightMaterialType* plain = &FightMaterialType::DEFAULT;
+  const FightMaterialType* other = &FightMaterialType::INV_RED;
+  const std::vector<std::vector<Draw>> frames{
+      // twice the same, twice moved and mirrored, one in between, a later one culled
+      {{"p:shade", "a", 100, 100, -9999, false, 1, plain},
+       {"p", "a", 100, 80, 50, false, 1, plain},
+       {"q", "b", 300, 200, 50, false, 1, plain},
+       {"p:shade", "a", 100, 100, -9999, false, 1, plain},
+       {"p", "b", 120, 90, 40, true, 0.5, other},
+       {"r", "a", 500, 300, 10, false, 1, plain},
+       {"r", "a", 510, 300, 10, false, 0, plain}},
+      // three draws of a key; a key first drawn culled, then shown
+      {{"p", "a", 10, 10, 0, false, 1, other},
+       {"s", "a", 700, 100, 0, false, 0, plain},
+       {"p", "a", 20, 10, 0, false, 1, plain},
+       {"s", "b", 710, 100, 0, false, 1, plain},
+       {"p", "b", 30, 10, 60, false, 1, plain}},
+      {},
+      {},
+      {},
+      // new keys take the hidden renderers, in the order of their first draws
+      {{"t", "a", 400, 400, 0, false, 1, plain},
+       {"u", "b", 200, 400, 0, false, 1, plain},
+       {"t", "b", 410, 400, 0, false, 1, plain}},
+  };
+  const auto entries = [](RecordingRenderers& platform) {
+    std::vector<std::string> out;
+    for (const auto& e : platform.snapshot()) {
+      out.push_back(e.key + " " + e.texture + " " + std::to_string(e.spriteX) + "," +
+                    std::to_string(e.spriteW) + " at " + std::to_string(e.x) + "," + std::to_string(e.y) +
+                    "," + std::to_string(e.z) + " scale " + std::to_string(e.scaleX) + "," +
+                    std::to_string(e.scaleY) + " alpha " + std::to_string(e.alpha) + " " + e.material);
+    }
+    return out;
+  };
+  int frame = 0;
+  for (const auto& draws : frames) {
+    for (const Draw& d : draws) {
+      for (Rig* rig : {&standIn, &everyDraw}) {
+        const RenderToInfo to =
+            RenderToInfo::of(&rig->sm, d.x, d.y, d.depth, d.xrev, 0.0, render::Flash::ZERO,
+                             render::Alpha(d.alpha), 1.0, 1.0, d.material);
+        CommonRenderer(d.key).from(sheet.scr, d.section).to(to).draw(rig == &everyDraw);
+      }
+    }
+    // The queue still lists every request.
+    EXPECT_EQ(standIn.sm.renderInfos().size(), draws.size());
+    standIn.sm.runAndRunChildren();
+    everyDraw.sm.runAndRunChildren();
+    const auto shown = entries(standIn.platform);
+    EXPECT_EQ(shown, entries(everyDraw.platform)) << "frame " << frame;
+    EXPECT_EQ(standIn.renders.pooledCount(), everyDraw.renders.pooledCount()) << "frame " << frame;
+    if (frame == 0) {
+      // p's later draw (mirrored, half transparent, another material); r's culled later draw
+      // leaves its first one showing.
+      ASSERT_EQ(shown.size(), 4u);
+      const auto snapshot = standIn.platform.snapshot();
+      const auto p =
+          std::find_if(snapshot.begin(), snapshot.end(), [](const auto& e) { return e.key == "p"; });
+      ASSERT_NE(p, snapshot.end());
+      EXPECT_FLOAT_EQ(p->alpha, 0.5f);
+      EXPECT_LT(p->scaleX, 0.0f);
+      EXPECT_EQ(p->spriteW, 16);
+      EXPECT_NE(standIn.renders.sprites.get("r"), nullptr);
+    }
+    ++frame;
+  }
+  // The two renderers hidden after the quiet frames went to t and u, in the same way.
+  for (const char* key : {"t", "u", "p", "q"}) {
+    const auto* a = standIn.renders.sprites.get(key);
+    const auto* b = everyDraw.renders.sprites.get(key);
+    ASSERT_EQ(a == nullptr, b == nullptr) << key;
+    if (a) {
+      EXPECT_EQ(a->spriteRenderer->key(), b->spriteRenderer->key()) << key;
+    }
+  }
+}
+
+// A window-effect target between two draws of a key keeps its place: the draw after it shows,
+// not the target.
+TEST_F(DrawTest, AWindowEffectTargetBetweenTwoDrawsOfAKeyKeepsTheLaterOneInFront) {
+  draw("p", 0, "a", 100);
+  CommonRenderer("p").from(sheet.scr, "a").to(&sm, 200, 250, 0).draw(true);
+  draw("p", 0, "a", 300);
+  draw("ref", 0, "a", 300);
+  publish();
+  ASSERT_NE(shown("p"), nullptr);
+  EXPECT_FLOAT_EQ(shown("p")->x, shown("ref")->x);
+}
