@@ -8,39 +8,31 @@
 //     ActionR punch(&key, std::move(move), std::move(trans), std::move(marker));
 //
 // Every field is set once by the constructor, so one action is shared by every
-// candidate, map and action state that refers to it; the fight reads it as an
-// ActionRView. The fighter and weapon actions derive from it.
-//
-// The switcher, killer and option-flag pieces join the bag as those kinds
-// come with the fighter's states.
+// candidate, map and action state that refers to it; the fight reads it as a
+// FightAction. The fighter and weapon actions derive from it; only a fighter
+// action has a motion.
 #include <string_view>
 #include <utility>
 
 #include "actions/action_args.h"
+#include "actions/action_library_key.h"
 #include "actions/dropper.h"
 #include "actions/markinger.h"
-#include "fight/action_r_view.h"
+#include "fight/fight_action.h"
+#include "fight/flag.h"
+#include "fight/killer.h"
 #include "fight/move.h"
+#include "fight/switcher.h"
 #include "fight/trans.h"
 #include "motion/effect_creator.h"
 #include "render/effector_pack.h"
 
 namespace actions {
 
-// The key of an action of one of the action tables (the fighter actions, the
-// weapon actions).
-class ActionLibraryKey {
- public:
-  virtual std::string_view keyName() const = 0;
-
- protected:
-  ~ActionLibraryKey() = default;
-};
-
-class ActionR : public fight::ActionRView {
+class ActionR : public fight::FightAction {
  public:
   using Slots = ArgSlots<fight::Move, fight::Trans, OwnerState::Markinger, Dropper, render::EffectorPack,
-                         Aura::EffectCreatorPack>;
+                         Aura::EffectCreatorPack, fight::Switcher, fight::Killer, fight::OptionPack>;
 
   template <class... A>
   explicit ActionR(const ActionLibraryKey* key, A&&... args) : key(key) {
@@ -50,8 +42,13 @@ class ActionR : public fight::ActionRView {
   ActionR(const ActionR&) = delete;
   ActionR& operator=(const ActionR&) = delete;
 
+  std::string_view keyName() const override { return key ? key->keyName() : std::string_view(); }
   const fight::Move& move() const override { return slots_.get<fight::Move>(); }
-  const fight::Trans& trans() const { return slots_.get<fight::Trans>(); }
+  const fight::Trans& trans() const override { return slots_.get<fight::Trans>(); }
+  const fight::Switcher& switcher() const override { return slots_.get<fight::Switcher>(); }
+  const fight::Killer& killer() const override { return slots_.get<fight::Killer>(); }
+  const fight::OptionPack& optionPack() const override { return slots_.get<fight::OptionPack>(); }
+  const motion::Motion* motion() const override { return nullptr; }
   const OwnerState::Markinger& markinger() const { return slots_.get<OwnerState::Markinger>(); }
   const Dropper& dropper() const { return slots_.get<Dropper>(); }
   const render::EffectorPack& effectorPack() const { return slots_.get<render::EffectorPack>(); }

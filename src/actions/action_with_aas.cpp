@@ -1,6 +1,8 @@
 #include "actions/action_with_aas.h"
 
+#include "actions/action_r.h"
 #include "actions/alias_common_func.h"
+#include "actions/skill_library_key.h"
 #include "fight/owner.h"
 
 namespace actions {
@@ -26,6 +28,14 @@ ActionWithAas::Ptr ActionWithAas::aliasChangeNew(const fight::ActionAlias* newAl
 ActionWithAas::Ptr ActionWithAas::createWeaponTypeChangedAws(const fight::ActionType&,
                                                              const SkillLibraryKey* newSkillKey) const {
   return assign(action, alias, newSkillKey, range);
+}
+
+const fight::FightAction* ActionWithAas::fightAction() const {
+  return action;
+}
+
+std::string_view ActionWithAas::skillKeyName() const {
+  return skillKey ? skillKey->name() : std::string_view();
 }
 
 }  // namespace actions

@@ -53,6 +53,8 @@ class ActionWithAas final : public fight::ActionWithAas {
   bool predHolds(fight::Owner& owner) const override { return pred(owner); }
   // -range: exact as an integer, as every reach is.
   std::int32_t priority() const override { return -range; }
+  const fight::FightAction* fightAction() const override;
+  std::string_view skillKeyName() const override;
 
   // The one field that changes after construction (the jump-skill mirror).
   const ActionR* action;

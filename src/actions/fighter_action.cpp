@@ -8,6 +8,14 @@
 
 namespace actions {
 
+FighterAction::FighterAction(const FighterActionLibraryKey* key, std::shared_ptr<const FighterActionArgs> args,
+                             motion::Motion* motion)
+    : ActionR(key, args->move, args->trans, args->switcher, args->killer, args->optionPack, args->dropper,
+              args->effectorPack, args->effectOfAction),
+      fighterKey(key),
+      args(std::move(args)),
+      motion_(motion) {}
+
 plat::Task<> FighterAction::regAct(body::BodyType* bt, const body::BodySize* bs,
                                    const FighterActionLibraryKey* key,
                                    std::shared_ptr<const FighterActionArgs> args) {

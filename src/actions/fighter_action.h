@@ -1,7 +1,7 @@
 #pragma once
-// FighterAction: one row of a fighter action library: the key, the arguments
-// the row was written with, and the motion it plays (that of the library's
-// body type and size).
+// FighterAction: one row of a fighter action library: an action (ActionR)
+// whose pieces are the arguments the row was written with, and the motion it
+// plays (that of the library's body type and size).
 //
 // The arguments are the same for every body type and size, so each row's are
 // built once per boot (FighterActionRows) and every library's action shares
@@ -13,7 +13,9 @@
 #include <memory>
 #include <string>
 
+#include "actions/action_r.h"
 #include "actions/fighter_action_library_key.h"
+#include "actions/fighter_action_rows.h"
 #include "platform/task.h"
 
 namespace body {
@@ -26,21 +28,16 @@ class Motion;
 
 namespace actions {
 
-struct FighterActionArgs;
-
-class FighterAction {
+class FighterAction final : public ActionR {
  public:
   FighterAction(const FighterActionLibraryKey* key, std::shared_ptr<const FighterActionArgs> args,
-                motion::Motion* motion)
-      : key(key), args(std::move(args)), motion(motion) {}
-  FighterAction(const FighterAction&) = delete;
-  FighterAction& operator=(const FighterAction&) = delete;
+                motion::Motion* motion);
 
-  const FighterActionLibraryKey* key;
+  const motion::Motion* motion() const override { return motion_; }
+
+  const FighterActionLibraryKey* fighterKey;
   // Never null: a row without arguments shares the empty set.
   std::shared_ptr<const FighterActionArgs> args;
-  // The motion the row plays; owned by the body type's motion cache.
-  motion::Motion* motion;
 
   // Registers the row of key, playing the motion named like the key.
   static plat::Task<> regAct(body::BodyType* bt, const body::BodySize* bs, const FighterActionLibraryKey* key,
@@ -48,6 +45,10 @@ class FighterAction {
   // The same, playing the motion named motionName.
   static plat::Task<> regAct(body::BodyType* bt, const body::BodySize* bs, const FighterActionLibraryKey* key,
                              std::string motionName, std::shared_ptr<const FighterActionArgs> args);
+
+ private:
+  // Owned by the body type's motion cache; null when the motion could not be found.
+  motion::Motion* motion_;
 };
 
 }  // namespace actions

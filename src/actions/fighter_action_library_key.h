@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "actions/action_library_key.h"
 #include "core/kelvane_enum.h"
 
 namespace actions {
@@ -129,13 +130,13 @@ namespace actions {
   X(DIVING_KICK)
 // clang-format on
 
-class FighterActionLibraryKey final : public core::KelvaneEnum<FighterActionLibraryKey> {
+class FighterActionLibraryKey final : public core::KelvaneEnum<FighterActionLibraryKey>, public ActionLibraryKey {
   KELVANE_ENUM(FighterActionLibraryKey, VOP_FIGHTER_ACTION_KEY_MEMBERS)
  public:
   // The default motion name of the key's row: its declared name.
   std::string_view nname() const;
   // The name the action tables know the key by.
-  std::string_view keyName() const { return name(); }
+  std::string_view keyName() const override { return name(); }
 
  private:
   constexpr explicit FighterActionLibraryKey(core::EnumSeed seed) : KelvaneEnum(seed) {}

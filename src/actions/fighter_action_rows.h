@@ -20,11 +20,17 @@
 #include <string>
 #include <vector>
 
+#include "actions/dropper.h"
 #include "actions/fighter_action_library_key.h"
+#include "fight/flag.h"
 #include "fight/hit.h"
+#include "fight/killer.h"
 #include "fight/move.h"
 #include "fight/owner_pred.h"
+#include "fight/switcher.h"
 #include "fight/trans.h"
+#include "motion/effect_creator.h"
+#include "render/effector_pack.h"
 
 namespace Aura {
 struct AuraContext;
@@ -47,13 +53,22 @@ struct FighterActionArgs {
   // Null: the kind's empty piece.
   std::shared_ptr<const fight::Move> move;
   std::shared_ptr<const fight::Trans> trans;
+  std::shared_ptr<const fight::Switcher> switcher;
+  std::shared_ptr<const fight::Killer> killer;
+  std::shared_ptr<const fight::OptionPack> optionPack;
+  std::shared_ptr<const Dropper> dropper;
+  std::shared_ptr<const render::EffectorPack> effectorPack;
+  std::shared_ptr<const Aura::EffectCreatorPack> effectOfAction;
   // In list order; none: the row lays no spot.
   std::vector<FighterActionSpot> spots;
 
   const fight::Move& moveOrEmpty() const { return move ? *move : fight::Move::EMPTY(); }
   const fight::Trans& transOrEmpty() const { return trans ? *trans : fight::Trans::EMPTY(); }
   // True when no kind is given (a plain row).
-  bool empty() const { return !move && !trans && spots.empty(); }
+  bool empty() const {
+    return !move && !trans && !switcher && !killer && !optionPack && !dropper && !effectorPack &&
+           !effectOfAction && spots.empty();
+  }
 };
 
 class FighterActionRows {

@@ -168,17 +168,17 @@ TEST_F(LoadedLibrary, EveryRowRegistersAndPlaysItsMotionFromAFile) {
     const FighterAction* row = lib[reg.key];
     ASSERT_NE(row, nullptr) << reg.key->name();
     EXPECT_EQ(row->key, reg.key);
-    ASSERT_NE(row->motion, nullptr) << reg.key->name();
+    ASSERT_NE(row->motion(), nullptr) << reg.key->name();
     // The row's motion is the cached one of its name, read from the sample file of that name.
-    EXPECT_EQ(row->motion, cache.get(reg.motion())) << reg.key->name();
+    EXPECT_EQ(row->motion(), cache.get(reg.motion())) << reg.key->name();
     EXPECT_TRUE(paths.ContainsKey(reg.motion())) << reg.motion();
-    EXPECT_FALSE(row->motion->allSnaps().empty()) << reg.motion();
+    EXPECT_FALSE(row->motion()->allSnaps().empty()) << reg.motion();
   }
   // Rows that play one motion share the one loaded motion.
-  EXPECT_EQ(lib[&K::UPPER_SPIN]->motion, lib[&K::SCREW]->motion);
-  EXPECT_EQ(lib[&K::SPIN_ATTACK]->motion, lib[&K::SCREW]->motion);
-  EXPECT_EQ(lib[&K::DEAD_DOWN]->motion, lib[&K::DOWN]->motion);
-  EXPECT_NE(lib[&K::CARTWHEEL_LAND]->motion, lib[&K::SPIN_ATTACK]->motion);
+  EXPECT_EQ(lib[&K::UPPER_SPIN]->motion(), lib[&K::SCREW]->motion());
+  EXPECT_EQ(lib[&K::SPIN_ATTACK]->motion(), lib[&K::SCREW]->motion());
+  EXPECT_EQ(lib[&K::DEAD_DOWN]->motion(), lib[&K::DOWN]->motion());
+  EXPECT_NE(lib[&K::CARTWHEEL_LAND]->motion(), lib[&K::SPIN_ATTACK]->motion());
   EXPECT_TRUE(lib[&K::UPPER_SPIN]->args->empty());
   EXPECT_FALSE(logs.contains("txt ファイル読み込み失敗"));
   for (const std::string& line : bodyLog) EXPECT_EQ(line.find("失敗"), std::string::npos) << line;
@@ -219,7 +219,7 @@ TEST_F(LoadedLibrary, LibrariesOfTwoSizesShareTheRowsButNotTheMotions) {
     ASSERT_NE(a[key], nullptr);
     ASSERT_NE(b[key], nullptr);
     EXPECT_EQ(a[key]->args, b[key]->args) << key->name();
-    EXPECT_NE(a[key]->motion, b[key]->motion) << key->name();
+    EXPECT_NE(a[key]->motion(), b[key]->motion()) << key->name();
   }
 }
 
