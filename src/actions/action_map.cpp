@@ -5,6 +5,14 @@
 
 #include "actions/action_r.h"
 #include "actions/fighter_action_alias.h"
+#include "actions/fighter_action_library.h"
+#include "actions/skill_library_key.h"
+#include "actions/ups_badge_effect.h"
+#include "actions/ups_skill_box.h"
+#include "actions/user_person_if.h"
+#include "body/body_type.h"
+#include "core/exceptions.h"
+#include "fight/user_person.h"
 
 namespace actions {
 
@@ -35,6 +43,25 @@ void ActionMap::registOne(ActionWithAas::Ptr aws) {
   std::erase_if(e.list, [&aws](const ActionWithAas::Ptr& c) { return c && c->matchRangeAndCharge(*aws); });
   e.list.push_back(std::move(aws));
   e.refreshView();
+}
+
+void ActionMap::registAction(const fight::ActionAlias* alias, const fight::FightAction* action,
+                             std::string_view skillKey, std::int32_t range) {
+  const auto* act = dynamic_cast<const ActionR*>(action);
+  if (act == nullptr && action != nullptr) {
+    throw core::IllegalArgumentException("an action map holds only the action tables' actions");
+  }
+  registAction(alias, act, skillKey.empty() ? nullptr : SkillLibraryKey::valueOf(skillKey), range);
+}
+
+void ActionMap::merge(fight::UserPerson& person, const fight::ActionType& actionType) {
+  UserPersonIF* ups = person.asClassOf(typeid(UserPersonIF)).as<UserPersonIF>();
+  const body::BodyType* bodyType = person.bodyType();
+  if (ups == nullptr || bodyType == nullptr) return;
+  const FighterActionLibrary* table = bodyType->fighterActionLibrary.get(person.bodySize());
+  if (table == nullptr) return;
+  merge(ups->skillBox().setSkillMap.toAwsList(*table, &actionType));
+  merge(ups->badgeEffect().setSkillMap.toAwsList(*table, &actionType));
 }
 
 void ActionMap::registAction(ActionWithAas::Ptr aws) {
@@ -91,7 +118,7 @@ void ActionMap::mirrorSkillBoth(const fight::ActionAlias* aliasA, const fight::A
   mirrorSkill(aliasB, aliasA);
 }
 
-std::unique_ptr<ActionMap> ActionMap::createWeaponTypeChangedMap(const fight::ActionType& actionType) const {
+std::unique_ptr<ActionMap> ActionMap::createWeaponTypeChangedActionMap(const fight::ActionType& actionType) const {
   auto copy = std::make_unique<ActionMap>();
   for (const auto& [alias, entry] : map) {
     List list;

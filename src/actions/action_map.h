@@ -21,6 +21,7 @@
 #include "core/map.h"
 #include "fight/action_map.h"
 #include "fight/action_type.h"
+#include "fight/fighter_action_map.h"
 
 namespace body {
 class BodyType;
@@ -32,7 +33,7 @@ namespace actions {
 class ActionR;
 class SkillLibraryKey;
 
-class ActionMap final : public fight::ActionMap {
+class ActionMap final : public fight::FighterActionMap {
  public:
   using List = std::vector<ActionWithAas::Ptr>;
 
@@ -51,21 +52,35 @@ class ActionMap final : public fight::ActionMap {
     registAction(ActionWithAas::assign(action, alias, skillKey, range));
   }
 
+  // The fight's registration: the action must be one of the action tables'
+  // (an ActionR), the skill is named by its key's name ("": none).
+  void registAction(const fight::ActionAlias* alias, const fight::FightAction* action, std::string_view skillKey,
+                    std::int32_t range) override;
+
   // Registers each candidate in order.
   ActionMap& merge(std::span<const ActionWithAas::Ptr> awss);
   // Every candidate of o, o's aliases in o's order, each list in order.
   ActionMap& merge(const ActionMap& o);
+  // The person's set skills for the action kind, then the skills its badges
+  // set (so a badge's skill replaces a set skill of the same reach), built
+  // over the action table of the person's body. A person without a skill box
+  // (no UserPersonIF answer) or a body without a table adds nothing.
+  void merge(fight::UserPerson& person, const fight::ActionType& actionType) override;
 
   // aliasA's skills (its candidates other than its plain move) copied onto
   // aliasB: onto aliasB's candidate of the same reach only when that one is
   // aliasB's plain move (its action is replaced), else as a new candidate.
   void mirrorSkill(const fight::ActionAlias* aliasA, const fight::ActionAlias* aliasB);
   // A onto B, then B onto A (which sees the first pass).
-  void mirrorSkillBoth(const fight::ActionAlias* aliasA, const fight::ActionAlias* aliasB);
+  void mirrorSkillBoth(const fight::ActionAlias* aliasA, const fight::ActionAlias* aliasB) override;
 
   // A new map of fresh candidates with the same actions, aliases and reaches
   // and no skills, for an action kind of a weapon.
-  std::unique_ptr<ActionMap> createWeaponTypeChangedMap(const fight::ActionType& actionType) const;
+  std::unique_ptr<ActionMap> createWeaponTypeChangedActionMap(const fight::ActionType& actionType) const;
+  std::unique_ptr<fight::FighterActionMap> createWeaponTypeChangedMap(
+      const fight::ActionType& actionType) const override {
+    return createWeaponTypeChangedActionMap(actionType);
+  }
 
   // ------------------------------------------------------------ what findAct reads
   std::span<const fight::ActionWithAas* const> candidatesOf(const fight::ActionAlias* alias) const override;

@@ -11,6 +11,11 @@
 
 namespace actions {
 
+const ActionR* FighterActionLibrary::fighterActionOf(std::string_view actionKeyName) const {
+  const Key* key = Key::valueOf(actionKeyName);
+  return key ? get(key) : nullptr;
+}
+
 plat::Task<> FighterActionLibrary::load() {
   plat::Component* io = registrationHost ? registrationHost : this;
   // Every argument list is built in this one step (shared by every library);

@@ -12,6 +12,7 @@
 // row (nullptr).
 #include "actions/fighter_action.h"
 #include "actions/fighter_action_library_key.h"
+#include "actions/skill.h"
 #include "system/master_library.h"
 
 namespace body {
@@ -24,9 +25,13 @@ struct AuraContext;
 namespace actions {
 
 class FighterActionLibrary final
-    : public Library::MasterLibrary<FighterActionLibrary, const FighterActionLibraryKey*, FighterAction> {
+    : public Library::MasterLibrary<FighterActionLibrary, const FighterActionLibraryKey*, FighterAction>,
+      public FighterActionTable {
  public:
   using Key = FighterActionLibraryKey;
+
+  // The row of the key named so; null for a name no key has, or a row not registered yet.
+  const ActionR* fighterActionOf(std::string_view actionKeyName) const override;
 
   // Set once, right after the component is made, and never changed.
   body::BodyType* bt = nullptr;

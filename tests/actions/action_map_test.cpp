@@ -220,7 +220,7 @@ TEST(ActionMapTest, AWeaponCopyKeepsAliasesAndReachesButNoSkills) {
   m.registAction(&FA::A, &skillAct, &Skill::HADOHKEN, 700);
   m.registAction(&FA::GUARD, &otherAct, &Skill::GALE, 0);
   for (const fight::ActionType* type : fight::ActionType::values()) {
-    const auto copy = m.createWeaponTypeChangedMap(*type);
+    const auto copy = m.createWeaponTypeChangedActionMap(*type);
     EXPECT_EQ(rangesOf(*copy, FA::A), (std::vector<std::int32_t>{999999, 700}));
     EXPECT_EQ(rangesOf(*copy, FA::GUARD), std::vector<std::int32_t>{999999});
     for (const FA* alias : {&FA::A, &FA::GUARD})
