@@ -8,10 +8,10 @@
 
 namespace actions {
 
-FighterAction::FighterAction(const FighterActionLibraryKey* key, std::shared_ptr<const FighterActionArgs> args,
-                             motion::Motion* motion)
-    : ActionR(key, args->move, args->trans, args->switcher, args->killer, args->optionPack, args->dropper,
-              args->effectorPack, args->effectOfAction),
+FighterAction::FighterAction(const FighterActionLibraryKey* key,
+                             std::shared_ptr<const FighterActionArgs> args, motion::Motion* motion)
+    : ActionR(key, args->move, args->trans, args->markinger, args->switcher, args->killer, args->optionPack,
+              args->dropper, args->effectorPack, args->effectOfAction),
       fighterKey(key),
       args(std::move(args)),
       motion_(motion) {}

@@ -105,14 +105,10 @@ constexpr const char* kSeDenjiyudoSpin = "se_hit_denjiyudo_spin";
 constexpr const char* kSeBallerinaSpin = "se_hit_ballerina_spin";
 constexpr const char* kSeAbsorption = "se_hit_absorption";
 
-// Spot deaths: the judged form dies once the spot's frame exceeds n, the
-// compact form once it reaches its dead frame.
+// Spot deaths: the judged form dies once the spot's frame exceeds n (the
+// compact form, once it reaches its dead frame, is the standard hit marker's).
 HitFunction diesAfter(std::int32_t n) {
   return HitFunction::func([n](Owner&, const Hits::HitSpotView& spot) { return spot.frame > n; });
-}
-HitFunction diesAt(std::int32_t deadFrame) {
-  return HitFunction::func(
-      [deadFrame](Owner&, const Hits::HitSpotView& spot) { return spot.frame >= deadFrame; });
 }
 
 std::shared_ptr<const fight::StaticAway> away(const AwayLevel& level, SpeedBase::Triple bases, double x,
@@ -136,13 +132,16 @@ FighterActionSpot judgedSpot(fight::OwnerPred judge, std::string hitSeName, std:
   return spot;
 }
 
-// The compact form: a static knockback, an area stuck to a joint, judged on
-// "HIT", dying once the spot's frame reaches deadFrame.
+// The compact form: the standard hit marker's one hit (a static knockback, an
+// area stuck to a joint, dying once the spot's frame reaches deadFrame),
+// judged on "HIT".
 FighterActionSpot compactSpot(double punch, double kick, double magic, const AwayLevel& level,
                               SpeedBase::Triple bases, double x, double y, double z, const J* joint,
                               const HitAreaSize& size, std::int32_t deadFrame) {
-  return judgedSpot("HIT", Hit::hit(fight::Power::pow(punch, kick, magic), away(level, bases, x, y, z),
-                                    fight::JointStickAreaCalculator::areaJ(size, joint), diesAt(deadFrame)));
+  const auto marker =
+      OwnerState::Markinger::hitspot(punch, kick, magic, level, bases, x, y, z, joint, size, deadFrame);
+  return judgedSpot(
+      "HIT", std::dynamic_pointer_cast<const Hit>(marker->spotSupplierWithJudges.front()->spotSupplier));
 }
 
 // The plain judged hit of most rows: power, a static knockback, a joint area, a death.
@@ -474,7 +473,36 @@ void throwSpots(Rows& rows) {
   addSpots(rows, K::LAND_CRYSTAL_SCALL, {judgedSpot("HIT2", landBlast()), judgedSpot("HIT", bomb())});
 }
 
+// Every row written with spots gets the marker that lays them; the row's
+// arguments are shared, so a row with spots is replaced by a copy that has both.
+void layMarkers(Rows& rows, const Aura::AuraContext* sounds) {
+  for (auto& slot : rows) {
+    if (slot->spots.empty() || slot->markinger) continue;
+    auto a = std::make_shared<FighterActionArgs>(*slot);
+    a->markinger = markingerOf(a->spots, sounds);
+    slot = std::move(a);
+  }
+}
+
 }  // namespace
+
+std::shared_ptr<const OwnerState::Markinger> markingerOf(const std::vector<FighterActionSpot>& spots,
+                                                         const Aura::AuraContext* sounds) {
+  using OwnerState::SpotSupplierWithJudge;
+  if (spots.empty()) return nullptr;
+  auto marker = std::make_shared<OwnerState::Markinger>();
+  for (const FighterActionSpot& spot : spots) {
+    if (!spot.judge) {
+      marker->spotSupplierWithJudges.push_back(SpotSupplierWithJudge::hitspot(spot.hitLabel, spot.hit));
+    } else if (spot.hitSeName.empty()) {
+      marker->spotSupplierWithJudges.push_back(SpotSupplierWithJudge::hitspot(spot.judge, spot.hit));
+    } else {
+      marker->spotSupplierWithJudges.push_back(
+          SpotSupplierWithJudge::hitspot(spot.judge, spot.hitSeName, spot.hit, sounds));
+    }
+  }
+  return marker;
+}
 
 FighterActionRows::FighterActionRows(const Aura::AuraContext* aura) {
   const auto empty = std::make_shared<const FighterActionArgs>();
@@ -489,6 +517,8 @@ FighterActionRows::FighterActionRows(const Aura::AuraContext* aura) {
   skillAttackSpots(byOrdinal_);
   rushStrikeSpots(byOrdinal_, aura);
   throwSpots(byOrdinal_);
+  // Last, once every section has written its rows.
+  layMarkers(byOrdinal_, aura);
 }
 
 const FighterActionRows& FighterActionRows::current(const Aura::AuraContext* aura) {

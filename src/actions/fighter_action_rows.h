@@ -4,14 +4,15 @@
 // size); their condition functions hold no state.
 //
 // A row's arguments hold at most one piece of each kind; a kind the row does
-// not give is empty. The kinds held here are the move, the transitions and the
-// hit spots (each a hit with how it is judged); the flags, killers, switchers,
-// action effects and droppers of the rows join as those kinds exist in the
-// fight.
+// not give is empty (null here).
 //
+// The row authors write a row's hit spots as `spots` (each a hit with how it
+// is judged); once every row is written, the constructor turns each row's
+// spots into its marker (markingerOf), the piece the action lays them with.
 // Hit spots come in two forms whose death rules differ by one frame: the
-// compact form (compactSpot) dies once the spot's frame reaches its dead
-// frame, the judged form (judgedSpot) once it exceeds its limit.
+// compact form (compactSpot, the standard hit marker's) dies once the spot's
+// frame reaches its dead frame, the judged form (judgedSpot) once it exceeds
+// its limit.
 //
 // Sections of fighter_action_rows.cpp, one per family, in registration order:
 // movement, wings and reactions; normal attacks and guard; skill attacks;
@@ -22,6 +23,7 @@
 
 #include "actions/dropper.h"
 #include "actions/fighter_action_library_key.h"
+#include "actions/markinger.h"
 #include "fight/flag.h"
 #include "fight/hit.h"
 #include "fight/killer.h"
@@ -61,20 +63,31 @@ struct FighterActionArgs {
   std::shared_ptr<const Aura::EffectCreatorPack> effectOfAction;
   // In list order; none: the row lays no spot.
   std::vector<FighterActionSpot> spots;
+  // The spots as the action lays them, made from `spots` once every row is
+  // written; null for a row without spots.
+  std::shared_ptr<const OwnerState::Markinger> markinger;
 
   const fight::Move& moveOrEmpty() const { return move ? *move : fight::Move::EMPTY(); }
   const fight::Trans& transOrEmpty() const { return trans ? *trans : fight::Trans::EMPTY(); }
   // True when no kind is given (a plain row).
   bool empty() const {
     return !move && !trans && !switcher && !killer && !optionPack && !dropper && !effectorPack &&
-           !effectOfAction && spots.empty();
+           !effectOfAction && spots.empty() && !markinger;
   }
 };
 
+// The marker of a row's spots, one pair per spot in list order: a labelled
+// spot is made each time the fighter's hit label changes to its label, a
+// judged one in every frame its judge holds; each plays its own sound (named,
+// found through sounds) or else the attacker's current hit sound. Null for no
+// spots.
+std::shared_ptr<const OwnerState::Markinger> markingerOf(const std::vector<FighterActionSpot>& spots,
+                                                         const Aura::AuraContext* sounds);
+
 class FighterActionRows {
  public:
-  // Builds every row's arguments; aura resolves the effects of hits (may be
-  // nullptr: effects are then looked up by nobody).
+  // Builds every row's arguments; aura resolves the effects of hits and the
+  // spots' own hit sounds (may be nullptr: then there are none).
   explicit FighterActionRows(const Aura::AuraContext* aura = nullptr);
   FighterActionRows(const FighterActionRows&) = delete;
   FighterActionRows& operator=(const FighterActionRows&) = delete;

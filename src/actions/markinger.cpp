@@ -5,6 +5,7 @@
 #include "fight/away.h"
 #include "fight/joint_stick_area_calculator.h"
 #include "fight/owner.h"
+#include "motion/aura_context.h"
 
 namespace OwnerState {
 
@@ -39,6 +40,17 @@ SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::spot(fight::OwnerPred judgePre
 SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::hitspot(fight::OwnerPred judgePred,
                                                           std::shared_ptr<const Hits::SpotSupplier> hit) {
   return spot(std::move(judgePred), &ownersHitSe, std::move(hit));
+}
+
+SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::hitspot(fight::OwnerPred judgePred, std::string hitSeName,
+                                                          std::shared_ptr<const Hits::SpotSupplier> hit,
+                                                          const Aura::AuraContext* sounds) {
+  return spot(
+      std::move(judgePred),
+      [name = std::move(hitSeName), sounds](fight::Owner*) -> const sys::KelvaneSoundFP* {
+        return sounds ? sounds->soundOf(name) : nullptr;
+      },
+      std::move(hit));
 }
 
 SpotSupplierWithJudge::Ptr SpotSupplierWithJudge::hitspot(std::string hitLabel,

@@ -32,7 +32,8 @@ class KelvaneSoundFP;
 }
 namespace Aura {
 class ParticleStateIF;
-}
+struct AuraContext;
+}  // namespace Aura
 
 namespace OwnerState {
 
@@ -84,6 +85,12 @@ class SpotSupplierWithJudge final : public SpotSupplierWithJudgeIF {
                   std::shared_ptr<const Hits::SpotSupplier> hit);
   // With the owner's current hit sound (its motion's).
   static Ptr hitspot(fight::OwnerPred judgePred, std::shared_ptr<const Hits::SpotSupplier> hit);
+  // With a sound of its own: the sound effect named hitSeName in the system
+  // object's catalogue, which sounds reaches. The name is looked up each time
+  // a spot is made, so a marker may be built before the sounds have loaded;
+  // a name the catalogue lacks (or no catalogue) gives a spot without sound.
+  static Ptr hitspot(fight::OwnerPred judgePred, std::string hitSeName,
+                     std::shared_ptr<const Hits::SpotSupplier> hit, const Aura::AuraContext* sounds);
   // When the owner's hit label has just changed to hitLabel.
   static Ptr hitspot(std::string hitLabel, std::shared_ptr<const Hits::SpotSupplier> hit);
   // The same with the label "HIT".

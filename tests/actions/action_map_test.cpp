@@ -13,6 +13,7 @@
 #include "actions/action_r.h"
 #include "actions/fighter_action_alias.h"
 #include "actions/skill_library_key.h"
+#include "core/exceptions.h"
 
 namespace {
 
@@ -157,6 +158,45 @@ TEST(ActionMapTest, MergesRegisterInOrder) {
   std::vector<const fight::ActionAlias*> order;
   for (const auto& [alias, entry] : plain.map) order.push_back(alias);
   EXPECT_EQ(order, (std::vector<const fight::ActionAlias*>{&FA::A, &FA::B}));
+}
+
+TEST(ActionMapTest, TheFightRegistersTableActionsWithSkillsByName) {
+  ActionMap m;
+  fight::FighterActionMap& fightView = m;
+  fightView.registAction(&FA::A, &jumpPunch, "", 0);
+  fightView.registAction(&FA::A, &skillAct, "HADOHKEN", 1000);
+  // A name no skill has: a candidate without a skill, as for a general action.
+  fightView.registAction(&FA::B, &otherAct, "NO_SUCH_SKILL", 500);
+  const ActionMap::List& a = *m.get(&FA::A);
+  ASSERT_EQ(a.size(), 2u);
+  EXPECT_EQ(a[0]->action, &jumpPunch);
+  EXPECT_EQ(a[0]->skillKey, nullptr);
+  EXPECT_EQ(a[0]->range, 999999);
+  EXPECT_EQ(a[1]->action, &skillAct);
+  EXPECT_EQ(a[1]->skillKey, &Skill::HADOHKEN);
+  EXPECT_EQ(a[1]->range, 1000);
+  EXPECT_EQ(m.get(&FA::B)->at(0)->skillKey, nullptr);
+  // The same rules as a registration of the table's own candidates: one per reach, finishers twice.
+  fightView.registAction(&FA::A, &otherAct, "GALE", 1000);
+  EXPECT_EQ(rangesOf(m, FA::A), (std::vector<std::int32_t>{999999, 1000}));
+  EXPECT_EQ(m.get(&FA::A)->back()->skillKey, &Skill::GALE);
+  fightView.registAction(&FA::FINISH_B, &skillAct, "GALE", 0);
+  ASSERT_NE(m.get(&FA::DASH_FINISH_B), nullptr);
+  EXPECT_EQ(m.get(&FA::DASH_FINISH_B)->at(0)->skillKey, &Skill::GALE);
+  EXPECT_EQ(fightView.candidatesOf(&FA::DASH_FINISH_B).size(), 1u);
+
+  // An action that is none of the tables' is a mistake of the caller: refused, nothing registered.
+  struct Foreign final : fight::FightAction {
+    std::string_view keyName() const override { return "FOREIGN"; }
+    const Trans& trans() const override { return Trans::EMPTY(); }
+    const Move& move() const override { return Move::EMPTY(); }
+    const fight::Switcher& switcher() const override { return fight::Switcher::EMPTY(); }
+    const fight::Killer& killer() const override { return fight::Killer::EMPTY(); }
+    const fight::OptionPack& optionPack() const override { return fight::OptionPack::EMPTY(); }
+    const motion::Motion* motion() const override { return nullptr; }
+  } foreign;
+  EXPECT_THROW(fightView.registAction(&FA::GUARD, &foreign, "", 0), core::IllegalArgumentException);
+  EXPECT_EQ(m.get(&FA::GUARD), nullptr);
 }
 
 TEST(ActionMapTest, MirrorCopiesSkillsOrReplacesThePlainMove) {
