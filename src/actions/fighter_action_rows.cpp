@@ -13,6 +13,7 @@
 #include "fight/owner.h"
 #include "fight/owner_aim.h"
 #include "fight/power.h"
+#include "fight/space_state.h"
 #include "fight/speed.h"
 #include "fight/speed_after_hit.h"
 #include "motion/effect_creator.h"
@@ -30,6 +31,7 @@ using fight::XyFrictionType;
 using K = FighterActionLibraryKey;
 using J = body::JointLibraryKey;
 using fight::AwayLevel;
+using fight::FlagType;
 using fight::HitAreaSize;
 using fight::SpeedBase;
 using fight::SpeedWithBase;
@@ -206,6 +208,46 @@ FighterActionSpot wingSpot() {
       strike(1, 1, 1, AwayLevel::BEND_BACK, SpeedBase::mmm(), 0.25, 0, 1, &J::LUMBAR, HitAreaSize::M_600, 2));
 }
 
+// A row's arguments with more pieces; the rows are shared, so the row is
+// replaced by a changed copy.
+template <class F>
+void amend(Rows& rows, const K& key, F change) {
+  auto& slot = rows[key.ordinal()];
+  auto a = std::make_shared<FighterActionArgs>(*slot);
+  change(*a);
+  slot = std::move(a);
+}
+
+// A flag raised in every frame of the action: it applies always and never ends.
+std::shared_ptr<const fight::OptionPack> heldFlag(const FlagType& type) {
+  return fight::OptionPack::options({fight::Flag::flag(type, fight::Flag::always(), fight::Flag::never())});
+}
+void holdFlag(Rows& rows, const FlagType& type, std::initializer_list<const K*> keys) {
+  for (const K* key : keys)
+    amend(rows, *key, [&type](FighterActionArgs& a) { a.optionPack = heldFlag(type); });
+}
+
+// The screw's switch to the hover: falling at half the move speed or faster.
+bool fallingAtHalfTheMoveSpeed(Owner& o) {
+  return o.spaceState->v.xyz_z <= -0.5 * Move::V;
+}
+
+// The spins end at a fixed action frame (unless a landing ends them first).
+bool fromActionFrame10(Owner& o) {
+  return o.isActFrameAfter(10);
+}
+bool fromActionFrame6(Owner& o) {
+  return o.isActFrameAfter(6);
+}
+bool fromActionFrame8(Owner& o) {
+  return o.isActFrameAfter(8);
+}
+
+// An action that fires no particle effect of its own.
+std::shared_ptr<const Aura::EffectCreatorPack> noEffects() {
+  return std::make_shared<const Aura::EffectCreatorPack>();
+}
+
 std::shared_ptr<FighterActionArgs> withSpots(std::shared_ptr<const FighterActionArgs> base,
                                              std::vector<FighterActionSpot> spots) {
   auto a = std::make_shared<FighterActionArgs>(*base);
@@ -244,6 +286,17 @@ void movementWingsAndReactions(std::vector<std::shared_ptr<const FighterActionAr
         .bb(kUpperSpin);
     rows[K::SPINNABLE_BLOW_OFF.ordinal()] = args(std::move(t));
   }
+  // Wings show for the whole of the winged dash, its stop and the hover; the rising screw has none.
+  holdFlag(rows, FlagType::WINGDRAW,
+           {&K::HOVER_WING, &K::AIR_DASH_WING, &K::AIR_DASH_WING_BOY, &K::AIR_DASH_STOP_WING});
+  // The screw keeps its alias and skill when it turns into the hover; the hover has no way back.
+  amend(rows, K::SCREW_TO_HOVER_WING, [](FighterActionArgs& a) {
+    a.switcher = fight::Switcher::switcher(&fallingAtHalfTheMoveSpeed, std::string(K::HOVER_WING.name()));
+  });
+  // Nothing hits a fighter lying dead or spinning back to its feet.
+  holdFlag(rows, FlagType::MUTEKI, {&K::DEAD_DOWN, &K::REVERSE_SPIN});
+  // A finishing blow's victim drops by its alias's rules only.
+  amend(rows, K::FINISH_AWAY, [](FighterActionArgs& a) { a.dropper = Dropper::dropper(); });
 }
 
 // ------------------------------------------------------------ normal attacks and guard
@@ -255,6 +308,10 @@ void normalAttacksAndGuard(std::vector<std::shared_ptr<const FighterActionArgs>>
   rows[K::KICK.ordinal()] = args(pressMove(0.15));
   rows[K::DASH_KICK.ordinal()] = args(stoppedTo(kStand));
   rows[K::DASH_JUMP_KICK.ordinal()] = args(landTo(kLand));
+  // Every normal attack but the dash-jump ones, which land out of themselves, holds the fighter up.
+  holdFlag(rows, FlagType::NO_LAND,
+           {&K::PUNCH, &K::DASH_PUNCH, &K::JUMP_PUNCH, &K::KICK, &K::DASH_KICK, &K::JUMP_KICK,
+            &K::FINISH_PUNCH, &K::FINISH_KICK});
 }
 
 // ------------------------------------------------------------ skill attacks
@@ -278,6 +335,17 @@ void skillAttacks(std::vector<std::shared_ptr<const FighterActionArgs>>& rows) {
   rows[K::BALLERINA_SPIN.ordinal()] = args(pressMoveFric(0.2, XyFrictionType::X_FREE));
   rows[K::ABSORPTION.ordinal()] = args(pressMoveFric(0.2, XyFrictionType::VERY_WEAK));
   rows[K::CLAW.ordinal()] = args(pressMoveFric(0.2, XyFrictionType::VERY_WEAK));
+  // The spins and the screw may land; every other skill attack holds the fighter up.
+  holdFlag(rows, FlagType::NO_LAND,
+           {&K::BURNING_ARROW, &K::OVER_HEAD, &K::SACRED_RUSH, &K::DARK_RUSH, &K::BALLERINA_SPIN,
+            &K::ABSORPTION, &K::CLAW});
+  amend(rows, K::OVER_HEAD, [](FighterActionArgs& a) { a.effectOfAction = noEffects(); });
+  amend(rows, K::SPIN_ATTACK,
+        [](FighterActionArgs& a) { a.killer = fight::Killer::killer({&fromActionFrame10}); });
+  amend(rows, K::SPLASH_SPIN,
+        [](FighterActionArgs& a) { a.killer = fight::Killer::killer({&fromActionFrame6}); });
+  amend(rows, K::DENJIYUDO_SPIN,
+        [](FighterActionArgs& a) { a.killer = fight::Killer::killer({&fromActionFrame8}); });
 }
 
 // ------------------------------------------------------------ rush strikes
@@ -289,6 +357,10 @@ void rushStrikes(std::vector<std::shared_ptr<const FighterActionArgs>>& rows) {
   rows[K::FIRE_MACH_KICK.ordinal()] = args(pressMoveFric(0.2, XyFrictionType::WEAK));
   rows[K::BREAK_SHOT.ordinal()] = args(fricOnly(XyFrictionType::STANDARD));
   rows[K::FLOST_BITE.ordinal()] = args(fricOnly(XyFrictionType::WEAK));
+  holdFlag(rows, FlagType::NO_LAND,
+           {&K::MACH_PUNCH, &K::WATER_MACH_PUNCH, &K::MACH_KICK, &K::FIRE_MACH_KICK, &K::BREAK_SHOT,
+            &K::FLOST_BITE});
+  amend(rows, K::MACH_PUNCH, [](FighterActionArgs& a) { a.effectOfAction = noEffects(); });
 }
 
 // ------------------------------------------------------------ throws and releases
@@ -305,6 +377,10 @@ void throwsAndReleases(std::vector<std::shared_ptr<const FighterActionArgs>>& ro
     rows[K::CRYSTAL_SCALL.ordinal()] = args(fricOnly(XyFrictionType::STANDARD), std::move(t));
   }
   rows[K::LAND_CRYSTAL_SCALL.ordinal()] = args(launch(1, 4));
+  holdFlag(rows, FlagType::NO_LAND,
+           {&K::THUNDER_BALL_THROW, &K::WATER_BALL_THROW, &K::BOMB_THROW, &K::LAND_BOMB_THROW,
+            &K::SAKURA_LEAF_BLOW, &K::TORNADO_TRAP, &K::TEMPTATION_THROW, &K::SHOOTING_STAR,
+            &K::CRYSTAL_SCALL, &K::LAND_CRYSTAL_SCALL});
 }
 
 void addSpots(Rows& rows, const K& key, std::vector<FighterActionSpot> spots) {
