@@ -3,6 +3,7 @@
 // their condition, each with its own named hit sound or the attacker's.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -165,6 +166,19 @@ TEST(RowMarkers, OwnHitSoundsAreFoundByNameWhenTheSpotIsMadeTheOthersPlayTheAtta
   // Rows built with no catalogue at all have spots without their own sound.
   EXPECT_EQ(FighterActionRows().of(&K::SPIN_ATTACK)->markinger->spotSupplierWithJudges[0]->hitSe(on),
             nullptr);
+}
+
+TEST(RowMarkers, EveryNamedHitSoundIsASoundEffectOfTheGame) {
+  // A misspelt name would strike in silence: the catalogue holds every ".wav" of "sound/SE/" by name.
+  const std::filesystem::path se = std::filesystem::path(VOP_SOURCE_DIR) / "assets" / "sound" / "SE";
+  int named = 0;
+  for (const K* key : K::values())
+    for (const actions::FighterActionSpot& spot : FighterActionRows::current().of(key)->spots) {
+      if (spot.hitSeName.empty()) continue;
+      ++named;
+      EXPECT_TRUE(std::filesystem::is_regular_file(se / (spot.hitSeName + ".wav"))) << key->name();
+    }
+  EXPECT_GE(named, 5);
 }
 
 TEST(RowMarkers, AFighterActionLaysItsRowsMarker) {
