@@ -1,5 +1,7 @@
 #include "actions/fighter_action_rows.h"
 
+#include "actions/fighter_action_rows_kit.h"
+
 #include <string>
 #include <utility>
 
@@ -489,6 +491,8 @@ FighterActionRows::FighterActionRows(const Aura::AuraContext* aura) {
   skillAttackSpots(byOrdinal_);
   rushStrikeSpots(byOrdinal_, aura);
   throwSpots(byOrdinal_);
+  // Kicks and slides to cartwheels: each family in its own file.
+  rows::laterFamilies(byOrdinal_);
 }
 
 const FighterActionRows& FighterActionRows::current(const Aura::AuraContext* aura) {
