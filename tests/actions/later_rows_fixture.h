@@ -8,6 +8,7 @@
 
 #include "../fight/movement_fixture.h"
 #include "actions/fighter_action_rows.h"
+#include "fight/aim_state.h"
 #include "fight/owner_aim.h"
 
 namespace laterrows {
@@ -106,6 +107,15 @@ struct AimAt final : fight::AimOwner {
   Tree::FrameProceeder* aimFrameProceeder() override { return nullptr; }
   const Owner* owner;
   Dim3 at;
+};
+
+// An aim state as the aim's conditions see it: its frame.
+struct AimAtFrame final : fight::AimState {
+  AimAtFrame(std::shared_ptr<const fight::Aim> aim, std::int32_t f)
+      : AimState(std::move(aim), nullptr, {}, nullptr) {
+    frame = f;
+  }
+  void run() override {}
 };
 
 // What a row's flag pack holds, flag by flag: "TYPE" or "TYPE:text".
