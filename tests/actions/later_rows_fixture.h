@@ -44,7 +44,7 @@ struct RowRig : MoveRig {
     o.actReset(o, book.aliasOf(start));
     return o;
   }
-  void stepHolding(Mover& o, std::initializer_list<KeyIndex> held) {
+  void stepHolding(Mover& o, const std::vector<KeyIndex>& held) {
     for (int k = 0; k < input::KEY_COUNT; ++k) o.keys().hold(static_cast<KeyIndex>(k), false);
     for (KeyIndex k : held) o.keys().hold(k, true);
     step();
