@@ -130,7 +130,7 @@ STRIKES = {
     "MAGMA_DORODORO": ("punch", ["HIT"]),
     "LAND_MAGMA_DORODORO": ("punch", ["HIT2", "HIT"]),
     "MOONSAULT_KICK": ("moonsault", ["HIT", "HIT2", "HIT3"]),
-    "GLIDE_PRESS": ("moonsault", ["HIT"]),
+    "GLIDE_PRESS": ("glide", ["HIT"]),
 }
 
 # Per kind of blow: the wind-up poses, then per blow the striking pose and its follow-through,
@@ -146,6 +146,8 @@ BLOWS = {
     "whirl": (["kick_1", "rampukyaku"], ("kick_2", "kick_3"), ["stand_1"]),
     "uppercut": (["punch_1", "uppercut_002"], ("punch_2", "punch_3"), ["stand_1"]),
     "moonsault": (["jump_1", "moonsault_001"], ("kick_2", "kick_3"), ["jump_3"]),
+    # The press lands from its landing pose, the one its row waits for.
+    "glide": (["jump_1", "jump_2"], ("punch_2", "punch_3"), ["ju000"]),
 }
 
 

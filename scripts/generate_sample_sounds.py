@@ -9,6 +9,7 @@
   assets/sound/SE/se_hit_denjiyudo_spin.wav     a small electric shock
   assets/sound/SE/se_hit_ballerina_spin.wav     a crunching step in snow
   assets/sound/SE/se_hit_absorption.wav         a whacking blow
+  assets/sound/SE/se_hit_motor_senpukyaku.wav   a tiny shock (the whirlwind kick's blows)
   assets/sound/BGM/bgm_title.wav                  a four-second melody that loops seamlessly
 
 Every sound is synthesised here (sine and triangle tones, seeded noise); running it again
@@ -108,6 +109,7 @@ SKILL_HITS = {
     "se_hit_denjiyudo_spin.wav": (20261203, 0.22, 0.9, 18.0, 180.0, 0.0, 30.0, 90.0),
     "se_hit_ballerina_spin.wav": (20261204, 0.20, 0.8, 25.0, 90.0, 60.0, 40.0),
     "se_hit_absorption.wav": (20261205, 0.20, 0.4, 30.0, 160.0, 260.0, 16.0),
+    "se_hit_motor_senpukyaku.wav": (20261206, 0.12, 0.9, 40.0, 240.0, 0.0, 45.0, 140.0),
 }
 
 

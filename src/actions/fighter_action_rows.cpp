@@ -1,5 +1,7 @@
 #include "actions/fighter_action_rows.h"
 
+#include "actions/fighter_action_rows_kit.h"
+
 #include <string>
 #include <utility>
 
@@ -593,6 +595,8 @@ FighterActionRows::FighterActionRows(const Aura::AuraContext* aura) {
   skillAttackSpots(byOrdinal_);
   rushStrikeSpots(byOrdinal_, aura);
   throwSpots(byOrdinal_);
+  // Kicks and slides to cartwheels: each family in its own file.
+  rows::laterFamilies(byOrdinal_);
   // Last, once every section has written its rows.
   layMarkers(byOrdinal_, aura);
 }

@@ -16,7 +16,8 @@
 //
 // Sections of fighter_action_rows.cpp, one per family, in registration order:
 // movement, wings and reactions; normal attacks and guard; skill attacks;
-// rush strikes; throws and releases; the rest (no arguments yet).
+// rush strikes; throws and releases. The later families, from kicks and
+// slides to cartwheels, are written in files of their own (fighter_action_rows_kit.h).
 #include <memory>
 #include <string>
 #include <vector>

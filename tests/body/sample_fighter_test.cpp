@@ -123,9 +123,12 @@ TEST_F(SampleFighterTest, ItsPersonIsPreparedAndItsStandingPoseDrawnPartByPart) 
     ASSERT_NE(ppi->scr->image, nullptr) << key->name();
     EXPECT_GT(ppi->scr->wid, 0) << key->name();
     EXPECT_EQ(ppi->azieleMinimizePercent, 25) << key->name();
-    EXPECT_EQ(ppi->scr->image->sepaPropMap.Count(), 8) << key->name();
+    // Eight views a picture; the weapon sheet holds one picture per weapon type (nine).
+    const bool weapon = key == &PK::WEAPON_L || key == &PK::WEAPON_R;
+    EXPECT_EQ(ppi->scr->image->sepaPropMap.Count(), weapon ? 72 : 8) << key->name();
   }
-  EXPECT_EQ(drawn.size(), 15u);
+  EXPECT_EQ(drawn.size(), 17u);
+  EXPECT_TRUE(drawn.contains(&PK::WEAPON_L) && drawn.contains(&PK::WEAPON_R));
   EXPECT_TRUE(drawn.contains(&PK::HEAD) && drawn.contains(&PK::FOOT_L) && drawn.contains(&PK::HAND_R));
 
   // Drawn without a fighter (no weapons, no wings): one request per part with
@@ -138,7 +141,8 @@ TEST_F(SampleFighterTest, ItsPersonIsPreparedAndItsStandingPoseDrawnPartByPart) 
   stand.draw(body, {base, "sample"}, nullptr, queue);
   std::vector<std::string> expectedKeys;
   for (const PK* key : stand.pmexProperty()->drawPartsOrder) {
-    if (drawn.contains(key)) expectedKeys.push_back("sample" + std::string(key->name()));
+    const bool weapon = key == &PK::WEAPON_L || key == &PK::WEAPON_R;
+    if (drawn.contains(key) && !weapon) expectedKeys.push_back("sample" + std::string(key->name()));
   }
   ASSERT_EQ(queue.queued.size(), expectedKeys.size());
   for (std::size_t i = 0; i < queue.queued.size(); ++i) {
@@ -190,7 +194,7 @@ TEST_F(SampleFighterTest, EveryViewOfASweepFindsTheSectionAScanFinds) {
     }
     EXPECT_EQ(ppi->viewIndexBytes(), bytes) << key->name();
   }
-  EXPECT_EQ(parts, 15);
+  EXPECT_EQ(parts, 17);
 }
 
 }  // namespace

@@ -95,6 +95,10 @@ class Mover final : public fight::testing::InertOwner {
   }
   using Owner::actReset;
   bool matchPose(std::string_view p) const override { return p == poseNow; }
+  // The pose the motion has just changed to, in this frame only as far as a test sets it.
+  bool motionChangedAndMatchPose(std::string_view p) const override {
+    return !poseReached.empty() && p == poseReached;
+  }
   double changedValueOf(OwnerStatus s) const override { return s == OwnerStatus::SP ? sp : 1000; }
   double defaultValueOf(OwnerStatus s) const override { return s == OwnerStatus::SP ? defaultSp : 100; }
   // Every alias maps to a command whose gauge reads `gauge`.
@@ -112,6 +116,7 @@ class Mover final : public fight::testing::InertOwner {
   // The special forms, when set before the first action.
   inline static const fighttest::Map* special = nullptr;
   std::string poseNow;
+  std::string poseReached;
   int actResets = 0;
 
  private:
