@@ -24,6 +24,15 @@ namespace actions {
 
 namespace {
 
+using rows::kit::away;
+using rows::kit::bounceBack;
+using rows::kit::compact;
+using rows::kit::diesAfter;
+using rows::kit::hostAim;
+using rows::kit::onJudge;
+using rows::kit::onLabel;
+using rows::kit::strike;
+
 using fight::Move;
 using fight::Owner;
 using fight::Speed;
@@ -109,59 +118,6 @@ constexpr const char* kSeDenjiyudoSpin = "se_hit_denjiyudo_spin";
 constexpr const char* kSeBallerinaSpin = "se_hit_ballerina_spin";
 constexpr const char* kSeAbsorption = "se_hit_absorption";
 
-// Spot deaths: the judged form dies once the spot's frame exceeds n (the
-// compact form, once it reaches its dead frame, is the standard hit marker's).
-HitFunction diesAfter(std::int32_t n) {
-  return HitFunction::func([n](Owner&, const Hits::HitSpotView& spot) { return spot.frame > n; });
-}
-
-std::shared_ptr<const fight::StaticAway> away(const AwayLevel& level, SpeedBase::Triple bases, double x,
-                                              double y, double z) {
-  return fight::StaticAway::sAway(level, SpeedWithBase::speed(bases, x, y, z));
-}
-
-// A hit judged on a label, dying once its frame exceeds deadAfter.
-FighterActionSpot judgedSpot(std::string label, std::shared_ptr<const Hit> hit) {
-  FighterActionSpot spot;
-  spot.hitLabel = std::move(label);
-  spot.hit = std::move(hit);
-  return spot;
-}
-// A hit judged by a condition on the fighter.
-FighterActionSpot judgedSpot(fight::OwnerPred judge, std::string hitSeName, std::shared_ptr<const Hit> hit) {
-  FighterActionSpot spot;
-  spot.judge = std::move(judge);
-  spot.hitSeName = std::move(hitSeName);
-  spot.hit = std::move(hit);
-  return spot;
-}
-
-// The compact form: the standard hit marker's one hit (a static knockback, an
-// area stuck to a joint, dying once the spot's frame reaches deadFrame),
-// judged on "HIT".
-FighterActionSpot compactSpot(double punch, double kick, double magic, const AwayLevel& level,
-                              SpeedBase::Triple bases, double x, double y, double z, const J* joint,
-                              const HitAreaSize& size, std::int32_t deadFrame) {
-  const auto marker =
-      OwnerState::Markinger::hitspot(punch, kick, magic, level, bases, x, y, z, joint, size, deadFrame);
-  return judgedSpot(
-      "HIT", std::dynamic_pointer_cast<const Hit>(marker->spotSupplierWithJudges.front()->spotSupplier));
-}
-
-// The plain judged hit of most rows: power, a static knockback, a joint area, a death.
-std::shared_ptr<const Hit> strike(double punch, double kick, double magic, const AwayLevel& level,
-                                  SpeedBase::Triple bases, double x, double y, double z, const J* joint,
-                                  const HitAreaSize& size, std::int32_t deadAfter) {
-  return Hit::hit(fight::Power::pow(punch, kick, magic), away(level, bases, x, y, z),
-                  fight::JointStickAreaCalculator::areaJ(size, joint), diesAfter(deadAfter));
-}
-
-// The after-hit speed of the bomb and crystal throws.
-fight::SpeedAfterHit bounceBack() {
-  return fight::SpeedAfterHit::afterSpeed(SpeedBase::mmz(), 1, 0, 3,
-                                          &fight::SpeedAfterHitTiming::BEFORE_GUARD_EXTENTION);
-}
-
 // Action-frame judges.
 bool everyThirdFrame(Owner& o) {
   return o.actionFrame() % 3 == 1;
@@ -188,24 +144,9 @@ arithmetic::Dim3 ahead300(const fight::AimOwner&, const fight::AimOwner& target)
 arithmetic::Dim3 ahead800(const fight::AimOwner&, const fight::AimOwner& target) {
   return aheadOf(target, 800);
 }
-bool aimOnItsFirstFrames(const fight::AimState& state, const fight::AimOwner&) {
-  return state.frame < 3;
-}
-bool aimPastItsFourthFrame(const fight::AimState& state) {
-  return state.frame > 4;
-}
-bool never(const fight::AimOwner&) {
-  return false;
-}
-
-std::shared_ptr<const fight::OwnerAim> hostAim(double relV, fight::AimPointFunc aimPos) {
-  return fight::OwnerAim::oAim(relV, std::move(aimPos), &aimOnItsFirstFrames, &fight::AimTargetType::HOST,
-                               &fight::AimSelectionType::NEAREST, &never, {&aimPastItsFourthFrame});
-}
-
 // The wings' weak continuous hit around the waist, one spot every third frame.
 FighterActionSpot wingSpot() {
-  return judgedSpot(
+  return onJudge(
       &everyThirdFrame, "",
       strike(1, 1, 1, AwayLevel::BEND_BACK, SpeedBase::mmm(), 0.25, 0, 1, &J::LUMBAR, HitAreaSize::M_600, 2));
 }
@@ -402,29 +343,29 @@ void normalAttackSpots(Rows& rows) {
   const auto& BO = AwayLevel::BLOW_OFF;
   const HitAreaSize* M = &HitAreaSize::M_600;  // the default size
   addSpots(rows, K::PUNCH,
-           {compactSpot(30, 0, 0, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::ELBOW_L, HitAreaSize::M_600, 2)});
+           {compact(30, 0, 0, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::ELBOW_L, HitAreaSize::M_600, 2)});
   addSpots(rows, K::DASH_PUNCH,
-           {judgedSpot("HIT", strike(40, 0, 0, BO, SpeedBase::zzz(), 3, 0, 2, &J::ELBOW_L, *M, 31))});
+           {onLabel("HIT", strike(40, 0, 0, BO, SpeedBase::zzz(), 3, 0, 2, &J::ELBOW_L, *M, 31))});
   addSpots(rows, K::JUMP_PUNCH,
-           {judgedSpot("HIT", strike(30, 0, 0, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::ELBOW_L, *M, 31))});
+           {onLabel("HIT", strike(30, 0, 0, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::ELBOW_L, *M, 31))});
   addSpots(rows, K::DASH_JUMP_PUNCH,
-           {judgedSpot("HIT", strike(45, 0, 0, BO, SpeedBase::zzz(), 3, 0, 1.5, &J::LUMBAR, *M, 31))});
+           {onLabel("HIT", strike(45, 0, 0, BO, SpeedBase::zzz(), 3, 0, 1.5, &J::LUMBAR, *M, 31))});
   addSpots(rows, K::KICK,
-           {judgedSpot("HIT", strike(0, 40, 0, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::KNEE_R,
-                                     HitAreaSize::L_800, 31))});
+           {onLabel("HIT",
+                    strike(0, 40, 0, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::KNEE_R, HitAreaSize::L_800, 31))});
   addSpots(rows, K::DASH_KICK,
-           {judgedSpot("HIT", strike(0, 45, 0, BO, SpeedBase::zzz(), 3, 0, 3, &J::KNEE_L, *M, 31))});
+           {onLabel("HIT", strike(0, 45, 0, BO, SpeedBase::zzz(), 3, 0, 3, &J::KNEE_L, *M, 31))});
   addSpots(rows, K::JUMP_KICK,
-           {judgedSpot("HIT", strike(0, 40, 0, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::KNEE_R,
-                                     HitAreaSize::L_800, 31))});
+           {onLabel("HIT",
+                    strike(0, 40, 0, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::KNEE_R, HitAreaSize::L_800, 31))});
   addSpots(rows, K::DASH_JUMP_KICK,
-           {judgedSpot("HIT", strike(0, 45, 0, BO, SpeedBase::zzz(), 5, 0, 2, &J::KNEE_L, *M, 31))});
+           {onLabel("HIT", strike(0, 45, 0, BO, SpeedBase::zzz(), 5, 0, 2, &J::KNEE_L, *M, 31))});
   addSpots(rows, K::FINISH_PUNCH,
-           {judgedSpot("HIT", strike(55, 0, 0, AwayLevel::FINISH_AWAY, SpeedBase::zzz(), 5, 0, 2, &J::ELBOW_L,
-                                     HitAreaSize::L_800, 3))});
-  addSpots(rows, K::FINISH_KICK,
-           {judgedSpot("HIT",
-                       strike(0, 60, 0, BO, SpeedBase::zzz(), 4, 0, 4, &J::KNEE_R, HitAreaSize::L_800, 3))});
+           {onLabel("HIT", strike(55, 0, 0, AwayLevel::FINISH_AWAY, SpeedBase::zzz(), 5, 0, 2, &J::ELBOW_L,
+                                  HitAreaSize::L_800, 3))});
+  addSpots(
+      rows, K::FINISH_KICK,
+      {onLabel("HIT", strike(0, 60, 0, BO, SpeedBase::zzz(), 4, 0, 4, &J::KNEE_R, HitAreaSize::L_800, 3))});
 }
 
 // An aimed knockback toward the attacker, with its fallback when no target is found.
@@ -446,30 +387,30 @@ void skillAttackSpots(Rows& rows) {
         Hit::hit(fight::Power::pow(0, 10, 8), aimedAway(BO, 4, &ahead300, SpeedBase::Mmm(), 0.5, 0, 2),
                  fight::JointStickAreaCalculator::areaJ(L, &J::LUMBAR), diesAfter(7));
     first->afterHitOff();
-    addSpots(rows, K::OVER_HEAD,
-             {judgedSpot("HIT", first),
-              judgedSpot("HIT2", strike(0, 30, 30, AwayLevel::FINISH_AWAY, SpeedBase::zzz(), 4, 0, 1,
-                                        &J::KNEE_L, HitAreaSize::XL_1200, 7))});
+    addSpots(
+        rows, K::OVER_HEAD,
+        {onLabel("HIT", first), onLabel("HIT2", strike(0, 30, 30, AwayLevel::FINISH_AWAY, SpeedBase::zzz(), 4,
+                                                       0, 1, &J::KNEE_L, HitAreaSize::XL_1200, 7))});
   }
   addSpots(rows, K::SPIN_ATTACK,
-           {judgedSpot(&everyThirdFrame, kSeSpinAttack,
-                       strike(3, 3, 2, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::LUMBAR, M, 2))});
+           {onJudge(&everyThirdFrame, kSeSpinAttack,
+                    strike(3, 3, 2, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::LUMBAR, M, 2))});
   addSpots(rows, K::SPLASH_SPIN,
-           {judgedSpot(&everySecondFrame, kSeSplashSpin,
-                       strike(4, 4, 2, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::LUMBAR, M, 2))});
+           {onJudge(&everySecondFrame, kSeSplashSpin,
+                    strike(4, 4, 2, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::LUMBAR, M, 2))});
   addSpots(rows, K::DENJIYUDO_SPIN,
-           {judgedSpot(&everySecondFrame, kSeDenjiyudoSpin,
-                       strike(4, 4, 2, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::LUMBAR, M, 1))});
+           {onJudge(&everySecondFrame, kSeDenjiyudoSpin,
+                    strike(4, 4, 2, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::LUMBAR, M, 1))});
   addSpots(rows, K::SACRED_RUSH,
-           {judgedSpot("HIT", strike(0, 0, 0, BO, SpeedBase::mzz(), 1, 0, 1, &J::ELBOW_L, L, 1)),
-            judgedSpot("HIT2", strike(12, 0, 8, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::ELBOW_L, L, 1)),
-            judgedSpot("HIT3", strike(0, 30, 15, BO, SpeedBase::mmm(), 4.5, 0, 2.5, &J::ELBOW_L, LL, 1))});
-  addSpots(rows, K::DARK_RUSH,
-           {judgedSpot(&everyThirdFrame, "",
-                       strike(0, 8, 0, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::LUMBAR, M, 2))});
+           {onLabel("HIT", strike(0, 0, 0, BO, SpeedBase::mzz(), 1, 0, 1, &J::ELBOW_L, L, 1)),
+            onLabel("HIT2", strike(12, 0, 8, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::ELBOW_L, L, 1)),
+            onLabel("HIT3", strike(0, 30, 15, BO, SpeedBase::mmm(), 4.5, 0, 2.5, &J::ELBOW_L, LL, 1))});
+  addSpots(
+      rows, K::DARK_RUSH,
+      {onJudge(&everyThirdFrame, "", strike(0, 8, 0, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::LUMBAR, M, 2))});
   addSpots(rows, K::BALLERINA_SPIN,
-           {judgedSpot(&everyThirdFrame, kSeBallerinaSpin,
-                       strike(0, 8.5, 2, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::LUMBAR, L, 2))});
+           {onJudge(&everyThirdFrame, kSeBallerinaSpin,
+                    strike(0, 8.5, 2, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::LUMBAR, L, 2))});
   {
     auto drain = [](double punch, double kick, double magic) {
       return Hit::hit(fight::Power::pow(punch, kick, magic),
@@ -478,17 +419,17 @@ void skillAttackSpots(Rows& rows) {
                       Hits::HitHealing(40), diesAfter(2));
     };
     addSpots(rows, K::ABSORPTION,
-             {judgedSpot(&everyThirdFrameUntilSeven, kSeAbsorption, drain(3.5, 0, 1.5)),
-              judgedSpot("HIT2", drain(20, 0, 21))});
+             {onJudge(&everyThirdFrameUntilSeven, kSeAbsorption, drain(3.5, 0, 1.5)),
+              onLabel("HIT2", drain(20, 0, 21))});
   }
   addSpots(rows, K::CLAW,
-           {judgedSpot("HIT2", Hit::hit(fight::Power::pow(4, 0, 4),
-                                        aimedAway(BB, 2.5, &ahead800, SpeedBase::mmm(), 0.25, 0, 1),
-                                        fight::JointStickAreaCalculator::areaJ(L, &J::LUMBAR), diesAfter(2))),
-            judgedSpot("HIT", strike(40, 0, 30, BO, SpeedBase::mmm(), 4.5, 0, 2, &J::ELBOW_R, LL, 2))});
+           {onLabel("HIT2", Hit::hit(fight::Power::pow(4, 0, 4),
+                                     aimedAway(BB, 2.5, &ahead800, SpeedBase::mmm(), 0.25, 0, 1),
+                                     fight::JointStickAreaCalculator::areaJ(L, &J::LUMBAR), diesAfter(2))),
+            onLabel("HIT", strike(40, 0, 30, BO, SpeedBase::mmm(), 4.5, 0, 2, &J::ELBOW_R, LL, 2))});
   addSpots(rows, K::SCREW,
-           {judgedSpot(&everyThirdFrame, "",
-                       strike(0.3, 0.3, 0.3, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::LUMBAR, M, 2))});
+           {onJudge(&everyThirdFrame, "",
+                    strike(0.3, 0.3, 0.3, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::LUMBAR, M, 2))});
 }
 
 void rushStrikeSpots(Rows& rows, const Aura::AuraContext* aura) {
@@ -496,18 +437,18 @@ void rushStrikeSpots(Rows& rows, const Aura::AuraContext* aura) {
   const auto& BO = AwayLevel::BLOW_OFF;
   const auto& L = HitAreaSize::L_800;
   addSpots(rows, K::MACH_PUNCH,
-           {judgedSpot("HIT", strike(18, 0, 0, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::ELBOW_L, L, 1))});
+           {onLabel("HIT", strike(18, 0, 0, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::ELBOW_L, L, 1))});
   addSpots(rows, K::WATER_MACH_PUNCH,
-           {judgedSpot("HIT", strike(11, 0, 4, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::ELBOW_L, L, 1)),
-            judgedSpot("HIT2", strike(24, 0, 8, BO, SpeedBase::mmm(), 2, 0, 3, &J::ELBOW_L, L, 1))});
+           {onLabel("HIT", strike(11, 0, 4, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::ELBOW_L, L, 1)),
+            onLabel("HIT2", strike(24, 0, 8, BO, SpeedBase::mmm(), 2, 0, 3, &J::ELBOW_L, L, 1))});
   addSpots(rows, K::MACH_KICK,
-           {judgedSpot("HIT", strike(0, 20.3, 0, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::KNEE_R, L, 1))});
+           {onLabel("HIT", strike(0, 20.3, 0, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::KNEE_R, L, 1))});
   addSpots(rows, K::FIRE_MACH_KICK,
-           {judgedSpot("HIT", strike(0, 12, 5, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::KNEE_R, L, 1)),
-            judgedSpot("HIT2", strike(0, 26, 10, BO, SpeedBase::zzz(), 3, 0, 3, &J::KNEE_R, L, 3))});
+           {onLabel("HIT", strike(0, 12, 5, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::KNEE_R, L, 1)),
+            onLabel("HIT2", strike(0, 26, 10, BO, SpeedBase::zzz(), 3, 0, 3, &J::KNEE_R, L, 3))});
   addSpots(rows, K::BREAK_SHOT,
-           {judgedSpot("HIT", strike(20, 0, 5, BO, SpeedBase::mzz(), 1, 0, 1, &J::LUMBAR, L, 1)),
-            judgedSpot("HIT2", strike(40, 0, 10, BO, SpeedBase::mzz(), 2, 0, 2, &J::ELBOW_L, L, 1))});
+           {onLabel("HIT", strike(20, 0, 5, BO, SpeedBase::mzz(), 1, 0, 1, &J::LUMBAR, L, 1)),
+            onLabel("HIT2", strike(40, 0, 10, BO, SpeedBase::mzz(), 2, 0, 2, &J::ELBOW_L, L, 1))});
   auto freezing = [aura](double punch, double kick, double magic, double x, double z) {
     return Hit::hit(
         fight::Power::pow(punch, kick, magic), away(AwayLevel::BLOW_OFF, SpeedBase::mzz(), x, 0, z),
@@ -516,39 +457,37 @@ void rushStrikeSpots(Rows& rows, const Aura::AuraContext* aura) {
   };
   addSpots(
       rows, K::FLOST_BITE,
-      {judgedSpot("HIT2", strike(0, 0, 0, BO, SpeedBase::mzz(), 1, 0, 1, &J::ELBOW_L, HitAreaSize::M_600, 1)),
-       judgedSpot("HIT", freezing(5, 5, 29, 1, 1.5)), judgedSpot("HIT3", freezing(15, 0, 30, 3, 2))});
+      {onLabel("HIT2", strike(0, 0, 0, BO, SpeedBase::mzz(), 1, 0, 1, &J::ELBOW_L, HitAreaSize::M_600, 1)),
+       onLabel("HIT", freezing(5, 5, 29, 1, 1.5)), onLabel("HIT3", freezing(15, 0, 30, 3, 2))});
 }
 
 void throwSpots(Rows& rows) {
   const auto& BO = AwayLevel::BLOW_OFF;
   const auto& L = HitAreaSize::L_800;
   addSpots(rows, K::THUNDER_BALL_THROW,
-           {judgedSpot("HIT", strike(2, 2, 2, BO, SpeedBase::mzz(), 1, 0, 1, &J::LUMBAR, L, 1)),
-            judgedSpot("HIT2", strike(2, 2, 2, BO, SpeedBase::mzz(), 2, 0, 2, &J::ELBOW_L, L, 1))});
+           {onLabel("HIT", strike(2, 2, 2, BO, SpeedBase::mzz(), 1, 0, 1, &J::LUMBAR, L, 1)),
+            onLabel("HIT2", strike(2, 2, 2, BO, SpeedBase::mzz(), 2, 0, 2, &J::ELBOW_L, L, 1))});
   addSpots(rows, K::WATER_BALL_THROW,
-           {judgedSpot("HIT", strike(5, 5, 5, BO, SpeedBase::mzz(), 2, 0, 2, &J::ELBOW_R, L, 2))});
+           {onLabel("HIT", strike(5, 5, 5, BO, SpeedBase::mzz(), 2, 0, 2, &J::ELBOW_R, L, 2))});
   // The bomb and crystal throws bounce the thrower back off a landed hit.
   auto bomb = [] {
     return Hit::hit(fight::Power::pow(3, 3, 3), away(AwayLevel::BLOW_OFF, SpeedBase::mzz(), 4, 0, 1.5),
-                    fight::JointStickAreaCalculator::areaJ(HitAreaSize::M_600, &J::ELBOW_L), bounceBack(),
-                    diesAfter(9));
+                    fight::JointStickAreaCalculator::areaJ(HitAreaSize::M_600, &J::ELBOW_L),
+                    bounceBack(1, 0, 3), diesAfter(9));
   };
   auto landBlast = [] {
     return Hit::hit(fight::Power::pow(3, 3, 3), away(AwayLevel::BLOW_OFF, SpeedBase::mzz(), 4, 0, 2.5),
-                    fight::JointStickAreaCalculator::areaJ(HitAreaSize::LL_1000, &J::LUMBAR), bounceBack(),
-                    diesAfter(9));
+                    fight::JointStickAreaCalculator::areaJ(HitAreaSize::LL_1000, &J::LUMBAR),
+                    bounceBack(1, 0, 3), diesAfter(9));
   };
-  addSpots(rows, K::BOMB_THROW, {judgedSpot("HIT", bomb())});
-  addSpots(rows, K::LAND_BOMB_THROW, {judgedSpot("HIT2", landBlast()), judgedSpot("HIT", bomb())});
+  addSpots(rows, K::BOMB_THROW, {onLabel("HIT", bomb())});
+  addSpots(rows, K::LAND_BOMB_THROW, {onLabel("HIT2", landBlast()), onLabel("HIT", bomb())});
   for (const K* key : {&K::SAKURA_LEAF_BLOW, &K::TORNADO_TRAP})
-    addSpots(rows, *key,
-             {judgedSpot("HIT", strike(3, 3, 3, BO, SpeedBase::mzz(), 2, 0, 2, &J::ELBOW_R, L, 2))});
+    addSpots(rows, *key, {onLabel("HIT", strike(3, 3, 3, BO, SpeedBase::mzz(), 2, 0, 2, &J::ELBOW_R, L, 2))});
   for (const K* key : {&K::TEMPTATION_THROW, &K::SHOOTING_STAR})
-    addSpots(rows, *key,
-             {judgedSpot("HIT", strike(3, 1, 1, BO, SpeedBase::mzz(), 2, 0, 2, &J::LUMBAR, L, 3))});
-  addSpots(rows, K::CRYSTAL_SCALL, {judgedSpot("HIT", bomb())});
-  addSpots(rows, K::LAND_CRYSTAL_SCALL, {judgedSpot("HIT2", landBlast()), judgedSpot("HIT", bomb())});
+    addSpots(rows, *key, {onLabel("HIT", strike(3, 1, 1, BO, SpeedBase::mzz(), 2, 0, 2, &J::LUMBAR, L, 3))});
+  addSpots(rows, K::CRYSTAL_SCALL, {onLabel("HIT", bomb())});
+  addSpots(rows, K::LAND_CRYSTAL_SCALL, {onLabel("HIT2", landBlast()), onLabel("HIT", bomb())});
 }
 
 // Every row written with spots gets the marker that lays them; the row's

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "actions/markinger.h"
 #include "fight/aim_selection_type.h"
 #include "fight/aim_state.h"
 #include "fight/aim_target_type.h"
@@ -89,8 +90,11 @@ FighterActionSpot onJudge(fight::OwnerPred judge, std::string hitSeName, std::sh
 FighterActionSpot compact(double punch, double kick, double magic, const AwayLevel& level,
                           SpeedBase::Triple bases, double x, double y, double z, const J* joint,
                           const HitAreaSize& size, std::int32_t deadFrame) {
-  return onLabel("HIT", Hit::hit(fight::Power::pow(punch, kick, magic), away(level, bases, x, y, z),
-                                 fight::JointStickAreaCalculator::areaJ(size, joint), diesAt(deadFrame)));
+  // The standard hit marker's one hit.
+  const auto marker =
+      OwnerState::Markinger::hitspot(punch, kick, magic, level, bases, x, y, z, joint, size, deadFrame);
+  return onLabel("HIT",
+                 std::dynamic_pointer_cast<const Hit>(marker->spotSupplierWithJudges.front()->spotSupplier));
 }
 
 namespace {
@@ -107,6 +111,12 @@ bool neverEndsByOwner(const fight::AimOwner&) {
 
 }  // namespace
 
+std::shared_ptr<const fight::OwnerAim> hostAim(double relV, fight::AimPointFunc aimPos) {
+  return fight::OwnerAim::oAim(relV, std::move(aimPos), &aimOnItsFirstFrames, &fight::AimTargetType::HOST,
+                               &fight::AimSelectionType::NEAREST, &neverEndsByOwner,
+                               {&aimPastItsFourthFrame});
+}
+
 std::shared_ptr<const fight::OwnerAimAway> aimedAhead(const AwayLevel& level, double relV, double d, double h,
                                                       std::shared_ptr<const fight::StaticAway> fallback) {
   // The target is the attacker itself (HOST): the point follows its facing.
@@ -116,10 +126,8 @@ std::shared_ptr<const fight::OwnerAimAway> aimedAhead(const AwayLevel& level, do
     const arithmetic::Dim3 at = target.ggetLandFixedCoord();
     return arithmetic::Dim3(at.x() + x, at.y(), at.z() + h);
   };
-  auto aim =
-      fight::OwnerAim::oAim(relV, std::move(ahead), &aimOnItsFirstFrames, &fight::AimTargetType::HOST,
-                            &fight::AimSelectionType::NEAREST, &neverEndsByOwner, {&aimPastItsFourthFrame});
-  return fight::OwnerAimAway::oAway(level, fight::AwayChain::EMPTY(), std::move(aim), std::move(fallback));
+  return fight::OwnerAimAway::oAway(level, fight::AwayChain::EMPTY(), hostAim(relV, std::move(ahead)),
+                                    std::move(fallback));
 }
 
 }  // namespace kit

@@ -19,6 +19,7 @@
 #include "body/joint_library.h"
 #include "fight/away.h"
 #include "fight/hit_area_calculator.h"
+#include "fight/owner_aim.h"
 #include "fight/speed.h"
 
 namespace actions::rows {
@@ -81,6 +82,10 @@ FighterActionSpot onJudge(fight::OwnerPred judge, std::string hitSeName,
 FighterActionSpot compact(double punch, double kick, double magic, const AwayLevel& level,
                           SpeedBase::Triple bases, double x, double y, double z, const J* joint,
                           const HitAreaSize& size, std::int32_t deadFrame);
+
+// An aim whose target is the attacker itself (HOST), toward aimPos, re-aimed
+// on the aim's first frames and ending after its fourth.
+std::shared_ptr<const fight::OwnerAim> hostAim(double relV, fight::AimPointFunc aimPos);
 
 // An aimed knockback toward a point d ahead of the attacker (on the side it
 // faces) and h above its landing position, re-aimed on the aim's first frames
