@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "fight/finish_skill_spot_view.h"
+#include "fight/hit.h"
 #include "fight/spot.h"
 
 namespace fight {
@@ -15,16 +16,15 @@ class Owner;
 
 namespace Spot {
 
-class FinishSkillSpotSupplier {
+class FinishSkillSpotSupplier final : public Hits::SpotSupplier {
  public:
   explicit FinishSkillSpotSupplier(const CuboidArea& area) : area(area) {}
   FinishSkillSpotSupplier(const Dim3& LT, const Dim3& RB) : area(LT, RB) {}
-  virtual ~FinishSkillSpotSupplier() = default;
 
-  CuboidArea ggetCuboidArea() const { return area; }
+  CuboidArea ggetCuboidArea() const override { return area; }
   // A reach spot on the attacker's host fighter, entered into its action
   // state's reach-spot list.
-  void createSpot(const Attacker& attacker, const sys::KelvaneSoundFP* hitSe) const;
+  void createSpot(const Attacker& attacker, const sys::KelvaneSoundFP* hitSe) const override;
 
   CuboidArea area;
 };

@@ -1,0 +1,117 @@
+#include "actions/action_state.h"
+
+#include "actions/fighter_action_alias.h"
+#include "actions/selectable_command.h"
+#include "fight/fight_status_pack.h"
+#include "fight/fight_sub_status.h"
+#include "fight/other_state.h"
+#include "fight/owner.h"
+
+namespace actions {
+
+namespace {
+const fight::Trans* transOf(const ActionR* action) {
+  return action ? &action->trans() : &fight::Trans::EMPTY();
+}
+}  // namespace
+
+ActionState::ActionState(fight::Owner* owner, const fight::ActionAlias* actionAlias, const ActionR* action,
+                         const SkillLibraryKey* skillKey, const fight::ActionAliasLookup* aliases)
+    : OwnerActionState(owner),
+      markingerState(OwnerState::JudgeObject{owner, nullptr}, {}, owner->ggetAsAttacker()),
+      actionAlias_(actionAlias),
+      action_(action),
+      skillKey_(skillKey),
+      transState_(owner, transOf(action), aliases) {
+  start();
+}
+
+void ActionState::refleshCommon(fight::Owner* owner, const fight::ActionAlias* actionAlias,
+                                const ActionR* action, const SkillLibraryKey* skillKey) {
+  this->owner = owner;
+  actionAlias_ = actionAlias;
+  action_ = action;
+  skillKey_ = skillKey;
+  transState_.reflesh(owner, transOf(action));
+  start();
+}
+
+// What the first action and every later one do alike, in order: a new id,
+// counters at 0, the marker state re-targeted to the merged marker, the
+// previous action's reach spots dropped.
+void ActionState::start() {
+  std::int32_t& ids = uniqueIdNow();
+  ids = static_cast<std::int32_t>(static_cast<std::uint32_t>(ids) + 1u);
+  uniqueId = ids;
+  frame = 0;
+  rebagachableFrame = 0.0f;
+  isKilled = false;
+  markingerState.reflesh(judge(), mergedSpotManager().spotSupplierWithJudges, owner->ggetAsAttacker());
+  finishSkillSpotList.list().clear();
+}
+
+const FighterActionAlias* ActionState::fighterAlias() const {
+  return FighterActionAlias::of(actionAlias_);
+}
+
+const fight::Move& ActionState::mergedMove() {
+  mergedMove_.reset();
+  if (actionAlias_) actionAlias_->matchMove(*owner, mergedMove_);
+  if (action_) mergedMove_.merge(action_->move());
+  return mergedMove_;
+}
+
+const OwnerState::Markinger& ActionState::mergedSpotManager() {
+  mergedMarker_.reset();
+  if (const FighterActionAlias* alias = fighterAlias()) alias->matchSpotManager(*owner, mergedMarker_);
+  if (action_) mergedMarker_.merge(action_->markinger());
+  return mergedMarker_;
+}
+
+const Dropper& ActionState::mergedDropper() {
+  mergedDropper_.reset();
+  if (const FighterActionAlias* alias = fighterAlias()) alias->matchDropper(*owner, mergedDropper_);
+  if (action_) mergedDropper_.merge(action_->dropper());
+  return mergedDropper_;
+}
+
+void ActionState::reserveOuterAlias(std::string_view aliasName) {
+  transState_.outerTransAndProcRsv.set(aliasName, {});
+}
+
+std::span<fight::FinishSkillSpotView* const> ActionState::finishSkillSpots() const {
+  reachView_.clear();
+  for (const auto& spot : finishSkillSpotList.list())
+    if (spot) reachView_.push_back(spot.get());
+  return reachView_;
+}
+
+void ActionState::addFinishSkillSpot(std::shared_ptr<Spot::FinishSkillSpot> spot) {
+  if (spot) finishSkillSpotList.list().push_back(std::move(spot));
+}
+
+void ActionState::run() {
+  for (const input::KeyIndex key : {input::KeyIndex::UP, input::KeyIndex::DOWN, owner->frontKey(),
+                                    owner->backKey(), input::KeyIndex::A, input::KeyIndex::B}) {
+    if (owner->charge(key) == 1) rebagachableFrame += 0.5f;
+  }
+  if (frame == 6 && owner->otherState && owner->otherState->specialSkillMode) {
+    const SelectableCommand* command = SelectableCommands::toCommand(actionAlias_);
+    const fight::FightSubStatus* charge = command ? SelectableCommands::toChargeStatus(command) : nullptr;
+    if (charge && owner->fightStatusPack) {
+      if (Fights::FightStatusUnit* unit = owner->fightStatusPack->unitOf(*charge)) unit->changedValue = 0.0;
+    }
+  }
+}
+
+Tree::Children ActionState::ggetChildren() {
+  children_ = {&transState_, &markingerState, &finishSkillSpotList};
+  return children_;
+}
+
+void ActionState::frameIncrement() {
+  Tree::TreeRunnerWithFrameEx::frameIncrementCommon(*this);
+  rebagachableFrame += 1.0f;
+}
+
+}  // namespace actions

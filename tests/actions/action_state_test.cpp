@@ -1,0 +1,83 @@
+// The action state's own rules: the mash counter, the special gauge emptied
+// at frame 6, and what a new action resets.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../fight/fight_fixture.h"
+#include "../fight/hit_fixture.h"
+#include "actions/action_state.h"
+#include "actions/fighter_action_alias.h"
+#include "fight/finish_skill_spot.h"
+
+namespace {
+
+using actions::ActionState;
+using actions::FighterActionAlias;
+
+TEST(ActionStateTest, TheSpecialGaugeEmptiesAtFrameSixOfASpecialMoveOnly) {
+  struct Case {
+    const char* what;
+    const FighterActionAlias* alias;
+    bool special;
+    std::int32_t frame;
+    double after;
+  };
+  const Case cases[] = {
+      {"frame 6 of a special finish", &FighterActionAlias::DASH_FINISH_A, true, 6, 0.0},
+      {"frame 5", &FighterActionAlias::DASH_FINISH_A, true, 5, 100.0},
+      {"frame 7", &FighterActionAlias::DASH_FINISH_A, true, 7, 100.0},
+      {"not in special skill mode", &FighterActionAlias::DASH_FINISH_A, false, 6, 100.0},
+  };
+  for (const Case& c : cases) {
+    hittest::HitRig rig;
+    hittest::Bod& o = rig.add(rig.screen.player, "o");
+    const fight::FightSubStatus& fa = *fight::FightSubStatus::ofCommand("FA");
+    o.pack().unitOf(fa)->changedValue = 100.0;
+    o.otherState->specialSkillMode = c.special;
+    ActionState state(&o, c.alias, nullptr, nullptr, &rig.book);
+    state.frame = c.frame;
+    state.run();
+    EXPECT_DOUBLE_EQ(o.pack().unitOf(fa)->changedValue, c.after) << c.what;
+  }
+  // An alias that no command stands for changes no gauge.
+  hittest::HitRig rig;
+  hittest::Bod& o = rig.add(rig.screen.player, "o");
+  o.otherState->specialSkillMode = true;
+  const double before = o.pack().unitOf(*fight::FightSubStatus::ofCommand("A"))->changedValue;
+  ActionState stand(&o, &FighterActionAlias::STAND, nullptr, nullptr, &rig.book);
+  stand.frame = 6;
+  stand.run();
+  EXPECT_DOUBLE_EQ(o.pack().unitOf(*fight::FightSubStatus::ofCommand("A"))->changedValue, before);
+}
+
+TEST(ActionStateTest, FreshPushesCountHalfAFrameEachAndANewActionStartsOver) {
+  fighttest::FightRig rig;
+  fighttest::TestOwner& o = rig.add(rig.screen.player);
+  o.keys().hold(input::KeyIndex::A, true);
+  o.keys().hold(o.frontKey(), true);
+  rig.step();  // both keys now have a charge of 1
+  ActionState state(&o, &FighterActionAlias::STAND, nullptr, nullptr, nullptr);
+  const std::int32_t firstId = state.uniqueId;
+  state.run();
+  EXPECT_FLOAT_EQ(state.rebagachableFrame, 1.0f);
+  state.frameIncrement();
+  EXPECT_FLOAT_EQ(state.rebagachableFrame, 2.0f);
+  rig.step();  // held, not pushed again
+  state.run();
+  EXPECT_FLOAT_EQ(state.rebagachableFrame, 2.0f);
+
+  const Spot::FinishSkillSpotSupplier reach(arithmetic::Dim3(-1, -1, 1), arithmetic::Dim3(1, 1, 0));
+  state.addFinishSkillSpot(std::make_shared<Spot::FinishSkillSpot>(&o, reach, nullptr));
+  state.kill();
+  ASSERT_EQ(state.finishSkillSpots().size(), 1u);
+  state.refleshCommon(&o, &FighterActionAlias::WALK, nullptr, nullptr);
+  EXPECT_EQ(state.frame, 0);
+  EXPECT_FLOAT_EQ(state.rebagachableFrame, 0.0f);
+  EXPECT_FALSE(state.isKilled);
+  EXPECT_TRUE(state.finishSkillSpots().empty());
+  EXPECT_EQ(state.uniqueId, firstId + 1);
+  EXPECT_EQ(state.actionAlias(), &FighterActionAlias::WALK);
+}
+
+}  // namespace
