@@ -2,52 +2,70 @@
 
 #include "actions/fighter_action_alias.h"
 #include "actions/selectable_command.h"
+#include "actions/skill_group.h"
+#include "actions/skill_library_key.h"
 #include "fight/fight_status_pack.h"
 #include "fight/fight_sub_status.h"
+#include "fight/flag.h"
 #include "fight/other_state.h"
 #include "fight/owner.h"
 
 namespace actions {
 
 namespace {
-const fight::Trans* transOf(const ActionR* action) {
+const fight::Trans* transOf(const fight::FightAction* action) {
   return action ? &action->trans() : &fight::Trans::EMPTY();
+}
+const fight::Switcher* switcherOf(const fight::FightAction* action) {
+  return action ? &action->switcher() : &fight::Switcher::EMPTY();
+}
+const fight::Killer* killerOf(const fight::FightAction* action) {
+  return action ? &action->killer() : &fight::Killer::EMPTY();
 }
 }  // namespace
 
-ActionState::ActionState(fight::Owner* owner, const fight::ActionAlias* actionAlias, const ActionR* action,
-                         const SkillLibraryKey* skillKey, const fight::ActionAliasLookup* aliases)
+ActionState::ActionState(fight::Owner* owner, const fight::ActionAlias* actionAlias,
+                         const fight::FightAction* action, const SkillLibraryKey* skillKey,
+                         const fight::ActionAliasLookup* aliases)
     : OwnerActionState(owner),
       markingerState(OwnerState::JudgeObject{owner, nullptr}, {}, owner->ggetAsAttacker()),
+      effectManager(*owner, Aura::EffectCreatorPack::EMPTY()),
       actionAlias_(actionAlias),
       action_(action),
       skillKey_(skillKey),
-      transState_(owner, transOf(action), aliases) {
+      transState_(owner, &fight::Trans::EMPTY(), aliases),
+      switcherState_(owner, &fight::Switcher::EMPTY()),
+      killerState_(owner, &fight::Killer::EMPTY()) {
   start();
 }
 
 void ActionState::refleshCommon(fight::Owner* owner, const fight::ActionAlias* actionAlias,
-                                const ActionR* action, const SkillLibraryKey* skillKey) {
+                                const fight::FightAction* action, const SkillLibraryKey* skillKey) {
   this->owner = owner;
   actionAlias_ = actionAlias;
   action_ = action;
   skillKey_ = skillKey;
-  transState_.reflesh(owner, transOf(action));
   start();
 }
 
-// What the first action and every later one do alike, in order: a new id,
-// counters at 0, the marker state re-targeted to the merged marker, the
-// previous action's reach spots dropped.
+// What the first action and every later one do alike, in this order: a new
+// id, counters at 0, then each sub-state re-targeted to the new action, the
+// previous action's reach spots and option flags dropped.
 void ActionState::start() {
   std::int32_t& ids = uniqueIdNow();
   ids = static_cast<std::int32_t>(static_cast<std::uint32_t>(ids) + 1u);
   uniqueId = ids;
+  actionR_ = dynamic_cast<const ActionR*>(action_);
   frame = 0;
   rebagachableFrame = 0.0f;
   isKilled = false;
+  transState_.reflesh(owner, transOf(action_));
   markingerState.reflesh(judge(), mergedSpotManager().spotSupplierWithJudges, owner->ggetAsAttacker());
+  switcherState_.reflesh(owner, switcherOf(action_));
+  killerState_.reflesh(owner, killerOf(action_));
+  effectManager.reflesh(*owner, actionR_ ? actionR_->effectOfAction() : Aura::EffectCreatorPack::EMPTY());
   finishSkillSpotList.list().clear();
+  resetFlagStates(action_ ? action_->optionPack() : fight::OptionPack::EMPTY(), owner->flagManager.get());
 }
 
 const FighterActionAlias* ActionState::fighterAlias() const {
@@ -64,14 +82,14 @@ const fight::Move& ActionState::mergedMove() {
 const OwnerState::Markinger& ActionState::mergedSpotManager() {
   mergedMarker_.reset();
   if (const FighterActionAlias* alias = fighterAlias()) alias->matchSpotManager(*owner, mergedMarker_);
-  if (action_) mergedMarker_.merge(action_->markinger());
+  if (actionR_) mergedMarker_.merge(actionR_->markinger());
   return mergedMarker_;
 }
 
 const Dropper& ActionState::mergedDropper() {
   mergedDropper_.reset();
   if (const FighterActionAlias* alias = fighterAlias()) alias->matchDropper(*owner, mergedDropper_);
-  if (action_) mergedDropper_.merge(action_->dropper());
+  if (actionR_) mergedDropper_.merge(actionR_->dropper());
   return mergedDropper_;
 }
 
@@ -90,6 +108,15 @@ void ActionState::addFinishSkillSpot(std::shared_ptr<Spot::FinishSkillSpot> spot
   if (spot) finishSkillSpotList.list().push_back(std::move(spot));
 }
 
+std::string_view ActionState::skillKeyName() const {
+  return skillKey_ ? skillKey_->name() : std::string_view();
+}
+
+const fight::Element* ActionState::skillElement() const {
+  const SkillGroup* group = skillKey_ ? skillKey_->skillKey.skillGroup : nullptr;
+  return group ? group->element : nullptr;
+}
+
 void ActionState::run() {
   for (const input::KeyIndex key : {input::KeyIndex::UP, input::KeyIndex::DOWN, owner->frontKey(),
                                     owner->backKey(), input::KeyIndex::A, input::KeyIndex::B}) {
@@ -105,7 +132,9 @@ void ActionState::run() {
 }
 
 Tree::Children ActionState::ggetChildren() {
-  children_ = {&transState_, &markingerState, &finishSkillSpotList};
+  // The dropper state joins between the marker state and the switcher state.
+  children_ = {&transState_,  &markingerState,      &switcherState_,
+               &killerState_, &finishSkillSpotList, &effectManager};
   return children_;
 }
 

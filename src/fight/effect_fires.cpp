@@ -35,7 +35,7 @@ Aura::EffectFight::AreaClamp FightEffectSide::moverClamp() const {
   return [world](const arithmetic::Dim3& c) { return world->areaCheck(c, nullptr, kMoverZLimit); };
 }
 
-std::shared_ptr<Aura::EffectState> FightEffects::start(const Aura::EffectCreator& creator,
+std::shared_ptr<Aura::EffectState> EffectStarts::start(const Aura::EffectCreator& creator,
                                                        const Aura::EPCDprovider& provider,
                                                        const Attacker& attacker, Fight* fight,
                                                        bool& unknownLogged) {
@@ -66,12 +66,12 @@ const Aura::OwnerParticleIF& EffectCreatorFireOwner::holder() const {
 
 void EffectCreatorFireOwner::startEffect(const Aura::EffectTargetType* targetType) {
   if (targetType == &Aura::EffectTargetType::HOST_OWNER) {
-    FightEffects::start(*effectCreator, *owner, owner->ggetAsAttacker(), owner->am, unknownLogged_);
+    EffectStarts::start(*effectCreator, *owner, owner->ggetAsAttacker(), owner->am, unknownLogged_);
   } else if (targetType == &Aura::EffectTargetType::NEAREST_ENEMY) {
     std::vector<Owner*> enemies;
     for (Owner* o : owner->otherTeamFighters()) enemies.push_back(o);
     if (Owner* enemy = owner->eyeNearest(enemies))
-      FightEffects::start(*effectCreator, *enemy, owner->ggetAsAttacker(), owner->am, unknownLogged_);
+      EffectStarts::start(*effectCreator, *enemy, owner->ggetAsAttacker(), owner->am, unknownLogged_);
   }
 }
 
@@ -86,7 +86,7 @@ const Aura::OwnerParticleIF& EffectCreatorFireSubOwner::holder() const {
 
 void EffectCreatorFireSubOwner::startEffect(const Aura::EffectTargetType* targetType) {
   if (targetType != &Aura::EffectTargetType::HOST_OWNER) return;
-  FightEffects::start(*effectCreator, *subOwner, subOwner->attacker(), subOwner->ggetFight(), unknownLogged_);
+  EffectStarts::start(*effectCreator, *subOwner, subOwner->attacker(), subOwner->ggetFight(), unknownLogged_);
 }
 
 }  // namespace fight

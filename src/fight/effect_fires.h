@@ -43,7 +43,7 @@ class FightEffectSide final : public Aura::EffectFight {
   Fight* fight;
 };
 
-struct FightEffects {
+struct EffectStarts {
   // Starts the creator's effect standing on provider, in attacker's name, into the fight
   // world's reserve; the state, or null when nothing was started (no world, no such effect).
   static std::shared_ptr<Aura::EffectState> start(const Aura::EffectCreator& creator,

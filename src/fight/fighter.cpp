@@ -38,7 +38,7 @@ UserPerson* Fighter::userPerson() const {
 }
 
 const FightAction* Fighter::fighterAction() const {
-  return fighterActionState() ? fighterActionState()->action() : nullptr;
+  return fighterActionState() ? fighterActionState()->fightAction() : nullptr;
 }
 
 const motion::Motion* Fighter::motion() const {
@@ -47,19 +47,19 @@ const motion::Motion* Fighter::motion() const {
 }
 
 const motion::MotionSnap* Fighter::motionSnap() const {
-  const FighterActionState* s = fighterActionState();
+  const FighterActionStateView* s = fighterActionState();
   const motion::MotionState* m = s ? s->motionState() : nullptr;
   return m ? m->castedSnap() : nullptr;
 }
 
 bool Fighter::motionChanged() const {
-  const FighterActionState* s = fighterActionState();
+  const FighterActionStateView* s = fighterActionState();
   const motion::MotionState* m = s ? s->motionState() : nullptr;
   return m && m->poseChanged() && !m->poseOnChanged().empty();
 }
 
 bool Fighter::hitLabelChanged() const {
-  const FighterActionState* s = fighterActionState();
+  const FighterActionStateView* s = fighterActionState();
   const motion::MotionState* m = s ? s->motionState() : nullptr;
   return m && m->hitLabelChanged() && m->hitLabelOnChanged() && !m->hitLabelOnChanged()->empty();
 }
@@ -73,11 +73,19 @@ std::unique_ptr<OwnerInfo> Fighter::createOwnerInfo(OwnerProvider* p) {
 }
 
 void Fighter::actReset(Owner& owner, const ActionAlias* alias, const ActionWithAas& candidate) {
-  if (!actionState) {
-    actionState = std::make_unique<FighterActionState>(&owner, services(), alias, candidate);
-  } else {
-    fighterActionState()->refleshAsFighterActionState(alias, candidate);
+  if (fighterActionState_) {
+    fighterActionState_->refleshAsFighterActionState(alias, candidate);
+    return;
   }
+  // The action state belongs to the actions subsystem, which the fight reaches through its
+  // context's fighter services: a fight without them has fighters that cannot act.
+  const FighterServices* s = services();
+  if (s == nullptr) throw core::IllegalStateException("a fighter acts only in a fight with fighter services");
+  std::unique_ptr<OwnerActionState> made = s->newActionState(owner, alias, candidate);
+  auto* view = dynamic_cast<FighterActionStateView*>(made.get());
+  if (view == nullptr) throw core::IllegalStateException("fighter services made no fighter action state");
+  actionState = std::move(made);
+  fighterActionState_ = view;
 }
 
 void Fighter::switchAction(std::string_view actionKey) {
@@ -92,7 +100,7 @@ void Fighter::switchAction(std::string_view actionKey) {
 }
 
 bool Fighter::motionIsEnd() const {
-  const FighterActionState* s = fighterActionState();
+  const FighterActionStateView* s = fighterActionState();
   const motion::MotionState* m = s ? s->motionState() : nullptr;
   return m && m->isEnded();
 }
@@ -103,12 +111,12 @@ bool Fighter::matchPose(std::string_view poseName) const {
 }
 
 bool Fighter::motionChangedAndMatchPose(std::string_view poseName) const {
-  const FighterActionState* s = fighterActionState();
+  const FighterActionStateView* s = fighterActionState();
   return motionChanged() && s->motionState()->poseOnChanged() == poseName;
 }
 
 bool Fighter::hitLabelChangedAndMatch(std::string_view hitLabel) const {
-  const FighterActionState* s = fighterActionState();
+  const FighterActionStateView* s = fighterActionState();
   return hitLabelChanged() && *s->motionState()->hitLabelOnChanged() == hitLabel;
 }
 

@@ -14,7 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "fight/fighter_action_state.h"
+#include "fight/fight_action.h"
+#include "fight/fighter_action_state_view.h"
 #include "fight/fighter_info.h"
 #include "fight/owner.h"
 #include "fight/team_type.h"
@@ -35,9 +36,8 @@ class Fighter : public Owner {
   void ssetFightControllerType(const input::FightControllerType& type);
   UserPerson* userPerson() const;
   FighterInfo* fighterInfo() const { return static_cast<FighterInfo*>(ownerInfo.get()); }
-  FighterActionState* fighterActionState() const {
-    return static_cast<FighterActionState*>(actionState.get());
-  }
+  // Null until the first action has started.
+  FighterActionStateView* fighterActionState() const { return fighterActionState_; }
   const FightAction* fighterAction() const;
   const motion::Motion* motion() const;
   const motion::MotionSnap* motionSnap() const;
@@ -77,6 +77,8 @@ class Fighter : public Owner {
 
  private:
   const input::FightControllerType* _fightControllerType = &input::FightControllerType::AUTO;
+  // The fighter's view of actionState, taken when its services made it.
+  FighterActionStateView* fighterActionState_ = nullptr;
 };
 
 }  // namespace fight

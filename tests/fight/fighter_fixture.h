@@ -1,8 +1,8 @@
 #pragma once
 // Fighters for tests: a small action table (actions with a transition, move, switcher, killer and
-// option flags, no motion), aliases by name, action maps that record what was registered, and keys the test
-// holds on a key state laid over each fighter; over the small fight of fight_fixture.h, which has no
-// controller suppliers.
+// option flags, no motion), the actions subsystem's action state, aliases by name, action maps that record
+// what was registered, and keys the test holds on a key state laid over each fighter; over the small fight of
+// fight_fixture.h, which has no controller suppliers.
 #include <array>
 #include <map>
 #include <memory>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/fighter_action_state.h"
 #include "body/body_size.h"
 #include "fight/fight_action.h"
 #include "fight/fight_status_pack.h"
@@ -137,6 +138,10 @@ class TServices final : public FighterServices {
     auto m = std::make_unique<TMap>();
     maps.push_back(m.get());
     return m;
+  }
+  std::unique_ptr<OwnerActionState> newActionState(Owner& owner, const ActionAlias* alias,
+                                                   const ActionWithAas& candidate) const override {
+    return std::make_unique<actions::FighterActionState>(&owner, this, alias, candidate);
   }
   void hold(Owner& fighter, KeyIndex key, bool held) { keys[&fighter].hold(key, held); }
 
