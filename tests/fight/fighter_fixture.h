@@ -118,6 +118,7 @@ class TServices final : public FighterServices {
  public:
   const FightAction* act(const body::BodyType*, const body::BodySize*, std::string_view key) const override {
     if (missing.count(std::string(key))) return nullptr;
+    if (const auto it = given.find(std::string(key)); it != given.end()) return it->second;
     return &action(std::string(key));
   }
   TAction& action(const std::string& key) const {
@@ -150,6 +151,8 @@ class TServices final : public FighterServices {
   mutable std::vector<TMap*> maps;
   std::map<const Owner*, fighttest::ScriptedKeys> keys;
   std::set<std::string> missing;
+  // Actions a test builds itself (an actions::ActionR with its spots), served under their key.
+  std::map<std::string, const FightAction*> given;
 };
 
 // A fight whose fighters are sample persons over the test table.
