@@ -4,11 +4,13 @@
 #include "actions/selectable_command.h"
 #include "actions/skill_group.h"
 #include "actions/skill_library_key.h"
+#include "fight/fight.h"
 #include "fight/fight_status_pack.h"
 #include "fight/fight_sub_status.h"
 #include "fight/flag.h"
 #include "fight/other_state.h"
 #include "fight/owner.h"
+#include "render/effector.h"
 
 namespace actions {
 
@@ -63,9 +65,20 @@ void ActionState::start() {
   markingerState.reflesh(judge(), mergedSpotManager().spotSupplierWithJudges, owner->ggetAsAttacker());
   switcherState_.reflesh(owner, switcherOf(action_));
   killerState_.reflesh(owner, killerOf(action_));
+  startEffectors();
   effectManager.reflesh(*owner, actionR_ ? actionR_->effectOfAction() : Aura::EffectCreatorPack::EMPTY());
   finishSkillSpotList.list().clear();
   resetFlagStates(action_ ? action_->optionPack() : fight::OptionPack::EMPTY(), owner->flagManager.get());
+}
+
+// The action's render effectors: ME entries on the owner, advanced by its
+// fight; WINDOW entries on the fight's screen. They end by their own end
+// conditions, so the previous action's states stay in those lists.
+void ActionState::startEffectors() {
+  const render::EffectorPack& pack = actionR_ ? actionR_->effectorPack() : render::EffectorPack::EMPTY;
+  if (pack.effectorAndTargets.empty()) return;
+  const render::EffectorTarget me{owner, owner, owner->ggetFight()};
+  render::Effector::applyEffectorTo(pack, &me, nullptr, owner->am ? owner->am->sm() : nullptr);
 }
 
 const FighterActionAlias* ActionState::fighterAlias() const {

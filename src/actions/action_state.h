@@ -5,7 +5,8 @@
 // putting both counters back to 0, clearing the kill flag, re-targeting every
 // sub-state to the new action and dropping the previous action's option flags
 // and reach spots; whatever the previous action's suppliers created lives on
-// by its own rules.
+// by its own rules, and so do its render effectors (each start appends the
+// new action's: ME ones to the owner's list, WINDOW ones to the screen's).
 //
 // One frame (run, then the children in order):
 //   run()        the mash counter gains 0.5 for every fight key pushed in
@@ -110,6 +111,7 @@ class ActionState : public fight::OwnerActionState {
 
  private:
   void start();
+  void startEffectors();
   OwnerState::JudgeObject judge() const { return OwnerState::JudgeObject{owner, nullptr}; }
   const FighterActionAlias* fighterAlias() const;
 

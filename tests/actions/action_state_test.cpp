@@ -9,6 +9,8 @@
 #include "actions/action_state.h"
 #include "actions/fighter_action_alias.h"
 #include "fight/finish_skill_spot.h"
+#include "render/effector_pack.h"
+#include "render/simple_effector.h"
 
 namespace {
 
@@ -78,6 +80,25 @@ TEST(ActionStateTest, FreshPushesCountHalfAFrameEachAndANewActionStartsOver) {
   EXPECT_TRUE(state.finishSkillSpots().empty());
   EXPECT_EQ(state.uniqueId, firstId + 1);
   EXPECT_EQ(state.actionAlias(), &FighterActionAlias::WALK);
+}
+
+TEST(ActionStateTest, EachActionStartPutsItsOwnEffectorsOnTheOwnerAndKeepsThoseBefore) {
+  using render::EffectorPack;
+  fighttest::FightRig rig;
+  fighttest::TestOwner& o = rig.add(rig.screen.player);
+  const auto fade = render::SimpleEffector::effector(render::Alpha(1.0), render::Alpha(0.0),
+                                                     &render::CalcurateType::LINEAR, 10, 0);
+  const actions::ActionR flashing(
+      nullptr, std::make_unique<EffectorPack>(EffectorPack::effectors(
+                   {EffectorPack::EffectorAndTarget::eat(fade, EffectorPack::EffectTargetType::ME),
+                    EffectorPack::EffectorAndTarget::eat(fade, EffectorPack::EffectTargetType::AURA)})));
+  const std::size_t before = o.effectorStates()->list().size();
+  ActionState state(&o, &FighterActionAlias::STAND, &flashing, nullptr, nullptr);
+  EXPECT_EQ(o.effectorStates()->list().size(), before + 1) << "the ME entry only";
+  state.refleshCommon(&o, &FighterActionAlias::STAND, &flashing, nullptr);
+  EXPECT_EQ(o.effectorStates()->list().size(), before + 2) << "the first action's state stays";
+  state.refleshCommon(&o, &FighterActionAlias::WALK, nullptr, nullptr);
+  EXPECT_EQ(o.effectorStates()->list().size(), before + 2);
 }
 
 }  // namespace
