@@ -148,7 +148,7 @@ void BM_Effect300ParticlesStepAndPublish(benchmark::State& state) {
   fight::Fight* fight = facilitator->fight.get();
   const Holder holder;
   bool logged = false;
-  fight::FightEffects::start(creator, holder, fight::Attacker(nullptr, nullptr), fight, logged);
+  fight::EffectStarts::start(creator, holder, fight::Attacker(nullptr, nullptr), fight, logged);
 
   // The first frames make the particles, their sub-owners and sprites, and size every list.
   for (int i = 0; i < 5; ++i) {
