@@ -2,12 +2,20 @@
 // What the fight needs of drops: a pack that draws an item for a knocked-down
 // or defeated owner, and the drawn item that can lie in the field. The items
 // subsystem implements both.
+//
+// A drop becomes a field item (field_item_sub_owner.h) through
+// createFieldItemState, which the items subsystem answers with
+// FieldItemSubOwner::create; the field item then asks its drop for the item it
+// gives and for the marker state that makes its single pick-up spot.
 #include <memory>
 
+#include "system/tree_runner.h"
 #include "system/tree_runner_with_frame.h"
 
 namespace fight {
 
+class Attacker;
+class ItemView;
 class Owner;
 
 class DropItem {
@@ -17,6 +25,17 @@ class DropItem {
   virtual bool isBadge() const = 0;
   // The item lying in the field, dropped by dropOwner.
   virtual std::shared_ptr<Tree::DeadableTreeRunnerWithFrame> createFieldItemState(Owner& dropOwner) const = 0;
+
+  // The item given when the drop is picked up; null gives nothing.
+  virtual ItemView* item() const { return nullptr; }
+  // Whether the field item keeps following its dropper (no drop does).
+  virtual bool homing() const { return false; }
+  // The field item's marker state: the drop's pick-up supplier run with no
+  // judge owner and the field item's attacker. Null makes no pick-up spot.
+  virtual std::unique_ptr<Tree::TreeRunner> createMarkingerState(const Attacker& attacker) const {
+    (void)attacker;
+    return nullptr;
+  }
 };
 
 class DropItemPack {

@@ -1,0 +1,175 @@
+// The droppers' run state in a fight: which judge draws from which table in
+// which frames and fight modes, the caps, and a new action's fresh states.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+// The fixture before the movers' headers: it names fight::SpaceState unqualified.
+#include "../fight/fight_fixture.h"
+
+#include "actions/dropper_state.h"
+#include "fight/drop_item.h"
+#include "fight/field_item_sub_owner.h"
+
+namespace actionstest {
+namespace {
+
+using namespace fight;
+using actions::Dropper;
+using actions::DropperState;
+
+struct Drop final : DropItem {
+  bool isBadge() const override { return false; }
+  std::shared_ptr<Tree::DeadableTreeRunnerWithFrame> createFieldItemState(Owner& o) const override {
+    return FieldItemSubOwner::create(*this, o);
+  }
+};
+
+// A table whose draws are scripted: each draw takes the next result (null: the
+// draw yields nothing; past the end, nothing) and records the kind of draw.
+struct ScriptedPack final : DropItemPack {
+  const DropItem* lot(bool isDeadLot, Owner&) const override {
+    draws.push_back(isDeadLot);
+    if (script.empty()) return nullptr;
+    const DropItem* next = script.front();
+    script.pop_front();
+    return next;
+  }
+  mutable std::deque<const DropItem*> script;
+  mutable std::vector<bool> draws;
+};
+
+// An enemy with a down table and a dead table.
+class Dipper final : public fight::testing::InertOwner {
+ public:
+  Dipper(Fight* fight, const fighttest::Map* plane) : InertOwner(fight, "enemy", nullptr), plane_(plane) {
+    buildOwner(&fighttest::INITIAL);
+  }
+  std::unique_ptr<fight::SpaceState> initialSpaceState() override {
+    return std::make_unique<fight::SpaceState>(this);
+  }
+  std::unique_ptr<OwnerInfo> createOwnerInfo(OwnerProvider*) override {
+    return std::make_unique<fighttest::TestInfo>(this, plane_, nullptr);
+  }
+  void actReset(Owner& owner, const ActionAlias*, const ActionWithAas&) override {
+    if (!actionState) actionState = std::make_unique<fighttest::ActionStateProbe>(&owner);
+  }
+  using Owner::actReset;
+  double changedValueOf(OwnerStatus) const override { return 0; }
+  double defaultValueOf(OwnerStatus) const override { return 0; }
+  std::optional<double> commandChargeOf(const ActionAlias*) const override { return std::nullopt; }
+  const DropItemPack* ggetDownDropItemPack() const override { return down; }
+  const DropItemPack* ggetDeadDropItemPack() const override { return dead; }
+  const DropItemPack* down = nullptr;
+  const DropItemPack* dead = nullptr;
+
+ private:
+  const fighttest::Map* plane_;
+};
+
+Dropper::Judge when(std::function<bool(Owner&)> pred, std::int32_t cap = 0) {
+  return std::make_shared<const Dropper::DropJudger>(Dropper::DropJudger{std::move(pred), cap});
+}
+
+struct Drops : ::testing::Test {
+  explicit Drops(const FightMode& mode = FightMode::QUEST) : rig(mode) {}
+  void SetUp() override {
+    o.team = rig.screen.enemy.team;
+    rig.screen.enemy.stagings.push_back(&o);
+    o.down = &downPack;
+    o.dead = &deadPack;
+  }
+  // Runs the state once in each owner frame from..to.
+  void runFrames(DropperState& state, int from, int to) {
+    for (int f = from; f <= to; ++f) {
+      o.frame = f;
+      state.runAndRunChildren();
+    }
+  }
+  std::size_t fieldItems() { return rig.screen.world->field.list().size(); }
+
+  fighttest::FightRig rig;
+  Dipper o{rig.fight, &rig.standOnly};
+  ScriptedPack downPack, deadPack;
+  Drop drop;
+};
+
+TEST_F(Drops, DownAndDeadJudgesDrawFromTheirOwnTablesInTheFramesTheyHold) {
+  // The knocked-down alias's rules: down draws at frames 0 and 60, the dead draw at 99.
+  auto dropper = Dropper::dropper(when([](Owner& w) { return w.frame % 60 == 0 && w.frame < 100; }),
+                                  when([](Owner& w) { return w.frame == 99; }));
+  downPack.script = {&drop, nullptr};
+  deadPack.script = {&drop};
+  DropperState state(*dropper, &o);
+  runFrames(state, 0, 130);
+  EXPECT_EQ(downPack.draws, (std::vector<bool>{false, false}));
+  EXPECT_EQ(deadPack.draws, (std::vector<bool>{true}));
+  EXPECT_EQ(fieldItems(), 2u) << "the second down draw yielded nothing";
+  EXPECT_EQ(state.downDipSupplierStates.list().front()->createCount, 2) << "an empty draw counts";
+  auto& item = dynamic_cast<FieldItemSubOwner&>(*rig.screen.world->field.list().front());
+  EXPECT_EQ(item.attacker().enforcer, &o);
+}
+
+TEST_F(Drops, AJudgeWithACapStopsAfterThatManyDrawsWhateverTheyYield) {
+  Dropper dropper;
+  dropper.downDropJudgers.push_back(when(nullptr, 2));
+  DropperState state(dropper, &o);
+  runFrames(state, 0, 5);
+  EXPECT_EQ(downPack.draws.size(), 2u);
+  EXPECT_TRUE(state.downDipSupplierStates.list().empty());
+  EXPECT_EQ(fieldItems(), 0u);
+}
+
+TEST_F(Drops, ANewActionStartsWithFreshJudgeStates) {
+  Dropper first;
+  first.downDropJudgers.push_back(when(nullptr, 1));
+  DropperState state(first, &o);
+  runFrames(state, 0, 3);
+  ASSERT_EQ(downPack.draws.size(), 1u);
+  state.reflesh(first, &o);
+  runFrames(state, 0, 3);
+  EXPECT_EQ(downPack.draws.size(), 2u) << "the count starts again";
+  state.reflesh(Dropper::EMPTY(), &o);
+  runFrames(state, 0, 3);
+  EXPECT_EQ(downPack.draws.size(), 2u) << "an action without droppers draws nothing";
+  EXPECT_TRUE(state.deadDipSupplierStates.list().empty());
+}
+
+TEST_F(Drops, AnOwnerWithoutATableNeverDrops) {
+  o.down = nullptr;
+  Dropper dropper;
+  dropper.downDropJudgers.push_back(when(nullptr, 3));
+  DropperState state(dropper, &o);
+  runFrames(state, 0, 5);
+  EXPECT_EQ(fieldItems(), 0u);
+  EXPECT_TRUE(state.downDipSupplierStates.list().empty()) << "its draws still count";
+}
+
+struct ModeCase {
+  const FightMode* mode;
+  bool draws;
+};
+
+TEST(DropModes, OnlyQuestAndChallengeFightsDraw) {
+  const ModeCase cases[] = {{&FightMode::QUEST, true},
+                            {&FightMode::CHALLENGE_MODE, true},
+                            {&FightMode::FREE_BATTLE, false},
+                            {&FightMode::TUTORIAL_DEMO, false}};
+  for (const ModeCase& c : cases) {
+    fighttest::FightRig rig(*c.mode);
+    Dipper o(rig.fight, &rig.standOnly);
+    ScriptedPack pack;
+    o.down = &pack;
+    Dropper dropper;
+    dropper.downDropJudgers.push_back(when(nullptr));
+    DropperState state(dropper, &o);
+    state.runAndRunChildren();
+    EXPECT_EQ(pack.draws.size(), c.draws ? 1u : 0u) << c.mode->name();
+    EXPECT_EQ(state.downDipSupplierStates.list().front()->createCount, c.draws ? 1 : 0) << c.mode->name();
+  }
+}
+
+}  // namespace
+}  // namespace actionstest
