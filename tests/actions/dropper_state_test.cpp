@@ -9,9 +9,13 @@
 // The fixture before the movers' headers: it names fight::SpaceState unqualified.
 #include "../fight/fight_fixture.h"
 
+#include "actions/drop_item_markinger.h"
 #include "actions/dropper_state.h"
 #include "fight/drop_item.h"
 #include "fight/field_item_sub_owner.h"
+#include "fight/item_get_spot.h"
+#include "fight/item_view.h"
+#include "media/kelvane_sound_fp.h"
 
 namespace actionstest {
 namespace {
@@ -168,6 +172,59 @@ TEST(DropModes, OnlyQuestAndChallengeFightsDraw) {
     state.runAndRunChildren();
     EXPECT_EQ(pack.draws.size(), c.draws ? 1u : 0u) << c.mode->name();
     EXPECT_EQ(state.downDipSupplierStates.list().front()->createCount, c.draws ? 1 : 0) << c.mode->name();
+  }
+}
+
+// A sound that is never played here.
+struct Silent final : sys::KelvaneSoundFP {
+  Silent() : KelvaneSoundFP(sys::SoundServices{}) {}
+  plat::Task<> readAudio() override { co_return; }
+};
+
+struct Seen final : ItemView {
+  bool isUserItem() const override { return true; }
+  bool useBy(TransactionUser&) override { return true; }
+  bool useBy(Owner&) override { return true; }
+  const sys::KelvaneSoundFP* fieldGetSe() const override { return se; }
+  bool isFieldVisible() const override { return visible; }
+  const render::Scr* scr() const override { return nullptr; }
+  const ::SpaceState::Mover& mover() const override { return bound; }
+  bool visible = true;
+  Silent sound;
+  const sys::KelvaneSoundFP* se = &sound;
+  ::SpaceState::Mover bound{&::SpaceState::MoverType::BOUND};
+};
+
+TEST_F(Drops, ADropsMarkerMakesOneSpotOnItsFieldItemWithThePickUpSound) {
+  struct Case {
+    bool visible;
+    CuboidArea box;
+  };
+  const Case cases[] = {
+      {true, CuboidArea(arithmetic::Dim3(-300, -500, 500), arithmetic::Dim3(300, 500, -500))},
+      {false, CuboidArea(arithmetic::Dim3(10, 10, -10), arithmetic::Dim3(-10, -10, 10))},
+  };
+  for (const Case& c : cases) {
+    Seen item;
+    item.visible = c.visible;
+    auto marker = OwnerState::DropItemMarkinger::of(drop, item);
+    ASSERT_EQ(marker->spotSupplierWithJudges.size(), 1u);
+    const auto& pair = *marker->spotSupplierWithJudges.front();
+    EXPECT_EQ(pair.createMaxNum, 1);
+    EXPECT_TRUE(pair.judge({})) << "a field item has no owner to ask";
+    const auto* supplier = dynamic_cast<const Spot::ItemGetSpotSupplier*>(pair.spotSupplier.get());
+    ASSERT_NE(supplier, nullptr);
+    EXPECT_EQ(supplier->dropItem, &drop);
+    EXPECT_EQ(supplier->ggetCuboidArea(), c.box);
+    EXPECT_EQ(supplier->cannotHit, !c.visible);
+
+    FieldItemSubOwner field(drop, o.ggetAsAttacker(), rig.fight, FieldItemSubOwner::onGround());
+    pair.spotSupplier->createSpot(o.ggetAsAttacker(), pair.hitSe({}));
+    EXPECT_TRUE(field.itemGetSpots.list().empty()) << "the dropper itself carries no pick-up spot";
+    pair.spotSupplier->createSpot(field.attacker(), pair.hitSe({}));
+    ASSERT_EQ(field.itemGetSpots.list().size(), 1u);
+    EXPECT_EQ(field.itemGetSpots.list().front()->hitSe, item.se);
+    EXPECT_EQ(field.itemGetSpots.list().front()->attacker.enforcer, &o);
   }
 }
 
