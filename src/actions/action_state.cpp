@@ -63,6 +63,7 @@ void ActionState::start() {
   isKilled = false;
   transState_.reflesh(owner, transOf(action_));
   markingerState.reflesh(judge(), mergedSpotManager().spotSupplierWithJudges, owner->ggetAsAttacker());
+  dropperState.reflesh(mergedDropper(), owner);
   switcherState_.reflesh(owner, switcherOf(action_));
   killerState_.reflesh(owner, killerOf(action_));
   startEffectors();
@@ -145,8 +146,7 @@ void ActionState::run() {
 }
 
 Tree::Children ActionState::ggetChildren() {
-  // The dropper state joins between the marker state and the switcher state.
-  children_ = {&transState_,  &markingerState,      &switcherState_,
+  children_ = {&transState_,  &markingerState,      &dropperState, &switcherState_,
                &killerState_, &finishSkillSpotList, &effectManager};
   return children_;
 }

@@ -12,7 +12,7 @@
 //   run()        the mash counter gains 0.5 for every fight key pushed in
 //                this frame (UP, DOWN, FRONT, BACK, A, B); in special skill
 //                mode, at frame 6, the gauge of the alias's command empties
-//   children     transition state, marker state, (dropper state), switcher
+//   children     transition state, marker state, dropper state, switcher
 //                state, killer state, reach spots, effect manager; a
 //                fighter's motion state last (FighterActionState)
 //   advance      frame + 1 and mash counter + 1 (frameIncrement)
@@ -33,6 +33,7 @@
 
 #include "actions/action_r.h"
 #include "actions/dropper.h"
+#include "actions/dropper_state.h"
 #include "actions/markinger.h"
 #include "actions/markinger_state.h"
 #include "core/per_boot.h"
@@ -74,8 +75,7 @@ class ActionState : public fight::OwnerActionState {
   // ------------------------------------------------------------ merged pieces (alias first, action second)
   const fight::Move& mergedMove();
   const OwnerState::Markinger& mergedSpotManager();
-  // Kept as data until drops run in a fight: the dropper state that will
-  // drop them takes this at each action start.
+  // What the dropper state drops from during the action (taken at its start).
   const Dropper& mergedDropper();
 
   // ------------------------------------------------------------ the fight's view
@@ -105,6 +105,8 @@ class ActionState : public fight::OwnerActionState {
 
   std::int32_t uniqueId = 0;
   OwnerState::MarkingerState markingerState;
+  // The merged dropper's judges, fresh at every action start.
+  DropperState dropperState{Dropper::EMPTY(), nullptr};
   // The action's particle effects, and where a hit on the owner fires its own.
   fight::EffectManagerForOwner effectManager;
   Tree::DTreeRunnerWithFrameList<Spot::FinishSkillSpot> finishSkillSpotList{Tree::DeadTiming::DEAD_TO_RUN};
@@ -120,8 +122,6 @@ class ActionState : public fight::OwnerActionState {
   const ActionR* actionR_ = nullptr;
   const SkillLibraryKey* skillKey_;
   fight::TransState transState_;
-  // The dropper state's place is between the marker state and the switcher
-  // state; it joins once drops run in a fight (mergedDropper() is its input).
   fight::SwitcherState switcherState_;
   fight::KillerState killerState_;
   // Scratch pieces the merges refill, kept from frame to frame.
@@ -129,7 +129,7 @@ class ActionState : public fight::OwnerActionState {
   OwnerState::Markinger mergedMarker_;
   Dropper mergedDropper_;
   mutable std::vector<fight::FinishSkillSpotView*> reachView_;
-  std::array<Tree::TreeRunner*, 6> children_{};
+  std::array<Tree::TreeRunner*, 7> children_{};
 };
 
 }  // namespace actions

@@ -7,7 +7,7 @@
 // Children, in this order each frame:
 //   transition state   chooses the next alias (taken at the start of the next frame)
 //   marker state       lays the action's spots (a hit spot runs from the next frame)
-//   (dropper state)    joins here once drops run in a fight
+//   dropper state      draws the action's drops (quest and challenge fights only)
 //   switcher state     may exchange the action at once: the states below already run the new one
 //   killer state       may mark the action killed (seen by the next frame's transition check)
 //   reach spots        the finish-skill reach spots made during the action
@@ -67,7 +67,7 @@ class FighterActionState final : public ActionState, public fight::FighterAction
   // Made with the first action that has a motion, then refreshed in place.
   std::unique_ptr<motion::MotionState> motionState_;
   bool motionActive_ = false;
-  std::array<Tree::TreeRunner*, 7> children_{};
+  std::array<Tree::TreeRunner*, 8> children_{};
 };
 
 }  // namespace actions

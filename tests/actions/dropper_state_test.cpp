@@ -9,8 +9,10 @@
 // The fixture before the movers' headers: it names fight::SpaceState unqualified.
 #include "../fight/fight_fixture.h"
 
+#include "actions/action_state.h"
 #include "actions/drop_item_markinger.h"
 #include "actions/dropper_state.h"
+#include "actions/fighter_action_alias.h"
 #include "fight/drop_item.h"
 #include "fight/field_item_sub_owner.h"
 #include "fight/item_get_spot.h"
@@ -149,6 +151,20 @@ TEST_F(Drops, AnOwnerWithoutATableNeverDrops) {
   runFrames(state, 0, 5);
   EXPECT_EQ(fieldItems(), 0u);
   EXPECT_TRUE(state.downDipSupplierStates.list().empty()) << "its draws still count";
+}
+
+TEST_F(Drops, AnActionUnderAKnockedAwayAliasDrawsFromTheDownTableEverySixtiethFrame) {
+  downPack.script = {&drop, &drop, &drop};
+  actions::ActionState state(&o, &actions::FighterActionAlias::FINISH_AWAY, nullptr, nullptr, nullptr);
+  ASSERT_EQ(state.dropperState.downDipSupplierStates.list().size(), 1u);
+  ASSERT_EQ(state.dropperState.deadDipSupplierStates.list().size(), 1u);
+  runFrames(state.dropperState, 0, 130);
+  EXPECT_EQ(downPack.draws, (std::vector<bool>{false, false, false})) << "frames 0, 60 and 120";
+  EXPECT_TRUE(deadPack.draws.empty());
+  EXPECT_EQ(fieldItems(), 3u);
+  state.refleshCommon(&o, &actions::FighterActionAlias::STAND, nullptr, nullptr);
+  EXPECT_TRUE(state.dropperState.downDipSupplierStates.list().empty()) << "standing drops nothing";
+  EXPECT_TRUE(state.dropperState.deadDipSupplierStates.list().empty());
 }
 
 struct ModeCase {
