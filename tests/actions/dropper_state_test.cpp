@@ -8,11 +8,13 @@
 
 // The fixture before the movers' headers: it names fight::SpaceState unqualified.
 #include "../fight/fight_fixture.h"
+#include "../fight/hit_fixture.h"
 
 #include "actions/action_state.h"
 #include "actions/drop_item_markinger.h"
 #include "actions/dropper_state.h"
 #include "actions/fighter_action_alias.h"
+#include "actions/markinger_state.h"
 #include "fight/drop_item.h"
 #include "fight/field_item_sub_owner.h"
 #include "fight/item_get_spot.h"
@@ -165,6 +167,68 @@ TEST_F(Drops, AnActionUnderAKnockedAwayAliasDrawsFromTheDownTableEverySixtiethFr
   state.refleshCommon(&o, &actions::FighterActionAlias::STAND, nullptr, nullptr);
   EXPECT_TRUE(state.dropperState.downDipSupplierStates.list().empty()) << "standing drops nothing";
   EXPECT_TRUE(state.dropperState.deadDipSupplierStates.list().empty());
+}
+
+// A drop as the items subsystem builds one: its own pick-up marker, run by a
+// marker state with no judge owner and the field item's attacker.
+struct MarkedDrop final : DropItem {
+  explicit MarkedDrop(ItemView& item)
+      : it(&item), markinger(OwnerState::DropItemMarkinger::of(*this, item)) {}
+  bool isBadge() const override { return false; }
+  std::shared_ptr<Tree::DeadableTreeRunnerWithFrame> createFieldItemState(Owner& o) const override {
+    return FieldItemSubOwner::create(*this, o);
+  }
+  ItemView* item() const override { return it; }
+  std::unique_ptr<Tree::TreeRunner> createMarkingerState(const Attacker& attacker) const override {
+    return std::make_unique<OwnerState::MarkingerState>(OwnerState::JudgeObject{},
+                                                        markinger->spotSupplierWithJudges, attacker);
+  }
+  ItemView* it;
+  std::unique_ptr<OwnerState::Markinger> markinger;
+};
+
+struct Heart final : ItemView {
+  bool isUserItem() const override { return false; }
+  bool useBy(TransactionUser&) override { return false; }
+  bool useBy(Owner& owner) override {
+    takers.push_back(&owner);
+    return true;
+  }
+  const sys::KelvaneSoundFP* fieldGetSe() const override { return nullptr; }
+  bool isFieldVisible() const override { return true; }
+  const render::Scr* scr() const override { return nullptr; }
+  const ::SpaceState::Mover& mover() const override { return stay; }
+  ::SpaceState::Mover stay{&::SpaceState::MoverType::STAY};
+  std::vector<Owner*> takers;
+};
+
+TEST(DropMarkers, ADropsMarkerStateLaysOnePickUpSpotAndAnAllyTakesTheItem) {
+  hittest::HitRig rig;
+  hittest::Bod& ally = rig.add(rig.screen.player, "ally");
+  hittest::Bod& enemy = rig.add(rig.screen.enemy, "enemy");
+  rig.screen.world->children.push_back(&rig.screen.world->field);
+  ally.at(6000, 2000);
+  enemy.at(1000, 2000);
+  Heart heart;
+  MarkedDrop drop(heart);
+  struct Pack final : DropItemPack {
+    const DropItem* lot(bool, Owner&) const override { return drop; }
+    const DropItem* drop;
+  } pack;
+  pack.drop = &drop;
+  rig.fight->createItem(false, &pack, enemy);
+  auto& field = dynamic_cast<FieldItemSubOwner&>(*rig.screen.world->field.list().front());
+  auto& marking = dynamic_cast<OwnerState::MarkingerState&>(*field.markingerState());
+  rig.step();
+  EXPECT_EQ(field.itemGetSpots.list().size(), 1u) << "made and run in the field item's first frame";
+  EXPECT_TRUE(marking.spotSupplierStates.list().empty()) << "its cap of one is reached";
+  rig.step(7);
+  EXPECT_EQ(field.itemGetSpots.list().size(), 1u);
+  ally.at(1000, 2000);
+  rig.step();
+  EXPECT_EQ(heart.takers, std::vector<Owner*>{&ally});
+  rig.step(2);
+  EXPECT_TRUE(rig.screen.world->field.list().empty());
 }
 
 struct ModeCase {
