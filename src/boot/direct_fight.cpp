@@ -6,14 +6,24 @@
 #include <bit>
 #include <cstring>
 
+#include "actions/fighter_action_library.h"
+#include "body/body_size.h"
+#include "body/body_type.h"
+#include "body/body_type_library.h"
+#include "boot/zorq_system.h"
 #include "core/diag_log.h"
 #include "fight/challenge_mode_manager.h"
 #include "fight/fight.h"
+#include "fight/fighter.h"
 #include "fight/owner.h"
+#include "fight/sample_person.h"
 #include "fight/team_state.h"
 #include "fight/tutorial_demo_manager.h"
 #include "fight/win_or_lose.h"
+#include "media/graphic.h"
+#include "platform/waits.h"
 #include "render/bgm_library.h"
+#include "render/image_assets.h"
 
 namespace sys {
 
@@ -26,7 +36,7 @@ using fight::TeamType;
 namespace {
 
 constexpr std::uint32_t bit(input::KeyIndex key) {
-  return 1u << static_cast<std::uint32_t>(key);
+  return keyBit(key);
 }
 
 // A four-second round, shifted by the fighter's slot: stand, walk forward
@@ -53,21 +63,31 @@ KeyScript roundScript(std::int32_t slot, input::KeyIndex forward) {
 
 }  // namespace
 
-struct DirectFight::Person final : fight::TeamMember {
-  Person(std::string name, bool enemy, std::int32_t slot, const SampleMoves* moves)
-      : name(std::move(name)), enemy(enemy), slot(slot), moves(moves) {}
+// A person of the cast: a sample person that is also a member of its team, and
+// makes its fighter as a person does, then hands it to its steering.
+struct DirectFight::Person final : fight::SamplePerson, fight::TeamMember {
+  Person(DirectFight* screen, std::string name, bool enemy, std::int32_t slot, const body::BodyType* bodyType)
+      : SamplePerson(name, bodyType, &castBodySize()), screen(screen), slot(slot) {
+    this->enemy = enemy;
+    if (enemy) enemyKeyName = key;
+  }
   std::unique_ptr<Owner> createOwner(fight::Fight* fight, const TeamType& teamType) override {
+    std::unique_ptr<Owner> owner = fight::UserPerson::createOwner(fight, teamType);
+    if (screen->control_ == FightControl::PLAYED) {
+      if (this == screen->human_) {
+        static_cast<fight::Fighter&>(*owner).ssetFightControllerType(input::FightControllerType::KEYJOY);
+      }
+      return owner;
+    }
     // The player side walks right first, the other side left; free-battle
     // players face each other in pairs.
     const bool towardsRight = teamType.isFreeBattleFighter() ? slot % 2 == 0 : !enemy;
-    return std::make_unique<SampleFighter>(
-        fight, enemy ? "enemy" : "player", moves,
-        roundScript(slot, towardsRight ? input::KeyIndex::RIGHT : input::KeyIndex::LEFT));
+    owner->ssetInterceptedKeyState(std::make_unique<KeyScriptState>(
+        roundScript(slot, towardsRight ? input::KeyIndex::RIGHT : input::KeyIndex::LEFT)));
+    return owner;
   }
-  std::string name;
-  bool enemy;
+  DirectFight* screen;
   std::int32_t slot;
-  const SampleMoves* moves;
 };
 
 namespace {
@@ -292,12 +312,45 @@ class SampleEventManager final : public fight::FightEventManager {
 // ---------------------------------------------------------------- the direct fight
 
 DirectFight::Person& DirectFight::person(const std::string& name, bool enemy) {
-  cast_.push_back(std::make_unique<Person>(name, enemy, static_cast<std::int32_t>(cast_.size()), &moves_));
+  const body::BodyType* bodyType =
+      zorq_->bodyTypeLibrary ? zorq_->bodyTypeLibrary->get(body::BodyTypeLibrary::Key::COMMON) : nullptr;
+  cast_.push_back(
+      std::make_unique<Person>(this, name, enemy, static_cast<std::int32_t>(cast_.size()), bodyType));
   return *cast_.back();
 }
 
-DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem* zorq)
-    : mode_(&mode), zorq_(zorq), random_(seed), manager_(zorq) {
+const body::BodySize& DirectFight::castBodySize() {
+  return body::BodySize::ARIA_SIZE;
+}
+
+namespace {
+const actions::FighterActionLibrary* castLibrary(const ZorqSystem& zorq) {
+  const body::BodyType* bodyType =
+      zorq.bodyTypeLibrary ? zorq.bodyTypeLibrary->get(body::BodyTypeLibrary::Key::COMMON) : nullptr;
+  return bodyType ? bodyType->fighterActionLibrary.get(&DirectFight::castBodySize()) : nullptr;
+}
+}  // namespace
+
+bool DirectFight::castLoaded(const ZorqSystem& zorq) {
+  const actions::FighterActionLibrary* library = castLibrary(zorq);
+  return library && library->iisLoaded();
+}
+
+plat::Task<> DirectFight::loadCast(ZorqSystem* zorq) {
+  body::BodyType* bodyType =
+      zorq->bodyTypeLibrary ? zorq->bodyTypeLibrary->get(body::BodyTypeLibrary::Key::COMMON) : nullptr;
+  if (bodyType == nullptr) co_return;
+  {
+    auto load = bodyType->loadIfNotLoaded(zorq->bodyLoadContext(), &castBodySize(), {});
+    co_await load;
+  }
+  // The library registers its rows through the loading throttle after the motions.
+  co_await plat::waitUntil([zorq] { return castLoaded(*zorq); });
+}
+
+DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
+                         FightControl control)
+    : mode_(&mode), zorq_(&zorq), control_(control), random_(seed), manager_(&zorq) {
   const auto provider = [this](std::vector<fight::TeamMember*> persons, std::int32_t tagNum,
                                const TeamType& type) -> Provider& {
     providers_.push_back(std::make_unique<Provider>(std::move(persons), tagNum, type));
@@ -305,12 +358,17 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
   };
   Person& aria = person("ARIA", false);
   Person& flade = person("FLADE", false);
+  human_ = &aria;
   party_ = &provider({&aria, &flade}, 2, TeamType::QUEST_PLAYER);
   providers_.push_back(std::make_unique<Friend>(&person("RIONA", false)));
   friend_ = static_cast<fight::FightFriend*>(providers_.back().get());
-  challenger_ = &provider({&person("LILY", false)}, 1, TeamType::CHALLENGE_MODE_FIGHTER);
+  Person& lily = person("LILY", false);
+  challenger_ = &provider({&lily}, 1, TeamType::CHALLENGE_MODE_FIGHTER);
+  if (&mode == &fight::FightMode::CHALLENGE_MODE) human_ = &lily;
   for (std::int32_t i = 1; i <= 2; ++i) {
-    freeBattleUnits_.push_back(std::make_unique<FreeBattleSlot>(&person(i == 1 ? "EARTH" : "AIR", false), i));
+    Person& player = person(i == 1 ? "EARTH" : "AIR", false);
+    if (i == 1 && mode.isFreeBattle()) human_ = &player;
+    freeBattleUnits_.push_back(std::make_unique<FreeBattleSlot>(&player, i));
     freeBattleSlots_.push_back(freeBattleUnits_.back().get());
   }
   // The quest course: two minor enemies at a time, then a boss with music and rewards.
@@ -327,6 +385,8 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
   courses_.emplace(std::string(fight::FightMode::CHALLENGE_MODE_COURSE),
                    std::make_unique<Course>(&challengeZakos, nullptr));
   facilitator_ = manager_[manager_.registAndGetId(this)];
+  // Hits make live spots from the first step on.
+  facilitator_->fight->hitServices = &hitServices_;
 }
 
 DirectFight::~DirectFight() = default;
@@ -412,7 +472,7 @@ fight::TeamProvider& DirectFight::challengeModeUpsUnit() {
 std::unique_ptr<fight::TeamProvider> DirectFight::tutorialDemoUpsUnit(std::string_view personKey) {
   Person* demo = nullptr;
   for (auto& p : cast_) {
-    if (p->name == personKey) demo = p.get();
+    if (p->key == personKey) demo = p.get();
   }
   if (demo == nullptr) demo = cast_.front().get();
   return std::make_unique<Provider>(std::vector<fight::TeamMember*>{demo}, 1, TeamType::TUTORIAL_DEMO_PLAYER);
@@ -424,7 +484,24 @@ std::unique_ptr<fight::PlayerState> DirectFight::createPlayerState(
 }
 
 void DirectFight::setAutoController(Owner& owner) {
-  if (auto* sample = dynamic_cast<SampleFighter*>(&owner)) sample->autoController = true;
+  if (auto* fighter = dynamic_cast<fight::Fighter*>(&owner))
+    fighter->ssetFightControllerType(input::FightControllerType::AUTO);
+}
+
+fight::EventControllerSuppliers* DirectFight::eventControllerSuppliers() {
+  return &zorq_->eventControllerSuppliers();
+}
+
+const sys::Graphic* DirectFight::graphicOf(std::string_view name) {
+  return zorq_->graphicAssets ? zorq_->graphicAssets->get(std::string(name)) : nullptr;
+}
+
+const input::ControllerServices* DirectFight::controllerServices() const {
+  return &zorq_->controllerServices();
+}
+
+fight::FighterServices* DirectFight::fighterServices() {
+  return &zorq_->fighterServices;
 }
 
 }  // namespace sys

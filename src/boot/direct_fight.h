@@ -1,12 +1,15 @@
 #pragma once
 // DirectFight: the fight of the FIGHT launch mode, and of the tests of the
 // four fight modes: a fight screen with its services and a small cast of
-// sample fighters (sample_fighter.h), for as long as the person, course,
-// enemy and fight-screen subsystems do not exist. It stands in for all of
-// them at once:
+// fighters, for as long as the person, course, enemy and fight-screen
+// subsystems do not exist. It stands in for all of them at once:
 //
 //   the fight screen     steps the facilitator until it has ended; the quest's
 //                        continue offer is declined; music switches are noted
+//   the cast             sample persons with Aria's body (the common body type
+//                        at her size), each a team member that makes its own
+//                        fighter; the system object's fighter services,
+//                        controller suppliers and interface graphics
 //   the player's record  a party of two (tag 2); the friend Riona (not called)
 //   the course library   "W_01_01" (two minor enemies, tag 2, then a boss),
 //                        the free-battle course (no enemies) and the challenge
@@ -17,8 +20,13 @@
 //                        facilitator in the next
 //   the player state     the player side's defeat watch of the three modes
 //
-// Everyone follows a key script of their own, so the same seed gives the
-// same fight frame for frame; frameHash() condenses one frame of it.
+// Who steers the cast: in a scripted fight everyone follows a key script of
+// their own, laid over their controller, so the same seed gives the same fight
+// frame for frame (frameHash() condenses one frame of it). In a played fight
+// the player side's first fighter is steered from the keyboard and joysticks
+// and everybody else by the CPU brain.
+//
+// The cast's body must be loaded before a direct fight is made (loadCast).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -26,7 +34,7 @@
 #include <string_view>
 #include <vector>
 
-#include "boot/sample_fighter.h"
+#include "boot/key_script.h"
 #include "fight/course_state.h"
 #include "fight/facilitator.h"
 #include "fight/facilitator_manager.h"
@@ -34,19 +42,40 @@
 #include "fight/fight_context.h"
 #include "fight/fight_mode.h"
 #include "fight/fight_mode_services.h"
+#include "fight/hit_spot.h"
 #include "fight/team.h"
 #include "platform/random.h"
+#include "platform/task.h"
+
+namespace body {
+class BodySize;
+}
 
 namespace sys {
 
 class ZorqSystem;
 
+enum class FightControl {
+  // Everyone follows their key script.
+  SCRIPTED,
+  // The player side's first fighter on the keyboard and joysticks, the rest on the CPU brain.
+  PLAYED,
+};
+
 class DirectFight final : public fight::FightContext,
                           public fight::FacilitatorPage,
                           public fight::FightModeServices {
  public:
-  DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem* zorq = nullptr);
+  DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
+              FightControl control = FightControl::SCRIPTED);
   ~DirectFight() override;
+
+  // Loads the cast's body (poses, motions and its fighter action library) on the system
+  // object's file system, and ends once every action is in its library. zorq must outlive it.
+  static plat::Task<> loadCast(ZorqSystem* zorq);
+  static bool castLoaded(const ZorqSystem& zorq);
+  // The body every person of the cast fights in.
+  static const body::BodySize& castBodySize();
 
   // One fight step (the fight screen's per-frame hook); nothing once ended.
   void step();
@@ -71,9 +100,14 @@ class DirectFight final : public fight::FightContext,
   std::unique_ptr<fight::TransactionUser> fightTxUser() override;
   const fight::FightCourse* courseOf(std::string_view courseKey) override;
   bool playerHoldsBadge(const fight::DropItem&) override { return false; }
+  fight::EventControllerSuppliers* eventControllerSuppliers() override;
+  const sys::Graphic* graphicOf(std::string_view name) override;
+  const input::ControllerServices* controllerServices() const override;
+  fight::FighterServices* fighterServices() override;
 
   // ------------------------------------------------------------ the fight screen
   ZorqSystem* ZORQ() override { return zorq_; }
+  FightControl control() const { return control_; }
   fight::FightContext& fightContext() override { return *this; }
   std::string selectedCourseKey() override { return "W_01_01"; }
   const fight::FightFriend* selectedFriend() override;
@@ -100,8 +134,9 @@ class DirectFight final : public fight::FightContext,
 
   const fight::FightMode* mode_;
   ZorqSystem* zorq_;
+  FightControl control_;
   plat::Random random_;
-  SampleMoves moves_;
+  Hits::HitSpotServices hitServices_;
   std::vector<std::unique_ptr<Person>> cast_;
   std::vector<std::unique_ptr<fight::FighterTeamProvider>> providers_;
   std::vector<std::unique_ptr<fight::FreeBattleUpsUnit>> freeBattleUnits_;
@@ -110,6 +145,8 @@ class DirectFight final : public fight::FightContext,
   fight::FighterTeamProvider* party_ = nullptr;
   fight::FighterTeamProvider* challenger_ = nullptr;
   fight::FightFriend* friend_ = nullptr;
+  // The person played from the keyboard in a played fight.
+  Person* human_ = nullptr;
   std::vector<std::string> music_;
   const fight::WinOrLose* outcome_ = nullptr;
   // Last: the facilitator and its fight go first, before the cast they were made from.

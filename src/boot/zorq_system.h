@@ -25,6 +25,7 @@
 
 #include "actions/alias_map.h"
 #include "boot/boot_stand_ins.h"
+#include "boot/game_fighter_services.h"
 #include "core/map.h"
 #include "core/per_boot.h"
 #include "fight/facilitator_manager.h"
@@ -139,6 +140,9 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   // The fighter action aliases by member name, filled by the boot's first phase; what
   // transitions and saved settings name an alias by.
   actions::AliasMap aliasMap;
+  // What the fighters of every fight read their actions and aliases through (a fight context
+  // hands this on): the body types' fighter action libraries and the alias map above.
+  GameFighterServices fighterServices{&aliasMap};
 
   UserLibrary* userLibrary = nullptr;
   body::JointLibrary* jointLibrary = nullptr;

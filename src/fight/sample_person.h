@@ -12,7 +12,7 @@
 
 namespace fight {
 
-class SamplePerson final : public UserPerson {
+class SamplePerson : public UserPerson {
  public:
   SamplePerson(std::string key, const body::BodyType* bodyType, const body::BodySize* bodySize);
 
