@@ -47,11 +47,13 @@
 #include "fight/facilitator.h"
 #include "fight/fight.h"
 #include "fight/fight_mode.h"
+#include "fight/fighter.h"
 #include "fight/owner.h"
 #include "media/audio_manager.h"
 #include "media/graphic.h"
 #include "media/in_out_manager_fp.h"
 #include "motion/effect_firer.h"
+#include "motion/motion_snap.h"
 #include "motion/motion_state.h"
 #include "platform/asset_bundle.h"
 #include "platform/component.h"
@@ -215,93 +217,67 @@ class DesktopScene {
 };
 
 // ---------------------------------------------------------------- the direct fight
-// --launch DIRECT_FIGHT: the sample cast's fight, stepped once per frame (its facilitator first
-// publishes the previous frame's draws), then each fighter on stage queued as the sample
-// person playing the motion of its action (STAND, WALK, or AIR while it jumps), mirrored when
-// it faces left, over its shadow, where the fight's camera sees it.
+// --launch DIRECT_FIGHT: the cast's fight, made once the cast's body and Aria's images have
+// loaded, stepped once per frame (its facilitator first publishes the previous frame's draws),
+// then each fighter on stage queued as the pose its action's motion shows now, drawn with
+// Aria's images, mirrored when it faces left, over its shadow, where the fight's camera sees it.
 class DirectFightScene {
  public:
   // The fight repeats frame for frame: one seed for every run.
   static constexpr std::uint64_t kSeed = 20;
 
-  DirectFightScene(sys::ZorqSystem& zorq, const fight::FightMode& mode) : zorq_(zorq), mode_(mode) {}
+  DirectFightScene(sys::ZorqSystem& zorq, const fight::FightMode& mode, sys::FightControl control)
+      : zorq_(zorq), mode_(mode), control_(control) {}
 
   void start() {
-    person_ = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &body::BodySize::ARIA_SIZE);
+    person_ = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &sys::DirectFight::castBodySize());
     loading_ = zorq_.io->startTask(person_.init(body::PersonRef{"ARIA", "Aria"}, zorq_.bodyLoadContext()));
-    fight_ = std::make_unique<sys::DirectFight>(mode_, kSeed, &zorq_);
+    castLoading_ = zorq_.io->startTask(sys::DirectFight::loadCast(&zorq_));
   }
 
   // One fight step and its draws.
   void frame() {
-    if (!fight_) return;
+    if (!fight_) {
+      if (!loading_.done() || loading_.failed() || !castLoading_.done() || castLoading_.failed()) return;
+      fight_ = std::make_unique<sys::DirectFight>(mode_, kSeed, zorq_, control_);
+    }
     fight_->step();
-    if (!loading_.done() || loading_.failed() || fight_->ended()) return;
+    if (fight_->ended()) return;
     drawing_ = true;
     fight::Fight& f = fight_->fight();
     render::CameraR* camera = f.camera;
     render::ScrManagerFP* sm = f.sm();
     if (!camera || !sm) return;
-    const auto* motions = person_.bodyType->motionSubAsset.get(person_.bodySize).get();
     const sys::Graphic* shade = zorq_.graphicAssets ? zorq_.graphicAssets->get("shade") : nullptr;
     for (const fight::Owner* o : fight_->ownersOnStage()) {
       const arithmetic::Dim3 p = o->p();
       if (shade)
         camera->drawAdditional(shade->scr, o->uniqueKeyShade, arithmetic::Dim3(p.x(), p.y(), 0), 1.0);
-      Slot& slot = slots_[o];
-      const std::string motionName = motionOf(o);
-      if (motionName != slot.motionName || !slot.state) {
-        const motion::Motion* m = motions ? motions->get(motionName) : nullptr;
-        slot.motionName = motionName;
-        if (!m) {
-          slot.state.reset();
-        } else if (slot.state) {
-          slot.state->reflesh(m, &slot.proceeder, &firer_);
-        } else {
-          slot.state = std::make_unique<motion::MotionState>(m, &slot.proceeder, &firer_);
-        }
-        slot.motion = m;
-      }
-      if (!slot.state) continue;
-      if (slot.state->isEnded()) slot.state->reflesh(slot.motion, &slot.proceeder, &firer_);
+      const auto* fighter = dynamic_cast<const fight::Fighter*>(o);
+      const motion::MotionSnap* snap = fighter ? fighter->motionSnap() : nullptr;
+      if (!snap) continue;
       const arithmetic::Dim3 at = camera->getDrawPos(p);
       const render::RenderToInfo base =
           render::RenderToInfo::of(sm, at.x(), at.z() - kWaistAboveFeet, p.y(), o->isLeft(), nullptr);
-      slot.state->runAndRunChildren();
-      slot.state->draw(person_, {base, o->uniqueKey}, *sm);
-      Tree::FrameProceederEx::proceed(slot.proceeder);
+      snap->draw(person_, {base, o->uniqueKey}, nullptr, *sm);
     }
   }
 
   bool drawing() const { return drawing_; }
-  bool failed() const { return loading_.failed(); }
+  bool failed() const { return loading_.failed() || castLoading_.failed(); }
   sys::DirectFight* fight() const { return fight_.get(); }
 
  private:
   // A pose is placed by its waist, this far above the feet on the screen.
   static constexpr double kWaistAboveFeet = 100;
-  struct Proceeder : Tree::FrameProceeder {};
-  struct Slot {
-    std::string motionName;
-    const motion::Motion* motion = nullptr;
-    Proceeder proceeder;
-    std::unique_ptr<motion::MotionState> state;
-  };
-
-  static std::string motionOf(const fight::Owner* o) {
-    const fight::ActionAlias* alias = o->actionAlias();
-    if (alias && alias->is("WALK")) return "WALK";
-    if (alias && alias->is("JUMP")) return "AIR";
-    return "STAND";
-  }
 
   sys::ZorqSystem& zorq_;
   const fight::FightMode& mode_;
+  sys::FightControl control_;
   body::PersonBody person_;
   plat::TaskHandle loading_;
+  plat::TaskHandle castLoading_;
   std::unique_ptr<sys::DirectFight> fight_;
-  std::map<const fight::Owner*, Slot> slots_;
-  motion::CountingEffectFirer firer_;
   bool drawing_ = false;
 };
 
@@ -310,12 +286,13 @@ class ScreenRunner : public plat::Component {
  public:
   // `published(n)` is told after the n-th publish (from 1).
   ScreenRunner(sys::ZorqSystem& zorq, render::Renders& renders, std::string motionName,
-               std::function<void(std::int64_t)> published, const fight::FightMode* directFight = nullptr)
+               std::function<void(std::int64_t)> published, const fight::FightMode* directFight = nullptr,
+               sys::FightControl control = sys::FightControl::SCRIPTED)
       : zorq_(zorq),
         renders_(renders),
         scene_(zorq, std::move(motionName)),
         published_(std::move(published)) {
-    if (directFight) fightScene_ = std::make_unique<DirectFightScene>(zorq, *directFight);
+    if (directFight) fightScene_ = std::make_unique<DirectFightScene>(zorq, *directFight, control);
   }
 
  protected:
@@ -359,6 +336,9 @@ class ScreenRunner : public plat::Component {
  public:
   DesktopScene& scene() { return scene_; }
   DirectFightScene* fightScene() { return fightScene_.get(); }
+  // The fight's fighters hand their controllers back to the system object's suppliers: it
+  // ends while the system object is still there.
+  void endFight() { fightScene_.reset(); }
   // Whether what the screen shows can no longer be loaded.
   bool failed() { return fightScene_ ? fightScene_->failed() : scene_.failed(); }
 };
@@ -439,6 +419,10 @@ int runHeadless(const Options& o, const AssetSource& assets) {
   render::Renders renders(sprites);
   sys::ZorqSystem& zorq = boot(engine, *store);
   ScreenRunner& screen = addScreen(engine, zorq, renders, o);
+  const struct FightEnder {
+    ScreenRunner& screen;
+    ~FightEnder() { screen.endFight(); }
+  } fightEnder{screen};
   long frame = 0;
   while (!zorq.iisLoaded() && (!o.frames || frame < *o.frames) && frame < kBootFrameLimit) {
     engine.tick();
@@ -495,6 +479,10 @@ int runWindow(const Options& o, const AssetSource& assets) {
       }
     });
   });
+  const struct FightEnder {
+    ScreenRunner& screen;
+    ~FightEnder() { screen.endFight(); }
+  } fightEnder{screen};
   // M shows her next motion.
   sdl.addEventListener([&](const SDL_Event& e) {
     if (e.type != SDL_KEYDOWN || e.key.keysym.sym != SDLK_m || e.key.repeat || o.directFight) return;
