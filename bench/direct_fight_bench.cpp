@@ -1,25 +1,28 @@
-// One step of the direct fight in each mode: the team states, the world of a
-// course state and a player state, the referees, and every fighter on stage
-// standing, walking and jumping under its key script (physics, transitions,
-// action changes). Goal: a few microseconds per step. "allocs_per_iter"
-// counts what the steps allocate once everybody is on stage; it is not 0 yet:
-// every action change queues its owner order on the heap (Owner::order), and
-// these fighters change action every few frames. The idle fight's steady step
-// (fight_step_bench.cpp) is the one held to no allocation at all.
+// One step of the direct fight in each mode, over the game booted on its own
+// assets: the team states, the world of a course state and a player state, the
+// referees, and every fighter on stage playing its body's actions under its
+// key script (physics, transitions, action changes, motions). Goal: a few microseconds per step.
+// "allocs_per_iter" counts what the steps allocate once everybody is on stage; it is not 0 yet: every action
+// change queues its owner order on the heap (Owner::order), and these fighters change action every few
+// frames. The idle fight's steady step (fight_step_bench.cpp) is the one held to no allocation at all.
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
-#include "boot/direct_fight.h"
 #include "fight/fight.h"
 #include "fight/fight_mode.h"
-#include "platform/headless/headless_engine.h"
+#include "tests/boot/booted_game.h"
 
 namespace {
 
 void BM_DirectFightStep(benchmark::State& state) {
   const fight::FightMode& mode = *fight::FightMode::values()[static_cast<std::size_t>(state.range(0))];
-  plat::headless::HeadlessEngine engine;
-  sys::DirectFight df(mode, 7);
+  boottest::BootedGame game;
+  if (!game.ready) {
+    state.SkipWithError("the game did not boot over its assets");
+    return;
+  }
+  auto fight = game.fight(mode, 7);
+  sys::DirectFight& df = *fight;
   // Everybody enters within the first 30 steps; a full round of every key
   // script sizes every list the fighters' actions use.
   for (int i = 0; i < 400; ++i) df.step();

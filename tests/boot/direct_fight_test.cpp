@@ -1,30 +1,36 @@
-// The direct fight in each of the four modes: two sides of sample fighters
-// standing, walking and jumping under their key scripts, and the same seed
-// giving the same fight frame for frame.
+// The direct fight in each of the four modes, between fighters of the game's own assets: two
+// sides on stage, each fighter playing the actions of its body's action library, and the same
+// inputs and seed giving the same fight frame for frame.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
-#include "boot/direct_fight.h"
+#include "booted_game.h"
 #include "fight/challenge_mode_manager.h"
 #include "fight/fight.h"
+#include "fight/fighter.h"
 #include "fight/owner.h"
 #include "fight/team.h"
 #include "fight/team_state.h"
-#include "platform/headless/headless_engine.h"
+#include "fight/user_person.h"
+#include "fight/win_or_lose.h"
+#include "input/fight_controller_type.h"
 
 namespace {
 
+using boottest::BootedGame;
 using fight::FightMode;
 using fight::Owner;
 
 struct Seen {
   std::set<std::string> actions;
+  std::set<std::string> aliases;
   double highest = 0;
   bool bothSides = false;
   bool insideStage = true;
+  bool allFighters = true;
 };
 
 Seen watch(sys::DirectFight& df, int frames) {
@@ -35,7 +41,13 @@ Seen watch(sys::DirectFight& df, int frames) {
     const auto& world = *df.fight().worldState;
     for (const Owner* o : df.ownersOnStage()) {
       sides.insert(o->team->teamGroupNo);
-      if (const auto* alias = o->actionAlias()) seen.actions.emplace(alias->nname());
+      const auto* fighter = dynamic_cast<const fight::Fighter*>(o);
+      if (!fighter || !fighter->fighterAction() || !fighter->motionSnap()) {
+        seen.allFighters = false;
+        continue;
+      }
+      seen.actions.emplace(fighter->fighterAction()->keyName());
+      if (const auto* alias = o->actionAlias()) seen.aliases.emplace(alias->nname());
       seen.highest = std::max(seen.highest, o->p().z());
       if (o->frame > 0 && (o->p().x() < world.leftLimit() || o->p().x() > world.rightLimit() ||
                            o->p().y() < world.topLimit() || o->p().y() > world.bottomLimit()))
@@ -46,98 +58,156 @@ Seen watch(sys::DirectFight& df, int frames) {
   return seen;
 }
 
-TEST(FourModeFightTest, EachModeFightsTwoSidesThatStandWalkAndJump) {
+TEST(DirectFight, EachModeFightsTwoSidesOfFightersPlayingTheirBodysActions) {
   struct Case {
     const FightMode* mode;
     std::size_t playerTeams;
   };
+  BootedGame game;
+  ASSERT_TRUE(game.ready);
   for (const Case& c : {Case{&FightMode::QUEST, 2}, Case{&FightMode::FREE_BATTLE, 2},
                         Case{&FightMode::CHALLENGE_MODE, 1}, Case{&FightMode::TUTORIAL_DEMO, 1}}) {
-    plat::headless::HeadlessEngine engine;
-    sys::DirectFight df(*c.mode, 42);
-    const Seen seen = watch(df, 900);
-    const auto players = df.fight().worldState->playerTeamStates();
+    auto df = game.fight(*c.mode, 42);
+    const Seen seen = watch(*df, 900);
+    const auto players = df->fight().worldState->playerTeamStates();
     EXPECT_EQ(players.size(), c.playerTeams) << c.mode->name();
     EXPECT_TRUE(seen.bothSides) << c.mode->name();
-    EXPECT_EQ(seen.actions, (std::set<std::string>{"INITIAL", "STAND", "WALK", "JUMP"})) << c.mode->name();
-    EXPECT_GT(seen.highest, 300) << c.mode->name();
+    EXPECT_TRUE(seen.allFighters) << c.mode->name();
+    EXPECT_TRUE(seen.actions.count("STAND")) << c.mode->name();
     EXPECT_TRUE(seen.insideStage) << c.mode->name();
-    EXPECT_FALSE(df.ended()) << c.mode->name();
-    EXPECT_EQ(df.fight().frame, 899) << c.mode->name();
+    EXPECT_FALSE(df->ended()) << c.mode->name();
+    EXPECT_EQ(df->fight().frame, 899) << c.mode->name();
   }
 }
 
-TEST(FourModeFightTest, TheQuestFriendStandsBesideThePlayerOffStage) {
-  plat::headless::HeadlessEngine engine;
-  sys::DirectFight df(FightMode::QUEST, 1);
-  const auto players = df.fight().worldState->playerTeamStates();
+TEST(DirectFight, FightersReadTheGamesActionTablesAliasesAndControllers) {
+  BootedGame game;
+  ASSERT_TRUE(game.ready);
+  auto df = game.fight(FightMode::FREE_BATTLE, 1);
+  watch(*df, 30);
+  ASSERT_EQ(df->ownersOnStage().size(), 2u);
+  auto* fighter = dynamic_cast<fight::Fighter*>(df->ownersOnStage()[0]);
+  ASSERT_NE(fighter, nullptr);
+  const fight::FighterServices* services = fighter->services();
+  ASSERT_EQ(services, &game.zorq->fighterServices);
+  // The action of the general map is the body's library row of the key.
+  EXPECT_EQ(fighter->fighterAction(), services->act(fighter->bodyType(), fighter->bodySize(), "STAND"));
+  EXPECT_EQ(fighter->actionAlias(), game.zorq->aliasMap.aliasOf("INITIAL"));
+  EXPECT_NE(fighter->motion(), nullptr);
+  EXPECT_EQ(services->act(fighter->bodyType(), fighter->bodySize(), "NO_SUCH_ACTION"), nullptr);
+  EXPECT_EQ(services->act(nullptr, fighter->bodySize(), "STAND"), nullptr);
+  EXPECT_EQ(df->controllerServices(), &game.zorq->controllerServices());
+  EXPECT_EQ(df->eventControllerSuppliers(), &game.zorq->eventControllerSuppliers());
+  EXPECT_NE(df->graphicOf("shade"), nullptr);
+  EXPECT_EQ(df->graphicOf("no_such_graphic"), nullptr);
+  EXPECT_NE(df->fight().hitServices, nullptr);
+}
+
+TEST(DirectFight, APlayedFightPutsTheFirstPlayerOnTheKeyboardAndTheRestOnTheCpuBrain) {
+  struct Case {
+    const FightMode* mode;
+    const char* human;
+  };
+  BootedGame game;
+  ASSERT_TRUE(game.ready);
+  for (const Case& c : {Case{&FightMode::QUEST, "ARIA"}, Case{&FightMode::FREE_BATTLE, "EARTH"},
+                        Case{&FightMode::CHALLENGE_MODE, "LILY"}}) {
+    auto df = game.fight(*c.mode, 4, sys::FightControl::PLAYED);
+    watch(*df, 40);
+    std::vector<std::string> keyboard;
+    std::size_t cpu = 0;
+    for (const Owner* o : df->ownersOnStage()) {
+      const auto& f = dynamic_cast<const fight::Fighter&>(*o);
+      EXPECT_EQ(f.interceptedKeyState, nullptr) << c.mode->name();
+      if (&f.fightControllerType() == &input::FightControllerType::KEYJOY) {
+        keyboard.emplace_back(f.userPerson()->personKey());
+      } else {
+        EXPECT_EQ(&f.fightControllerType(), &input::FightControllerType::AUTO) << c.mode->name();
+        ++cpu;
+      }
+    }
+    EXPECT_EQ(keyboard, std::vector<std::string>{c.human}) << c.mode->name();
+    EXPECT_GE(cpu, 1u) << c.mode->name();
+  }
+}
+
+TEST(DirectFight, TheQuestFriendStandsBesideThePlayerOffStageOnTheCpuBrain) {
+  BootedGame game;
+  ASSERT_TRUE(game.ready);
+  auto df = game.fight(FightMode::QUEST, 1, sys::FightControl::PLAYED);
+  const auto players = df->fight().worldState->playerTeamStates();
   ASSERT_EQ(players.size(), 2u);
   EXPECT_EQ(players[1]->team->teamType, &fight::TeamType::QUEST_FRIEND);
   EXPECT_EQ(players[1]->team->tagNum, 0);
   EXPECT_EQ(players[1]->team->teamGroupNo, players[0]->team->teamGroupNo);
-  EXPECT_TRUE(static_cast<sys::SampleFighter*>(players[1]->all.at(0))->autoController);
-  watch(df, 300);
+  const auto& riona = dynamic_cast<const fight::Fighter&>(*players[1]->all.at(0));
+  EXPECT_EQ(&riona.fightControllerType(), &input::FightControllerType::AUTO);
+  watch(*df, 300);
   EXPECT_TRUE(players[1]->stagings.empty());
   EXPECT_EQ(players[0]->stagings.size(), 2u);
 }
 
-TEST(FourModeFightTest, TheBossComesWithItsMusicOnceTheMinorEnemiesAreBeaten) {
-  plat::headless::HeadlessEngine engine;
-  sys::DirectFight df(FightMode::QUEST, 3);
-  watch(df, 30);
-  fight::TeamState& zakos = *df.fight().worldState->currentZakoTeamStates()[0];
+TEST(DirectFight, TheBossComesWithItsMusicOnceTheMinorEnemiesAreBeaten) {
+  BootedGame game;
+  ASSERT_TRUE(game.ready);
+  auto df = game.fight(FightMode::QUEST, 3);
+  watch(*df, 30);
+  fight::TeamState& zakos = *df->fight().worldState->currentZakoTeamStates()[0];
   ASSERT_EQ(zakos.stagings.size(), 2u);
   for (Owner* o : std::vector<Owner*>(zakos.stagings)) zakos.dead(o);
-  EXPECT_TRUE(df.musicSwitches().empty());
-  watch(df, 10);
-  EXPECT_EQ(df.musicSwitches(), (std::vector<std::string>{"WYNTHIA_THEME"}));
-  fight::TeamState& boss = *df.fight().worldState->currentBossTeamStates()[0];
+  EXPECT_TRUE(df->musicSwitches().empty());
+  watch(*df, 10);
+  EXPECT_EQ(df->musicSwitches(), (std::vector<std::string>{"WYNTHIA_THEME"}));
+  fight::TeamState& boss = *df->fight().worldState->currentBossTeamStates()[0];
   EXPECT_EQ(boss.stagings.size(), 1u);
 }
 
-TEST(FourModeFightTest, AChallengeEndsAtItsTimeLimit) {
-  plat::headless::HeadlessEngine engine;
-  sys::DirectFight df(FightMode::CHALLENGE_MODE, 5);
-  watch(df, 5430);
-  EXPECT_EQ(df.outcome(), nullptr);
-  EXPECT_EQ(df.facilitator().challengeModeManager->restSec(), 0);
-  watch(df, 10);
-  EXPECT_TRUE(df.ended());
-  EXPECT_EQ(df.outcome(), &fight::WinOrLose::CHALLENGE_END);
+TEST(DirectFight, AChallengeEndsAtItsTimeLimit) {
+  BootedGame game;
+  ASSERT_TRUE(game.ready);
+  auto df = game.fight(FightMode::CHALLENGE_MODE, 5);
+  watch(*df, 5430);
+  EXPECT_EQ(df->outcome(), nullptr);
+  EXPECT_EQ(df->facilitator().challengeModeManager->restSec(), 0);
+  watch(*df, 10);
+  EXPECT_TRUE(df->ended());
+  EXPECT_EQ(df->outcome(), &fight::WinOrLose::CHALLENGE_END);
 }
 
-TEST(FourModeFightTest, AQuestWhosePlayersAreAllOutEndsInDefeat) {
-  plat::headless::HeadlessEngine engine;
-  sys::DirectFight df(FightMode::QUEST, 9);
-  watch(df, 30);
-  fight::TeamState& players = *df.fight().worldState->playerTeamStates()[0];
+TEST(DirectFight, AQuestWhosePlayersAreAllOutEndsInDefeat) {
+  BootedGame game;
+  ASSERT_TRUE(game.ready);
+  auto df = game.fight(FightMode::QUEST, 9);
+  watch(*df, 30);
+  fight::TeamState& players = *df->fight().worldState->playerTeamStates()[0];
   for (Owner* o : std::vector<Owner*>(players.stagings)) players.dead(o);
-  watch(df, 5);
-  EXPECT_TRUE(df.ended());
-  EXPECT_EQ(df.outcome(), &fight::WinOrLose::LOSE);
+  watch(*df, 5);
+  EXPECT_TRUE(df->ended());
+  EXPECT_EQ(df->outcome(), &fight::WinOrLose::LOSE);
 }
 
-std::vector<std::uint64_t> hashes(const FightMode& mode, std::uint64_t seed, int frames) {
-  plat::headless::HeadlessEngine engine;
-  sys::DirectFight df(mode, seed);
+std::vector<std::uint64_t> hashes(BootedGame& game, const FightMode& mode, std::uint64_t seed, int frames) {
+  auto df = game.fight(mode, seed);
   std::vector<std::uint64_t> out;
   for (int i = 0; i < frames; ++i) {
-    df.step();
-    out.push_back(df.frameHash());
+    df->step();
+    out.push_back(df->frameHash());
   }
   return out;
 }
 
-TEST(FourModeFightTest, TheSameInputsAndSeedGiveTheSameFightFrameForFrame) {
+TEST(DirectFight, TheSameInputsAndSeedGiveTheSameFightFrameForFrame) {
+  BootedGame game;
+  ASSERT_TRUE(game.ready);
   for (const FightMode* mode : FightMode::values()) {
-    const auto first = hashes(*mode, 2024, 3000);
-    const auto second = hashes(*mode, 2024, 3000);
+    const auto first = hashes(game, *mode, 2024, 3000);
+    const auto second = hashes(game, *mode, 2024, 3000);
     ASSERT_EQ(first.size(), 3000u);
     EXPECT_EQ(first, second) << mode->name();
     // The hash follows the fight: another seed places everybody elsewhere
     // (but the free-battle players, whose places are fixed).
     if (mode != &FightMode::FREE_BATTLE) {
-      EXPECT_NE(hashes(*mode, 2025, 60), std::vector<std::uint64_t>(first.begin(), first.begin() + 60))
+      EXPECT_NE(hashes(game, *mode, 2025, 60), std::vector<std::uint64_t>(first.begin(), first.begin() + 60))
           << mode->name();
     }
   }

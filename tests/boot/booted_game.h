@@ -1,0 +1,46 @@
+#pragma once
+// The game booted headless over its own asset folder, with the direct fight's cast loaded: what
+// a test of a fight between real fighters starts from. Fights made over it must go before it
+// (their fighters hand their controllers back to the system object). The direct-fight benchmark
+// starts from it too.
+
+#include <filesystem>
+#include <memory>
+
+#include "boot/direct_fight.h"
+#include "boot/zorq_system.h"
+#include "media/in_out_manager_fp.h"
+#include "platform/asset_bundle.h"
+#include "platform/folder_asset_store.h"
+#include "platform/headless/headless_engine.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/task_handle.h"
+
+namespace boottest {
+
+struct BootedGame {
+  BootedGame()
+      : folder(std::filesystem::path(VOP_SOURCE_DIR) / "assets"),
+        store(engine, folder, plat::AssetBundle::make(folder)) {
+    zorq = &engine.scene().create("ZorqSystem").addComponent<sys::ZorqSystem>(store);
+    zorq->startTask(zorq->load());
+    for (int i = 0; i < 3600 && !zorq->iisLoaded(); ++i) engine.tick();
+    const plat::TaskHandle cast = zorq->io->startTask(sys::DirectFight::loadCast(zorq));
+    for (int i = 0; i < 3600 && !cast.done(); ++i) engine.tick();
+    ready = zorq->iisLoaded() && cast.done() && !cast.failed() && sys::DirectFight::castLoaded(*zorq);
+  }
+
+  std::unique_ptr<sys::DirectFight> fight(const fight::FightMode& mode, std::uint64_t seed,
+                                          sys::FightControl control = sys::FightControl::SCRIPTED) {
+    return std::make_unique<sys::DirectFight>(mode, seed, *zorq, control);
+  }
+
+  plat::headless::HeadlessEngine engine;
+  std::filesystem::path folder;
+  plat::FolderAssetStore store;
+  sys::ZorqSystem* zorq = nullptr;
+  bool ready = false;
+};
+
+}  // namespace boottest
