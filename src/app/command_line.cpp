@@ -35,7 +35,8 @@ std::string usageText() {
   return "usage: vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR]\n"
          "                [--motion NAME | --launch preview-motion NAME |\n"
          "                 --launch DIRECT_FIGHT [--fight-mode "
-         "QUEST|FREE_BATTLE|CHALLENGE_MODE|TUTORIAL_DEMO]]\n"
+         "QUEST|FREE_BATTLE|CHALLENGE_MODE|TUTORIAL_DEMO]\n"
+         "                 [--fight-control played|scripted]]\n"
          "                [--launch-url TEXT] [--screenshot FILE]";
 }
 
@@ -88,6 +89,11 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
         return refused("unknown fight mode \"" + std::string(v) +
                        "\" (known: QUEST, FREE_BATTLE, CHALLENGE_MODE, TUTORIAL_DEMO)");
       o.fightMode = v;
+    } else if (arg == "--fight-control") {
+      if (!value("played or scripted")) return refused(why);
+      if (v != "played" && v != "scripted")
+        return refused("unknown fight control \"" + std::string(v) + "\" (known: played, scripted)");
+      o.fightControl = std::string(v);
     } else if (arg == "--assets") {
       if (!value("a folder")) return refused(why);
       o.assets = std::string(v);

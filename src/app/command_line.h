@@ -2,12 +2,15 @@
 // The command line of vopfight:
 //
 //   vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR]
-//            [--motion NAME | --launch preview-motion NAME | --launch DIRECT_FIGHT [--fight-mode MODE]]
+//            [--motion NAME | --launch preview-motion NAME |
+//             --launch DIRECT_FIGHT [--fight-mode MODE] [--fight-control played|scripted]]
 //            [--launch-url TEXT] [--screenshot FILE]
 //
 // --launch DIRECT_FIGHT (or the launch mode's own name, FIGHT) shows a fight of the sample
 // cast instead of the sample person; --fight-mode picks its mode (QUEST, FREE_BATTLE,
-// CHALLENGE_MODE, TUTORIAL_DEMO; QUEST when not given).
+// CHALLENGE_MODE, TUTORIAL_DEMO; QUEST when not given); --fight-control who steers it: "played"
+// (the player's fighter from the keyboard, everyone else by the CPU brain) or "scripted" (everyone
+// by their key script). Not given: played in a window, scripted headless.
 //
 // Every flag that takes a value must be given one, and it must not be empty nor look like
 // another flag ("--assets --headless" is a missing value, not a folder named "--headless").
@@ -35,6 +38,8 @@ struct Options {
   std::string motion;  // the sample person's motion to loop; none: her standing pose
   bool directFight = false;
   std::string fightMode = "QUEST";  // a FightMode member's name
+  // "played" or "scripted"; none: played in a window, scripted headless.
+  std::optional<std::string> fightControl;
 };
 
 struct CommandLine {

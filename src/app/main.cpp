@@ -2,6 +2,7 @@
 //
 //   vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR] [--launch-url TEXT]
 //            [--screenshot FILE] [--motion NAME]
+//            [--launch DIRECT_FIGHT [--fight-mode MODE] [--fight-control played|scripted]]
 //
 // The command line is read first (app/command_line.h: a bad one exits with 2), then the assets
 // are opened: a missing or unreadable asset folder or bundle is a start-up error naming it
@@ -243,7 +244,6 @@ class DirectFightScene {
     }
     fight_->step();
     if (fight_->ended()) return;
-    drawing_ = true;
     fight::Fight& f = fight_->fight();
     render::CameraR* camera = f.camera;
     render::ScrManagerFP* sm = f.sm();
@@ -260,6 +260,8 @@ class DirectFightScene {
       const render::RenderToInfo base =
           render::RenderToInfo::of(sm, at.x(), at.z() - kWaistAboveFeet, p.y(), o->isLeft(), nullptr);
       snap->draw(person_, {base, o->uniqueKey}, nullptr, *sm);
+      // Counted from the first frame that draws a fighter (a screenshot shows the fight).
+      drawing_ = true;
     }
   }
 
@@ -365,10 +367,18 @@ const fight::FightMode* directFightMode(const Options& o) {
   return o.directFight ? fight::FightMode::valueOf(o.fightMode) : nullptr;
 }
 
+// Who steers the direct fight: as the command line says, else the player in a window and the
+// key scripts headless (where no keyboard is read).
+sys::FightControl fightControl(const Options& o, bool window) {
+  if (o.fightControl)
+    return *o.fightControl == "played" ? sys::FightControl::PLAYED : sys::FightControl::SCRIPTED;
+  return window ? sys::FightControl::PLAYED : sys::FightControl::SCRIPTED;
+}
+
 ScreenRunner& addScreen(plat::Engine& engine, sys::ZorqSystem& zorq, render::Renders& renders,
-                        const Options& o, std::function<void(std::int64_t)> published = {}) {
-  return engine.scene().create("Screen").addComponent<ScreenRunner>(zorq, renders, o.motion,
-                                                                    std::move(published), directFightMode(o));
+                        const Options& o, bool window, std::function<void(std::int64_t)> published = {}) {
+  return engine.scene().create("Screen").addComponent<ScreenRunner>(
+      zorq, renders, o.motion, std::move(published), directFightMode(o), fightControl(o, window));
 }
 
 // Where a run reads its assets from, opened before anything boots.
@@ -418,7 +428,7 @@ int runHeadless(const Options& o, const AssetSource& assets) {
   plat::headless::RecordingRenderers sprites;
   render::Renders renders(sprites);
   sys::ZorqSystem& zorq = boot(engine, *store);
-  ScreenRunner& screen = addScreen(engine, zorq, renders, o);
+  ScreenRunner& screen = addScreen(engine, zorq, renders, o, false);
   const struct FightEnder {
     ScreenRunner& screen;
     ~FightEnder() { screen.endFight(); }
@@ -469,7 +479,7 @@ int runWindow(const Options& o, const AssetSource& assets) {
   int exitCode = 0;
   // The second publish is the first that holds the scene's draws; the present of that same
   // frame writes the file.
-  ScreenRunner& screen = addScreen(engine, zorq, renders, o, [&](std::int64_t publishes) {
+  ScreenRunner& screen = addScreen(engine, zorq, renders, o, true, [&](std::int64_t publishes) {
     if (o.screenshot.empty() || publishes != 2) return;
     sdl.requestScreenshot(o.screenshot, [&](bool ok) {
       screenshotDone = true;

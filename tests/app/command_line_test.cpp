@@ -118,6 +118,12 @@ TEST(CommandLineTest, TheDirectFightAndItsMode) {
   ASSERT_TRUE(challenge.options) << challenge.message;
   EXPECT_EQ(challenge.options->fightMode, "CHALLENGE_MODE");
   EXPECT_FALSE(parse({}).options->directFight);
+  EXPECT_FALSE(parse({}).options->fightControl);
+  for (std::string_view control : {"played", "scripted"}) {
+    const CommandLine c = parse({"--launch", "DIRECT_FIGHT", "--fight-control", control});
+    ASSERT_TRUE(c.options) << c.message;
+    EXPECT_EQ(c.options->fightControl, std::string(control));
+  }
 
   struct Case {
     std::vector<std::string_view> args;
@@ -126,6 +132,8 @@ TEST(CommandLineTest, TheDirectFightAndItsMode) {
   for (const Case& c : std::vector<Case>{
            {{"--fight-mode", "quest"}, "unknown fight mode \"quest\" (known: QUEST, FREE_BATTLE"},
            {{"--fight-mode"}, "--fight-mode needs a fight mode"},
+           {{"--fight-control", "human"}, "unknown fight control \"human\" (known: played, scripted)"},
+           {{"--fight-control"}, "--fight-control needs played or scripted"},
            {{"--launch", "DIRECT_FIGHT", "--motion", "WALK"}, "leave out --motion or --launch DIRECT_FIGHT"},
        }) {
     const CommandLine result = parse(c.args);
