@@ -20,6 +20,7 @@
 #include "fight/team_state.h"
 #include "fight/tutorial_demo_manager.h"
 #include "fight/win_or_lose.h"
+#include "input/key_state.h"
 #include "media/graphic.h"
 #include "platform/waits.h"
 #include "render/bgm_library.h"
@@ -82,8 +83,10 @@ struct DirectFight::Person final : fight::SamplePerson, fight::TeamMember {
     // The player side walks right first, the other side left; free-battle
     // players face each other in pairs.
     const bool towardsRight = teamType.isFreeBattleFighter() ? slot % 2 == 0 : !enemy;
-    owner->ssetInterceptedKeyState(std::make_unique<KeyScriptState>(
-        roundScript(slot, towardsRight ? input::KeyIndex::RIGHT : input::KeyIndex::LEFT)));
+    // The script is the fighter's own controller, in place of the CPU brain.
+    owner->keyState = std::make_unique<input::KeyState>(
+        owner.get(), std::make_shared<ScriptedController>(
+                         roundScript(slot, towardsRight ? input::KeyIndex::RIGHT : input::KeyIndex::LEFT)));
     return owner;
   }
   DirectFight* screen;
@@ -483,7 +486,9 @@ std::unique_ptr<fight::PlayerState> DirectFight::createPlayerState(
   return std::make_unique<PlayerSide>(fight, std::move(teamStates));
 }
 
+// In a scripted fight the quest friend keeps to its script too.
 void DirectFight::setAutoController(Owner& owner) {
+  if (control_ == FightControl::SCRIPTED) return;
   if (auto* fighter = dynamic_cast<fight::Fighter*>(&owner))
     fighter->ssetFightControllerType(input::FightControllerType::AUTO);
 }

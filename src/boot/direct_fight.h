@@ -20,9 +20,9 @@
 //                        facilitator in the next
 //   the player state     the player side's defeat watch of the three modes
 //
-// Who steers the cast: in a scripted fight everyone follows a key script of
-// their own, laid over their controller, so the same seed gives the same fight
-// frame for frame (frameHash() condenses one frame of it). In a played fight
+// Who steers the cast: in a scripted fight everyone (the quest friend too)
+// follows a key script of their own, their controller, so the same seed gives
+// the same fight frame for frame (frameHash() condenses one frame of it). In a played fight
 // the player side's first fighter is steered from the keyboard and joysticks
 // and everybody else by the CPU brain.
 //

@@ -1,13 +1,13 @@
 #pragma once
-// KeyScriptState: a key state that plays a script instead of reading a controller, laid over
-// a fighter (Owner::ssetInterceptedKeyState) for fights that must repeat frame for frame: the
-// direct fight's scripted cast and the recording of the CPU brain's log. Each frame it holds
-// the keys its script gives for the frame's number, counting from its first run.
-#include <array>
+// ScriptedController: a controller that plays a key script instead of reading a device, for
+// fights that must repeat frame for frame: the direct fight's scripted cast and the recording
+// of the CPU brain's log (whose recorder reads what a fighter's own controller pressed). Each
+// frame (each refresh by its key state) it holds the keys its script gives for the frame's
+// number, counting from 0 at its first refresh. It belongs to no supplier.
 #include <cstdint>
 #include <functional>
 
-#include "input/key_state_view.h"
+#include "input/controller.h"
 
 namespace sys {
 
@@ -19,21 +19,16 @@ constexpr std::uint32_t keyBit(input::KeyIndex key) {
   return 1u << static_cast<std::uint32_t>(key);
 }
 
-class KeyScriptState final : public input::KeyStateView {
+class ScriptedController final : public input::Controller {
  public:
-  explicit KeyScriptState(KeyScript script) : script_(std::move(script)) {}
-  void run() override;
-  std::int32_t charge(input::KeyIndex key) const override { return charge_[idx(key)]; }
-  std::int32_t chargeFormer(input::KeyIndex key) const override { return chargeFormer_[idx(key)]; }
-  std::int32_t rest(input::KeyIndex key) const override { return rest_[idx(key)]; }
+  explicit ScriptedController(KeyScript script) : Controller(nullptr), script_(std::move(script)) {}
+  void routineUpdate() override;
+  bool push(const Key& key) override { return (held_ >> key.key2int) & 1u; }
 
  private:
-  static std::size_t idx(input::KeyIndex k) { return static_cast<std::size_t>(k); }
   KeyScript script_;
   std::int32_t frame_ = 0;
-  std::array<std::int32_t, input::KEY_COUNT> charge_{};
-  std::array<std::int32_t, input::KEY_COUNT> chargeFormer_{};
-  std::array<std::int32_t, input::KEY_COUNT> rest_{9999, 9999, 9999, 9999, 9999, 9999, 9999};
+  std::uint32_t held_ = 0;
 };
 
 }  // namespace sys

@@ -17,6 +17,7 @@
 #include "fight/user_person.h"
 #include "fight/win_or_lose.h"
 #include "input/fight_controller_type.h"
+#include "input/key_state.h"
 
 namespace {
 
@@ -101,6 +102,16 @@ TEST(DirectFight, FightersReadTheGamesActionTablesAliasesAndControllers) {
   EXPECT_NE(df->graphicOf("shade"), nullptr);
   EXPECT_EQ(df->graphicOf("no_such_graphic"), nullptr);
   EXPECT_NE(df->fight().hitServices, nullptr);
+  // A scripted fighter's own controller plays its script, and the script presses keys.
+  const auto* keys = dynamic_cast<const input::KeyState*>(fighter->keyState.get());
+  ASSERT_NE(keys, nullptr);
+  EXPECT_NE(dynamic_cast<const sys::ScriptedController*>(keys->controller.get()), nullptr);
+  bool pressed = false;
+  for (int i = 0; i < 120 && !pressed; ++i) {
+    df->step();
+    for (int k = 0; k < input::KEY_COUNT; ++k) pressed |= keys->charge(static_cast<input::KeyIndex>(k)) > 0;
+  }
+  EXPECT_TRUE(pressed);
 }
 
 TEST(DirectFight, APlayedFightPutsTheFirstPlayerOnTheKeyboardAndTheRestOnTheCpuBrain) {
