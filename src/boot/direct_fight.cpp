@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "actions/fighter_action_library.h"
@@ -16,6 +17,7 @@
 #include "fight/fight.h"
 #include "fight/fighter.h"
 #include "fight/owner.h"
+#include "fight/owner_brain_fight.h"
 #include "fight/sample_person.h"
 #include "fight/team_state.h"
 #include "fight/tutorial_demo_manager.h"
@@ -397,6 +399,31 @@ DirectFight::~DirectFight() = default;
 void DirectFight::step() {
   if (ended()) return;
   Tree::TreeRunnerEx::runAndRunChildrenCommon(*facilitator_);
+  if (recordCpuBrain_ && !cpuBrainRegister_) startCpuBrainRegister();
+}
+
+void DirectFight::recordCpuBrain() {
+  recordCpuBrain_ = true;
+  recordingServices_ = zorq_->controllerServices();
+  recordingServices_.legacyCpuBrainLog = &recordedLog_;
+}
+
+void DirectFight::startCpuBrainRegister() {
+  Owner* me = nullptr;
+  for (Owner* o : ownersOnStage()) {
+    if (o->ggetProvider() == static_cast<fight::UserPerson*>(human_)) me = o;
+  }
+  if (me == nullptr) return;
+  Owner* nearest = nullptr;
+  for (Owner* o : ownersOnStage()) {
+    if (o->team == nullptr || me->team == nullptr || o->team->teamGroupNo == me->team->teamGroupNo) continue;
+    if (!nearest || std::abs(o->p().x() - me->p().x()) < std::abs(nearest->p().x() - me->p().x()))
+      nearest = o;
+  }
+  if (nearest == nullptr) return;
+  cpuBrainRegister_ =
+      std::make_unique<input::CpuBrainRegister>(*me, nearest, fight::OwnerBrainFight::instance());
+  me->cpuBrainRegister = cpuBrainRegister_.get();
 }
 
 bool DirectFight::ended() const {
@@ -502,7 +529,7 @@ const sys::Graphic* DirectFight::graphicOf(std::string_view name) {
 }
 
 const input::ControllerServices* DirectFight::controllerServices() const {
-  return &zorq_->controllerServices();
+  return recordCpuBrain_ ? &recordingServices_ : &zorq_->controllerServices();
 }
 
 fight::FighterServices* DirectFight::fighterServices() {

@@ -27,6 +27,11 @@
 // and everybody else by the CPU brain.
 //
 // The cast's body must be loaded before a direct fight is made (loadCast).
+//
+// Recording (recordCpuBrain): the CPU brain's recorder follows the player
+// side's first fighter, measured against the nearest fighter of the other
+// side, into a log of the direct fight's own (recordedLog), as a development
+// build records human free battles; the system object's log is not touched.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -44,6 +49,9 @@
 #include "fight/fight_mode_services.h"
 #include "fight/hit_spot.h"
 #include "fight/team.h"
+#include "input/cpu_brain_fight.h"
+#include "input/cpu_brain_register.h"
+#include "input/legacy_log.h"
 #include "platform/random.h"
 #include "platform/task.h"
 
@@ -89,6 +97,11 @@ class DirectFight final : public fight::FightContext,
   fight::Fight& fight() { return *facilitator_->fight; }
   // Every owner of the fight's teams on stage now, the player side first.
   const std::vector<fight::Owner*>& ownersOnStage() const;
+  // From the next step on, records the player side's first fighter into recordedLog() (see
+  // the top of this file); the recorder joins once that fighter and an opponent are on stage.
+  void recordCpuBrain();
+  bool recordingCpuBrain() const { return cpuBrainRegister_ != nullptr; }
+  const input::LegacyLog& recordedLog() const { return recordedLog_; }
   // The music keys switched on so far, in order.
   const std::vector<std::string>& musicSwitches() const { return music_; }
 
@@ -131,12 +144,18 @@ class DirectFight final : public fight::FightContext,
  private:
   friend class SampleEventManager;
   Person& person(const std::string& name, bool enemy);
+  void startCpuBrainRegister();
 
   const fight::FightMode* mode_;
   ZorqSystem* zorq_;
   FightControl control_;
   plat::Random random_;
   Hits::HitSpotServices hitServices_;
+  // The recording: its log, the controller services that hand it to the recorder, the recorder.
+  bool recordCpuBrain_ = false;
+  input::LegacyLog recordedLog_;
+  input::ControllerServices recordingServices_;
+  std::unique_ptr<input::CpuBrainRegister> cpuBrainRegister_;
   std::vector<std::unique_ptr<Person>> cast_;
   std::vector<std::unique_ptr<fight::FighterTeamProvider>> providers_;
   std::vector<std::unique_ptr<fight::FreeBattleUpsUnit>> freeBattleUnits_;
