@@ -1,10 +1,10 @@
 // One step of the direct fight in each mode, over the game booted on its own
 // assets: the team states, the world of a course state and a player state, the
 // referees, and every fighter on stage playing its body's actions under its
-// key script (physics, transitions, action changes, motions). Goal: a few microseconds per step.
-// "allocs_per_iter" counts what the steps allocate once everybody is on stage; it is not 0 yet: every action
-// change queues its owner order on the heap (Owner::order), and these fighters change action every few
-// frames. The idle fight's steady step (fight_step_bench.cpp) is the one held to no allocation at all.
+// key script (physics, transitions, action changes, motions). Goal: a few
+// microseconds per step. "allocs_per_iter" counts what the steps allocate once
+// everybody is on stage; action changes reuse their owners' spent orders
+// (Owner::order), so it should stay at 0.
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"

@@ -144,7 +144,15 @@ const ActionType& Owner::currentActionType(const ActionAlias* alias) const {
 }
 
 void Owner::order(OwnerProc proc) {
-  ownerOrders.list().push_back(std::make_shared<OwnerOrder>(this, std::move(proc)));
+  for (const std::shared_ptr<OwnerOrder>& spare : orderPool_) {
+    if (spare.use_count() != 1) continue;
+    spare->order = std::move(proc);
+    spare->frame = 0;
+    ownerOrders.list().push_back(spare);
+    return;
+  }
+  orderPool_.push_back(std::make_shared<OwnerOrder>(this, std::move(proc)));
+  ownerOrders.list().push_back(orderPool_.back());
 }
 
 arithmetic::Dim3 Owner::jointLandFixedCoord(const body::JointLibraryKey* joint) const {

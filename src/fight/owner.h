@@ -494,6 +494,10 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // Hit spots (child 8) and settlements (child 10).
   std::unique_ptr<Hits::OwnerHitLists> hitLists_;
   std::unique_ptr<input::KeyStateView> heldInterceptedKeyState_;
+  // Spent orders, kept for the next ones: an action change queues one every few frames, and a
+  // steady fight allocates nothing for it. An order is spent once nothing but this pool holds
+  // it (its list and its frame proceeder have let it go).
+  std::vector<std::shared_ptr<OwnerOrder>> orderPool_;
 };
 
 }  // namespace fight

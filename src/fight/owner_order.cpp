@@ -5,8 +5,13 @@
 
 namespace fight {
 
+// The procedure is let go as it runs, so that what it holds does not stay with a spent order
+// waiting in its owner's pool.
 void OwnerOrder::run() {
-  if (order) order(*owner);
+  if (!order) return;
+  OwnerProc proc = std::move(order);
+  order = nullptr;
+  proc(*owner);
 }
 
 Tree::FrameProceeder* OwnerOrder::ggetFrameProceeder() {

@@ -137,6 +137,33 @@ TEST(OwnerTest, ADroppedOrderStaysValidUntilTheFightHasAdvancedIt) {
   EXPECT_EQ(runs, 1);
 }
 
+TEST(OwnerTest, ASpentOrderServesTheNextOneAndLetsItsProcedureGoOnceRun) {
+  FightRig rig;
+  TestOwner& o = rig.add(rig.screen.player);
+  rig.step();
+  int runs = 0;
+  auto held = std::make_shared<int>(0);
+  std::weak_ptr<int> heldWatch = held;
+  o.order([&runs, held](Owner&) { ++runs; });
+  held.reset();
+  const OwnerOrder* first = o.ownerOrders.list().front().get();
+  rig.step();
+  // Run: what its procedure held is gone, though the order still waits for its frame advance.
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(heldWatch.expired());
+  // Queued while the first still waits: a second order.
+  o.order([&runs](Owner&) { runs += 10; });
+  EXPECT_NE(o.ownerOrders.list().front().get(), first);
+  rig.step();
+  EXPECT_EQ(runs, 11);
+  // Both advanced and let go by now: the next order is the first one again, from frame 0.
+  o.order([&runs](Owner&) { runs += 100; });
+  EXPECT_EQ(o.ownerOrders.list().front().get(), first);
+  EXPECT_EQ(o.ownerOrders.list().front()->frame, 0);
+  rig.step();
+  EXPECT_EQ(runs, 111);
+}
+
 TEST(OwnerTest, ActResetForAnAliasWithoutActionIsAMisuse) {
   FightRig rig;
   TestOwner& o = rig.add(rig.screen.player);
