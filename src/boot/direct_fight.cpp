@@ -42,24 +42,28 @@ constexpr std::uint32_t bit(input::KeyIndex key) {
   return keyBit(key);
 }
 
-// A four-second round, shifted by the fighter's slot: stand, walk forward
-// (along the lane at first, up and down the lane in turns), jump, stand, step
-// back, jump while stepping back. More forward than back, so the two sides
-// meet. `forward` is the key towards the other side.
-KeyScript roundScript(std::int32_t slot, input::KeyIndex forward) {
-  const input::KeyIndex back =
-      forward == input::KeyIndex::RIGHT ? input::KeyIndex::LEFT : input::KeyIndex::RIGHT;
+// A four-second round, shifted by the fighter's slot: stand, walk towards the
+// nearest opponent (into its lane at first), punch twice, kick, stand, step
+// back, jump (both attack keys at once) while stepping back. More forward than
+// back, so the two sides meet and trade blows.
+KeyScript roundScript(std::int32_t slot) {
   const std::int32_t shift = (slot * 37) % 120;
-  return [=](std::int32_t frame) -> std::uint32_t {
+  return [=](std::int32_t frame, const ScriptedOpponent& opponent) -> std::uint32_t {
+    const input::KeyIndex forward = opponent.dx >= 0 ? input::KeyIndex::RIGHT : input::KeyIndex::LEFT;
+    const input::KeyIndex back = opponent.dx >= 0 ? input::KeyIndex::LEFT : input::KeyIndex::RIGHT;
+    // Within this much across the lane counts as the same lane.
+    constexpr double kLane = 40;
+    const std::uint32_t lane = opponent.dy > kLane    ? bit(input::KeyIndex::DOWN)
+                               : opponent.dy < -kLane ? bit(input::KeyIndex::UP)
+                                                      : 0u;
     const std::int32_t t = (frame + shift) % 120;
-    const input::KeyIndex lane =
-        ((frame + shift) / 120 + slot) % 2 == 0 ? input::KeyIndex::UP : input::KeyIndex::DOWN;
     if (t < 20) return 0;
-    if (t < 65) return bit(forward) | (t < 35 ? bit(lane) : 0);
-    if (t == 65) return bit(input::KeyIndex::B);
-    if (t < 80) return 0;
-    if (t < 95) return bit(back);
-    if (t == 95) return bit(back) | bit(input::KeyIndex::B);
+    if (t < 60) return bit(forward) | (t < 35 ? lane : 0u);
+    if (t == 60 || t == 70) return bit(input::KeyIndex::A);
+    if (t == 80) return bit(input::KeyIndex::B);
+    if (t < 95) return 0;
+    if (t < 105) return bit(back);
+    if (t == 105) return bit(back) | bit(input::KeyIndex::A) | bit(input::KeyIndex::B);
     return 0;
   };
 }
@@ -82,13 +86,9 @@ struct DirectFight::Person final : fight::SamplePerson, fight::TeamMember {
       }
       return owner;
     }
-    // The player side walks right first, the other side left; free-battle
-    // players face each other in pairs.
-    const bool towardsRight = teamType.isFreeBattleFighter() ? slot % 2 == 0 : !enemy;
     // The script is the fighter's own controller, in place of the CPU brain.
     owner->keyState = std::make_unique<input::KeyState>(
-        owner.get(), std::make_shared<ScriptedController>(
-                         roundScript(slot, towardsRight ? input::KeyIndex::RIGHT : input::KeyIndex::LEFT)));
+        owner.get(), std::make_shared<ScriptedController>(roundScript(slot), owner.get()));
     return owner;
   }
   DirectFight* screen;
@@ -435,7 +435,7 @@ const std::vector<Owner*>& DirectFight::ownersOnStage() const {
 }
 
 // FNV-1a over the fight's frame and, for each owner on stage in order, the
-// bits of its position, its facing, its action's name and frame.
+// bits of its position, its facing, its action's name and frame, and its HP.
 std::uint64_t DirectFight::frameHash() const {
   std::uint64_t h = 1469598103934665603ull;
   const auto mix = [&h](std::uint64_t v) {
@@ -455,6 +455,7 @@ std::uint64_t DirectFight::frameHash() const {
     const fight::ActionAlias* alias = o->actionAlias();
     for (char c : alias ? alias->nname() : std::string_view("-")) mix(static_cast<unsigned char>(c));
     mix(static_cast<std::uint64_t>(o->actionFrame()));
+    mix(std::bit_cast<std::uint64_t>(o->hp()));
   }
   return h;
 }

@@ -90,7 +90,7 @@ class DirectFight final : public fight::FightContext,
   bool ended() const;
   // How the fight ended (the first fight-end request); null while it runs.
   const fight::WinOrLose* outcome() const { return outcome_; }
-  // The positions, facings and actions of every owner on stage, and the
+  // The positions, facings, actions and HP of every owner on stage, and the
   // fight's frame, as one number.
   std::uint64_t frameHash() const;
   fight::Facilitator& facilitator() { return *facilitator_; }

@@ -3,6 +3,7 @@
 #include "actions/action_map.h"
 #include "actions/alias_map.h"
 #include "actions/fighter_action_library.h"
+#include "actions/fighter_action_state.h"
 #include "body/body_type.h"
 
 namespace sys {
@@ -18,6 +19,11 @@ const fight::FightAction* GameFighterServices::act(const body::BodyType* bodyTyp
 
 std::unique_ptr<fight::FighterActionMap> GameFighterServices::newActionMap() const {
   return std::make_unique<actions::ActionMap>();
+}
+
+std::unique_ptr<fight::OwnerActionState> GameFighterServices::newActionState(
+    fight::Owner& owner, const fight::ActionAlias* alias, const fight::ActionWithAas& candidate) const {
+  return std::make_unique<actions::FighterActionState>(&owner, this, alias, candidate);
 }
 
 const fight::ActionAlias* GameFighterServices::aliasOf(std::string_view name) const {

@@ -3,17 +3,30 @@
 // fights that must repeat frame for frame: the direct fight's scripted cast and the recording
 // of the CPU brain's log (whose recorder reads what a fighter's own controller pressed). Each
 // frame (each refresh by its key state) it holds the keys its script gives for the frame's
-// number, counting from 0 at its first refresh. It belongs to no supplier.
+// number, counting from 0 at its first refresh, and where the nearest fighter of another team
+// stands (so that "forward" means towards the opponent wherever the fight placed them). It
+// belongs to no supplier.
 #include <cstdint>
 #include <functional>
 
 #include "input/controller.h"
 
+namespace fight {
+class Owner;
+}
+
 namespace sys {
+
+// Where the nearest opponent stands from the scripted fighter: its offsets along and across the
+// lane (positive: to the right, nearer the viewer).
+struct ScriptedOpponent {
+  double dx = 1;
+  double dy = 0;
+};
 
 // The keys held in frame `frame` of a fighter's script: one bit per key, by key index (A, B, C,
 // UP, RIGHT, DOWN, LEFT).
-using KeyScript = std::function<std::uint32_t(std::int32_t frame)>;
+using KeyScript = std::function<std::uint32_t(std::int32_t frame, const ScriptedOpponent& opponent)>;
 
 constexpr std::uint32_t keyBit(input::KeyIndex key) {
   return 1u << static_cast<std::uint32_t>(key);
@@ -21,12 +34,17 @@ constexpr std::uint32_t keyBit(input::KeyIndex key) {
 
 class ScriptedController final : public input::Controller {
  public:
-  explicit ScriptedController(KeyScript script) : Controller(nullptr), script_(std::move(script)) {}
+  // owner must outlive the controller's refreshes (its key state is the owner's).
+  ScriptedController(KeyScript script, const fight::Owner* owner)
+      : Controller(nullptr), script_(std::move(script)), owner_(owner) {}
   void routineUpdate() override;
   bool push(const Key& key) override { return (held_ >> key.key2int) & 1u; }
 
  private:
   KeyScript script_;
+  const fight::Owner* owner_;
+  // Kept while no opponent stands on stage.
+  ScriptedOpponent opponent_;
   std::int32_t frame_ = 0;
   std::uint32_t held_ = 0;
 };
