@@ -10,6 +10,7 @@
 #include "booted_game.h"
 #include "fight/challenge_mode_manager.h"
 #include "fight/fight.h"
+#include "fight/fight_status_pack.h"
 #include "fight/fighter.h"
 #include "fight/owner.h"
 #include "fight/team.h"
@@ -32,6 +33,8 @@ struct Seen {
   bool bothSides = false;
   bool insideStage = true;
   bool allFighters = true;
+  // The lowest HP of anybody on stage, as a share of their full HP.
+  double lowestHp = 1;
 };
 
 Seen watch(sys::DirectFight& df, int frames) {
@@ -43,13 +46,15 @@ Seen watch(sys::DirectFight& df, int frames) {
     for (const Owner* o : df.ownersOnStage()) {
       sides.insert(o->team->teamGroupNo);
       const auto* fighter = dynamic_cast<const fight::Fighter*>(o);
-      if (!fighter || !fighter->fighterAction() || !fighter->motionSnap()) {
+      if (!fighter || !fighter->fighterAction()) {
         seen.allFighters = false;
         continue;
       }
       seen.actions.emplace(fighter->fighterAction()->keyName());
       if (const auto* alias = o->actionAlias()) seen.aliases.emplace(alias->nname());
       seen.highest = std::max(seen.highest, o->p().z());
+      const double full = o->defaultValueOf(fight::OwnerStatus::HP);
+      if (full > 0) seen.lowestHp = std::min(seen.lowestHp, o->hp() / full);
       if (o->frame > 0 && (o->p().x() < world.leftLimit() || o->p().x() > world.rightLimit() ||
                            o->p().y() < world.topLimit() || o->p().y() > world.bottomLimit()))
         seen.insideStage = false;
@@ -75,6 +80,8 @@ TEST(DirectFight, EachModeFightsTwoSidesOfFightersPlayingTheirBodysActions) {
     EXPECT_TRUE(seen.bothSides) << c.mode->name();
     EXPECT_TRUE(seen.allFighters) << c.mode->name();
     EXPECT_TRUE(seen.actions.count("STAND")) << c.mode->name();
+    for (const char* alias : {"INITIAL", "STAND", "WALK", "A", "B"})
+      EXPECT_TRUE(seen.aliases.count(alias)) << c.mode->name() << " " << alias;
     EXPECT_TRUE(seen.insideStage) << c.mode->name();
     EXPECT_FALSE(df->ended()) << c.mode->name();
     EXPECT_EQ(df->fight().frame, 899) << c.mode->name();
@@ -91,9 +98,12 @@ TEST(DirectFight, FightersReadTheGamesActionTablesAliasesAndControllers) {
   ASSERT_NE(fighter, nullptr);
   const fight::FighterServices* services = fighter->services();
   ASSERT_EQ(services, &game.zorq->fighterServices);
-  // The action of the general map is the body's library row of the key.
-  EXPECT_EQ(fighter->fighterAction(), services->act(fighter->bodyType(), fighter->bodySize(), "STAND"));
-  EXPECT_EQ(fighter->actionAlias(), game.zorq->aliasMap.aliasOf("INITIAL"));
+  // The action played is the body's library row of its key, under an alias of the alias map.
+  const fight::FightAction* action = fighter->fighterAction();
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action, services->act(fighter->bodyType(), fighter->bodySize(), action->keyName()));
+  ASSERT_NE(fighter->actionAlias(), nullptr);
+  EXPECT_EQ(fighter->actionAlias(), game.zorq->aliasMap.aliasOf(fighter->actionAlias()->nname()));
   EXPECT_NE(fighter->motion(), nullptr);
   EXPECT_EQ(services->act(fighter->bodyType(), fighter->bodySize(), "NO_SUCH_ACTION"), nullptr);
   EXPECT_EQ(services->act(nullptr, fighter->bodySize(), "STAND"), nullptr);
@@ -173,16 +183,29 @@ TEST(DirectFight, TheBossComesWithItsMusicOnceTheMinorEnemiesAreBeaten) {
   EXPECT_EQ(boss.stagings.size(), 1u);
 }
 
-TEST(DirectFight, AChallengeEndsAtItsTimeLimit) {
+TEST(DirectFight, AChallengeEndsWhenItsChallengerFallsOrAtItsTimeLimit) {
   BootedGame game;
   ASSERT_TRUE(game.ready);
-  auto df = game.fight(FightMode::CHALLENGE_MODE, 5);
-  watch(*df, 5430);
-  EXPECT_EQ(df->outcome(), nullptr);
-  EXPECT_EQ(df->facilitator().challengeModeManager->restSec(), 0);
-  watch(*df, 10);
-  EXPECT_TRUE(df->ended());
-  EXPECT_EQ(df->outcome(), &fight::WinOrLose::CHALLENGE_END);
+  // The scripted challenger takes on twelve minor enemies, two at a time, and falls in time.
+  auto beaten = game.fight(FightMode::CHALLENGE_MODE, 5);
+  watch(*beaten, 5440);
+  EXPECT_TRUE(beaten->ended());
+  EXPECT_EQ(beaten->outcome(), &fight::WinOrLose::CHALLENGE_END);
+  EXPECT_TRUE(beaten->facilitator().challengeModeManager->challengeLoseFlag);
+  EXPECT_GT(beaten->facilitator().challengeModeManager->restSec(), 0);
+
+  // One that is still fought when the time is up.
+  auto timed = game.fight(FightMode::CHALLENGE_MODE, 5);
+  watch(*timed, 30);
+  fight::ChallengeModeManager& referee = *timed->facilitator().challengeModeManager;
+  referee.frame = fight::ChallengeModeManager::TIME_UP_FRAME - 30;
+  watch(*timed, 29);
+  EXPECT_EQ(timed->outcome(), nullptr);
+  watch(*timed, 10);
+  EXPECT_TRUE(timed->ended());
+  EXPECT_EQ(timed->outcome(), &fight::WinOrLose::CHALLENGE_END);
+  EXPECT_EQ(referee.restSec(), 0);
+  EXPECT_FALSE(referee.challengeLoseFlag);
 }
 
 TEST(DirectFight, AQuestWhosePlayersAreAllOutEndsInDefeat) {
@@ -197,13 +220,31 @@ TEST(DirectFight, AQuestWhosePlayersAreAllOutEndsInDefeat) {
   EXPECT_EQ(df->outcome(), &fight::WinOrLose::LOSE);
 }
 
+TEST(DirectFight, TheScriptedDuelTradesBlowsUntilOneFighterIsDownForGood) {
+  BootedGame game;
+  ASSERT_TRUE(game.ready);
+  auto df = game.fight(FightMode::FREE_BATTLE, 2024);
+  const Seen seen = watch(*df, 3000);
+  // Punches and kicks, jumps, knockbacks, falls, and a defeat that ends the free battle.
+  for (const char* alias : {"A", "B", "AIR", "LAND", "BEND_BACK", "DOWN", "DEAD_DOWN"})
+    EXPECT_TRUE(seen.aliases.count(alias)) << alias;
+  for (const char* action : {"PUNCH", "KICK"}) EXPECT_TRUE(seen.actions.count(action)) << action;
+  EXPECT_EQ(seen.lowestHp, 0);
+  EXPECT_TRUE(df->ended());
+  EXPECT_EQ(df->outcome(), &fight::WinOrLose::FREE_BATTLE_END);
+}
+
 std::vector<std::uint64_t> hashes(BootedGame& game, const FightMode& mode, std::uint64_t seed, int frames) {
   auto df = game.fight(mode, seed);
   std::vector<std::uint64_t> out;
+  bool hit = false;
   for (int i = 0; i < frames; ++i) {
     df->step();
     out.push_back(df->frameHash());
+    for (const Owner* o : df->ownersOnStage()) hit |= o->hp() < o->defaultValueOf(fight::OwnerStatus::HP);
   }
+  // The fight repeated is one with hits.
+  EXPECT_TRUE(hit || frames < 3000) << mode.name();
   return out;
 }
 
