@@ -1,10 +1,14 @@
 // One step of the direct fight in each mode, over the game booted on its own
 // assets: the team states, the world of a course state and a player state, the
 // referees, and every fighter on stage playing its body's actions under its
-// key script (physics, transitions, action changes, motions). Goal: a few
-// microseconds per step. "allocs_per_iter" counts what the steps allocate once
-// everybody is on stage; action changes reuse their owners' spent orders
-// (Owner::order), so it should stay at 0.
+// key script (physics, transitions, action changes, motions, hits). Goal: a
+// few microseconds per step. "allocs_per_iter" counts what the steps allocate
+// once everybody is on stage; action changes reuse their owners' spent orders
+// (Owner::order), so what is left comes from the blows that land (their spots,
+// settlements and what they show). The scripted free battle ends with a
+// defeat during the measured steps; the steps after its end do nothing. The
+// idle fight's steady step (fight_step_bench.cpp) is the one held to no
+// allocation at all.
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
