@@ -255,6 +255,12 @@ class DirectFightScene {
         camera->drawAdditional(shade->scr, o->uniqueKeyShade, arithmetic::Dim3(p.x(), p.y(), 0), 1.0);
       const auto* fighter = dynamic_cast<const fight::Fighter*>(o);
       const motion::MotionSnap* snap = fighter ? fighter->motionSnap() : nullptr;
+      // An action that outlasts its motion keeps showing the motion's last pose.
+      if (snap) {
+        lastSnaps_[o] = snap;
+      } else {
+        snap = lastSnaps_[o];
+      }
       if (!snap) continue;
       const arithmetic::Dim3 at = camera->getDrawPos(p);
       const render::RenderToInfo base =
@@ -280,6 +286,8 @@ class DirectFightScene {
   plat::TaskHandle loading_;
   plat::TaskHandle castLoading_;
   std::unique_ptr<sys::DirectFight> fight_;
+  // The pose each fighter showed last (motion units are the body's, kept for the run).
+  std::map<const fight::Owner*, const motion::MotionSnap*> lastSnaps_;
   bool drawing_ = false;
 };
 
