@@ -24,13 +24,21 @@ namespace actions {
 
 namespace {
 
+using rows::kit::always;
 using rows::kit::away;
 using rows::kit::bounceBack;
 using rows::kit::compact;
 using rows::kit::diesAfter;
+using rows::kit::everyThirdFrame;
+using rows::kit::fricOnly;
 using rows::kit::hostAim;
+using rows::kit::landTo;
+using rows::kit::launch;
 using rows::kit::onJudge;
 using rows::kit::onLabel;
+using rows::kit::pressMove;
+using rows::kit::pressMoveFric;
+using rows::kit::stoppedTo;
 using rows::kit::strike;
 
 using fight::Move;
@@ -52,13 +60,10 @@ using Rows = std::vector<std::shared_ptr<const FighterActionArgs>>;
 
 // Next actions given by alias name.
 constexpr const char* kStand = "STAND";
-constexpr const char* kLand = "LAND";
+using rows::kit::kLand;
 constexpr const char* kUpperSpin = "UPPER_SPIN";
 
 // The rows' conditions: small stateless functions, one per use.
-bool always(Owner&) {
-  return true;
-}
 bool withinHoverFrames(Owner& o) {
   return o.isLAframeBefore(64);
 }
@@ -80,37 +85,6 @@ std::shared_ptr<const FighterActionArgs> args(std::unique_ptr<Trans> trans) {
   return args(nullptr, std::move(trans));
 }
 
-std::unique_ptr<Move> fricOnly(const XyFrictionType& type) {
-  auto m = Move::move();
-  m->fric(type);
-  return m;
-}
-std::unique_ptr<Move> pressMove(double relativeV) {
-  auto m = Move::move();
-  m->pressMove(relativeV);
-  return m;
-}
-std::unique_ptr<Move> pressMoveFric(double relativeV, const XyFrictionType& type) {
-  auto m = pressMove(relativeV);
-  m->fric(type);
-  return m;
-}
-std::unique_ptr<Move> launch(double x, double z) {
-  auto m = Move::move();
-  m->v0xz(x, z, SpeedType::SET, SpeedType::SET);
-  return m;
-}
-std::unique_ptr<Trans> landTo(std::string next) {
-  auto t = Trans::trn();
-  t->land(std::move(next));
-  return t;
-}
-std::unique_ptr<Trans> stoppedTo(std::string next) {
-  auto t = Trans::trn();
-  t->stopped(std::move(next));
-  return t;
-}
-
 // The own hit sounds of the spinning and hand attacks.
 constexpr const char* kSeSpinAttack = "se_hit_spin_attack";
 constexpr const char* kSeSplashSpin = "se_hit_splash_spin";
@@ -119,9 +93,6 @@ constexpr const char* kSeBallerinaSpin = "se_hit_ballerina_spin";
 constexpr const char* kSeAbsorption = "se_hit_absorption";
 
 // Action-frame judges.
-bool everyThirdFrame(Owner& o) {
-  return o.actionFrame() % 3 == 1;
-}
 bool everySecondFrame(Owner& o) {
   return o.actionFrame() % 2 == 1;
 }

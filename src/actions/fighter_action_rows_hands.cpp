@@ -25,17 +25,6 @@ bool reachedUppercutRise(Owner& o) {
   return o.motionChangedAndMatchPose("uppercut_002");
 }
 
-std::unique_ptr<Move> fricOnly(const XyFrictionType& type) {
-  auto m = Move::move();
-  m->fric(type);
-  return m;
-}
-std::unique_ptr<Move> pressMoveFric(double relativeV, const XyFrictionType& type) {
-  auto m = Move::move();
-  m->pressMove(relativeV).fric(type);
-  return m;
-}
-
 std::shared_ptr<const fight::OptionPack> noLandOnly() {
   return fight::OptionPack::options({noLand()});
 }

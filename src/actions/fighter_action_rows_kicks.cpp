@@ -19,9 +19,6 @@ using fight::XyFrictionType;
 using K = FighterActionLibraryKey;
 
 // The rows' conditions: small stateless functions, one per use.
-bool always(Owner&) {
-  return true;
-}
 // The owner's own frame count, which an action start does not reset: an
 // owner that has been on stage a while gets the additions from the action's
 // first frame on.
@@ -46,27 +43,12 @@ bool blastKickOver(Owner& o) {
 bool sacredKickOver(Owner& o) {
   return o.isActFrameAfter(5);
 }
-bool everyThirdFrame(Owner& o) {
-  return o.actionFrame() % 3 == 1;
-}
 bool everyFourthFrame(Owner& o) {
   return o.actionFrame() % 4 == 1;
 }
 
 // The whirlwind kick's own hit sound: a tiny shock.
 constexpr const char* kSeMotorSenpukyaku = "se_hit_motor_senpukyaku";
-
-std::unique_ptr<Trans> landing() {
-  auto t = Trans::trn();
-  t->land(kLand);
-  return t;
-}
-
-std::unique_ptr<Move> fricOnly(const XyFrictionType& type) {
-  auto m = Move::move();
-  m->fric(type);
-  return m;
-}
 
 // A dive: a tenth of gravity throughout, a forward and downward speed set
 // when the motion reaches its diving pose, and a steady push once the owner
@@ -101,7 +83,7 @@ void kicksSlidesAndWeapons(Rows& rows) {
   }
   {
     FighterActionArgs& a = row(rows, K::WATER_SLIDER);
-    a.trans = landing();
+    a.trans = landTo(kLand);
     auto m = dive(2.7, -2, &reachedSliderPose);
     // The slide ends in a rise.
     m->addVwhen(Speed::vz(SpeedType::SET, 3), &reachedSliderRisePose);
@@ -111,7 +93,7 @@ void kicksSlidesAndWeapons(Rows& rows) {
   }
   {
     FighterActionArgs& a = row(rows, K::DIVING_KICK);
-    a.trans = landing();
+    a.trans = landTo(kLand);
     a.move = dive(2.2, -1.6, &reachedDivePose);
     a.spots = {
         onLabel("HIT", strike(0, 51, 0, BO, SpeedBase::mzz(), 1, 0, 2, &J::KNEE_L, HitAreaSize::L_800, 299))};
@@ -147,7 +129,7 @@ void kicksSlidesAndWeapons(Rows& rows) {
     auto m = Move::move();
     m->v0xz(4.5, 2, SpeedType::SET, SpeedType::SET);
     a.move = std::move(m);
-    a.trans = landing();
+    a.trans = landTo(kLand);
     a.spots = {onLabel(
         "HIT", strike(0, l.kick, l.magic, BO, SpeedBase::mmm(), 2, 0, 1, &J::KNEE_R, HitAreaSize::M_600, 9))};
     a.killer = fight::Killer::killer({l.over});
@@ -176,14 +158,14 @@ void shotsAndKickSkills(Rows& rows) {
   {
     FighterActionArgs& a = row(rows, K::MOTOR_SENPUKYAKU);
     a.move = whirl(0.15);
-    a.trans = landing();
+    a.trans = landTo(kLand);
     a.spots = {onJudge(&everyThirdFrame, kSeMotorSenpukyaku,
                        strike(0, 8, 2.6, BB, SpeedBase::mmm(), 0.25, 0, 1, &J::LUMBAR, LL, 1))};
   }
   {
     FighterActionArgs& a = row(rows, K::EXPLOSION_TORNADO);
     a.move = whirl(0.05);
-    a.trans = landing();
+    a.trans = landTo(kLand);
     a.spots = {onLabel(
         "HIT", strike(0, 40, 17, AwayLevel::FINISH_AWAY, SpeedBase::mmz(), 4, 0, 1.5, &J::LUMBAR, LL, 19))};
   }

@@ -37,6 +37,44 @@ FighterActionArgs& row(Rows& rows, const FighterActionLibraryKey& key) {
   return filled;
 }
 
+bool always(Owner&) {
+  return true;
+}
+bool everyThirdFrame(Owner& o) {
+  return o.actionFrame() % 3 == 1;
+}
+
+std::unique_ptr<fight::Move> fricOnly(const fight::XyFrictionType& type) {
+  auto m = fight::Move::move();
+  m->fric(type);
+  return m;
+}
+std::unique_ptr<fight::Move> pressMove(double relativeV) {
+  auto m = fight::Move::move();
+  m->pressMove(relativeV);
+  return m;
+}
+std::unique_ptr<fight::Move> pressMoveFric(double relativeV, const fight::XyFrictionType& type) {
+  auto m = pressMove(relativeV);
+  m->fric(type);
+  return m;
+}
+std::unique_ptr<fight::Move> launch(double x, double z) {
+  auto m = fight::Move::move();
+  m->v0xz(x, z, fight::SpeedType::SET, fight::SpeedType::SET);
+  return m;
+}
+std::unique_ptr<fight::Trans> landTo(std::string next) {
+  auto t = fight::Trans::trn();
+  t->land(std::move(next));
+  return t;
+}
+std::unique_ptr<fight::Trans> stoppedTo(std::string next) {
+  auto t = fight::Trans::trn();
+  t->stopped(std::move(next));
+  return t;
+}
+
 std::shared_ptr<const fight::Flag> noLand() {
   return fight::Flag::flag(fight::FlagType::NO_LAND, fight::Flag::always(), fight::Flag::never());
 }

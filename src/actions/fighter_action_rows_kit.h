@@ -19,8 +19,10 @@
 #include "body/joint_library.h"
 #include "fight/away.h"
 #include "fight/hit_area_calculator.h"
+#include "fight/move.h"
 #include "fight/owner_aim.h"
 #include "fight/speed.h"
+#include "fight/trans.h"
 
 namespace actions::rows {
 
@@ -52,6 +54,20 @@ inline constexpr const char* kLand = "LAND";
 // A fresh, empty argument set for key's row, stored in rows and handed back
 // to be filled.
 FighterActionArgs& row(Rows& rows, const FighterActionLibraryKey& key);
+
+// Conditions on the fighter.
+bool always(fight::Owner&);
+// Action frames 1, 4, 7 ...
+bool everyThirdFrame(fight::Owner& o);
+
+// Moves: a friction only; a press move (with a friction); a launch setting x and z.
+std::unique_ptr<fight::Move> fricOnly(const fight::XyFrictionType& type);
+std::unique_ptr<fight::Move> pressMove(double relativeV);
+std::unique_ptr<fight::Move> pressMoveFric(double relativeV, const fight::XyFrictionType& type);
+std::unique_ptr<fight::Move> launch(double x, double z);
+// Transitions to the named alias on landing, or once stopped.
+std::unique_ptr<fight::Trans> landTo(std::string next);
+std::unique_ptr<fight::Trans> stoppedTo(std::string next);
 
 // Flags held for the whole action.
 std::shared_ptr<const fight::Flag> noLand();

@@ -26,22 +26,6 @@ bool reachedMoonsaultRise(Owner& o) {
   return o.motionChangedAndMatchPose("moonsault_001");
 }
 
-std::unique_ptr<Move> fricOnly(const XyFrictionType& type) {
-  auto m = Move::move();
-  m->fric(type);
-  return m;
-}
-std::unique_ptr<Move> launch(double x, double z) {
-  auto m = Move::move();
-  m->v0xz(x, z, SpeedType::SET, SpeedType::SET);
-  return m;
-}
-std::unique_ptr<Trans> landing() {
-  auto t = Trans::trn();
-  t->land(kLand);
-  return t;
-}
-
 }  // namespace
 
 void swordsAndWhips(Rows& rows) {
@@ -92,7 +76,7 @@ void swordsAndWhips(Rows& rows) {
         break;
       case Footing::LEAP:
         a.move = launch(4, 2);
-        a.trans = landing();
+        a.trans = landTo(kLand);
         break;
     }
     a.spots = {onLabel("HIT2", strike(0, 0, 0, BO, SpeedBase::mzz(), b.catchX, 0, 1, &J::LUMBAR, L, 1)),
@@ -168,7 +152,7 @@ void blastsAndAerials(Rows& rows) {
     // The same motion from the ground: a leap instead of the rise at the pose.
     FighterActionArgs& a = row(rows, K::LAND_MOONSAULT_KICK);
     a.move = launch(4, 2);
-    a.trans = landing();
+    a.trans = landTo(kLand);
     a.spots = somersault();
   }
   {
