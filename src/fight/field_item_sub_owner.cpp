@@ -105,14 +105,9 @@ std::optional<double> FieldItemSubOwner::drawMoved(const arithmetic::Dim3& merge
   if (!cam || !sm) return std::nullopt;
   const std::optional<render::CommonRenderer::F> from = fromInfo();
   if (!from) return std::nullopt;
-  const arithmetic::Dim3 at = cam->getDrawPos(mergedCoord);
-  const double rate = publishZoomRate();
-  render::RenderToInfo to =
-      render::RenderToInfo::of(sm, core::truncToInt(at.x()), core::truncToInt(at.z()), mergedCoord.y() + 50.0,
-                               left && !preventInverseX(), 0.0, addFlash(), render::Alpha::ONE,
-                               rate * addZoom().zoomX(), rate * addZoom().zoomY(), nullptr);
-  render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(*this, to);
-  render::CommonRenderer(imageKey_).from(*from).to(to).draw(false);
+  const render::RenderToInfo to = ::SpaceState::drawMovedImage(
+      *cam, sm, *this,
+      {*from, imageKey_, publishZoomRate(), addZoom(), addFlash(), left && !preventInverseX()}, mergedCoord);
   effectorParam_.setByRenderToInfo(to);
   return to.alpha.value();
 }

@@ -5,9 +5,24 @@
 
 #include "core/diag_log.h"
 #include "core/dim3_ext.h"
+#include "core/truncate.h"
+#include "render/camera_r.h"
 #include "render/render_key.h"
 
 namespace SpaceState {
+
+render::RenderToInfo drawMovedImage(render::CameraR& cam, render::ScrManagerFP* sm,
+                                    render::EffectorStatesProvider& effectors, const MovedImage& image,
+                                    const Dim3& mergedCoord) {
+  const Dim3 at = cam.getDrawPos(mergedCoord);
+  render::RenderToInfo to = render::RenderToInfo::of(
+      sm, core::truncToInt(at.x()), core::truncToInt(at.z()), mergedCoord.y() + 50.0, image.mirrored, 0.0,
+      image.addFlash, render::Alpha::ONE, image.zoomRate * image.addZoom.zoomX(),
+      image.zoomRate * image.addZoom.zoomY(), nullptr);
+  render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(effectors, to);
+  render::CommonRenderer(image.key).from(image.from).to(to).draw(false);
+  return to;
+}
 
 using arithmetic::Dim3Ext;
 

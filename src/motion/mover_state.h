@@ -33,11 +33,17 @@
 #include "core/coord_provider.h"
 #include "core/dim3.h"
 #include "motion/mover.h"
+#include "render/common_renderer.h"
+#include "render/effector_state.h"
+#include "render/render_to_info.h"
+#include "render/zoom.h"
 #include "system/tree_runner_with_frame.h"
 
 namespace render {
+class CameraR;
 class RenderKeys;
-}
+class ScrManagerFP;
+}  // namespace render
 
 namespace SpaceState {
 
@@ -71,6 +77,22 @@ class MoverStateHolder {
   // The opacity of the last completed draw (1 until something is drawn).
   double lastDrawnAlpha = 1.0;
 };
+
+// What a holder's image is drawn with at its moved point.
+struct MovedImage {
+  const render::CommonRenderer::F& from;
+  render::RenderKey key;
+  double zoomRate;
+  const render::Zoom& addZoom;
+  const render::Flash& addFlash;
+  bool mirrored;
+};
+
+// Queues the image at the camera's draw position of mergedCoord (its depth 50 in front of the
+// point), with the holder's running render effectors applied, and gives the draw as queued.
+render::RenderToInfo drawMovedImage(render::CameraR& cam, render::ScrManagerFP* sm,
+                                    render::EffectorStatesProvider& effectors, const MovedImage& image,
+                                    const Dim3& mergedCoord);
 
 // Clamps a point to the stage: x between its limits, y in its depth realm, z in 0..10000.
 using MoverAreaClamp = std::function<Dim3(const Dim3&)>;

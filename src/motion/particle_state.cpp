@@ -157,14 +157,9 @@ std::optional<double> ParticleState::drawMoved(const Dim3& mergedCoord, bool lef
   if (shade_) cam->drawAdditional(shadeFrom(), shadeKey_, Dim3(mergedCoord.x(), mergedCoord.y(), 0.0), 1.0);
   const std::optional<render::CommonRenderer::F> from = fromInfo();
   if (!from) return std::nullopt;
-  const Dim3 at = cam->getDrawPos(mergedCoord);
-  const double rate = publishZoomRate();
-  render::RenderToInfo to =
-      render::RenderToInfo::of(sm, core::truncToInt(at.x()), core::truncToInt(at.z()), mergedCoord.y() + 50.0,
-                               left && !preventInverseX(), 0.0, addFlash(), render::Alpha::ONE,
-                               rate * addZoom().zoomX(), rate * addZoom().zoomY(), nullptr);
-  render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(*this, to);
-  render::CommonRenderer(imageKey_).from(*from).to(to).draw(false);
+  const render::RenderToInfo to = SpaceState::drawMovedImage(
+      *cam, sm, *this,
+      {*from, imageKey_, publishZoomRate(), addZoom(), addFlash(), left && !preventInverseX()}, mergedCoord);
   effectorParam.setByRenderToInfo(to);
   if (from->spriteWithOption != recordedSprite_ || from->partScr != effectorParam.scr) {
     effectorParam.setByRenderFromInfo(*from);
