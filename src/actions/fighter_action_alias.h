@@ -130,6 +130,7 @@ class FighterActionAlias final : public core::KelvaneEnum<FighterActionAlias>, p
   std::int32_t condition() const override { return condition_; }
   const CommonList& commons() const;
   const AttackButton& attackButton() const { return *attackButton_; }
+  bool hasAttackButton() const override { return attackButton_ != &AttackButton::NAN_; }
   // Whether knockback applies in full to an owner under this alias.
   const fight::OwnerPred& awayablePred() const;
   bool awayable(fight::Owner& owner) const override { return awayablePred()(owner); }

@@ -25,6 +25,8 @@ class ActionAlias {
   // The stance class (standing 0, running 1 ... guarding 11), which the CPU
   // brain records fighters by.
   virtual std::int32_t condition() const { return 0; }
+  // Whether an attack button leads to this alias (the CPU brain times its attacks by them).
+  virtual bool hasAttackButton() const { return false; }
   virtual std::string_view shortName() const { return {}; }
   // Whether an owner under this alias may guard; always by default.
   virtual const OwnerPred& guardable() const;

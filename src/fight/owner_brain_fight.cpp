@@ -1,6 +1,5 @@
 #include "fight/owner_brain_fight.h"
 
-#include <array>
 #include <utility>
 
 #include "fight/action_alias.h"
@@ -23,55 +22,6 @@ const Owner& ownerOf(const input::KeyOwner& o) {
   return static_cast<const Owner&>(o);
 }
 
-// The condition numbers of the fighter aliases: what class of action each is, as the CPU
-// brain log counts situations.
-constexpr std::array<std::pair<std::string_view, std::int32_t>, 39> kConditions{{
-    {"INITIAL", 0},
-    {"STAND", 0},
-    {"WALK", 0},
-    {"RUN", 1},
-    {"STOP", 0},
-    {"AIR_DASH", 1},
-    {"AIR_DASH_STOP", 0},
-    {"AIR", 2},
-    {"RUN_AIR", 3},
-    {"LAND", 4},
-    {"DOWN", 5},
-    {"DEAD_DOWN", 5},
-    {"KAGAMI", 10},
-    {"REVERSE", 6},
-    {"REVERSE_SPIN", 7},
-    {"GUARD", 11},
-    {"BEND_BACK", 8},
-    {"BLOW_OFF", 9},
-    {"FINISH_AWAY", 9},
-    {"DEAD_AWAY", 9},
-    {"UPPER_SPIN", 9},
-    {"A", 0},
-    {"B", 0},
-    {"DASH_A", 1},
-    {"DASH_B", 1},
-    {"JUMP_A", 2},
-    {"JUMP_B", 2},
-    {"DJ_A", 3},
-    {"DJ_B", 3},
-    {"LAND_A", 4},
-    {"LAND_B", 4},
-    {"CARTWHEEL_STAND", 0},
-    {"CARTWHEEL_DASH", 1},
-    {"CARTWHEEL_JUMP", 2},
-    {"CARTWHEEL_DJ", 3},
-    {"FINISH_A", 0},
-    {"FINISH_B", 0},
-    {"DASH_FINISH_A", 1},
-    {"DASH_FINISH_B", 1},
-}};
-
-// The aliases an attack button leads to (all others have NAN).
-constexpr std::array<std::string_view, 14> kAttackAliases{
-    "A",    "B",      "DASH_A", "DASH_B",   "JUMP_A",   "JUMP_B",        "DJ_A",
-    "DJ_B", "LAND_A", "LAND_B", "FINISH_A", "FINISH_B", "DASH_FINISH_A", "DASH_FINISH_B"};
-
 }  // namespace
 
 std::weak_ptr<input::VirtualButtonPage> Fight::facilitatorFightPage() const {
@@ -87,20 +37,6 @@ const OwnerBrainFight& OwnerBrainFight::instance() {
 std::shared_ptr<input::Controller> OwnerBrainFight::controllerOf(const input::FightControllerType& type,
                                                                  Owner& owner) {
   return type.getController(owner, instance());
-}
-
-std::int32_t OwnerBrainFight::conditionOfAlias(std::string_view aliasName) {
-  for (const auto& [name, condition] : kConditions) {
-    if (name == aliasName) return condition;
-  }
-  return 0;
-}
-
-bool OwnerBrainFight::aliasHasAttackButton(std::string_view aliasName) {
-  for (std::string_view name : kAttackAliases) {
-    if (name == aliasName) return true;
-  }
-  return false;
 }
 
 std::int32_t OwnerBrainFight::fightFrame(const input::KeyOwner& me) const {
@@ -148,11 +84,13 @@ std::string_view OwnerBrainFight::aliasName(const input::KeyOwner& o) const {
 }
 
 std::int32_t OwnerBrainFight::condition(const input::KeyOwner& o) const {
-  return conditionOfAlias(aliasName(o));
+  const ActionAlias* alias = ownerOf(o).actionAlias();
+  return alias ? alias->condition() : 0;
 }
 
 bool OwnerBrainFight::hasAttackButton(const input::KeyOwner& o) const {
-  return aliasHasAttackButton(aliasName(o));
+  const ActionAlias* alias = ownerOf(o).actionAlias();
+  return alias && alias->hasAttackButton();
 }
 
 std::int32_t OwnerBrainFight::actionFrame(const input::KeyOwner& o) const {

@@ -32,11 +32,6 @@ class OwnerBrainFight final : public input::CpuBrainFight {
   static std::shared_ptr<input::Controller> controllerOf(const input::FightControllerType& type,
                                                          Owner& owner);
 
-  // The alias table's condition number of an alias name (0 for a name it does not hold), and
-  // whether an alias of that name has an attack button.
-  static std::int32_t conditionOfAlias(std::string_view aliasName);
-  static bool aliasHasAttackButton(std::string_view aliasName);
-
   std::int32_t fightFrame(const input::KeyOwner& me) const override;
   Tree::FrameProceeder* frameProceeder(const input::KeyOwner& me) const override;
   const input::ControllerServices* services(const input::KeyOwner& me) const override;

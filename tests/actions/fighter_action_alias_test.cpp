@@ -117,6 +117,7 @@ TEST(FighterActionAliasTest, EveryAttributeOfEveryMember) {
     EXPECT_EQ(a.condition(), r.condition);
     EXPECT_EQ(a.damageRate(), r.damageRate);
     EXPECT_EQ(&a.attackButton(), r.button);
+    EXPECT_EQ(a.hasAttackButton(), r.button != &actions::AttackButton::NAN_);
     EXPECT_EQ(a.shortName(), r.shortName);
     EXPECT_EQ(a.isFinishAlias(), r.finish);
     EXPECT_EQ(probe.kindOf(a.awayablePred()), r.awayable);

@@ -19,23 +19,6 @@ namespace {
 using input::Controller;
 using input::FightControllerType;
 
-TEST(OwnerBrainFightTest, ConditionsAndAttackButtonsOfTheAliases) {
-  struct Case {
-    const char* alias;
-    std::int32_t condition;
-    bool attack;
-  };
-  for (const Case& c :
-       {Case{"INITIAL", 0, false}, Case{"STOP", 0, false}, Case{"AIR_DASH", 1, false}, Case{"DJ_B", 3, true},
-        Case{"LAND_A", 4, true}, Case{"DEAD_DOWN", 5, false}, Case{"REVERSE_SPIN", 7, false},
-        Case{"UPPER_SPIN", 9, false}, Case{"KAGAMI", 10, false}, Case{"GUARD", 11, false},
-        Case{"CARTWHEEL_DJ", 3, false}, Case{"DASH_FINISH_B", 1, true}, Case{"FINISH_A", 0, true},
-        Case{"NO_SUCH", 0, false}}) {
-    EXPECT_EQ(OwnerBrainFight::conditionOfAlias(c.alias), c.condition) << c.alias;
-    EXPECT_EQ(OwnerBrainFight::aliasHasAttackButton(c.alias), c.attack) << c.alias;
-  }
-}
-
 // The system object's suppliers and log, outliving the fight's owners.
 struct Services {
   Services() {
