@@ -80,8 +80,8 @@ struct DirectFight::Person final : fight::SamplePerson, fight::TeamMember {
   }
   std::unique_ptr<Owner> createOwner(fight::Fight* fight, const TeamType& teamType) override {
     std::unique_ptr<Owner> owner = fight::UserPerson::createOwner(fight, teamType);
-    if (screen->control_ == FightControl::PLAYED) {
-      if (this == screen->human_) {
+    if (screen->control_ != FightControl::SCRIPTED) {
+      if (screen->control_ == FightControl::PLAYED && this == screen->human_) {
         static_cast<fight::Fighter&>(*owner).ssetFightControllerType(input::FightControllerType::KEYJOY);
       }
       return owner;
@@ -106,6 +106,7 @@ class Provider : public fight::FighterTeamProvider {
   std::vector<fight::TeamMember*> providers() const override { return persons_; }
   const TeamType& teamType() const override { return *type_; }
   const fight::BossPackInfo* bossPack() const override { return boss_ ? &*boss_ : nullptr; }
+  void add(fight::TeamMember* person) { persons_.push_back(person); }
   std::optional<fight::BossPackInfo> boss_;
 
  private:
@@ -354,7 +355,7 @@ plat::Task<> DirectFight::loadCast(ZorqSystem* zorq) {
 }
 
 DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
-                         FightControl control)
+                         FightControl control, std::int32_t questSide)
     : mode_(&mode), zorq_(&zorq), control_(control), random_(seed), manager_(&zorq) {
   const auto provider = [this](std::vector<fight::TeamMember*> persons, std::int32_t tagNum,
                                const TeamType& type) -> Provider& {
@@ -364,7 +365,9 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
   Person& aria = person("ARIA", false);
   Person& flade = person("FLADE", false);
   human_ = &aria;
-  party_ = &provider({&aria, &flade}, 2, TeamType::QUEST_PLAYER);
+  const std::int32_t side = std::max<std::int32_t>(questSide, 1);
+  Provider& party = provider({&aria, &flade}, side, TeamType::QUEST_PLAYER);
+  party_ = &party;
   providers_.push_back(std::make_unique<Friend>(&person("RIONA", false)));
   friend_ = static_cast<fight::FightFriend*>(providers_.back().get());
   Person& lily = person("LILY", false);
@@ -377,7 +380,7 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
     freeBattleSlots_.push_back(freeBattleUnits_.back().get());
   }
   // The quest course: two minor enemies at a time, then a boss with music and rewards.
-  Provider& zakos = provider({&person("SLIME", true), &person("GOBLIN", true)}, 2, TeamType::ZAKO);
+  Provider& zakos = provider({&person("SLIME", true), &person("GOBLIN", true)}, side, TeamType::ZAKO);
   Provider& boss = provider({&person("WYNTHIA", true)}, 1, TeamType::BOSS);
   boss.boss_ = fight::BossPackInfo{nullptr, nullptr, {"W_01_01_CLEAR"}, {{"WYNTHIA", 30}}, {}};
   boss.setBgm(&render::BgmLibraryKey::WYNTHIA_THEME, &render::BgmLibraryKey::FIGHT_WIN);
@@ -389,6 +392,11 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
   Provider& challengeZakos = provider(horde, 2, TeamType::ZAKO);
   courses_.emplace(std::string(fight::FightMode::CHALLENGE_MODE_COURSE),
                    std::make_unique<Course>(&challengeZakos, nullptr));
+  // A crowded quest's extra persons come after the rest, so that the usual cast keeps its slots.
+  for (std::int32_t i = 2; i < questSide; ++i) {
+    party.add(&person("ALLY_" + std::to_string(i), false));
+    zakos.add(&person("MINOR_" + std::to_string(i), true));
+  }
   facilitator_ = manager_[manager_.registAndGetId(this)];
   // Hits make live spots from the first step on.
   facilitator_->fight->hitServices = &hitServices_;

@@ -68,14 +68,18 @@ enum class FightControl {
   SCRIPTED,
   // The player side's first fighter on the keyboard and joysticks, the rest on the CPU brain.
   PLAYED,
+  // Everyone on the CPU brain (the benchmarks' fights of CPU fighters).
+  CPU,
 };
 
 class DirectFight final : public fight::FightContext,
                           public fight::FacilitatorPage,
                           public fight::FightModeServices {
  public:
+  // questSide: how many fighters the quest's party and its minor-enemy pack each put on stage
+  // at a time (2; more for the benchmarks' crowded fights, the extra persons made after the rest).
   DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
-              FightControl control = FightControl::SCRIPTED);
+              FightControl control = FightControl::SCRIPTED, std::int32_t questSide = 2);
   ~DirectFight() override;
 
   // Loads the cast's body (poses, motions and its fighter action library) on the system

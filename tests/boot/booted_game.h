@@ -32,8 +32,9 @@ struct BootedGame {
   }
 
   std::unique_ptr<sys::DirectFight> fight(const fight::FightMode& mode, std::uint64_t seed,
-                                          sys::FightControl control = sys::FightControl::SCRIPTED) {
-    return std::make_unique<sys::DirectFight>(mode, seed, *zorq, control);
+                                          sys::FightControl control = sys::FightControl::SCRIPTED,
+                                          std::int32_t questSide = 2) {
+    return std::make_unique<sys::DirectFight>(mode, seed, *zorq, control, questSide);
   }
 
   plat::headless::HeadlessEngine engine;
