@@ -4,13 +4,18 @@
 // whose rows fire effects and particles and lay hit spots that land. Goal: at most 100 µs a step
 // on one core, and no heap allocation in a steady step.
 //
-// The brains press keys, but for as long as the aliases' common rules (walking, running, the
-// attack keys' transitions) are not written, keys alone move nobody out of STAND. So that the
-// step carries what a real fight carries, the benchmark stands the two sides face to face in
-// six pairs, and every fighter strikes in turn, as the action tables' switchers do: each
-// 40 steps (staggered) it switches to the next attack of a rotation whose rows fire effects and
-// particles and lay hit spots. The counters say how many hits landed (HP lost) and how many
-// effects ran, per step.
+// The brains play from the recorded log (tests/boot/six_a_side.h), which knows close combat only,
+// so the two sides are stood face to face in six pairs once on stage; there the brains attack.
+// Their attacks are the plain ones, so that the step also carries the skill rows' effects and
+// particles, every fighter strikes in turn as the action tables' switchers do: each 40 steps
+// (staggered) it switches to the next attack of a rotation of rows that fire effects and lay hit
+// spots. The counters say how much HP the hits took and how many effects ran, per step.
+//
+// allocs_per_iter is reported, not held to 0 yet: every effect, particle, hit spot and
+// settlement is an object of its own on the heap (effect states with their argument states,
+// particle states with their movers and sub-owners, hit spots and their landing sets, damage,
+// knockback, guard and after-hit windows), and an action change makes its markers' and flags'
+// run states anew.
 //
 // Fighters fall as hits land; once fewer than twelve stand, a fresh fight is made and played
 // up to its steady state outside the measured steps (timing paused, allocations not counted).
@@ -33,17 +38,16 @@
 #include "fight/fight_mode.h"
 #include "fight/fighter.h"
 #include "fight/owner.h"
-#include "fight/team.h"
 #include "fight/world_effects.h"
 #include "fight/world_state.h"
 #include "system/tree_runner.h"
 #include "system/tree_runner_with_frame.h"
-#include "tests/boot/booted_game.h"
+#include "tests/boot/six_a_side.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr std::int32_t kSide = 6;
+constexpr std::int32_t kSide = boottest::kSixASide;
 constexpr int kWarmUp = 300;
 
 // The fight of the benchmark, made anew whenever fighters have fallen.
@@ -51,27 +55,12 @@ struct SixASide {
   explicit SixASide(boottest::BootedGame& game) : game(game) {}
   sys::DirectFight& fresh() {
     df.reset();
-    df = game.fight(fight::FightMode::QUEST, 100 + fights++, sys::FightControl::CPU, kSide);
+    df = boottest::sixASide(game, 100 + fights++);
     for (int i = 0; i < kWarmUp && !df->ended(); ++i) df->step();
-    faceToFace();
+    boottest::faceToFace(*df);
     // One round of the rotation sizes what the strikes use.
     for (int i = 0; i < kStrikeEvery * static_cast<int>(kStrikes.size()) && full(); ++i) step();
     return *df;
-  }
-  // Each party fighter a little left of its opponent, facing it, pair by pair down the lane.
-  void faceToFace() {
-    const auto& owners = df->ownersOnStage();
-    const auto& world = *df->fight().worldState;
-    const double midX = (world.leftLimit() + world.rightLimit()) / 2;
-    std::array<int, 2> placed{};
-    const std::int32_t party = owners.empty() ? 0 : owners.front()->team->teamGroupNo;
-    for (fight::Owner* o : owners) {
-      const int side = o->team->teamGroupNo == party ? 0 : 1;
-      const double y =
-          world.topLimit() + (world.bottomLimit() - world.topLimit()) * (placed[side]++ + 0.5) / kSide;
-      o->spaceState->p = arithmetic::Dim3(side == 0 ? midX - 90 : midX + 90, y, 0);
-      o->spaceState->dir.isLeft = side == 1;
-    }
   }
   // The strikes due this step, then the step.
   void step() {
@@ -194,6 +183,10 @@ void measure(benchmark::State& state, Step step) {
   boottest::BootedGame game;
   if (!game.ready) {
     state.SkipWithError("the game did not boot over its assets");
+    return;
+  }
+  if (!boottest::trainCpuBrain(game)) {
+    state.SkipWithError("the recorded CPU brain log could not be read");
     return;
   }
   SixASide fight(game);

@@ -5,7 +5,8 @@
 //
 // The actions are reached, in this order, through:
 //   key script (MODE)    the direct fight's scripted cast, in each of the four modes
-//   CPU brain            a six-a-side quest of fighters on the CPU brain
+//   CPU brain            a six-a-side quest of fighters on the CPU brain (six_a_side.h), face
+//                        to face
 //   after SOURCE         what an action switched to below led to on its own (its transitions,
 //                        switchers and killers)
 //   switchAction         what nothing above reached: a fighter's switchAction(key), as the
@@ -20,12 +21,12 @@
 #include <vector>
 
 #include "actions/fighter_action_library_key.h"
-#include "booted_game.h"
 #include "fight/fight.h"
 #include "fight/fight_action.h"
 #include "fight/fighter.h"
 #include "fight/owner.h"
 #include "fight/world_state.h"
+#include "six_a_side.h"
 
 namespace {
 
@@ -94,8 +95,11 @@ TEST(EveryAction, AHeadlessFightEntersEachOfTheLibrarysActionsWithoutAFault) {
   }
   const std::size_t scripted = entries.size();
 
-  auto cpu = game.fight(FightMode::QUEST, 29, sys::FightControl::CPU, 6);
+  ASSERT_TRUE(boottest::trainCpuBrain(game));
+  auto cpu = boottest::sixASide(game, 29);
   for (int i = 0; i < 1500 && !cpu->ended(); ++i) {
+    // Everybody has entered by step 60; then the two sides meet.
+    if (i == 60) boottest::faceToFace(*cpu);
     stepAndNote(*cpu, entries, "CPU brain");
     if (HasFatalFailure()) return;
   }
@@ -109,8 +113,9 @@ TEST(EveryAction, AHeadlessFightEntersEachOfTheLibrarysActionsWithoutAFault) {
     if (entries.count(name)) continue;
     fight::Fighter* fighter = cpu->ended() ? nullptr : liveFighter(*cpu, turn++);
     for (int retry = 0; fighter == nullptr && retry < 3; ++retry) {
-      cpu = game.fight(FightMode::QUEST, 30 + turn, sys::FightControl::CPU, 6);
+      cpu = boottest::sixASide(game, 30 + turn);
       for (int i = 0; i < 60; ++i) cpu->step();
+      boottest::faceToFace(*cpu);
       fighter = liveFighter(*cpu, turn);
     }
     ASSERT_NE(fighter, nullptr) << "no fighter left to enter " << name;

@@ -1,0 +1,53 @@
+#pragma once
+// A crowded fight of CPU fighters at close quarters, for the tests and benchmarks that need
+// fighters striking each other: the quest's party and its minor-enemy pack, six a side, all on
+// the CPU brain, which plays from the log the game's recorder took (assets/logSave/
+// recorded_log.txt) instead of the untrained one the game ships, so that it attacks. The
+// recorded play was close combat, so the two sides are stood face to face once on stage: where
+// the brain's log has nothing for a situation (the two sides far apart) it stands still.
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "booted_game.h"
+#include "fight/fight.h"
+#include "fight/owner.h"
+#include "fight/team.h"
+#include "fight/world_state.h"
+
+namespace boottest {
+
+constexpr std::int32_t kSixASide = 6;
+
+// Fills the system object's CPU brain log from the recorded log; false when it cannot be read.
+inline bool trainCpuBrain(BootedGame& game) {
+  std::ifstream in(std::filesystem::path(VOP_SOURCE_DIR) / "assets" / "logSave" / "recorded_log.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  return in && game.zorq->legacyCpuBrainLog.loadText(text.str()) > 0;
+}
+
+inline std::unique_ptr<sys::DirectFight> sixASide(BootedGame& game, std::uint64_t seed) {
+  return game.fight(fight::FightMode::QUEST, seed, sys::FightControl::CPU, kSixASide);
+}
+
+// Each fighter of the player side a little left of its opponent, facing it, pair by pair down
+// the lane, in the middle of the stage.
+inline void faceToFace(sys::DirectFight& df) {
+  const auto& owners = df.ownersOnStage();
+  if (owners.empty()) return;
+  const fight::WorldState& world = *df.fight().worldState;
+  const double midX = (world.leftLimit() + world.rightLimit()) / 2;
+  const double lane = world.bottomLimit() - world.topLimit();
+  const std::int32_t party = owners.front()->team->teamGroupNo;
+  std::array<int, 2> placed{};
+  for (fight::Owner* o : owners) {
+    const int side = o->team->teamGroupNo == party ? 0 : 1;
+    const double y = world.topLimit() + lane * (placed[side]++ + 0.5) / kSixASide;
+    o->spaceState->p = arithmetic::Dim3(side == 0 ? midX - 90 : midX + 90, y, 0);
+    o->spaceState->dir.isLeft = side == 1;
+  }
+}
+
+}  // namespace boottest
