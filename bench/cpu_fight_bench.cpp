@@ -31,6 +31,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "alloc_counter.h"
 #include "fight/facilitator.h"
