@@ -93,7 +93,6 @@ TEST(EveryAction, AHeadlessFightEntersEachOfTheLibrarysActionsWithoutAFault) {
       if (HasFatalFailure()) return;
     }
   }
-  const std::size_t scripted = entries.size();
 
   ASSERT_TRUE(boottest::trainCpuBrain(game));
   auto cpu = boottest::sixASide(game, 29);
@@ -103,7 +102,6 @@ TEST(EveryAction, AHeadlessFightEntersEachOfTheLibrarysActionsWithoutAFault) {
     stepAndNote(*cpu, entries, "CPU brain");
     if (HasFatalFailure()) return;
   }
-  const std::size_t reached = entries.size();
 
   // The rest, one at a time, each on the next fighter that can act, followed for a second
   // or until it leaves the action. A fight that ended (or has nobody left to act) is made anew.
@@ -137,8 +135,13 @@ TEST(EveryAction, AHeadlessFightEntersEachOfTheLibrarysActionsWithoutAFault) {
       std::cout << "  " << key->name() << ": " << it->second << "\n";
     }
   }
-  std::cout << scripted << " actions by key scripts, " << reached - scripted << " more by the CPU brain, "
-            << entries.size() - reached << " by switching\n";
+  std::map<std::string, int> byPath;
+  for (const auto& [name, path] : entries) {
+    ++byPath[path.starts_with("key script") ? "key scripts"
+             : path.starts_with("after ")   ? "after a switch"
+                                            : path];
+  }
+  for (const auto& [path, n] : byPath) std::cout << n << " entered by " << path << "\n";
   EXPECT_EQ(actions::FighterActionLibraryKey::values().size(), 109u);
   for (const std::string& name : never) ADD_FAILURE() << "never entered: " << name;
   // Fighters start where the fight puts them, in their first action, with no switching.
