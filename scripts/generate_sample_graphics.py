@@ -3,6 +3,14 @@
 
   shade.png, shade_sec.txt   the shadow drawn under fighters and particles: a soft dark
                              ellipse, pivoted at its middle so that it sits centred under them
+  figures.png, figures_sec.txt
+                             the digits of the damage popups, warm yellow to red, one section
+                             "figure_0" .. "figure_9" a digit, each pivoted at its middle
+  figures_heal.png, figures_heal_sec.txt
+                             the same digits in greens, for the heal popups
+
+The digits come from a 5 x 7 pixel font of this script's own, blown up and outlined in a dark
+shade of their colour so that they read over any stage.
 
 Everything is drawn here from formulas; running it again gives the same files.
 
@@ -35,6 +43,82 @@ def shade_rows():
     return rows
 
 
+# The digits 0..9, five pixels wide and seven high ("#" is ink).
+DIGIT_FONT = [
+    [" ### ", "#   #", "#  ##", "# # #", "##  #", "#   #", " ### "],
+    ["  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
+    [" ### ", "#   #", "    #", "   # ", "  #  ", " #   ", "#####"],
+    [" ### ", "#   #", "    #", "  ## ", "    #", "#   #", " ### "],
+    ["   # ", "  ## ", " # # ", "#  # ", "#####", "   # ", "   # "],
+    ["#####", "#    ", "#### ", "    #", "    #", "#   #", " ### "],
+    ["  ## ", " #   ", "#    ", "#### ", "#   #", "#   #", " ### "],
+    ["#####", "    #", "   # ", "  #  ", " #   ", " #   ", " #   "],
+    [" ### ", "#   #", "#   #", " ### ", "#   #", "#   #", " ### "],
+    [" ### ", "#   #", "#   #", " ####", "    #", "   # ", " ##  "],
+]
+FONT_WIDTH = 5
+FONT_HEIGHT = 7
+# Each font pixel becomes a square of this many sheet pixels.
+DIGIT_SCALE = 4
+# The dark rim around the ink, in sheet pixels.
+DIGIT_OUTLINE = 2
+DIGIT_MARGIN = DIGIT_OUTLINE + 1
+DIGIT_WIDTH = FONT_WIDTH * DIGIT_SCALE + 2 * DIGIT_MARGIN
+DIGIT_HEIGHT = FONT_HEIGHT * DIGIT_SCALE + 2 * DIGIT_MARGIN
+# The ink's colour at the top and at the bottom of a digit, and the rim's colour.
+DAMAGE_COLOURS = ((255, 236, 96), (232, 72, 24), (72, 16, 0))
+HEAL_COLOURS = ((200, 255, 160), (40, 184, 64), (0, 56, 16))
+
+
+def digit_sheet_rows(colours):
+    """The ten digits side by side, 0 at the left, on a transparent ground."""
+    top, bottom, rim = colours
+    ink = [[False] * (10 * DIGIT_WIDTH) for _ in range(DIGIT_HEIGHT)]
+    for digit, glyph in enumerate(DIGIT_FONT):
+        for gy, line in enumerate(glyph):
+            for gx, mark in enumerate(line):
+                if mark != "#":
+                    continue
+                for y in range(DIGIT_SCALE):
+                    for x in range(DIGIT_SCALE):
+                        ink[DIGIT_MARGIN + gy * DIGIT_SCALE + y][digit * DIGIT_WIDTH + DIGIT_MARGIN +
+                                                                 gx * DIGIT_SCALE + x] = True
+    rows = []
+    for y in range(DIGIT_HEIGHT):
+        # The ink shades from the top colour to the bottom one down the digit.
+        t = (y - DIGIT_MARGIN) / float(FONT_HEIGHT * DIGIT_SCALE - 1)
+        t = min(1.0, max(0.0, t))
+        shade = tuple(int(round(a + (b - a) * t)) for a, b in zip(top, bottom))
+        row = []
+        for x in range(10 * DIGIT_WIDTH):
+            if ink[y][x]:
+                row.append(shade + (255,))
+                continue
+            # The rim: every pixel within the outline's reach of ink (a square reach), inside
+            # the digit's own cell so that no digit bleeds into its neighbour's section.
+            cell = x // DIGIT_WIDTH
+            near = any(
+                ink[yy][xx]
+                for yy in range(max(0, y - DIGIT_OUTLINE), min(DIGIT_HEIGHT, y + DIGIT_OUTLINE + 1))
+                for xx in range(max(cell * DIGIT_WIDTH, x - DIGIT_OUTLINE),
+                                min((cell + 1) * DIGIT_WIDTH, x + DIGIT_OUTLINE + 1)))
+            row.append(rim + (255,) if near else (0, 0, 0, 0))
+        rows.append(row)
+    return rows
+
+
+def write_digit_sheet(folder, name, colours):
+    write_png(os.path.join(folder, name + ".png"), 10 * DIGIT_WIDTH, DIGIT_HEIGHT, digit_sheet_rows(colours))
+    # One section a digit, pivoted at its middle, top up; the first line's is the main one.
+    mid_x, mid_y = DIGIT_WIDTH // 2, DIGIT_HEIGHT // 2
+    lines = [
+        "figure_%d: %d, 0, %d, %d, %d, %d, %d, %d" %
+        (d, d * DIGIT_WIDTH, DIGIT_WIDTH, DIGIT_HEIGHT, mid_x, mid_y, mid_x, mid_y - 1) for d in range(10)
+    ]
+    with open(os.path.join(folder, name + "_sec.txt"), "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines))
+
+
 def main():
     repo = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     parser = argparse.ArgumentParser(description="Writes the sample interface graphics.")
@@ -46,6 +130,8 @@ def main():
     mid_x, mid_y = SHADE_WIDTH // 2, SHADE_HEIGHT // 2
     with open(os.path.join(folder, "shade_sec.txt"), "w", encoding="utf-8", newline="\n") as f:
         f.write("main: 0, 0, %d, %d, %d, %d, %d, %d" % (SHADE_WIDTH, SHADE_HEIGHT, mid_x, mid_y, mid_x, mid_y - 1))
+    write_digit_sheet(folder, "figures", DAMAGE_COLOURS)
+    write_digit_sheet(folder, "figures_heal", HEAL_COLOURS)
     print("generate_sample_graphics: wrote %s" % folder)
 
 
