@@ -234,12 +234,15 @@ class DirectFightScene {
     person_ = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &sys::DirectFight::castBodySize());
     loading_ = zorq_.io->startTask(person_.init(body::PersonRef{"ARIA", "Aria"}, zorq_.bodyLoadContext()));
     castLoading_ = zorq_.io->startTask(sys::DirectFight::loadCast(&zorq_));
+    if (control_ != sys::FightControl::SCRIPTED)
+      brainLoading_ = zorq_.io->startTask(sys::DirectFight::loadRecordedBrain(&zorq_));
   }
 
   // One fight step and its draws.
   void frame() {
     if (!fight_) {
       if (!loading_.done() || loading_.failed() || !castLoading_.done() || castLoading_.failed()) return;
+      if (!brainLoading_.done()) return;
       fight_ = std::make_unique<sys::DirectFight>(mode_, kSeed, zorq_, control_);
     }
     fight_->step();
@@ -285,6 +288,7 @@ class DirectFightScene {
   body::PersonBody person_;
   plat::TaskHandle loading_;
   plat::TaskHandle castLoading_;
+  plat::TaskHandle brainLoading_;
   std::unique_ptr<sys::DirectFight> fight_;
   // The pose each fighter showed last (motion units are the body's, kept for the run).
   std::map<const fight::Owner*, const motion::MotionSnap*> lastSnaps_;

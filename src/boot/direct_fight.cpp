@@ -13,6 +13,7 @@
 #include "body/body_type_library.h"
 #include "boot/zorq_system.h"
 #include "core/diag_log.h"
+#include "media/in_out_manager_fp.h"
 #include "fight/challenge_mode_manager.h"
 #include "fight/fight.h"
 #include "fight/fighter.h"
@@ -352,6 +353,17 @@ plat::Task<> DirectFight::loadCast(ZorqSystem* zorq) {
   }
   // The library registers its rows through the loading throttle after the motions.
   co_await plat::waitUntil([zorq] { return castLoaded(*zorq); });
+}
+
+plat::Task<> DirectFight::loadRecordedBrain(ZorqSystem* zorq) {
+  const std::string text = co_await zorq->io->readDataToString(sys::InOutManagerFP::LoadType::ASSETS,
+                                                                std::string(kRecordedLogAsset));
+  if (text.empty()) {
+    core::log::write(std::string("CPU brain: ") + std::string(kRecordedLogAsset) +
+                     " could not be read; the brain stays untrained");
+    co_return;
+  }
+  zorq->legacyCpuBrainLog.loadText(text);
 }
 
 DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,

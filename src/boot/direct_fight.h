@@ -86,6 +86,12 @@ class DirectFight final : public fight::FightContext,
   // object's file system, and ends once every action is in its library. zorq must outlive it.
   static plat::Task<> loadCast(ZorqSystem* zorq);
   static bool castLoaded(const ZorqSystem& zorq);
+  // The brain the game ships is untrained: its fighters only stand. A fight played in the
+  // window puts the CPU brain on the log recorded from the scripted fight instead
+  // (kRecordedLogAsset): this reads it into the system object's log; an asset that cannot be
+  // read leaves the log as it was and says so in the diagnostic log.
+  static constexpr std::string_view kRecordedLogAsset = "logSave/recorded_log.txt";
+  static plat::Task<> loadRecordedBrain(ZorqSystem* zorq);
   // The body every person of the cast fights in.
   static const body::BodySize& castBodySize();
 

@@ -65,4 +65,15 @@ TEST(CpuBrainRecording, TheShippedRecordedLogLoadsAndHoldsCounts) {
   EXPECT_GT(shipped.nonZero, 0u);
 }
 
+TEST(CpuBrainRecording, AWindowFightsBrainPlaysFromTheRecordedLog) {
+  BootedGame game;
+  ASSERT_TRUE(game.ready);
+  EXPECT_EQ(readLog(game.zorq->legacyCpuBrainLog.saveText()).nonZero, 0u) << "the shipped brain is untrained";
+  const plat::TaskHandle load = game.zorq->io->startTask(sys::DirectFight::loadRecordedBrain(game.zorq));
+  for (int i = 0; i < 600 && !load.done(); ++i) game.engine.tick();
+  ASSERT_TRUE(load.done());
+  EXPECT_FALSE(load.failed());
+  EXPECT_GT(readLog(game.zorq->legacyCpuBrainLog.saveText()).nonZero, 0u);
+}
+
 }  // namespace
