@@ -4,8 +4,10 @@
 // library's registration steps add their actions through actReg. No fight
 // makes field objects of their own yet; the kind and its library are ready
 // for them.
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/exceptions.h"
 #include "platform/component.h"
@@ -23,16 +25,19 @@ namespace fight {
 class WeaponAction {
  public:
   virtual ~WeaponAction() = default;
-  virtual std::string_view key() const = 0;
+  // The weapon action table's key of the action ("STAY", "T_NORMAL").
+  virtual std::string_view keyName() const = 0;
 };
 
 // What the kind needs of its weapon action library (a loader of the actions
-// subsystem): its actions by key, and a place to register them.
+// subsystem): its actions by key, and a place to register them. The library
+// owns what is registered; an action replaced under its key stays alive as
+// long as the library, so whoever still holds it is not left dangling.
 class WeaponActionLibraryIF {
  public:
   virtual ~WeaponActionLibraryIF() = default;
   virtual const WeaponAction* act(std::string_view key) const = 0;
-  virtual void actReg(const WeaponAction& action) = 0;
+  virtual void actReg(std::unique_ptr<WeaponAction> action) = 0;
 };
 
 class FieldObjType {
@@ -44,7 +49,7 @@ class FieldObjType {
   // object's scene object (bound to the system object and to this kind) and
   // keeps it, starts its whole load on the asset IO component and waits for
   // it; then ends. L is a TreeLoader and a WeaponActionLibraryIF with a
-  // public field `fieldObjType`.
+  // public field `ft`.
   template <class L>
   plat::Task<> load(plat::Component* systemHost, plat::Component* assetIo, sys::ZorqSystem* ZORQ) {
     L* library = Tree::TreeLoaderExt::AddWeaponActionLibrary<L>(systemHost, ZORQ, this);
@@ -59,10 +64,10 @@ class FieldObjType {
   }
   // Stores the action in the library under its own key. Registration steps
   // run inside the library's load, so the library always exists by then.
-  void actReg(const WeaponAction& action) const {
+  void actReg(std::unique_ptr<WeaponAction> action) const {
     if (weaponActionLibrary == nullptr)
       throw core::IllegalStateException("a weapon action was registered before its library exists");
-    weaponActionLibrary->actReg(action);
+    weaponActionLibrary->actReg(std::move(action));
   }
 
   WeaponActionLibraryIF* weaponActionLibrary = nullptr;

@@ -95,11 +95,11 @@ struct TreeLoaderExt {
     return lib;
   }
 
-  // The per field-object type weapon action library: L has a public field fieldObjType.
+  // The per field-object type weapon action library: L has a public field ft.
   template <class L, class FieldObjTypeT>
   static L* AddWeaponActionLibrary(plat::Component* host, sys::ZorqSystem* zorq, const FieldObjTypeT* ft) {
     L* lib = AddComponentWithZORQ<L>(host, zorq);
-    lib->fieldObjType = ft;
+    lib->ft = ft;
     return lib;
   }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "fight/action_type.h"
@@ -17,10 +18,9 @@ namespace {
 
 struct Weapon final : fight::WeaponAction {
   explicit Weapon(std::string k) : k(std::move(k)) {}
-  std::string_view key() const override { return k; }
+  std::string_view keyName() const override { return k; }
   std::string k;
 };
-const Weapon kSword("SWORD");
 
 class Host : public plat::Component {};
 
@@ -28,20 +28,25 @@ class WeaponLibrary final : public Tree::TreeLoader<WeaponLibrary>, public fight
  public:
   plat::Task<> load() override {
     co_await plat::nextFrame();
-    fieldObjType->actReg(kSword);
+    auto sword = std::make_unique<Weapon>("SWORD");
+    registered = sword.get();
+    ft->actReg(std::move(sword));
   }
   const Tree::TreeLoaderList* ggetChildren() override { return nullptr; }
   bool iisLoaded() const override { return loaded; }
   void ssetLoaded(bool value) override { loaded = value; }
   const fight::WeaponAction* act(std::string_view key) const override {
     const auto it = rows.find(key);
-    return it == rows.end() ? nullptr : it->second;
+    return it == rows.end() ? nullptr : it->second.get();
   }
-  void actReg(const fight::WeaponAction& action) override { rows[std::string(action.key())] = &action; }
+  void actReg(std::unique_ptr<fight::WeaponAction> action) override {
+    rows[std::string(action->keyName())] = std::move(action);
+  }
 
-  const fight::FieldObjType* fieldObjType = nullptr;
+  const fight::FieldObjType* ft = nullptr;
   bool loaded = false;
-  std::map<std::string, const fight::WeaponAction*, std::less<>> rows;
+  const fight::WeaponAction* registered = nullptr;
+  std::map<std::string, std::unique_ptr<fight::WeaponAction>, std::less<>> rows;
 };
 
 TEST(FieldObjTypeTest, LoadMakesTheLibraryAndItsActionsAreFoundByKey) {
@@ -50,14 +55,16 @@ TEST(FieldObjTypeTest, LoadMakesTheLibraryAndItsActionsAreFoundByKey) {
   Host& io = engine.scene().create("io").addComponent<Host>();
   fight::FieldObjType type;
   EXPECT_EQ(type.act("SWORD"), nullptr);
-  EXPECT_THROW(type.actReg(kSword), core::IllegalStateException);
+  EXPECT_THROW(type.actReg(std::make_unique<Weapon>("SWORD")), core::IllegalStateException);
   plat::TaskHandle loading = system.startTask(type.load<WeaponLibrary>(&system, &io, nullptr));
   for (int i = 0; i < 10 && !loading.done(); ++i) engine.runFrames(1);
   ASSERT_TRUE(loading.done());
   EXPECT_FALSE(loading.cancelled());
   ASSERT_NE(type.weaponActionLibrary, nullptr);
-  EXPECT_TRUE(static_cast<WeaponLibrary*>(type.weaponActionLibrary)->iisLoaded());
-  EXPECT_EQ(type.act("SWORD"), &kSword);
+  auto* library = static_cast<WeaponLibrary*>(type.weaponActionLibrary);
+  EXPECT_TRUE(library->iisLoaded());
+  ASSERT_NE(library->registered, nullptr);
+  EXPECT_EQ(type.act("SWORD"), library->registered);
   EXPECT_EQ(type.act("AXE"), nullptr);
 }
 
