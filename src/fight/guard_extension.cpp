@@ -18,6 +18,7 @@
 #include "fight/owner_hit_lists.h"
 #include "fight/owner_provider.h"
 #include "fight/owner_provider_ext.h"
+#include "fight/particle_sub_owner.h"
 #include "fight/status.h"
 #include "input/key_state_view.h"
 #include "media/kelvane_sound_fp.h"
@@ -208,6 +209,9 @@ void GuardExtension::createDamage() {
     if (motion::EffectFirer* firer = v->actionState->effectFirer())
       firer->appendFires(*hit.effectCreatorPack);
   }
+  // A particle's first settled hit starts its count of frames since it hit.
+  if (const auto* particle = dynamic_cast<const fight::ParticleSubOwner*>(hitSpot->attacker.SubOwner))
+    particle->onHitSettled();
 
   if (damage > 0.0 && hit.healing && host && host->fightStatusPack) {
     const double heal = std::min(damage, hpBefore) * hit.healing->healingRatePercent / 100.0;

@@ -11,7 +11,8 @@
 //             decorators: a guard does not shrink them), then the victim's
 //             damage decorators, HP loss, ranking counter, MP loss (at least
 //             5 a hit), knockback, attacker speed, the hit's effects on the
-//             victim, healing for the attacker's host, the hit sound
+//             victim, the start of a carrying particle's after-hit count,
+//             healing for the attacker's host, the hit sound
 // Every change is queued (the status pack, the knockback list, the move
 // state), never applied in place.
 //

@@ -35,6 +35,7 @@
 #include "fight/speed_after_hit.h"
 #include "fight/trans.h"
 #include "motion/effect_creator.h"
+#include "motion/particle_disabler.h"
 #include "system/tree_runner_with_frame.h"
 
 namespace sys {
@@ -45,7 +46,6 @@ class ActionAlias;
 class Element;
 class Killer;
 class Owner;
-class ParticleDisabler;
 class Switcher;
 }  // namespace fight
 
@@ -238,7 +238,7 @@ class Hit final : public SpotSupplier, public std::enable_shared_from_this<Hit> 
   std::shared_ptr<const HitHealing> healing;        // null: no healing
   std::shared_ptr<const Aura::EffectCreatorPack> effectCreatorPack;
   std::shared_ptr<const Aura::EffectCreatorPackForEffect> effectCreatorPackForEffect;
-  std::shared_ptr<const fight::ParticleDisabler> ParticleDisabler;  // null: ParticleDisabler's EMPTY
+  std::shared_ptr<const Aura::ParticleDisabler> ParticleDisabler;  // null: ParticleDisabler's EMPTY
   const HitTargetType* targetType = &HitTargetType::ENEMY;
   bool afterHitSkillOff = false;
 
@@ -252,8 +252,6 @@ class Hit final : public SpotSupplier, public std::enable_shared_from_this<Hit> 
       if (a) switcher = std::forward<A>(a);
     } else if constexpr (hit_detail::PtrToKind<D, fight::Killer>) {
       if (a) killer = std::forward<A>(a);
-    } else if constexpr (hit_detail::PtrToKind<D, fight::ParticleDisabler>) {
-      if (a) ParticleDisabler = std::forward<A>(a);
     } else {
       static_assert(hit_detail::OfKind<D, fight::Power> || hit_detail::OfKind<D, fight::Away> ||
                         hit_detail::OfKind<D, fight::JointStickAreaCalculator> ||
@@ -261,7 +259,8 @@ class Hit final : public SpotSupplier, public std::enable_shared_from_this<Hit> 
                         hit_detail::OfKind<D, fight::SpeedAfterHit> || hit_detail::OfKind<D, HitFunction> ||
                         hit_detail::OfKind<D, fight::Trans> || hit_detail::OfKind<D, HitHealing> ||
                         hit_detail::OfKind<D, Aura::EffectCreatorPack> ||
-                        hit_detail::OfKind<D, Aura::EffectCreatorPackForEffect>,
+                        hit_detail::OfKind<D, Aura::EffectCreatorPackForEffect> ||
+                        hit_detail::OfKind<D, Aura::ParticleDisabler>,
                     "a hit takes no piece of this kind");
       if (hit_detail::isNull(a)) return;
       if constexpr (hit_detail::OfKind<D, fight::Power>) {
@@ -293,6 +292,8 @@ class Hit final : public SpotSupplier, public std::enable_shared_from_this<Hit> 
       if constexpr (hit_detail::OfKind<D, Aura::EffectCreatorPackForEffect>) {
         effectCreatorPackForEffect = hit_detail::share<Aura::EffectCreatorPackForEffect>(std::forward<A>(a));
       }
+      if constexpr (hit_detail::OfKind<D, Aura::ParticleDisabler>)
+        ParticleDisabler = hit_detail::share<Aura::ParticleDisabler>(std::forward<A>(a));
     }
   }
 };

@@ -9,6 +9,7 @@
 #include "fight/hit_area_source.h"
 #include "fight/owner.h"
 #include "fight/owner_hit_lists.h"
+#include "fight/particle_sub_owner.h"
 #include "fight/status.h"
 #include "fight/sub_owner.h"
 #include "fight/trans_state.h"
@@ -189,6 +190,15 @@ void HitSpot::landOn(Owner* victim, const Dim3& hitCenter) {
     if (hit->transAfterHit) {
       if (fight::TransState* trans = state->transState()) trans->merge(*hit->transAfterHit);
     }
+  }
+  // A particle's hit also fires the hit's particle effects from that particle and adds its
+  // conditions for switching the effect's particles off.
+  if (const auto* particle = dynamic_cast<const fight::ParticleSubOwner*>(attacker.SubOwner)) {
+    // The carrier is the particle's own; the attacker only names it read-only.
+    const_cast<fight::ParticleSubOwner*>(particle)->onSpotLanded(
+        hit->effectCreatorPackForEffect ? *hit->effectCreatorPackForEffect
+                                        : Aura::EffectCreatorPackForEffect::EMPTY(),
+        hit->ParticleDisabler ? *hit->ParticleDisabler : Aura::ParticleDisabler::EMPTY());
   }
 }
 

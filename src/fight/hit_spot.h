@@ -12,6 +12,11 @@
 // body, 2 after meeting one of the owner's spots. A spot lands on an owner at
 // most once, however many of that owner's spots it meets.
 //
+// A landing starts the victim's settlement and gives the attacker the hit's
+// speed, after-hit window, killer, switcher and transitions; a spot carried
+// by a particle also fires the hit's particle effects from that particle and
+// adds the hit's particle disabler to the particle's effect.
+//
 // A clash: the higher priority wins (equal is no win). The winner kills the
 // loser, cancels the loser's settlements on the winner's owner that have not
 // run yet, and lands on the loser's owner unless it already had. The loser

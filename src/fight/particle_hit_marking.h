@@ -17,7 +17,8 @@ class ParticleHitMarking {
   virtual ~ParticleHitMarking() = default;
   // The sub-owner's markinger state: each frame it judges every supplier against the
   // sub-owner's particle and, when a supplier's spot condition holds, adds a new hit spot to
-  // the sub-owner's hitSpots. A spot that lands calls ParticleSubOwner::onSpotLanded.
+  // the sub-owner's hitSpots. They are ordinary hit spots: their
+  // landings and settlements reach the sub-owner (onSpotLanded, onHitSettled).
   virtual std::unique_ptr<Tree::TreeRunner> markingerState(
       ParticleSubOwner& subOwner, const std::vector<const Aura::SpotSupplierWithEffectJudge*>& spots) = 0;
 };

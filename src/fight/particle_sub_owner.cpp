@@ -48,7 +48,6 @@ void ParticleSubOwner::onSpotLanded(const Aura::EffectCreatorPackForEffect& pack
                                     const Aura::ParticleDisabler& disabler) {
   effectManager.appendFires(*particleState, pack);
   particleState->effectState->particleDisablerState.merge(disabler);
-  particleState->startAfterHitFrame();
 }
 
 std::optional<render::CommonRenderer::F> ParticleSubOwner::fromInfo() const {

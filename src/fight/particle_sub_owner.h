@@ -70,9 +70,12 @@ class ParticleSubOwner final : public SubOwner {
   bool particleReset() const { return true; }
 
   // A hit spot of this sub-owner landed: the hit's particle-fired creators become firings
-  // here, its disabler's conditions join the effect's, and the particle's count of frames
-  // since its first landed hit starts (if it has not).
+  // here and its disabler's conditions join the effect's.
   void onSpotLanded(const Aura::EffectCreatorPackForEffect& pack, const Aura::ParticleDisabler& disabler);
+  // A hit of this sub-owner was settled on its victim: the particle's count of frames since
+  // its first hit starts (if it has not). A settlement cancelled by a lost clash never
+  // gets here, so such a landing alone does not start it.
+  void onHitSettled() const { particleState->startAfterHitFrame(); }
 
   Tree::TreeRunner* moverState() override { return &particleState->moverState; }
   arithmetic::Dim3 ggetLandFixedCoord() const override { return particleState->moverState.mergedCoord; }

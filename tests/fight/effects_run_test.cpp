@@ -17,6 +17,11 @@
 #include "fight/effect_hit_spot.h"
 #include "fight/effect_manager_for_owner.h"
 #include "fight/effects_table.h"
+#include "fight/guard_extension.h"
+#include "fight/hit.h"
+#include "fight/hit_spot.h"
+#include "fight/joint_stick_area_calculator.h"
+#include "fight/owner_hit_lists.h"
 #include "fight/particle_sub_owner.h"
 #include "fight/world_effects.h"
 #include "motion/aura_context.h"
@@ -247,6 +252,7 @@ TEST_F(EffectFight, ALandedSpotAddsItsFiringsAndDisablerAndStartsTheAfterHitCoun
                                             EffectCreator::eatForParticle("TAIL", "WAIT", false, 1, &ctx));
   subOwner->onSpotLanded(landPack, Aura::ParticleDisabler::particleDisabler(
                                        {[](const ParticleState& p) { return p.afterHitFrame > 1; }}));
+  subOwner->onHitSettled();
   EXPECT_EQ(subOwner->effectManager.effectCreatorFires.list().size(), 1u) << "only the pair for HIT";
   std::vector<int> after;
   for (int f = 0; f < 3; ++f) {
@@ -256,6 +262,88 @@ TEST_F(EffectFight, ALandedSpotAddsItsFiringsAndDisablerAndStartsTheAfterHitCoun
   EXPECT_EQ(after, (std::vector<int>{1, 2, 3}));
   EXPECT_TRUE(hit.isEnded()) << "the merged condition held once the count passed 1";
   EXPECT_FALSE(es->particleStates.list()[1]->isEnded());
+}
+
+// ---------------------------------------------------------------------------- particles' hits
+// A shot whose HIT particle carries a live hit spot (made here directly, as the hit rules
+// would) onto an enemy; the hit fires a WAIT from HIT and from TAIL particles, and switches
+// particles off once they have hit.
+struct ParticleHits : EffectFight {
+  TestOwner& foe = rig.add(rig.screen.enemy);
+  std::shared_ptr<EffectState> es;
+  ParticleSubOwner* subOwner = nullptr;
+  std::shared_ptr<Hits::Hit> hit;
+
+  void SetUp() override {
+    define("SHOT", "=== p|HIT|$a*50\n=== p|TAIL|$a*50");
+    define("WAIT", "=== s|wait|100");
+    place();
+    foe.at(3100, 1000, 0);
+    fire(creator("SHOT"));
+    rig.step(2);
+    es = running().at(0);
+    subOwner = static_cast<ParticleSubOwner*>(es->particleSubOwners.list().at(0).get());
+    hit = Hits::Hit::hit(
+        Power::pow(10, 0, 0), JointStickAreaCalculator::areaJ(HitAreaSize::L_800, nullptr),
+        Aura::EffectCreatorPackForEffect::ecs(EffectCreator::eatForParticle("HIT", "WAIT", false, 1, &ctx),
+                                              EffectCreator::eatForParticle("TAIL", "WAIT", false, 1, &ctx)),
+        Aura::ParticleDisabler::particleDisabler(
+            {[](const ParticleState& p) { return p.afterHitFrame >= 0; }}));
+  }
+  ParticleState& particle() { return *subOwner->particleState; }
+  std::size_t fires() const { return subOwner->effectManager.effectCreatorFires.list().size(); }
+  std::size_t disablers() const { return es->particleDisablerState.disableWhens.size(); }
+  // A spot of the hit lands on the foe; its settlement is returned, not yet run.
+  Hits::GuardExtension& land(const Attacker& by) {
+    auto spot = std::make_shared<Hits::HitSpot>(hit, by, nullptr, false, nullptr, 1, nullptr);
+    spot->hitAct(&foe, foe.ggetLandFixedCoord());
+    return *foe.hitLists().guardExtensions.list().back();
+  }
+  Hits::GuardExtension& landFromParticle() { return land(Attacker(&player, subOwner)); }
+};
+
+TEST_F(ParticleHits, ALandingFromAParticleFiresItsEffectsThereAndAddsItsDisabler) {
+  const std::size_t firesBefore = fires();
+  const std::size_t disablersBefore = disablers();
+  landFromParticle();
+  EXPECT_EQ(fires(), firesBefore + 1) << "only the pair for HIT accepts the particle";
+  EXPECT_EQ(disablers(), disablersBefore + 1);
+  EXPECT_EQ(particle().afterHitFrame, -1) << "the count starts with the settlement, not the landing";
+  EXPECT_EQ(foe.hitLists().guardExtensions.list().size(), 1u);
+}
+
+TEST_F(ParticleHits, ALandingFromTheOwnerItselfLeavesTheParticlesAlone) {
+  const std::size_t firesBefore = fires();
+  const std::size_t disablersBefore = disablers();
+  land(player.ggetAsAttacker()).createDamage();
+  EXPECT_EQ(fires(), firesBefore);
+  EXPECT_EQ(disablers(), disablersBefore);
+  EXPECT_EQ(particle().afterHitFrame, -1);
+}
+
+TEST_F(ParticleHits, TheFirstSettledHitStartsTheCountAndALaterOneLeavesItRunning) {
+  Hits::GuardExtension& first = landFromParticle();
+  Hits::GuardExtension& second = landFromParticle();
+  first.createDamage();
+  EXPECT_EQ(particle().afterHitFrame, 0);
+  particle().afterHitFrame = 3;  // frames went by
+  second.createDamage();
+  EXPECT_EQ(particle().afterHitFrame, 3);
+}
+
+TEST_F(ParticleHits, ACancelledSettlementDoesNotStartTheCount) {
+  Hits::GuardExtension& settlement = landFromParticle();
+  settlement.killed = true;
+  settlement.createDamage();
+  EXPECT_EQ(particle().afterHitFrame, -1);
+}
+
+TEST_F(ParticleHits, ThroughTheFightTheSettledHitEndsTheParticleByTheAddedDisabler) {
+  landFromParticle();
+  rig.step(2);
+  EXPECT_GE(particle().afterHitFrame, 0);
+  EXPECT_TRUE(particle().isEnded());
+  EXPECT_FALSE(es->particleStates.list()[1]->isEnded()) << "TAIL never hit";
 }
 
 // ---------------------------------------------------------------------------- named effects
