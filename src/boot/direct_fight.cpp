@@ -410,8 +410,9 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
     zakos.add(&person("MINOR_" + std::to_string(i), true));
   }
   facilitator_ = manager_[manager_.registAndGetId(this)];
-  // Hits make live spots from the first step on.
+  // Hits make live spots from the first step on, and effects' particles carry theirs.
   facilitator_->fight->hitServices = &hitServices_;
+  facilitator_->fight->particleHitMarking = &particleMarking_;
 }
 
 DirectFight::~DirectFight() = default;

@@ -47,6 +47,7 @@
 #include "fight/fight_context.h"
 #include "fight/fight_mode.h"
 #include "fight/fight_mode_services.h"
+#include "fight/hits_particle_marking.h"
 #include "fight/hit_spot.h"
 #include "fight/team.h"
 #include "input/cpu_brain_fight.h"
@@ -161,6 +162,7 @@ class DirectFight final : public fight::FightContext,
   FightControl control_;
   plat::Random random_;
   Hits::HitSpotServices hitServices_;
+  fight::HitsParticleMarking particleMarking_;
   // The recording: its log, the controller services that hand it to the recorder, the recorder.
   bool recordCpuBrain_ = false;
   input::LegacyLog recordedLog_;

@@ -5,7 +5,9 @@
 
 #include "fight/after_hit_extention.h"
 #include "fight/element.h"
+#include "fight/effect_hit_spot.h"
 #include "fight/hit.h"
+#include "fight/hits_particle_marking.h"
 #include "fight/other_state.h"
 #include "fight/speed_after_hit.h"
 #include "hit_fixture.h"
@@ -49,6 +51,37 @@ TEST(HitTest, AHitOfNoPiecesTakesEveryKindsSharedEmpty) {
     dead.push_back(a->function->deadPredicate(owner, spot));
   }
   EXPECT_EQ(dead, (std::vector<bool>{false, false, true}));
+}
+
+TEST(HitTest, AnEffectsParticleSpotBecomesOneSharedHitOfItsPiecesThatDiesAfterItsDeadFrame) {
+  const auto hitParticles = [](const Aura::ParticleStateIF&) { return true; };
+  EffectHitSpot spot(hitParticles, nullptr, fight::Power::pow(3, 4, 5), "BLOW_OFF",
+                     SpeedWithBase::speed(SpeedBase::zzz(), 2, 0, 1), 4);
+  Aura::EffectCreatorPackForEffect landPack;
+  spot.onLand(Aura::ParticleDisabler::particleDisabler({}), landPack);
+  HitsParticleMarking marking;
+  const auto hit = marking.hitOf(spot);
+  EXPECT_EQ(marking.hitOf(spot), hit) << "one hit per table spot, shared by every particle";
+  EXPECT_EQ(hit->power.powerUnits(&Status::PP)->value, 3);
+  EXPECT_EQ(hit->power.powerUnits(&Status::EP)->value, 5);
+  ASSERT_NE(hit->away, nullptr);
+  EXPECT_EQ(hit->away->level, &AwayLevel::BLOW_OFF);
+  EXPECT_NE(std::dynamic_pointer_cast<const ParticleStickArea>(hit->area), nullptr);
+  EXPECT_NE(hit->effectCreatorPackForEffect, nullptr);
+  EXPECT_NE(hit->ParticleDisabler, nullptr);
+  HitRig rig;
+  Bod& owner = rig.add(rig.screen.player, "owner");
+  SpotFrames live;
+  std::vector<bool> dead;
+  for (int f = 3; f < 7; ++f) {
+    live.frame = f;
+    dead.push_back(hit->function->deadPredicate(owner, live));
+  }
+  EXPECT_EQ(dead, (std::vector<bool>{false, false, true, true}));
+
+  EffectHitSpot wrong(hitParticles, nullptr, fight::Power::pow(1, 1, 1), "NO_SUCH_LEVEL",
+                      SpeedWithBase::speed(SpeedBase::zzz(), 1, 0, 1), 1);
+  EXPECT_THROW(marking.hitOf(wrong), core::IllegalStateException);
 }
 
 TEST(HitTest, PiecesAreSortedByKindAndTheLaterOfAKindWins) {
