@@ -14,6 +14,7 @@
 #include "actions/fighter_action.h"
 #include "actions/fighter_action_alias.h"
 #include "actions/fighter_action_rows.h"
+#include "labelled_owner.h"
 #include "motion/aura_context.h"
 
 namespace {
@@ -31,37 +32,6 @@ struct Key final : actions::ActionLibraryKey {
 const Key kStand;
 const actions::ActionR standing(&kStand);
 
-// A fighter whose motion has just raised `label` and whose motion's hit sound is `sound`.
-class Striker final : public fight::testing::InertOwner {
- public:
-  Striker(fight::Fight* fight, const actions::ActionMap* plane)
-      : InertOwner(fight, "striker", nullptr), plane_(plane) {
-    buildOwner(&FA::INITIAL);
-  }
-  std::unique_ptr<fight::SpaceState> initialSpaceState() override {
-    return std::make_unique<fight::SpaceState>(this);
-  }
-  std::unique_ptr<fight::OwnerInfo> createOwnerInfo(fight::OwnerProvider*) override {
-    return std::make_unique<fighttest::TestInfo>(this, plane_, nullptr);
-  }
-  void actReset(Owner& owner, const fight::ActionAlias*, const fight::ActionWithAas&) override {
-    if (!actionState) actionState = std::make_unique<fighttest::ActionStateProbe>(&owner);
-  }
-  using Owner::actReset;
-  double changedValueOf(fight::OwnerStatus) const override { return 1000; }
-  double defaultValueOf(fight::OwnerStatus) const override { return 1000; }
-  std::optional<double> commandChargeOf(const fight::ActionAlias*) const override { return std::nullopt; }
-  bool hitLabelChangedAndMatch(std::string_view l) const override { return l == label; }
-  const sys::KelvaneSoundFP* hitSe() const override { return sound; }
-  void atActionFrame(std::int32_t f) { actionState->frame = f; }
-
-  std::string label;
-  const sys::KelvaneSoundFP* sound = nullptr;
-
- private:
-  const actions::ActionMap* plane_;
-};
-
 // Stand-ins for loaded sounds: only their identity matters here.
 const sys::KelvaneSoundFP* token(const int& t) {
   return reinterpret_cast<const sys::KelvaneSoundFP*>(&t);
@@ -70,11 +40,11 @@ const sys::KelvaneSoundFP* token(const int& t) {
 struct MarkerRig {
   MarkerRig() {
     plane.registAction(&FA::INITIAL, &standing, nullptr, 0);
-    striker.emplace(rig.fight, &plane);
+    striker.emplace(rig.fight, "striker", &plane, &FA::INITIAL);
   }
   fighttest::FightRig rig;
   actions::ActionMap plane;
-  std::optional<Striker> striker;
+  std::optional<actiontest::LabelledOwner> striker;
 };
 
 TEST(RowMarkers, EveryRowsSpotsBecomeItsMarkerOnePairPerSpotInOrder) {
@@ -103,7 +73,7 @@ TEST(RowMarkers, EveryRowsSpotsBecomeItsMarkerOnePairPerSpotInOrder) {
 
 TEST(RowMarkers, LabelledPairsFollowTheirLabelJudgedOnesTheirFrames) {
   MarkerRig r;
-  Striker& o = *r.striker;
+  actiontest::LabelledOwner& o = *r.striker;
   const JudgeObject on{&o, nullptr};
   const auto& rows = FighterActionRows::current();
   // CLAW lists its "HIT2" spot before its "HIT" spot; each answers its own label.
@@ -144,7 +114,7 @@ TEST(RowMarkers, OwnHitSoundsAreFoundByNameWhenTheSpotIsMadeTheOthersPlayTheAtta
   EXPECT_TRUE(asked.empty());
 
   MarkerRig r;
-  Striker& o = *r.striker;
+  actiontest::LabelledOwner& o = *r.striker;
   const int motionSound = 0, spinSound = 0, drainSound = 0;
   o.sound = token(motionSound);
   const JudgeObject on{&o, nullptr};

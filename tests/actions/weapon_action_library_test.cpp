@@ -18,6 +18,7 @@
 #include "fight/power.h"
 #include "fight/speed_after_hit.h"
 #include "fight/status.h"
+#include "labelled_owner.h"
 #include "platform/task_handle.h"
 
 namespace {
@@ -28,35 +29,6 @@ using OwnerState::JudgeObject;
 using K = actions::WeaponActionLibraryKey;
 
 class Host : public plat::Component {};
-
-// A field object whose holder has just raised `label`, at a chosen action frame.
-class Holder final : public fight::testing::InertOwner {
- public:
-  Holder(fight::Fight* fight, const fighttest::Map* plane)
-      : InertOwner(fight, "weapon", nullptr), plane_(plane) {
-    buildOwner(&fighttest::INITIAL);
-  }
-  std::unique_ptr<fight::SpaceState> initialSpaceState() override {
-    return std::make_unique<fight::SpaceState>(this);
-  }
-  std::unique_ptr<fight::OwnerInfo> createOwnerInfo(fight::OwnerProvider*) override {
-    return std::make_unique<fighttest::TestInfo>(this, plane_, nullptr);
-  }
-  void actReset(Owner& owner, const fight::ActionAlias*, const fight::ActionWithAas&) override {
-    if (!actionState) actionState = std::make_unique<fighttest::ActionStateProbe>(&owner);
-  }
-  using Owner::actReset;
-  double changedValueOf(fight::OwnerStatus) const override { return 1000; }
-  double defaultValueOf(fight::OwnerStatus) const override { return 1000; }
-  std::optional<double> commandChargeOf(const fight::ActionAlias*) const override { return std::nullopt; }
-  bool hitLabelChangedAndMatch(std::string_view l) const override { return l == label; }
-  void atActionFrame(std::int32_t f) { actionState->frame = f; }
-
-  std::string label;
-
- private:
-  const fighttest::Map* plane_;
-};
 
 // A live spot as a hit function sees it: its frame.
 struct SpotAt final : Tree::TreeRunnerWithFrame {
@@ -73,7 +45,7 @@ struct WeaponRig {
     io = &rig.engine.scene().create("io").addComponent<Host>();
     loading = system->startTask(type.load<WeaponActionLibrary>(system, io, nullptr));
     for (int i = 0; i < 10 && !loading.done(); ++i) rig.engine.runFrames(1);
-    holder.emplace(rig.fight, &rig.standOnly);
+    holder.emplace(rig.fight, "weapon", &rig.standOnly, &fighttest::INITIAL);
   }
   WeaponActionLibrary& library() { return *static_cast<WeaponActionLibrary*>(type.weaponActionLibrary); }
   const WeaponAction& row(const K& key) {
@@ -97,7 +69,7 @@ struct WeaponRig {
   Host* io = nullptr;
   fight::FieldObjType type;
   plat::TaskHandle loading;
-  std::optional<Holder> holder;
+  std::optional<actiontest::LabelledOwner> holder;
 };
 
 TEST(WeaponActionLibraryKey, TwoKeysNamedByThemselves) {
