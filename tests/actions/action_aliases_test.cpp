@@ -10,6 +10,7 @@
 #include "../fight/fight_fixture.h"
 #include "actions/action_aliases.h"
 #include "actions/alias_common_func.h"
+#include "trans_controls.h"
 
 namespace {
 
@@ -23,16 +24,8 @@ using fight::Trans;
 using input::ControlCommand;
 using input::PressPushType;
 
-using Control = std::tuple<std::string, std::string, std::string, int>;  // press, command, next, priority
-
-std::vector<Control> controlsOf(const Trans& t) {
-  std::vector<Control> out;
-  for (const PressPushType* press : PressPushType::values())
-    for (const ControlCommand* c : t.controls.commandsOf(*press))
-      for (const Trans::Control* e : t.controls.list(*press, *c))
-        out.emplace_back(std::string(press->name()), std::string(c->name()), e->next, e->priority);
-  return out;
-}
+using actiontest::Control;
+using actiontest::controlsOf;
 
 std::vector<std::string> stateNamesOf(const Trans& t) {
   std::vector<std::string> out;

@@ -12,6 +12,7 @@
 #include "actions/fighter_action_alias.h"
 #include "fight/finish_skill_spot_view.h"
 #include "fight/trans.h"
+#include "trans_controls.h"
 
 namespace {
 
@@ -22,16 +23,8 @@ using fight::Trans;
 using input::ControlCommand;
 using input::PressPushType;
 
-using Control = std::tuple<std::string, std::string, std::string, int>;  // press, command, next, priority
-
-std::vector<Control> controlsOf(const Trans& t) {
-  std::vector<Control> out;
-  for (const PressPushType* press : PressPushType::values())
-    for (const ControlCommand* c : t.controls.commandsOf(*press))
-      for (const Trans::Control* e : t.controls.list(*press, *c))
-        out.emplace_back(std::string(press->name()), std::string(c->name()), e->next, e->priority);
-  return out;
-}
+using actiontest::Control;
+using actiontest::controlsOf;
 bool has(const std::vector<Control>& all, const Control& c) {
   for (const Control& x : all)
     if (x == c) return true;
