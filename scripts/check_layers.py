@@ -7,6 +7,10 @@ listed before it. Files under tests/ and bench/ sit above everything. An include
 `#include "folder/..."` whose path starts with a listed folder; others (system headers, includes
 relative to the file) are not about layers.
 
+A row whose contents start with "hub:" is a hub of its parent folder: the fight's owner and its
+loop are what every rule of the fight is written against, so a source file (not a header) of a
+sibling sub-folder below it may include it. Headers stay strictly layered, hubs or not.
+
 Usage: check_layers.py [--root DIR]   (DIR holds README.md and src/; default: the repository)
 Exit status 0 when every include points down or sideways, 1 with one line per upward include.
 """
@@ -20,14 +24,29 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".cc")
 
 
-def read_order(readme):
-    order = []
+HUB = re.compile(r"^\|\s*`src/[^`]+`\s*\|\s*hub:")
+SOURCE_ONLY = (".cpp", ".cc")
+
+
+def read_rows(readme):
+    """The listed folders, lowest first, and the set of those marked as hubs."""
+    order, hubs = [], set()
     with open(readme, encoding="utf-8") as f:
         for line in f:
             m = ROW.match(line)
             if m and m.group(1) not in order:
                 order.append(m.group(1))
-    return order
+                if HUB.match(line):
+                    hubs.add(m.group(1))
+    return order, hubs
+
+
+def read_order(readme):
+    return read_rows(readme)[0]
+
+
+def parent(folder):
+    return folder.rsplit("/", 1)[0] if "/" in folder else ""
 
 
 def folder_of(rel_path, order):
@@ -42,7 +61,7 @@ def folder_of(rel_path, order):
 
 def check(root):
     readme = os.path.join(root, "README.md")
-    order = read_order(readme)
+    order, hubs = read_rows(readme)
     if not order:
         return [f"{readme}: no `src/...` rows in the folder table"]
     rank = {folder: i for i, folder in enumerate(order)}
@@ -67,6 +86,9 @@ def check(root):
                         continue
                     target = folder_of(m.group(1), order)
                     if target is not None and rank[target] > rank[own]:
+                        if (target in hubs and name.endswith(SOURCE_ONLY) and parent(target)
+                                and parent(target) == parent(own)):
+                            continue
                         problems.append(f"{shown}:{number}: {own}/ includes {m.group(1)} of {target}/, "
                                         f"which is above it")
     return problems

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The layer check itself: it accepts a tree whose includes point down or sideways and rejects,
 naming file, line and both folders, each include that points up (nested folders included) and
-each source folder the README's table does not list."""
+each source folder the README's table does not list. A hub sub-folder may be included by the
+source files of its siblings below it, never by their headers nor by another folder's files."""
 import os
 import subprocess
 import sys
@@ -24,7 +25,9 @@ class CheckLayers(unittest.TestCase):
         sys.path.insert(0, os.path.dirname(SCRIPT))
         import check_layers
         order = check_layers.read_order(os.path.join(FIXTURES, "clean", "README.md"))
-        self.assertEqual(order, ["low", "ui/framework", "ui/fight", "high"])
+        self.assertEqual(order, ["low", "ui/framework", "ui/fight", "game", "game/rules", "game/hub", "game/top",
+                                 "high"])
+        self.assertEqual(check_layers.read_rows(os.path.join(FIXTURES, "clean", "README.md"))[1], {"game/hub"})
 
     def test_accepts_includes_down_and_sideways(self):
         code, lines = run("clean")
@@ -35,11 +38,14 @@ class CheckLayers(unittest.TestCase):
         code, lines = run("upward")
         self.assertEqual(code, 1, lines)
         self.assertEqual(lines, [
+            "src/game/rules/peer.h:2: game/rules/ includes game/hub/owner.h of game/hub/, which is above it",
+            "src/game/rules/rule.cpp:3: game/rules/ includes game/top/top.h of game/top/, which is above it",
+            "src/low/low.cpp:2: low/ includes game/hub/owner.h of game/hub/, which is above it",
             "src/low/low.h:3: low/ includes high/high.h of high/, which is above it",
             "src/stray/stray.h: folder not in the README's folder table",
             "src/ui/framework/page.h:3: ui/framework/ includes ui/fight/fight_screen.h of ui/fight/, "
             "which is above it",
-            "3 problem(s) with the folder order",
+            "6 problem(s) with the folder order",
         ])
 
 

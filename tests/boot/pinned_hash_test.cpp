@@ -1,0 +1,69 @@
+// The scripted fights pinned to exact results. Each fight below runs from a fixed seed and key
+// script, and the fold of its frame hashes over the whole run is written here. A change that
+// moves one of them changes how the fight plays: such a change says so in its commit message,
+// with why, and writes the new value here. The values are the same in the Debug, Release and
+// sanitizer builds (no fused multiply-adds, no fast maths).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "booted_game.h"
+#include "six_a_side.h"
+
+namespace {
+
+using boottest::BootedGame;
+using fight::FightMode;
+
+// Folds each frame's hash into one value, order included.
+struct HashFold {
+  std::uint64_t value = 1469598103934665603ull;
+  void add(std::uint64_t h) {
+    value ^= h;
+    value *= 1099511628211ull;
+  }
+};
+
+std::uint64_t scriptedFight(BootedGame& game, const FightMode& mode) {
+  auto df = game.fight(mode, 2024);
+  HashFold fold;
+  for (int i = 0; i < 3000; ++i) {
+    df->step();
+    fold.add(df->frameHash());
+  }
+  return fold.value;
+}
+
+TEST(PinnedHash, EachModesScriptedFightPlaysExactlyAsPinned) {
+  BootedGame game;
+  ASSERT_TRUE(game.ready);
+  const struct {
+    const FightMode* mode;
+    std::uint64_t expected;
+  } cases[] = {
+      {&FightMode::QUEST, 0x427f8e3a524f286bull},
+      {&FightMode::FREE_BATTLE, 0xa2aa7596aaa6f193ull},
+      {&FightMode::CHALLENGE_MODE, 0x4c5cbe7d08b3fcc5ull},
+      {&FightMode::TUTORIAL_DEMO, 0x8f3a260aaca94fbbull},
+  };
+  for (const auto& c : cases) {
+    const std::uint64_t got = scriptedFight(game, *c.mode);
+    EXPECT_EQ(got, c.expected) << c.mode->name() << ": 0x" << std::hex << got;
+  }
+}
+
+TEST(PinnedHash, TheSixASideCpuFightPlaysExactlyAsPinned) {
+  BootedGame game;
+  ASSERT_TRUE(game.ready);
+  ASSERT_TRUE(boottest::trainCpuBrain(game));
+  auto cpu = boottest::sixASide(game, 29);
+  HashFold fold;
+  for (int i = 0; i < 1500 && !cpu->ended(); ++i) {
+    if (i == 60) boottest::faceToFace(*cpu);
+    cpu->step();
+    fold.add(cpu->frameHash());
+  }
+  EXPECT_EQ(fold.value, 0x950056375ef4c456ull) << "0x" << std::hex << fold.value;
+}
+
+}  // namespace
