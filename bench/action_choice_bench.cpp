@@ -12,10 +12,10 @@
 #include <optional>
 #include <vector>
 
-#include "actions/action_aliases.h"
-#include "actions/action_map.h"
-#include "actions/action_r.h"
-#include "actions/fighter_action_alias.h"
+#include "actions/aliases/action_aliases.h"
+#include "actions/state/action_map.h"
+#include "actions/pieces/action_r.h"
+#include "actions/aliases/fighter_action_alias.h"
 #include "alloc_counter.h"
 #include "tests/fight/fight_fixture.h"
 

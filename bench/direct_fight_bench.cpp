@@ -12,8 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
-#include "fight/fight.h"
-#include "fight/fight_mode.h"
+#include "fight/loop/fight.h"
+#include "fight/loop/fight_mode.h"
 #include "tests/boot/booted_game.h"
 
 namespace {

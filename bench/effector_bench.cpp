@@ -14,7 +14,7 @@
 
 #include "alloc_counter.h"
 #include "core/coord_provider.h"
-#include "fight/pop_figure.h"
+#include "fight/gauges/pop_figure.h"
 #include "media/graphic.h"
 #include "platform/headless/recording_renderers.h"
 #include "render/common_renderer.h"

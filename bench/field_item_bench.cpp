@@ -10,7 +10,7 @@
 #include "alloc_counter.h"
 #include "tests/fight/hit_fixture.h"
 
-#include "actions/dropper_state.h"
+#include "actions/pieces/dropper_state.h"
 #include "tests/fight/field_item_fixture.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "alloc_counter.h"
-#include "fight/hit_area_source.h"
-#include "fight/owner_aim.h"
-#include "fight/owner_aim_state.h"
-#include "fight/particle_stick_area.h"
+#include "fight/hits/hit_area_source.h"
+#include "fight/aim/owner_aim.h"
+#include "fight/aim/owner_aim_state.h"
+#include "fight/hits/particle_stick_area.h"
 #include "render/effector_param.h"
 #include "system/frame_proceeder.h"
 

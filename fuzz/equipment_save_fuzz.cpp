@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "actions/badge_box.h"
-#include "actions/badge_library.h"
-#include "actions/saved_libraries.h"
-#include "actions/skill.h"
-#include "actions/skill_library.h"
-#include "actions/ups_skill_box.h"
+#include "actions/skills/badge_box.h"
+#include "actions/skills/badge_library.h"
+#include "actions/skills/saved_libraries.h"
+#include "actions/skills/skill.h"
+#include "actions/skills/skill_library.h"
+#include "actions/skills/ups_skill_box.h"
 #include "core/savable_map.h"
 #include "core/save_form.h"
 #include "fuzz_support.h"

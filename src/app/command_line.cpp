@@ -4,7 +4,7 @@
 #include <limits>
 #include <system_error>
 
-#include "fight/fight_mode.h"
+#include "fight/loop/fight_mode.h"
 
 namespace app {
 

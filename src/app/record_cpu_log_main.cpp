@@ -21,7 +21,7 @@
 
 #include "boot/direct_fight.h"
 #include "boot/zorq_system.h"
-#include "fight/fight_mode.h"
+#include "fight/loop/fight_mode.h"
 #include "media/in_out_manager_fp.h"
 #include "platform/asset_bundle.h"
 #include "platform/folder_asset_store.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "actions/action_aliases.h"
+#include "actions/aliases/action_aliases.h"
 #include "media/in_out_manager_fp.h"
 #include "platform/asset_store.h"
 #include "platform/log.h"

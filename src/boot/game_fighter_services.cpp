@@ -1,9 +1,9 @@
 #include "boot/game_fighter_services.h"
 
-#include "actions/action_map.h"
-#include "actions/alias_map.h"
-#include "actions/fighter_action_library.h"
-#include "actions/fighter_action_state.h"
+#include "actions/state/action_map.h"
+#include "actions/aliases/alias_map.h"
+#include "actions/rows/fighter_action_library.h"
+#include "actions/state/fighter_action_state.h"
 #include "body/body_type.h"
 
 namespace sys {

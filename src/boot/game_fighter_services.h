@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "fight/fighter_services.h"
+#include "fight/seams/fighter_services.h"
 
 namespace actions {
 class AliasMap;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "boot/zorq_system.h"
-#include "fight/facilitator.h"
+#include "fight/loop/facilitator.h"
 #include "platform/scene_object.h"
 #include "platform/waits.h"
 #include "system/tree_runner.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "fight/fight.h"
-#include "fight/owner.h"
-#include "fight/team.h"
+#include "fight/loop/fight.h"
+#include "fight/owner/owner.h"
+#include "fight/loop/team.h"
 
 namespace sys {
 

@@ -23,13 +23,13 @@
 #include <string>
 #include <vector>
 
-#include "actions/alias_map.h"
+#include "actions/aliases/alias_map.h"
 #include "boot/boot_stand_ins.h"
 #include "boot/game_fighter_services.h"
 #include "core/map.h"
 #include "core/per_boot.h"
-#include "fight/facilitator_manager.h"
-#include "fight/services_event_controllers.h"
+#include "fight/loop/facilitator_manager.h"
+#include "fight/owner/services_event_controllers.h"
 #include "input/cpu_brain_controller_supplier.h"
 #include "input/cpu_brain_fight.h"
 #include "input/destination_controller.h"

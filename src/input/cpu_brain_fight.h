@@ -1,7 +1,7 @@
 #pragma once
 // CpuBrainFight: what the CPU brain, its recorder and the scripted walk and turn controllers
 // read of a fight, and the one thing they tell it (a walk has arrived). The fight lives above
-// the input subsystem and implements this over its owners (fight/owner_brain_fight.h); tests
+// the input subsystem and implements this over its owners (fight/owner/owner_brain_fight.h); tests
 // implement it over a few plain records.
 //
 // Every owner is addressed by its KeyOwner, which every fighter is. All reads are of the state

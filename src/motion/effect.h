@@ -130,7 +130,7 @@ struct Effects {
     std::function<bool()> isEmpty;
     std::function<void(const std::string& key, std::unique_ptr<Effect> effect, const std::string& path)>
         store;
-    // Run once after the last file: the named-effect table (fight/effects_table.h).
+    // Run once after the last file: the named-effect table (fight/effects/effects_table.h).
     std::function<void()> argSet = {};
   };
   // Every ".txt" directly in PATH, one after another, keyed by file name, then the catalogue's

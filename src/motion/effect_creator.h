@@ -188,7 +188,7 @@ class EffectCreatorPackForEffect {
 // A firing: a runner node that watches its holder every frame and, in a frame in which the
 // creator's condition holds, starts one effect for it, until it has started applyNum (the
 // effect managers drop it once deadCheck holds, before it would run again). The fight's
-// firings on owners and particle sub-owners (fight/effect_fires.h) and the previews' firings
+// firings on owners and particle sub-owners (fight/effects/effect_fires.h) and the previews' firings
 // derive from this: they start the effect states and name the proceeder that advances them.
 class EffectCreatorFire : public Tree::DeadableTreeRunnerWithFrame {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // EffectFight: what an effect state needs of the fight it runs in: set only when the effect is
 // fired in a fight (it also stands for the attacker the effect acts for, which the fight side
-// keeps; fight/effect_fires.h implements it). Previews run effects without one: their
+// keeps; fight/effects/effect_fires.h implements it). Previews run effects without one: their
 // particles get no sub-owners and are not clamped to a stage.
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 // current action (its action state holds one, and its motion state hands it each unit's
 // creators), or a particle's sub-owner (the effect's particle-fired creators, each particle
 // unit's spawns, a landed hit's creators). The fight's two kinds live with the fight
-// (fight/effect_manager_for_owner.h, fight/particle_sub_owner.h); the previews bring their own.
+// (fight/effects/effect_manager_for_owner.h, fight/owner/particle_sub_owner.h); the previews bring their own.
 #include "motion/effect_creator.h"
 #include "system/tree_runner_with_frame.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // EffectOfField: effects meant to stand at fixed points of the stage, each fired while a
 // condition of the world holds, a number of times. Nothing in the game builds one beyond
-// EMPTY, and how they would fire is not settled: their manager (fight/effect_manager_of_field.h)
+// EMPTY, and how they would fire is not settled: their manager (fight/effects/effect_manager_of_field.h)
 // keeps the targets and counts nothing, starting no effect.
 #include <cstdint>
 #include <functional>

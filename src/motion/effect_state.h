@@ -1,6 +1,6 @@
 #pragma once
 // EffectState: one running instance of an effect, a node of the runner tree. In a fight the
-// world state runs it (fight/world_state.h); in the previews, the preview.
+// world state runs it (fight/loop/world_state.h); in the previews, the preview.
 //
 // One frame, in this order (its children):
 //   1 effectArgStates      the timeline as a queue: the head runs, and while it is then dead

@@ -6,7 +6,7 @@
 //
 // What a supplier holds (when a spot is made, its power, knockback, box and lifetime, what a
 // landing adds) is the fight's: the named-effect table builds fight::EffectHitSpot, and the
-// hit rules turn those into live hit spots (fight/particle_hit_marking.h).
+// hit rules turn those into live hit spots (fight/seams/particle_hit_marking.h).
 #include <functional>
 #include <memory>
 #include <utility>

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../fight/fight_fixture.h"
-#include "actions/action_aliases.h"
-#include "actions/alias_common_func.h"
+#include "actions/aliases/action_aliases.h"
+#include "actions/aliases/alias_common_func.h"
 #include "trans_controls.h"
 
 namespace {

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "actions/action_map.h"
-#include "actions/fighter_action.h"
-#include "actions/fighter_action_alias.h"
-#include "actions/fighter_action_library.h"
-#include "actions/fighter_action_rows.h"
+#include "actions/state/action_map.h"
+#include "actions/rows/fighter_action.h"
+#include "actions/aliases/fighter_action_alias.h"
+#include "actions/rows/fighter_action_library.h"
+#include "actions/rows/fighter_action_rows.h"
 #include "body/body_size.h"
 #include "body/body_type.h"
 #include "body/body_type_library.h"
 #include "equipment_fixture.h"
-#include "fight/action_type.h"
-#include "fight/user_person.h"
+#include "fight/base/action_type.h"
+#include "fight/seams/user_person.h"
 
 namespace {
 

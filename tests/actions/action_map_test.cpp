@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "../fight/fight_fixture.h"
-#include "actions/action_map.h"
-#include "actions/action_r.h"
-#include "actions/fighter_action_alias.h"
-#include "actions/skill_library_key.h"
+#include "actions/state/action_map.h"
+#include "actions/pieces/action_r.h"
+#include "actions/aliases/fighter_action_alias.h"
+#include "actions/skills/skill_library_key.h"
 #include "core/exceptions.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "../fight/fight_fixture.h"
 #include "../fight/hit_fixture.h"
-#include "actions/action_state.h"
-#include "actions/fighter_action_alias.h"
-#include "fight/finish_skill_spot.h"
+#include "actions/state/action_state.h"
+#include "actions/aliases/fighter_action_alias.h"
+#include "fight/settlement/finish_skill_spot.h"
 #include "render/effector_pack.h"
 #include "render/simple_effector.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "../fight/fight_fixture.h"
-#include "actions/dropper.h"
-#include "actions/fighter_action_alias.h"
-#include "fight/finish_skill_spot_view.h"
-#include "fight/trans.h"
+#include "actions/pieces/dropper.h"
+#include "actions/aliases/fighter_action_alias.h"
+#include "fight/seams/finish_skill_spot_view.h"
+#include "fight/transitions/trans.h"
 #include "trans_controls.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/skill_badge_auto_setter.h"
+#include "actions/skills/skill_badge_auto_setter.h"
 #include "equipment_fixture.h"
 
 namespace {

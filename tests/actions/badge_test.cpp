@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "actions/badge.h"
-#include "actions/badge_box.h"
-#include "actions/badge_library.h"
-#include "actions/fighter_action_alias.h"
-#include "actions/move_change_badge.h"
-#include "actions/saved_libraries.h"
-#include "actions/ups_badge_effect.h"
-#include "actions/user_person_if.h"
+#include "actions/skills/badge.h"
+#include "actions/skills/badge_box.h"
+#include "actions/skills/badge_library.h"
+#include "actions/aliases/fighter_action_alias.h"
+#include "actions/skills/move_change_badge.h"
+#include "actions/skills/saved_libraries.h"
+#include "actions/skills/ups_badge_effect.h"
+#include "actions/skills/user_person_if.h"
 #include "core/per_boot.h"
 #include "core/savable_map.h"
 #include "core/save_form.h"
 #include "equipment_fixture.h"
-#include "fight/status.h"
+#include "fight/stats/status.h"
 
 namespace {
 

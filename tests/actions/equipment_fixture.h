@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "actions/badge_box.h"
-#include "actions/badge_library.h"
-#include "actions/saved_libraries.h"
-#include "actions/skill.h"
-#include "actions/skill_library.h"
-#include "actions/ups_badge_effect.h"
-#include "actions/ups_skill_box.h"
-#include "actions/user_person_if.h"
+#include "actions/skills/badge_box.h"
+#include "actions/skills/badge_library.h"
+#include "actions/skills/saved_libraries.h"
+#include "actions/skills/skill.h"
+#include "actions/skills/skill_library.h"
+#include "actions/skills/ups_badge_effect.h"
+#include "actions/skills/ups_skill_box.h"
+#include "actions/skills/user_person_if.h"
 #include "core/per_boot.h"
 #include "core/savable_map.h"
-#include "fight/element.h"
-#include "fight/person_elements.h"
+#include "fight/catalog/element.h"
+#include "fight/seams/person_elements.h"
 
 namespace equipment_test {
 

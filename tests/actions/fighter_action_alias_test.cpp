@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "../fight/fight_fixture.h"
-#include "actions/action_aliases.h"
-#include "actions/alias_map.h"
-#include "actions/fighter_action_alias.h"
+#include "actions/aliases/action_aliases.h"
+#include "actions/aliases/alias_map.h"
+#include "actions/aliases/fighter_action_alias.h"
 #include "platform/component.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/scene.h"

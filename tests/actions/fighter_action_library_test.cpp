@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "../motion/motion_fixture.h"
-#include "actions/fighter_action.h"
-#include "actions/fighter_action_library.h"
-#include "actions/fighter_action_registrations.h"
-#include "actions/fighter_action_rows.h"
+#include "actions/rows/fighter_action.h"
+#include "actions/rows/fighter_action_library.h"
+#include "actions/rows/fighter_action_registrations.h"
+#include "actions/rows/fighter_action_rows.h"
 #include "body/body_load_context.h"
 #include "media/in_out_manager_fp.h"
 #include "motion/motions.h"

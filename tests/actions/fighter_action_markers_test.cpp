@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "../fight/fight_fixture.h"
-#include "actions/action_map.h"
-#include "actions/fighter_action.h"
-#include "actions/fighter_action_alias.h"
-#include "actions/fighter_action_rows.h"
+#include "actions/state/action_map.h"
+#include "actions/rows/fighter_action.h"
+#include "actions/aliases/fighter_action_alias.h"
+#include "actions/rows/fighter_action_rows.h"
 #include "labelled_owner.h"
 #include "motion/aura_context.h"
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "../fight/fighter_fixture.h"
-#include "actions/fighter_action.h"
-#include "actions/fighter_action_registrations.h"
-#include "actions/fighter_action_rows.h"
-#include "fight/flag_manager.h"
-#include "fight/space_state.h"
+#include "actions/rows/fighter_action.h"
+#include "actions/rows/fighter_action_registrations.h"
+#include "actions/rows/fighter_action_rows.h"
+#include "fight/owner/flag_manager.h"
+#include "fight/movement/space_state.h"
 
 namespace {
 

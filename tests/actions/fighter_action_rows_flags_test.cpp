@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "../fight/fighter_fixture.h"
-#include "actions/fighter_action_rows.h"
-#include "fight/fight_effect.h"
-#include "fight/flag_manager.h"
-#include "fight/other_state.h"
+#include "actions/rows/fighter_action_rows.h"
+#include "fight/gauges/fight_effect.h"
+#include "fight/owner/flag_manager.h"
+#include "fight/owner/other_state.h"
 
 namespace {
 

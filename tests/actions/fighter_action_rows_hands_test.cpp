@@ -4,8 +4,8 @@
 // the language of the moment the rows are built.
 #include <gtest/gtest.h>
 
-#include "fight/away.h"
-#include "fight/status.h"
+#include "fight/hits/away.h"
+#include "fight/stats/status.h"
 #include "later_rows_fixture.h"
 #include "system/lstring.h"
 

@@ -3,7 +3,7 @@
 // fixed frame, whirlwind kicks at half gravity, repeating spots by action frame.
 #include <gtest/gtest.h>
 
-#include "fight/status.h"
+#include "fight/stats/status.h"
 #include "later_rows_fixture.h"
 
 namespace {

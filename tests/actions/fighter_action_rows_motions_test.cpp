@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "actions/fighter_action_registrations.h"
-#include "actions/fighter_action_rows.h"
+#include "actions/rows/fighter_action_registrations.h"
+#include "actions/rows/fighter_action_rows.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // and the landing that waits for the press's landing pose.
 #include <gtest/gtest.h>
 
-#include "fight/status.h"
+#include "fight/stats/status.h"
 #include "later_rows_fixture.h"
 
 namespace {

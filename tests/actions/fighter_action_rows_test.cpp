@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../fight/movement_fixture.h"
-#include "actions/fighter_action_rows.h"
+#include "actions/rows/fighter_action_rows.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "../fight/movement_fixture.h"
-#include "actions/fighter_action_rows.h"
-#include "fight/away.h"
-#include "fight/owner_aim.h"
-#include "fight/speed_after_hit.h"
-#include "fight/status.h"
+#include "actions/rows/fighter_action_rows.h"
+#include "fight/hits/away.h"
+#include "fight/aim/owner_aim.h"
+#include "fight/movement/speed_after_hit.h"
+#include "fight/stats/status.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 
 #include "../fight/fighter_fixture.h"
 #include "../motion/motion_fixture.h"
-#include "actions/action_r.h"
-#include "actions/fighter_action_state.h"
-#include "actions/markinger.h"
-#include "fight/hit.h"
-#include "fight/hit_spot.h"
-#include "fight/joint_stick_area_calculator.h"
-#include "fight/owner_hit_lists.h"
-#include "fight/power.h"
+#include "actions/pieces/action_r.h"
+#include "actions/state/fighter_action_state.h"
+#include "actions/pieces/markinger.h"
+#include "fight/hits/hit.h"
+#include "fight/settlement/hit_spot.h"
+#include "fight/hits/joint_stick_area_calculator.h"
+#include "fight/settlement/owner_hit_lists.h"
+#include "fight/hits/power.h"
 
 namespace {
 

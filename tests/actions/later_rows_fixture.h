@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "../fight/movement_fixture.h"
-#include "actions/fighter_action_rows.h"
-#include "fight/aim_state.h"
-#include "fight/owner_aim.h"
+#include "actions/rows/fighter_action_rows.h"
+#include "fight/aim/aim_state.h"
+#include "fight/aim/owner_aim.h"
 
 namespace laterrows {
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "../fight/fight_fixture.h"
-#include "actions/markinger.h"
-#include "actions/markinger_state.h"
+#include "actions/pieces/markinger.h"
+#include "actions/pieces/markinger_state.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "../fight/fight_fixture.h"
-#include "actions/action_aliases.h"
-#include "actions/dropper.h"
-#include "actions/markinger.h"
+#include "actions/aliases/action_aliases.h"
+#include "actions/pieces/dropper.h"
+#include "actions/pieces/markinger.h"
 #include "body/joint_library.h"
-#include "fight/status.h"
+#include "fight/stats/status.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "actions/selectable_command.h"
+#include "actions/aliases/selectable_command.h"
 
 namespace {
 

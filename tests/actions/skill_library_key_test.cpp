@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "actions/fighter_action_alias.h"
-#include "actions/skill_library_key.h"
+#include "actions/aliases/fighter_action_alias.h"
+#include "actions/skills/skill_library_key.h"
 #include "core/map.h"
 #include "system/lstring.h"
 

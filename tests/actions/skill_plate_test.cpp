@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "actions/skill_plate.h"
+#include "actions/skills/skill_plate.h"
 #include "equipment_fixture.h"
 
 namespace {

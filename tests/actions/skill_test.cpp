@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "actions/action_r.h"
-#include "actions/fighter_action_alias.h"
-#include "actions/skill.h"
-#include "actions/skill_badge_auto_setter.h"
-#include "actions/skill_library.h"
+#include "actions/pieces/action_r.h"
+#include "actions/aliases/fighter_action_alias.h"
+#include "actions/skills/skill.h"
+#include "actions/skills/skill_badge_auto_setter.h"
+#include "actions/skills/skill_library.h"
 #include "core/exceptions.h"
 #include "core/save_form.h"
 #include "equipment_fixture.h"

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "fight/trans.h"
+#include "fight/transitions/trans.h"
 #include "input/control_command.h"
 #include "input/press_push_type.h"
 

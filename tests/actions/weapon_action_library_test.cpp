@@ -1,6 +1,6 @@
 // The weapon action library of a field-object kind: its two rows after the
 // load, when their spots are made and die, and registrations by key.
-#include "actions/weapon_action_library.h"
+#include "actions/rows/weapon_action_library.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@
 
 #include "../fight/fight_fixture.h"
 #include "body/joint_library.h"
-#include "fight/away.h"
-#include "fight/field_obj_type.h"
-#include "fight/hit.h"
-#include "fight/hit_area_calculator.h"
-#include "fight/power.h"
-#include "fight/speed_after_hit.h"
-#include "fight/status.h"
+#include "fight/hits/away.h"
+#include "fight/catalog/field_obj_type.h"
+#include "fight/hits/hit.h"
+#include "fight/hits/hit_area_calculator.h"
+#include "fight/hits/power.h"
+#include "fight/movement/speed_after_hit.h"
+#include "fight/stats/status.h"
 #include "labelled_owner.h"
 #include "platform/task_handle.h"
 

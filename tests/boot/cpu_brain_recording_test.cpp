@@ -8,7 +8,7 @@
 #include <string>
 
 #include "booted_game.h"
-#include "fight/fight_mode.h"
+#include "fight/loop/fight_mode.h"
 #include "input/legacy_log.h"
 
 namespace {

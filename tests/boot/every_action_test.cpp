@@ -20,12 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "actions/fighter_action_library_key.h"
-#include "fight/fight.h"
-#include "fight/fight_action.h"
-#include "fight/fighter.h"
-#include "fight/owner.h"
-#include "fight/world_state.h"
+#include "actions/rows/fighter_action_library_key.h"
+#include "fight/loop/fight.h"
+#include "fight/seams/fight_action.h"
+#include "fight/owner/fighter.h"
+#include "fight/owner/owner.h"
+#include "fight/loop/world_state.h"
 #include "six_a_side.h"
 
 namespace {

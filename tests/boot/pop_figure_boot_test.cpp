@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "booted_game.h"
-#include "fight/facilitator.h"
-#include "fight/owner.h"
-#include "fight/pop_figure.h"
+#include "fight/loop/facilitator.h"
+#include "fight/owner/owner.h"
+#include "fight/gauges/pop_figure.h"
 #include "media/graphic.h"
 #include "render/scr_manager_fp.h"
 

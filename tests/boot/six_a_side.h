@@ -11,10 +11,10 @@
 #include <sstream>
 
 #include "booted_game.h"
-#include "fight/fight.h"
-#include "fight/owner.h"
-#include "fight/team.h"
-#include "fight/world_state.h"
+#include "fight/loop/fight.h"
+#include "fight/owner/owner.h"
+#include "fight/loop/team.h"
+#include "fight/loop/world_state.h"
 
 namespace boottest {
 

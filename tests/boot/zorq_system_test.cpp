@@ -9,11 +9,11 @@
 #include <variant>
 #include <vector>
 
-#include "actions/badge_library.h"
-#include "actions/fighter_action_alias.h"
-#include "actions/saved_libraries.h"
-#include "actions/skill_badge_auto_setter.h"
-#include "actions/skill_library.h"
+#include "actions/skills/badge_library.h"
+#include "actions/aliases/fighter_action_alias.h"
+#include "actions/skills/saved_libraries.h"
+#include "actions/skills/skill_badge_auto_setter.h"
+#include "actions/skills/skill_library.h"
 #include "body/body_type_library.h"
 #include "body/joint_library.h"
 #include "body/parts_library.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/dim3_ext.h"
-#include "fight/aim_coord.h"
-#include "fight/owner_aim.h"
-#include "fight/owner_aim_state.h"
-#include "fight/owner_selection_type.h"
+#include "fight/aim/aim_coord.h"
+#include "fight/aim/owner_aim.h"
+#include "fight/aim/owner_aim_state.h"
+#include "fight/aim/owner_selection_type.h"
 #include "platform/random.h"
 #include "system/frame_proceeder.h"
 

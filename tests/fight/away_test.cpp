@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "fight/away.h"
-#include "fight/away_decorator.h"
-#include "fight/away_state.h"
-#include "fight/hit.h"
-#include "fight/owner_aim.h"
+#include "fight/hits/away.h"
+#include "fight/hits/away_decorator.h"
+#include "fight/hits/away_state.h"
+#include "fight/hits/hit.h"
+#include "fight/aim/owner_aim.h"
 #include "hit_fixture.h"
 
 namespace hittest {

@@ -1,4 +1,4 @@
-#include "fight/badge_library_key.h"
+#include "fight/catalog/badge_library_key.h"
 
 #include <gtest/gtest.h>
 

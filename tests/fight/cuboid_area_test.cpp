@@ -1,4 +1,4 @@
-#include "fight/cuboid_area.h"
+#include "fight/hits/cuboid_area.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "fight/area_available.h"
+#include "fight/hits/area_available.h"
 
 namespace fight {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "fight/damage_decorator.h"
-#include "fight/damage_or_heal.h"
-#include "fight/other_state.h"
-#include "fight/pop_figure.h"
+#include "fight/settlement/damage_decorator.h"
+#include "fight/gauges/damage_or_heal.h"
+#include "fight/owner/other_state.h"
+#include "fight/gauges/pop_figure.h"
 #include "hit_fixture.h"
 
 namespace hittest {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "fight/dead_state.h"
-#include "fight/owner_conds.h"
+#include "fight/owner/dead_state.h"
+#include "fight/owner/owner_conds.h"
 #include "fighter_fixture.h"
 #include "render/render_to_info.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "fight/element.h"
-#include "fight/rarity.h"
+#include "fight/catalog/element.h"
+#include "fight/catalog/rarity.h"
 
 namespace fight {
 namespace {

@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "fight/drop_item.h"
-#include "fight/field_item_sub_owner.h"
-#include "fight/item_get_spot.h"
-#include "fight/item_view.h"
+#include "fight/seams/drop_item.h"
+#include "fight/items/field_item_sub_owner.h"
+#include "fight/items/item_get_spot.h"
+#include "fight/seams/item_view.h"
 #include "media/kelvane_sound_fp.h"
 #include "motion/mover.h"
 #include "platform/audio_clip.h"

@@ -1,6 +1,6 @@
 // The weapon action library of a field-object kind loads as a loader
 // component on the headless engine and registers its actions through the kind.
-#include "fight/field_obj_type.h"
+#include "fight/catalog/field_obj_type.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "fight/action_type.h"
+#include "fight/base/action_type.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/waits.h"
 #include "system/tree_loader.h"

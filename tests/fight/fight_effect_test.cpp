@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "fight/fight_effect.h"
-#include "fight/other_state.h"
+#include "fight/gauges/fight_effect.h"
+#include "fight/owner/other_state.h"
 #include "hit_fixture.h"
 #include "render/calculators.h"
 #include "render/simple_effector.h"

@@ -2,10 +2,10 @@
 // course, and the quest friend's place beside the player.
 #include <gtest/gtest.h>
 
-#include "fight/course_state.h"
-#include "fight/fight_mode_services.h"
-#include "fight/team.h"
-#include "fight/team_state.h"
+#include "fight/loop/course_state.h"
+#include "fight/loop/fight_mode_services.h"
+#include "fight/loop/team.h"
+#include "fight/loop/team_state.h"
 #include "fight_fixture.h"
 
 namespace fighttest {

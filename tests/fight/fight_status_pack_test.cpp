@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "fight/damage_or_heal.h"
-#include "fight/fight_effect.h"
-#include "fight/other_state.h"
+#include "fight/gauges/damage_or_heal.h"
+#include "fight/gauges/fight_effect.h"
+#include "fight/owner/other_state.h"
 #include "hit_fixture.h"
 
 namespace hittest {

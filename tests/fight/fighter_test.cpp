@@ -2,8 +2,8 @@
 // mirror), the key state its controller kind makes, and where it stands.
 #include <gtest/gtest.h>
 
-#include "fight/badge_library_key.h"
-#include "fight/fighter_space_state.h"
+#include "fight/catalog/badge_library_key.h"
+#include "fight/movement/fighter_space_state.h"
 #include "fighter_fixture.h"
 #include "input/cpu_brain_controller.h"
 #include "input/cpu_brain_controller_supplier.h"

@@ -2,9 +2,9 @@
 // the text of a fight-effect flag.
 #include <gtest/gtest.h>
 
-#include "fight/fight_effect.h"
-#include "fight/flag_manager.h"
-#include "fight/other_state.h"
+#include "fight/gauges/fight_effect.h"
+#include "fight/owner/flag_manager.h"
+#include "fight/owner/other_state.h"
 #include "fighter_fixture.h"
 
 namespace {

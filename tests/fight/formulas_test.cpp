@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "fight/badge_library_key.h"
-#include "fight/course_rank.h"
-#include "fight/owner_provider_ext.h"
-#include "fight/skill_levels.h"
-#include "fight/star_ranks.h"
-#include "fight/status_rank.h"
+#include "fight/catalog/badge_library_key.h"
+#include "fight/catalog/course_rank.h"
+#include "fight/gauges/owner_provider_ext.h"
+#include "fight/catalog/skill_levels.h"
+#include "fight/catalog/star_ranks.h"
+#include "fight/stats/status_rank.h"
 
 namespace fight {
 namespace {

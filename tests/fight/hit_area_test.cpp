@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "body/joint_library.h"
-#include "fight/hit_area_source.h"
-#include "fight/joint_stick_area_calculator.h"
-#include "fight/particle_stick_area.h"
+#include "fight/hits/hit_area_source.h"
+#include "fight/hits/joint_stick_area_calculator.h"
+#include "fight/hits/particle_stick_area.h"
 #include "media/scr.h"
 #include "render/effector_param.h"
 

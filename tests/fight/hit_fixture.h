@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "fight/fight_status_pack.h"
-#include "fight/hit.h"
-#include "fight/hit_services.h"
-#include "fight/owner_aim_state.h"
-#include "fight/trans_state.h"
+#include "fight/gauges/fight_status_pack.h"
+#include "fight/hits/hit.h"
+#include "fight/hits/hit_services.h"
+#include "fight/aim/owner_aim_state.h"
+#include "fight/transitions/trans_state.h"
 #include "fight_fixture.h"
 
 namespace hittest {

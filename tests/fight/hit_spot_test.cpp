@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "fight/damage_decorator.h"
-#include "fight/element.h"
-#include "fight/finish_skill_spot.h"
-#include "fight/guard_extension.h"
-#include "fight/hit.h"
-#include "fight/hit_spot.h"
-#include "fight/joint_stick_area_calculator.h"
-#include "fight/owner_hit_lists.h"
+#include "fight/settlement/damage_decorator.h"
+#include "fight/catalog/element.h"
+#include "fight/settlement/finish_skill_spot.h"
+#include "fight/settlement/guard_extension.h"
+#include "fight/hits/hit.h"
+#include "fight/settlement/hit_spot.h"
+#include "fight/hits/joint_stick_area_calculator.h"
+#include "fight/settlement/owner_hit_lists.h"
 #include "hit_fixture.h"
 
 namespace hittest {

@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "fight/after_hit_extention.h"
-#include "fight/element.h"
-#include "fight/effect_hit_spot.h"
-#include "fight/hit.h"
-#include "fight/hits_particle_marking.h"
-#include "fight/other_state.h"
-#include "fight/speed_after_hit.h"
+#include "fight/settlement/after_hit_extention.h"
+#include "fight/catalog/element.h"
+#include "fight/settlement/effect_hit_spot.h"
+#include "fight/hits/hit.h"
+#include "fight/settlement/hits_particle_marking.h"
+#include "fight/owner/other_state.h"
+#include "fight/movement/speed_after_hit.h"
 #include "hit_fixture.h"
 
 namespace hittest {

@@ -4,7 +4,7 @@
 // (their action state, their statuses, the pose they claim to show).
 #include <string_view>
 
-#include "fight/owner.h"
+#include "fight/owner/owner.h"
 
 namespace fight::testing {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "fight/move.h"
-#include "fight/space_state.h"
-#include "fight/trans.h"
-#include "fight/trans_state.h"
+#include "fight/movement/move.h"
+#include "fight/movement/space_state.h"
+#include "fight/transitions/trans.h"
+#include "fight/transitions/trans_state.h"
 #include "fight_fixture.h"
 #include "inert_owner.h"
 

@@ -1,4 +1,4 @@
-#include "fight/owner_brain_fight.h"
+#include "fight/owner/owner_brain_fight.h"
 
 #include <gtest/gtest.h>
 

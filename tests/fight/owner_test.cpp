@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fight/consumer_with_priority.h"
+#include "fight/base/consumer_with_priority.h"
 #include "fight_fixture.h"
 
 namespace fighttest {

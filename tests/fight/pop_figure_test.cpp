@@ -8,7 +8,7 @@
 
 #include "../media/sheet_fixture.h"
 #include "core/truncate.h"
-#include "fight/pop_figure.h"
+#include "fight/gauges/pop_figure.h"
 #include "fight_fixture.h"
 #include "media/graphic.h"
 #include "platform/headless/log_capture.h"

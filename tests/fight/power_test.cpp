@@ -1,12 +1,12 @@
-#include "fight/power.h"
+#include "fight/hits/power.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "fight/element.h"
-#include "fight/person_elements.h"
+#include "fight/catalog/element.h"
+#include "fight/seams/person_elements.h"
 
 namespace fight {
 namespace {

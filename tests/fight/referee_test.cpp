@@ -2,9 +2,9 @@
 // free battle's check cadence, the tutorial demo's end.
 #include <gtest/gtest.h>
 
-#include "fight/challenge_mode_manager.h"
-#include "fight/free_battle_manager.h"
-#include "fight/tutorial_demo_manager.h"
+#include "fight/loop/challenge_mode_manager.h"
+#include "fight/loop/free_battle_manager.h"
+#include "fight/loop/tutorial_demo_manager.h"
 #include "fight_fixture.h"
 
 namespace fighttest {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/exceptions.h"
-#include "fight/event_controller_suppliers.h"
-#include "fight/move_limit_switcher.h"
-#include "fight/move_to_target.h"
+#include "fight/seams/event_controller_suppliers.h"
+#include "fight/movement/move_limit_switcher.h"
+#include "fight/movement/move_to_target.h"
 #include "fight_fixture.h"
 #include "input/no_move_controller.h"
 

@@ -1,10 +1,10 @@
-#include "fight/services_event_controllers.h"
+#include "fight/owner/services_event_controllers.h"
 
 #include <gtest/gtest.h>
 
 #include "core/exceptions.h"
-#include "fight/move_limit_switcher.h"
-#include "fight/move_to_target.h"
+#include "fight/movement/move_limit_switcher.h"
+#include "fight/movement/move_to_target.h"
 #include "fight_fixture.h"
 #include "input/destination_controller.h"
 #include "input/no_move_controller.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "fight/owner_conds.h"
-#include "fight/owner_coords.h"
+#include "fight/owner/owner_conds.h"
+#include "fight/owner/owner_coords.h"
 #include "movement_fixture.h"
 
 namespace {

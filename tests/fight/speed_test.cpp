@@ -1,9 +1,9 @@
 // Speeds, frictions, gravity and the merging of moves.
 #include <gtest/gtest.h>
 
-#include "fight/attacker.h"
-#include "fight/move.h"
-#include "fight/speed.h"
+#include "fight/base/attacker.h"
+#include "fight/movement/move.h"
+#include "fight/movement/speed.h"
 #include "movement_fixture.h"
 
 namespace {

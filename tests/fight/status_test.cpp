@@ -1,4 +1,4 @@
-#include "fight/status.h"
+#include "fight/stats/status.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/exceptions.h"
-#include "fight/plus.h"
-#include "fight/status_pack.h"
+#include "fight/stats/plus.h"
+#include "fight/stats/status_pack.h"
 
 namespace fight {
 namespace {

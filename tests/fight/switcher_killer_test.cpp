@@ -2,7 +2,7 @@
 // transition that waits for a killed action changes it two frames later.
 #include <gtest/gtest.h>
 
-#include "fight/owner_conds.h"
+#include "fight/owner/owner_conds.h"
 #include "fighter_fixture.h"
 
 namespace {

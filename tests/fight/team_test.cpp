@@ -6,8 +6,8 @@
 #include <cmath>
 #include <set>
 
-#include "fight/team.h"
-#include "fight/team_state.h"
+#include "fight/loop/team.h"
+#include "fight/loop/team_state.h"
 #include "fight_fixture.h"
 #include "render/bgm_library.h"
 

@@ -1,0 +1,34 @@
+#include "actions/aliases/alias_common_func.h"
+
+namespace actions {
+
+const fight::OwnerPred& AliasCommonFunc::alwaysTrue() {
+  static const fight::OwnerPred always = [](fight::Owner&) { return true; };
+  return always;
+}
+
+void AliasCommonFunc::matchTrans(const List& commons, fight::Owner& owner, fight::Trans& into) {
+  into.reset();
+  for (const Ptr& f : commons)
+    if (f && f->countsFor(owner)) into.merge(f->trans());
+}
+
+void AliasCommonFunc::matchMove(const List& commons, fight::Owner& owner, fight::Move& into) {
+  into.reset();
+  for (const Ptr& f : commons)
+    if (f && f->countsFor(owner)) into.merge(f->move());
+}
+
+void AliasCommonFunc::matchSpotManager(const List& commons, fight::Owner& owner, Markinger& into) {
+  into.reset();
+  for (const Ptr& f : commons)
+    if (f && f->countsFor(owner)) into.merge(f->markinger());
+}
+
+void AliasCommonFunc::matchDropper(const List& commons, fight::Owner& owner, Dropper& into) {
+  into.reset();
+  for (const Ptr& f : commons)
+    if (f && f->countsFor(owner)) into.merge(f->dropper());
+}
+
+}  // namespace actions

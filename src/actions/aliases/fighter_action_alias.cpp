@@ -1,0 +1,72 @@
+#include "actions/aliases/fighter_action_alias.h"
+
+#include "actions/aliases/action_aliases.h"
+#include "fight/owner/owner.h"
+
+namespace actions {
+
+namespace {
+const fight::OwnerPred& predOf(AliasPred kind) {
+  static const fight::OwnerPred never = [](fight::Owner&) { return false; };
+  switch (kind) {
+    case AliasPred::NEVER:
+      return never;
+    case AliasPred::SKILL_GUARD_COMMON:
+      return ActionAliases::SKILL_GUARD_COMMON();
+    case AliasPred::ALWAYS:
+      break;
+  }
+  return AliasCommonFunc::alwaysTrue();
+}
+}  // namespace
+
+const FighterActionAlias::CommonList& FighterActionAlias::commons() const {
+  const detail::AliasCommonLists& lists = detail::aliasCommonLists();
+  switch (commonsKind) {
+    case AliasCommons::STAND_SKILL_COMMON:
+      return *lists.STAND_SKILL_COMMON;
+    case AliasCommons::DASH_SKILL_COMMON:
+      return *lists.DASH_SKILL_COMMON;
+    case AliasCommons::JUMP_SKILL_COMMON:
+      return *lists.JUMP_SKILL_COMMON;
+    case AliasCommons::DASH_JUMP_SKILL_COMMON:
+      return *lists.DASH_JUMP_SKILL_COMMON;
+    case AliasCommons::own:
+      break;
+  }
+  return *lists.own[static_cast<std::size_t>(ordinal())];
+}
+
+const fight::OwnerPred& FighterActionAlias::awayablePred() const {
+  return predOf(awayable_);
+}
+
+const fight::OwnerPred& FighterActionAlias::guardable() const {
+  return predOf(guardable_);
+}
+
+bool FighterActionAlias::isAirAlias() const {
+  return ActionAliases::isContainedAirAll(this);
+}
+
+void FighterActionAlias::matchTrans(fight::Owner& owner, fight::Trans& into) const {
+  AliasCommonFunc::matchTrans(commons(), owner, into);
+}
+
+void FighterActionAlias::matchMove(fight::Owner& owner, fight::Move& into) const {
+  AliasCommonFunc::matchMove(commons(), owner, into);
+}
+
+void FighterActionAlias::matchSpotManager(fight::Owner& owner, Markinger& into) const {
+  AliasCommonFunc::matchSpotManager(commons(), owner, into);
+}
+
+void FighterActionAlias::matchDropper(fight::Owner& owner, Dropper& into) const {
+  AliasCommonFunc::matchDropper(commons(), owner, into);
+}
+
+const FighterActionAlias* FighterActionAlias::of(const fight::ActionAlias* alias) {
+  return alias ? valueOf(alias->nname()) : nullptr;
+}
+
+}  // namespace actions

@@ -1,0 +1,159 @@
+#include "actions/state/action_state.h"
+
+#include "actions/aliases/fighter_action_alias.h"
+#include "actions/aliases/selectable_command.h"
+#include "actions/skills/skill_group.h"
+#include "actions/skills/skill_library_key.h"
+#include "fight/loop/fight.h"
+#include "fight/gauges/fight_status_pack.h"
+#include "fight/gauges/fight_sub_status.h"
+#include "fight/owner/flag.h"
+#include "fight/owner/other_state.h"
+#include "fight/owner/owner.h"
+#include "render/effector.h"
+
+namespace actions {
+
+namespace {
+const fight::Trans* transOf(const fight::FightAction* action) {
+  return action ? &action->trans() : &fight::Trans::EMPTY();
+}
+const fight::Switcher* switcherOf(const fight::FightAction* action) {
+  return action ? &action->switcher() : &fight::Switcher::EMPTY();
+}
+const fight::Killer* killerOf(const fight::FightAction* action) {
+  return action ? &action->killer() : &fight::Killer::EMPTY();
+}
+}  // namespace
+
+ActionState::ActionState(fight::Owner* owner, const fight::ActionAlias* actionAlias,
+                         const fight::FightAction* action, const SkillLibraryKey* skillKey,
+                         const fight::ActionAliasLookup* aliases)
+    : OwnerActionState(owner),
+      markingerState(OwnerState::JudgeObject{owner, nullptr}, {}, owner->ggetAsAttacker()),
+      effectManager(*owner, Aura::EffectCreatorPack::EMPTY()),
+      actionAlias_(actionAlias),
+      action_(action),
+      skillKey_(skillKey),
+      transState_(owner, &fight::Trans::EMPTY(), aliases),
+      switcherState_(owner, &fight::Switcher::EMPTY()),
+      killerState_(owner, &fight::Killer::EMPTY()) {
+  start();
+}
+
+void ActionState::refleshCommon(fight::Owner* owner, const fight::ActionAlias* actionAlias,
+                                const fight::FightAction* action, const SkillLibraryKey* skillKey) {
+  this->owner = owner;
+  actionAlias_ = actionAlias;
+  action_ = action;
+  skillKey_ = skillKey;
+  start();
+}
+
+// What the first action and every later one do alike, in this order: a new
+// id, counters at 0, then each sub-state re-targeted to the new action, the
+// previous action's reach spots and option flags dropped.
+void ActionState::start() {
+  std::int32_t& ids = uniqueIdNow();
+  ids = static_cast<std::int32_t>(static_cast<std::uint32_t>(ids) + 1u);
+  uniqueId = ids;
+  actionR_ = dynamic_cast<const ActionR*>(action_);
+  frame = 0;
+  rebagachableFrame = 0.0f;
+  isKilled = false;
+  transState_.reflesh(owner, transOf(action_));
+  markingerState.reflesh(judge(), mergedSpotManager().spotSupplierWithJudges, owner->ggetAsAttacker());
+  dropperState.reflesh(mergedDropper(), owner);
+  switcherState_.reflesh(owner, switcherOf(action_));
+  killerState_.reflesh(owner, killerOf(action_));
+  startEffectors();
+  effectManager.reflesh(*owner, actionR_ ? actionR_->effectOfAction() : Aura::EffectCreatorPack::EMPTY());
+  finishSkillSpotList.list().clear();
+  resetFlagStates(action_ ? action_->optionPack() : fight::OptionPack::EMPTY(), owner->flagManager.get());
+}
+
+// The action's render effectors: ME entries on the owner, advanced by its
+// fight; WINDOW entries on the fight's screen. They end by their own end
+// conditions, so the previous action's states stay in those lists.
+void ActionState::startEffectors() {
+  const render::EffectorPack& pack = actionR_ ? actionR_->effectorPack() : render::EffectorPack::EMPTY;
+  if (pack.effectorAndTargets.empty()) return;
+  const render::EffectorTarget me{owner, owner, owner->ggetFight()};
+  render::Effector::applyEffectorTo(pack, &me, nullptr, owner->am ? owner->am->sm() : nullptr);
+}
+
+const FighterActionAlias* ActionState::fighterAlias() const {
+  return FighterActionAlias::of(actionAlias_);
+}
+
+const fight::Move& ActionState::mergedMove() {
+  mergedMove_.reset();
+  if (actionAlias_) actionAlias_->matchMove(*owner, mergedMove_);
+  if (action_) mergedMove_.merge(action_->move());
+  return mergedMove_;
+}
+
+const OwnerState::Markinger& ActionState::mergedSpotManager() {
+  mergedMarker_.reset();
+  if (const FighterActionAlias* alias = fighterAlias()) alias->matchSpotManager(*owner, mergedMarker_);
+  if (actionR_) mergedMarker_.merge(actionR_->markinger());
+  return mergedMarker_;
+}
+
+const Dropper& ActionState::mergedDropper() {
+  mergedDropper_.reset();
+  if (const FighterActionAlias* alias = fighterAlias()) alias->matchDropper(*owner, mergedDropper_);
+  if (actionR_) mergedDropper_.merge(actionR_->dropper());
+  return mergedDropper_;
+}
+
+void ActionState::reserveOuterAlias(std::string_view aliasName) {
+  transState_.outerTransAndProcRsv.set(aliasName, {});
+}
+
+std::span<fight::FinishSkillSpotView* const> ActionState::finishSkillSpots() const {
+  reachView_.clear();
+  for (const auto& spot : finishSkillSpotList.list())
+    if (spot) reachView_.push_back(spot.get());
+  return reachView_;
+}
+
+void ActionState::addFinishSkillSpot(std::shared_ptr<Spot::FinishSkillSpot> spot) {
+  if (spot) finishSkillSpotList.list().push_back(std::move(spot));
+}
+
+std::string_view ActionState::skillKeyName() const {
+  return skillKey_ ? skillKey_->name() : std::string_view();
+}
+
+const fight::Element* ActionState::skillElement() const {
+  const SkillGroup* group = skillKey_ ? skillKey_->skillKey.skillGroup : nullptr;
+  return group ? group->element : nullptr;
+}
+
+void ActionState::run() {
+  for (const input::KeyIndex key : {input::KeyIndex::UP, input::KeyIndex::DOWN, owner->frontKey(),
+                                    owner->backKey(), input::KeyIndex::A, input::KeyIndex::B}) {
+    if (owner->charge(key) == 1) rebagachableFrame += 0.5f;
+  }
+  if (frame == 6 && owner->otherState && owner->otherState->specialSkillMode) {
+    const SelectableCommand* command = SelectableCommands::toCommand(actionAlias_);
+    const fight::FightSubStatus* charge = command ? SelectableCommands::toChargeStatus(command) : nullptr;
+    if (charge && owner->fightStatusPack) {
+      if (Fights::FightStatusUnit* unit = owner->fightStatusPack->unitOf(*charge)) unit->changedValue = 0.0;
+    }
+  }
+}
+
+Tree::Children ActionState::ggetChildren() {
+  children_ = {&transState_,  &markingerState,      &dropperState, &switcherState_,
+               &killerState_, &finishSkillSpotList, &effectManager};
+  return children_;
+}
+
+void ActionState::frameIncrement() {
+  Tree::TreeRunnerWithFrameEx::frameIncrementCommon(*this);
+  rebagachableFrame += 1.0f;
+}
+
+}  // namespace actions

@@ -1,0 +1,258 @@
+#include "fight/gauges/fight_status_pack.h"
+
+#include <algorithm>
+
+#include "fight/seams/action_alias.h"
+#include "fight/owner/dead_state.h"
+#include "fight/seams/facilitator_page.h"
+#include "fight/loop/fight.h"
+#include "fight/gauges/fight_effect.h"
+#include "fight/owner/other_state.h"
+#include "fight/owner/owner.h"
+#include "fight/gauges/owner_provider_ext.h"
+
+namespace Fights {
+
+namespace {
+double clamp0(double v, double max) {
+  return std::max(0.0, std::min(v, max));
+}
+}  // namespace
+
+// ---------------------------------------------------------------- gauge
+
+Tree::FrameProceeder* FightStatusGauge::ggetFrameProceeder() {
+  return fightStatusUnit->ggetFrameProceeder();
+}
+
+Owner* FightStatusGauge::ggetOwner() const {
+  return fightStatusUnit->fightStatusPack->owner;
+}
+
+// ---------------------------------------------------------------- unit
+
+FightStatusUnit::FightStatusUnit(FightStatusPack* pack, const StatusOrSubstatus* s, double defaultValue,
+                                 double initialChangedValue)
+    : fightStatusPack(pack),
+      statusOrSubStatus(s),
+      defaultValue(defaultValue),
+      changedValue(initialChangedValue),
+      residual(initialChangedValue) {}
+
+FightStatusUnit& FightStatusUnit::add(double delta) {
+  changedValue = clamp0(changedValue + delta, defaultValue);
+  return *this;
+}
+
+FightStatusUnit& FightStatusUnit::mul(double value) {
+  changedValue = clamp0(changedValue * value, defaultValue);
+  return *this;
+}
+
+void FightStatusUnit::acceptDamageOrHeal(const fight::DamageOrHeal& d) {
+  // The residual is first lifted to the current value, so after a heal it
+  // trails the next damage from where the bar then stood.
+  if (residual < changedValue) residual = changedValue;
+  add(d.value);
+  noChangeFrame = 0;
+}
+
+void FightStatusUnit::updateValue(double newDefaultValue) {
+  const double d = newDefaultValue - defaultValue;
+  defaultValue = newDefaultValue;
+  // Kept within the bar: a maximum lowered below the points already lost
+  // would otherwise leave a negative HP that no rule reads as dead.
+  changedValue = clamp0(changedValue + d, defaultValue);
+  residual = changedValue;
+}
+
+double FightStatusUnit::calcResiDiffRate() const {
+  return std::max(residual - changedValue, 0.0) / defaultValue;
+}
+
+FightStatusUnit& FightStatusUnit::createGauge() {
+  gauge = std::make_shared<FightStatusGauge>(this);
+  return *this;
+}
+
+void FightStatusUnit::run() {
+  if (residualValueDecreasing()) residual = std::max(changedValue, residual - RESIDUAL_FALL);
+}
+
+Tree::Children FightStatusUnit::ggetChildren() {
+  if (!gauge) return {};
+  children_[0] = gauge.get();
+  return children_;
+}
+
+void FightStatusUnit::frameIncrement() {
+  Tree::TreeRunnerWithFrameEx::frameIncrementCommon(*this);
+  ++noChangeFrame;
+}
+
+Tree::FrameProceeder* FightStatusUnit::ggetFrameProceeder() {
+  return fightStatusPack->ggetFrameProceeder();
+}
+
+// ---------------------------------------------------------------- pack
+
+FightStatusPack::FightStatusPack(Owner* owner, const fight::StatusPack& statuses, bool showHpGauge,
+                                 const fight::ActionAliasLookup* aliases)
+    : owner(owner), showHpGauge(showHpGauge) {
+  for (const auto& [status, value] : statuses.valueMap) {
+    auto unit = std::make_shared<FightStatusUnit>(this, status, value, value);
+    statusUnits_[static_cast<std::size_t>(status->ordinal())] = unit.get();
+    statusMap.set(status, std::move(unit));
+  }
+  for (const FightSubStatus* s : FightSubStatus::COMMAND_CHARGES()) {
+    auto unit = std::make_shared<FightStatusUnit>(this, s, s->calcDefaultValue(*this, *s),
+                                                  s->calcInitialChangedValue(*this, *s));
+    const auto i = static_cast<std::size_t>(s->ordinal());
+    chargeUnits_[i] = unit.get();
+    statusMap.set(s, std::move(unit));
+    commandAliases_[i] = aliases ? aliases->aliasOf(s->commandAliasName) : nullptr;
+  }
+}
+
+std::unique_ptr<FightStatusPack> FightStatusPack::create(const fight::OwnerProvider& provider, Owner* owner,
+                                                         bool showHpGauge,
+                                                         const fight::ActionAliasLookup* aliases) {
+  return std::make_unique<FightStatusPack>(
+      owner, fight::OwnerProviderExt::calcStatus(provider, true, nullptr), showHpGauge, aliases);
+}
+
+FightStatusUnit* FightStatusPack::unitOf(const StatusOrSubstatus& s) const {
+  for (const Status* status : Status::values()) {
+    if (static_cast<const StatusOrSubstatus*>(status) == &s) return unitOf(*status);
+  }
+  for (const FightSubStatus* sub : FightSubStatus::values()) {
+    if (static_cast<const StatusOrSubstatus*>(sub) == &s) return unitOf(*sub);
+  }
+  return nullptr;
+}
+
+double FightStatusPack::fightEffectRate(const StatusOrSubstatus& s) const {
+  if (!owner) return 1.0;
+  const std::int32_t points = fight::FightEffects::pointSumOf(*owner, &s);
+  return points == 0 ? 1.0 : fight::FightEffects::fePoint2rate(points);
+}
+
+double FightStatusPack::defaultValueOf(const StatusOrSubstatus& s) const {
+  const FightStatusUnit* unit = unitOf(s);
+  return unit ? unit->defaultValue * fightEffectRate(s) : 0.0;
+}
+
+double FightStatusPack::changedValueOf(const StatusOrSubstatus& s) const {
+  const FightStatusUnit* unit = unitOf(s);
+  return unit ? unit->changedValue * fightEffectRate(s) : 0.0;
+}
+
+namespace {
+const Status& statusOf(fight::OwnerStatus s) {
+  switch (s) {
+    case fight::OwnerStatus::HP:
+      return Status::HP;
+    case fight::OwnerStatus::MP:
+      return Status::MP;
+    case fight::OwnerStatus::SP:
+      return Status::SP;
+  }
+  return Status::HP;
+}
+}  // namespace
+
+double FightStatusPack::changedValueOf(fight::OwnerStatus s) const {
+  return changedValueOf(statusOf(s));
+}
+
+double FightStatusPack::defaultValueOf(fight::OwnerStatus s) const {
+  return defaultValueOf(statusOf(s));
+}
+
+std::optional<double> FightStatusPack::commandChargeOf(const fight::ActionAlias* alias) const {
+  const FightSubStatus* charge = alias ? FightSubStatus::ofAliasName(alias->nname()) : nullptr;
+  if (!charge) return std::nullopt;
+  return changedValueOf(*charge);
+}
+
+double FightStatusPack::defaultSpValueForMove() const {
+  return std::min(200.0, defaultValueOf(Status::SP));
+}
+
+void FightStatusPack::acceptDamageOrHeal(const fight::DamageOrHeal& d) {
+  if (FightStatusUnit* unit = d.status ? unitOf(*d.status) : nullptr) unit->acceptDamageOrHeal(d);
+}
+
+bool FightStatusPack::hasSpecialFor(const FightSubStatus& charge) const {
+  const fight::ActionAlias* alias = commandAliases_[static_cast<std::size_t>(charge.ordinal())];
+  return owner && alias && owner->hasSpecial(alias);
+}
+
+const fight::CommandGaugeDispType* FightStatusPack::commandChargeUp(const FightSubStatus& charge,
+                                                                    double upValue) {
+  if (!hasSpecialFor(charge)) return nullptr;
+  FightStatusUnit& unit = *unitOf(charge);
+  const double from = unit.changedValue;
+  unit.add(upValue);
+  return fight::CommandGaugeDispType::changedTypeJudge(from, unit.changedValue);
+}
+
+void FightStatusPack::updateStatus(const fight::OwnerProvider* provider) {
+  if (!provider) return;
+  updateStatus(fight::OwnerProviderExt::calcStatus(*provider, true, nullptr));
+}
+
+void FightStatusPack::updateStatus(const fight::StatusPack& statuses) {
+  for (const auto& [status, value] : statuses.valueMap) {
+    if (FightStatusUnit* unit = unitOf(*status)) unit->updateValue(value);
+  }
+  for (const FightSubStatus* s : FightSubStatus::COMMAND_CHARGES()) {
+    unitOf(*s)->updateValue(s->calcValueWhenLevelChanged(*this, *s));
+  }
+}
+
+void FightStatusPack::chargeStep() {
+  fight::OtherState& other = *owner->otherState;
+  const FightStatusUnit* mp = unitOf(Status::MP);
+  const double normal = (mp ? mp->defaultValue : 0.0) / 8000 + 0.25;
+  const double amount = other.commandChargeFullFlag ? 100.0 : other.commandChargeZeroFlag ? -100.0 : normal;
+  fight::CommandGaugeChanges changes;
+  for (const FightSubStatus* s : FightSubStatus::COMMAND_CHARGES()) {
+    changes.byCommand[static_cast<std::size_t>(s->ordinal())] = commandChargeUp(*s, amount);
+  }
+  if (!changes.empty() && owner->am) {
+    if (fight::FacilitatorPage* page = owner->am->page()) page->commandGaugeUpdate(*owner, changes);
+  }
+  other.commandChargeFullFlag = false;
+  other.commandChargeZeroFlag = false;
+}
+
+void FightStatusPack::run() {
+  FightStatusUnit* mp = unitOf(Status::MP);
+  FightStatusUnit* hp = unitOf(Status::HP);
+  formerMental = mp ? mp->changedValue : 0.0;
+  if (!owner->deadState) {
+    if (mp) mp->add(mp->defaultValue / 1000);
+    if (frame % CHARGE_STEP_FRAMES == 0) chargeStep();
+  }
+  const fight::ActionAlias* alias = owner->actionAlias();
+  if (mp && alias && alias->is("DOWN") && mp->changedValue <= 0.5 * mp->defaultValue) {
+    mp->changedValue = 0.5 * mp->defaultValue;
+  }
+  if (alias && alias->is("DEAD_DOWN") && !owner->deadState) {
+    if (hp) hp->changedValue = 0;
+    if (mp) mp->changedValue = 0;
+    owner->deadState = std::make_unique<fight::DeadState>(owner);
+  }
+}
+
+Tree::Children FightStatusPack::ggetChildren() {
+  children_ = {&statusMap, &damageOrHeals};
+  return children_;
+}
+
+Tree::FrameProceeder* FightStatusPack::ggetFrameProceeder() {
+  return owner ? owner->ggetFrameProceeder() : nullptr;
+}
+
+}  // namespace Fights

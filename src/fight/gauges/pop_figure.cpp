@@ -1,0 +1,137 @@
+#include "fight/gauges/pop_figure.h"
+
+#include <cstdlib>
+#include <limits>
+
+#include "core/diag_log.h"
+#include "core/dim3_ext.h"
+#include "core/truncate.h"
+#include "fight/loop/fight.h"
+#include "fight/seams/fight_context.h"
+#include "fight/movement/move.h"
+#include "fight/owner/owner.h"
+#include "media/graphic.h"
+#include "media/zorq_image_fp.h"
+#include "render/camera_r.h"
+#include "render/common_renderer.h"
+#include "render/scr_manager_fp.h"
+
+namespace fight {
+
+namespace {
+
+constexpr std::array<std::string_view, 10> DIGIT_SECTIONS = {"figure_0", "figure_1", "figure_2", "figure_3",
+                                                             "figure_4", "figure_5", "figure_6", "figure_7",
+                                                             "figure_8", "figure_9"};
+
+// The width of a section in the sheet's section map; 0 when the sheet is not loaded or lacks it.
+std::int32_t sectionWidth(const render::Scr& scr, std::string_view section) {
+  if (!scr.image) return 0;
+  const auto* entry = scr.image->sepaPropMap.findEntryLike(section);
+  return entry ? entry->second.wid : 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------- keys
+PopFigureKeys::PopFigureKeys() {
+  prefixes_.reserve(SIZE);
+  for (std::int32_t i = 0; i < SIZE; ++i) {
+    prefixes_.push_back("popFigure" + std::to_string(i));
+    for (std::int32_t d = 0; d < MAX_DIGITS; ++d)
+      digitKeys_[static_cast<std::size_t>(i)][static_cast<std::size_t>(d)] =
+          prefixes_.back() + std::to_string(d);
+  }
+}
+
+std::int32_t PopFigureKeys::take() {
+  std::int32_t index = next_;
+  for (std::int32_t n = 0; n < SIZE; ++n) {
+    const std::int32_t candidate = (next_ + n) % SIZE;
+    if (!held(candidate)) {
+      index = candidate;
+      break;
+    }
+    if (n == SIZE - 1) {
+      core::log::write("every damage popup key is in use: " + prefixes_[static_cast<std::size_t>(index)] +
+                       " is shared by two popups");
+    }
+  }
+  ++holders_[static_cast<std::size_t>(index)];
+  next_ = (index + 1) % SIZE;
+  count = count == std::numeric_limits<std::int32_t>::max() ? 0 : count + 1;
+  return index;
+}
+
+void PopFigureKeys::release(std::int32_t index) {
+  auto& holders = holders_[static_cast<std::size_t>(index)];
+  if (holders > 0) --holders;
+}
+
+// ---------------------------------------------------------------------------- popup
+std::shared_ptr<PopFigure> PopFigure::pop(Owner& owner, double value, std::int32_t lifeSpan,
+                                          double popSpeed) {
+  auto popup = std::make_shared<PopFigure>(owner, value, lifeSpan, popSpeed);
+  owner.popFigures.list().push_back(popup);
+  return popup;
+}
+
+PopFigure::PopFigure(Owner& owner, double value, std::int32_t lifeSpan, double popSpeed)
+    : owner(&owner),
+      lifeSpan(lifeSpan),
+      value(0),
+      popSpeed(Move::V * popSpeed),
+      graphic(nullptr),
+      keys_(&keys()),
+      keyIndex_(keys_->take()) {
+  FightContext* context = owner.am ? owner.am->context : nullptr;
+  if (context) graphic = context->graphicOf(value <= 0 ? DAMAGE_GRAPHIC : HEAL_GRAPHIC);
+  const std::int32_t whole = core::truncToInt(value);
+  // The magnitude of the most negative whole number does not fit: it shows the largest one.
+  this->value = whole == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max()
+                                                                  : std::abs(whole);
+}
+
+PopFigure::~PopFigure() {
+  keys_->release(keyIndex_);
+}
+
+Tree::FrameProceeder* PopFigure::ggetFrameProceeder() {
+  return owner->am;
+}
+
+const render::CameraR* PopFigure::camera() const {
+  return owner->am ? owner->am->camera : nullptr;
+}
+
+arithmetic::Dim3 PopFigure::calcCoord() const {
+  return arithmetic::Dim3Ext::add(owner->spaceState->landFixP(), arithmetic::Dim3(0.0, 0.0, calcRelativeZ()));
+}
+
+void PopFigure::draw() {
+  const render::CameraR* cam = camera();
+  if (!graphic || !cam || !cam->sm) return;
+  render::ScrManagerFP* sm = cam->sm->scrManager();
+  // The decimal digits, most significant first.
+  std::array<std::int32_t, PopFigureKeys::MAX_DIGITS> digits{};
+  std::int32_t count = 0;
+  auto rest = static_cast<std::uint32_t>(value);
+  do {
+    digits[static_cast<std::size_t>(count++)] = static_cast<std::int32_t>(rest % 10u);
+    rest /= 10u;
+  } while (rest != 0u);
+  std::int32_t b = 0;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::string_view section =
+        DIGIT_SECTIONS[static_cast<std::size_t>(digits[static_cast<std::size_t>(count - 1 - i)])];
+    const arithmetic::Dim3 d = cam->getDrawPos(calcCoord());
+    render::CommonRenderer(keys_->digitKey(keyIndex_, i))
+        .from(graphic->scr, section)
+        .to(sm, core::truncToInt(d.x()) + b, core::truncToInt(d.z()), DEPTH, render::Flash::ZERO,
+            render::Alpha::ONE, ZOOM, ZOOM)
+        .draw(false);
+    b += core::truncToInt(ZOOM * sectionWidth(graphic->scr, section));
+  }
+}
+
+}  // namespace fight

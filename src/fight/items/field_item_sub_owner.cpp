@@ -1,0 +1,115 @@
+#include "fight/items/field_item_sub_owner.h"
+
+#include "core/truncate.h"
+#include "fight/seams/drop_item.h"
+#include "fight/loop/fight.h"
+#include "fight/seams/item_view.h"
+#include "fight/owner/owner.h"
+#include "fight/seams/world_effects.h"
+#include "render/camera_r.h"
+#include "render/scr_manager_fp.h"
+
+namespace fight {
+
+namespace {
+// The stage's own clamp of things moved by movers: no landing height, up to this height.
+constexpr double kMoverZLimit = 10000.0;
+
+::SpaceState::MoverAreaClamp stageClamp(Fight* fight) {
+  const WorldState* world = fight ? fight->worldState.get() : nullptr;
+  if (!world) return {};
+  return [world](const arithmetic::Dim3& c) { return world->areaCheck(c, nullptr, kMoverZLimit); };
+}
+
+const render::RenderKeys* shownKeys(Fight* fight) {
+  render::ScrManagerFP* sm = fight ? fight->sm() : nullptr;
+  return sm ? &sm->renderKeys() : nullptr;
+}
+}  // namespace
+
+FieldItemSubOwner::FieldItemSubOwner(const DropItem& dropItem, const Attacker& attacker, Fight* fight,
+                                     BaseCoordDecision baseCoordDecision)
+    : SubOwner(attacker, fight),
+      dropItem(&dropItem),
+      baseCoordDecision(baseCoordDecision),
+      moverState_(*this, attacker.enforcer, std::move(baseCoordDecision), dropItem.homing(),
+                  arithmetic::Dim3::ZERO, stageClamp(fight), moverKeys(fight), fight, shownKeys(fight)),
+      feffectorState_(render::FEffector{}, fight) {
+  // The marker state is asked for once this field item's own attacker exists.
+  markingerState_ = dropItem.createMarkingerState(this->attacker());
+  if (const ItemView* item = dropItem.item()) {
+    moverState_.appendMover({item->mover()});
+    moverState_.visible = item->isFieldVisible();
+  }
+  if (render::ScrManagerFP* sm = fight ? fight->sm() : nullptr)
+    imageKey_ = sm->renderKeys().intern(moverState_.uniqueKey);
+}
+
+FieldItemSubOwner::~FieldItemSubOwner() = default;
+
+::SpaceState::MoverKeyPool& FieldItemSubOwner::moverKeys(Fight* fight) {
+  if (fight && fight->worldState) return fight->worldState->effects().moverKeys;
+  ownKeys_ = std::make_unique<::SpaceState::MoverKeyPool>();
+  return *ownKeys_;
+}
+
+const FieldItemSubOwner::BaseCoordDecision& FieldItemSubOwner::onGround() {
+  static const BaseCoordDecision decision = [](const core::CoordAndDirProvider& provider) {
+    const arithmetic::Dim3 p = provider.ggetLandFixedCoord();
+    return arithmetic::Dim3(p.x(), p.y(), 0.0);
+  };
+  return decision;
+}
+
+std::shared_ptr<FieldItemSubOwner> FieldItemSubOwner::create(const DropItem& dropItem, Owner& dropOwner) {
+  return std::make_shared<FieldItemSubOwner>(dropItem, dropOwner.ggetAsAttacker(), dropOwner.ggetFight(),
+                                             onGround());
+}
+
+void FieldItemSubOwner::handOverTo(FieldItemStates& fieldItems, Owner& owner) {
+  // onHit only marks spots taken; the lists change at their next dead check.
+  for (const auto& state : fieldItems.list()) {
+    auto* item = dynamic_cast<FieldItemSubOwner*>(state.get());
+    if (!item) continue;
+    for (const auto& spot : item->itemGetSpots.list())
+      if (spot) spot->onHit(&owner, CuboidArea::HIT_DUMMY);
+  }
+}
+
+Tree::Children FieldItemSubOwner::ggetChildren() {
+  children_ = {&_effectorStates, markingerState_.get(), &hitSpots, &moverState_, &itemGetSpots};
+  return children_;
+}
+
+Speed FieldItemSubOwner::speed() const {
+  const arithmetic::Dim3 v = moverState_.calcedSpeed;
+  return Speed(TypeEx::sss(), v.x(), v.y(), v.z());
+}
+
+std::optional<render::CommonRenderer::F> FieldItemSubOwner::fromInfo() const {
+  const ItemView* item = dropItem->item();
+  const render::Scr* scr = item ? item->scr() : nullptr;
+  if (!scr) return std::nullopt;
+  return render::CommonRenderer::F(*scr, static_cast<std::int64_t>(frame));
+}
+
+double FieldItemSubOwner::publishZoomRate() const {
+  const ItemView* item = dropItem->item();
+  return item ? item->fightPublishZoomRate() : 1.0;
+}
+
+std::optional<double> FieldItemSubOwner::drawMoved(const arithmetic::Dim3& mergedCoord, bool left) {
+  render::CameraR* cam = camera();
+  Fight* fight = ggetFight();
+  render::ScrManagerFP* sm = fight ? fight->sm() : nullptr;
+  if (!cam || !sm) return std::nullopt;
+  const std::optional<render::CommonRenderer::F> from = fromInfo();
+  if (!from) return std::nullopt;
+  const render::RenderToInfo to = ::SpaceState::drawMovedImage(
+      *cam, sm, *this,
+      {*from, imageKey_, publishZoomRate(), addZoom(), addFlash(), left && !preventInverseX()}, mergedCoord);
+  effectorParam_.setByRenderToInfo(to);
+  return to.alpha.value();
+}
+
+}  // namespace fight

@@ -1,0 +1,161 @@
+#include "fight/loop/fight.h"
+
+#include "fight/seams/action_alias.h"
+#include "fight/seams/drop_item.h"
+#include "fight/loop/facilitator.h"
+#include "fight/seams/facilitator_page.h"
+#include "fight/seams/fight_context.h"
+#include "fight/owner/owner.h"
+#include "fight/settlement/owner_hit_lists.h"
+#include "fight/loop/team_state.h"
+#include "fight/loop/transaction_param.h"
+#include "render/camera_r.h"
+#include "render/scr_manager_fp.h"
+
+namespace fight {
+
+Tree::FrameProceeder* FightOrder::ggetFrameProceeder() {
+  return fight;
+}
+
+Fight::Fight(sys::ZorqSystem* ZORQ, FightContext* context) : ZORQ(ZORQ), context(context) {}
+
+Fight::~Fight() = default;
+
+void Fight::ssetWorldState(std::unique_ptr<WorldState> world) {
+  worldState = std::move(world);
+  if (camera && worldState) {
+    const arithmetic::Dim3 size = worldState->stageSize();
+    camera->bindLimitCoord(arithmetic::Dim3(size.x(), 0.0, size.z()));
+  }
+}
+
+void Fight::run() {
+  ++noHitFrame;
+  Tree::FrameProceederEx::proceed(*this);
+  transactionReset();
+}
+
+void Fight::transactionReset() {
+  _allyOwners.clear();
+  _fighters.clear();
+  _owners.items.clear();
+  _hisSpots.clear();
+  _hisSpotsHeld.clear();
+  if (!worldState) return;
+  for (TeamState* ts : worldState->playerTeamStates()) {
+    if (ts) _allyOwners.insert(_allyOwners.end(), ts->stagings.begin(), ts->stagings.end());
+  }
+  for (TeamState* ts : worldState->fighterTeamStates()) {
+    if (ts) _fighters.insert(_fighters.end(), ts->stagings.begin(), ts->stagings.end());
+  }
+  _owners.items.assign(_fighters.begin(), _fighters.end());
+  for (Owner* o : _owners.items) {
+    for (const auto& spot : o->hitLists().hitSpots.list()) {
+      if (!spot) continue;
+      _hisSpots.push_back(spot.get());
+      _hisSpotsHeld.push_back(spot);
+    }
+  }
+}
+
+Tree::Children Fight::ggetChildren() {
+  children_ = {&fightOrders, camera, worldState.get(), &_owners};
+  return children_;
+}
+
+Tree::FrameProceeder* Fight::ggetFrameProceeder() {
+  return facilitator;
+}
+
+void Fight::OwnerRunList::runAndRunChildren() {
+  // By index, and over a list that nothing changes while it runs: the fight
+  // rebuilds it only in its own run().
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (Owner* o = items[i]) o->runAndRunChildren();
+  }
+}
+
+std::vector<Owner*> Fight::allFighterContainsZakoBoss() const {
+  std::vector<Owner*> all;
+  if (!worldState) return all;
+  auto add = [&all](std::span<TeamState* const> states) {
+    for (TeamState* ts : states) {
+      if (!ts) continue;
+      all.insert(all.end(), ts->stagings.begin(), ts->stagings.end());
+      all.insert(all.end(), ts->remainings.begin(), ts->remainings.end());
+      all.insert(all.end(), ts->deads.begin(), ts->deads.end());
+    }
+  };
+  add(worldState->playerTeamStates());
+  add(worldState->currentZakoTeamStates());
+  add(worldState->currentBossTeamStates());
+  return all;
+}
+
+void Fight::order(FightOrder::Order order) {
+  fightOrders.list().push_back(std::make_shared<FightOrder>(this, std::move(order)));
+}
+
+void Fight::createItem(bool isDeadLot, const DropItemPack* dropItemPack, Owner& dropOwner) {
+  if (dropItemPack == nullptr) return;
+  const DropItem* item = dropItemPack->lot(isDeadLot, dropOwner);
+  if (item == nullptr) return;
+  // A badge the player already owns never drops; one the player did not own
+  // before the fight drops every time it is drawn (the gains of this fight sit
+  // in the transaction user until the settlement).
+  if (item->isBadge() && context && context->playerHoldsBadge(*item)) return;
+  Fight* fight = dropOwner.ggetFight();
+  FieldItemStates* field = fight ? fight->fieldItemStates() : nullptr;
+  if (field == nullptr) return;
+  if (auto state = item->createFieldItemState(dropOwner)) field->list().push_back(std::move(state));
+}
+
+TransactionUser* Fight::txUser() const {
+  return facilitator ? facilitator->transactionParam.user.get() : nullptr;
+}
+
+FacilitatorPage* Fight::page() const {
+  return facilitator ? facilitator->fightPage : nullptr;
+}
+
+render::ScrManagerFP* Fight::sm() const {
+  return camera && camera->sm ? camera->sm->scrManager() : nullptr;
+}
+
+TeamState* Fight::firstBossTeamState() const {
+  if (!worldState) return nullptr;
+  const auto bosses = worldState->currentBossTeamStates();
+  return bosses.empty() ? nullptr : bosses.front();
+}
+
+void Fight::enemyIsAlwaysKagami() {
+  TeamState* boss = firstBossTeamState();
+  if (boss == nullptr) return;
+  for (Owner* o : boss->stagings) {
+    if (!o || !o->actionState) continue;
+    const ActionAlias* alias = o->actionAlias();
+    if (alias && alias->is("STAND")) o->actionState->reserveOuterAlias("KAGAMI");
+    alias = o->actionAlias();
+    if (alias && alias->is("KAGAMI")) o->actionState->rebagachableFrame = 10.0f;
+  }
+}
+
+void Fight::playerSpecialSkillGaugeFull(Owner* owner) {
+  if (owner) owner->otherState->commandChargeFullFlag = true;
+}
+
+void Fight::playerSpecialSkillGaugeZero(Owner* owner) {
+  if (owner) owner->otherState->commandChargeZeroFlag = true;
+}
+
+void Fight::plusEmpty() {
+  TeamState* boss = firstBossTeamState();
+  if (boss == nullptr) return;
+  for (Owner* o : boss->stagings) {
+    if (o) o->clearPlusValues();
+  }
+  if (FacilitatorPage* p = page()) p->forgetFirstFormerBoss();
+}
+
+}  // namespace fight

@@ -1,0 +1,141 @@
+#pragma once
+// Fight: one running fight, the node under the facilitator.
+//
+// Each fight step, in this order:
+//   run():   noHitFrame + 1; advance every runner that ran under the fight
+//            last frame (world state, orders, owners and their states); then
+//            rebuild who is on stage from the team states (transactionReset).
+//   children: fightOrders (deferred orders), camera, worldState, the owners
+//            (the player side's staging owners first, then the enemies').
+// So an owner staged during frame N first runs in frame N + 1, one taken off
+// during frame N still runs in frame N, and a hit spot made in frame N is
+// found by others from frame N + 1. Everybody asks the fight, not the teams,
+// which owners are fighting.
+//
+// Ownership: the fight owns its world state, which owns the team states,
+// whose teams own the owners; owners live until the fight ends. The fight's
+// own lists hold plain pointers, rebuilt each step.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "fight/loop/fight_order.h"
+#include "fight/loop/world_state.h"
+#include "input/controller_supplier.h"
+#include "system/activatable.h"
+#include "system/dtree_runner_with_frame_list.h"
+#include "system/frame_proceeder.h"
+#include "system/tree_runner_with_frame.h"
+
+namespace sys {
+class ZorqSystem;
+}
+namespace render {
+class CameraR;
+class ScrManagerFP;
+}  // namespace render
+namespace Hits {
+class HitSpot;
+}
+
+namespace fight {
+
+class DropItemPack;
+class Facilitator;
+class FacilitatorPage;
+class FightContext;
+class HitServices;
+class Owner;
+class ParticleHitMarking;
+class TransactionUser;
+
+class Fight final : public Tree::TreeRunnerWithFrame,
+                    public Tree::FrameProceeder,
+                    public Facilitators::Activatable,
+                    public input::ControlledFight {
+ public:
+  Fight(sys::ZorqSystem* ZORQ, FightContext* context);
+  ~Fight() override;
+
+  void ssetCamera(render::CameraR* camera) { this->camera = camera; }
+  // Takes the world; the camera then keeps inside the world's stage.
+  void ssetWorldState(std::unique_ptr<WorldState> worldState);
+
+  // ------------------------------------------------------------ runner tree
+  void run() override;
+  Tree::Children ggetChildren() override;
+  Tree::FrameProceeder* ggetFrameProceeder() override;
+  Facilitators::Activatable* asActivatable() override { return this; }
+  bool iisDesable() const override { return desable; }
+  void ssetDesable(bool value) override { desable = value; }
+  Fight* ggetFight() { return this; }
+  // What the on-screen controller binds (fight/owner/owner_brain_fight.cpp).
+  bool hasFacilitator() const override { return facilitator != nullptr; }
+  std::weak_ptr<input::VirtualButtonPage> facilitatorFightPage() const override;
+
+  // ------------------------------------------------------------ who fights (as rebuilt this step)
+  const std::vector<Owner*>& owners() const { return _owners.items; }
+  const std::vector<Owner*>& fighters() const { return _fighters; }
+  const std::vector<Owner*>& allyOwners() const { return _allyOwners; }
+  const std::vector<Hits::HitSpot*>& hitSpotStream() const { return _hisSpots; }
+  // The owners every hit spot tests.
+  const std::vector<Owner*>& targetOwnerStream() const { return _owners.items; }
+  // Every owner of the player team states, then of the current step's zako
+  // and boss team states: staging, remaining and dead, in that order per team.
+  std::vector<Owner*> allFighterContainsZakoBoss() const;
+
+  // ------------------------------------------------------------ orders, items, hand-over
+  void order(FightOrder::Order order);
+  void createItem(bool isDeadLot, const DropItemPack* dropItemPack, Owner& dropOwner);
+  FieldItemStates* fieldItemStates() const { return worldState ? worldState->fieldItemStates() : nullptr; }
+  TransactionUser* txUser() const;
+  FacilitatorPage* page() const;
+  render::ScrManagerFP* sm() const;
+  // Owners leave the fight through their team states.
+  void killDeadOwners() {}
+
+  // ------------------------------------------------------------ tutorial hooks
+  void enemyIsAlwaysKagami();
+  void playerSpecialSkillGaugeFull(Owner* owner);
+  void playerSpecialSkillGaugeZero(Owner* owner);
+  void plusEmpty();
+
+  // ------------------------------------------------------------ fields
+  sys::ZorqSystem* ZORQ;
+  FightContext* context;
+  Facilitator* facilitator = nullptr;
+  render::CameraR* camera = nullptr;
+  std::unique_ptr<WorldState> worldState;
+  Tree::DTreeRunnerWithFrameList<FightOrder> fightOrders{Tree::DeadTiming::RUN_TO_DEAD};
+  // Frames since the last guard event.
+  std::int32_t noHitFrame = 0;
+  // Makes the live spots the hits ask for; null when no spots are made.
+  HitServices* hitServices = nullptr;
+  // How particles of effects get their hit spots; none until the hit rules give one.
+  ParticleHitMarking* particleHitMarking = nullptr;
+  bool desable = false;
+
+ private:
+  // The owners stepped this frame, in order.
+  class OwnerRunList final : public Tree::TreeRunner {
+   public:
+    void run() override {}
+    void runAndRunChildren() override;
+    std::vector<Owner*> items;
+  };
+
+  void transactionReset();
+  TeamState* firstBossTeamState() const;
+
+  std::vector<Owner*> _allyOwners;
+  OwnerRunList _owners;
+  std::vector<Owner*> _fighters;
+  std::vector<Hits::HitSpot*> _hisSpots;
+  // Keeps each collected spot alive until the next collection: a spot its
+  // list drops in this step can still be met by spots that run later.
+  std::vector<std::shared_ptr<Hits::HitSpot>> _hisSpotsHeld;
+  std::array<Tree::TreeRunner*, 4> children_{};
+};
+
+}  // namespace fight

@@ -1,0 +1,144 @@
+#include "fight/loop/world_state.h"
+
+#include <algorithm>
+
+#include "fight/loop/fight.h"
+#include "fight/owner/owner.h"
+#include "fight/movement/space_state.h"
+#include "fight/loop/team_state.h"
+#include "fight/seams/world_effects.h"
+#include "render/camera_r.h"
+
+namespace fight {
+
+namespace {
+// A raised landing height sinks by this much per clamp.
+constexpr double kLandingSink = 5.0;
+
+// max(min(value, upper), lower): when the bounds cross, the lower one wins.
+double clampLowWins(double value, double lower, double upper) {
+  return std::max(std::min(value, upper), lower);
+}
+}  // namespace
+
+Tree::FrameProceeder* WorldState::ggetFrameProceeder() {
+  return fight;
+}
+
+namespace {
+TeamState* firstOf(std::span<TeamState* const> states) {
+  return states.empty() ? nullptr : states.front();
+}
+
+std::vector<std::pair<std::int32_t, Owner*>> indexed(const TeamState* ts) {
+  std::vector<std::pair<std::int32_t, Owner*>> out;
+  if (ts == nullptr) return out;
+  std::int32_t i = 0;
+  for (Owner* o : ts->stagings) out.emplace_back(i++, o);
+  return out;
+}
+}  // namespace
+
+TeamState* WorldState::playerNowTeamState() {
+  return firstOf(playerTeamStates());
+}
+
+TeamState* WorldState::bossNowTeamState() {
+  return firstOf(currentBossTeamStates());
+}
+
+TeamState* WorldState::zakoNowTeamState() {
+  return firstOf(currentZakoTeamStates());
+}
+
+std::vector<TeamState*> WorldState::fighterTeamStatesContainsZakoBoss() {
+  std::vector<TeamState*> out;
+  for (const auto part : {playerTeamStates(), currentZakoTeamStates(), currentBossTeamStates()})
+    out.insert(out.end(), part.begin(), part.end());
+  return out;
+}
+
+std::vector<std::pair<std::int32_t, Owner*>> WorldState::playerMap() {
+  return indexed(playerNowTeamState());
+}
+
+std::vector<std::pair<std::int32_t, Owner*>> WorldState::bossMap() {
+  return indexed(bossNowTeamState());
+}
+
+bool WorldState::isLeftLimit(const SpaceState& spaceState) const {
+  return spaceState.p.x() == leftLimit();
+}
+
+bool WorldState::isRightLimit(const SpaceState& spaceState) const {
+  return spaceState.p.x() == rightLimit();
+}
+
+arithmetic::Dim3 WorldState::areaCheck(arithmetic::Dim3 coord, SpaceState* spaceState, double zLimit) const {
+  double z = coord.z();
+  double lowZ = 0.0;
+  if (spaceState) {
+    if (spaceState->landingZ > 0) {
+      const double old = spaceState->landingZ;
+      spaceState->landingZ = std::max(0.0, old - kLandingSink);
+      if (old >= z) z = spaceState->landingZ;
+    }
+    lowZ = spaceState->landingZ;
+  }
+  const std::array<double, 2> ys = yRealm();
+  return arithmetic::Dim3(clampLowWins(coord.x(), leftLimit(), rightLimit()),
+                          clampLowWins(coord.y(), ys[0], ys[1]), clampLowWins(z, lowZ, zLimit));
+}
+
+void WorldState::areaCheck(Owner& owner) const {
+  SpaceState& s = *owner.spaceState;
+  s.p = areaCheck(s.p, &s, OWNER_Z_LIMIT);
+}
+
+void WorldState::areaLimitAction(Owner& owner) {
+  SpaceState& s = *owner.spaceState;
+  const bool atLeft = isLeftLimit(s);
+  const bool atRight = isRightLimit(s);
+  if (s.isAir() && ((atLeft && !owner.pressLEFT()) || (atRight && !owner.pressRIGHT()))) {
+    s.v.xyz_x = -s.v.xyz_x;
+  }
+  if (s.isLand()) s.v.xyz_z = 0;
+  if (&owner == mainOwner && bossCompleted()) {
+    TeamState* ts = owner.teamState();
+    if (atLeft && owner.pressLEFT()) {
+      if (ts) goBackStep(*ts);
+    } else if (atRight && owner.pressRIGHT()) {
+      if (ts) goNextStep(owner);
+    }
+  }
+}
+
+WorldState::WorldState(Fight* fight) : fight(fight), effects_(std::make_unique<WorldEffects>()) {}
+
+WorldState::~WorldState() = default;
+
+void WorldState::run() {
+  draw();
+  joinEffectStates();
+}
+
+void WorldState::joinEffectStates() {
+  effects_->join();
+}
+
+Tree::TreeRunner* WorldState::effectStatesRunner() {
+  return &effects_->effectStates;
+}
+
+void WorldState::draw() {
+  drawStage();
+  render::CameraR* camera = fight ? fight->camera : nullptr;
+  if (camera) camera->catchOwners.clear();
+  const std::span<TeamState* const> players = playerTeamStates();
+  if (players.empty() || players.front() == nullptr || players.front()->stagings.empty()) return;
+  Owner* first = players.front()->stagings.front();
+  if (camera) camera->catchOwners.push_back(first);
+  mainOwner = first;
+}
+
+}  // namespace fight

@@ -1,0 +1,203 @@
+#include "fight/owner/owner.h"
+
+#include <utility>
+
+#include "body/pose.h"
+#include "core/exceptions.h"
+#include "fight/seams/action_alias.h"
+#include "fight/seams/action_map.h"
+#include "fight/loop/fight.h"
+#include "fight/seams/fight_context.h"
+#include "fight/settlement/owner_hit_lists.h"
+#include "fight/stats/owner_provider.h"
+
+namespace fight {
+
+namespace {
+// findAct starts below every priority an action map gives (minus a range).
+constexpr std::int32_t kNoPriority = -9999999;
+}  // namespace
+
+const std::vector<std::string>& Owner::uniqueKeyList() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> list;
+    list.reserve(KEY_COUNT);
+    for (std::int32_t i = 0; i < KEY_COUNT; ++i) list.push_back("owner" + std::to_string(i));
+    return list;
+  }();
+  return keys;
+}
+
+Owner::Owner(Fight* am, std::string name, OwnerProvider* provider)
+    : am(am), name(std::move(name)), provider(provider) {
+  std::int32_t& made = count();
+  uniqueKey = uniqueKeyList()[static_cast<std::uint32_t>(made) % static_cast<std::uint32_t>(KEY_COUNT)];
+  made = static_cast<std::int32_t>(static_cast<std::uint32_t>(made) + 1u);
+  flagManager = std::make_unique<FlagManager>(this);
+  otherState = std::make_unique<OtherState>(this);
+  hitLists_ = std::make_unique<Hits::OwnerHitLists>();
+  hitSpots = &hitLists_->hitSpots;
+  guardExtensions = &hitLists_->guardExtensions;
+  figures = &popFigures;
+  awayDecorators.reflesh(Tree::DeadTiming::DEAD_TO_RUN, AwayDecorator::defaults(this));
+}
+
+Owner::~Owner() = default;
+
+std::span<Hits::HitSpot* const> Owner::hitSpotList() const {
+  auto& view = hitLists_->spotView;
+  view.clear();
+  for (const auto& spot : hitLists_->hitSpots.list())
+    if (spot) view.push_back(spot.get());
+  return view;
+}
+
+void Owner::buildOwner(const ActionAlias* aliasOfStartAction) {
+  ownerInfo = createOwnerInfo(provider);
+  if (ownerInfo) {
+    ownerInfo->buildFightStatusPack();
+    fightStatusPack = ownerInfo->fightStatusPack.get();
+    ownerInfo->createActionMap();
+  }
+  spaceState = initialSpaceState();
+  plat::Random& random = am->context->random();
+  const double r1 = random.uniform01() * 500.0;
+  const double r2 = random.uniform01() * 500.0;
+  spaceState->p = arithmetic::Dim3(2000.0 + r1, 2000.0 + r2, 0.0);
+  actReset(*this, aliasOfStartAction);
+  host = initialHost();
+  uniqueKeyWep = uniqueKey + "wep";
+  uniqueKeyArea = uniqueKey + "area";
+  uniqueKeyShade = uniqueKey + "shade";
+  uniqueKeyPlayerMark = uniqueKey + "playerMark";
+  for (const body::PartsLibraryKey* part : body::PartsLibraryKey::values()) {
+    uniqueKeyPpi[static_cast<std::size_t>(part->ordinal())] = uniqueKey + std::string(part->name());
+  }
+}
+
+void Owner::run() {
+  const ActionAlias* alias = actionAlias();
+  if (alias && alias->is("GUARD")) {
+    ++otherState->guardAccumlation;
+  } else if (otherState->guardAccumlation > 0) {
+    --otherState->guardAccumlation;
+  }
+}
+
+Tree::Children Owner::ggetChildren() {
+  // Refilled on every call: the intercepted key state and the death state
+  // come and go between frames.
+  children_ = {&ownerOrders,        ggetKeyState(),   spaceState.get(), deadState.get(),   flagManager.get(),
+               otherState.get(),    &aimStates,       hitSpots,         actionState.get(), guardExtensions,
+               &afterHitExtentions, fightStatusPack,  &awayStates,      figures,           &damageDecorators,
+               &awayDecorators,     &_effectorStates, cpuBrainRegister};
+  return children_;
+}
+
+Tree::FrameProceeder* Owner::ggetFrameProceeder() {
+  return am;
+}
+
+const input::ControlledFight* Owner::controlledFight() const {
+  return am;
+}
+
+const ActionWithAas* Owner::findAct(const ActionAlias* alias) {
+  const ActionMap* map = ownerInfo ? ownerInfo->actionMap(alias) : nullptr;
+  if (map == nullptr) return nullptr;
+  const std::span<const ActionWithAas* const> candidates = map->candidatesOf(alias);
+  if (candidates.empty()) return nullptr;
+  const ActionWithAas* best = nullptr;
+  std::int32_t bestPriority = kNoPriority;
+  for (const ActionWithAas* candidate : candidates) {
+    if (candidate == nullptr || !candidate->predHolds(*this)) continue;
+    if (candidate->priority() > bestPriority) {
+      best = candidate;
+      bestPriority = candidate->priority();
+    }
+  }
+  // No reach holds: the first candidate is the fallback (the general action).
+  return best ? best : candidates.front();
+}
+
+void Owner::actReset(Owner& owner, const ActionAlias* alias) {
+  const ActionWithAas* candidate = owner.findAct(alias);
+  if (candidate == nullptr) {
+    throw core::IllegalStateException("the owner has no action for the alias " +
+                                      std::string(alias ? alias->nname() : "null"));
+  }
+  actReset(owner, alias, *candidate);
+}
+
+bool Owner::hasSpecial(const ActionAlias* alias) const {
+  if (!ownerInfo) return false;
+  const ActionMap* special = ownerInfo->actionMapOf(ActionType::SPECIAL);
+  return special && !special->candidatesOf(alias).empty();
+}
+
+const ActionType& Owner::currentActionType(const ActionAlias* alias) const {
+  if (hasSpecial(alias)) {
+    const std::optional<double> gauge = commandChargeOf(alias);
+    if (gauge && *gauge >= 100) return ActionType::SPECIAL;
+  }
+  return ActionType::PLANE;
+}
+
+void Owner::order(OwnerProc proc) {
+  for (const std::shared_ptr<OwnerOrder>& spare : orderPool_) {
+    if (spare.use_count() != 1) continue;
+    spare->order = std::move(proc);
+    spare->frame = 0;
+    ownerOrders.list().push_back(spare);
+    return;
+  }
+  orderPool_.push_back(std::make_shared<OwnerOrder>(this, std::move(proc)));
+  ownerOrders.list().push_back(orderPool_.back());
+}
+
+arithmetic::Dim3 Owner::jointLandFixedCoord(const body::JointLibraryKey* joint) const {
+  const body::Pose* current = pose();
+  const body::PmexProperty* pmex = current ? current->pmexProperty() : nullptr;
+  return pmex ? pmex->landFixedP(*this, joint) : ggetLandFixedCoord();
+}
+
+CuboidArea Owner::area() const {
+  const body::PoseArea box =
+      actionState ? actionState->motionArea(isLeft()) : OwnerActionState::NO_MOTION_AREA;
+  return CuboidArea(CuboidArea(box.LT, box.RB), ggetLandFixedCoord());
+}
+
+render::Color Owner::areaColor() const {
+  return render::Color::getInstance(255, 255, 255);
+}
+
+core::ClassAnswer Owner::asClassOf(const std::type_info& targetClass) {
+  if (targetClass == typeid(Owner)) return core::ClassAnswer::of<Owner>(this);
+  OwnerProvider* person = ggetProvider();
+  return person ? person->asClassOf(targetClass) : core::ClassAnswer();
+}
+
+body::PoseArea OwnerActionState::motionArea(bool) const {
+  return NO_MOTION_AREA;
+}
+
+void Owner::switchAction(std::string_view actionKey) {
+  throw core::IllegalStateException("the owner has no action table to switch to " + std::string(actionKey));
+}
+
+const Attacker& Owner::ggetAsAttacker() {
+  if (!asAttacker) asAttacker.emplace(this, nullptr);
+  return *asAttacker;
+}
+
+OwnerInfo::~OwnerInfo() = default;
+
+void OwnerInfo::buildFightStatusPack() {
+  if (provider) fightStatusPack = Fights::FightStatusPack::create(*provider, owner, showHP(), aliases());
+}
+
+const ActionMap* OwnerInfo::actionMap(const ActionAlias* alias) const {
+  return actionMapOf(owner->currentActionType(alias));
+}
+
+}  // namespace fight

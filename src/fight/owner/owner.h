@@ -1,0 +1,503 @@
+#pragma once
+// Owner: a participant of a fight, and a node of the fight's runner tree.
+//
+// Sections: fields (keys, states, child slots) | construction | the frame (the
+// eighteen children) | action lookup and change | owner orders | the queries
+// of rules (owner_queries.cpp): keys, action frames, statuses, positions,
+// selections of other owners, team lookups.
+//
+// The frame. The fight runs each staging owner once per frame: the owner's own
+// run() (guard accumulation), then its children in this fixed order, each when
+// present:
+//    1 ownerOrders        last frame's chosen action takes effect here, so all
+//                         below see the new action from its frame 0
+//    2 key state          the intercepted one when set, else the owner's own
+//    3 spaceState         physics
+//    4 deadState          only once dead
+//    5 flagManager        6 otherState      7 aimStates       8 hitSpots
+//    9 actionState        transition state first, motion last
+//   10 guardExtensions   11 afterHitExtentions                12 fightStatusPack
+//   13 awayStates        14 figures        15 damageDecorators
+//   16 awayDecorators    17 _effectorStates                   18 cpuBrainRegister
+// then it registers with the fight, which advances its frame (and that of
+// every state that ran) at the start of the next fight step.
+//
+// Owner is abstract; the fighter (backed by a person) is its one concrete
+// kind. Particles and dropped items are not owners but sub-owners.
+//
+// Construction is in two steps, because a C++ constructor cannot call the
+// derived kind's builders: the constructor takes the render keys and makes the
+// flag manager and other state; the derived constructor then calls
+// buildOwner(start alias), which makes the owner info, the space state (at a
+// random spot around (2000, 2000)), the first action, the host and the
+// derived keys, in that order. The key state is made later still, once the
+// fighter knows its controller, so the first action is made without one.
+//
+// Child slots whose states belong to the hit spots, settlements, popups and
+// CPU-log subsystems are plain runner pointers here, null until those
+// subsystems put their lists in place; a null child is skipped like any absent
+// child. The status pack (slot 12) lives in the owner info; the knockback,
+// aim and after-hit lists and the two decorator lists are the owner's own.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "body/parts_library.h"
+#include "core/class_answer.h"
+#include "core/coord_provider.h"
+#include "core/dim3.h"
+#include "core/map.h"
+#include "core/per_boot.h"
+#include "fight/base/action_type.h"
+#include "fight/settlement/after_hit_extention.h"
+#include "fight/hits/area_available.h"
+#include "fight/base/attacker.h"
+#include "fight/hits/away_decorator.h"
+#include "fight/hits/away_state.h"
+#include "fight/settlement/damage_decorator.h"
+#include "fight/owner/dead_state.h"
+#include "fight/seams/fight_item.h"
+#include "fight/owner/flag_manager.h"
+#include "fight/owner/other_state.h"
+#include "fight/owner/owner_action_state.h"
+#include "fight/aim/owner_aim_state.h"
+#include "fight/owner/owner_info.h"
+#include "fight/owner/owner_order.h"
+#include "fight/base/owner_pred.h"
+#include "fight/gauges/pop_figure.h"
+#include "fight/movement/space_state.h"
+#include "fight/base/spots_provider.h"
+#include "input/key_owner.h"
+#include "input/key_state_view.h"
+#include "motion/effect_creator.h"
+#include "render/effector_state.h"
+#include "system/dtree_runner_with_frame_list.h"
+#include "system/tree_runner_with_frame.h"
+
+namespace body {
+class BodyType;
+class BodySize;
+class Pose;
+}  // namespace body
+
+namespace sys {
+class KelvaneSoundFP;
+class ZorqSystem;
+}  // namespace sys
+
+namespace Hits {
+class HitSpot;
+struct OwnerHitLists;
+}  // namespace Hits
+
+namespace fight {
+
+class ActionAlias;
+class ActionRView;
+class ActionWithAas;
+class BadgeLibraryKey;
+class AimOwner;
+class DropItemPack;
+class Fight;
+class FightEffect;
+class FightEventManager;
+class FinishSkillSpotView;
+class Move;
+class OwnerProvider;
+class PersonElements;
+class Team;
+class TeamState;
+class TransState;
+
+// The statuses the owner queries read.
+enum class OwnerStatus { HP, MP, SP };
+
+class Owner : public Tree::TreeRunnerWithFrame,
+              public Aura::EPCDprovider,
+              public Aura::OwnerParticleIF,
+              public render::EffectorStatesProvider,
+              public input::KeyOwner,
+              public SpeedAndDirProvider,
+              public AreaAvailable,
+              public SpotsProvider {
+ public:
+  static constexpr std::int32_t CHILD_COUNT = 18;
+
+  // Render keys. Every owner draws under a key of its own, handed out in
+  // turn from "owner0" .. "owner399" by a counter that is never reset, so the
+  // 401st owner gets the first key again (the draw manager reuses a key's
+  // sprite once it has not been drawn for two publishes). The counter belongs
+  // to one boot: a second boot counts from 0 again.
+  static constexpr std::int32_t KEY_COUNT = 400;
+  static const std::vector<std::string>& uniqueKeyList();
+  struct Counter {
+    std::int32_t count = 0;  // owners made so far in this boot
+  };
+  static std::int32_t& count() { return core::PerBoot::current().get<Counter>().count; }
+
+  ~Owner() override;
+  Owner(const Owner&) = delete;
+  Owner& operator=(const Owner&) = delete;
+
+  // ------------------------------------------------------------ abstract operations
+  virtual std::unique_ptr<SpaceState> initialSpaceState() = 0;
+  virtual std::unique_ptr<OwnerInfo> createOwnerInfo(OwnerProvider* provider) = 0;
+  // Replaces the current action by the candidate's (making the action state on
+  // the first call, refreshing it in place afterwards).
+  virtual void actReset(Owner& owner, const ActionAlias* alias, const ActionWithAas& candidate) = 0;
+  // The fighter that stands behind this owner (a fighter's host is itself).
+  virtual Owner* initialHost() = 0;
+  virtual bool hasHost() const = 0;
+  virtual OwnerProvider* ggetProvider() const = 0;
+  virtual bool motionIsEnd() const = 0;
+  virtual bool matchPose(std::string_view poseName) const = 0;
+  bool motionChangedAndMatchPose(std::string_view poseName) const override = 0;
+  virtual bool hitLabelChangedAndMatch(std::string_view hitLabel) const = 0;
+  // The owner's base kind of action map.
+  virtual const ActionType& actionType() const = 0;
+  // The pose the current motion unit shows.
+  virtual const body::Pose* pose() const = 0;
+  virtual const body::BodyType* bodyType() const = 0;
+  virtual const body::BodySize* bodySize() const = 0;
+  virtual const DropItemPack* ggetDownDropItemPack() const = 0;
+  virtual const DropItemPack* ggetDeadDropItemPack() const = 0;
+  // The in-fight status pack's reads: the current value, the full value, and
+  // the mental gauge before this frame's change.
+  virtual double changedValueOf(OwnerStatus status) const = 0;
+  virtual double defaultValueOf(OwnerStatus status) const = 0;
+  virtual double formerMentalValue() const = 0;
+  // The charge gauge of the selectable command the alias maps to, or nothing
+  // when the alias maps to no command.
+  virtual std::optional<double> commandChargeOf(const ActionAlias* alias) const = 0;
+  // The tutorial's plus reset: clears the person's plus values and recomputes
+  // the host's statuses; true when there was something to clear.
+  virtual bool clearPlusValues() { return false; }
+  // For a fighter, the hit sound of its current motion unit; none for other
+  // owners or without a motion.
+  virtual const sys::KelvaneSoundFP* hitSe() const { return nullptr; }
+  // The owner's live hit spots (the hits subsystem keeps the list).
+  std::span<Hits::HitSpot* const> hitSpotList() const override;
+  // The lists behind hit spots and settlements (owner_hit_lists.h).
+  Hits::OwnerHitLists& hitLists() const { return *hitLists_; }
+  // The person's elements of a fighter, which scale its hits' power; none
+  // for other owners.
+  virtual const PersonElements* personElements() const { return nullptr; }
+  // A switcher's exchange: the action of the key in the owner's action table becomes the current
+  // one at once, under the same alias and skill. An owner without an action table cannot switch
+  // (IllegalStateException).
+  virtual void switchAction(std::string_view actionKey);
+  // The body box in world coordinates: the current motion unit's box for the
+  // owner's facing, moved to its land-fixed position.
+  CuboidArea area() const override;
+  // The colour of the body box when areas are drawn: white, the fighter's.
+  render::Color areaColor() const override;
+  // This owner, or the person behind it, seen as the class asked for: for a
+  // kind of owner, the owner itself when it is one (else null); for any other
+  // class, what the provider answers (a person gives its user, or itself);
+  // null without a provider. The typed form is the one to call.
+  virtual core::ClassAnswer asClassOf(const std::type_info& targetClass);
+  template <class T>
+  T* asClassOf(core::Class<T>) {
+    if constexpr (std::is_base_of_v<Owner, T>) {
+      return dynamic_cast<T*>(this);
+    } else {
+      return asClassOf(typeid(T)).template as<T>();
+    }
+  }
+  // Whether the owner is a fighter (the one concrete kind of a fight; test
+  // owners may answer otherwise).
+  virtual bool isFighter() const { return false; }
+  // The fighter's team role by its member name ("BOSS", "QUEST_FRIEND" ...);
+  // empty for an owner that is no fighter.
+  virtual std::string_view teamTypeName() const { return {}; }
+  // The owner as aiming sees it, or null where it cannot be aimed at or
+  // steered.
+  virtual AimOwner* asAimOwner() { return nullptr; }
+
+  // ------------------------------------------------------------ runner tree
+  void run() override;
+  Tree::Children ggetChildren() override;
+  Tree::FrameProceeder* ggetFrameProceeder() override;
+
+  // ------------------------------------------------------------ providers
+  arithmetic::Dim3 ggetLandFixedCoord() const override { return spaceState->landFixP(); }
+  // Where effects attached to a joint stand: the joint's land-fixed point in
+  // the current pose, the owner's own point without a pose.
+  arithmetic::Dim3 jointLandFixedCoord(const body::JointLibraryKey* joint) const override;
+  // Effect creators' conditions read the owner's frame counter.
+  std::int32_t ggetFrame() const override { return frame; }
+  bool isOwner() const override { return true; }
+  const Owner* asOwner() const override { return this; }
+  bool isLeft() const override { return spaceState->dir.isLeft; }
+  render::EffectorStateList* effectorStates() override { return &_effectorStates; }
+  Fight* ggetFight() const { return am; }
+  // The fight whose controller suppliers decide whether keys may be read.
+  const input::ControlledFight* controlledFight() const override;
+  const std::string& srkeyForArea() const override { return uniqueKeyArea; }
+  // The owner's hits count as its own, and its area stands for itself.
+  SpotsProvider* spotsProvider() const override { return const_cast<Owner*>(this); }
+  Owner* owner() const override { return const_cast<Owner*>(this); }
+  const std::string& uniqueKeyPpiOf(const body::PartsLibraryKey& part) const {
+    return uniqueKeyPpi[static_cast<std::size_t>(part.ordinal())];
+  }
+
+  // ------------------------------------------------------------ actions
+  // The candidate for the alias: of those whose predicate holds, the highest
+  // priority (the first of equals); the list's first when none holds; null
+  // when the alias has no candidates.
+  const ActionWithAas* findAct(const ActionAlias* alias);
+  bool hasAction(const ActionAlias* alias) { return findAct(alias) != nullptr; }
+  // The owner's action for the alias becomes the current one. Asking for an
+  // alias the owner has no action for is a misuse (IllegalStateException);
+  // callers check hasAction first.
+  void actReset(Owner& owner, const ActionAlias* alias);
+  void actReset_callNextOfCreateActionMap(const ActionAlias* alias) { actReset(*this, alias); }
+  bool hasSpecial(const ActionAlias* alias) const;
+  // SPECIAL while the alias has a special form, maps to a command and that
+  // command's gauge reads at least 100; PLANE otherwise.
+  const ActionType& currentActionType(const ActionAlias* alias) const;
+
+  // Queues a step run once at the start of this owner's next frame step.
+  void order(OwnerProc order);
+
+  const Attacker& ggetAsAttacker();
+
+  // ------------------------------------------------------------ key predicates
+  std::int32_t charge(input::KeyIndex key) const;
+  std::int32_t rest(input::KeyIndex key) const;
+  std::int32_t chargeFormer(input::KeyIndex key) const;
+  bool pushA() const { return charge(input::KeyIndex::A) == 1; }
+  bool pushB() const { return charge(input::KeyIndex::B) == 1; }
+  bool pressA() const { return charge(input::KeyIndex::A) > 0; }
+  bool pressB() const { return charge(input::KeyIndex::B) > 0; }
+  bool pressC() const { return charge(input::KeyIndex::C) > 0; }
+  bool pressUP() const { return charge(input::KeyIndex::UP) > 0; }
+  bool pressDOWN() const { return charge(input::KeyIndex::DOWN) > 0; }
+  bool pressLEFT() const { return charge(input::KeyIndex::LEFT) > 0; }
+  bool pressRIGHT() const { return charge(input::KeyIndex::RIGHT) > 0; }
+  bool pressFRONT() const { return charge(frontKey()) > 0; }
+  bool pressBACK() const { return charge(backKey()) > 0; }
+  bool pressAorB() const { return pressA() || pressB(); }
+  bool charging(input::KeyIndex key, std::int32_t chargeFrame) const {
+    return chargeFormer(key) >= chargeFrame;
+  }
+  bool chargeAndJustRest(input::KeyIndex key, std::int32_t chargeFrame) const {
+    return charge(key) == 0 && chargeFormer(key) >= chargeFrame;
+  }
+  input::KeyIndex frontKey() const { return isLeft() ? input::KeyIndex::LEFT : input::KeyIndex::RIGHT; }
+  input::KeyIndex backKey() const { return isLeft() ? input::KeyIndex::RIGHT : input::KeyIndex::LEFT; }
+
+  // ------------------------------------------------------------ action frames and timing
+  std::int32_t actionFrame() const { return actionState ? actionState->frame : 0; }
+  bool isFirstFrameOfAction() const { return actionFrame() < 2; }
+  bool isActFrameBefore(std::int32_t f) const { return actionFrame() <= f; }
+  bool isActFrameIs(std::int32_t f) const { return actionFrame() == f; }
+  bool isActFrameAfter(std::int32_t f) const { return actionFrame() >= f; }
+  bool isLAframeBefore(std::int32_t f) const { return spaceState->landAirFrame <= f; }
+  bool isLAframeAfter(std::int32_t f) const { return spaceState->landAirFrame >= f; }
+  bool isActRebagachableSpFrameAfter(float f) const;
+  bool guardAccumIsUpper(std::int32_t accum) const { return otherState->guardAccumlation >= accum; }
+  bool isDeadWaiting() const { return deadState && deadState->frame > 99; }
+  // The effect has frames left on the owner.
+  bool isInFightEffect(const FightEffect& fightEffect) const;
+
+  // ------------------------------------------------------------ statuses
+  double hp() const { return changedValueOf(OwnerStatus::HP); }
+  double mental() const { return changedValueOf(OwnerStatus::MP); }
+  double hpMax() const { return defaultValueOf(OwnerStatus::HP); }
+  double mentalMax() const { return defaultValueOf(OwnerStatus::MP); }
+  double formerMental() const { return formerMentalValue(); }
+
+  // ------------------------------------------------------------ position and motion
+  arithmetic::Dim3 p() const { return spaceState->p; }
+  Speed speed() const override { return spaceState->v; }
+  arithmetic::Dim3 v() const { return spaceState->v.xyz(); }
+  // Queues a speed as it is (unscaled) for the next physics step.
+  void addV(const DirSensitiveType& type, const Speed& speed) { spaceState->moveState.add(type, speed); }
+  MoveState& moveState() const { return spaceState->moveState; }
+  // The current action's own move; the empty move while there is no action.
+  const Move& move() const;
+  arithmetic::Dim3 vecTo(const Owner& o) const;
+  // 9 y^2 + x^2: a step in depth weighs three steps along the stage.
+  static double eye(const arithmetic::Dim3& vector) {
+    return 9 * vector.y() * vector.y() + vector.x() * vector.x();
+  }
+
+  // ------------------------------------------------------------ action and state access
+  const ActionAlias* actionAlias() const { return actionState ? actionState->actionAlias() : nullptr; }
+  bool actionAliasIsChanged() const { return flagManager->aliasIsChanged; }
+  // The current action (what its action state holds); null before the first.
+  const ActionRView* action() const { return actionState ? actionState->action() : nullptr; }
+  TransState* transState() const { return actionState ? actionState->transState() : nullptr; }
+  // The finish-skill reach spots made during the current action.
+  std::span<FinishSkillSpotView* const> finishSkillSpots() const {
+    if (!actionState) return {};
+    return actionState->finishSkillSpots();
+  }
+  OwnerInfo* ggetOwnerInfo() const { return ownerInfo.get(); }
+  input::KeyStateView* ggetKeyState() const override {
+    return interceptedKeyState ? interceptedKeyState : keyState.get();
+  }
+  // Null gives control back to the owner's own key state. A key state laid
+  // over the owner by this form is kept by its caller.
+  void ssetInterceptedKeyState(input::KeyStateView* ks) {
+    interceptedKeyState = ks;
+    if (heldInterceptedKeyState_.get() != ks) heldInterceptedKeyState_.reset();
+  }
+  // The same with a key state made for the purpose (a scripted event's): the
+  // owner keeps it until it is replaced, even after the event has ended.
+  void ssetInterceptedKeyState(std::unique_ptr<input::KeyStateView> ks) {
+    interceptedKeyState = ks.get();
+    heldInterceptedKeyState_ = std::move(ks);
+  }
+  sys::ZorqSystem* ggetZORQ() const;
+  FightEventManager* eventManager() const;
+  bool useItem(FightItem& item) { return item.useBy(*this); }
+  // Whether the person behind the owner has set the badge of the key in its
+  // badge box; false without a person, badges or such a badge.
+  bool hasBadge(const BadgeLibraryKey& badgeKey) const;
+  // Owners keep no score.
+  void scoreAdd(std::int32_t) {}
+
+  // ------------------------------------------------------------ decorators
+  // The decorators whose apply predicate holds, walked lazily in list order.
+  ActiveDecorators<DamageDecorator> activeDamageDecoratorStream() {
+    return ActiveDecorators<DamageDecorator>(damageDecorators);
+  }
+  ActiveDecorators<AwayDecorator> activeAwayDecoratorStream() {
+    return ActiveDecorators<AwayDecorator>(awayDecorators);
+  }
+
+  // ------------------------------------------------------------ selections of other owners
+  // Whether o's team has another group number than this owner's.
+  bool isOtherTeam(const Owner& o) const;
+  // The owners of a list that are on another team than `me`, walked lazily in list order. A
+  // small range of our own rather than std::views::filter: clang 14, which builds the fuzz
+  // targets, cannot instantiate the standard library's views inside a class still being defined.
+  class OwnerFilter {
+   public:
+    class iterator {
+     public:
+      using value_type = Owner*;
+      using difference_type = std::ptrdiff_t;
+      iterator() = default;
+      iterator(const Owner* me, std::vector<Owner*>::const_iterator at,
+               std::vector<Owner*>::const_iterator end)
+          : me_(me), at_(at), end_(end) {
+        skip();
+      }
+      Owner* operator*() const { return *at_; }
+      iterator& operator++() {
+        ++at_;
+        skip();
+        return *this;
+      }
+      iterator operator++(int) {
+        iterator before = *this;
+        ++*this;
+        return before;
+      }
+      bool operator==(const iterator& o) const { return at_ == o.at_; }
+
+     private:
+      void skip() {
+        while (at_ != end_ && !(*at_ && me_->isOtherTeam(**at_))) ++at_;
+      }
+      const Owner* me_ = nullptr;
+      std::vector<Owner*>::const_iterator at_{};
+      std::vector<Owner*>::const_iterator end_{};
+    };
+    OwnerFilter(const Owner* me, const std::vector<Owner*>& owners) : me_(me), owners_(&owners) {}
+    iterator begin() const { return iterator(me_, owners_->begin(), owners_->end()); }
+    iterator end() const { return iterator(me_, owners_->end(), owners_->end()); }
+
+   private:
+    const Owner* me_;
+    const std::vector<Owner*>* owners_;
+  };
+
+  std::vector<Owner*> allExceptMe() const;
+  std::vector<Owner*> allExceptMeAnd(std::span<Owner* const> exceptOwners) const;
+  std::vector<Owner*> allExceptMeFrom(std::span<Owner* const> targetOwners) const;
+  bool isRevPosFrom(const Owner& mid, const Owner& rev) const;
+  std::vector<Owner*> selectRevPosOf(const Owner& rev, std::span<Owner* const> targetOwners) const;
+  // Lazily filtered; empty when the owner has no fight.
+  OwnerFilter otherTeamOwners() const;
+  OwnerFilter otherTeamFighters() const;
+  bool isHittableToAnyEnemy(double range) const;
+  Owner* eyeNearest(std::span<Owner* const> owners) const;
+  // Some fighter of another team carries a finish-skill reach spot that
+  // covers this owner: the owner may finish it.
+  bool finishSpotOverlap() const;
+
+  // ------------------------------------------------------------ team lookups
+  TeamState* teamState() const;
+  std::int32_t indexAsPlayer() const;
+  std::int32_t indexAsBoss() const;
+  bool isStaging() const;
+
+  // ------------------------------------------------------------ fields, in declaration order
+  Fight* am;
+  std::string name;
+  OwnerProvider* provider;
+  std::string uniqueKey;
+  std::string uniqueKeyArea, uniqueKeyWep, uniqueKeyShade, uniqueKeyPlayerMark;
+  // Caches of fight-effect icon keys, filled by the action state's drawing.
+  std::map<std::string, std::string, std::less<>> uniqueKeyFeMap;
+  std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> uniqueKeyFeUdMap;
+  // uniqueKey + the part's name, by part key ordinal.
+  std::array<std::string, body::PartsLibraryKey::memberCount()> uniqueKeyPpi;
+  Tree::TreeRunner* cpuBrainRegister = nullptr;
+  std::unique_ptr<OwnerInfo> ownerInfo;
+  Team* team = nullptr;
+  std::optional<Attacker> asAttacker;
+  Owner* host = nullptr;
+  Owner* handedHost = nullptr;
+  std::unique_ptr<SpaceState> spaceState;
+  std::unique_ptr<OwnerActionState> actionState;
+  std::unique_ptr<input::KeyStateView> keyState;
+  input::KeyStateView* interceptedKeyState = nullptr;
+  std::unique_ptr<DeadState> deadState;
+  std::unique_ptr<FlagManager> flagManager;
+  std::unique_ptr<OtherState> otherState;
+  AwayStateList awayStates{Tree::DeadTiming::RUN_TO_DEAD};
+  Tree::DTreeRunnerWithFrameList<OwnerAimState> aimStates{Tree::DeadTiming::DEAD_TO_RUN};
+  Tree::TreeRunner* hitSpots = nullptr;
+  Tree::TreeRunner* guardExtensions = nullptr;
+  AfterHitExtentionList afterHitExtentions{Tree::DeadTiming::RUN_TO_DEAD};
+  // The owner info's pack, once built.
+  Fights::FightStatusPack* fightStatusPack = nullptr;
+  Tree::TreeRunner* figures = nullptr;
+  DamageDecoratorList damageDecorators{Tree::DeadTiming::DEAD_TO_RUN};
+  // Starts with the four standing decorators.
+  AwayDecoratorList awayDecorators{Tree::DeadTiming::DEAD_TO_RUN};
+  render::EffectorStateList _effectorStates{Tree::DeadTiming::DEAD_TO_RUN};
+  // The damage and heal numbers over the owner; the figures child.
+  PopFigures popFigures{Tree::DeadTiming::DEAD_TO_RUN};
+  Tree::DTreeRunnerWithFrameList<OwnerOrder> ownerOrders{Tree::DeadTiming::RUN_TO_DEAD};
+  std::string ownerMessage;
+
+ protected:
+  Owner(Fight* am, std::string name, OwnerProvider* provider);
+  void buildOwner(const ActionAlias* aliasOfStartAction);
+
+ private:
+  std::array<Tree::TreeRunner*, CHILD_COUNT> children_{};
+  // Hit spots (child 8) and settlements (child 10).
+  std::unique_ptr<Hits::OwnerHitLists> hitLists_;
+  std::unique_ptr<input::KeyStateView> heldInterceptedKeyState_;
+  // Spent orders, kept for the next ones: an action change queues one every few frames, and a
+  // steady fight allocates nothing for it. An order is spent once nothing but this pool holds
+  // it (its list and its frame proceeder have let it go).
+  std::vector<std::shared_ptr<OwnerOrder>> orderPool_;
+};
+
+}  // namespace fight

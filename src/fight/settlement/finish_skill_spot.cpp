@@ -1,0 +1,34 @@
+#include "fight/settlement/finish_skill_spot.h"
+
+#include "fight/owner/owner.h"
+
+namespace Spot {
+
+void FinishSkillSpotSupplier::createSpot(const Attacker& attacker, const sys::KelvaneSoundFP* hitSe) const {
+  fight::Owner* fighter = attacker.host();
+  if (!fighter) return;
+  FinishSkillSpot::create(fighter, *this, hitSe);
+}
+
+FinishSkillSpot::FinishSkillSpot(fight::Owner* fighter, const FinishSkillSpotSupplier& spotSupplier,
+                                 const sys::KelvaneSoundFP* hitSe)
+    : Spot(Attacker(fighter, nullptr), hitSe), fighter(fighter), spotSupplier(spotSupplier) {}
+
+std::shared_ptr<FinishSkillSpot> FinishSkillSpot::create(fight::Owner* fighter,
+                                                         const FinishSkillSpotSupplier& supplier,
+                                                         const sys::KelvaneSoundFP* hitSe) {
+  auto spot = std::make_shared<FinishSkillSpot>(fighter, supplier, hitSe);
+  if (fighter && fighter->actionState) fighter->actionState->addFinishSkillSpot(spot);
+  return spot;
+}
+
+fight::SpotsProvider* FinishSkillSpot::spotsProvider() const {
+  return fighter;
+}
+
+bool FinishSkillSpot::hitCheck(const fight::Owner& target) const {
+  // The target is only read: the owner is not changed by a passive test.
+  return isHitAndReturnCenter(const_cast<fight::Owner*>(&target)).hit;
+}
+
+}  // namespace Spot
