@@ -39,7 +39,7 @@
 #include "fight/loop/fight_mode.h"
 #include "fight/owner/fighter.h"
 #include "fight/owner/owner.h"
-#include "fight/seams/world_effects.h"
+#include "fight/effects/world_effects.h"
 #include "fight/loop/world_state.h"
 #include "system/tree_runner.h"
 #include "system/tree_runner_with_frame.h"

@@ -22,7 +22,7 @@
 #include "fight/loop/fight_mode.h"
 #include "fight/loop/team.h"
 #include "fight/loop/team_state.h"
-#include "fight/seams/world_effects.h"
+#include "fight/effects/world_effects.h"
 #include "fight/loop/world_state.h"
 #include "media/scr.h"
 #include "media/section_prop.h"

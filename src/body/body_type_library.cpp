@@ -11,17 +11,6 @@ BodyTypeLibrary::BodyTypeLibrary(BodyTypeLoaders loaders) : loaders_(std::move(l
 
 BodyTypeLibrary::~BodyTypeLibrary() = default;
 
-plat::Task<> BodyTypeLibrary::load() {
-  registerRows();
-  co_await plat::nextFrame();
-}
-
-void BodyTypeLibrary::loadNow() {
-  if (iisLoaded()) return;
-  registerRows();
-  ssetLoaded(true);
-}
-
 void BodyTypeLibrary::registerRows() {
   set(&Key::COMMON, std::make_unique<BodyType>(&Key::COMMON, &loaders_));
 }

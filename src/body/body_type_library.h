@@ -27,13 +27,6 @@ class BodyTypeLibrary : public Library::MasterLibrary<BodyTypeLibrary, const Bod
   explicit BodyTypeLibrary(BodyTypeLoaders loaders = {});
   ~BodyTypeLibrary() override;
 
-  // Registers COMMON, then waits a frame; the loader protocol marks the
-  // library loaded afterwards.
-  plat::Task<> load() override;
-  // Registers COMMON at once and marks the library loaded, where no engine
-  // runs. A loaded library loads nothing more.
-  void loadNow();
-
   // Body types load their sizes on demand, so the rows are handed out
   // changeable; nullptr for a key without a row.
   using Base::get;
@@ -45,7 +38,8 @@ class BodyTypeLibrary : public Library::MasterLibrary<BodyTypeLibrary, const Bod
   BodyTypeLoaders& loaders() { return loaders_; }
 
  private:
-  void registerRows();
+  // Registers COMMON.
+  void registerRows() override;
 
   BodyTypeLoaders loaders_;
 };

@@ -10,17 +10,6 @@ namespace body {
 JointLibrary::JointLibrary() = default;
 JointLibrary::~JointLibrary() = default;
 
-plat::Task<> JointLibrary::load() {
-  registerRows();
-  co_await plat::nextFrame();
-}
-
-void JointLibrary::loadNow() {
-  if (iisLoaded()) return;
-  registerRows();
-  ssetLoaded(true);
-}
-
 void JointLibrary::registerRows() {
   using K = Key;
   const PartsJointGroup* upper = &PartsJointGroup::UPPER_LUM;

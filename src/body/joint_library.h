@@ -24,14 +24,6 @@ class JointLibrary : public Library::MasterLibrary<JointLibrary, const JointLibr
   JointLibrary();
   ~JointLibrary() override;
 
-  // The boot's load, in two steps: registers the 28 rows in key order and
-  // completes them with the derivation passes (Joint::jointInit), then waits a
-  // frame. The loading tree marks the library loaded afterwards.
-  plat::Task<> load() override;
-  // The same at once and marked loaded, where no engine runs (tools, tests). A
-  // loaded library loads nothing more, so rows handed out stay valid.
-  void loadNow();
-
   // The row of a key, or nullptr when none is stored (every key before load).
   const Joint* get(const Key* key) const { return Base::get(key); }
   const Joint* get(const Key& key) const { return get(&key); }
@@ -43,7 +35,9 @@ class JointLibrary : public Library::MasterLibrary<JointLibrary, const JointLibr
   using Base::set;     // rows are written only by the load
   friend class Joint;  // the derivation passes complete the rows in place
   Joint* row(const Key* key) { return Base::get(key); }
-  void registerRows();
+  // Registers the 28 rows in key order and completes them with the derivation passes
+  // (Joint::jointInit).
+  void registerRows() override;
 };
 
 #define VOP_JOINT_KEY_MEMBERS(X) \

@@ -11,17 +11,6 @@ namespace body {
 PartsLibrary::PartsLibrary(const JointLibrary* jointLibrary) : jointLibrary_(jointLibrary) {}
 PartsLibrary::~PartsLibrary() = default;
 
-plat::Task<> PartsLibrary::load() {
-  registerRows();
-  co_await plat::nextFrame();
-}
-
-void PartsLibrary::loadNow() {
-  if (iisLoaded()) return;
-  registerRows();
-  ssetLoaded(true);
-}
-
 void PartsLibrary::registerRows() {
   // The rows point into the joint table: without it they would be half-built.
   if (!jointLibrary_ || !jointLibrary_->iisLoaded()) {

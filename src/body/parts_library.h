@@ -31,15 +31,6 @@ class PartsLibrary : public Library::MasterLibrary<PartsLibrary, const PartsLibr
   explicit PartsLibrary(const JointLibrary* jointLibrary = nullptr);
   ~PartsLibrary() override;
 
-  // The boot's load, in two steps: registers the 26 rows in key order and
-  // completes them with the derivation passes (Parts::partsInit), then waits a
-  // frame. The joint table must be loaded: otherwise it fails with
-  // IllegalStateException before registering anything.
-  plat::Task<> load() override;
-  // The same at once and marked loaded, where no engine runs (tools, tests). A
-  // loaded library loads nothing more.
-  void loadNow();
-
   const Parts* get(const Key* key) const { return Base::get(key); }
   const Parts* get(const Key& key) const { return get(&key); }
   const Parts* operator[](const Key* key) const { return get(key); }
@@ -53,7 +44,10 @@ class PartsLibrary : public Library::MasterLibrary<PartsLibrary, const PartsLibr
   using Base::set;     // rows are written only by the load
   friend class Parts;  // the derivation passes complete the rows in place
   Parts* row(const Key* key) { return Base::get(key); }
-  void registerRows();
+  // Registers the 26 rows in key order and completes them with the derivation passes
+  // (Parts::partsInit). The joint table must be loaded: otherwise it fails with
+  // IllegalStateException before registering anything.
+  void registerRows() override;
 
   const JointLibrary* jointLibrary_;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/coord_provider.h"
+#include "core/filtered_walk.h"
 #include "render/effector.h"
 #include "render/effector_state.h"
 #include "render/scr_manager_fp.h"
@@ -73,57 +74,31 @@ class EffectorPack {
 
 inline const EffectorPack EffectorPack::EMPTY{};
 
-// The states of a pack's entries of one target type, made as the sequence is walked. A small
-// range of our own rather than std::views::filter and transform, which clang 14 (the fuzz
-// build) cannot instantiate over this library's vector.
-class EffectorStateSequence {
-  using Entries = std::vector<EffectorPack::EffectorAndTarget>;
+// The states of a pack's entries of one target type, made as the sequence is walked: a new
+// state of the entry at every dereference.
+namespace effector_pack_detail {
+using Entries = std::vector<EffectorPack::EffectorAndTarget>;
+struct OfTargetType {
+  EffectorPack::EffectTargetType targetType;
+  bool operator()(const Entries& entries, std::size_t i) const { return entries[i].targetType == targetType; }
+};
+struct NewState {
+  const core::CoordAndDirProvider* coordAndDirProvider;
+  Tree::FrameProceeder* frameProceeder;
+  std::shared_ptr<EffectorState> operator()(const Entries& entries, std::size_t i) const {
+    return Effectors::createState(entries[i].effector.get(), coordAndDirProvider, frameProceeder);
+  }
+};
+}  // namespace effector_pack_detail
 
+class EffectorStateSequence
+    : public core::FilteredWalk<const effector_pack_detail::Entries, effector_pack_detail::OfTargetType,
+                                effector_pack_detail::NewState> {
  public:
-  class iterator {
-   public:
-    using value_type = std::shared_ptr<EffectorState>;
-    using difference_type = std::ptrdiff_t;
-    using iterator_category = std::input_iterator_tag;
-
-    iterator() = default;
-    // A new state of the current entry, every time.
-    value_type operator*() const {
-      return Effectors::createState(at_->effector.get(), seq_->coordAndDirProvider_, seq_->frameProceeder_);
-    }
-    iterator& operator++() {
-      ++at_;
-      skip();
-      return *this;
-    }
-    void operator++(int) { ++*this; }
-    bool operator==(const iterator& o) const { return at_ == o.at_; }
-
-   private:
-    friend class EffectorStateSequence;
-    iterator(const EffectorStateSequence* seq, Entries::const_iterator at) : seq_(seq), at_(at) { skip(); }
-    void skip() {
-      while (at_ != seq_->entries_->end() && at_->targetType != seq_->targetType_) ++at_;
-    }
-    const EffectorStateSequence* seq_ = nullptr;
-    Entries::const_iterator at_{};
-  };
-
-  EffectorStateSequence(const Entries& entries, const core::CoordAndDirProvider* coordAndDirProvider,
-                        Tree::FrameProceeder* frameProceeder, EffectorPack::EffectTargetType targetType)
-      : entries_(&entries),
-        coordAndDirProvider_(coordAndDirProvider),
-        frameProceeder_(frameProceeder),
-        targetType_(targetType) {}
-
-  iterator begin() const { return iterator(this, entries_->begin()); }
-  iterator end() const { return iterator(this, entries_->end()); }
-
- private:
-  const Entries* entries_;
-  const core::CoordAndDirProvider* coordAndDirProvider_;
-  Tree::FrameProceeder* frameProceeder_;
-  EffectorPack::EffectTargetType targetType_;
+  EffectorStateSequence(const effector_pack_detail::Entries& entries,
+                        const core::CoordAndDirProvider* coordAndDirProvider, Tree::FrameProceeder* frameProceeder,
+                        EffectorPack::EffectTargetType targetType)
+      : FilteredWalk(&entries, {targetType}, {coordAndDirProvider, frameProceeder}) {}
 };
 
 inline EffectorStateSequence EffectorPack::createStates(const core::CoordAndDirProvider* coordAndDirProvider,

@@ -14,6 +14,12 @@
 // load(), as a rule one small registration task per row run through the throttle
 // (TreeLoaderExt::ParallelStartTasks on the asset file system).
 //
+// The two ways a library fills: load() in the boot, and loadNow() where no engine runs (tools,
+// tests). Both write the rows through the library's registerRows(); by default load() writes them
+// at once and waits a frame, and a library that registers row by row through the throttle
+// overrides load() alone. loadNow() writes them at once and marks the library loaded; a loaded
+// library loads nothing more, so rows handed out stay valid.
+//
 // Rows are held through Row<ELEM>, whose deleter is chosen where the row is made, so that a
 // library can own rows of a type it only declares (the user record).
 #include <memory>
@@ -22,6 +28,8 @@
 
 #include "core/map.h"
 #include "core/owned.h"
+#include "platform/task.h"
+#include "platform/waits.h"
 #include "system/tree_loader.h"
 
 namespace Library {
@@ -74,6 +82,20 @@ class MasterLibrary : public Tree::TreeLoader<MASTER> {
 
   bool contains(const LIBKEY& key) const { return map.ContainsKey(key); }
   int count() const { return map.Count(); }
+
+  plat::Task<> load() override {
+    registerRows();
+    co_await plat::nextFrame();
+  }
+  void loadNow() {
+    if (iisLoaded()) return;
+    registerRows();
+    ssetLoaded(true);
+  }
+
+ protected:
+  // Writes every row (and what the library derives from them) at once.
+  virtual void registerRows() {}
 
  private:
   std::vector<Row<ELEM>> retired_;

@@ -23,7 +23,7 @@
 #include "fight/hits/joint_stick_area_calculator.h"
 #include "fight/settlement/owner_hit_lists.h"
 #include "fight/owner/particle_sub_owner.h"
-#include "fight/seams/world_effects.h"
+#include "fight/effects/world_effects.h"
 #include "motion/aura_context.h"
 #include "motion/effect.h"
 #include "motion/effect_state.h"

@@ -11,11 +11,6 @@ namespace {
 using namespace kit;
 using fight::Flag;
 using fight::FlagType;
-using fight::Move;
-using fight::Owner;
-using fight::Speed;
-using fight::SpeedType;
-using K = FighterActionLibraryKey;
 
 // The fighter powers up on its sixth action frame, for 600 frames before the
 // skill level's rate; it is invincible the whole time it takes.

@@ -10,13 +10,6 @@ namespace actions::rows {
 namespace {
 
 using namespace kit;
-using fight::Move;
-using fight::Owner;
-using fight::Speed;
-using fight::SpeedType;
-using fight::XyFrictionType;
-using Hits::Hit;
-using K = FighterActionLibraryKey;
 
 bool withinUppercutPress(Owner& o) {
   return o.isActFrameBefore(8);

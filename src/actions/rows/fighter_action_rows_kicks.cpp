@@ -10,13 +10,6 @@ namespace actions::rows {
 namespace {
 
 using namespace kit;
-using fight::Move;
-using fight::Owner;
-using fight::Speed;
-using fight::SpeedType;
-using fight::Trans;
-using fight::XyFrictionType;
-using K = FighterActionLibraryKey;
 
 // The rows' conditions: small stateless functions, one per use.
 // The owner's own frame count, which an action start does not reset: an

@@ -18,6 +18,7 @@
 #include "actions/rows/fighter_action_rows.h"
 #include "body/joint_library.h"
 #include "fight/hits/away.h"
+#include "fight/hits/hit.h"
 #include "fight/hits/hit_area_calculator.h"
 #include "fight/movement/move.h"
 #include "fight/aim/owner_aim.h"
@@ -43,6 +44,15 @@ void laterFamilies(Rows& rows);
 // ------------------------------------------------------------ builders
 namespace kit {
 
+// The names every family is written with; a family says `using namespace kit;`.
+using fight::Move;
+using fight::Owner;
+using fight::Speed;
+using fight::SpeedType;
+using fight::Trans;
+using fight::XyFrictionType;
+using Hits::Hit;
+using K = FighterActionLibraryKey;
 using J = body::JointLibraryKey;
 using fight::AwayLevel;
 using fight::HitAreaSize;

@@ -10,14 +10,6 @@ namespace actions::rows {
 namespace {
 
 using namespace kit;
-using fight::Move;
-using fight::Owner;
-using fight::Speed;
-using fight::SpeedType;
-using fight::Trans;
-using fight::XyFrictionType;
-using Hits::Hit;
-using K = FighterActionLibraryKey;
 
 bool galeLaunchFrame(Owner& o) {
   return o.isActFrameIs(3);

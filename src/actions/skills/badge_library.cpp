@@ -49,11 +49,9 @@ plat::Task<> BadgeLibrary::load() {
   createMatrix();
 }
 
-void BadgeLibrary::loadNow() {
-  if (iisLoaded()) return;
+void BadgeLibrary::registerRows() {
   for (std::unique_ptr<Badge>& badge : buildBadges()) store(std::move(badge));
   createMatrix();
-  ssetLoaded(true);
 }
 
 void BadgeLibrary::createMatrix() {

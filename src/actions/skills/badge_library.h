@@ -29,9 +29,8 @@ class BadgeLibrary : public Library::MasterLibrary<BadgeLibrary, const fight::Ba
   // host of the registration tasks. Either may be null (tests, tools).
   BadgeLibrary(const render::BadgeImageAssets* images, sys::InOutManagerFP* io);
 
+  // The boot's load: one registration task per row through the throttle, then the matrix.
   plat::Task<> load() override;
-  // The same at once and marked loaded, where no engine runs (tools, tests).
-  void loadNow();
 
   // Stores the badge under its key (replacing an earlier one), waits a frame.
   plat::Task<> regist(std::unique_ptr<Badge> badge);
@@ -47,6 +46,8 @@ class BadgeLibrary : public Library::MasterLibrary<BadgeLibrary, const fight::Ba
   core::Map<fight::BadgeKey, const Badge*> badgeMatrix;
 
  private:
+  // Stores every row at once, then the matrix.
+  void registerRows() override;
   using Base = Library::MasterLibrary<BadgeLibrary, const Key*, Badge>;
   // The 27 badges in key order.
   std::vector<std::unique_ptr<Badge>> buildBadges() const;

@@ -55,11 +55,9 @@ plat::Task<> SkillLibrary::load() {
   createMatrix();
 }
 
-void SkillLibrary::loadNow() {
-  if (iisLoaded()) return;
+void SkillLibrary::registerRows() {
   for (std::unique_ptr<Skill>& skill : buildSkills()) store(std::move(skill));
   createMatrix();
-  ssetLoaded(true);
 }
 
 void SkillLibrary::createMatrix() {

@@ -42,9 +42,8 @@ class SkillLibrary : public Library::MasterLibrary<SkillLibrary, const SkillLibr
   // tasks. Either may be null (tests, tools).
   SkillLibrary(const render::SkillImageAssets* images, sys::InOutManagerFP* io);
 
+  // The boot's load: one registration task per row through the throttle, then the matrix.
   plat::Task<> load() override;
-  // The same at once and marked loaded, where no engine runs (tools, tests).
-  void loadNow();
 
   // Stores the skill as the key's row (replacing one stored before), binds
   // its branches to the key, waits a frame.
@@ -64,6 +63,8 @@ class SkillLibrary : public Library::MasterLibrary<SkillLibrary, const SkillLibr
   core::Map<SkillKey, const Skill*> skillMatrix;
 
  private:
+  // Stores every row at once, then the matrix.
+  void registerRows() override;
   using Base = Library::MasterLibrary<SkillLibrary, const Key*, Skill>;
   std::vector<std::unique_ptr<Skill>> buildSkills() const;
   void store(std::unique_ptr<Skill> skill);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/filtered_walk.h"
 #include "system/dtree_runner_with_frame_list.h"
 #include "system/tree_runner_with_frame.h"
 
@@ -71,51 +72,29 @@ class Decorator : public Tree::DeadableTreeRunnerWithFrame {
 
 // The decorators of a list whose apply predicate holds, walked lazily in list
 // order: each predicate is asked when the walk reaches its decorator, after the
-// earlier ones were used. By index, so a list that grows meanwhile is safe.
+// earlier ones were used. By position, so a list that grows meanwhile is safe.
 template <class D>
-class ActiveDecorators {
- public:
-  using List = Tree::DTreeRunnerWithFrameList<D>;
-
-  class iterator {
-   public:
-    using value_type = D*;
-    using difference_type = std::ptrdiff_t;
-    iterator() = default;
-    iterator(List* list, std::size_t at) : list_(list), at_(at) { skip(); }
-    D* operator*() const { return list_->list()[at_].get(); }
-    iterator& operator++() {
-      ++at_;
-      skip();
-      return *this;
+struct ActiveDecoratorRule {
+  using Items = typename Tree::DTreeRunnerWithFrameList<D>::List;
+  struct Applies {
+    bool operator()(const Items& items, std::size_t i) const {
+      const D* d = items[i].get();
+      return d && d->applies();
     }
-    iterator operator++(int) {
-      iterator before = *this;
-      ++*this;
-      return before;
-    }
-    // Any iterator that has run off the list equals the end.
-    bool operator==(const iterator& o) const { return done() == o.done() && (done() || at_ == o.at_); }
-
-   private:
-    bool done() const { return !list_ || at_ >= list_->list().size(); }
-    void skip() {
-      while (!done()) {
-        D* d = list_->list()[at_].get();
-        if (d && d->applies()) return;
-        ++at_;
-      }
-    }
-    List* list_ = nullptr;
-    std::size_t at_ = 0;
   };
-
-  explicit ActiveDecorators(List& list) : list_(&list) {}
-  iterator begin() const { return iterator(list_, 0); }
-  iterator end() const { return iterator(); }
-
- private:
-  List* list_;
+  struct At {
+    D* operator()(const Items& items, std::size_t i) const { return items[i].get(); }
+  };
 };
+
+template <class D>
+using ActiveDecorators = core::FilteredWalk<typename ActiveDecoratorRule<D>::Items,
+                                            typename ActiveDecoratorRule<D>::Applies,
+                                            typename ActiveDecoratorRule<D>::At>;
+
+template <class D>
+ActiveDecorators<D> activeDecorators(Tree::DTreeRunnerWithFrameList<D>& list) {
+  return ActiveDecorators<D>(&list.list(), {}, {});
+}
 
 }  // namespace fight

@@ -7,7 +7,7 @@
 #include "fight/owner/owner.h"
 #include "fight/seams/particle_hit_marking.h"
 #include "fight/owner/particle_sub_owner.h"
-#include "fight/seams/world_effects.h"
+#include "fight/effects/world_effects.h"
 #include "fight/loop/world_state.h"
 #include "motion/effect.h"
 #include "motion/effect_state.h"

@@ -5,7 +5,7 @@
 #include "fight/loop/fight.h"
 #include "fight/seams/item_view.h"
 #include "fight/owner/owner.h"
-#include "fight/seams/world_effects.h"
+#include "fight/effects/world_effects.h"
 #include "render/camera_r.h"
 #include "render/scr_manager_fp.h"
 

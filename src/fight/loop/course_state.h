@@ -1,3 +1,4 @@
+// Not built yet: the courses of src/course/ and the player state implement these; the direct fight (src/boot/) stands in.
 #pragma once
 // What the fight and the mode set-ups read of a course and of the player side
 // (the course subsystem implements both): the player state holding the player

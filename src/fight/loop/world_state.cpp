@@ -6,7 +6,7 @@
 #include "fight/owner/owner.h"
 #include "fight/movement/space_state.h"
 #include "fight/loop/team_state.h"
-#include "fight/seams/world_effects.h"
+#include "fight/effects/world_effects.h"
 #include "render/camera_r.h"
 
 namespace fight {

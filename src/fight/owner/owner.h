@@ -54,6 +54,7 @@
 #include "core/class_answer.h"
 #include "core/coord_provider.h"
 #include "core/dim3.h"
+#include "core/filtered_walk.h"
 #include "core/map.h"
 #include "core/per_boot.h"
 #include "fight/base/action_type.h"
@@ -369,12 +370,8 @@ class Owner : public Tree::TreeRunnerWithFrame,
 
   // ------------------------------------------------------------ decorators
   // The decorators whose apply predicate holds, walked lazily in list order.
-  ActiveDecorators<DamageDecorator> activeDamageDecoratorStream() {
-    return ActiveDecorators<DamageDecorator>(damageDecorators);
-  }
-  ActiveDecorators<AwayDecorator> activeAwayDecoratorStream() {
-    return ActiveDecorators<AwayDecorator>(awayDecorators);
-  }
+  ActiveDecorators<DamageDecorator> activeDamageDecoratorStream() { return activeDecorators(damageDecorators); }
+  ActiveDecorators<AwayDecorator> activeAwayDecoratorStream() { return activeDecorators(awayDecorators); }
 
   // ------------------------------------------------------------ selections of other owners
   // Whether o's team has another group number than this owner's.
@@ -382,47 +379,17 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // The owners of a list that are on another team than `me`, walked lazily in list order. A
   // small range of our own rather than std::views::filter: clang 14, which builds the fuzz
   // targets, cannot instantiate the standard library's views inside a class still being defined.
-  class OwnerFilter {
-   public:
-    class iterator {
-     public:
-      using value_type = Owner*;
-      using difference_type = std::ptrdiff_t;
-      iterator() = default;
-      iterator(const Owner* me, std::vector<Owner*>::const_iterator at,
-               std::vector<Owner*>::const_iterator end)
-          : me_(me), at_(at), end_(end) {
-        skip();
-      }
-      Owner* operator*() const { return *at_; }
-      iterator& operator++() {
-        ++at_;
-        skip();
-        return *this;
-      }
-      iterator operator++(int) {
-        iterator before = *this;
-        ++*this;
-        return before;
-      }
-      bool operator==(const iterator& o) const { return at_ == o.at_; }
-
-     private:
-      void skip() {
-        while (at_ != end_ && !(*at_ && me_->isOtherTeam(**at_))) ++at_;
-      }
-      const Owner* me_ = nullptr;
-      std::vector<Owner*>::const_iterator at_{};
-      std::vector<Owner*>::const_iterator end_{};
-    };
-    OwnerFilter(const Owner* me, const std::vector<Owner*>& owners) : me_(me), owners_(&owners) {}
-    iterator begin() const { return iterator(me_, owners_->begin(), owners_->end()); }
-    iterator end() const { return iterator(me_, owners_->end(), owners_->end()); }
-
-   private:
-    const Owner* me_;
-    const std::vector<Owner*>* owners_;
+  // The owners of a list on another team than this one, walked lazily.
+  struct OtherTeam {
+    const Owner* me;
+    bool operator()(const std::vector<Owner*>& owners, std::size_t i) const {
+      return owners[i] && me->isOtherTeam(*owners[i]);
+    }
   };
+  struct OwnerAt {
+    Owner* operator()(const std::vector<Owner*>& owners, std::size_t i) const { return owners[i]; }
+  };
+  using OwnerFilter = core::FilteredWalk<const std::vector<Owner*>, OtherTeam, OwnerAt>;
 
   std::vector<Owner*> allExceptMe() const;
   std::vector<Owner*> allExceptMeAnd(std::span<Owner* const> exceptOwners) const;

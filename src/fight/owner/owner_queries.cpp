@@ -135,12 +135,12 @@ std::vector<Owner*> Owner::selectRevPosOf(const Owner& rev, std::span<Owner* con
 
 Owner::OwnerFilter Owner::otherTeamOwners() const {
   const std::vector<Owner*>& owners = am ? am->owners() : noOwners();
-  return OwnerFilter(this, owners);
+  return OwnerFilter(&owners, OtherTeam{this}, {});
 }
 
 Owner::OwnerFilter Owner::otherTeamFighters() const {
   const std::vector<Owner*>& fighters = am ? am->fighters() : noOwners();
-  return OwnerFilter(this, fighters);
+  return OwnerFilter(&fighters, OtherTeam{this}, {});
 }
 
 bool Owner::isHittableToAnyEnemy(double range) const {

@@ -1,3 +1,4 @@
+// Partly not built yet: TransactionUser waits for the player's record (src/player/); the direct fight (src/boot/) stands in.
 #pragma once
 // FightContext: the few services a fight takes from the game around it, in
 // place of reaching for the whole system object. The boot (or a test) hands

@@ -1,3 +1,4 @@
+// Not built yet: the persons of src/player/ and src/enemies/ implement it; SamplePerson (fight/owner/) stands in.
 #pragma once
 // UserPerson: the character behind a fighter, as the fight sees it. The persons (an ally of the
 // player's party, an enemy of a pack) live with the player's data and the enemies above the fight
