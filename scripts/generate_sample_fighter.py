@@ -440,7 +440,8 @@ def paint_wing(u, v, psi):
     if not -20 <= v <= 300:
         return None
     t = (v + 20) / 320.0
-    half = 70 * math.sin(math.pi * min(1.0, t * 1.1)) * abs(math.cos(math.radians(psi)) * 0.6 + 0.4)
+    # Seen flat from the side, edge on from the front and back.
+    half = 70 * math.sin(math.pi * min(1.0, t * 1.1)) * (0.3 + 0.7 * abs(math.sin(math.radians(psi))))
     if half <= 0 or not -half * 0.4 <= u <= half:
         return None
     feather = (v % 40) < 5 or u > half - 8
@@ -594,7 +595,7 @@ def face_brow(side):
 def face_nose_mouth(x, y):
     if abs(x) <= 2.5 and -16 <= y <= 0:  # the nose's ridge
         return shade(FACE_SKIN, 0.62)
-    if -34 <= y <= -26 and abs(x) <= 16 and abs(y - (-30 - 0.012 * x * x)) <= 2.5:  # a smile
+    if -36 <= y <= -26 and abs(x) <= 16 and abs(y - (-34 + 0.014 * x * x)) <= 2.5:  # a smile
         return FACE_LIP
     return None
 
