@@ -16,7 +16,7 @@
 // another flag ("--assets --headless" is a missing value, not a folder named "--headless").
 // --frames is a whole number from 0 to 2147483647, written in plain decimal digits. A command
 // line that cannot be run is refused with one line saying why and exit code 2, before anything
-// is loaded; --help prints the usage and exits with 0.
+// is loaded; --help prints the help (helpText) and exits with 0.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -53,6 +53,10 @@ struct CommandLine {
 // `args` are the arguments after the program's name.
 CommandLine parseCommandLine(std::span<const std::string_view> args);
 
+// The usage lines, which a refused command line ends with.
 std::string usageText();
+// The usage, then every flag with a line of its own, then the controls: the keys of the
+// player's fighter as the default key map binds them, and of the window.
+std::string helpText();
 
 }  // namespace app

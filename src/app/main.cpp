@@ -96,6 +96,8 @@ using app::Options;
 constexpr long kBootFrameLimit = 3600;
 // --screenshot gives up when no frame has shown the scene this many frames after the start.
 [[maybe_unused]] constexpr long kScreenshotFrameLimit = kBootFrameLimit + 600;
+// The window's icon, below the asset folder (scripts/generate_sample_graphics.py draws it).
+[[maybe_unused]] constexpr std::string_view kWindowIcon = "icon/vopfight.png";
 
 // ---------------------------------------------------------------- the desktop scene
 // What the screen shows, queued once per frame after the boot has loaded; it is on screen from
@@ -476,6 +478,9 @@ int runHeadless(const Options& o, const AssetSource& assets) {
 int runWindow(const Options& o, const AssetSource& assets) {
   auto backend = std::make_unique<plat::sdl::SdlBackend>("vopfight", 1280, 720);
   plat::sdl::SdlBackend& sdl = *backend;
+  // The window's own decoration, not a game asset: a folder without it keeps the system's icon.
+  if (const std::string why = sdl.setWindowIcon(assets.folder / kWindowIcon); !why.empty())
+    std::cerr << "vopfight: the window has no icon of its own: " << why << "\n";
   // Before the engine, so that they outlive the system object, which hands its sounds back.
   plat::sdl::SdlAudio speakers(assets.folder);
   sys::AudioManager audioManager(&speakers);

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "input/input_if.h"
+#include "input/keyboard_key_map.h"
+
 namespace {
 
 using app::CommandLine;
@@ -149,6 +152,36 @@ TEST(CommandLineTest, HelpPrintsTheUsageAndExitsWith0) {
     EXPECT_FALSE(result.options);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(result.message.starts_with("usage: vopfight")) << result.message;
+  }
+}
+
+TEST(CommandLineTest, HelpGivesEveryFlagALineOfItsOwnAndTheControls) {
+  const std::string help = parse({"--help"}).message;
+  // text, then a blank or a comma, at the start of a line of the two columns.
+  const auto startsALine = [&help](const std::string& text) {
+    for (const char after : {' ', ','})
+      if (help.find("\n  " + text + after) != std::string::npos) return true;
+    return false;
+  };
+  // Every flag the parser takes (an unknown one is refused), each at the start of a line.
+  for (const char* flag : {"--headless", "--frames", "--assets", "--bundle", "--motion", "--launch",
+                           "--fight-mode", "--fight-control", "--launch-url", "--screenshot", "--help"}) {
+    const CommandLine known = parse({flag});
+    EXPECT_EQ(known.message.find("unknown option"), std::string::npos) << flag;
+    EXPECT_TRUE(startsALine(flag)) << flag << " has no line of its own:\n" << help;
+  }
+  EXPECT_NE(help.find("--help, -h "), std::string::npos);
+  // The keys the default key map binds, the pad, and the window's own keys.
+  input::KeyboardKeyMap defaults;
+  for (const auto& [key, input] : defaults.keyboardKeyMap()) {
+    ASSERT_NE(input, nullptr) << key->name();
+    EXPECT_NE(help.find(std::string(input->inputName())), std::string::npos) << input->inputName();
+  }
+  for (const char* control : {"pad or joystick", "M", "Escape"}) EXPECT_TRUE(startsALine(control)) << control;
+  for (std::size_t at = 0, end; at < help.size(); at = end + 1) {
+    end = help.find('\n', at);
+    if (end == std::string::npos) end = help.size();
+    EXPECT_LE(end - at, 100u) << help.substr(at, end - at);
   }
 }
 

@@ -36,6 +36,15 @@ SdlBackend::SdlBackend(const std::string& title, int windowWidth, int windowHeig
   lastCounter_ = SDL_GetPerformanceCounter();
 }
 
+std::string SdlBackend::setWindowIcon(const std::filesystem::path& png) {
+  SDL_Surface* icon = IMG_Load(png.string().c_str());
+  if (!icon) return png.string() + ": " + IMG_GetError();
+  // SDL copies the pixels: the surface can go at once.
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+  return {};
+}
+
 SdlBackend::~SdlBackend() {
   input_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
