@@ -28,6 +28,12 @@
 //
 // The cast's body must be loaded before a direct fight is made (loadCast).
 //
+// Drawing (draw): each owner on stage over its shadow, as the pose its action's motion shows
+// now, at the drawing position the fight's camera gives it: its land-fixed point (its waist, the
+// pose's origin) on the camera's plane, raised by the bobbing while it stands in the air. The
+// stage stands in for a course's: one screen wide and as deep as lets the camera keep both
+// lanes' fighters, standing, wholly in the frame (a launched one leaves it upward and comes back).
+//
 // Recording (recordCpuBrain): the CPU brain's recorder follows the player
 // side's first fighter, measured against the nearest fighter of the other
 // side, into a log of the direct fight's own (recordedLog), as a development
@@ -58,6 +64,11 @@
 
 namespace body {
 class BodySize;
+class PersonBody;
+}  // namespace body
+
+namespace motion {
+class MotionSnap;
 }
 
 namespace sys {
@@ -101,6 +112,9 @@ class DirectFight final : public fight::FightContext,
   bool ended() const;
   // How the fight ended (the first fight-end request); null while it runs.
   const fight::WinOrLose* outcome() const { return outcome_; }
+  // Queues this frame's drawing of the fight on its screen manager (see the top of this file),
+  // every body with `person`'s images; call it after step(). Nothing once ended.
+  void draw(body::PersonBody& person);
   // The positions, facings, actions and HP of every owner on stage, and the
   // fight's frame, as one number.
   std::uint64_t frameHash() const;
@@ -180,6 +194,9 @@ class DirectFight final : public fight::FightContext,
   Person* human_ = nullptr;
   std::vector<std::string> music_;
   const fight::WinOrLose* outcome_ = nullptr;
+  // The pose each fighter showed last: an action that outlasts its motion keeps showing it
+  // (motion units are the body's, kept for the run).
+  std::map<const fight::Owner*, const motion::MotionSnap*> lastSnaps_;
   // Last: the facilitator and its fight go first, before the cast they were made from.
   fight::FacilitatorManager manager_;
   fight::Facilitator* facilitator_ = nullptr;
