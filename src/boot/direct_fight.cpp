@@ -52,10 +52,12 @@ constexpr std::uint32_t bit(input::KeyIndex key) {
 // A four-second round, shifted by the fighter's slot: stand, walk towards the
 // nearest opponent (into its lane at first), punch twice, kick, stand, step
 // back, jump (both attack keys at once) while stepping back. More forward than
-// back, so the two sides meet and trade blows.
+// back, so the two sides meet and trade blows. Once the course step is won, the
+// player's fighters walk out at the right wall.
 KeyScript roundScript(std::int32_t slot) {
   const std::int32_t shift = (slot * 37) % 120;
   return [=](std::int32_t frame, const ScriptedOpponent& opponent) -> std::uint32_t {
+    if (opponent.walkOut) return bit(input::KeyIndex::RIGHT);
     const input::KeyIndex forward = opponent.dx >= 0 ? input::KeyIndex::RIGHT : input::KeyIndex::LEFT;
     const input::KeyIndex back = opponent.dx >= 0 ? input::KeyIndex::LEFT : input::KeyIndex::RIGHT;
     // Within this much across the lane counts as the same lane.
@@ -94,8 +96,10 @@ struct DirectFight::Person final : fight::SamplePerson, fight::TeamMember {
       return owner;
     }
     // The script is the fighter's own controller, in place of the CPU brain.
+    KeyScript script = screen->scripts_ ? screen->scripts_(key, slot) : KeyScript();
+    if (!script) script = roundScript(slot);
     owner->keyState = std::make_unique<input::KeyState>(
-        owner.get(), std::make_shared<ScriptedController>(roundScript(slot), owner.get()));
+        owner.get(), std::make_shared<ScriptedController>(std::move(script), owner.get()));
     return owner;
   }
   DirectFight* screen;
@@ -378,8 +382,13 @@ plat::Task<> DirectFight::loadRecordedBrain(ZorqSystem* zorq) {
 }
 
 DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
-                         FightControl control, std::int32_t questSide)
-    : mode_(&mode), zorq_(&zorq), control_(control), random_(seed), manager_(&zorq) {
+                         FightControl control, std::int32_t questSide, ScriptChoice scripts)
+    : mode_(&mode),
+      zorq_(&zorq),
+      control_(control),
+      scripts_(std::move(scripts)),
+      random_(seed),
+      manager_(&zorq) {
   const auto provider = [this](std::vector<fight::TeamMember*> persons, std::int32_t tagNum,
                                const TeamType& type) -> Provider& {
     providers_.push_back(std::make_unique<Provider>(std::move(persons), tagNum, type));
@@ -434,10 +443,11 @@ void DirectFight::step() {
   if (recordCpuBrain_ && !cpuBrainRegister_) startCpuBrainRegister();
 }
 
-void DirectFight::recordCpuBrain() {
+void DirectFight::recordCpuBrain(input::LegacyLog* into) {
   recordCpuBrain_ = true;
+  if (into) recordLog_ = into;
   recordingServices_ = zorq_->controllerServices();
-  recordingServices_.legacyCpuBrainLog = &recordedLog_;
+  recordingServices_.legacyCpuBrainLog = recordLog_;
 }
 
 void DirectFight::startCpuBrainRegister() {

@@ -36,9 +36,10 @@
 //
 // Recording (recordCpuBrain): the CPU brain's recorder follows the player
 // side's first fighter, measured against the nearest fighter of the other
-// side, into a log of the direct fight's own (recordedLog), as a development
-// build records human free battles; the system object's log is not touched.
+// side, into a log of the direct fight's own (recordedLog) or one the caller hands it, as a
+// development build records human free battles; the system object's log is not touched.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -88,10 +89,15 @@ class DirectFight final : public fight::FightContext,
                           public fight::FacilitatorPage,
                           public fight::FightModeServices {
  public:
+  // Who plays which key script in a scripted fight, by the person's key and slot (the order the
+  // cast is made in); an empty script leaves the person on the round script of its slot.
+  using ScriptChoice = std::function<KeyScript(std::string_view personKey, std::int32_t slot)>;
+
   // questSide: how many fighters the quest's party and its minor-enemy pack each put on stage
   // at a time (2; more for the benchmarks' crowded fights, the extra persons made after the rest).
   DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
-              FightControl control = FightControl::SCRIPTED, std::int32_t questSide = 2);
+              FightControl control = FightControl::SCRIPTED, std::int32_t questSide = 2,
+              ScriptChoice scripts = {});
   ~DirectFight() override;
 
   // Loads the cast's body (poses, motions and its fighter action library) on the system
@@ -124,9 +130,11 @@ class DirectFight final : public fight::FightContext,
   const std::vector<fight::Owner*>& ownersOnStage() const;
   // From the next step on, records the player side's first fighter into recordedLog() (see
   // the top of this file); the recorder joins once that fighter and an opponent are on stage.
-  void recordCpuBrain();
+  // `into`: a log of the caller's to add the counts to instead (several fights recorded into
+  // one log); it must outlive the fight.
+  void recordCpuBrain(input::LegacyLog* into = nullptr);
   bool recordingCpuBrain() const { return cpuBrainRegister_ != nullptr; }
-  const input::LegacyLog& recordedLog() const { return recordedLog_; }
+  const input::LegacyLog& recordedLog() const { return *recordLog_; }
   // The music keys switched on so far, in order.
   const std::vector<std::string>& musicSwitches() const { return music_; }
 
@@ -174,12 +182,14 @@ class DirectFight final : public fight::FightContext,
   const fight::FightMode* mode_;
   ZorqSystem* zorq_;
   FightControl control_;
+  ScriptChoice scripts_;
   plat::Random random_;
   Hits::HitSpotServices hitServices_;
   fight::HitsParticleMarking particleMarking_;
   // The recording: its log, the controller services that hand it to the recorder, the recorder.
   bool recordCpuBrain_ = false;
   input::LegacyLog recordedLog_;
+  input::LegacyLog* recordLog_ = &recordedLog_;
   input::ControllerServices recordingServices_;
   std::unique_ptr<input::CpuBrainRegister> cpuBrainRegister_;
   std::vector<std::unique_ptr<Person>> cast_;

@@ -63,7 +63,7 @@ TEST(PinnedHash, TheSixASideCpuFightPlaysExactlyAsPinned) {
     cpu->step();
     fold.add(cpu->frameHash());
   }
-  EXPECT_EQ(fold.value, 0x31cdba9a8d40b5a0ull) << "0x" << std::hex << fold.value;
+  EXPECT_EQ(fold.value, 0x958df6a8fdfe6e53ull) << "0x" << std::hex << fold.value;
 }
 
 }  // namespace
