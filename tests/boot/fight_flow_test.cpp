@@ -79,9 +79,13 @@ TEST(FightFlow, BlowsKeepLandingInAQuestUntilItEnds) {
     EXPECT_LT(flow.longestLull, kLongestLull) << label;
     EXPECT_GT(flow.blows, 20) << label;
     // The scripted party beats the course and walks out at the right wall.
-    if (c.control == sys::FightControl::SCRIPTED) EXPECT_EQ(df->outcome(), &fight::WinOrLose::WIN) << label;
+    if (c.control == sys::FightControl::SCRIPTED) {
+      EXPECT_EQ(df->outcome(), &fight::WinOrLose::WIN) << label;
+    }
     // Once the step is won, the party walks out at the right wall: five seconds cross the stage.
-    if (flow.won >= 0) EXPECT_LT(flow.frames - flow.won, 150) << label;
+    if (flow.won >= 0) {
+      EXPECT_LT(flow.frames - flow.won, 150) << label;
+    }
   }
 }
 
