@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <string>
 #include <system_error>
 
 #include "fight/loop/fight_mode.h"
@@ -14,6 +15,8 @@ namespace app {
 namespace {
 
 constexpr std::string_view kProgram = "vopfight: ";
+// An hour of the game's time is the latest picture --screenshot-at takes.
+constexpr std::int32_t kMaxScreenshotAt = 3600;
 
 CommandLine refused(std::string why) {
   CommandLine c;
@@ -40,7 +43,7 @@ std::string usageText() {
          "                 --launch DIRECT_FIGHT [--fight-mode "
          "QUEST|FREE_BATTLE|CHALLENGE_MODE|TUTORIAL_DEMO]\n"
          "                 [--fight-control played|scripted]]\n"
-         "                [--launch-url TEXT] [--screenshot FILE]";
+         "                [--launch-url TEXT] [--screenshot FILE [--screenshot-at SECONDS]]";
 }
 
 namespace {
@@ -126,6 +129,7 @@ std::string helpText() {
 
 CommandLine parseCommandLine(std::span<const std::string_view> args) {
   Options o;
+  bool screenshotAtGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     // The value after a flag; nothing when it is missing, empty or another flag.
@@ -190,6 +194,15 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     } else if (arg == "--screenshot") {
       if (!value("a file name")) return refused(why);
       o.screenshot = v;
+    } else if (arg == "--screenshot-at") {
+      if (!value("a number of seconds")) return refused(why);
+      const std::optional<std::int32_t> seconds = frameCount(v);
+      if (!seconds || *seconds > kMaxScreenshotAt) {
+        return refused("--screenshot-at takes a whole number of seconds from 0 to " +
+                       std::to_string(kMaxScreenshotAt) + ", not \"" + std::string(v) + "\"");
+      }
+      o.screenshotAt = *seconds;
+      screenshotAtGiven = true;
     } else if (arg == "--help" || arg == "-h") {
       CommandLine help;
       help.message = helpText();
@@ -200,6 +213,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       return c;
     }
   }
+  if (screenshotAtGiven && o.screenshot.empty())
+    return refused("--screenshot-at says when to take the picture of --screenshot FILE: give both");
   if (o.directFight && !o.motion.empty())
     return refused("a direct fight shows no single motion: leave out --motion or --launch DIRECT_FIGHT");
   CommandLine c;

@@ -1,7 +1,7 @@
 // vopfight: the game's executable.
 //
 //   vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR] [--launch-url TEXT]
-//            [--screenshot FILE] [--motion NAME]
+//            [--screenshot FILE [--screenshot-at SECONDS]] [--motion NAME]
 //            [--launch DIRECT_FIGHT [--fight-mode MODE] [--fight-control played|scripted]]
 //
 // The command line is read first (app/command_line.h: a bad one exits with 2), then the assets
@@ -16,8 +16,9 @@
 // manager publishes the previous frame's draws into the pooled sprite renderers (drawn in the
 // window, recorded headless), then the desktop scene queues this frame's (DesktopScene
 // below: what the window shows). --screenshot FILE writes the first frame that shows the
-// scene's draws as a PNG of the window and exits; when the sample person cannot be loaded, or
-// no frame has shown her within kScreenshotFrameLimit frames, it writes nothing and exits with 1.
+// scene's draws as a PNG of the window and exits (--screenshot-at SECONDS: the frame that many
+// seconds of frames later); when the sample person cannot be loaded, or no frame has shown her
+// within kScreenshotFrameLimit frames, it writes nothing and exits with 1.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -94,10 +95,13 @@ using app::Options;
 // A run whose boot has not loaded after this many frames (two minutes at the 30 frames a second
 // the window holds) has given up: every wait of the boot gives up well before.
 constexpr long kBootFrameLimit = 3600;
-// --screenshot gives up when no frame has shown the scene this many frames after the start.
+// --screenshot gives up when no frame has shown the scene this many frames after the start
+// (and the --screenshot-at delay).
 [[maybe_unused]] constexpr long kScreenshotFrameLimit = kBootFrameLimit + 600;
 // The window's icon, below the asset folder (scripts/generate_sample_graphics.py draws it).
 [[maybe_unused]] constexpr std::string_view kWindowIcon = "icon/vopfight.png";
+// The game's time: --screenshot-at counts its seconds in frames.
+[[maybe_unused]] constexpr long kFramesPerSecond = 30;
 
 // ---------------------------------------------------------------- the desktop scene
 // What the screen shows, queued once per frame after the boot has loaded; it is on screen from
@@ -222,8 +226,7 @@ class DesktopScene {
 // ---------------------------------------------------------------- the direct fight
 // --launch DIRECT_FIGHT: the cast's fight, made once the cast's body and Aria's images have
 // loaded, stepped once per frame (its facilitator first publishes the previous frame's draws),
-// then each fighter on stage queued as the pose its action's motion shows now, drawn with
-// Aria's images, mirrored when it faces left, over its shadow, where the fight's camera sees it.
+// then drawn through the fight's camera with Aria's images (boot/direct_fight.h).
 class DirectFightScene {
  public:
   // The fight repeats frame for frame: one seed for every run.
@@ -249,31 +252,9 @@ class DirectFightScene {
     }
     fight_->step();
     if (fight_->ended()) return;
-    fight::Fight& f = fight_->fight();
-    render::CameraR* camera = f.camera;
-    render::ScrManagerFP* sm = f.sm();
-    if (!camera || !sm) return;
-    const sys::Graphic* shade = zorq_.graphicAssets ? zorq_.graphicAssets->get("shade") : nullptr;
-    for (const fight::Owner* o : fight_->ownersOnStage()) {
-      const arithmetic::Dim3 p = o->p();
-      if (shade)
-        camera->drawAdditional(shade->scr, o->uniqueKeyShade, arithmetic::Dim3(p.x(), p.y(), 0), 1.0);
-      const auto* fighter = dynamic_cast<const fight::Fighter*>(o);
-      const motion::MotionSnap* snap = fighter ? fighter->motionSnap() : nullptr;
-      // An action that outlasts its motion keeps showing the motion's last pose.
-      if (snap) {
-        lastSnaps_[o] = snap;
-      } else {
-        snap = lastSnaps_[o];
-      }
-      if (!snap) continue;
-      const arithmetic::Dim3 at = camera->getDrawPos(p);
-      const render::RenderToInfo base =
-          render::RenderToInfo::of(sm, at.x(), at.z() - kWaistAboveFeet, p.y(), o->isLeft(), nullptr);
-      snap->draw(person_, {base, o->uniqueKey}, nullptr, *sm);
-      // Counted from the first frame that draws a fighter (a screenshot shows the fight).
-      drawing_ = true;
-    }
+    fight_->draw(person_);
+    // Counted from the first frame that draws a fighter (a screenshot shows the fight).
+    if (!fight_->ownersOnStage().empty()) drawing_ = true;
   }
 
   bool drawing() const { return drawing_; }
@@ -281,9 +262,6 @@ class DirectFightScene {
   sys::DirectFight* fight() const { return fight_.get(); }
 
  private:
-  // A pose is placed by its waist, this far above the feet on the screen.
-  static constexpr double kWaistAboveFeet = 100;
-
   sys::ZorqSystem& zorq_;
   const fight::FightMode& mode_;
   sys::FightControl control_;
@@ -292,8 +270,6 @@ class DirectFightScene {
   plat::TaskHandle castLoading_;
   plat::TaskHandle brainLoading_;
   std::unique_ptr<sys::DirectFight> fight_;
-  // The pose each fighter showed last (motion units are the body's, kept for the run).
-  std::map<const fight::Owner*, const motion::MotionSnap*> lastSnaps_;
   bool drawing_ = false;
 };
 
@@ -495,9 +471,10 @@ int runWindow(const Options& o, const AssetSource& assets) {
   bool screenshotDone = false;
   int exitCode = 0;
   // The second publish is the first that holds the scene's draws; the present of that same
-  // frame writes the file.
+  // frame, or of the one --screenshot-at seconds of frames later, writes the file.
+  const long shotDelay = static_cast<long>(o.screenshotAt) * kFramesPerSecond;
   ScreenRunner& screen = addScreen(engine, zorq, renders, o, true, [&](std::int64_t publishes) {
-    if (o.screenshot.empty() || publishes != 2) return;
+    if (o.screenshot.empty() || publishes != 2 + shotDelay) return;
     sdl.requestScreenshot(o.screenshot, [&](bool ok) {
       screenshotDone = true;
       if (!ok) {
@@ -526,7 +503,7 @@ int runWindow(const Options& o, const AssetSource& assets) {
   long frame = 0;
   bool reportedUnloaded = false;
   while (!sdl.quitRequested() && !screenshotDone && (!o.frames || frame < *o.frames)) {
-    if (screenshot && (screen.failed() || frame >= kScreenshotFrameLimit)) break;
+    if (screenshot && (screen.failed() || frame >= kScreenshotFrameLimit + shotDelay)) break;
     if (!reportedUnloaded && frame >= kBootFrameLimit && !zorq.iisLoaded()) {
       reportedUnloaded = true;
       std::cerr << "vopfight: the game has not loaded after " << frame << " frames (see the log above)\n";
@@ -540,7 +517,7 @@ int runWindow(const Options& o, const AssetSource& assets) {
     } else if (sdl.quitRequested() || (o.frames && frame >= *o.frames)) {
       std::cerr << "vopfight: the window closed before a frame was shown; no screenshot written\n";
     } else {
-      std::cerr << "vopfight: no frame showed the scene within " << kScreenshotFrameLimit
+      std::cerr << "vopfight: no frame showed the scene within " << kScreenshotFrameLimit + shotDelay
                 << " frames; no screenshot written\n";
     }
     exitCode = 1;

@@ -23,11 +23,17 @@
 #include "fight/loop/team_state.h"
 #include "fight/loop/tutorial_demo_manager.h"
 #include "fight/loop/win_or_lose.h"
+#include "fight/movement/space_state.h"
+#include "fight/seams/user_person.h"
 #include "input/key_state.h"
 #include "media/graphic.h"
+#include "motion/motion_snap.h"
 #include "platform/waits.h"
 #include "render/bgm_library.h"
+#include "render/camera_r.h"
+#include "render/effector_state.h"
 #include "render/image_assets.h"
+#include "render/scr_manager_fp.h"
 
 namespace sys {
 
@@ -46,10 +52,12 @@ constexpr std::uint32_t bit(input::KeyIndex key) {
 // A four-second round, shifted by the fighter's slot: stand, walk towards the
 // nearest opponent (into its lane at first), punch twice, kick, stand, step
 // back, jump (both attack keys at once) while stepping back. More forward than
-// back, so the two sides meet and trade blows.
+// back, so the two sides meet and trade blows. Once the course step is won, the
+// player's fighters walk out at the right wall.
 KeyScript roundScript(std::int32_t slot) {
   const std::int32_t shift = (slot * 37) % 120;
   return [=](std::int32_t frame, const ScriptedOpponent& opponent) -> std::uint32_t {
+    if (opponent.walkOut) return bit(input::KeyIndex::RIGHT);
     const input::KeyIndex forward = opponent.dx >= 0 ? input::KeyIndex::RIGHT : input::KeyIndex::LEFT;
     const input::KeyIndex back = opponent.dx >= 0 ? input::KeyIndex::LEFT : input::KeyIndex::RIGHT;
     // Within this much across the lane counts as the same lane.
@@ -88,8 +96,10 @@ struct DirectFight::Person final : fight::SamplePerson, fight::TeamMember {
       return owner;
     }
     // The script is the fighter's own controller, in place of the CPU brain.
+    KeyScript script = screen->scripts_ ? screen->scripts_(key, slot) : KeyScript();
+    if (!script) script = roundScript(slot);
     owner->keyState = std::make_unique<input::KeyState>(
-        owner.get(), std::make_shared<ScriptedController>(roundScript(slot), owner.get()));
+        owner.get(), std::make_shared<ScriptedController>(std::move(script), owner.get()));
     return owner;
   }
   DirectFight* screen;
@@ -185,9 +195,14 @@ class StepState final : public fight::CourseState {
                                            [](const TeamState* ts) { return ts->annihilated(); });
     return zakoCompleted ? std::span<TeamState* const>(bossList_) : std::span<TeamState* const>(zakoList_);
   }
-  std::array<double, 2> xRealm() const override { return {0, 9600}; }
-  std::array<double, 2> yRealm() const override { return {1200, 2800}; }
-  arithmetic::Dim3 stageSize() const override { return arithmetic::Dim3(9600, 0, 4000); }
+  // One screen of the camera (7200 x 4000), so the camera never scrolls and frames the whole
+  // fight: the walls keep a fighter's reach (some 75 screen units, 600 world units, either side
+  // of its feet) inside the screen's sides, and the camera, kept at the stage's bottom, shows the
+  // far lane's feet at 306 units down (a standing fighter's head some 150 below the top) and the
+  // near lane's with its shadow above the bottom (4000 - 3750 = 250 world units to spare).
+  std::array<double, 2> xRealm() const override { return {400, 6800}; }
+  std::array<double, 2> yRealm() const override { return {2450, 3750}; }
+  arithmetic::Dim3 stageSize() const override { return arithmetic::Dim3(7200, 0, 4000); }
   fight::FieldItemStates* fieldItemStates() override { return &field_; }
   bool bossCompleted() const override {
     return std::all_of(bossList_.begin(), bossList_.end(),
@@ -367,8 +382,13 @@ plat::Task<> DirectFight::loadRecordedBrain(ZorqSystem* zorq) {
 }
 
 DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
-                         FightControl control, std::int32_t questSide)
-    : mode_(&mode), zorq_(&zorq), control_(control), random_(seed), manager_(&zorq) {
+                         FightControl control, std::int32_t questSide, ScriptChoice scripts)
+    : mode_(&mode),
+      zorq_(&zorq),
+      control_(control),
+      scripts_(std::move(scripts)),
+      random_(seed),
+      manager_(&zorq) {
   const auto provider = [this](std::vector<fight::TeamMember*> persons, std::int32_t tagNum,
                                const TeamType& type) -> Provider& {
     providers_.push_back(std::make_unique<Provider>(std::move(persons), tagNum, type));
@@ -423,10 +443,11 @@ void DirectFight::step() {
   if (recordCpuBrain_ && !cpuBrainRegister_) startCpuBrainRegister();
 }
 
-void DirectFight::recordCpuBrain() {
+void DirectFight::recordCpuBrain(input::LegacyLog* into) {
   recordCpuBrain_ = true;
+  if (into) recordLog_ = into;
   recordingServices_ = zorq_->controllerServices();
-  recordingServices_.legacyCpuBrainLog = &recordedLog_;
+  recordingServices_.legacyCpuBrainLog = recordLog_;
 }
 
 void DirectFight::startCpuBrainRegister() {
@@ -445,6 +466,34 @@ void DirectFight::startCpuBrainRegister() {
   cpuBrainRegister_ =
       std::make_unique<input::CpuBrainRegister>(*me, nearest, fight::OwnerBrainFight::instance());
   me->cpuBrainRegister = cpuBrainRegister_.get();
+}
+
+void DirectFight::draw(body::PersonBody& person) {
+  if (ended()) return;
+  fight::Fight& f = *facilitator_->fight;
+  render::CameraR* camera = f.camera;
+  render::ScrManagerFP* sm = f.sm();
+  if (camera == nullptr || sm == nullptr) return;
+  const sys::Graphic* shade = graphicOf("shade");
+  for (Owner* o : ownersOnStage()) {
+    const arithmetic::Dim3 p = o->p();
+    if (shade) camera->drawAdditional(shade->scr, o->uniqueKeyShade, arithmetic::Dim3(p.x(), p.y(), 0), 1.0);
+    const auto* fighter = dynamic_cast<const fight::Fighter*>(o);
+    const motion::MotionSnap* snap = fighter ? fighter->motionSnap() : nullptr;
+    if (snap) {
+      lastSnaps_[o] = snap;
+    } else if (const auto it = lastSnaps_.find(o); it != lastSnaps_.end()) {
+      snap = it->second;
+    }
+    if (snap == nullptr || o->spaceState == nullptr) continue;
+    const fight::SpaceState& space = *o->spaceState;
+    const arithmetic::Dim3 stayAir =
+        space.landingZ > 0 ? arithmetic::Dim3(0, 0, space.addDrawZforStayAir_P) : arithmetic::Dim3::ZERO;
+    auto [toInfo, key] = camera->createRenderToInfoPlane(*o, o->uniqueKey, stayAir);
+    if (const fight::UserPerson* user = fighter->userPerson()) toInfo.setMat(user->matType());
+    render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(*o, toInfo);
+    snap->draw(person, {toInfo, key}, nullptr, *sm);
+  }
 }
 
 bool DirectFight::ended() const {

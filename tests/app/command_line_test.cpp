@@ -60,6 +60,13 @@ TEST(CommandLineTest, RefusesBadValuesWithExitCode2AndSaysWhy) {
       // A bad flag after good ones still refuses the whole line.
       {{"--headless", "--frames", "10", "--screenshot", ""},
        "--screenshot needs a file name, not an empty text"},
+      // --screenshot-at: whole seconds up to an hour, and only for a screenshot.
+      {{"--screenshot", "a.png", "--screenshot-at"}, "--screenshot-at needs a number of seconds"},
+      {{"--screenshot", "a.png", "--screenshot-at", "3601"},
+       "--screenshot-at takes a whole number of seconds from 0 to 3600, not \"3601\""},
+      {{"--screenshot", "a.png", "--screenshot-at", "2.5"}, "not \"2.5\""},
+      {{"--screenshot", "a.png", "--screenshot-at", "-2"}, "not \"-2\""},
+      {{"--screenshot-at", "10"}, "--screenshot-at says when to take the picture of --screenshot FILE"},
       {{"--fames", "10"}, "unknown option --fames"},
       {{"frames"}, "unknown option frames"},
   };
@@ -100,6 +107,11 @@ TEST(CommandLineTest, AcceptsTheLimitsAndKeepsEveryValue) {
   EXPECT_EQ(all.options->bundle, "b");
   EXPECT_EQ(all.options->launchUrl, "x=1");
   EXPECT_EQ(all.options->screenshot, "shot.png");
+  EXPECT_EQ(all.options->screenshotAt, 0);
+  const CommandLine later = parse({"--screenshot-at", "30", "--screenshot", "shot.png"});
+  ASSERT_TRUE(later.options) << later.message;
+  EXPECT_EQ(later.options->screenshotAt, 30);
+  EXPECT_EQ(parse({"--screenshot", "s.png", "--screenshot-at", "3600"}).options->screenshotAt, 3600);
   EXPECT_EQ(all.options->motion, "WALK");
 
   // Not given is not the same as given: --assets alone makes the bundle from that folder.

@@ -41,10 +41,10 @@ TEST(PinnedHash, EachModesScriptedFightPlaysExactlyAsPinned) {
     const FightMode* mode;
     std::uint64_t expected;
   } cases[] = {
-      {&FightMode::QUEST, 0x427f8e3a524f286bull},
-      {&FightMode::FREE_BATTLE, 0xa2aa7596aaa6f193ull},
-      {&FightMode::CHALLENGE_MODE, 0x4c5cbe7d08b3fcc5ull},
-      {&FightMode::TUTORIAL_DEMO, 0x8f3a260aaca94fbbull},
+      {&FightMode::QUEST, 0xae4e091a07baba34ull},
+      {&FightMode::FREE_BATTLE, 0x7bf2efd4e61718b7ull},
+      {&FightMode::CHALLENGE_MODE, 0xda87f12deaa0302dull},
+      {&FightMode::TUTORIAL_DEMO, 0x82fa652a430f3537ull},
   };
   for (const auto& c : cases) {
     const std::uint64_t got = scriptedFight(game, *c.mode);
@@ -63,7 +63,7 @@ TEST(PinnedHash, TheSixASideCpuFightPlaysExactlyAsPinned) {
     cpu->step();
     fold.add(cpu->frameHash());
   }
-  EXPECT_EQ(fold.value, 0x950056375ef4c456ull) << "0x" << std::hex << fold.value;
+  EXPECT_EQ(fold.value, 0x958df6a8fdfe6e53ull) << "0x" << std::hex << fold.value;
 }
 
 }  // namespace

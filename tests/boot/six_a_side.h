@@ -2,9 +2,9 @@
 // A crowded fight of CPU fighters at close quarters, for the tests and benchmarks that need
 // fighters striking each other: the quest's party and its minor-enemy pack, six a side, all on
 // the CPU brain, which plays from the log the game's recorder took (assets/logSave/
-// recorded_log.txt) instead of the untrained one the game ships, so that it attacks. The
-// recorded play was close combat, so the two sides are stood face to face once on stage: where
-// the brain's log has nothing for a situation (the two sides far apart) it stands still.
+// recorded_log.txt) instead of the untrained one the game ships, so that it attacks. The two
+// sides are stood face to face once on stage, so that blows land from then on rather than
+// after the brains have closed in from the entry points.
 #include <array>
 #include <filesystem>
 #include <fstream>
