@@ -8,12 +8,12 @@
 // recorder on the first player, measured against the other (boot/direct_fight.h). The file
 // holds the log's text with one situation per line, which the game reads as the same log (it
 // joins the lines with nothing between them). The same assets, frames and seed give the same
-// file. Exit codes: 0 written; 1 the game did not boot, the fight never recorded, or the file
-// could not be written; 2 a command line that cannot be run.
+// file, written through a temporary (platform/atomic_file.h): a write that fails leaves the old
+// file whole. Exit codes: 0 written; 1 the game did not boot, the fight never recorded, or the
+// file could not be written; 2 a command line that cannot be run.
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -24,6 +24,7 @@
 #include "fight/fight_mode.h"
 #include "media/in_out_manager_fp.h"
 #include "platform/asset_bundle.h"
+#include "platform/atomic_file.h"
 #include "platform/folder_asset_store.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/scene.h"
@@ -125,11 +126,9 @@ int main(int argc, char** argv) {
     }
     text = withLines(fight.recordedLog().saveText());
   }
-  std::ofstream file(out, std::ios::binary | std::ios::trunc);
-  file << text;
-  file.close();
-  if (!file) {
-    std::cerr << "vop_record_cpu_log: could not write " << out << "\n";
+  // Through a temporary beside it: a full disk or a crash leaves the old log, never a cut one.
+  if (const std::string why = plat::writeFileAtomically(out, text); !why.empty()) {
+    std::cerr << "vop_record_cpu_log: " << why << "; " << out << " is left as it was\n";
     return 1;
   }
   std::cout << "vop_record_cpu_log: " << frames << " frames recorded into " << out << "\n";
