@@ -13,7 +13,6 @@
 #include "body/body_type_library.h"
 #include "boot/zorq_system.h"
 #include "core/diag_log.h"
-#include "media/in_out_manager_fp.h"
 #include "fight/challenge_mode_manager.h"
 #include "fight/fight.h"
 #include "fight/fighter.h"
@@ -25,6 +24,7 @@
 #include "fight/win_or_lose.h"
 #include "input/key_state.h"
 #include "media/graphic.h"
+#include "media/in_out_manager_fp.h"
 #include "platform/waits.h"
 #include "render/bgm_library.h"
 #include "render/image_assets.h"
@@ -357,13 +357,13 @@ plat::Task<> DirectFight::loadCast(ZorqSystem* zorq) {
 
 plat::Task<> DirectFight::loadRecordedBrain(ZorqSystem* zorq) {
   const std::string text = co_await zorq->io->readDataToString(sys::InOutManagerFP::LoadType::ASSETS,
-                                                                std::string(kRecordedLogAsset));
+                                                               std::string(kRecordedLogAsset));
   if (text.empty()) {
     core::log::write(std::string("CPU brain: ") + std::string(kRecordedLogAsset) +
                      " could not be read; the brain stays untrained");
     co_return;
   }
-  zorq->legacyCpuBrainLog.loadText(text);
+  zorq->legacyCpuBrainLog.loadText(text, zorq->io->assetPath(kRecordedLogAsset));
 }
 
 DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
