@@ -263,6 +263,7 @@ TEST(LegacyLogTest, ForwardTellsTowardNeitherOrAway) {
 class LegacyLogIoTest : public ::testing::Test, public systest::IoEnv {};
 
 TEST_F(LegacyLogIoTest, LoadsTheAssetAndSavesUnderNumberedNames) {
+  loadIo("assets/logSave/log.txt");
   std::string text = withBlock(0, {"3", "0", "0", "1"});
   store.putText("assets/logSave/log.txt", text.substr(0, 40) + "\n" + text.substr(40));
   LegacyLog log;
@@ -278,12 +279,12 @@ TEST_F(LegacyLogIoTest, LoadsTheAssetAndSavesUnderNumberedNames) {
   EXPECT_EQ(LegacyLog::saveCount(), 2);
 }
 
-TEST_F(LegacyLogIoTest, AMissingAssetLeavesAnUntrainedBrainAndSaysSo) {
+TEST_F(LegacyLogIoTest, AMissingAssetLeavesAnUntrainedBrainAndSaysSoAtOnce) {
+  loadIo("assets/logSave/other.txt");
   LegacyLog log;
   log.setValue(LegacyLogKey::key(0, 0, 0, 0, 0, 0), 9);
   auto out = start(log.load(*io));
-  runUntil(out);
-  ASSERT_TRUE(out->done);
+  ASSERT_TRUE(out->done) << "the index lacks the log: no wait for it";
   EXPECT_EQ(log.value(LegacyLogKey::key(0, 0, 0, 0, 0, 0)), 0);
   EXPECT_EQ(
       systest::countLines(logs.lines(), "assets/logSave/log.txt: 0 fields, not the 83200 of a CPU brain log"),
