@@ -82,8 +82,8 @@ class InOutManagerFP : public plat::Component {
   // Every address of the index, as written in it, in the order first named.
   const core::ConcurrentHashSet<std::string>& files() const { return files_; }
   // Every proper prefix folder of every address, without a trailing "/", in the order first
-  // named.
-  // (Listed on request: the index keeps each folder once, as a name below its parent.)
+  // named. (Listed on request: the index keeps each folder once, as a name below its parent;
+  // the listing costs the length of the texts it returns, FolderTree::paths.)
   Lines directories() const { return directories_.paths(); }
   // The text cache; null while the bundle is loading.
   const TextMap* txtFileMap() const { return txtFileMap_.get(); }

@@ -44,6 +44,37 @@ TEST_F(IoTest, IndexKeepsEveryPieceAsWrittenOnceAndDerivesTheFoldersShortestFirs
   EXPECT_EQ(listOf(io->directories()), (Lines{"assets", "assets/a", "assets/a/b"}));
 }
 
+TEST(FolderTreeTest, TheListingShowsEveryFolderOnceInTheOrderFirstNamed) {
+  sys::FolderTree tree;
+  // The third and fourth addresses hang new folders below older ones, away from the folder
+  // listed just before them.
+  for (const char* address : {"a/b/c/x", "e/f/y", "a/g/z", "a/b/h/w", "a/b/c/v", "e//k"})
+    tree.addPrefixesOf(address);
+  const Lines expected{"a",   "a/b", "a/b/c", "e",
+                       "e/f", "a/g", "a/b/h", "e/"};  // "e//k": "e", then "e" + "/" + ""
+  Lines visited;
+  tree.forEachPath([&](std::string_view path) { visited.emplace_back(path); });
+  EXPECT_EQ(visited, expected);
+  EXPECT_EQ(tree.paths(), expected);
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(tree.pathOf(static_cast<int>(i)), expected[i]);
+
+  // One address 32,000 folders deep: every prefix once, each one folder longer.
+  sys::FolderTree deep;
+  std::string address;
+  for (int i = 0; i < 32000; ++i) address += "a/";
+  deep.addPrefixesOf(address + "f.txt");
+  std::size_t count = 0, lastLength = 0;
+  bool growing = true;
+  deep.forEachPath([&](std::string_view path) {
+    growing = growing && path.size() == (count == 0 ? 1 : lastLength + 2);
+    lastLength = path.size();
+    ++count;
+  });
+  EXPECT_EQ(count, 32000u);
+  EXPECT_TRUE(growing);
+  EXPECT_EQ(lastLength, address.size() - 1);
+}
+
 TEST_F(IoTest, LoadAsksForTheIndexHalfASecondInThenForTheBundle) {
   store.putText("assets/addresses.txt", "assets/a.txt");
   store.putText("assets/compressedText.txt", "");
