@@ -39,6 +39,13 @@ class FileReplacement {
   // then gone and the old file untouched).
   std::string commit();
 
+  // For a writer that can only save to a path itself (an image library): it saves to
+  // temporary(), then savedElsewhere() hands what it left there, whole or half, to this
+  // replacement, and commit() replaces the file (a replacement that is not committed removes
+  // the temporary when it goes).
+  const std::filesystem::path& temporary() const { return temporary_; }
+  void savedElsewhere() { written_ = true; }
+
  private:
   void discard();
 
