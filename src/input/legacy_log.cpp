@@ -10,6 +10,7 @@
 #include "core/diag_log.h"
 #include "core/exceptions.h"
 #include "core/kelvanes_numbers.h"
+#include "core/kelvanes_text.h"
 #include "core/per_boot.h"
 #include "media/in_out_manager_fp.h"
 
@@ -109,9 +110,11 @@ std::size_t LegacyLog::loadText(std::string_view text, std::string_view source) 
   std::fill(counts_.begin(), counts_.end(), 0);
   std::fill(sums_.begin(), sums_.end(), 0);
   // Every field ends at a comma; a last piece after the final comma is a field only when it
-  // holds something.
+  // holds more than white space (the line feed that ends a file read as it is).
   const std::size_t commas = static_cast<std::size_t>(std::count(text.begin(), text.end(), ','));
-  const std::size_t fields = commas + (text.empty() || text.back() == ',' ? 0 : 1);
+  const std::size_t lastComma = text.rfind(',');
+  const std::string_view last = lastComma == std::string_view::npos ? text : text.substr(lastComma + 1);
+  const std::size_t fields = commas + (core::trim(last).empty() ? 0 : 1);
   if (fields != static_cast<std::size_t>(TEXT_FIELDS)) {
     core::log::write(
         core::format("{0}: {1} fields, not the {2} of a CPU brain log: refused, the brain "

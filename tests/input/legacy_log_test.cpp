@@ -146,6 +146,9 @@ TEST(LegacyLogTest, ATextOfAnyOtherLengthIsRefusedWholeAndLeavesAnUntrainedBrain
   LegacyLog log;
   EXPECT_EQ(log.loadText(withBlock(0, {"5", "6"})), 83200u);
   EXPECT_EQ(log.value(LegacyLogKey::key(0, 0, 0, 0, 0, 1)), 6);
+  // A file read as it is, its lines not joined, ends in a line feed: no field.
+  EXPECT_EQ(log.loadText(withBlock(0, {"5", "6"}) + "\r\n"), 83200u);
+  EXPECT_EQ(log.value(LegacyLogKey::key(0, 0, 0, 0, 0, 1)), 6);
 }
 
 TEST(LegacyLogTest, CountsThatAreNotWholeNumbersCountZeroAndAreToldOnce) {
