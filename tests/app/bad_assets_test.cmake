@@ -45,12 +45,14 @@ endfunction()
 
 # ---------------------------------------------------------------- broken copies
 # One row per broken file: row(NAME <how the file is broken> [FILE <below assets/>]
-# [BUNDLE <file of the bundle folder>] [CONTROL played] EXPECT <fragments the output holds...>
-# [LOADED_WITHIN <frames>]). A broken file is EMPTY, NOISE (1,500 bytes of every value but NUL,
-# the same each run), REMOVEd, cut to its first HALF, WRITE <text>, REPLACE <regex> WITH <text>
-# (on the whole file), or LIMITS (a CPU brain log whose every count is 2^31 - 1, one block a
-# line). A BUNDLE row runs over an intact tree with a bundle folder written by vop_asset_bundle
-# and then broken. CONTROL played puts the fighters on the CPU brain and its recorded log.
+# [BUNDLE <file of the bundle folder>] [CONTROL played] [EXPECT <fragments the output holds...>]
+# [ABSENT <fragments it must not hold...>] [LOADED_WITHIN <frames>]). A broken file is EMPTY,
+# NOISE (1,500 bytes of every value but NUL, the same each run), REMOVEd, cut to its first HALF,
+# WRITE <text>, REPLACE <regex> WITH <text> (on the whole file), or LIMITS (a CPU brain log whose
+# every count is 2^31 - 1, one block a line: a log the game must take, its sums held at the limit).
+# A BUNDLE row runs over an intact tree with a bundle folder written by vop_asset_bundle and then
+# broken. CONTROL played puts every fighter but the first (the idle keyboard's) on the CPU brain
+# and its recorded log.
 # tests/CMakeLists.txt registers one test per row, reading the names from the lines below.
 # Fragments never hold ";" (a CMake list separator): the line before one is enough.
 set(RUN_FIGHT_FRAMES 600)
@@ -60,8 +62,8 @@ function(row name)
     return()
   endif()
   cmake_parse_arguments(R "EMPTY;NOISE;REMOVE;HALF;LIMITS" "FILE;BUNDLE;CONTROL;WRITE;REPLACE;WITH;LOADED_WITHIN"
-                        "EXPECT" ${ARGN})
-  foreach(key FILE BUNDLE CONTROL WRITE REPLACE WITH LOADED_WITHIN EXPECT EMPTY NOISE REMOVE HALF LIMITS)
+                        "EXPECT;ABSENT" ${ARGN})
+  foreach(key FILE BUNDLE CONTROL WRITE REPLACE WITH LOADED_WITHIN EXPECT ABSENT EMPTY NOISE REMOVE HALF LIMITS)
     set(broken_${key} "${R_${key}}" PARENT_SCOPE)
   endforeach()
   set(broken_row "${name}" PARENT_SCOPE)
@@ -109,9 +111,9 @@ row(particle_stay_not_a_number FILE aura/effect/HIT_SPARK.txt REPLACE "\\$spark\
     EXPECT "aura/effect/HIT_SPARK.txt:2: particle \"SPARK\" unit 1: \"$spark*x\": the stay \"x\" is not a whole number")
 row(particle_negative_stay FILE aura/effect/FREEZE.txt REPLACE "\\$frost\\*3" WITH "$frost*-3"
     EXPECT "aura/effect/FREEZE.txt:2: particle \"FROST\" unit 1: \"$frost*-3\": the stay \"-3\" is out of range")
-row(cpu_brain_log_at_the_limits LIMITS FILE logSave/log.txt CONTROL played EXPECT "loadCompleted: compressedText")
+row(cpu_brain_log_at_the_limits LIMITS FILE logSave/log.txt CONTROL played ABSENT "logSave/log.txt")
 row(cpu_brain_recorded_log_at_the_limits LIMITS FILE logSave/recorded_log.txt CONTROL played
-    EXPECT "loadCompleted: compressedText")
+    ABSENT "logSave/recorded_log.txt")
 row(cpu_brain_recorded_log_cut_short HALF FILE logSave/recorded_log.txt CONTROL played
     EXPECT "assets/logSave/recorded_log.txt: " " fields, not the 83200 of a CPU brain log: refused")
 row(cpu_brain_log_noise NOISE FILE logSave/log.txt CONTROL played
@@ -167,6 +169,7 @@ endfunction()
 
 set(literals "")
 set(regexes "")
+set(absent "")
 set(loaded_within "")
 set(fight_frames "")
 if(broken_row)
@@ -193,6 +196,7 @@ if(broken_row)
   foreach(fragment IN LISTS broken_EXPECT)
     list(APPEND literals "${fragment}")
   endforeach()
+  set(absent "${broken_ABSENT}")
   set(fight_frames ${RUN_FIGHT_FRAMES})
   set(loaded_within ${MAX_BOOT_FRAMES})
   if(broken_LOADED_WITHIN)
@@ -276,6 +280,12 @@ foreach(literal IN LISTS literals)
   string(FIND "${all}" "${literal}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the output lacks \"${literal}\"\n${report}")
+  endif()
+endforeach()
+foreach(fragment IN LISTS absent)
+  string(FIND "${all}" "${fragment}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "the output holds \"${fragment}\"\n${report}")
   endif()
 endforeach()
 foreach(regex IN LISTS regexes)
