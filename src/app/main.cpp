@@ -10,7 +10,9 @@
 // asset folder: in a desktop window, or with --headless (or without a display) on the
 // deterministic headless engine, printing the diagnostic log one line at a time, non-printable
 // bytes escaped. A headless run ends once the game has loaded, or after --frames N frames; a
-// boot that has not loaded after kBootFrameLimit frames has failed (exit 1).
+// boot that has not loaded after kBootFrameLimit frames has failed (exit 1). A direct fight
+// whose step throws (a fault no broken asset should reach: those are logged and stood in for at
+// load) ends the run at once, in a window too, with one line saying what was thrown (exit 1).
 //
 // Once the boot has loaded, a screen of 900 x 500 logical units runs every frame: its draw
 // manager publishes the previous frame's draws into the pooled sprite renderers (drawn in the
@@ -243,14 +245,25 @@ class DirectFightScene {
       brainLoading_ = zorq_.io->startTask(sys::DirectFight::loadRecordedBrain(&zorq_));
   }
 
-  // One fight step and its draws.
+  // One fight step and its draws. A step that throws has left the fight half stepped: it is
+  // never stepped again, and the run ends with the failure (stepFailure).
   void frame() {
+    if (!stepFailure_.empty()) return;
     if (!fight_) {
       if (!loading_.done() || loading_.failed() || !castLoading_.done() || castLoading_.failed()) return;
       if (!brainLoading_.done()) return;
       fight_ = std::make_unique<sys::DirectFight>(mode_, kSeed, zorq_, control_);
     }
-    fight_->step();
+    try {
+      fight_->step();
+    } catch (const std::exception& e) {
+      stepFailure_ =
+          "the fight stopped at fight frame " + std::to_string(fight_->fight().frame) + ": " + e.what();
+      return;
+    } catch (...) {
+      stepFailure_ = "the fight stopped at fight frame " + std::to_string(fight_->fight().frame);
+      return;
+    }
     if (fight_->ended()) return;
     fight_->draw(person_);
     // Counted from the first frame that draws a fighter (a screenshot shows the fight).
@@ -258,7 +271,9 @@ class DirectFightScene {
   }
 
   bool drawing() const { return drawing_; }
-  bool failed() const { return loading_.failed() || castLoading_.failed(); }
+  bool failed() const { return loading_.failed() || castLoading_.failed() || !stepFailure_.empty(); }
+  // Why the fight stopped (what its step threw), or "" while it runs.
+  const std::string& stepFailure() const { return stepFailure_; }
   sys::DirectFight* fight() const { return fight_.get(); }
 
  private:
@@ -271,6 +286,7 @@ class DirectFightScene {
   plat::TaskHandle brainLoading_;
   std::unique_ptr<sys::DirectFight> fight_;
   bool drawing_ = false;
+  std::string stepFailure_;
 };
 
 // Runs the screen once the boot has loaded: publish, camera, then the scene's draws.
@@ -331,8 +347,10 @@ class ScreenRunner : public plat::Component {
   // The fight's fighters hand their controllers back to the system object's suppliers: it
   // ends while the system object is still there.
   void endFight() { fightScene_.reset(); }
-  // Whether what the screen shows can no longer be loaded.
+  // Whether what the screen shows can no longer be loaded, or the fight has stopped.
   bool failed() { return fightScene_ ? fightScene_->failed() : scene_.failed(); }
+  // Why the fight stopped, or "".
+  std::string fightFailure() const { return fightScene_ ? fightScene_->stepFailure() : std::string(); }
 };
 
 // The scene every run starts with: the system object on its own object, booting.
@@ -435,7 +453,13 @@ int runHeadless(const Options& o, const AssetSource& assets) {
   std::cout << "vopfight: loaded in " << frame << " frames (headless)."
             << (o.directFight ? "" : " The game's screens are not built yet.") << "\n";
   if (o.frames) {
-    engine.runFrames(static_cast<int>(*o.frames - frame));
+    for (; frame < *o.frames; ++frame) {
+      engine.tick();
+      if (const std::string why = screen.fightFailure(); !why.empty()) {
+        std::cerr << "vopfight: " << why << "\n";
+        return 1;
+      }
+    }
     std::cout << "vopfight: " << sprites.activeCount() << " sprites on screen after " << *o.frames
               << " frames\n";
     if (DirectFightScene* scene = screen.fightScene(); scene && scene->fight()) {
@@ -503,6 +527,10 @@ int runWindow(const Options& o, const AssetSource& assets) {
   long frame = 0;
   bool reportedUnloaded = false;
   while (!sdl.quitRequested() && !screenshotDone && (!o.frames || frame < *o.frames)) {
+    if (const std::string why = screen.fightFailure(); !why.empty()) {
+      std::cerr << "vopfight: " << why << "\n";
+      return 1;
+    }
     if (screenshot && (screen.failed() || frame >= kScreenshotFrameLimit + shotDelay)) break;
     if (!reportedUnloaded && frame >= kBootFrameLimit && !zorq.iisLoaded()) {
       reportedUnloaded = true;

@@ -25,14 +25,13 @@
 // Each session runs N frames (or until its free battle ends): 3000 for the round, N for each
 // of the others (600 by default). The file holds the log's text with one situation per line,
 // which the game reads as the same log (it joins the lines with nothing between them); it is
-// written to a temporary file beside FILE that replaces FILE once complete. The same assets,
-// frames and seed give the same file. Exit codes: 0 written; 1 the game did not boot, a session
+// written through a temporary beside FILE (platform/atomic_file.h): a write that fails leaves
+// the old file whole. The same assets, frames and seed give the same file. Exit codes: 0 written; 1 the game did not boot, a session
 // never recorded, or the file could not be written; 2 a command line that cannot be run.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -50,6 +49,7 @@
 #include "fight/owner/owner.h"
 #include "media/in_out_manager_fp.h"
 #include "platform/asset_bundle.h"
+#include "platform/atomic_file.h"
 #include "platform/folder_asset_store.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/scene.h"
@@ -241,26 +241,6 @@ std::string withLines(const std::string& text) {
   return out;
 }
 
-// Writes `text` to a temporary file beside `out`, then puts it in out's place.
-bool writeFile(const std::filesystem::path& out, const std::string& text) {
-  std::filesystem::path temp = out;
-  temp += ".writing";
-  {
-    std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-    file << text;
-    file.close();
-    if (!file) {
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, out, ec);
-  if (ec) std::filesystem::remove(temp, ec);
-  return !ec;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -321,8 +301,9 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (!writeFile(out, withLines(log.saveText()))) {
-    std::cerr << "vop_record_cpu_log: could not write " << out << "\n";
+  // Through a temporary beside it: a full disk or a crash leaves the old log, never a cut one.
+  if (const std::string why = plat::writeFileAtomically(out, withLines(log.saveText())); !why.empty()) {
+    std::cerr << "vop_record_cpu_log: " << why << "; " << out << " is left as it was\n";
     return 1;
   }
   std::cout << "vop_record_cpu_log: " << all.size() << " sessions recorded into " << out << "\n";

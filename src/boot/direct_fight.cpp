@@ -372,13 +372,13 @@ plat::Task<> DirectFight::loadCast(ZorqSystem* zorq) {
 
 plat::Task<> DirectFight::loadRecordedBrain(ZorqSystem* zorq) {
   const std::string text = co_await zorq->io->readDataToString(sys::InOutManagerFP::LoadType::ASSETS,
-                                                                std::string(kRecordedLogAsset));
+                                                               std::string(kRecordedLogAsset));
   if (text.empty()) {
     core::log::write(std::string("CPU brain: ") + std::string(kRecordedLogAsset) +
                      " could not be read; the brain stays untrained");
     co_return;
   }
-  zorq->legacyCpuBrainLog.loadText(text);
+  zorq->legacyCpuBrainLog.loadText(text, zorq->io->assetPath(kRecordedLogAsset));
 }
 
 DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,

@@ -15,17 +15,20 @@
 #include "fight/owner/owner.h"
 #include "fight/loop/team.h"
 #include "fight/loop/world_state.h"
+#include "input/legacy_log.h"
 
 namespace boottest {
 
 constexpr std::int32_t kSixASide = 6;
 
-// Fills the system object's CPU brain log from the recorded log; false when it cannot be read.
+// Fills the system object's CPU brain log from the recorded log; false when it cannot be read
+// or is refused.
 inline bool trainCpuBrain(BootedGame& game) {
   std::ifstream in(std::filesystem::path(VOP_SOURCE_DIR) / "assets" / "logSave" / "recorded_log.txt");
   std::stringstream text;
   text << in.rdbuf();
-  return in && game.zorq->legacyCpuBrainLog.loadText(text.str()) > 0;
+  return in && game.zorq->legacyCpuBrainLog.loadText(text.str()) ==
+                   static_cast<std::size_t>(input::LegacyLog::TEXT_FIELDS);
 }
 
 inline std::unique_ptr<sys::DirectFight> sixASide(BootedGame& game, std::uint64_t seed) {

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/atomic_file.h"
 #include "platform/clock.h"
 
 namespace plat::sdl {
@@ -125,9 +126,12 @@ bool SdlBackend::writeScreenshot(const std::string& path) {
       SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
   SDL_RenderSetScale(renderer_, sx, sy);
   SDL_RenderSetViewport(renderer_, &viewport);
-  const bool ok = read == 0 && IMG_SavePNG(surface, path.c_str()) == 0;
+  // Saved beside the file and renamed over it only once whole (platform/atomic_file.h).
+  FileReplacement file(path);
+  bool ok = read == 0 && IMG_SavePNG(surface, file.temporary().c_str()) == 0;
   SDL_FreeSurface(surface);
-  return ok;
+  file.savedElsewhere();
+  return ok && file.commit().empty();
 }
 
 }  // namespace plat::sdl
