@@ -268,7 +268,8 @@ class DirectFightScene {
       const arithmetic::Dim3 at = camera->getDrawPos(p);
       const render::RenderToInfo base =
           render::RenderToInfo::of(sm, at.x(), at.z() - kWaistAboveFeet, p.y(), o->isLeft(), nullptr);
-      snap->draw(person_, {base, o->uniqueKey}, nullptr, *sm);
+      // Drawn as the fighter: its weapons and wings as its flags show them, under its part keys.
+      snap->draw(person_, {base, o->uniqueKey}, o->drawOwner(), *sm);
       // Counted from the first frame that draws a fighter (a screenshot shows the fight).
       drawing_ = true;
     }

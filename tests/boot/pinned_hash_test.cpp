@@ -41,10 +41,10 @@ TEST(PinnedHash, EachModesScriptedFightPlaysExactlyAsPinned) {
     const FightMode* mode;
     std::uint64_t expected;
   } cases[] = {
-      {&FightMode::QUEST, 0x427f8e3a524f286bull},
-      {&FightMode::FREE_BATTLE, 0xa2aa7596aaa6f193ull},
+      {&FightMode::QUEST, 0x416bdb523ce73c2eull},
+      {&FightMode::FREE_BATTLE, 0x4325a8ef7eaef728ull},
       {&FightMode::CHALLENGE_MODE, 0x4c5cbe7d08b3fcc5ull},
-      {&FightMode::TUTORIAL_DEMO, 0x8f3a260aaca94fbbull},
+      {&FightMode::TUTORIAL_DEMO, 0x5f44c8e4bed117b9ull},
   };
   for (const auto& c : cases) {
     const std::uint64_t got = scriptedFight(game, *c.mode);
@@ -63,7 +63,7 @@ TEST(PinnedHash, TheSixASideCpuFightPlaysExactlyAsPinned) {
     cpu->step();
     fold.add(cpu->frameHash());
   }
-  EXPECT_EQ(fold.value, 0x950056375ef4c456ull) << "0x" << std::hex << fold.value;
+  EXPECT_EQ(fold.value, 0x6b3a1a04c3ed2db7ull) << "0x" << std::hex << fold.value;
 }
 
 }  // namespace

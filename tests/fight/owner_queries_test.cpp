@@ -7,7 +7,7 @@
 #include <string>
 
 #include "../body/pose_fixture.h"
-#include "body/pose.h"
+#include "body/solved_pose.h"
 #include "core/map.h"
 #include "fight/seams/action_r_view.h"
 #include "fight/base/attacker.h"
@@ -187,10 +187,9 @@ TEST(OwnerEffectHolderTest, JointsStandWhereTheCurrentPoseHasThemForTheFacing) {
   o.at(1000, 20, 0);
   const body::JointLibraryKey* knee = &body::JointLibraryKey::KNEE_L;
   EXPECT_EQ(o.jointLandFixedCoord(knee), o.ggetLandFixedCoord());  // no pose: the owner's own point
-  auto pmex = std::make_shared<body::PmexProperty>(pose_test::defaultPose());
-  pmex->set(knee, 30, 5, -400);
-  body::Pose pose;
-  pose.set(pmex);
+  body::PmexProperty pmex = pose_test::defaultPose();
+  pmex.set(knee, 30, 5, -400);
+  const body::SolvedPose pose(pmex);
   o.shownPose = &pose;
   EXPECT_EQ(o.jointLandFixedCoord(knee), arithmetic::Dim3(1030, 25, -400));
   o.spaceState->dir.isLeft = true;
