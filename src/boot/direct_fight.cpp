@@ -28,6 +28,7 @@
 #include "platform/waits.h"
 #include "render/bgm_library.h"
 #include "render/image_assets.h"
+#include "render/se_assets.h"
 
 namespace sys {
 
@@ -357,7 +358,7 @@ plat::Task<> DirectFight::loadCast(ZorqSystem* zorq) {
 
 plat::Task<> DirectFight::loadRecordedBrain(ZorqSystem* zorq) {
   const std::string text = co_await zorq->io->readDataToString(sys::InOutManagerFP::LoadType::ASSETS,
-                                                                std::string(kRecordedLogAsset));
+                                                               std::string(kRecordedLogAsset));
   if (text.empty()) {
     core::log::write(std::string("CPU brain: ") + std::string(kRecordedLogAsset) +
                      " could not be read; the brain stays untrained");
@@ -544,6 +545,11 @@ void DirectFight::setAutoController(Owner& owner) {
 
 fight::EventControllerSuppliers* DirectFight::eventControllerSuppliers() {
   return &zorq_->eventControllerSuppliers();
+}
+
+void DirectFight::playSe(std::string_view seKey) {
+  if (const KelvaneSoundFP* se = zorq_->seAssets ? zorq_->seAssets->get(std::string(seKey)) : nullptr)
+    se->playSE();
 }
 
 const sys::Graphic* DirectFight::graphicOf(std::string_view name) {

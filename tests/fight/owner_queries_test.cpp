@@ -17,6 +17,7 @@
 #include "fight/movement/move.h"
 #include "fight/stats/owner_provider.h"
 #include "fight/owner/sub_owner.h"
+#include "fight/settlement/hit_spot.h"
 #include "fight_fixture.h"
 #include "input/key_state.h"
 #include "input/no_move_controller.h"
@@ -245,7 +246,6 @@ class Particle final : public SubOwner {
   arithmetic::Dim3 ggetLandFixedCoord() const override { return arithmetic::Dim3(10, 20, 30); }
   bool isLeft() const override { return true; }
   Speed speed() const override { return Speed(); }
-  std::span<Hits::HitSpot* const> hitSpotList() const override { return {}; }
   // It never runs: no mover, effectors or draws.
   bool deadCheck() override { return true; }
   Tree::TreeRunner* moverState() override { return nullptr; }
@@ -276,6 +276,13 @@ TEST(OwnerQueryTest, AHitCarriedByASubOwnerIsPlacedMovedAndListedByIt) {
   EXPECT_EQ(carried.cdProvider(), &particle);
   EXPECT_EQ(carried.sdProvider(), &particle);
   EXPECT_EQ(carried.hitSpotProvider(), &particle);
+  // The spot of a hit it carries is listed with it, not with the owner it acts for.
+  const auto spot = Hits::HitSpot::create(
+      {Hits::Hit::hit(fight::Power::pow(10, 0, 0)), carried, nullptr, false, nullptr, 1, nullptr, {}});
+  ASSERT_NE(spot, nullptr);
+  ASSERT_EQ(particle.hitSpotList().size(), 1u);
+  EXPECT_EQ(particle.hitSpotList()[0], spot.get());
+  EXPECT_TRUE(me.hitSpotList().empty());
 }
 
 }  // namespace
