@@ -3,6 +3,7 @@
 
   assets/sound/SE/se_tap.wav                      a short beep (the tap sound)
   assets/sound/SE/se_ok_button.wav                a rising two-note beep (the confirm sound)
+  assets/sound/SE/se_level_up.wav                 a rising four-note chime (a fighter levels up)
   assets/sound/SE/se_damage_normal_bend_back.wav  a hit: a noise burst over a low thump
   assets/sound/SE/se_hit_spin_attack.wav        a leathery thud (the flying spin's blows)
   assets/sound/SE/se_hit_splash_spin.wav        a water slosh
@@ -80,6 +81,19 @@ def beep():
 
 def ok_chime():
     return tone(880.0, 0.07, SE_RATE, 0.45) + tone(1320.0, 0.11, SE_RATE, 0.45)
+
+
+def level_up_chime():
+    """C, E, G and the high C, each ringing on under the next, the last held longest."""
+    notes = [72, 76, 79, 84]
+    step = int(0.08 * SE_RATE)
+    last = tone(midi_hz(notes[-1]), 0.3, SE_RATE, 0.3, "triangle")
+    out = [0.0] * (step * (len(notes) - 1) + len(last))
+    for k, note in enumerate(notes):
+        ring = last if k == len(notes) - 1 else tone(midi_hz(note), 0.16, SE_RATE, 0.3, "triangle")
+        for i, s in enumerate(ring):
+            out[k * step + i] += s
+    return out
 
 
 def hit():
@@ -177,6 +191,7 @@ def main():
     se = os.path.join(args.assets, "sound", "SE")
     write_wav(os.path.join(se, "se_tap.wav"), SE_RATE, beep())
     write_wav(os.path.join(se, "se_ok_button.wav"), SE_RATE, ok_chime())
+    write_wav(os.path.join(se, "se_level_up.wav"), SE_RATE, level_up_chime())
     write_wav(os.path.join(se, "se_damage_normal_bend_back.wav"), SE_RATE, hit())
     for name, shape in SKILL_HITS.items():
         write_wav(os.path.join(se, name), SE_RATE, shaped_hit(*shape))

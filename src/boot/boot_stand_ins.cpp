@@ -14,7 +14,8 @@ namespace sys {
 
 std::string StandInBootSteps::summary() {
   return "(not built yet) the boot stands in for: remote settings (their defaults hold), "
-         "frame pacing (the engine holds 30 frames a second), effects, "
+         "the maintenance check, the server date, the lottery weekday, "
+         "frame pacing (the engine holds 30 frames a second), "
          "user defaults, friend loads, lottery rates, persons for fights";
 }
 

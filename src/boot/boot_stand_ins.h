@@ -10,9 +10,9 @@
 //                            fail over to their defaults (parallel limit 20), no maintenance,
 //                            no server date, no lottery weekday
 //   StandInViewParam         the screen-to-screen state the boot writes into
-//   StandInBootSteps         the other single calls of the boot (CPU log,
-//                            frame pacing, user defaults, friend loads, lottery rates, persons
-//                            for fights)
+//   StandInBootSteps         the other single calls of the boot (frame pacing, user
+//                            defaults, friend loads, lottery rates, persons for fights; the
+//                            step before the CPU brain log, which loads, does nothing)
 //   StandInBootServices      the boot's services (boot_services.h) over StandInServer and
 //                            StandInBootSteps
 //

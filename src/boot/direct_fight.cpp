@@ -34,6 +34,7 @@
 #include "render/effector_state.h"
 #include "render/image_assets.h"
 #include "render/scr_manager_fp.h"
+#include "render/se_assets.h"
 
 namespace sys {
 
@@ -492,7 +493,8 @@ void DirectFight::draw(body::PersonBody& person) {
     auto [toInfo, key] = camera->createRenderToInfoPlane(*o, o->uniqueKey, stayAir);
     if (const fight::UserPerson* user = fighter->userPerson()) toInfo.setMat(user->matType());
     render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(*o, toInfo);
-    snap->draw(person, {toInfo, key}, nullptr, *sm);
+    // Drawn as the fighter: its weapons and wings as its flags show them, under its part keys.
+    snap->draw(person, {toInfo, key}, o->drawOwner(), *sm);
   }
 }
 
@@ -593,6 +595,11 @@ void DirectFight::setAutoController(Owner& owner) {
 
 fight::EventControllerSuppliers* DirectFight::eventControllerSuppliers() {
   return &zorq_->eventControllerSuppliers();
+}
+
+void DirectFight::playSe(std::string_view seKey) {
+  if (const KelvaneSoundFP* se = zorq_->seAssets ? zorq_->seAssets->get(std::string(seKey)) : nullptr)
+    se->playSE();
 }
 
 const sys::Graphic* DirectFight::graphicOf(std::string_view name) {

@@ -146,6 +146,9 @@ class DirectFight final : public fight::FightContext,
   std::unique_ptr<fight::TransactionUser> fightTxUser() override;
   const fight::FightCourse* courseOf(std::string_view courseKey) override;
   bool playerHoldsBadge(const fight::DropItem&) override { return false; }
+  // The system object's sound-effect catalogue plays it (the level-up sound of a blow or a
+  // defeat); nothing for a key it lacks.
+  void playSe(std::string_view seKey) override;
   fight::EventControllerSuppliers* eventControllerSuppliers() override;
   const sys::Graphic* graphicOf(std::string_view name) override;
   const input::ControllerServices* controllerServices() const override;

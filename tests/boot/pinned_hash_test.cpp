@@ -41,10 +41,10 @@ TEST(PinnedHash, EachModesScriptedFightPlaysExactlyAsPinned) {
     const FightMode* mode;
     std::uint64_t expected;
   } cases[] = {
-      {&FightMode::QUEST, 0xae4e091a07baba34ull},
-      {&FightMode::FREE_BATTLE, 0x7bf2efd4e61718b7ull},
-      {&FightMode::CHALLENGE_MODE, 0xda87f12deaa0302dull},
-      {&FightMode::TUTORIAL_DEMO, 0x82fa652a430f3537ull},
+      {&FightMode::QUEST, 0x5528dc57355af2bfull},
+      {&FightMode::FREE_BATTLE, 0x62ebc7978e5ce30full},
+      {&FightMode::CHALLENGE_MODE, 0x968d0f60fd71adfaull},
+      {&FightMode::TUTORIAL_DEMO, 0x2bea9c9ad14af59bull},
   };
   for (const auto& c : cases) {
     const std::uint64_t got = scriptedFight(game, *c.mode);
@@ -63,7 +63,7 @@ TEST(PinnedHash, TheSixASideCpuFightPlaysExactlyAsPinned) {
     cpu->step();
     fold.add(cpu->frameHash());
   }
-  EXPECT_EQ(fold.value, 0x958df6a8fdfe6e53ull) << "0x" << std::hex << fold.value;
+  EXPECT_EQ(fold.value, 0x46ae437c3c1c4079ull) << "0x" << std::hex << fold.value;
 }
 
 }  // namespace

@@ -159,6 +159,13 @@ TEST_F(Boot, NamesItsStandInsInOneLineFirst) {
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0], sys::StandInBootSteps::summary());
   EXPECT_EQ(logs.lines().front(), sys::StandInBootSteps::summary());
+  // It names only what is still stood in for: the boot loads the effect files and the CPU
+  // brain's log itself, and asks the server for nothing.
+  ASSERT_NE(z.effectSubAsset, nullptr);
+  for (const char* built : {"effect", "CPU", "brain"})
+    EXPECT_EQ(notes[0].find(built), std::string::npos) << built;
+  for (const char* stoodIn : {"remote settings", "maintenance check", "server date", "lottery weekday"})
+    EXPECT_NE(notes[0].find(stoodIn), std::string::npos) << stoodIn;
 }
 
 TEST_F(Boot, FilesTheFighterActionAliasesByName) {

@@ -183,6 +183,15 @@ TEST_F(EffectFight, AParticleRunsTwiceAFrameUnderItsSubOwnerAndAdvancesOnce) {
   EXPECT_EQ(subOwner->attacker().enforcer, &player);
   EXPECT_EQ(subOwner->attacker().SubOwner, subOwner);
   EXPECT_EQ(subOwner->pose(), &body::Pose::EMPTY);
+  // Its children: the particle's effector states and source effector, its markings and spots,
+  // the particle's mover, its effect manager.
+  const Tree::Children children = subOwner->ggetChildren();
+  ASSERT_EQ(children.size(), 6u);
+  EXPECT_EQ(children[0], &p._effectorStates);
+  EXPECT_EQ(children[1], &p.feffectorState);
+  EXPECT_EQ(children[3], &subOwner->hitSpots);
+  EXPECT_EQ(children[4], &p.moverState);
+  EXPECT_EQ(children[5], &subOwner->effectManager);
 }
 
 TEST_F(EffectFight, InAFightTheVanishCountRisesByTwoAndTheEffectDiesAfterFiveTransparentFrames) {
