@@ -28,6 +28,7 @@ struct Seen {
   bool started = false;    // an effect of the key was fired
   bool struck = false;     // one of its "HIT" particles has dealt damage
   bool hpLowered = false;  // the opponent lost HP in the step of that first hit
+  bool hurtFirst = false;  // the opponent lost HP before any particle had struck: a blow of the skill's own
 };
 
 // The effects running in the fight's world, those fired this step included.
@@ -51,16 +52,21 @@ Seen cast(sys::DirectFight& df, fight::Fighter& caster, fight::Owner& target, co
   target.spaceState->dir.isLeft = true;
   caster.switchAction(action);
   Seen seen;
+  bool anyStruck = false;  // a "HIT" particle of any effect, the sister effects' included
   for (int i = 0; i < frames && !seen.struck; ++i) {
     const double hp = target.hp();
     df.step();
     forEachEffect(df, [&](const Aura::EffectState& state) {
-      if (state.effectCreator->effectKey != effectKey) return;
-      seen.started = true;
+      const bool mine = state.effectCreator->effectKey == effectKey;
+      seen.started |= mine;
       // A particle's count of frames since its first hit starts when that hit is settled.
-      for (const auto& p : state.particleStates.list())
-        seen.struck |= p->particleName() == "HIT" && p->afterHitFrame >= 0;
+      for (const auto& p : state.particleStates.list()) {
+        const bool struck = p->particleName() == "HIT" && p->afterHitFrame >= 0;
+        anyStruck |= struck;
+        seen.struck |= mine && struck;
+      }
     });
+    seen.hurtFirst |= !anyStruck && target.hp() < hp;
     seen.hpLowered = seen.struck && target.hp() < hp;
   }
   return seen;
@@ -70,31 +76,38 @@ TEST(NamedEffectStrike, EachSkillsNamedEffectLandsAParticleOnTheOpponentItReache
   struct Case {
     const char* action;
     const char* effect;
-    double distance;  // where the opponent stands, beyond the reach of the skill's own blows
+    double distance;  // where the opponent stands
+    // The skill's own blow reaches that far too and lands first; its particle must land all the
+    // same. Every other opponent stands beyond the blows, so that only a particle can hurt it first.
+    bool withinBlow = false;
   };
   // What falls on the nearest enemy or bursts around it needs one in sight (Owner::eyeNearest:
   // less than 1000 along the stage). The skills that leap first (LAND_BOMB_THROW,
   // LAND_CRYSTAL_SCALL, LAND_MAGMA_DORODORO) are left out: entered from standing, their launch
   // hands the fighter to the air's alias before their throw; they throw their sisters' effects.
   // A pool of magma is fired by a seed that lands; a bomb's blast is left to the fight's own
-  // tests: a bomb that strikes first knocks its victim out of the blast's reach.
+  // tests: a bomb that strikes first knocks its victim out of the blast's reach. The magma's
+  // burst blows off whoever stands within some 1100 (its L_800 blow at the waist meets the near
+  // side of the opponent's body), long before its seeds come down, so its opponent stands where
+  // the seeds fall, beyond the blow: nearer, only a rebound off the far wall could bring the
+  // opponent back under a seed.
   const Case cases[] = {
       {"BURNING_ARROW", "BURNING_ARROW", 1500},
       {"HADOHKEN", "HADOH", 1200},
       {"FIRE_BALL", "FIRE_BALL", 1200},
-      {"THUNDER_BALL_THROW", "THUNDER_BALL", 900},
-      {"THUNDERBOLT", "THUNDERBOLT", 800},
+      {"THUNDER_BALL_THROW", "THUNDER_BALL", 900, true},
+      {"THUNDERBOLT", "THUNDERBOLT", 800, true},
       {"WATER_BALL_THROW", "WATER_BALL", 1200},
       {"BOMB_THROW", "BOMB_THREE", 1000},
       {"SAKURA_LEAF_BLOW", "SAKURA_LEAF", 1200},
-      {"TORNADO_TRAP", "TORNADO", 900},
+      {"TORNADO_TRAP", "TORNADO", 900, true},
       {"TEMPTATION_THROW", "HEART", 1200},
       {"SHOOTING_STAR", "STAR", 1200},
       {"CRYSTAL_SCALL", "ICE_THREE", 1200},
-      {"MILKY_METEOR_STREAM", "STAR_FALL_02", 800},
-      {"GREEN_FLASH", "GREEN_FLASH", 700},
-      {"MAGMA_DORODORO", "MAGMA_SEED", 900},
-      {"MAGMA_DORODORO", "MAGMA", 900},
+      {"MILKY_METEOR_STREAM", "STAR_FALL_02", 800, true},
+      {"GREEN_FLASH", "GREEN_FLASH", 700, true},
+      {"MAGMA_DORODORO", "MAGMA_SEED", 1200},
+      {"MAGMA_DORODORO", "MAGMA", 1200},
       {"MOON_EXPROSION", "MOON_EXPROSION_01", 800},
       {"MOON_EXPROSION", "MOON_EXPROSION_02", 800},
   };
@@ -123,6 +136,8 @@ TEST(NamedEffectStrike, EachSkillsNamedEffectLandsAParticleOnTheOpponentItReache
     EXPECT_TRUE(seen.started) << c.action << " fires no " << c.effect;
     EXPECT_TRUE(seen.struck) << c.effect << " of " << c.action << " never lands at " << c.distance;
     EXPECT_TRUE(seen.hpLowered) << c.effect << " of " << c.action << " takes no HP";
+    if (!c.withinBlow)
+      EXPECT_FALSE(seen.hurtFirst) << c.action << "'s own blow lands before any particle at " << c.distance;
   }
 }
 
