@@ -69,13 +69,14 @@ void StageComponent::draw(const render::CameraR& camera, double y) {
   if (!camera.sm) return;
   render::ScrManagerFP* sm = camera.sm->scrManager();
   if (!sm) return;
-  if (key_.table() != &sm->renderKeys()) key_ = sm->renderKeys().intern(uniqueKey);
   const arithmetic::Dim3& lt = camera.roiLT;
   const std::int32_t posX = -Const::Const::azieleMinimize(calcIndX(camera, lt.x()));
   const std::int32_t posY =
       Const::Const::azieleMinimize(calcPosY(lt.z())) - Const::Const::azieleMinimize(calcIndY(lt.z()));
   const double zoom = stageImage->publishZoomRate();
-  render::CommonRenderer(key_)
+  // By its text: the stage outlives the screens of the fights it is drawn in, so it keeps no
+  // key of any one screen's table.
+  render::CommonRenderer(uniqueKey)
       .from(stageImage->scr, "")
       .to(sm, posX, posY, y, false, 0.0, render::Flash::ZERO, render::Alpha::ONE, zoom, zoom)
       .draw(true);

@@ -38,7 +38,6 @@
 #include "core/kelvane_enum.h"
 #include "core/per_boot.h"
 #include "platform/task.h"
-#include "render/render_key.h"
 #include "render/stage_image.h"
 
 namespace render {
@@ -107,7 +106,6 @@ class StageComponent {
   void draw(const render::CameraR& camera, double y);
 
  private:
-  render::RenderKey key_;
   bool noScrollLogged_ = false;
 };
 
