@@ -10,9 +10,11 @@
   each with its _def.txt       the walkable floor
 
 Every picture covers 11200 x 7400 world units. Its floor, where fighters walk, is the band of
-world depth 3700 to 5300 (the side file's corners, in units of 100 / percent world units), low
-enough that the fight camera, which looks about 2450 units above the fighters' mean depth,
-always sees picture, also above a fighter at the top of a jump.
+world depth 3700 to 4900 (the side file's corners, in units of 100 / percent world units): the
+fight camera looks 2450 units above the depth of the fighter it follows, so it always sees
+picture, also above a fighter at the top of a jump, and a band of 1200 keeps every standing
+fighter's whole body (about 150 screen pixels) inside the 500-pixel-high screen wherever the
+followed one stands.
 
 Everything is drawn here from formulas and a fixed hash; running it again gives the same files.
 
@@ -30,7 +32,7 @@ WORLD_WIDTH = 11200
 WORLD_HEIGHT = 7400
 # The walkable depth band; the picture's rows hold depth + 550 (the stage's bottom space).
 FLOOR_NEAR = 3700
-FLOOR_FAR = 5300
+FLOOR_FAR = 4900
 BOTTOM_SPACE = 550
 
 

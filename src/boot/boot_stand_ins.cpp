@@ -15,7 +15,8 @@ namespace sys {
 std::string StandInBootSteps::summary() {
   return "(not built yet) the boot stands in for: remote settings (their defaults hold), "
          "frame pacing (the engine holds 30 frames a second), effects, "
-         "user defaults, friend loads, lottery rates, persons for fights";
+         "user defaults, friend loads, lottery rates, persons for fights, enemies and their packs "
+         "(course steps field nobody)";
 }
 
 plat::Task<> StandInLoader::load() {

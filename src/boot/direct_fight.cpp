@@ -13,6 +13,9 @@
 #include "body/body_type_library.h"
 #include "boot/zorq_system.h"
 #include "core/diag_log.h"
+#include "course/course_library.h"
+#include "course/dungeon.h"
+#include "course/stage.h"
 #include "media/in_out_manager_fp.h"
 #include "fight/loop/challenge_mode_manager.h"
 #include "fight/loop/fight.h"
@@ -27,6 +30,7 @@
 #include "media/graphic.h"
 #include "platform/waits.h"
 #include "render/bgm_library.h"
+#include "render/camera_r.h"
 #include "render/image_assets.h"
 
 namespace sys {
@@ -166,8 +170,11 @@ class TxUser final : public fight::TransactionUser {
 class StepState final : public fight::CourseState {
  public:
   StepState(fight::Fight* fight, std::vector<std::unique_ptr<TeamState>> zakos,
-            std::vector<std::unique_ptr<TeamState>> bosses)
-      : fight_(fight), zakos_(std::move(zakos)), bosses_(std::move(bosses)) {
+            std::vector<std::unique_ptr<TeamState>> bosses, course::Stage* stage)
+      : fight_(fight),
+        zakos_(std::move(zakos)),
+        bosses_(std::move(bosses)),
+        stage_(stage && stage->loaded ? stage : nullptr) {
     for (auto& z : zakos_) zakoList_.push_back(z.get());
     for (auto& b : bosses_) bossList_.push_back(b.get());
   }
@@ -185,9 +192,19 @@ class StepState final : public fight::CourseState {
                                            [](const TeamState* ts) { return ts->annihilated(); });
     return zakoCompleted ? std::span<TeamState* const>(bossList_) : std::span<TeamState* const>(zakoList_);
   }
-  std::array<double, 2> xRealm() const override { return {0, 9600}; }
-  std::array<double, 2> yRealm() const override { return {1200, 2800}; }
-  arithmetic::Dim3 stageSize() const override { return arithmetic::Dim3(9600, 0, 4000); }
+  // The catalogue course's stage once it is read; without it, a floor of the stage's size.
+  std::array<double, 2> xRealm() const override {
+    return stage_ ? stage_->xRealm : std::array<double, 2>{0, 9600};
+  }
+  std::array<double, 2> yRealm() const override {
+    return stage_ ? stage_->yRealm : std::array<double, 2>{1200, 2800};
+  }
+  arithmetic::Dim3 stageSize() const override {
+    return stage_ ? arithmetic::Dim3(stage_->width, 0, stage_->height) : arithmetic::Dim3(9600, 0, 4000);
+  }
+  void drawStage(render::CameraR* camera) override {
+    if (stage_ && camera) stage_->draw(*camera, render::CameraR::STAGE_DEFAULT_DEPTH);
+  }
   fight::FieldItemStates* fieldItemStates() override { return &field_; }
   bool bossCompleted() const override {
     return std::all_of(bossList_.begin(), bossList_.end(),
@@ -211,23 +228,31 @@ class StepState final : public fight::CourseState {
   std::vector<Tree::TreeRunner*> children_;
   fight::FieldItemStates field_{Tree::DeadTiming::RUN_TO_DEAD};
   bool won_ = false;
+  course::Stage* stage_;
 };
 
+// The sample teams on the first stage of the catalogue's course of the same key.
 class Course final : public fight::FightCourse {
  public:
-  Course(fight::FighterTeamProvider* zakoPack, fight::FighterTeamProvider* bossPack)
-      : zakoPack_(zakoPack), bossPack_(bossPack) {}
+  Course(fight::FighterTeamProvider* zakoPack, fight::FighterTeamProvider* bossPack, course::Stage* stage)
+      : zakoPack_(zakoPack), bossPack_(bossPack), stage_(stage) {}
   std::unique_ptr<fight::CourseState> createState(fight::Fight* fight) const override {
     std::vector<std::unique_ptr<TeamState>> zakos, bosses;
     if (zakoPack_) zakos.push_back(TeamState::of(fight::TeamProviderEx::createTeam(*zakoPack_, fight)));
     if (bossPack_) bosses.push_back(TeamState::of(fight::TeamProviderEx::createTeam(*bossPack_, fight)));
-    return std::make_unique<StepState>(fight, std::move(zakos), std::move(bosses));
+    return std::make_unique<StepState>(fight, std::move(zakos), std::move(bosses), stage_);
   }
 
  private:
   fight::FighterTeamProvider* zakoPack_;
   fight::FighterTeamProvider* bossPack_;
+  course::Stage* stage_;
 };
+
+course::Stage* firstStageOf(const ZorqSystem& zorq, std::string_view courseKey) {
+  const course::Course* row = zorq.courseLibrary ? zorq.courseLibrary->courseOf(courseKey) : nullptr;
+  return row && !row->steps.empty() && row->steps[0].dungeon ? row->steps[0].dungeon->stage : nullptr;
+}
 
 // ---------------------------------------------------------------- the player state
 
@@ -351,6 +376,11 @@ plat::Task<> DirectFight::loadCast(ZorqSystem* zorq) {
     auto load = bodyType->loadIfNotLoaded(zorq->bodyLoadContext(), &castBodySize(), {});
     co_await load;
   }
+  {
+    // The stages the fights stand on: the quest's course and the free-battle course.
+    auto stages = zorq->fightSpecificDataLoad("W_01_01");
+    co_await stages;
+  }
   // The library registers its rows through the loading throttle after the motions.
   co_await plat::waitUntil([zorq] { return castLoaded(*zorq); });
 }
@@ -396,14 +426,16 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
   Provider& boss = provider({&person("WYNTHIA", true)}, 1, TeamType::BOSS);
   boss.boss_ = fight::BossPackInfo{nullptr, nullptr, {"W_01_01_CLEAR"}, {{"WYNTHIA", 30}}, {}};
   boss.setBgm(&render::BgmLibraryKey::WYNTHIA_THEME, &render::BgmLibraryKey::FIGHT_WIN);
-  courses_.emplace("W_01_01", std::make_unique<Course>(&zakos, &boss));
+  courses_.emplace("W_01_01", std::make_unique<Course>(&zakos, &boss, firstStageOf(zorq, "W_01_01")));
   courses_.emplace(std::string(fight::FightMode::FREE_BATTLE_COURSE),
-                   std::make_unique<Course>(nullptr, nullptr));
+                   std::make_unique<Course>(nullptr, nullptr,
+                                            firstStageOf(zorq, fight::FightMode::FREE_BATTLE_COURSE)));
   std::vector<fight::TeamMember*> horde;
   for (int i = 0; i < 12; ++i) horde.push_back(&person("ZAKO_" + std::to_string(i), true));
   Provider& challengeZakos = provider(horde, 2, TeamType::ZAKO);
   courses_.emplace(std::string(fight::FightMode::CHALLENGE_MODE_COURSE),
-                   std::make_unique<Course>(&challengeZakos, nullptr));
+                   std::make_unique<Course>(&challengeZakos, nullptr,
+                                            firstStageOf(zorq, fight::FightMode::CHALLENGE_MODE_COURSE)));
   // A crowded quest's extra persons come after the rest, so that the usual cast keeps its slots.
   for (std::int32_t i = 2; i < questSide; ++i) {
     party.add(&person("ALLY_" + std::to_string(i), false));
