@@ -287,5 +287,18 @@ TEST_F(StagePictures, ComponentsTakeTheThreeStageKeysInTurn) {
   EXPECT_EQ(keys, (std::vector<std::string>{keyAt(0), keyAt(1), keyAt(2), keyAt(3)}));
 }
 
+// A stage lives for the run and is drawn on the screen of each fight in turn.
+TEST_F(StagePictures, IsDrawnOnOneFightsScreenAfterAnothers) {
+  build({{"stage/50/111.jpg", 1200, 500}});
+  Stage& stage = loadedStage(StageLibraryKey::STG_111);
+  for (int fight = 0; fight < 2; ++fight) {
+    render::ScrManagerFP screen{{render::CameraR::WIDTH, render::CameraR::HEIGHT, nullptr, nullptr}};
+    render::CameraR fightCamera{&screen};
+    stage.draw(fightCamera, -10000);
+    ASSERT_EQ(screen.renderInfos().size(), 1u);
+    EXPECT_EQ(screen.renderInfos()[0].srkey, stage.components[0]->uniqueKey);
+  }
+}
+
 }  // namespace
 }  // namespace coursetest
