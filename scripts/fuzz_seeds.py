@@ -63,6 +63,8 @@ def kind_of(relative):
         return ["section"]
     if name.endswith("_sec.txt") or name.endswith("_seq.txt"):
         return ["side_file"]
+    if relative.startswith("stage/") and name.endswith("_def.txt"):
+        return ["stage_side_file"]
     if "faceParts/" in relative:
         return ["face_units"]
     if relative.startswith("aura/effect/"):

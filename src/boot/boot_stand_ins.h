@@ -15,6 +15,7 @@
 //                            step before the CPU brain log, which loads, does nothing)
 //   StandInBootServices      the boot's services (boot_services.h) over StandInServer and
 //                            StandInBootSteps
+//   StandInEnemyPacks        the enemies the course steps and courses name: none
 //
 // StandInMusicClips, the seven music clips the scene gives the audio manager, is in
 // media/music_clips.h, below the music library that reads it.
@@ -25,6 +26,7 @@
 #include <string_view>
 
 #include "boot/boot_services.h"
+#include "course/enemy_packs.h"
 #include "input/key_joy_controller_supplier.h"
 #include "platform/clock.h"
 #include "platform/task.h"
@@ -99,6 +101,15 @@ class StandInBootServices final : public BootServices {
   std::int32_t personCount() override { return StandInBootSteps::personCount(); }
   plat::Task<> loadPersonForFight() override { return StandInBootSteps::loadPersonForFight(); }
   std::string standInSummary() const override { return StandInBootSteps::summary(); }
+};
+
+// The enemies as the courses read them until the enemy libraries exist: no pack and no enemy,
+// so every course step fields nobody and no course announces a boss.
+class StandInEnemyPacks final : public course::EnemyPacks {
+ public:
+  fight::FighterTeamProvider* enemyPack(enemies::EnemyPackLibraryKey) override { return nullptr; }
+  fight::FighterTeamProvider* bossPack(const enemies::BossPackLibraryKey&) override { return nullptr; }
+  const fight::UserPerson* enemy(const enemies::EnemyLibraryKey&) override { return nullptr; }
 };
 
 // The key map the keyboard and joystick controllers read until the user's settings hold it:

@@ -13,6 +13,9 @@
 #include "body/body_type_library.h"
 #include "boot/zorq_system.h"
 #include "core/diag_log.h"
+#include "course/course_library.h"
+#include "course/dungeon.h"
+#include "course/stage.h"
 #include "media/in_out_manager_fp.h"
 #include "fight/loop/challenge_mode_manager.h"
 #include "fight/loop/fight.h"
@@ -177,8 +180,11 @@ class TxUser final : public fight::TransactionUser {
 class StepState final : public fight::CourseState {
  public:
   StepState(fight::Fight* fight, std::vector<std::unique_ptr<TeamState>> zakos,
-            std::vector<std::unique_ptr<TeamState>> bosses)
-      : fight_(fight), zakos_(std::move(zakos)), bosses_(std::move(bosses)) {
+            std::vector<std::unique_ptr<TeamState>> bosses, course::Stage* stage)
+      : fight_(fight),
+        zakos_(std::move(zakos)),
+        bosses_(std::move(bosses)),
+        stage_(stage && stage->loaded ? stage : nullptr) {
     for (auto& z : zakos_) zakoList_.push_back(z.get());
     for (auto& b : bosses_) bossList_.push_back(b.get());
   }
@@ -196,14 +202,29 @@ class StepState final : public fight::CourseState {
                                            [](const TeamState* ts) { return ts->annihilated(); });
     return zakoCompleted ? std::span<TeamState* const>(bossList_) : std::span<TeamState* const>(zakoList_);
   }
-  // One screen of the camera (7200 x 4000), so the camera never scrolls and frames the whole
-  // fight: the walls keep a fighter's reach (some 75 screen units, 600 world units, either side
-  // of its feet) inside the screen's sides, and the camera, kept at the stage's bottom, shows the
-  // far lane's feet at 306 units down (a standing fighter's head some 150 below the top) and the
-  // near lane's with its shadow above the bottom (4000 - 3750 = 250 world units to spare).
-  std::array<double, 2> xRealm() const override { return {400, 6800}; }
-  std::array<double, 2> yRealm() const override { return {2450, 3750}; }
-  arithmetic::Dim3 stageSize() const override { return arithmetic::Dim3(7200, 0, 4000); }
+  // The catalogue course's stage, its floor cut to one screen of the camera (7200 wide) from its
+  // left end: the camera then never scrolls sideways and frames the whole fight, the walls keeping
+  // a fighter's reach (600 world units either side of its feet) inside the screen's sides; the
+  // lanes are the stage's own. Without the stage, a one-screen floor of our own (7200 x 4000),
+  // whose lanes show the far lane's feet some 306 units down and the near lane's shadow above the
+  // bottom.
+  static constexpr double kScreenWidth = 7200;
+  static constexpr double kWallReach = 400;
+  std::array<double, 2> xRealm() const override {
+    if (!stage_) return {kWallReach, kScreenWidth - kWallReach};
+    const double left = stage_->xRealm[0];
+    return {left + kWallReach, std::min(stage_->xRealm[1], left + kScreenWidth) - kWallReach};
+  }
+  std::array<double, 2> yRealm() const override {
+    return stage_ ? stage_->yRealm : std::array<double, 2>{2450, 3750};
+  }
+  arithmetic::Dim3 stageSize() const override {
+    if (!stage_) return arithmetic::Dim3(kScreenWidth, 0, 4000);
+    return arithmetic::Dim3(std::min(stage_->width, stage_->xRealm[0] + kScreenWidth), 0, stage_->height);
+  }
+  void drawStage(render::CameraR* camera) override {
+    if (stage_ && camera) stage_->draw(*camera, render::CameraR::STAGE_DEFAULT_DEPTH);
+  }
   fight::FieldItemStates* fieldItemStates() override { return &field_; }
   bool bossCompleted() const override {
     return std::all_of(bossList_.begin(), bossList_.end(),
@@ -227,23 +248,31 @@ class StepState final : public fight::CourseState {
   std::vector<Tree::TreeRunner*> children_;
   fight::FieldItemStates field_{Tree::DeadTiming::RUN_TO_DEAD};
   bool won_ = false;
+  course::Stage* stage_;
 };
 
+// The sample teams on the first stage of the catalogue's course of the same key.
 class Course final : public fight::FightCourse {
  public:
-  Course(fight::FighterTeamProvider* zakoPack, fight::FighterTeamProvider* bossPack)
-      : zakoPack_(zakoPack), bossPack_(bossPack) {}
+  Course(fight::FighterTeamProvider* zakoPack, fight::FighterTeamProvider* bossPack, course::Stage* stage)
+      : zakoPack_(zakoPack), bossPack_(bossPack), stage_(stage) {}
   std::unique_ptr<fight::CourseState> createState(fight::Fight* fight) const override {
     std::vector<std::unique_ptr<TeamState>> zakos, bosses;
     if (zakoPack_) zakos.push_back(TeamState::of(fight::TeamProviderEx::createTeam(*zakoPack_, fight)));
     if (bossPack_) bosses.push_back(TeamState::of(fight::TeamProviderEx::createTeam(*bossPack_, fight)));
-    return std::make_unique<StepState>(fight, std::move(zakos), std::move(bosses));
+    return std::make_unique<StepState>(fight, std::move(zakos), std::move(bosses), stage_);
   }
 
  private:
   fight::FighterTeamProvider* zakoPack_;
   fight::FighterTeamProvider* bossPack_;
+  course::Stage* stage_;
 };
+
+course::Stage* firstStageOf(const ZorqSystem& zorq, std::string_view courseKey) {
+  const course::Course* row = zorq.courseLibrary ? zorq.courseLibrary->courseOf(courseKey) : nullptr;
+  return row && !row->steps.empty() && row->steps[0].dungeon ? row->steps[0].dungeon->stage : nullptr;
+}
 
 // ---------------------------------------------------------------- the player state
 
@@ -367,6 +396,11 @@ plat::Task<> DirectFight::loadCast(ZorqSystem* zorq) {
     auto load = bodyType->loadIfNotLoaded(zorq->bodyLoadContext(), &castBodySize(), {});
     co_await load;
   }
+  {
+    // The stages the fights stand on: the quest's course and the free-battle course.
+    auto stages = zorq->fightSpecificDataLoad("W_01_01");
+    co_await stages;
+  }
   // The library registers its rows through the loading throttle after the motions.
   co_await plat::waitUntil([zorq] { return castLoaded(*zorq); });
 }
@@ -417,14 +451,16 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
   Provider& boss = provider({&person("WYNTHIA", true)}, 1, TeamType::BOSS);
   boss.boss_ = fight::BossPackInfo{nullptr, nullptr, {"W_01_01_CLEAR"}, {{"WYNTHIA", 30}}, {}};
   boss.setBgm(&render::BgmLibraryKey::WYNTHIA_THEME, &render::BgmLibraryKey::FIGHT_WIN);
-  courses_.emplace("W_01_01", std::make_unique<Course>(&zakos, &boss));
+  courses_.emplace("W_01_01", std::make_unique<Course>(&zakos, &boss, firstStageOf(zorq, "W_01_01")));
   courses_.emplace(std::string(fight::FightMode::FREE_BATTLE_COURSE),
-                   std::make_unique<Course>(nullptr, nullptr));
+                   std::make_unique<Course>(nullptr, nullptr,
+                                            firstStageOf(zorq, fight::FightMode::FREE_BATTLE_COURSE)));
   std::vector<fight::TeamMember*> horde;
   for (int i = 0; i < 12; ++i) horde.push_back(&person("ZAKO_" + std::to_string(i), true));
   Provider& challengeZakos = provider(horde, 2, TeamType::ZAKO);
   courses_.emplace(std::string(fight::FightMode::CHALLENGE_MODE_COURSE),
-                   std::make_unique<Course>(&challengeZakos, nullptr));
+                   std::make_unique<Course>(&challengeZakos, nullptr,
+                                            firstStageOf(zorq, fight::FightMode::CHALLENGE_MODE_COURSE)));
   // A crowded quest's extra persons come after the rest, so that the usual cast keeps its slots.
   for (std::int32_t i = 2; i < questSide; ++i) {
     party.add(&person("ALLY_" + std::to_string(i), false));

@@ -13,7 +13,9 @@
 //   the player's record  a party of two (tag 2); the friend Riona (not called)
 //   the course library   "W_01_01" (two minor enemies, tag 2, then a boss),
 //                        the free-battle course (no enemies) and the challenge
-//                        course (twelve minor enemies, two at a time)
+//                        course (twelve minor enemies, two at a time), each on
+//                        the first stage of the catalogue's course of its key
+//                        (loadCast reads them)
 //   the preparation      two free-battle slots; a challenger; the demo's Aria
 //   the event manager    runs registered requests; a fight end is settled
 //                        (the outcome kept) in one step and ends the

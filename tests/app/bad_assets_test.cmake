@@ -118,9 +118,9 @@ row(cpu_brain_recorded_log_cut_short HALF FILE logSave/recorded_log.txt CONTROL 
     EXPECT "assets/logSave/recorded_log.txt: " " fields, not the 83200 of a CPU brain log: refused")
 row(cpu_brain_log_noise NOISE FILE logSave/log.txt CONTROL played
     EXPECT "assets/logSave/log.txt: " " fields, not the 83200 of a CPU brain log: refused")
-row(cpu_brain_log_removed REMOVE FILE logSave/log.txt LOADED_WITHIN 60
+row(cpu_brain_log_removed REMOVE FILE logSave/log.txt LOADED_WITHIN 150
     EXPECT "not in the address index, read as missing: assets/logSave/log.txt")
-row(cpu_brain_recorded_log_removed REMOVE FILE logSave/recorded_log.txt CONTROL played LOADED_WITHIN 60
+row(cpu_brain_recorded_log_removed REMOVE FILE logSave/recorded_log.txt CONTROL played LOADED_WITHIN 150
     EXPECT "not in the address index, read as missing: assets/logSave/recorded_log.txt")
 row(address_index_empty EMPTY BUNDLE addresses.txt
     EXPECT "the address index assets/addresses.txt names no file: no asset can be read"
