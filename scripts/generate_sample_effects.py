@@ -48,7 +48,10 @@ Particle sizes on the 900 x 500 screen: an image of the 25 folder shows at half 
 pixels (the world is drawn at 1/8 and the image was shrunk to 1/4), and its hit box is the
 drawn sprite's, so a fire ball of 96 stored pixels is 48 on the screen beside a fighter some
 150 tall. Every image's pivot is its middle; pictures that fly point to the right (+x) and are
-mirrored for a left-facing thrower.
+mirrored for a left-facing thrower. A particle that swells in zooms along linear_saturate, which
+stays at full size once reached: the plain linear curve goes on growing, and the hit box with it,
+for as long as the particle lives (only a particle's first unit's effectors run, over its whole
+life).
 
 Everything is drawn here from formulas; running it again gives the same files.
 
@@ -83,13 +86,16 @@ def hit(se, text):
 
 
 def star_fall(wave, column):
-    """One star of the meteor stream: it waits for its wave, starts high above the enemy at its
-    column and falls slanting forward until the ground ends it."""
+    """One star of the meteor stream: it waits for its wave, starts over the enemy's head at its
+    column and falls slanting forward until the ground ends it. The stream's own blow lands in
+    the frame the first wave appears and throws the enemy up and away toward a point far ahead
+    of the thrower: starting 800 over the waist, just above the head, the first wave's stars lie
+    across that flight (1500 over the waist, they passed over the victim's head)."""
     x = (column - 2.5) * 240 - 820
     lines = ["A star of the meteor stream, wave %d, column %d: it falls on the enemy." % (wave, column)]
     if wave:
         lines.append("=== s|pause|%d" % (4 * wave))
-    lines.append(hit(HIT_SE, "$star*60; adj: %d*0*1500; mover: front_accel, 0.4, 0; mover: up_accel, -0.5, -1.5; "
+    lines.append(hit(HIT_SE, "$star*60; adj: %d*0*800; mover: front_accel, 0.4, 0; mover: up_accel, -0.5, -1.5; "
                              "effector: linear, aura, an, 0, 540, 60" % x))
     return "\n".join(lines) + "\n"
 
@@ -98,7 +104,7 @@ STAR_FALLS = ["01", "02", "03", "04", "12", "13", "21", "23", "33"]
 
 EFFECTS = {
     "HIT_SPARK.txt": """A spark where a blow lands: it flares, fades, and throws up a little dust.
-=== p|SPARK@se_damage_normal_bend_back|$spark*2; effector: linear, aura, zo, 0.5, 1.5, 2
+=== p|SPARK@se_damage_normal_bend_back|$spark*2; effector: linear_saturate, aura, zo, 0.5, 1.5, 2
 -andthen- $spark*6; effector: linear, aura, al, 1, 0, 6; label: fade
 === s|pause|2
 === p|DUST|$dust*8; mover: bound, 0.5; mover: front_accel, 0.05, 0, 8; effector: linear, aura, al, 1, 0, 8
@@ -107,40 +113,40 @@ EFFECTS = {
 === p|PUFF|$dust*10; mover: up_linear, 0.05; effector: linear, aura, al, 0.8, 0, 10
 """,
     "FREEZE.txt": """Frost gripping a struck fighter: the crystal swells, holds, then melts away.
-=== p|FROST|$frost*3; effector: linear, aura, zo, 0.4, 1.2, 3
+=== p|FROST|$frost*3; effector: linear_saturate, aura, zo, 0.4, 1.2, 3
 -andthen- $frost*12
 -andthen- $frost*8; effector: linear, aura, al, 1, 0, 8; label: melt
 """,
     # Each ball's one long unit makes its one hit spot in its second frame, alive 31 frames.
     "FIRE_BALL.txt": "\n".join([
         "Fire balls: three hot balls thrown wide, one straight, two climbing, to burn foes in the air too.",
-        hit(HIT_SE, "$fireball*34; mover: front_accel, 0.6, 0; effector: linear, aura, zo, 0.5, 1, 4"),
+        hit(HIT_SE, "$fireball*34; mover: front_accel, 0.6, 0; effector: linear_saturate, aura, zo, 0.5, 1, 4"),
         "=== s|pause|2",
         hit(HIT_SE, "$fireball*34; mover: front_accel, 0.55, 0; mover: up_linear, 0.15; "
-                    "effector: linear, aura, zo, 0.5, 1, 4"),
+                    "effector: linear_saturate, aura, zo, 0.5, 1, 4"),
         "=== s|pause|2",
         hit(HIT_SE, "$fireball*34; mover: front_accel, 0.5, 0; mover: up_linear, 0.3; "
-                    "effector: linear, aura, zo, 0.5, 1, 4"),
+                    "effector: linear_saturate, aura, zo, 0.5, 1, 4"),
     ]) + "\n",
     "HADOH.txt": "\n".join([
         "A ball of condensed spirit that flies straight; its first hit ends it.",
-        hit(HIT_SE, "$hadoh*34; mover: front_accel, 0.7, 0; effector: linear, aura, zo, 0.3, 1, 3"),
+        hit(HIT_SE, "$hadoh*34; mover: front_accel, 0.7, 0; effector: linear_saturate, aura, zo, 0.3, 1, 3"),
     ]) + "\n",
     # Small shocks every third frame until frame 30, the burst in frame 32: the unit lasts 40.
     "THUNDER_BALL.txt": "\n".join([
         "A slow ball of lightning that keeps shocking whoever it touches, then bursts.",
-        hit(SHOCK_SE, "$thunderball*40; mover: front_accel, 0.25, 0; effector: linear, aura, zo, 0.4, 1, 5"),
+        hit(SHOCK_SE, "$thunderball*40; mover: front_accel, 0.25, 0; effector: linear_saturate, aura, zo, 0.4, 1, 5"),
         "=== p|SPARK|$spark*40; mover: front_accel, 0.25, 0; effector: linear, aura, an, 0, 720, 40",
     ]) + "\n",
     "THUNDERBOLT.txt": "\n".join([
         "A bolt that falls on the enemy and flashes out.",
         hit(SHOCK_SE, "$bolt*8; effector: linear, aura, al, 1, 0.2, 8"),
-        "=== p|FLARE|$spark*6; effector: linear, aura, zo, 0.5, 2.5, 6",
+        "=== p|FLARE|$spark*6; effector: linear_saturate, aura, zo, 0.5, 2.5, 6",
     ]) + "\n",
     # A splash every third frame and one heavy blow from its second frame.
     "WATER_BALL.txt": "\n".join([
         "A ball of water that splashes on everybody in its way.",
-        hit(WATER_SE, "$waterball*36; mover: front_accel, 0.5, 0; effector: linear, aura, zo, 0.5, 1, 4"),
+        hit(WATER_SE, "$waterball*36; mover: front_accel, 0.5, 0; effector: linear_saturate, aura, zo, 0.5, 1, 4"),
     ]) + "\n",
     # Raised at first, so that no bomb starts on the ground; each arc comes down at its length.
     "BOMB_THREE.txt": "\n".join([
@@ -154,7 +160,7 @@ EFFECTS = {
     ]) + "\n",
     "RED_FLASH.txt": "\n".join([
         "The red blast of a bomb: it swells and fades.",
-        hit(BLAST_SE, "$redburst*12; adj: 0*0*120; effector: linear, aura, zo, 0.4, 1.3, 5; "
+        hit(BLAST_SE, "$redburst*12; adj: 0*0*120; effector: linear_saturate, aura, zo, 0.4, 1.3, 5; "
                       "effector: linear, aura, al, 1, 0.2, 12"),
     ]) + "\n",
     "MAGMA_SEED.txt": "\n".join([
@@ -165,7 +171,7 @@ EFFECTS = {
     ]) + "\n",
     "MAGMA.txt": "\n".join([
         "A pool of magma bubbling on the ground, burning whoever stands in it.",
-        hit(HIT_SE, "$magma*45; adj: 0*0*40; effector: linear, aura, zo, 0.3, 1, 6"),
+        hit(HIT_SE, "$magma*45; adj: 0*0*40; effector: linear_saturate, aura, zo, 0.3, 1, 6"),
         "=== p|SMOKE|$dust*30; adj: 0*0*120; mover: up_linear, 0.08; effector: linear, aura, al, 0.7, 0, 30",
     ]) + "\n",
     "ICE_THREE.txt": "\n".join([
@@ -191,13 +197,13 @@ EFFECTS = {
     ]) + "\n",
     "TORNADO.txt": "\n".join([
         "A whirlwind creeping forward, catching whoever it meets again and again.",
-        hit(HIT_SE, "$tornado*45; adj: 0*0*250; mover: front_accel, 0.2, 0; effector: linear, aura, zo, 0.3, 1, 8"),
+        hit(HIT_SE, "$tornado*45; adj: 0*0*250; mover: front_accel, 0.2, 0; effector: linear_saturate, aura, zo, 0.3, 1, 8"),
         "=== p|DUST|$dust*45; mover: front_accel, 0.2, 0; effector: linear, aura, al, 0.8, 0, 45",
     ]) + "\n",
     "HEART.txt": "\n".join([
         "A heart blown to the enemy; it draws its victim back toward the thrower.",
         hit(HIT_SE, "$heart*40; mover: front_accel, 0.5, 0; mover: up_linear, 0.03; "
-                    "effector: linear, aura, zo, 0.5, 1.2, 20"),
+                    "effector: linear_saturate, aura, zo, 0.5, 1.2, 20"),
     ]) + "\n",
     "STAR.txt": "\n".join([
         "A big star flying straight, spinning as it goes.",
@@ -215,12 +221,12 @@ EFFECTS = {
     "MOON_EXPROSION_02.txt": "\n".join([
         "The moon's blast on the enemy: it gathers, then bursts in its eighth frame.",
         "=== s|pause|4",
-        hit(BLAST_SE, "$moonburst*18; adj: 0*0*200; effector: linear, aura, zo, 0.2, 1.4, 8; "
+        hit(BLAST_SE, "$moonburst*18; adj: 0*0*200; effector: linear_saturate, aura, zo, 0.2, 1.4, 8; "
                       "effector: linear, aura, al, 1, 0.3, 18"),
     ]) + "\n",
     "GREEN_FLASH.txt": "\n".join([
         "A great green flash bursting in front of the hand.",
-        hit(HIT_SE, "$greenburst*14; adj: 250*0*0; effector: linear, aura, zo, 0.3, 1.4, 6; "
+        hit(HIT_SE, "$greenburst*14; adj: 250*0*0; effector: linear_saturate, aura, zo, 0.3, 1.4, 6; "
                     "effector: linear, aura, al, 1, 0.3, 14"),
     ]) + "\n",
 }

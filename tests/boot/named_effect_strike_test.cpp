@@ -78,34 +78,43 @@ TEST(NamedEffectStrike, EachSkillsNamedEffectLandsAParticleOnTheOpponentItReache
     const char* effect;
     double distance;  // where the opponent stands
     // The skill's own blow reaches that far too and lands first; its particle must land all the
-    // same. Every other opponent stands beyond the blows, so that only a particle can hurt it first.
+    // same. Only where the blow covers every place the effect reaches: every other opponent
+    // stands beyond the blows, so that only a particle can hurt it first.
     bool withinBlow = false;
   };
+  // A blow's box stands at its joint and reaches its half-width beyond it, and an opponent is
+  // struck from the near side of its body, some 300 before its feet: the L_800 throws at the
+  // elbow (water ball, sakura leaves, tornado) reach some 1330, the M_600 bomb throw some 1090,
+  // the thunder ball's second blow some 1250, the green flash's L_800 at the waist some 1110.
   // What falls on the nearest enemy or bursts around it needs one in sight (Owner::eyeNearest:
-  // less than 1000 along the stage). The skills that leap first (LAND_BOMB_THROW,
-  // LAND_CRYSTAL_SCALL, LAND_MAGMA_DORODORO) are left out: entered from standing, their launch
-  // hands the fighter to the air's alias before their throw; they throw their sisters' effects.
-  // A pool of magma is fired by a seed that lands; a bomb's blast is left to the fight's own
-  // tests: a bomb that strikes first knocks its victim out of the blast's reach. The magma's
-  // burst blows off whoever stands within some 1100 (its L_800 blow at the waist meets the near
-  // side of the opponent's body), long before its seeds come down, so its opponent stands where
-  // the seeds fall, beyond the blow: nearer, only a rebound off the far wall could bring the
-  // opponent back under a seed.
+  // less than 1000 along the stage; a step in depth weighs three, so no lane is both out of a
+  // blow's depth and in sight). The thunderbolt's M_600 blow at the elbow reaches some 1090 and
+  // the meteor stream's XL_1200 at the waist some 1500: both cover all of the sight, so their
+  // opponents stand within them. The meteor stream's blow throws its victim toward a point far
+  // ahead and up; its first stars come down across that flight. The skills that leap first
+  // (LAND_BOMB_THROW, LAND_CRYSTAL_SCALL, LAND_MAGMA_DORODORO) are left out: entered from
+  // standing, their launch hands the fighter to the air's alias before their throw; they throw
+  // their sisters' effects. A pool of magma is fired by a seed that lands; a bomb's blast is
+  // left to the fight's own tests: a bomb that strikes first knocks its victim out of the
+  // blast's reach. The magma's burst blows off whoever stands within some 1100 (its L_800 blow
+  // at the waist meets the near side of the opponent's body), long before its seeds come down,
+  // so its opponent stands where the seeds fall, beyond the blow: nearer, only a rebound off
+  // the far wall could bring the opponent back under a seed.
   const Case cases[] = {
       {"BURNING_ARROW", "BURNING_ARROW", 1500},
       {"HADOHKEN", "HADOH", 1200},
       {"FIRE_BALL", "FIRE_BALL", 1200},
-      {"THUNDER_BALL_THROW", "THUNDER_BALL", 900, true},
+      {"THUNDER_BALL_THROW", "THUNDER_BALL", 1400},
       {"THUNDERBOLT", "THUNDERBOLT", 800, true},
-      {"WATER_BALL_THROW", "WATER_BALL", 1200},
-      {"BOMB_THROW", "BOMB_THREE", 1000},
-      {"SAKURA_LEAF_BLOW", "SAKURA_LEAF", 1200},
-      {"TORNADO_TRAP", "TORNADO", 900, true},
+      {"WATER_BALL_THROW", "WATER_BALL", 1500},
+      {"BOMB_THROW", "BOMB_THREE", 1300},
+      {"SAKURA_LEAF_BLOW", "SAKURA_LEAF", 1500},
+      {"TORNADO_TRAP", "TORNADO", 1500},
       {"TEMPTATION_THROW", "HEART", 1200},
       {"SHOOTING_STAR", "STAR", 1200},
       {"CRYSTAL_SCALL", "ICE_THREE", 1200},
       {"MILKY_METEOR_STREAM", "STAR_FALL_02", 800, true},
-      {"GREEN_FLASH", "GREEN_FLASH", 700, true},
+      {"GREEN_FLASH", "GREEN_FLASH", 1300},
       {"MAGMA_DORODORO", "MAGMA_SEED", 1200},
       {"MAGMA_DORODORO", "MAGMA", 1200},
       {"MOON_EXPROSION", "MOON_EXPROSION_01", 800},

@@ -1,10 +1,15 @@
 // The game's own assets are complete: booting them, and running each mode's direct fight for a
 // while, logs no line of a missing or unreadable asset; every particle of every effect shows
-// an image; and every part of Aria's body and face has its images and views.
+// an image and stops growing at its full size; and every part of Aria's body and face has its
+// images and views.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "body/body_type_library.h"
@@ -16,9 +21,12 @@
 #include "fight/loop/fight_mode.h"
 #include "motion/effect.h"
 #include "motion/particle.h"
+#include "render/calculate_target_type.h"
+#include "render/calculators.h"
 #include "render/effect_sub_asset.h"
 #include "render/face_parts.h"
 #include "render/pfpi.h"
+#include "render/simple_effector.h"
 
 namespace {
 
@@ -108,6 +116,39 @@ TEST(ShippedAssets, EveryParticleOfEveryEffectShowsAnImage) {
   }
   // The three that blows and motions show and the 27 of the named-effect table.
   EXPECT_EQ(effects, 30);
+}
+
+// A particle's hit box is its drawn sprite: a zoom that went on past its goal would grow a fire
+// ball or a pool of magma to thousands of units before it ends. Only the first unit's effectors
+// run, over the particle's whole life.
+TEST(ShippedAssets, EveryParticleOfEveryEffectStopsGrowingAtItsFullSize) {
+  BootedGame game;
+  ASSERT_TRUE(game.ready);
+  ASSERT_NE(game.zorq->effectSubAsset, nullptr);
+  int zooms = 0;
+  for (const auto& [key, effect] : game.zorq->effectSubAsset->map) {
+    ASSERT_TRUE(effect && effect->effectArgs) << key;
+    for (const Aura::EffectArg& arg : *effect->effectArgs) {
+      const auto* particle = std::get_if<std::unique_ptr<Aura::Particle>>(&arg);
+      if (!particle || (*particle)->allSnaps().empty()) continue;
+      std::int32_t life = 0;
+      for (const Aura::ParticleSnap* unit : (*particle)->allSnaps()) life += std::max(1, unit->frameNum);
+      const Aura::ParticleSnap* first = (*particle)->allSnaps().front();
+      if (!first->effectorPack) continue;
+      for (const auto& entry : first->effectorPack->effectorAndTargets) {
+        const auto* tween = dynamic_cast<const render::SimpleEffector*>(entry.effector.get());
+        if (!tween || tween->calcurateTargetType != &render::CalculateTargetType::ZOOM) continue;
+        ++zooms;
+        const auto curve = render::Calculators::logicOf(tween->calcurateType);
+        const double start = tween->startZoom->zoomX();
+        const double goal = tween->goalZoom->zoomX();
+        EXPECT_DOUBLE_EQ(curve(start, goal, tween->reachTime, life), goal)
+            << key << ": " << (*particle)->name << " zooms to " << curve(start, goal, tween->reachTime, life)
+            << " by its last frame " << life << ", past its goal " << goal;
+      }
+    }
+  }
+  EXPECT_GT(zooms, 10);
 }
 
 TEST(ShippedAssets, EveryPartOfAriasBodyAndFaceHasItsImagesAndViews) {
