@@ -23,6 +23,8 @@
 #include "motion/motion_load_context.h"
 #include "motion/motions.h"
 #include "platform/asset_store.h"
+#include "player/catalog/person_library.h"
+#include "player/record/player_services.h"
 #include "render/bgm_library.h"
 #include "render/effect_sub_asset.h"
 #include "render/image_assets.h"
@@ -40,6 +42,8 @@
 #include "platform/waits.h"
 #include "system/const.h"
 #include "system/tree_loader_ext.h"
+
+#include <random>
 
 namespace {
 plat::Task<Library::Row<Aura::Effect>> loadEffectVariant(const Aura::AuraContext* aura,
@@ -114,7 +118,7 @@ void ZorqSystem::onCreate() {
 
   const SoundServices sound{io, audioManager};
   Kelvane::LoadingProcessTree::SystemLoadingParts parts;
-  parts.personLibrary = standIn("PersonLibrary");
+  parts.personLibrary = personLibrary = addLoader<player::PersonLibrary>(nullptr, io);
   parts.enemyPackLibrary = standIn("EnemyPackLibrary");
   parts.bossPackLibrary = standIn("BossPackLibrary");
   parts.itemLibrary = standIn("ItemLibrary");
@@ -128,11 +132,23 @@ void ZorqSystem::onCreate() {
   parts.badgeImageAssets = badgeImageAssets = addLoader<render::BadgeImageAssets>(*io);
   parts.skillLibrary = skillLibrary = addLoader<actions::SkillLibrary>(skillImageAssets, io);
   parts.badgeLibrary = badgeLibrary = addLoader<actions::BadgeLibrary>(badgeImageAssets, io);
+  personLibrary->setSkillLibrary(skillLibrary);
   // Saved skill slots and badges are read back as these tables' objects; no player's owned
   // badges exist yet, so the setter gives an owned character no badge.
   engine().perBoot().get<actions::SavedLibraries>() = actions::SavedLibraries{badgeLibrary, skillLibrary};
   skillBadgeAutoSetter = std::make_unique<actions::SkillBadgeAutoSetter>(
       actions::AutoSetContext{skillLibrary, badgeLibrary, {}});
+  // What the owned characters and items reach of the game (player/player_services.h).
+  outsideFightRandom_.setSeed(std::random_device{}());
+  player::PlayerServices& players = engine().perBoot().get<player::PlayerServices>();
+  players.skills = skillLibrary;
+  players.badges = badgeLibrary;
+  players.persons = personLibrary;
+  players.autoSetter = skillBadgeAutoSetter.get();
+  players.handOver = &viewParam;
+  players.currentUser = [this] { return usr(); };
+  players.random = &outsideFightDraws_;
+  players.clock = &deviceClock_;
   parts.itemImageAssets = itemImageAssets = addLoader<render::ItemImageAssets>(*io);
   parts.particleImageAssets = particleImageAssets = addLoader<render::ParticleImageAssets>(*io);
   parts.stageImageAssets = stageImageAssets = addLoader<render::StageImageAssets>(*io);
@@ -211,6 +227,7 @@ void ZorqSystem::onDestroy() {
   // Saved objects' hooks must not reach a system object that is gone.
   if (core::Savables::ZORQ() == this) core::Savables::ZORQ() = nullptr;
   engine().perBoot().get<actions::SavedLibraries>() = actions::SavedLibraries{};
+  engine().perBoot().get<player::PlayerServices>() = player::PlayerServices{};
   TreeLoaderExt::setIoLog({});
 }
 
@@ -276,7 +293,7 @@ plat::Task<> ZorqSystem::load() {
   // 6.
   viewParam.lotteryDayOfTheWeek = weekday;
   services_->showRates();
-  FIGHTDATA_LOAD_PROGRESS_MAX() = 4 * services_->personCount() + 3;
+  FIGHTDATA_LOAD_PROGRESS_MAX() = 4 * personLibrary->count() + 3;
   log.write("=== Load Phase " + std::to_string(loadTmpCount++));
   fightDataLoadProgress = 1;
   if (Const::Const::LAUNCH_TYPE() != &Const::LaunchType::CARD_MODE) {
@@ -287,7 +304,7 @@ plat::Task<> ZorqSystem::load() {
     fightDataLoadProgress = 3;
     log.write("=== Load Phase " + std::to_string(loadTmpCount++));
     log.write(" -> loadPersonForFight");
-    plat::TaskHandle persons = startTask(services_->loadPersonForFight());
+    plat::TaskHandle persons = startTask(personLibrary->loadPersonForFight(bodyLoadContext()));
     co_await persons;
   }
 

@@ -10,7 +10,7 @@
 //   4. parallel limit 1; the user's defaults; server date and login count
 //   5. friend loads, not waited for; the lottery weekday
 //   6. lottery rates; fight-data goal 4 x persons + 3; body types (not in CARD_MODE)
-//   7. persons for fights
+//   7. persons for fights: each person's body, one person after another
 //   8. end: fight data complete, render preparation, frame-rate flag, optimize(), loaded
 //
 // Libraries of subsystems that are not written yet stand in through boot_stand_ins.h.
@@ -39,6 +39,9 @@
 #include "input/no_move_controller.h"
 #include "input/virtual_controller.h"
 #include "media/music_clips.h"
+#include "platform/random.h"
+#include "player/catalog/local_clock.h"
+#include "player/catalog/rule_random.h"
 #include "system/single_library.h"
 
 namespace plat {
@@ -89,6 +92,7 @@ class EventBattleGroupLibrary;
 class StageLibrary;
 }  // namespace course
 namespace player {
+class PersonLibrary;
 class User;
 }
 
@@ -152,6 +156,8 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   GameFighterServices fighterServices{&aliasMap};
 
   UserLibrary* userLibrary = nullptr;
+  // The twelve persons ("Phase 06"), whose bodies step 7 prepares for fights.
+  player::PersonLibrary* personLibrary = nullptr;
   body::JointLibrary* jointLibrary = nullptr;
   body::PartsLibrary* partsLibrary = nullptr;
   body::BodyTypeLibrary* bodyTypeLibrary = nullptr;
@@ -251,6 +257,11 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   StandInMusicClips musicClips_;
   StandInKeyMap keyMap_;          // until the user's settings hold the key map
   StandInEnemyPacks enemyPacks_;  // until the enemy libraries exist
+  // The draws of the rules outside fights, seeded once per run, and the device clock, for the
+  // player's services.
+  plat::Random outsideFightRandom_;
+  player::SeededRuleRandom outsideFightDraws_{outsideFightRandom_};
+  player::DeviceClock deviceClock_;
   input::ControllerServices controllerServices_;
   fight::ServicesEventControllers eventControllers_{controllerServices_};
   std::vector<StandInLoader*> standIns_;

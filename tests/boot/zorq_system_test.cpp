@@ -27,6 +27,7 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/waits.h"
+#include "player/catalog/person_library.h"
 #include "render/bgm_library.h"
 #include "render/effect_sub_asset.h"
 #include "render/image_assets.h"
@@ -123,11 +124,16 @@ TEST_F(Boot, ReachesLoadedThroughEveryPhase) {
   EXPECT_EQ(Tree::TreeLoaderExt::PARALLEL_MAX_COUNT(), 1);
   EXPECT_EQ(z.viewParam.urlParameter, "ABC123");
   EXPECT_FALSE(z.viewParam.lotteryDayOfTheWeek.has_value());
-  EXPECT_EQ(ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX(), 3);
+  // Four steps for each of the twelve persons' bodies, and three of its own.
+  EXPECT_EQ(ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX(), 51);
   EXPECT_TRUE(z.fightCommonDataLoadComplete());
   EXPECT_FLOAT_EQ(z.fightDataLoadProgressPercent(), 100.0f);
   EXPECT_EQ(engine.clock().targetFrameRate(), 30);
   EXPECT_EQ(z.usr(), nullptr);
+  // The twelve persons, each prepared for fights; none has pictures of its own in this tree.
+  ASSERT_NE(z.personLibrary, nullptr);
+  EXPECT_EQ(z.personLibrary->count(), 12);
+  EXPECT_TRUE(logs.contains("person Flade: no pictures in person/Flade/ yet; drawn with Aria's"));
 
   // The boot's own lines, in order.
   const char* expected[] = {"UrlSchemeReceiver.SpecificPart = friend=ABC123",
@@ -237,7 +243,9 @@ TEST_F(Boot, ParallelLimitThroughTheBoot) {
   // The remote settings' value (their default without a server) during start-up, 1 afterwards.
   EXPECT_EQ(seen.front(), 20);
   EXPECT_EQ(seen.back(), 1);
-  EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), 1);  // only the body types load after the tree
+  // After the tree only the body types load: the library, then the common body at each of the
+  // persons' three sizes as their bodies are prepared.
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), 4);
 }
 
 TEST_F(Boot, LoadsTheCataloguesAndFilesTheSoundsWithTheAudioManager) {
@@ -377,10 +385,6 @@ class ScriptedServices final : public sys::BootServices {
   void loadAfterUserLoaded() override { calls.push_back("user defaults"); }
   void startFriendLoads() override { calls.push_back("friends"); }
   void showRates() override { calls.push_back("rates"); }
-  std::int32_t personCount() override { return 2; }
-  plat::Task<> loadPersonForFight() override {
-    return note("persons", [] {});
-  }
 
  private:
   // A server call answers a frame later, as a real one would.
@@ -409,11 +413,11 @@ TEST_F(Boot, AnotherServerSlotsInWithoutTouchingTheBoot) {
   // In the boot's order; the loading tree's three steps run inside it.
   EXPECT_EQ(server.calls,
             (std::vector<std::string>{"remote", "pacing", "maintenance", "aliases", "cpu log",
-                                      "user defaults", "date", "friends", "weekday", "rates", "persons"}));
+                                      "user defaults", "date", "friends", "weekday", "rates"}));
   ASSERT_FALSE(seen.empty());
   EXPECT_EQ(seen.front(), 7);
   EXPECT_EQ(z.viewParam.lotteryDayOfTheWeek, 3);
-  EXPECT_EQ(ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX(), 11);
+  EXPECT_EQ(ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX(), 51);
   EXPECT_EQ(engine.clock().targetFrameRate(), 60);
   EXPECT_FALSE(logs.contains("(not built yet) remote settings"));
 }
