@@ -9,6 +9,7 @@
 #include "course/dungeon_library.h"
 #include "course/enemy_packs.h"
 #include "course/stage_library.h"
+#include "course/strong_persons.h"
 #include "media/in_out_manager_fp.h"
 #include "platform/waits.h"
 #include "render/bgm_library.h"
@@ -21,23 +22,6 @@ namespace {
 using Key = player::CourseLibraryKey;
 using enemies::EnemyLibraryKey;
 
-struct Person {
-  std::string_view key, ja, en;
-};
-constexpr std::array<Person, 12> kPersons{{
-    {"FLADE", "フレイド", "Flade"},
-    {"FLARE", "フレア", "Flare"},
-    {"AIR", "エール", "Air"},
-    {"ARIA", "アリア", "Aria"},
-    {"RIONA", "リオナ", "Riona"},
-    {"WYNTHIA", "ウィンシア", "Wynthia"},
-    {"EARTH", "アース", "Earth"},
-    {"NAVY", "ナヴィ", "Navy"},
-    {"LIGHTPEL", "ライトペル", "Lightpel"},
-    {"LILY", "リリー", "Lily"},
-    {"LAIN", "レイン", "Lain"},
-    {"LAINA", "レイナ", "Laina"},
-}};
 struct Grade {
   int level;
   std::string_view ja, en;
@@ -145,7 +129,7 @@ std::vector<CourseLibrary::Row> CourseLibrary::table() {
     }
   }
 
-  for (const Person& person : kPersons) {
+  for (const StrongPerson& person : kStrongPersons) {
     for (const Grade& grade : kGrades) {
       const std::string key = core::format("E_STRONG_{0}_LV_{1}", person.key, grade.level);
       rows.push_back({&courseKey(key),
@@ -255,7 +239,7 @@ void CourseLibrary::createCourseChain() {
     for (int s = 2; s <= 8; ++s) previous = &chain(*previous, courseKey("W_" + two(w) + "_" + two(s)));
   }
   std::vector<std::string_view> families;
-  for (const Person& person : kPersons) families.push_back(person.key);
+  for (const StrongPerson& person : kStrongPersons) families.push_back(person.key);
   families.push_back("BOSS_RUSH");
   for (std::string_view family : families) {
     const auto grade = [family](int level) -> const Key& {

@@ -5,6 +5,7 @@
 
 #include "core/composite_format.h"
 #include "course/course_library.h"
+#include "course/strong_persons.h"
 #include "media/in_out_manager_fp.h"
 #include "platform/waits.h"
 #include "system/tree_loader_ext.h"
@@ -14,23 +15,6 @@ namespace course {
 namespace {
 using CourseKey = player::CourseLibraryKey;
 
-struct Strong {
-  std::string_view person, ja, en;
-};
-constexpr std::array<Strong, 12> kStrong{{
-    {"FLADE", "フレイド", "Flade"},
-    {"FLARE", "フレア", "Flare"},
-    {"AIR", "エール", "Air"},
-    {"ARIA", "アリア", "Aria"},
-    {"RIONA", "リオナ", "Riona"},
-    {"WYNTHIA", "ウィンシア", "Wynthia"},
-    {"EARTH", "アース", "Earth"},
-    {"NAVY", "ナヴィ", "Navy"},
-    {"LIGHTPEL", "ライトペル", "Lightpel"},
-    {"LILY", "リリー", "Lily"},
-    {"LAIN", "レイン", "Lain"},
-    {"LAINA", "レイナ", "Laina"},
-}};
 
 const CourseKey* course(const std::string& name) {
   return CourseKey::valueOf(name);
@@ -43,18 +27,18 @@ std::vector<const CourseKey*> grades(std::string_view family) {
 std::vector<const CourseKey*> hardest(std::size_t first) {
   std::vector<const CourseKey*> list;
   for (std::size_t i = first; i < first + 4; ++i)
-    list.push_back(course(core::format("E_STRONG_{0}_LV_13", kStrong[i].person)));
+    list.push_back(course(core::format("E_STRONG_{0}_LV_13", kStrongPersons[i].key)));
   return list;
 }
 }  // namespace
 
 std::vector<EventBattleGroupLibrary::Row> EventBattleGroupLibrary::table() {
   std::vector<Row> rows;
-  for (std::size_t i = 0; i < kStrong.size(); ++i) {
-    const Strong& s = kStrong[i];
+  for (std::size_t i = 0; i < kStrongPersons.size(); ++i) {
+    const StrongPerson& s = kStrongPersons[i];
     rows.push_back({Key::values()[i],
                     sys::Lstring(core::format("強い{0}降臨", s.ja), core::format("Strong {0} Advent", s.en)),
-                    grades(s.person)});
+                    grades(s.key)});
   }
   rows.push_back({&Key::BOSS_RUSH, sys::Lstring("ボスラッシュ", "Boss Rush"), grades("BOSS_RUSH")});
   rows.push_back({&Key::HARDEST_01, sys::Lstring("超地獄(火/水)", "Hardest Fire/Water"), hardest(0)});
