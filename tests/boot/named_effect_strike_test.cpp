@@ -145,8 +145,9 @@ TEST(NamedEffectStrike, EachSkillsNamedEffectLandsAParticleOnTheOpponentItReache
     EXPECT_TRUE(seen.started) << c.action << " fires no " << c.effect;
     EXPECT_TRUE(seen.struck) << c.effect << " of " << c.action << " never lands at " << c.distance;
     EXPECT_TRUE(seen.hpLowered) << c.effect << " of " << c.action << " takes no HP";
-    if (!c.withinBlow)
+    if (!c.withinBlow) {
       EXPECT_FALSE(seen.hurtFirst) << c.action << "'s own blow lands before any particle at " << c.distance;
+    }
   }
 }
 

@@ -162,7 +162,9 @@ TEST(ShippedAssets, EveryPartOfAriasBodyAndFaceHasItsImagesAndViews) {
     ASSERT_NE(ppi, nullptr) << key->name();
     EXPECT_NE(ppi->scr, nullptr) << key->name() << " has no sheet";
     // Eight views a part (nine weapon types of eight views); NAN is never drawn.
-    if (key != &body::PartsLibrary::Key::NAN_) EXPECT_GE(ppi->sepaProps.size(), 8u) << key->name();
+    if (key != &body::PartsLibrary::Key::NAN_) {
+      EXPECT_GE(ppi->sepaProps.size(), 8u) << key->name();
+    }
   }
   ASSERT_NE(aria.pfpi, nullptr);
   for (const render::FaceParts* part : render::FaceParts::values()) {
