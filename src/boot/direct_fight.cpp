@@ -13,6 +13,7 @@
 #include "body/body_type_library.h"
 #include "boot/zorq_system.h"
 #include "core/diag_log.h"
+#include "core/exceptions.h"
 #include "media/in_out_manager_fp.h"
 #include "fight/loop/challenge_mode_manager.h"
 #include "fight/loop/fight.h"
@@ -26,8 +27,14 @@
 #include "input/key_state.h"
 #include "media/graphic.h"
 #include "platform/waits.h"
+#include "player/record/ally_person.h"
+#include "player/catalog/person_library.h"
+#include "player/catalog/hand_over.h"
+#include "player/record/player_services.h"
+#include "player/record/user.h"
 #include "render/bgm_library.h"
 #include "render/image_assets.h"
+#include "actions/skills/skill_badge_auto_setter.h"
 
 namespace sys {
 
@@ -71,30 +78,48 @@ KeyScript roundScript(std::int32_t slot) {
 
 }  // namespace
 
-// A person of the cast: a sample person that is also a member of its team, and
-// makes its fighter as a person does, then hands it to its steering.
+// An enemy of the cast: a sample person that is also a member of its team, and makes its fighter
+// as a person does, then hands it to its steering.
 struct DirectFight::Person final : fight::SamplePerson, fight::TeamMember {
   Person(DirectFight* screen, std::string name, bool enemy, std::int32_t slot, const body::BodyType* bodyType)
       : SamplePerson(name, bodyType, &castBodySize()), screen(screen), slot(slot) {
     this->enemy = enemy;
     if (enemy) enemyKeyName = key;
+    // As strong as the player's side, whose characters are at level 10.
+    level = kCastLevel;
   }
+  static constexpr std::int32_t kCastLevel = 10;
   std::unique_ptr<Owner> createOwner(fight::Fight* fight, const TeamType& teamType) override {
-    std::unique_ptr<Owner> owner = fight::UserPerson::createOwner(fight, teamType);
-    if (screen->control_ != FightControl::SCRIPTED) {
-      if (screen->control_ == FightControl::PLAYED && this == screen->human_) {
-        static_cast<fight::Fighter&>(*owner).ssetFightControllerType(input::FightControllerType::KEYJOY);
-      }
-      return owner;
-    }
-    // The script is the fighter's own controller, in place of the CPU brain.
-    owner->keyState = std::make_unique<input::KeyState>(
-        owner.get(), std::make_shared<ScriptedController>(roundScript(slot), owner.get()));
-    return owner;
+    return screen->steer(fight::UserPerson::createOwner(fight, teamType), slot, this);
   }
   DirectFight* screen;
   std::int32_t slot;
 };
+
+// A place of the player's side: an owned character, whose fighter the cast's steering takes.
+struct DirectFight::Member final : fight::TeamMember {
+  Member(DirectFight* screen, player::AllyPerson* ups, std::int32_t slot) : screen(screen), ups(ups), slot(slot) {}
+  std::unique_ptr<Owner> createOwner(fight::Fight* fight, const TeamType& teamType) override {
+    return screen->steer(ups->createOwner(fight, teamType), slot, ups);
+  }
+  DirectFight* screen;
+  player::AllyPerson* ups;
+  std::int32_t slot;
+};
+
+std::unique_ptr<Owner> DirectFight::steer(std::unique_ptr<Owner> owner, std::int32_t slot,
+                                          const fight::UserPerson* person) {
+  if (control_ != FightControl::SCRIPTED) {
+    if (control_ == FightControl::PLAYED && person == human_) {
+      static_cast<fight::Fighter&>(*owner).ssetFightControllerType(input::FightControllerType::KEYJOY);
+    }
+    return owner;
+  }
+  // The script is the fighter's own controller, in place of the CPU brain.
+  owner->keyState = std::make_unique<input::KeyState>(
+      owner.get(), std::make_shared<ScriptedController>(roundScript(slot), owner.get()));
+  return owner;
+}
 
 namespace {
 
@@ -145,18 +170,6 @@ class FreeBattleSlot final : public fight::FreeBattleUpsUnit {
  private:
   fight::TeamMember* person_;
   std::int32_t number_;
-};
-
-// What the fight grants, kept for the settlement (which logs it).
-class TxUser final : public fight::TransactionUser {
- public:
-  void storyFlagsDone(std::span<const std::string> flags) override {
-    for (const std::string& f : flags) core::log::write("fight: story flag done: " + f);
-  }
-  void usePersonItem(std::string_view key) override { core::log::write("fight: joins: " + std::string(key)); }
-  void useSkillItem(std::string_view key) override {
-    core::log::write("fight: skill learned: " + std::string(key));
-  }
 };
 
 // ---------------------------------------------------------------- the courses
@@ -321,9 +334,25 @@ class SampleEventManager final : public fight::FightEventManager {
 DirectFight::Person& DirectFight::person(const std::string& name, bool enemy) {
   const body::BodyType* bodyType =
       zorq_->bodyTypeLibrary ? zorq_->bodyTypeLibrary->get(body::BodyTypeLibrary::Key::COMMON) : nullptr;
-  cast_.push_back(
-      std::make_unique<Person>(this, name, enemy, static_cast<std::int32_t>(cast_.size()), bodyType));
+  cast_.push_back(std::make_unique<Person>(this, name, enemy, nextSlot_++, bodyType));
   return *cast_.back();
+}
+
+// A character of the person at level 10 with its starting skills, set by the automatic setter,
+// in the direct fight's own player's record.
+DirectFight::Member& DirectFight::ally(const player::PersonLibraryKey& key) {
+  const player::Person* person = zorq_->personLibrary ? zorq_->personLibrary->get(key) : nullptr;
+  if (person == nullptr) throw core::IllegalStateException("the direct fight needs the person " + key.toString());
+  std::shared_ptr<player::AllyPerson> ups = player::AllyPerson::allyPerson(player_.get(), person);
+  ups->growth() = player::UpsGrowth(1000.0, ups->growth().levelOfExp(1000.0));
+  player::PlayerServices& services = player::PlayerServices::current();
+  ups->skillInit(services);
+  // The cast's starting skills are no news to show.
+  if (services.handOver) player::SkillLearnDialogDatas::removePersonOf(services.handOver->skillLearnDialogDataQueue(), *person);
+  if (zorq_->skillBadgeAutoSetter) zorq_->skillBadgeAutoSetter->execAutoSet(*ups);
+  player_->characterBox.regist(ups);
+  members_.push_back(std::make_unique<Member>(this, ups.get(), nextSlot_++));
+  return *members_.back();
 }
 
 const body::BodySize& DirectFight::castBodySize() {
@@ -331,24 +360,29 @@ const body::BodySize& DirectFight::castBodySize() {
 }
 
 namespace {
-const actions::FighterActionLibrary* castLibrary(const ZorqSystem& zorq) {
+const actions::FighterActionLibrary* castLibrary(const ZorqSystem& zorq, const body::BodySize* size) {
   const body::BodyType* bodyType =
       zorq.bodyTypeLibrary ? zorq.bodyTypeLibrary->get(body::BodyTypeLibrary::Key::COMMON) : nullptr;
-  return bodyType ? bodyType->fighterActionLibrary.get(&DirectFight::castBodySize()) : nullptr;
+  return bodyType ? bodyType->fighterActionLibrary.get(size) : nullptr;
 }
 }  // namespace
 
+// The enemies' body and the bodies of the persons' three sizes.
 bool DirectFight::castLoaded(const ZorqSystem& zorq) {
-  const actions::FighterActionLibrary* library = castLibrary(zorq);
-  return library && library->iisLoaded();
+  for (const body::BodySize* size : {&castBodySize(), &body::BodySize::FLARE_SIZE, &body::BodySize::FLADE_SIZE}) {
+    const actions::FighterActionLibrary* library = castLibrary(zorq, size);
+    if (!library || !library->iisLoaded()) return false;
+  }
+  return true;
 }
 
 plat::Task<> DirectFight::loadCast(ZorqSystem* zorq) {
   body::BodyType* bodyType =
       zorq->bodyTypeLibrary ? zorq->bodyTypeLibrary->get(body::BodyTypeLibrary::Key::COMMON) : nullptr;
   if (bodyType == nullptr) co_return;
-  {
-    auto load = bodyType->loadIfNotLoaded(zorq->bodyLoadContext(), &castBodySize(), {});
+  // The boot has prepared the persons' sizes already; loading a loaded size does nothing.
+  for (const body::BodySize* size : {&castBodySize(), &body::BodySize::FLARE_SIZE, &body::BodySize::FLADE_SIZE}) {
+    auto load = bodyType->loadIfNotLoaded(zorq->bodyLoadContext(), size, {});
     co_await load;
   }
   // The library registers its rows through the loading throttle after the motions.
@@ -368,26 +402,32 @@ plat::Task<> DirectFight::loadRecordedBrain(ZorqSystem* zorq) {
 
 DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
                          FightControl control, std::int32_t questSide)
-    : mode_(&mode), zorq_(&zorq), control_(control), random_(seed), manager_(&zorq) {
+    : mode_(&mode),
+      zorq_(&zorq),
+      control_(control),
+      random_(seed),
+      player_(std::make_unique<player::User>()),
+      manager_(&zorq) {
   const auto provider = [this](std::vector<fight::TeamMember*> persons, std::int32_t tagNum,
                                const TeamType& type) -> Provider& {
     providers_.push_back(std::make_unique<Provider>(std::move(persons), tagNum, type));
     return static_cast<Provider&>(*providers_.back());
   };
-  Person& aria = person("ARIA", false);
-  Person& flade = person("FLADE", false);
-  human_ = &aria;
+  using K = player::PersonLibraryKey;
+  Member& aria = ally(K::ARIA);
+  Member& flade = ally(K::FLADE);
+  human_ = aria.ups;
   const std::int32_t side = std::max<std::int32_t>(questSide, 1);
   Provider& party = provider({&aria, &flade}, side, TeamType::QUEST_PLAYER);
   party_ = &party;
-  providers_.push_back(std::make_unique<Friend>(&person("RIONA", false)));
+  providers_.push_back(std::make_unique<Friend>(&ally(K::RIONA)));
   friend_ = static_cast<fight::FightFriend*>(providers_.back().get());
-  Person& lily = person("LILY", false);
+  Member& lily = ally(K::LILY);
   challenger_ = &provider({&lily}, 1, TeamType::CHALLENGE_MODE_FIGHTER);
-  if (&mode == &fight::FightMode::CHALLENGE_MODE) human_ = &lily;
+  if (&mode == &fight::FightMode::CHALLENGE_MODE) human_ = lily.ups;
   for (std::int32_t i = 1; i <= 2; ++i) {
-    Person& player = person(i == 1 ? "EARTH" : "AIR", false);
-    if (i == 1 && mode.isFreeBattle()) human_ = &player;
+    Member& player = ally(i == 1 ? K::EARTH : K::AIR);
+    if (i == 1 && mode.isFreeBattle()) human_ = player.ups;
     freeBattleUnits_.push_back(std::make_unique<FreeBattleSlot>(&player, i));
     freeBattleSlots_.push_back(freeBattleUnits_.back().get());
   }
@@ -404,9 +444,11 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
   Provider& challengeZakos = provider(horde, 2, TeamType::ZAKO);
   courses_.emplace(std::string(fight::FightMode::CHALLENGE_MODE_COURSE),
                    std::make_unique<Course>(&challengeZakos, nullptr));
-  // A crowded quest's extra persons come after the rest, so that the usual cast keeps its slots.
-  for (std::int32_t i = 2; i < questSide; ++i) {
-    party.add(&person("ALLY_" + std::to_string(i), false));
+  // A crowded quest's extra persons come after the rest, so that the usual cast keeps its slots;
+  // the extra characters are the persons not cast yet.
+  const K* extras[] = {&K::FLARE, &K::NAVY, &K::LIGHTPEL, &K::LAIN, &K::LAINA};
+  for (std::int32_t i = 2; i < questSide && i - 2 < static_cast<std::int32_t>(std::size(extras)); ++i) {
+    party.add(&ally(*extras[i - 2]));
     zakos.add(&person("MINOR_" + std::to_string(i), true));
   }
   facilitator_ = manager_[manager_.registAndGetId(this)];
@@ -432,7 +474,7 @@ void DirectFight::recordCpuBrain() {
 void DirectFight::startCpuBrainRegister() {
   Owner* me = nullptr;
   for (Owner* o : ownersOnStage()) {
-    if (o->ggetProvider() == static_cast<fight::UserPerson*>(human_)) me = o;
+    if (o->ggetProvider() == static_cast<const fight::OwnerProvider*>(human_)) me = o;
   }
   if (me == nullptr) return;
   Owner* nearest = nullptr;
@@ -491,7 +533,7 @@ void DirectFight::teamStatePrepareAction(const fight::FightMode& mode, fight::Fa
 }
 
 std::unique_ptr<fight::TransactionUser> DirectFight::fightTxUser() {
-  return std::make_unique<TxUser>();
+  return player::User::fightTxUser();
 }
 
 const fight::FightCourse* DirectFight::courseOf(std::string_view courseKey) {
@@ -522,11 +564,11 @@ fight::TeamProvider& DirectFight::challengeModeUpsUnit() {
 }
 
 std::unique_ptr<fight::TeamProvider> DirectFight::tutorialDemoUpsUnit(std::string_view personKey) {
-  Person* demo = nullptr;
-  for (auto& p : cast_) {
-    if (p->key == personKey) demo = p.get();
+  Member* demo = nullptr;
+  for (auto& m : members_) {
+    if (m->ups->personKey() == personKey) demo = m.get();
   }
-  if (demo == nullptr) demo = cast_.front().get();
+  if (demo == nullptr) demo = members_.front().get();
   return std::make_unique<Provider>(std::vector<fight::TeamMember*>{demo}, 1, TeamType::TUTORIAL_DEMO_PLAYER);
 }
 

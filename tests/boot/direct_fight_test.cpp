@@ -79,7 +79,8 @@ TEST(DirectFight, EachModeFightsTwoSidesOfFightersPlayingTheirBodysActions) {
     EXPECT_EQ(players.size(), c.playerTeams) << c.mode->name();
     EXPECT_TRUE(seen.bothSides) << c.mode->name();
     EXPECT_TRUE(seen.allFighters) << c.mode->name();
-    EXPECT_TRUE(seen.actions.count("STAND")) << c.mode->name();
+    // The boys among the persons stand in their own variant.
+    EXPECT_TRUE(seen.actions.count("STAND") || seen.actions.count("STAND_BOY")) << c.mode->name();
     for (const char* alias : {"INITIAL", "STAND", "WALK", "A", "B"})
       EXPECT_TRUE(seen.aliases.count(alias)) << c.mode->name() << " " << alias;
     EXPECT_TRUE(seen.insideStage) << c.mode->name();
@@ -224,11 +225,12 @@ TEST(DirectFight, TheScriptedDuelTradesBlowsUntilOneFighterIsDownForGood) {
   BootedGame game;
   ASSERT_TRUE(game.ready);
   auto df = game.fight(FightMode::FREE_BATTLE, 2024);
-  const Seen seen = watch(*df, 3000);
-  // Punches and kicks, jumps, knockbacks, falls, and a defeat that ends the free battle.
+  const Seen seen = watch(*df, 3600);
+  // Punches and kicks (the rushes Earth and Air have set on A and B), jumps, knockbacks, falls,
+  // and a defeat that ends the free battle.
   for (const char* alias : {"A", "B", "AIR", "LAND", "BEND_BACK", "DOWN", "DEAD_DOWN"})
     EXPECT_TRUE(seen.aliases.count(alias)) << alias;
-  for (const char* action : {"PUNCH", "KICK"}) EXPECT_TRUE(seen.actions.count(action)) << action;
+  for (const char* action : {"MACH_PUNCH", "MACH_KICK"}) EXPECT_TRUE(seen.actions.count(action)) << action;
   EXPECT_EQ(seen.lowestHp, 0);
   EXPECT_TRUE(df->ended());
   EXPECT_EQ(df->outcome(), &fight::WinOrLose::FREE_BATTLE_END);
