@@ -34,6 +34,7 @@
 #include <string_view>
 
 #include "alloc_counter.h"
+#include "fight/gauges/fight_status_pack.h"
 #include "fight/loop/facilitator.h"
 #include "fight/loop/fight.h"
 #include "fight/loop/fight_mode.h"
@@ -57,7 +58,10 @@ struct SixASide {
   sys::DirectFight& fresh() {
     df.reset();
     df = boottest::sixASide(game, 100 + fights++);
-    for (int i = 0; i < kWarmUp && !df->ended(); ++i) df->step();
+    for (int i = 0; i < kWarmUp && !df->ended(); ++i) {
+      standBackUp();
+      df->step();
+    }
     boottest::faceToFace(*df);
     // One round of the rotation sizes what the strikes use.
     for (int i = 0; i < kStrikeEvery * static_cast<int>(kStrikes.size()) && full(); ++i) step();
@@ -65,8 +69,17 @@ struct SixASide {
   }
   // The strikes due this step, then the step.
   void step() {
+    standBackUp();
     strike();
     df->step();
+  }
+  // Blows and the skills' particles strike for real, so the twelve would soon fall: each stands
+  // back at full HP while it is alive, and the fight stays six a side with blows landing.
+  void standBackUp() {
+    for (fight::Owner* o : df->ownersOnStage()) {
+      if (o->deadState != nullptr || o->fightStatusPack == nullptr) continue;
+      if (Fights::FightStatusUnit* hp = o->fightStatusPack->unitOf(fight::Status::HP)) hp->add(hp->defaultValue);
+    }
   }
   void strike() {
     const auto& owners = df->ownersOnStage();

@@ -15,9 +15,10 @@ namespace sys {
 
 std::string StandInBootSteps::summary() {
   return "(not built yet) the boot stands in for: remote settings (their defaults hold), "
-         "frame pacing (the engine holds 30 frames a second), effects, "
-         "user defaults, friend loads, lottery rates, the persons' own pictures (each is drawn "
-         "with Aria's)";
+         "the maintenance check, the server date, the lottery weekday, "
+         "frame pacing (the engine holds 30 frames a second), "
+         "user defaults, friend loads, lottery rates, persons for fights, the persons' own pictures "
+         "(each is drawn with Aria's), enemies and their packs (course steps field nobody)";
 }
 
 plat::Task<> StandInLoader::load() {

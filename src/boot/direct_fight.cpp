@@ -14,6 +14,9 @@
 #include "boot/zorq_system.h"
 #include "core/diag_log.h"
 #include "core/exceptions.h"
+#include "course/course_library.h"
+#include "course/dungeon.h"
+#include "course/stage.h"
 #include "media/in_out_manager_fp.h"
 #include "fight/loop/challenge_mode_manager.h"
 #include "fight/loop/fight.h"
@@ -24,8 +27,12 @@
 #include "fight/loop/team_state.h"
 #include "fight/loop/tutorial_demo_manager.h"
 #include "fight/loop/win_or_lose.h"
+#include "fight/loop/world_state.h"
+#include "fight/movement/space_state.h"
+#include "fight/seams/user_person.h"
 #include "input/key_state.h"
 #include "media/graphic.h"
+#include "motion/motion_snap.h"
 #include "platform/waits.h"
 #include "player/record/ally_person.h"
 #include "player/catalog/person_library.h"
@@ -33,7 +40,11 @@
 #include "player/record/player_services.h"
 #include "player/record/user.h"
 #include "render/bgm_library.h"
+#include "render/camera_r.h"
+#include "render/effector_state.h"
 #include "render/image_assets.h"
+#include "render/scr_manager_fp.h"
+#include "render/se_assets.h"
 #include "actions/skills/skill_badge_auto_setter.h"
 
 namespace sys {
@@ -53,10 +64,12 @@ constexpr std::uint32_t bit(input::KeyIndex key) {
 // A four-second round, shifted by the fighter's slot: stand, walk towards the
 // nearest opponent (into its lane at first), punch twice, kick, stand, step
 // back, jump (both attack keys at once) while stepping back. More forward than
-// back, so the two sides meet and trade blows.
+// back, so the two sides meet and trade blows. Once the course step is won, the
+// player's fighters walk out at the right wall.
 KeyScript roundScript(std::int32_t slot) {
   const std::int32_t shift = (slot * 37) % 120;
   return [=](std::int32_t frame, const ScriptedOpponent& opponent) -> std::uint32_t {
+    if (opponent.walkOut) return bit(input::KeyIndex::RIGHT);
     const input::KeyIndex forward = opponent.dx >= 0 ? input::KeyIndex::RIGHT : input::KeyIndex::LEFT;
     const input::KeyIndex back = opponent.dx >= 0 ? input::KeyIndex::LEFT : input::KeyIndex::RIGHT;
     // Within this much across the lane counts as the same lane.
@@ -85,12 +98,15 @@ struct DirectFight::Person final : fight::SamplePerson, fight::TeamMember {
       : SamplePerson(name, bodyType, &castBodySize()), screen(screen), slot(slot) {
     this->enemy = enemy;
     if (enemy) enemyKeyName = key;
-    // As strong as the player's side, whose characters are at level 10.
+    // A few levels below the player's side (its characters are at level 10), as a course's enemies
+    // are below the party meant to clear it: at level 1 they fell to the characters' first blows,
+    // and at the characters' own level the party, whose set skills spend its mental while the
+    // enemies' plain blows spend none, lost the boss of the quest as often as not.
     level = kCastLevel;
   }
-  static constexpr std::int32_t kCastLevel = 10;
+  static constexpr std::int32_t kCastLevel = 6;
   std::unique_ptr<Owner> createOwner(fight::Fight* fight, const TeamType& teamType) override {
-    return screen->steer(fight::UserPerson::createOwner(fight, teamType), slot, this);
+    return screen->steer(fight::UserPerson::createOwner(fight, teamType), slot, key, this);
   }
   DirectFight* screen;
   std::int32_t slot;
@@ -100,7 +116,7 @@ struct DirectFight::Person final : fight::SamplePerson, fight::TeamMember {
 struct DirectFight::Member final : fight::TeamMember {
   Member(DirectFight* screen, player::AllyPerson* ups, std::int32_t slot) : screen(screen), ups(ups), slot(slot) {}
   std::unique_ptr<Owner> createOwner(fight::Fight* fight, const TeamType& teamType) override {
-    return screen->steer(ups->createOwner(fight, teamType), slot, ups);
+    return screen->steer(ups->createOwner(fight, teamType), slot, ups->personKey(), ups);
   }
   DirectFight* screen;
   player::AllyPerson* ups;
@@ -108,7 +124,7 @@ struct DirectFight::Member final : fight::TeamMember {
 };
 
 std::unique_ptr<Owner> DirectFight::steer(std::unique_ptr<Owner> owner, std::int32_t slot,
-                                          const fight::UserPerson* person) {
+                                          std::string_view personKey, const fight::UserPerson* person) {
   if (control_ != FightControl::SCRIPTED) {
     if (control_ == FightControl::PLAYED && person == human_) {
       static_cast<fight::Fighter&>(*owner).ssetFightControllerType(input::FightControllerType::KEYJOY);
@@ -116,8 +132,10 @@ std::unique_ptr<Owner> DirectFight::steer(std::unique_ptr<Owner> owner, std::int
     return owner;
   }
   // The script is the fighter's own controller, in place of the CPU brain.
+  KeyScript script = scripts_ ? scripts_(personKey, slot) : KeyScript();
+  if (!script) script = roundScript(slot);
   owner->keyState = std::make_unique<input::KeyState>(
-      owner.get(), std::make_shared<ScriptedController>(roundScript(slot), owner.get()));
+      owner.get(), std::make_shared<ScriptedController>(std::move(script), owner.get()));
   return owner;
 }
 
@@ -179,8 +197,11 @@ class FreeBattleSlot final : public fight::FreeBattleUpsUnit {
 class StepState final : public fight::CourseState {
  public:
   StepState(fight::Fight* fight, std::vector<std::unique_ptr<TeamState>> zakos,
-            std::vector<std::unique_ptr<TeamState>> bosses)
-      : fight_(fight), zakos_(std::move(zakos)), bosses_(std::move(bosses)) {
+            std::vector<std::unique_ptr<TeamState>> bosses, course::Stage* stage)
+      : fight_(fight),
+        zakos_(std::move(zakos)),
+        bosses_(std::move(bosses)),
+        stage_(stage && stage->loaded ? stage : nullptr) {
     for (auto& z : zakos_) zakoList_.push_back(z.get());
     for (auto& b : bosses_) bossList_.push_back(b.get());
   }
@@ -198,9 +219,33 @@ class StepState final : public fight::CourseState {
                                            [](const TeamState* ts) { return ts->annihilated(); });
     return zakoCompleted ? std::span<TeamState* const>(bossList_) : std::span<TeamState* const>(zakoList_);
   }
-  std::array<double, 2> xRealm() const override { return {0, 9600}; }
-  std::array<double, 2> yRealm() const override { return {1200, 2800}; }
-  arithmetic::Dim3 stageSize() const override { return arithmetic::Dim3(9600, 0, 4000); }
+  // The catalogue course's stage, its floor cut to one screen of the camera (7200 wide) from its
+  // left end: the camera then never scrolls sideways and frames the whole fight, the walls keeping
+  // a standing fighter's reach inside the screen's sides. The farthest reach is the kick of the
+  // largest body (Flade's size): its foot's pivot 600 world units ahead of its feet and the shoe's
+  // picture some 130 beyond, so the walls (the world's side limit inside the realm given here)
+  // stand 730 in from the screen's sides, or on the floor's own ends where those are farther in.
+  // The lanes are the stage's own. Without the stage, a one-screen floor of our own
+  // (7200 x 4000), whose lanes show the far lane's feet some 306 units down and the near lane's
+  // shadow above the bottom.
+  static constexpr double kScreenWidth = 7200;
+  static constexpr double kReach = 730;
+  static constexpr double kWallReach = kReach - fight::WorldState::SIDE_LIMIT;
+  std::array<double, 2> xRealm() const override {
+    if (!stage_) return {kWallReach, kScreenWidth - kWallReach};
+    const double screenRight = std::min(stage_->width, kScreenWidth);
+    return {std::max(stage_->xRealm[0], kWallReach), std::min(stage_->xRealm[1], screenRight - kWallReach)};
+  }
+  std::array<double, 2> yRealm() const override {
+    return stage_ ? stage_->yRealm : std::array<double, 2>{2450, 3750};
+  }
+  arithmetic::Dim3 stageSize() const override {
+    if (!stage_) return arithmetic::Dim3(kScreenWidth, 0, 4000);
+    return arithmetic::Dim3(std::min(stage_->width, stage_->xRealm[0] + kScreenWidth), 0, stage_->height);
+  }
+  void drawStage(render::CameraR* camera) override {
+    if (stage_ && camera) stage_->draw(*camera, render::CameraR::STAGE_DEFAULT_DEPTH);
+  }
   fight::FieldItemStates* fieldItemStates() override { return &field_; }
   bool bossCompleted() const override {
     return std::all_of(bossList_.begin(), bossList_.end(),
@@ -224,23 +269,31 @@ class StepState final : public fight::CourseState {
   std::vector<Tree::TreeRunner*> children_;
   fight::FieldItemStates field_{Tree::DeadTiming::RUN_TO_DEAD};
   bool won_ = false;
+  course::Stage* stage_;
 };
 
+// The sample teams on the first stage of the catalogue's course of the same key.
 class Course final : public fight::FightCourse {
  public:
-  Course(fight::FighterTeamProvider* zakoPack, fight::FighterTeamProvider* bossPack)
-      : zakoPack_(zakoPack), bossPack_(bossPack) {}
+  Course(fight::FighterTeamProvider* zakoPack, fight::FighterTeamProvider* bossPack, course::Stage* stage)
+      : zakoPack_(zakoPack), bossPack_(bossPack), stage_(stage) {}
   std::unique_ptr<fight::CourseState> createState(fight::Fight* fight) const override {
     std::vector<std::unique_ptr<TeamState>> zakos, bosses;
     if (zakoPack_) zakos.push_back(TeamState::of(fight::TeamProviderEx::createTeam(*zakoPack_, fight)));
     if (bossPack_) bosses.push_back(TeamState::of(fight::TeamProviderEx::createTeam(*bossPack_, fight)));
-    return std::make_unique<StepState>(fight, std::move(zakos), std::move(bosses));
+    return std::make_unique<StepState>(fight, std::move(zakos), std::move(bosses), stage_);
   }
 
  private:
   fight::FighterTeamProvider* zakoPack_;
   fight::FighterTeamProvider* bossPack_;
+  course::Stage* stage_;
 };
+
+course::Stage* firstStageOf(const ZorqSystem& zorq, std::string_view courseKey) {
+  const course::Course* row = zorq.courseLibrary ? zorq.courseLibrary->courseOf(courseKey) : nullptr;
+  return row && !row->steps.empty() && row->steps[0].dungeon ? row->steps[0].dungeon->stage : nullptr;
+}
 
 // ---------------------------------------------------------------- the player state
 
@@ -385,26 +438,32 @@ plat::Task<> DirectFight::loadCast(ZorqSystem* zorq) {
     auto load = bodyType->loadIfNotLoaded(zorq->bodyLoadContext(), size, {});
     co_await load;
   }
+  {
+    // The stages the fights stand on: the quest's course and the free-battle course.
+    auto stages = zorq->fightSpecificDataLoad("W_01_01");
+    co_await stages;
+  }
   // The library registers its rows through the loading throttle after the motions.
   co_await plat::waitUntil([zorq] { return castLoaded(*zorq); });
 }
 
 plat::Task<> DirectFight::loadRecordedBrain(ZorqSystem* zorq) {
   const std::string text = co_await zorq->io->readDataToString(sys::InOutManagerFP::LoadType::ASSETS,
-                                                                std::string(kRecordedLogAsset));
+                                                               std::string(kRecordedLogAsset));
   if (text.empty()) {
     core::log::write(std::string("CPU brain: ") + std::string(kRecordedLogAsset) +
                      " could not be read; the brain stays untrained");
     co_return;
   }
-  zorq->legacyCpuBrainLog.loadText(text);
+  zorq->legacyCpuBrainLog.loadText(text, zorq->io->assetPath(kRecordedLogAsset));
 }
 
 DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
-                         FightControl control, std::int32_t questSide)
+                         FightControl control, std::int32_t questSide, ScriptChoice scripts)
     : mode_(&mode),
       zorq_(&zorq),
       control_(control),
+      scripts_(std::move(scripts)),
       random_(seed),
       player_(std::make_unique<player::User>()),
       manager_(&zorq) {
@@ -436,14 +495,16 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
   Provider& boss = provider({&person("WYNTHIA", true)}, 1, TeamType::BOSS);
   boss.boss_ = fight::BossPackInfo{nullptr, nullptr, {"W_01_01_CLEAR"}, {{"WYNTHIA", 30}}, {}};
   boss.setBgm(&render::BgmLibraryKey::WYNTHIA_THEME, &render::BgmLibraryKey::FIGHT_WIN);
-  courses_.emplace("W_01_01", std::make_unique<Course>(&zakos, &boss));
+  courses_.emplace("W_01_01", std::make_unique<Course>(&zakos, &boss, firstStageOf(zorq, "W_01_01")));
   courses_.emplace(std::string(fight::FightMode::FREE_BATTLE_COURSE),
-                   std::make_unique<Course>(nullptr, nullptr));
+                   std::make_unique<Course>(nullptr, nullptr,
+                                            firstStageOf(zorq, fight::FightMode::FREE_BATTLE_COURSE)));
   std::vector<fight::TeamMember*> horde;
   for (int i = 0; i < 12; ++i) horde.push_back(&person("ZAKO_" + std::to_string(i), true));
   Provider& challengeZakos = provider(horde, 2, TeamType::ZAKO);
   courses_.emplace(std::string(fight::FightMode::CHALLENGE_MODE_COURSE),
-                   std::make_unique<Course>(&challengeZakos, nullptr));
+                   std::make_unique<Course>(&challengeZakos, nullptr,
+                                            firstStageOf(zorq, fight::FightMode::CHALLENGE_MODE_COURSE)));
   // A crowded quest's extra persons come after the rest, so that the usual cast keeps its slots;
   // the extra characters are the persons not cast yet.
   const K* extras[] = {&K::FLARE, &K::NAVY, &K::LIGHTPEL, &K::LAIN, &K::LAINA};
@@ -465,10 +526,11 @@ void DirectFight::step() {
   if (recordCpuBrain_ && !cpuBrainRegister_) startCpuBrainRegister();
 }
 
-void DirectFight::recordCpuBrain() {
+void DirectFight::recordCpuBrain(input::LegacyLog* into) {
   recordCpuBrain_ = true;
+  if (into) recordLog_ = into;
   recordingServices_ = zorq_->controllerServices();
-  recordingServices_.legacyCpuBrainLog = &recordedLog_;
+  recordingServices_.legacyCpuBrainLog = recordLog_;
 }
 
 void DirectFight::startCpuBrainRegister() {
@@ -487,6 +549,35 @@ void DirectFight::startCpuBrainRegister() {
   cpuBrainRegister_ =
       std::make_unique<input::CpuBrainRegister>(*me, nearest, fight::OwnerBrainFight::instance());
   me->cpuBrainRegister = cpuBrainRegister_.get();
+}
+
+void DirectFight::draw(body::PersonBody& person) {
+  if (ended()) return;
+  fight::Fight& f = *facilitator_->fight;
+  render::CameraR* camera = f.camera;
+  render::ScrManagerFP* sm = f.sm();
+  if (camera == nullptr || sm == nullptr) return;
+  const sys::Graphic* shade = graphicOf("shade");
+  for (Owner* o : ownersOnStage()) {
+    const arithmetic::Dim3 p = o->p();
+    if (shade) camera->drawAdditional(shade->scr, o->uniqueKeyShade, arithmetic::Dim3(p.x(), p.y(), 0), 1.0);
+    const auto* fighter = dynamic_cast<const fight::Fighter*>(o);
+    const motion::MotionSnap* snap = fighter ? fighter->motionSnap() : nullptr;
+    if (snap) {
+      lastSnaps_[o] = snap;
+    } else if (const auto it = lastSnaps_.find(o); it != lastSnaps_.end()) {
+      snap = it->second;
+    }
+    if (snap == nullptr || o->spaceState == nullptr) continue;
+    const fight::SpaceState& space = *o->spaceState;
+    const arithmetic::Dim3 stayAir =
+        space.landingZ > 0 ? arithmetic::Dim3(0, 0, space.addDrawZforStayAir_P) : arithmetic::Dim3::ZERO;
+    auto [toInfo, key] = camera->createRenderToInfoPlane(*o, o->uniqueKey, stayAir);
+    if (const fight::UserPerson* user = fighter->userPerson()) toInfo.setMat(user->matType());
+    render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(*o, toInfo);
+    // Drawn as the fighter: its weapons and wings as its flags show them, under its part keys.
+    snap->draw(person, {toInfo, key}, o->drawOwner(), *sm);
+  }
 }
 
 bool DirectFight::ended() const {
@@ -586,6 +677,11 @@ void DirectFight::setAutoController(Owner& owner) {
 
 fight::EventControllerSuppliers* DirectFight::eventControllerSuppliers() {
   return &zorq_->eventControllerSuppliers();
+}
+
+void DirectFight::playSe(std::string_view seKey) {
+  if (const KelvaneSoundFP* se = zorq_->seAssets ? zorq_->seAssets->get(std::string(seKey)) : nullptr)
+    se->playSE();
 }
 
 const sys::Graphic* DirectFight::graphicOf(std::string_view name) {

@@ -9,7 +9,7 @@
 //   the cast             the player's side: owned characters of the person
 //                        catalogue (level 10, their starting skills set by the
 //                        automatic setter) in a player's record of its own;
-//                        the enemies: sample persons at level 10 with Aria's
+//                        the enemies: sample persons at level 6 with Aria's
 //                        body; each a team member that makes its own fighter;
 //                        the system object's fighter services, controller
 //                        suppliers and interface graphics
@@ -18,7 +18,9 @@
 //                        user record
 //   the course library   "W_01_01" (two minor enemies, tag 2, then a boss),
 //                        the free-battle course (no enemies) and the challenge
-//                        course (twelve minor enemies, two at a time)
+//                        course (twelve minor enemies, two at a time), each on
+//                        the first stage of the catalogue's course of its key
+//                        (loadCast reads them)
 //   the preparation      two free-battle slots; a challenger; the demo's Aria
 //   the event manager    runs registered requests; a fight end is settled
 //                        (the outcome kept) in one step and ends the
@@ -31,14 +33,21 @@
 // the player side's first fighter is steered from the keyboard and joysticks
 // and everybody else by the CPU brain.
 //
-// The cast's bodies must be loaded before a direct fight is made (the boot prepares the persons'
+// The cast's bodies must be loaded before a direct fight is made (the boot prepares the persons';
 // loadCast the enemies').
+//
+// Drawing (draw): each owner on stage over its shadow, as the pose its action's motion shows
+// now, at the drawing position the fight's camera gives it: its land-fixed point (its waist, the
+// pose's origin) on the camera's plane, raised by the bobbing while it stands in the air. The
+// stage stands in for a course's: one screen wide and as deep as lets the camera keep both
+// lanes' fighters, standing, wholly in the frame (a launched one leaves it upward and comes back).
 //
 // Recording (recordCpuBrain): the CPU brain's recorder follows the player
 // side's first fighter, measured against the nearest fighter of the other
-// side, into a log of the direct fight's own (recordedLog), as a development
-// build records human free battles; the system object's log is not touched.
+// side, into a log of the direct fight's own (recordedLog) or one the caller hands it, as a
+// development build records human free battles; the system object's log is not touched.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,6 +73,11 @@
 
 namespace body {
 class BodySize;
+class PersonBody;
+}  // namespace body
+
+namespace motion {
+class MotionSnap;
 }
 namespace fight {
 class UserPerson;
@@ -91,10 +105,15 @@ class DirectFight final : public fight::FightContext,
                           public fight::FacilitatorPage,
                           public fight::FightModeServices {
  public:
+  // Who plays which key script in a scripted fight, by the person's key and slot (the order the
+  // cast is made in); an empty script leaves the person on the round script of its slot.
+  using ScriptChoice = std::function<KeyScript(std::string_view personKey, std::int32_t slot)>;
+
   // questSide: how many fighters the quest's party and its minor-enemy pack each put on stage
   // at a time (2; more for the benchmarks' crowded fights, the extra persons made after the rest).
   DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
-              FightControl control = FightControl::SCRIPTED, std::int32_t questSide = 2);
+              FightControl control = FightControl::SCRIPTED, std::int32_t questSide = 2,
+              ScriptChoice scripts = {});
   ~DirectFight() override;
 
   // Loads the cast's body (poses, motions and its fighter action library) on the system
@@ -115,6 +134,9 @@ class DirectFight final : public fight::FightContext,
   bool ended() const;
   // How the fight ended (the first fight-end request); null while it runs.
   const fight::WinOrLose* outcome() const { return outcome_; }
+  // Queues this frame's drawing of the fight on its screen manager (see the top of this file),
+  // every body with `person`'s images; call it after step(). Nothing once ended.
+  void draw(body::PersonBody& person);
   // The positions, facings, actions and HP of every owner on stage, and the
   // fight's frame, as one number.
   std::uint64_t frameHash() const;
@@ -124,9 +146,11 @@ class DirectFight final : public fight::FightContext,
   const std::vector<fight::Owner*>& ownersOnStage() const;
   // From the next step on, records the player side's first fighter into recordedLog() (see
   // the top of this file); the recorder joins once that fighter and an opponent are on stage.
-  void recordCpuBrain();
+  // `into`: a log of the caller's to add the counts to instead (several fights recorded into
+  // one log); it must outlive the fight.
+  void recordCpuBrain(input::LegacyLog* into = nullptr);
   bool recordingCpuBrain() const { return cpuBrainRegister_ != nullptr; }
-  const input::LegacyLog& recordedLog() const { return recordedLog_; }
+  const input::LegacyLog& recordedLog() const { return *recordLog_; }
   // The music keys switched on so far, in order.
   const std::vector<std::string>& musicSwitches() const { return music_; }
 
@@ -138,6 +162,9 @@ class DirectFight final : public fight::FightContext,
   std::unique_ptr<fight::TransactionUser> fightTxUser() override;
   const fight::FightCourse* courseOf(std::string_view courseKey) override;
   bool playerHoldsBadge(const fight::DropItem&) override { return false; }
+  // The system object's sound-effect catalogue plays it (the level-up sound of a blow or a
+  // defeat); nothing for a key it lacks.
+  void playSe(std::string_view seKey) override;
   fight::EventControllerSuppliers* eventControllerSuppliers() override;
   const sys::Graphic* graphicOf(std::string_view name) override;
   const input::ControllerServices* controllerServices() const override;
@@ -174,21 +201,24 @@ class DirectFight final : public fight::FightContext,
   friend class SampleEventManager;
   Person& person(const std::string& name, bool enemy);
   Member& ally(const player::PersonLibraryKey& key);
-  // The fighter of a person of the cast, handed to its steering (its script, or in a played fight
-  // the keyboard for the human's and the CPU brain for the others).
+  // The fighter of a person of the cast, handed to its steering (its script, the one the caller
+  // chose for the person's key or its slot's, or in a played fight the keyboard for the human's and
+  // the CPU brain for the others).
   std::unique_ptr<fight::Owner> steer(std::unique_ptr<fight::Owner> owner, std::int32_t slot,
-                                      const fight::UserPerson* person);
+                                      std::string_view personKey, const fight::UserPerson* person);
   void startCpuBrainRegister();
 
   const fight::FightMode* mode_;
   ZorqSystem* zorq_;
   FightControl control_;
+  ScriptChoice scripts_;
   plat::Random random_;
   Hits::HitSpotServices hitServices_;
   fight::HitsParticleMarking particleMarking_;
   // The recording: its log, the controller services that hand it to the recorder, the recorder.
   bool recordCpuBrain_ = false;
   input::LegacyLog recordedLog_;
+  input::LegacyLog* recordLog_ = &recordedLog_;
   input::ControllerServices recordingServices_;
   std::unique_ptr<input::CpuBrainRegister> cpuBrainRegister_;
   std::unique_ptr<player::User> player_;
@@ -206,6 +236,9 @@ class DirectFight final : public fight::FightContext,
   const fight::UserPerson* human_ = nullptr;
   std::vector<std::string> music_;
   const fight::WinOrLose* outcome_ = nullptr;
+  // The pose each fighter showed last: an action that outlasts its motion keeps showing it
+  // (motion units are the body's, kept for the run).
+  std::map<const fight::Owner*, const motion::MotionSnap*> lastSnaps_;
   // Last: the facilitator and its fight go first, before the cast they were made from.
   fight::FacilitatorManager manager_;
   fight::Facilitator* facilitator_ = nullptr;

@@ -9,6 +9,11 @@
 #include "body/body_type_library.h"
 #include "body/joint_library.h"
 #include "body/parts_library.h"
+#include "course/chapter_library.h"
+#include "course/course_library.h"
+#include "course/dungeon_library.h"
+#include "course/event_battle_group_library.h"
+#include "course/stage_library.h"
 #include "fight/effects/effects_table.h"
 #include "media/audio_manager.h"
 #include "media/graphic.h"
@@ -114,16 +119,11 @@ void ZorqSystem::onCreate() {
   const SoundServices sound{io, audioManager};
   Kelvane::LoadingProcessTree::SystemLoadingParts parts;
   parts.personLibrary = personLibrary = addLoader<player::PersonLibrary>(nullptr, io);
-  parts.chapterLibrary = standIn("ChapterLibrary");
-  parts.eventBattleGroupLibrary = standIn("EventBattleGroupLibrary");
-  parts.courseLibrary = standIn("CourseLibrary");
-  parts.dungeonLibrary = standIn("DungeonLibrary");
   parts.enemyPackLibrary = standIn("EnemyPackLibrary");
   parts.bossPackLibrary = standIn("BossPackLibrary");
   parts.itemLibrary = standIn("ItemLibrary");
   parts.dropItemLibrary = standIn("DropItemLibrary");
   parts.dropItemPackLibrary = standIn("DropItemPackLibrary");
-  parts.stageLibrary = standIn("StageLibrary");
   parts.bgmLibrary = bgmLibrary = addLoader<render::BgmLibrary>(sound);
   parts.seAssets = seAssets = addLoader<render::SeAssets>(sound);
   parts.graphicAssets = graphicAssets = addLoader<render::GraphicAssets>(*io);
@@ -152,6 +152,14 @@ void ZorqSystem::onCreate() {
   parts.itemImageAssets = itemImageAssets = addLoader<render::ItemImageAssets>(*io);
   parts.particleImageAssets = particleImageAssets = addLoader<render::ParticleImageAssets>(*io);
   parts.stageImageAssets = stageImageAssets = addLoader<render::StageImageAssets>(*io);
+  // The course structure, each library over the ones it refers to; its rows name enemy packs,
+  // which stand in empty until the enemies exist.
+  parts.stageLibrary = stageLibrary = addLoader<course::StageLibrary>(stageImageAssets, io);
+  parts.dungeonLibrary = dungeonLibrary = addLoader<course::DungeonLibrary>(stageLibrary, &enemyPacks_, io);
+  parts.courseLibrary = courseLibrary = addLoader<course::CourseLibrary>(dungeonLibrary, &enemyPacks_, io);
+  parts.chapterLibrary = chapterLibrary = addLoader<course::ChapterLibrary>(courseLibrary, io);
+  parts.eventBattleGroupLibrary = eventBattleGroupLibrary =
+      addLoader<course::EventBattleGroupLibrary>(courseLibrary, io);
   parts.propertyAssets = propertyAssets = addLoader<render::PropertyAssets>(*io);
   parts.enemyLibrary = enemyLibrary;
   parts.jointLibrary = jointLibrary;
@@ -333,9 +341,11 @@ bool ZorqSystem::fightCommonDataLoadComplete() const {
   return fightDataLoadProgress >= FIGHTDATA_LOAD_PROGRESS_MAX();
 }
 
-plat::Task<> ZorqSystem::fightSpecificDataLoad(std::vector<plat::Task<>> stageLoads) {
-  auto all = TreeLoaderExt::ParallelStartTasks(io, std::move(stageLoads));
-  co_await all;
+plat::Task<> ZorqSystem::fightSpecificDataLoad(std::string courseKey) {
+  if (!courseLibrary) co_return;
+  auto stages =
+      courseLibrary->fightSpecificDataLoad(stageLibrary, player::CourseLibraryKey::valueOf(courseKey));
+  co_await stages;
 }
 
 player::User* ZorqSystem::usr() {

@@ -84,6 +84,13 @@ using EffectSubAsset = EffectSubAssetOf<Aura::Effect>;
 namespace Kelvane {
 class LoadingProcessTree;
 }
+namespace course {
+class ChapterLibrary;
+class CourseLibrary;
+class DungeonLibrary;
+class EventBattleGroupLibrary;
+class StageLibrary;
+}  // namespace course
 namespace player {
 class PersonLibrary;
 class User;
@@ -171,6 +178,12 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   render::ParticleImageAssets* particleImageAssets = nullptr;
   render::StageImageAssets* stageImageAssets = nullptr;
   render::PropertyAssets* propertyAssets = nullptr;
+  // The course structure: stages, dungeons, courses, chapters and event-battle groups.
+  course::StageLibrary* stageLibrary = nullptr;
+  course::DungeonLibrary* dungeonLibrary = nullptr;
+  course::CourseLibrary* courseLibrary = nullptr;
+  course::ChapterLibrary* chapterLibrary = nullptr;
+  course::EventBattleGroupLibrary* eventBattleGroupLibrary = nullptr;
   // The effects by key, filled by the effect-file load.
   std::unique_ptr<render::EffectSubAsset> effectSubAsset;
   core::Map<std::string, std::string> effectFullPathMap;
@@ -195,9 +208,9 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   bool menuDataLoadComplete() const;
   float fightDataLoadProgressPercent() const;
   bool fightCommonDataLoadComplete() const;
-  // Loads the stages a fight needs, all through the throttle on `io`. The stages of a course
-  // come with the course tables; until then the caller hands their load tasks over.
-  plat::Task<> fightSpecificDataLoad(std::vector<plat::Task<>> stageLoads);
+  // Reads the stages a fight on the course needs (its own and the free-battle course's), all
+  // through the throttle on `io`; a name of no course reads the free-battle course's alone.
+  plat::Task<> fightSpecificDataLoad(std::string courseKey);
   void targetFrameRateInit() { targetFrameRateInitialized = true; }
   // The current user; nullptr before the user library has loaded.
   player::User* usr();
@@ -242,7 +255,8 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   BootServices* services_;
   std::unique_ptr<BootServices> ownServices_;  // when none was given
   StandInMusicClips musicClips_;
-  StandInKeyMap keyMap_;  // until the user's settings hold the key map
+  StandInKeyMap keyMap_;          // until the user's settings hold the key map
+  StandInEnemyPacks enemyPacks_;  // until the enemy libraries exist
   // The draws of the rules outside fights, seeded once per run, and the device clock, for the
   // player's services.
   plat::Random outsideFightRandom_;

@@ -39,9 +39,10 @@ ParticleState::ParticleState(const Particle& particle, EffectState& effectState,
                  effectState.fight ? effectState.fight->moverClamp() : SpaceState::MoverAreaClamp{},
                  *effectState.moverKeys, effectState.sm(),
                  effectState.sm() ? &effectState.sm()->renderKeys() : nullptr),
+      feffectorState(render::FEffector{&render::FEffecterType::LEFT_TO_RIGHT}, effectState.sm()),
       sm_(effectState.sm()),
       shade_(effectState.effectCreator->ZORQ ? effectState.effectCreator->ZORQ->shadeScr() : nullptr),
-      children_{&_effectorStates, feffectorState, &moverState} {
+      children_{&_effectorStates, &feffectorState, &moverState} {
   setOp(&particle);
   Chainable::ChainSchedulerEx::reset(*this);
   vanishedFrame = 0;
@@ -150,7 +151,7 @@ double ParticleState::publishZoomRate() const {
   return u && u->particleImage ? u->particleImage->publishZoomRate() : 1.0;
 }
 
-std::optional<double> ParticleState::drawMoved(const Dim3& mergedCoord, bool left) {
+std::optional<SpaceState::MovedDraw> ParticleState::drawMoved(const Dim3& mergedCoord, bool left) {
   render::CameraR* cam = camera();
   render::ScrManagerFP* sm = sm_;
   if (!cam || !sm) return std::nullopt;
@@ -160,12 +161,7 @@ std::optional<double> ParticleState::drawMoved(const Dim3& mergedCoord, bool lef
   const render::RenderToInfo to = SpaceState::drawMovedImage(
       *cam, sm, *this,
       {*from, imageKey_, publishZoomRate(), addZoom(), addFlash(), left && !preventInverseX()}, mergedCoord);
-  effectorParam.setByRenderToInfo(to);
-  if (from->spriteWithOption != recordedSprite_ || from->partScr != effectorParam.scr) {
-    effectorParam.setByRenderFromInfo(*from);
-    recordedSprite_ = from->spriteWithOption;
-  }
-  return to.alpha.value();
+  return SpaceState::MovedDraw{to, *from};
 }
 
 void ParticleCreatorState::run() {

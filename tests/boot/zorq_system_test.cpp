@@ -165,6 +165,13 @@ TEST_F(Boot, NamesItsStandInsInOneLineFirst) {
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0], sys::StandInBootSteps::summary());
   EXPECT_EQ(logs.lines().front(), sys::StandInBootSteps::summary());
+  // It names only what is still stood in for: the boot loads the effect files and the CPU
+  // brain's log itself, and asks the server for nothing.
+  ASSERT_NE(z.effectSubAsset, nullptr);
+  for (const char* built : {"effect", "CPU", "brain"})
+    EXPECT_EQ(notes[0].find(built), std::string::npos) << built;
+  for (const char* stoodIn : {"remote settings", "maintenance check", "server date", "lottery weekday"})
+    EXPECT_NE(notes[0].find(stoodIn), std::string::npos) << stoodIn;
 }
 
 TEST_F(Boot, FilesTheFighterActionAliasesByName) {
@@ -487,7 +494,18 @@ TEST_F(Boot, KeyboardControllersReadTheEnginesDevices) {
 // The CPU brain's log is read in the first phase; a fight reaches it and the six suppliers
 // through the system object's controller services.
 TEST_F(Boot, LoadsTheCpuBrainLogAndKeepsTheSixSuppliers) {
-  store.putText("assets/logSave/log.txt", "0,\n7,");
+  // A whole log (1,664 blocks of 42 counts and 8 empty fields), one block a line, whose second
+  // count is 7.
+  std::string log;
+  for (int b = 0; b < 1664; ++b) {
+    for (int i = 0; i < 42; ++i) log += b == 0 && i == 1 ? "7," : "0,";
+    log += ",,,,,,,,\n";
+  }
+  store.putText("assets/addresses.txt",
+                "assets/addresses.txt\nassets/compressedText.txt\nassets/tips/tips.txt\n"
+                "assets/property/loadingTips.txt\nassets/graphic/shade.png\nassets/sound/SE/se_tap.wav\n"
+                "assets/sound/BGM/bgm_theme.wav\nassets/logSave/log.txt");
+  store.putText("assets/logSave/log.txt", log);
   ZorqSystem& z = create();
   z.startTask(z.load());
   runUntilLoaded(z);

@@ -22,6 +22,10 @@ void EffectManagerForOwner::appendFires(const Aura::EffectCreatorPack& pack) {
     effectCreatorFires.list().push_back(std::make_shared<EffectCreatorFireOwner>(*owner, creator));
 }
 
+const motion::MotionOwner* EffectManagerForOwner::motionOwner() const {
+  return owner;
+}
+
 Tree::FrameProceeder* EffectManagerForOwner::ggetFrameProceeder() {
   return owner->am;
 }
