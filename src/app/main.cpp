@@ -66,11 +66,11 @@
 #include "platform/asset_bundle.h"
 #include "platform/component.h"
 #include "platform/curl_http.h"
-#include "platform/pref_store.h"
 #include "platform/engine.h"
 #include "platform/folder_asset_store.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/headless/recording_renderers.h"
+#include "platform/pref_store.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/task_handle.h"
@@ -392,8 +392,9 @@ struct SaveSetup {
     plat::CurlHttpOptions options;
     options.timeoutSeconds = settings.httpTimeoutSeconds;
     http = std::make_unique<plat::CurlHttp>(engine, options);
-    core::log::write("saves: " + prefs->where() +
-                     (settings.apiRoot.empty() ? "; no game server configured" : "; game server " + settings.apiRoot));
+    core::log::write(
+        "saves: " + prefs->where() +
+        (settings.apiRoot.empty() ? "; no game server configured" : "; game server " + settings.apiRoot));
   }
 
   sys::ZorqSaveConfig config() {
@@ -497,6 +498,8 @@ int runHeadless(const Options& o, const AssetSource& assets) {
   }
   std::cout << "vopfight: loaded in " << frame << " frames (headless)."
             << (o.directFight ? "" : " The game's screens are not built yet.") << "\n";
+  // The frame after the boot runs the save its end asked for.
+  if (!o.frames) engine.tick();
   if (o.frames) {
     for (; frame < *o.frames; ++frame) {
       engine.tick();

@@ -11,7 +11,8 @@ namespace sys {
 
 std::string StandInBootSteps::summary() {
   return "(not built yet) the boot stands in for: frame pacing (the engine holds 30 frames a second), "
-         "user defaults, friend loads, lottery rates, the news screen (its lines are logged), persons for fights, the persons' own pictures "
+         "user defaults, friend loads, lottery rates, the news screen (its lines are logged), persons for "
+         "fights, the persons' own pictures "
          "(each is drawn with Aria's), enemies and their packs (course steps field nobody)";
 }
 

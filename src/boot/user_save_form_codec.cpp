@@ -43,10 +43,14 @@ void readHistory(const core::Json& h, player::User& user, net::LoginDay& day) {
   if (const auto it = h.find("lastLoginDateTime"); it != h.end() && it->is_string())
     day.lastLoginDateTime = it->get<std::string>();
   core::save::read(h.value("loginCount", core::Json()), day.loginCount, "history.loginCount");
-  core::save::read(h.value("todayAlreadyLogined", core::Json()), day.todayAlreadyLogined, "history.todayAlreadyLogined");
-  core::save::read(h.value("dailyAlreadyAquired", core::Json()), day.dailyAlreadyAquired, "history.dailyAlreadyAquired");
-  core::save::read(h.value("totalAlreadyAquired", core::Json()), day.totalAlreadyAquired, "history.totalAlreadyAquired");
-  core::save::read(h.value("newsAlreadyChecked", core::Json()), day.newsAlreadyChecked, "history.newsAlreadyChecked");
+  core::save::read(h.value("todayAlreadyLogined", core::Json()), day.todayAlreadyLogined,
+                   "history.todayAlreadyLogined");
+  core::save::read(h.value("dailyAlreadyAquired", core::Json()), day.dailyAlreadyAquired,
+                   "history.dailyAlreadyAquired");
+  core::save::read(h.value("totalAlreadyAquired", core::Json()), day.totalAlreadyAquired,
+                   "history.totalAlreadyAquired");
+  core::save::read(h.value("newsAlreadyChecked", core::Json()), day.newsAlreadyChecked,
+                   "history.newsAlreadyChecked");
   core::save::read(h.value("rankingAlreadyChecked", core::Json()), day.rankingAlreadyChecked,
                    "history.rankingAlreadyChecked");
   core::save::read(h.value("movieTodayCount", core::Json()), day.movieTodayCount, "history.movieTodayCount");
@@ -95,7 +99,8 @@ UserSaveFormCodec::Decoded UserSaveFormCodec::decode(std::string_view text) {
   }
   if (const auto it = doc.find("growth"); it != doc.end()) core::save::read(*it, user->growth, "growth");
   if (const auto it = doc.find("asset"); it != doc.end()) core::save::read(*it, user->asset, "asset");
-  if (const auto it = doc.find("badgeBox"); it != doc.end()) core::save::read(*it, user->badgeBox, "badgeBox");
+  if (const auto it = doc.find("badgeBox"); it != doc.end())
+    core::save::read(*it, user->badgeBox, "badgeBox");
   if (const auto it = doc.find("characters"); it != doc.end() && it->is_array()) {
     std::size_t index = 0;
     for (const core::Json& c : *it) {

@@ -17,7 +17,8 @@ plat::Task<> WebBootServices::checkMaintenance() {
 }
 
 plat::Task<> WebBootServices::getServerDateAndLoginCountChange(std::string* serverDate) {
-  return zorq_.saveManager->getServerDateAndLoginCountChange([serverDate](std::string date) { *serverDate = date; });
+  return zorq_.saveManager->getServerDateAndLoginCountChange(
+      [serverDate](std::string date) { *serverDate = date; });
 }
 
 plat::Task<> WebBootServices::getServerDayOfTheWeek(std::optional<std::int32_t>* weekday) {

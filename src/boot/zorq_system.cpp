@@ -9,6 +9,7 @@
 #include "body/body_type_library.h"
 #include "body/joint_library.h"
 #include "body/parts_library.h"
+#include "boot/web_boot_services.h"
 #include "course/chapter_library.h"
 #include "course/course_library.h"
 #include "course/dungeon_library.h"
@@ -22,12 +23,11 @@
 #include "motion/effect.h"
 #include "motion/motion_load_context.h"
 #include "motion/motions.h"
-#include "boot/web_boot_services.h"
 #include "net/save_manager.h"
-#include "player/record/user.h"
 #include "platform/asset_store.h"
 #include "player/catalog/person_library.h"
 #include "player/record/player_services.h"
+#include "player/record/user.h"
 #include "render/bgm_library.h"
 #include "render/effect_sub_asset.h"
 #include "render/image_assets.h"
@@ -65,7 +65,11 @@ using Tree::TreeLoaderExt;
 
 ZorqSystem::ZorqSystem(plat::AssetStore& store, plat::Http* http, AudioManager* audioManager,
                        BootServices* services, SaveConfig saveConfig)
-    : audioManager(audioManager), store_(store), http_(http), services_(services), saveConfig_(std::move(saveConfig)) {
+    : audioManager(audioManager),
+      store_(store),
+      http_(http),
+      services_(services),
+      saveConfig_(std::move(saveConfig)) {
   if (!services_) {
     ownServices_ = std::make_unique<WebBootServices>(*this);
     services_ = ownServices_.get();
@@ -129,15 +133,16 @@ void ZorqSystem::onCreate() {
 
   // The libraries and catalogues, in the order the game adds them.
   userLibrary = addLoader<UserLibrary>();
-  userLibrary->setUserSource(
-      {[this](UserLibrary::UserCallback callback) {
-         return saveManager->loadOrInitUser([callback](std::unique_ptr<player::User> user) {
-           if (user) callback(Library::makeRow(std::move(user)));
-         });
-       },
-       // The user's characters are bound to it as they are read; parties come with the saved
-       // user document.
-       [](player::User*, ZorqSystem*) {}});
+  UserLibrary::UserSource source;
+  source.loadOrInitUser = [this](UserLibrary::UserCallback callback) {
+    return saveManager->loadOrInitUser([callback](std::unique_ptr<player::User> user) {
+      if (user) callback(Library::makeRow(std::move(user)));
+    });
+  };
+  // The user's characters are bound to it as they are read; parties come with the saved user
+  // document.
+  source.userZORQbind = [](player::User*, ZorqSystem*) {};
+  userLibrary->setUserSource(std::move(source));
   StandInLoader* enemyLibrary = standIn("EnemyLibrary");
   jointLibrary = addLoader<body::JointLibrary>();
   partsLibrary = addLoader<body::PartsLibrary>();

@@ -41,7 +41,8 @@ void dailyReset(LoginDay& day) {
 bool loginCountChange(LoginDay& day, std::string_view serverDate) {
   const std::optional<std::string> today = gameDayOf(serverDate);
   if (!today) return false;
-  const std::optional<std::string> last = day.lastLoginDateTime ? gameDayOf(*day.lastLoginDateTime) : std::nullopt;
+  const std::optional<std::string> last =
+      day.lastLoginDateTime ? gameDayOf(*day.lastLoginDateTime) : std::nullopt;
   day.todayAlreadyLogined = last && *last == *today;
   if (!day.todayAlreadyLogined) dailyReset(day);
   day.lastLoginDateTime = std::string(serverDate);

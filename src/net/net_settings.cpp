@@ -115,7 +115,8 @@ NetSettings NetSettings::atStart(const std::optional<std::string>& settingsText,
   }
   std::optional<std::string> made = randomPassword();
   if (!made) {
-    core::log::write("settings: no random source for the install's save password; the game does not save this run");
+    core::log::write(
+        "settings: no random source for the install's save password; the game does not save this run");
     return s;
   }
   if (const std::string why = prefs->write(kInstallPasswordKey, *made); !why.empty()) {

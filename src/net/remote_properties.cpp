@@ -18,7 +18,8 @@ namespace {
 
 using Setter = bool (*)(player::RemoteProperty&, std::string_view);
 
-bool setInt(std::int32_t& field, std::string_view v, std::int32_t min = std::numeric_limits<std::int32_t>::min()) {
+bool setInt(std::int32_t& field, std::string_view v,
+            std::int32_t min = std::numeric_limits<std::int32_t>::min()) {
   const auto n = core::checked::parseInt32(v);
   if (!n) return false;
   field = *n < min ? min : *n;
@@ -37,11 +38,13 @@ struct Entry {
 
 // The keys the server sends, and the member each sets.
 const Entry kEntries[] = {
-    {"PARALLEL_MAX_IOS", [](player::RemoteProperty& r, std::string_view v) { return setInt(r.parallelMaxIos, v, 1); }},
+    {"PARALLEL_MAX_IOS",
+     [](player::RemoteProperty& r, std::string_view v) { return setInt(r.parallelMaxIos, v, 1); }},
     {"PARALLEL_MAX_ANDROID",
      [](player::RemoteProperty& r, std::string_view v) { return setInt(r.parallelMaxAndroid, v, 1); }},
     {"LAUNCH_MODE", [](player::RemoteProperty& r, std::string_view v) { return setText(r.launchMode, v); }},
-    {"SKILL_LEARN_RATE", [](player::RemoteProperty& r, std::string_view v) { return setInt(r.skillLearnRate, v); }},
+    {"SKILL_LEARN_RATE",
+     [](player::RemoteProperty& r, std::string_view v) { return setInt(r.skillLearnRate, v); }},
     {"SKILL_PROPAGATE_RATE",
      [](player::RemoteProperty& r, std::string_view v) { return setInt(r.skillPropagateRate, v); }},
     {"DROP_RATE_WITH_STAR_RANK",
@@ -62,16 +65,19 @@ const Entry kEntries[] = {
        r.adSkipBunshi = std::move(values);
        return true;
      }},
-    {"OFFICIAL_WEB_URL", [](player::RemoteProperty& r, std::string_view v) { return setText(r.officialWeb, v); }},
+    {"OFFICIAL_WEB_URL",
+     [](player::RemoteProperty& r, std::string_view v) { return setText(r.officialWeb, v); }},
     {"OFFICIAL_TWITTER_URL",
      [](player::RemoteProperty& r, std::string_view v) { return setText(r.officialTwitter, v); }},
     {"OFFICIAL_YOUTUBE_URL",
      [](player::RemoteProperty& r, std::string_view v) { return setText(r.officialYouTube, v); }},
-    {"SNS_SHARE_URL_IOS", [](player::RemoteProperty& r, std::string_view v) { return setText(r.snsShareUrlIos, v); }},
+    {"SNS_SHARE_URL_IOS",
+     [](player::RemoteProperty& r, std::string_view v) { return setText(r.snsShareUrlIos, v); }},
     {"SNS_SHARE_URL_ANDROID",
      [](player::RemoteProperty& r, std::string_view v) { return setText(r.snsShareUrlAndroid, v); }},
     {"FORCE_FPS", [](player::RemoteProperty& r, std::string_view v) { return setInt(r.forceFps, v); }},
-    {"THREAD_SLEEP_MIN", [](player::RemoteProperty& r, std::string_view v) { return setInt(r.threadSleepMin, v); }},
+    {"THREAD_SLEEP_MIN",
+     [](player::RemoteProperty& r, std::string_view v) { return setInt(r.threadSleepMin, v); }},
     {"TARGET_FRAME_RATE_INF",
      [](player::RemoteProperty& r, std::string_view v) { return setInt(r.targetFrameRateInf, v); }},
     {"INCREMENTAL_GC_NANOSEC",
@@ -111,7 +117,8 @@ int applyRemoteProperties(std::string_view reply, player::RemoteProperty& remote
       core::log::write(where + ": unknown setting " + std::string(key) + "; skipped");
       continue;
     }
-    if (!seen.insert(entry->key).second) core::log::write(where + ": " + std::string(key) + " again; the last one holds");
+    if (!seen.insert(entry->key).second)
+      core::log::write(where + ": " + std::string(key) + " again; the last one holds");
     if (entry->set(remote, value)) {
       ++set;
     } else {

@@ -38,7 +38,8 @@ SaveManager::SaveManager(SaveManagerParts parts)
       web_(parts_.http, parts_.apiRoot, parts_.httpTimeoutSeconds),
       random_(std::random_device{}()) {
   if (!parts_.savePassword.empty()) {
-    encryptor_ = std::make_unique<plat::AesTextEncryptor>(std::move(parts_.savePassword), parts_.pbkdf2Iterations);
+    encryptor_ =
+        std::make_unique<plat::AesTextEncryptor>(std::move(parts_.savePassword), parts_.pbkdf2Iterations);
   }
   parts_.savePassword.clear();
 }
@@ -103,7 +104,8 @@ plat::Task<> SaveManager::getServerDateAndLoginCountChange(std::function<void(st
   if (!date.empty()) {
     player::User* user = parts_.currentUser ? parts_.currentUser() : nullptr;
     if (!gameDayOf(date)) {
-      core::log::write("server date: " + core::checked::quoted(date) + " is not a yyyyMMddHHmmss date; ignored");
+      core::log::write("server date: " + core::checked::quoted(date) +
+                       " is not a yyyyMMddHHmmss date; ignored");
       date.clear();
     } else if (user && parts_.codec) {
       loginCountChange(parts_.codec->loginDay(*user), date);
@@ -132,7 +134,8 @@ plat::Task<> SaveManager::getServerDayOfTheWeek(std::function<void(const DayOfTh
   if (callback) callback(day);
 }
 
-plat::Task<> SaveManager::linesOf(WebApiEndpoint endpoint, std::function<void(std::vector<std::string>)> callback) {
+plat::Task<> SaveManager::linesOf(WebApiEndpoint endpoint,
+                                  std::function<void(std::vector<std::string>)> callback) {
   std::vector<std::string> lines;
   if (web_.configured()) {
     auto post = call(endpoint, {});
@@ -150,13 +153,13 @@ plat::Task<> SaveManager::getEventBattleCsv(std::function<void(std::vector<std::
   return linesOf(WebApiEndpoint::GET_EVENT_BATTLE_CSV, std::move(callback));
 }
 
-plat::Task<> SaveManager::reserveCodeAuthenticate(std::string userId, std::int64_t accessPassBase, std::string code,
+plat::Task<> SaveManager::reserveCodeAuthenticate(std::string userId, std::int64_t accessPassBase,
+                                                  std::string code,
                                                   std::function<void(std::string)> callback) {
   std::string result;
   if (web_.configured()) {
-    plat::HttpFields fields{{"id", std::move(userId)},
-                            {"code", std::move(code)},
-                            {"pw", toAccessPassEncrypted(accessPassBase)}};
+    plat::HttpFields fields{
+        {"id", std::move(userId)}, {"code", std::move(code)}, {"pw", toAccessPassEncrypted(accessPassBase)}};
     auto post = call(WebApiEndpoint::RESERVE_CODE_AUTHENTICATE, std::move(fields));
     const std::optional<std::string> reply = co_await post;
     if (reply) result = core::trim(*reply);
@@ -247,9 +250,9 @@ std::string SaveManager::localSave(bool logResult) {
   player::User* user = parts_.currentUser ? parts_.currentUser() : nullptr;
   if (!user || !parts_.codec) return "no user to save yet";
   if (!savesLocally()) {
-    const std::string why = !parts_.prefs      ? "no preference store"
-                            : !encryptor_      ? "no save password"
-                                               : "the unreadable save could not be kept aside";
+    const std::string why = !parts_.prefs ? "no preference store"
+                            : !encryptor_ ? "no save password"
+                                          : "the unreadable save could not be kept aside";
     if (!toldNoSave_) core::log::write("local save: off this run (" + why + ")");
     toldNoSave_ = true;
     return why;

@@ -150,7 +150,7 @@ class SaveManager final : public plat::Component {
   std::unique_ptr<plat::AesTextEncryptor> encryptor_;
   plat::Random random_;
   player::DeviceClock deviceClock_;  // when the parts give no clock
-  bool savingStopped_ = false;  // an unreadable save could not be kept aside
+  bool savingStopped_ = false;       // an unreadable save could not be kept aside
   bool toldNoSave_ = false;
   bool toldNoRemote_ = false;
 };

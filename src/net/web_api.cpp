@@ -11,8 +11,8 @@ namespace net {
 
 namespace {
 constexpr std::array<std::string_view, 7> kEndpointNames = {
-    "get_remote_property",   "check_maintenance",         "get_server_date", "get_server_day_of_the_week",
-    "get_news_csv",          "get_event_battle_csv",      "reserve_code_authenticate",
+    "get_remote_property", "check_maintenance",    "get_server_date",           "get_server_day_of_the_week",
+    "get_news_csv",        "get_event_battle_csv", "reserve_code_authenticate",
 };
 }  // namespace
 

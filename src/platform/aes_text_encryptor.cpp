@@ -38,8 +38,9 @@ AesTextEncryptor::~AesTextEncryptor() {
 Bytes AesTextEncryptor::pbkdf2Sha256(std::string_view password, const Bytes& salt, int iterations,
                                      std::size_t length) {
   Bytes out(length);
-  PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(), static_cast<int>(salt.size()),
-                    iterations, EVP_sha256(), static_cast<int>(length), out.data());
+  PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
+                    static_cast<int>(salt.size()), iterations, EVP_sha256(), static_cast<int>(length),
+                    out.data());
   return out;
 }
 
@@ -63,7 +64,8 @@ std::optional<Bytes> AesTextEncryptor::aes256GcmSeal(const Bytes& key, const Byt
   }
   if (EVP_EncryptFinal_ex(c.ctx, out.data() + written, &len) != 1) return std::nullopt;
   written += len;
-  if (EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagBytes), out.data() + written) != 1)
+  if (EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagBytes), out.data() + written) !=
+      1)
     return std::nullopt;
   out.resize(static_cast<std::size_t>(written) + kTagBytes);
   return out;
@@ -84,7 +86,8 @@ std::optional<Bytes> AesTextEncryptor::aes256GcmOpen(const Bytes& key, const Byt
     return std::nullopt;
   int written = 0;
   if (n > 0) {
-    if (EVP_DecryptUpdate(c.ctx, out.data(), &len, sealed.data(), static_cast<int>(n)) != 1) return std::nullopt;
+    if (EVP_DecryptUpdate(c.ctx, out.data(), &len, sealed.data(), static_cast<int>(n)) != 1)
+      return std::nullopt;
     written = len;
   }
   Bytes tag(sealed.begin() + static_cast<std::ptrdiff_t>(n), sealed.end());
@@ -186,8 +189,8 @@ std::optional<std::string> AesTextEncryptor::encrypt(std::string_view plain, std
   const Bytes text(plain.begin(), plain.end());
   std::optional<Bytes> sealed = aes256GcmSeal(key_, *iv, {}, text);
   if (!sealed) return fail("the cipher failed");
-  return std::string(kPrefix) + std::to_string(keyIterations_) + "$" + base64(salt_) + "$" + base64(*iv) + "$" +
-         base64(*sealed);
+  return std::string(kPrefix) + std::to_string(keyIterations_) + "$" + base64(salt_) + "$" + base64(*iv) +
+         "$" + base64(*sealed);
 }
 
 AesTextEncryptor::DecryptResult AesTextEncryptor::decrypt(std::string_view text) {
@@ -212,9 +215,9 @@ AesTextEncryptor::DecryptResult AesTextEncryptor::decrypt(std::string_view text)
   const std::optional<Bytes> salt = unbase64(parts[1]);
   const std::optional<Bytes> iv = unbase64(parts[2]);
   const std::optional<Bytes> sealed = unbase64(parts[3]);
-  if (ec != std::errc() || end != parts[0].data() + parts[0].size() || iterations < 1 || iterations > 10000000 ||
-      !salt || salt->size() != kSaltBytes || !iv || iv->size() != kIvBytes || !sealed ||
-      sealed->size() < kTagBytes) {
+  if (ec != std::errc() || end != parts[0].data() + parts[0].size() || iterations < 1 ||
+      iterations > 10000000 || !salt || salt->size() != kSaltBytes || !iv || iv->size() != kIvBytes ||
+      !sealed || sealed->size() < kTagBytes) {
     r.failure = "a damaged encrypted save text";
     return r;
   }

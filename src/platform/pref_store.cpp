@@ -51,8 +51,8 @@ std::string FolderPrefStore::ensureFolder() {
   if (std::filesystem::is_directory(folder_, ec)) return {};
   std::filesystem::create_directories(folder_, ec);
   if (ec) return "cannot make the preference folder " + folder_.string() + " (" + ec.message() + ")";
-  std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
-                               ec);
+  std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::replace, ec);
   return {};
 }
 
@@ -68,7 +68,9 @@ std::string FolderPrefStore::keepAside(std::string_view key, std::string_view as
   std::error_code ec;
   if (!std::filesystem::exists(fileOf(key), ec)) return {};
   std::filesystem::rename(fileOf(key), fileOf(asideKey), ec);
-  if (ec) return "cannot move " + fileOf(key).string() + " to " + fileOf(asideKey).string() + " (" + ec.message() + ")";
+  if (ec)
+    return "cannot move " + fileOf(key).string() + " to " + fileOf(asideKey).string() + " (" + ec.message() +
+           ")";
   return {};
 }
 

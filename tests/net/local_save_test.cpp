@@ -136,7 +136,8 @@ TEST_F(SaveManagerFixture, AWriteCutOffBeforeItsRenameLeavesTheOldSave) {
     EXPECT_NE(sm.localSave(true), "");
   }
   EXPECT_EQ(disk.read("USER_DATA").value, old);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);  // USER_DATA, TIPS_INDEX
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()),
+            2);  // USER_DATA, TIPS_INDEX
   EXPECT_TRUE(logs.contains("the stored save stays as it was"));
   fs::remove_all(folder);
 }

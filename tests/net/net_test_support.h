@@ -89,7 +89,9 @@ class SaveManagerFixture : public ::testing::Test {
     parts.clock = &clock;
     return engine.scene().create("SaveManager").addComponent<SaveManager>(std::move(parts));
   }
-  static std::string url(std::string_view endpoint) { return std::string(kRoot) + "/" + std::string(endpoint); }
+  static std::string url(std::string_view endpoint) {
+    return std::string(kRoot) + "/" + std::string(endpoint);
+  }
   // Runs the task to its end (at most `frames` frames).
   void run(SaveManager& sm, plat::Task<> task, int frames = 400) {
     plat::TaskHandle h = sm.startTask(std::move(task));

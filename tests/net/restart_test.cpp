@@ -40,15 +40,17 @@ struct GameRun {
     // A desktop system, which keeps its log.
     Const::Const::setOsType(&Const::OsType::OTHER);
     Tree::TreeLoaderExt::PARALLEL_MAX_COUNT() = 50;
-    store.putText("assets/addresses.txt", "assets/addresses.txt\nassets/compressedText.txt\nassets/tips/tips.txt");
+    store.putText("assets/addresses.txt",
+                  "assets/addresses.txt\nassets/compressedText.txt\nassets/tips/tips.txt");
     store.putText("assets/compressedText.txt", "assets/tips/tips.txt-QzvKV-a tip");
     sys::ZorqSaveConfig config;
     config.prefs = prefs;
     config.apiRoot = std::move(apiRoot);
     config.savePassword = "restart test password";
     config.pbkdf2Iterations = 1000;
-    zorq = &engine.scene().create("ZorqSystem").addComponent<sys::ZorqSystem>(store, &http, nullptr, nullptr,
-                                                                               std::move(config));
+    zorq = &engine.scene()
+                .create("ZorqSystem")
+                .addComponent<sys::ZorqSystem>(store, &http, nullptr, nullptr, std::move(config));
   }
   bool boot() {
     zorq->startTask(zorq->load());
@@ -116,7 +118,8 @@ TEST_F(Restart, ALocalServerShowsItsMaintenanceNoticeAndNews) {
   plat::FolderPrefStore prefs(folder);
   GameRun run(&prefs, "http://127.0.0.1:8931/api");
   run.http.reply("http://127.0.0.1:8931/api/get_remote_property", "PARALLEL_MAX_ANDROID==>9");
-  run.http.reply("http://127.0.0.1:8931/api/check_maintenance", "1,ただいまメンテナンス中です,Down for maintenance,2,1");
+  run.http.reply("http://127.0.0.1:8931/api/check_maintenance",
+                 "1,ただいまメンテナンス中です,Down for maintenance,2,1");
   run.http.reply("http://127.0.0.1:8931/api/get_news_csv", "20261201,20261231,https://example.org/news1\n");
   run.http.reply("http://127.0.0.1:8931/api/get_server_date", "20261227101500");
   run.http.reply("http://127.0.0.1:8931/api/get_server_day_of_the_week", "5");

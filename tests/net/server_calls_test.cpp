@@ -79,9 +79,12 @@ TEST(Maintenance, TheReplyHoldsForThisVersionOnlyWithAllItsFields) {
     std::string reply;
     bool holds;
   } cases[] = {
-      {"1,メンテナンス中,Under maintenance,2,1", true},  {"1,メンテナンス中,Under maintenance,9,0", true},
-      {"1,メンテナンス中,Under maintenance,1,1", false}, {"0,メンテナンス中,Under maintenance,2,1", false},
-      {"1,メンテナンス中,Under maintenance,2", false},   {"1,メンテナンス中,Under maintenance,x,1", false},
+      {"1,メンテナンス中,Under maintenance,2,1", true},
+      {"1,メンテナンス中,Under maintenance,9,0", true},
+      {"1,メンテナンス中,Under maintenance,1,1", false},
+      {"0,メンテナンス中,Under maintenance,2,1", false},
+      {"1,メンテナンス中,Under maintenance,2", false},
+      {"1,メンテナンス中,Under maintenance,x,1", false},
       {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(readMaintenance(c.reply, 2).has_value(), c.holds) << c.reply;
@@ -117,7 +120,7 @@ TEST(GameDay, TheDayTurnsAtFourInTheMorning) {
     const char* date;
     std::optional<std::string> day;
   } cases[] = {
-      {"20261227035959", "20261226"}, {"20261227040000", "20261227"}, {"20260101000000", "20251231"},
+      {"20261227035959", "20261226"}, {"20261227040000", "20261227"},  {"20260101000000", "20251231"},
       {"20240301010000", "20240229"}, {"2026122704000", std::nullopt}, {"2026-12-27 04:00", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(gameDayOf(c.date), c.day) << c.date;
@@ -161,7 +164,8 @@ TEST_F(SaveManagerFixture, TheServerDateTurnsTheDayOnlyWhenItsGameDayIsNew) {
     EXPECT_EQ(day.movieTodayCount, reset ? 0 : 3) << c.name;
     EXPECT_EQ(day.fpGetUserIds.empty(), reset) << c.name;
     EXPECT_EQ(day.todayAlreadyLogined, c.todayAlreadyLogined || reset) << c.name;
-    EXPECT_EQ(day.lastLoginDateTime, c.callback.empty() ? c.lastLogin : std::optional<std::string>(c.callback))
+    EXPECT_EQ(day.lastLoginDateTime,
+              c.callback.empty() ? c.lastLogin : std::optional<std::string>(c.callback))
         << c.name;
   }
 }
@@ -171,8 +175,12 @@ TEST_F(SaveManagerFixture, TheWeekdayComesByItsCodeWithOneCallbackEach) {
     std::optional<std::string> reply;
     const DayOfTheWeek* day;
   } cases[] = {
-      {"0", &DayOfTheWeek::SUNDAY}, {"6\n", &DayOfTheWeek::SATURDAY}, {"3", &DayOfTheWeek::WEDNESDAY},
-      {"7", nullptr},               {"", nullptr},                     {std::nullopt, nullptr},
+      {"0", &DayOfTheWeek::SUNDAY},
+      {"6\n", &DayOfTheWeek::SATURDAY},
+      {"3", &DayOfTheWeek::WEDNESDAY},
+      {"7", nullptr},
+      {"", nullptr},
+      {std::nullopt, nullptr},
   };
   for (const auto& c : cases) {
     if (c.reply) {
@@ -192,7 +200,8 @@ TEST_F(SaveManagerFixture, TheWeekdayComesByItsCodeWithOneCallbackEach) {
   run(sm, sm.getServerDayOfTheWeek([&](const DayOfTheWeek* d) {
     ++calls;
     EXPECT_EQ(d, nullptr);
-  }), sm.web().timeoutFrames() + 10);
+  }),
+      sm.web().timeoutFrames() + 10);
   EXPECT_EQ(calls, 1);
   // Without a server: at once, on the default.
   SaveManager& offline = make("pw", false);
@@ -202,7 +211,8 @@ TEST_F(SaveManagerFixture, TheWeekdayComesByItsCodeWithOneCallbackEach) {
 }
 
 TEST_F(SaveManagerFixture, NewsAndEventLinesDropEmptyLinesAndAFailureGivesNone) {
-  http.reply(url("get_news_csv"), "20261201,20261231,https://example.org/n1\n\n20261224,,https://example.org/n2\r\n");
+  http.reply(url("get_news_csv"),
+             "20261201,20261231,https://example.org/n1\n\n20261224,,https://example.org/n2\r\n");
   http.failTransport(url("get_event_battle_csv"), "connection reset");
   SaveManager& sm = make();
   std::vector<std::vector<std::string>> news, events;

@@ -39,7 +39,8 @@ bool makeTestCertificate(const fs::path& cert, const fs::path& key) {
   X509_gmtime_adj(X509_getm_notAfter(x), 3600);
   X509_set_pubkey(x, pkey);
   X509_NAME* name = X509_get_subject_name(x);
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                             -1, -1, 0);
   X509_set_issuer_name(x, name);
   X509V3_CTX ctx;
   X509V3_set_ctx_nodb(&ctx);
@@ -55,7 +56,8 @@ bool makeTestCertificate(const fs::path& cert, const fs::path& key) {
   bool ok = X509_sign(x, pkey, EVP_sha256()) > 0;
   FILE* c = std::fopen(cert.c_str(), "wb");
   FILE* k = std::fopen(key.c_str(), "wb");
-  ok = ok && c && k && PEM_write_X509(c, x) == 1 && PEM_write_PrivateKey(k, pkey, nullptr, nullptr, 0, nullptr, nullptr) == 1;
+  ok = ok && c && k && PEM_write_X509(c, x) == 1 &&
+       PEM_write_PrivateKey(k, pkey, nullptr, nullptr, 0, nullptr, nullptr) == 1;
   if (c) std::fclose(c);
   if (k) std::fclose(k);
   X509_free(x);
@@ -108,7 +110,8 @@ class WebClientTest : public ::testing::Test {
     std::optional<std::string> got;
     auto& host = engine.scene().create("host").addComponent<plat::Component>();
     struct Runner {
-      static plat::Task<> run(WebClient* c, WebApiEndpoint e, plat::HttpFields f, std::optional<std::string>* out) {
+      static plat::Task<> run(WebClient* c, WebApiEndpoint e, plat::HttpFields f,
+                              std::optional<std::string>* out) {
         auto p = c->post(e, std::move(f));
         *out = co_await p;
       }
@@ -145,7 +148,8 @@ TEST_F(WebClientTest, PostsAFormOverHttpAndReadsTheReply) {
   EXPECT_EQ(post(client, WebApiEndpoint::GET_SERVER_DATE, {}), std::nullopt);  // 503
   EXPECT_TRUE(logs.contains("web API get_server_date: HTTP status 503"));
   EXPECT_EQ(post(client, WebApiEndpoint::GET_EVENT_BATTLE_CSV, {}), std::nullopt);  // 404
-  for (const std::string& line : logs.lines()) EXPECT_EQ(line.find("2026122710150001"), std::string::npos) << line;
+  for (const std::string& line : logs.lines())
+    EXPECT_EQ(line.find("2026122710150001"), std::string::npos) << line;
 }
 
 TEST_F(WebClientTest, PostsOverHttpsToAServerItsCertificateVouchesFor) {

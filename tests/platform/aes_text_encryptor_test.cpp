@@ -12,7 +12,8 @@ namespace {
 
 Bytes hex(std::string_view h) {
   Bytes out;
-  for (std::size_t i = 0; i + 1 < h.size(); i += 2) out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(h.substr(i, 2)), nullptr, 16)));
+  for (std::size_t i = 0; i + 1 < h.size(); i += 2)
+    out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(h.substr(i, 2)), nullptr, 16)));
   return out;
 }
 
@@ -44,16 +45,18 @@ TEST(AesTextEncryptor, AesGcmGivesThePublishedVectorsBothWays) {
     std::string_view key, iv, plain, aad, cipher, tag;
   } cases[] = {
       // The GCM specification's test cases 13, 14 and 16 (256-bit keys).
-      {"0000000000000000000000000000000000000000000000000000000000000000", "000000000000000000000000", "", "", "",
-       "530f8afbc74536b9a963b4f1c4cb738b"},
+      {"0000000000000000000000000000000000000000000000000000000000000000", "000000000000000000000000", "", "",
+       "", "530f8afbc74536b9a963b4f1c4cb738b"},
       {"0000000000000000000000000000000000000000000000000000000000000000", "000000000000000000000000",
        "00000000000000000000000000000000", "", "cea7403d4d606b6e074ec5d3baf39d18",
        "d0d1c8a799996bf0265b98b5d48ab919"},
       {"feffe9928665731c6d6a8f9467308308feffe9928665731c6d6a8f9467308308", "cafebabefacedbaddecaf888",
-       "d9313225f88406e5a55909c5aff5269a86a7a9531534f7da2e4c303d8a318a721c3c0c95956809532fcf0e2449a6b525b16aedf5"
+       "d9313225f88406e5a55909c5aff5269a86a7a9531534f7da2e4c303d8a318a721c3c0c95956809532fcf0e2449a6b525b16ae"
+       "df5"
        "aa0de657ba637b39",
        "feedfacedeadbeeffeedfacedeadbeefabaddad2",
-       "522dc1f099567d07f47f37a32a84427d643a8cdcbfe5c0c97598a2bd2555d1aa8cb08e48590dbb3da7b08b1056828838c5f61e63"
+       "522dc1f099567d07f47f37a32a84427d643a8cdcbfe5c0c97598a2bd2555d1aa8cb08e48590dbb3da7b08b1056828838c5f61"
+       "e63"
        "93ba7a0abcc9f662",
        "76fc6ece0f4e1768cddf8853bb2d551b"},
   };
@@ -61,11 +64,14 @@ TEST(AesTextEncryptor, AesGcmGivesThePublishedVectorsBothWays) {
     Bytes sealed = hex(c.cipher);
     const Bytes tag = hex(c.tag);
     sealed.insert(sealed.end(), tag.begin(), tag.end());
-    EXPECT_EQ(AesTextEncryptor::aes256GcmSeal(hex(c.key), hex(c.iv), hex(c.aad), hex(c.plain)), sealed) << c.tag;
-    EXPECT_EQ(AesTextEncryptor::aes256GcmOpen(hex(c.key), hex(c.iv), hex(c.aad), sealed), hex(c.plain)) << c.tag;
+    EXPECT_EQ(AesTextEncryptor::aes256GcmSeal(hex(c.key), hex(c.iv), hex(c.aad), hex(c.plain)), sealed)
+        << c.tag;
+    EXPECT_EQ(AesTextEncryptor::aes256GcmOpen(hex(c.key), hex(c.iv), hex(c.aad), sealed), hex(c.plain))
+        << c.tag;
     // One bit off in the tag and nothing opens.
     sealed.back() ^= 1;
-    EXPECT_EQ(AesTextEncryptor::aes256GcmOpen(hex(c.key), hex(c.iv), hex(c.aad), sealed), std::nullopt) << c.tag;
+    EXPECT_EQ(AesTextEncryptor::aes256GcmOpen(hex(c.key), hex(c.iv), hex(c.aad), sealed), std::nullopt)
+        << c.tag;
   }
 }
 
@@ -107,7 +113,8 @@ TEST(AesTextEncryptor, AWrongPasswordOrADamagedTextIsToldNotThrown) {
   AesTextEncryptor wrong("wrong", 1000);
   std::string flipped = text;
   flipped[flipped.size() - 6] = flipped[flipped.size() - 6] == 'A' ? 'B' : 'A';
-  const std::string cases[] = {text, text.substr(0, text.size() / 2), flipped, "not a save", "", "vaes1$x$y$z$w"};
+  const std::string cases[] = {text,           text.substr(0, text.size() / 2), flipped, "not a save", "",
+                               "vaes1$x$y$z$w"};
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     AesTextEncryptor& reader = i == 0 ? wrong : enc;
     AesTextEncryptor::DecryptResult r;
