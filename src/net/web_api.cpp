@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/diag_log.h"
@@ -30,6 +31,7 @@ std::string WebClient::urlOf(WebApiEndpoint endpoint) const {
 }
 
 int WebClient::timeoutFrames() const {
+  if (http_ && http_->answersInRealTime()) return std::numeric_limits<int>::max() / 2;
   return static_cast<int>(std::ceil(timeoutSeconds_ * 30.0)) + 30;
 }
 

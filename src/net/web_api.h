@@ -45,8 +45,9 @@ class WebClient {
   const std::string& apiRoot() const { return apiRoot_; }
   // The address of an endpoint: the root, one "/", the name.
   std::string urlOf(WebApiEndpoint endpoint) const;
-  // The frames a call waits at most: the time-out at 30 frames a second, and one second more,
-  // so that the transfer's own time-out is what normally ends a call that hangs.
+  // The frames a call waits at most. A client that answers within its own time-out of real time
+  // is waited for until it answers; another, the time-out at 30 frames a second and one second
+  // more.
   int timeoutFrames() const;
 
   plat::Task<std::optional<std::string>> post(WebApiEndpoint endpoint, plat::HttpFields fields);

@@ -41,6 +41,7 @@ class CurlHttp final : public Http {
 
   void get(const std::string& url, Done done) override;
   void postForm(const std::string& url, const HttpFields& fields, Done done) override;
+  bool answersInRealTime() const override { return true; }
 
   std::size_t running() const { return transfers_.size(); }
   const CurlHttpOptions& options() const { return options_; }

@@ -33,6 +33,11 @@ class Http {
   // A form post (application/x-www-form-urlencoded) of the fields to the address; `done` is
   // called exactly once, with the reply's text.
   virtual void postForm(const std::string& url, const HttpFields& fields, Done done) = 0;
+  // True when the client itself always answers within a time-out of real time (a transfer that
+  // hangs then fails): its callers need no time-out of their own, which, counted in frames,
+  // would end a wait early whenever frames run faster than the game's 30 a second (a headless
+  // run, a desktop boot at 300). A client that may never answer (a test's script) says false.
+  virtual bool answersInRealTime() const { return false; }
 };
 
 }  // namespace plat

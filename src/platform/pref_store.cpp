@@ -59,7 +59,13 @@ std::string FolderPrefStore::ensureFolder() {
 std::string FolderPrefStore::write(std::string_view key, std::string_view value) {
   if (!validKey(key)) return "not a preference key: \"" + std::string(key) + "\"";
   if (std::string why = ensureFolder(); !why.empty()) return why;
-  return writeFileAtomically(fileOf(key), value);
+  if (std::string why = writeFileAtomically(fileOf(key), value); !why.empty()) return why;
+  // The player's alone, as the folder is.
+  std::error_code ec;
+  std::filesystem::permissions(fileOf(key),
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::replace, ec);
+  return {};
 }
 
 std::string FolderPrefStore::keepAside(std::string_view key, std::string_view asideKey) {

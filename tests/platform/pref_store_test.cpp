@@ -35,6 +35,8 @@ TEST_F(FolderPrefStoreTest, KeysAreFilesOfAFolderOfThePlayersOwn) {
   ASSERT_EQ(prefs.write("USER_DATA", "two"), "");
   EXPECT_EQ(prefs.read("USER_DATA").value, "two");
   EXPECT_EQ((fs::status(base / "save").permissions() & fs::perms::all), fs::perms::owner_all);
+  EXPECT_EQ((fs::status(prefs.fileOf("USER_DATA")).permissions() & fs::perms::all),
+            fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_FALSE(fs::exists(FileReplacement::temporaryFor(prefs.fileOf("USER_DATA"))));
 }
 
