@@ -117,7 +117,9 @@ class WebClientTest : public ::testing::Test {
       }
     };
     plat::TaskHandle h = host.startTask(Runner::run(&client, endpoint, std::move(fields), &got));
-    for (int i = 0; i < 2000 && !h.done(); ++i) engine.tick();
+    // Frames as fast as they come, for at most ten seconds of real time.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!h.done() && std::chrono::steady_clock::now() < until) engine.tick();
     EXPECT_TRUE(h.done());
     return got;
   }
@@ -167,6 +169,20 @@ TEST_F(WebClientTest, PostsOverHttpsToAServerItsCertificateVouchesFor) {
   // And plain http to the https port is no reply either.
   WebClient plain(&trusting, "http" + root.substr(5), 5.0);
   EXPECT_EQ(post(plain, WebApiEndpoint::GET_NEWS_CSV, {}), std::nullopt);
+}
+
+TEST_F(WebClientTest, AReplySlowerThanTheFramesStillCounts) {
+  // Thousands of frames pass while the server takes its 2.5 seconds: the call waits for the
+  // client's own time-out of real time, not for a count of frames.
+  const std::string root = serve(std::make_unique<httplib::Server>(), "http");
+  plat::CurlHttpOptions options = testOptions({}, 5.0);
+  options.waitMillisecondsPerFrame = 0;
+  plat::CurlHttp http(engine, options);
+  WebClient client(&http, root, 5.0);
+  const std::int64_t before = engine.clock().frameCount();
+  EXPECT_EQ(post(client, WebApiEndpoint::GET_SERVER_DAY_OF_THE_WEEK, {}), "3");
+  // More frames than five seconds of the game's own 30 a second.
+  EXPECT_GT(engine.clock().frameCount() - before, 5 * 30 + 30);
 }
 
 TEST_F(WebClientTest, NoServerAndALateServerGiveNoReply) {
