@@ -1,7 +1,5 @@
+// Partly not built yet: the page manager implements it; until it exists the boot keeps the counters itself (PlainSaveCounters).
 #pragma once
-// Partly not built yet: the page manager that raises these counters. Until it exists the boot
-// keeps them itself (PlainSaveCounters).
-//
 // The page manager's two save counters, which the save manager compares every frame with its
 // own copies: a raise of localSaveCount asks for a local save, a raise of
 // remoteAndLocalSaveCount for a remote save followed by a local one. Every raise adds 1.
