@@ -24,6 +24,9 @@ class DropItemLibrary final : public Library::MasterLibrary<DropItemLibrary, Ite
   // The drop of a key, or else the drop of its sender; null when neither has one.
   const DropItem* resolve(const ItemKey& key) const;
 
+  // Nothing of its own to load: a frame, then the number of drops in the log.
+  plat::Task<> load() override;
+
   std::string toString() const override { return "DropItemLibrary"; }
 };
 

@@ -1,6 +1,7 @@
 #include "player/drops/drop_item_pack_library.h"
 
 #include "actions/skills/skill_library_key.h"
+#include "core/diag_log.h"
 #include "fight/stats/status.h"
 #include "platform/component.h"
 #include "platform/waits.h"
@@ -64,6 +65,17 @@ plat::Task<> DropItemPackLibrary::load() {
   plat::Component* host = host_ ? host_ : static_cast<plat::Component*>(this);
   plat::Task<> all = Tree::TreeLoaderExt::ParallelStartTasks(host, std::move(tasks));
   co_await all;
+  logTables();
+}
+
+void DropItemPackLibrary::logTables() const {
+  std::string line = "DropItemPackLibrary: " + std::to_string(count()) + " tables";
+  const char* sep = ": ";
+  for (const auto& [key, pack] : map) {
+    line += sep + pack->name + " (" + std::to_string(pack->itemAndRates.size()) + " rows)";
+    sep = ", ";
+  }
+  core::log::write(line);
 }
 
 void DropItemPackLibrary::registerRows() {

@@ -64,6 +64,8 @@ class DropItemPackLibrary final
  private:
   using Base = Library::MasterLibrary<DropItemPackLibrary, const DropItemPackLibraryKey*, DropItemPack>;
   std::unique_ptr<DropItemPack> make(const Key& key, const std::vector<DropItemKeyAndRate>& krs) const;
+  // One log line: every table with its number of rows.
+  void logTables() const;
 
   const DropItemLibrary* dropItems_;
   ItemLibrary* items_;
