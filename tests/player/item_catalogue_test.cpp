@@ -142,11 +142,14 @@ TEST_F(Catalogue, SenderKeysFindSendersThatDropInTheirItemsPlace) {
     EXPECT_FALSE(i->key().isSender());
 }
 
-TEST_F(Catalogue, AGrantedSkillReachesTheItemBoxThroughItsSender) {
+TEST_F(Catalogue, AFightsGrantsGoThroughTheCatalogue) {
   player::User tx;
   tx.useSkillItem("FLAME_SWORD");
   ASSERT_EQ(tx.itemBox.list.size(), 1u);
   EXPECT_EQ(tx.itemBox.list[0]->item, items.get(ItemKey(SK::FLAME_SWORD)));
+  tx.usePersonItem("LILY");
+  ASSERT_NE(tx.characterBox.get(player::PersonLibraryKey::LILY), nullptr);
+  EXPECT_EQ(tx.characterBox.get(player::PersonLibraryKey::LILY)->getUser(), &tx);
 }
 
 }  // namespace
