@@ -111,8 +111,12 @@ struct DirectFight::Person final : fight::SamplePerson, fight::TeamMember {
   std::unique_ptr<Owner> createOwner(fight::Fight* fight, const TeamType& teamType) override {
     return screen->steer(fight::UserPerson::createOwner(fight, teamType), slot, key, this);
   }
-  const fight::DropItemPack* ggetDownDropItemPack() const override { return enemy ? screen->enemyDownDrops : nullptr; }
-  const fight::DropItemPack* ggetDeadDropItemPack() const override { return enemy ? screen->enemyDeadDrops : nullptr; }
+  const fight::DropItemPack* ggetDownDropItemPack() const override {
+    return enemy ? screen->enemyDownDrops : nullptr;
+  }
+  const fight::DropItemPack* ggetDeadDropItemPack() const override {
+    return enemy ? screen->enemyDeadDrops : nullptr;
+  }
   DirectFight* screen;
   std::int32_t slot;
 };

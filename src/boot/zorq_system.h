@@ -264,7 +264,8 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   BootServices* services_;
   std::unique_ptr<BootServices> ownServices_;  // when none was given
   StandInMusicClips musicClips_;
-  std::unique_ptr<player::ItemLibraryTable> itemLibraryTable_;  // the catalogue's rows
+  // The item catalogue's rows.
+  std::unique_ptr<player::ItemLibraryTable> itemLibraryTable_;
   StandInKeyMap keyMap_;          // until the user's settings hold the key map
   StandInEnemyPacks enemyPacks_;  // until the enemy libraries exist
   // The draws of the rules outside fights, seeded once per run, and the device clock, for the

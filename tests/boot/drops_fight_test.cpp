@@ -81,7 +81,8 @@ TEST(DropsInFights, DefeatedEnemiesDropTheCataloguesCoinsAndHeartsThatFightersPi
   ASSERT_TRUE(game.ready);
   auto df = game.fight(FightMode::QUEST, 11);
   ASSERT_NE(df->enemyDownDrops, nullptr);
-  EXPECT_EQ(df->enemyDownDrops, game.zorq->dropItemPackLibrary->get(player::DropItemPackLibraryKey::DAMAGE_COIN_PACK_LV9));
+  EXPECT_EQ(df->enemyDownDrops,
+            game.zorq->dropItemPackLibrary->get(player::DropItemPackLibraryKey::DAMAGE_COIN_PACK_LV9));
   const Watch w = run(*df, 3000, df->graphicOf("figures_heal"));
   EXPECT_GT(w.drops, 0);
   EXPECT_GT(w.coins, 0);

@@ -255,19 +255,25 @@ TEST_F(Boot, Phase07LoadsTheItemCatalogueThenItsDropsThenTheDropTables) {
   const player::Item* coin = z.itemLibrary->get(player::ItemKey(EK::COIN_1));
   ASSERT_NE(coin, nullptr);
   EXPECT_EQ(coin->scr(), z.itemImageAssets->get(std::string("coin_1")));
-  EXPECT_EQ(z.itemLibrary->get(player::ItemKey(EK::COIN_5))->scr(), z.itemImageAssets->get(std::string("icon_kel")));
+  EXPECT_EQ(z.itemLibrary->get(player::ItemKey(EK::COIN_5))->scr(),
+            z.itemImageAssets->get(std::string("icon_kel")));
   EXPECT_NE(coin->fieldGetSe(), nullptr);
   EXPECT_EQ(&z.dropItemLibrary->get(player::ItemKey(EK::COIN_1))->dropped(), coin);
   const auto* sender = z.itemLibrary->get(player::ItemLibrary::senderKey(player::ItemKey(EK::EXP_200)));
   ASSERT_NE(sender, nullptr);
   EXPECT_EQ(&z.dropItemLibrary->get(sender->key())->dropped(), sender);
-  EXPECT_EQ(z.dropItemPackLibrary->get(player::DropItemPackLibraryKey::DAMAGE_COIN_PACK_LV1)->itemAndRates[5].item,
-            z.dropItemLibrary->get(player::ItemKey(EK::COIN_1)));
+  EXPECT_EQ(
+      z.dropItemPackLibrary->get(player::DropItemPackLibraryKey::DAMAGE_COIN_PACK_LV1)->itemAndRates[5].item,
+      z.dropItemLibrary->get(player::ItemKey(EK::COIN_1)));
   // In the loading log: each phase of the catalogue, then the drops, then the tables, then the enemies.
-  const char* expected[] = {"ItemLibrary is to be Loaded",       "ItemLibrary phase 1 / 6: 26 items: element_1",
-                            "ItemLibrary phase 6 / 6: 8 items",  "=== [Phase 07] now loading 1 / 11",
-                            "DropItemLibrary: ",                  "=== [Phase 07] now loading 2 / 11",
-                            "DropItemPackLibrary: 12 tables: NO_ITEM (1 rows)", "=== [Phase 07] now loading 3 / 11",
+  const char* expected[] = {"ItemLibrary is to be Loaded",
+                            "ItemLibrary phase 1 / 6: 26 items: element_1",
+                            "ItemLibrary phase 6 / 6: 8 items",
+                            "=== [Phase 07] now loading 1 / 11",
+                            "DropItemLibrary: ",
+                            "=== [Phase 07] now loading 2 / 11",
+                            "DropItemPackLibrary: 12 tables: NO_ITEM (1 rows)",
+                            "=== [Phase 07] now loading 3 / 11",
                             "EnemyLibrary"};
   size_t at = 0;
   for (const auto& line : logs.lines())

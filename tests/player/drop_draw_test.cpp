@@ -12,13 +12,13 @@
 #include "../fight/fight_fixture.h"
 
 #include "actions/skills/skill_library_key.h"
+#include "catalogue_fixture.h"
 #include "fight/base/team_type.h"
 #include "fight/catalog/badge_library_key.h"
 #include "player/catalog/remote_property.h"
 #include "player/drops/boss_drop_enemy.h"
 #include "player/drops/drop_up_type.h"
 #include "player/drops/item_lot_types.h"
-#include "catalogue_fixture.h"
 
 namespace {
 
@@ -32,8 +32,12 @@ using SK = actions::SkillLibraryKey;
 using BK = fight::BadgeLibraryKey;
 using PK = DropItemPackLibraryKey;
 
-float below(float f) { return std::nextafter(f, -1.0f); }
-float above(float f) { return std::nextafter(f, 101.0f); }
+float below(float f) {
+  return std::nextafter(f, -1.0f);
+}
+float above(float f) {
+  return std::nextafter(f, 101.0f);
+}
 
 // An enemy person as the boss drops read it.
 struct TestBoss final : fight::OwnerProvider, player::BossDropEnemy {
@@ -107,13 +111,20 @@ TEST_F(Draws, IntervalsAreClosedAndTheFirstMatchWins) {
   };
   // DAMAGE_COIN_PACK_LV1: HEART_100 0.4, HEART_50 0.8, HEART_10 1.2, COIN_10 1, COIN_5 5, COIN_1 25.
   const Case cases[] = {
-      {0.0f, own(ItemKey(EK::HEART_100))},        {0.2f, own(ItemKey(EK::HEART_100))},
-      {0.4f, own(ItemKey(EK::HEART_100))},        {above(0.4f), own(ItemKey(EK::HEART_50))},
-      {1.2f, own(ItemKey(EK::HEART_50))},         {above(1.2f), own(ItemKey(EK::HEART_10))},
-      {2.4f, own(ItemKey(EK::HEART_10))},         {3.4f, own(ItemKey(EK::COIN_10))},
-      {8.4f, own(ItemKey(EK::COIN_5))},           {above(8.4f), own(ItemKey(EK::COIN_1))},
-      {33.4f, own(ItemKey(EK::COIN_1))},          {above(33.4f), nullptr},
-      {50.0f, nullptr},                           {100.0f, nullptr},
+      {0.0f, own(ItemKey(EK::HEART_100))},
+      {0.2f, own(ItemKey(EK::HEART_100))},
+      {0.4f, own(ItemKey(EK::HEART_100))},
+      {above(0.4f), own(ItemKey(EK::HEART_50))},
+      {1.2f, own(ItemKey(EK::HEART_50))},
+      {above(1.2f), own(ItemKey(EK::HEART_10))},
+      {2.4f, own(ItemKey(EK::HEART_10))},
+      {3.4f, own(ItemKey(EK::COIN_10))},
+      {8.4f, own(ItemKey(EK::COIN_5))},
+      {above(8.4f), own(ItemKey(EK::COIN_1))},
+      {33.4f, own(ItemKey(EK::COIN_1))},
+      {above(33.4f), nullptr},
+      {50.0f, nullptr},
+      {100.0f, nullptr},
   };
   for (const Case& c : cases) EXPECT_EQ(draw(PK::DAMAGE_COIN_PACK_LV1, false, c.r), c.expected) << c.r;
   EXPECT_EQ(draws.percentCount, static_cast<int>(std::size(cases))) << "one draw each";
@@ -219,7 +230,8 @@ TEST_F(Draws, ABossTeamsDeadDrawTakesTheBossListAndItsDownDrawItsTable) {
   ally({&BK::ELEMENT_DROPUP});
   EXPECT_EQ(draw(PK::DEAD_EXP_PACK_LV1, true, 1.5f, &b), element);
   // The tutorial table keeps its row, boss or not.
-  EXPECT_EQ(draw(PK::DEAD_TUTORIAL, true, 50.0f, &b), drops.get(ItemLibrary::senderKey(ItemKey(SK::POWER_BINTA))));
+  EXPECT_EQ(draw(PK::DEAD_TUTORIAL, true, 50.0f, &b),
+            drops.get(ItemLibrary::senderKey(ItemKey(SK::POWER_BINTA))));
   // A boss whose provider is no enemy person has no extra drops.
   b.provider = nullptr;
   EXPECT_EQ(draw(PK::DEAD_EXP_PACK_LV1, true, 0.0f, &b), nullptr);
@@ -231,10 +243,14 @@ TEST_F(Draws, ABossListIsAdjustedForItsEnemyPerson) {
   TestBoss boss;
   boss.level = 100;
   boss.starRank = 25;
-  const std::vector<ItemKey> keys{ItemKey(PersonLibraryKey::ARIA), ItemKey(PersonLibraryKey::FLADE),
-                                  ItemKey(SK::FIRE_BALL),           ItemKey(SK::WATER_BALL),
-                                  ItemKey(BK::PP_UP),               ItemKey(BK::KP_UP),
-                                  ItemKey(EK::ELEMENT_1),           ItemKey(EK::EXP_200)};
+  const std::vector<ItemKey> keys{ItemKey(PersonLibraryKey::ARIA),
+                                  ItemKey(PersonLibraryKey::FLADE),
+                                  ItemKey(SK::FIRE_BALL),
+                                  ItemKey(SK::WATER_BALL),
+                                  ItemKey(BK::PP_UP),
+                                  ItemKey(BK::KP_UP),
+                                  ItemKey(EK::ELEMENT_1),
+                                  ItemKey(EK::EXP_200)};
   player::ItemRateMap base;
   for (const ItemKey& k : keys) base.push_back({&item(k), 1.0});
   // Level 100: x 3; star rank 25 at 0.5: x 1.3 for all but elements.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actions/skills/skill_library_key.h"
+#include "catalogue_fixture.h"
 #include "fight/catalog/badge_library_key.h"
 #include "fight/stats/status.h"
 #include "platform/headless/log_capture.h"
@@ -15,7 +16,6 @@
 #include "player/kinds/element_item.h"
 #include "player/kinds/item_pack_item.h"
 #include "player/kinds/person_join.h"
-#include "catalogue_fixture.h"
 
 namespace {
 
@@ -35,17 +35,21 @@ std::vector<std::string> namesOf(const std::vector<const player::Item*>& list) {
 
 TEST_F(Catalogue, SixPhasesRegisterEveryFamilyInOrder) {
   std::vector<ItemKey> expected;
-  for (const EK* k : {&EK::ELEMENT_1, &EK::ELEMENT_3, &EK::ELEMENT_5, &EK::ELEMENT_10, &EK::FEE_ELEMENT_1,
-                      &EK::FEE_STARTER, &EK::COIN_1, &EK::COIN_5, &EK::COIN_10, &EK::COIN_1000, &EK::COIN_5000,
-                      &EK::COIN_10000, &EK::HEART_10, &EK::HEART_50, &EK::HEART_100, &EK::EXP_200, &EK::EXP_600,
-                      &EK::EXP_1000, &EK::EXP_2000, &EK::FP_500, &EK::FP_1000, &EK::FP_2000, &EK::REBORN_STAR,
-                      &EK::LOT_TICKET_CHARACTER, &EK::LOT_TICKET_SKILL, &EK::LOT_TICKET_BADGE})
+  for (const EK* k :
+       {&EK::ELEMENT_1,        &EK::ELEMENT_3,       &EK::ELEMENT_5,   &EK::ELEMENT_10,
+        &EK::FEE_ELEMENT_1,    &EK::FEE_STARTER,     &EK::COIN_1,      &EK::COIN_5,
+        &EK::COIN_10,          &EK::COIN_1000,       &EK::COIN_5000,   &EK::COIN_10000,
+        &EK::HEART_10,         &EK::HEART_50,        &EK::HEART_100,   &EK::EXP_200,
+        &EK::EXP_600,          &EK::EXP_1000,        &EK::EXP_2000,    &EK::FP_500,
+        &EK::FP_1000,          &EK::FP_2000,         &EK::REBORN_STAR, &EK::LOT_TICKET_CHARACTER,
+        &EK::LOT_TICKET_SKILL, &EK::LOT_TICKET_BADGE})
     expected.push_back(*k);
   for (const SK* k : SK::values()) expected.push_back(*k);
   for (const BK* k : BK::values()) expected.push_back(*k);
   for (const fight::Status* s : fight::Status::values()) expected.push_back(*s);
   for (const player::PersonLibraryKey* k : player::PersonLibraryKey::values()) expected.push_back(*k);
-  for (const EK* k : {&EK::HP_3, &EK::MP_3, &EK::PP_3, &EK::KP_3, &EK::EP_3, &EK::DP_3, &EK::EDP_3, &EK::SP_3})
+  for (const EK* k :
+       {&EK::HP_3, &EK::MP_3, &EK::PP_3, &EK::KP_3, &EK::EP_3, &EK::DP_3, &EK::EDP_3, &EK::SP_3})
     expected.push_back(*k);
   std::vector<ItemKey> registered;
   for (const auto& [key, row] : items.map) registered.push_back(key);
@@ -70,7 +74,8 @@ TEST_F(Catalogue, TheLoadListsEachPhaseInTheLog) {
   EXPECT_EQ(phases, (std::vector<std::string>{"ItemLibrary phase 1 / 6", "ItemLibrary phase 2 / 6",
                                               "ItemLibrary phase 3 / 6", "ItemLibrary phase 4 / 6",
                                               "ItemLibrary phase 5 / 6", "ItemLibrary phase 6 / 6"}));
-  EXPECT_TRUE(log.contains("ItemLibrary phase 6 / 6: 8 items: hp_3, mp_3, pp_3, kp_3, ep_3, dp_3, edp_3, sp_3"));
+  EXPECT_TRUE(
+      log.contains("ItemLibrary phase 6 / 6: 8 items: hp_3, mp_3, pp_3, kp_3, ep_3, dp_3, edp_3, sp_3"));
 }
 
 TEST_F(Catalogue, UniqueNamesAreCaseFolded) {
@@ -93,13 +98,14 @@ TEST_F(Catalogue, GroupListsKeepRegistrationOrder) {
             (std::vector<std::string>{"coin_1", "coin_5", "coin_10"}));
   EXPECT_EQ(items.itemsOfLotRateType(&ItemLotRateGroup::PERSON_CAPSULE).size(), 12u);
   // The list is kept: the same object on the next request.
-  EXPECT_EQ(&items.itemsOfLotRateType(&ItemLotRateGroup::PLUS_3), &items.itemsOfLotRateType(&ItemLotRateGroup::PLUS_3));
+  EXPECT_EQ(&items.itemsOfLotRateType(&ItemLotRateGroup::PLUS_3),
+            &items.itemsOfLotRateType(&ItemLotRateGroup::PLUS_3));
 }
 
 TEST_F(Catalogue, PacksTargetTheirStatusJewel) {
   const std::vector<std::pair<const EK*, const fight::Status*>> packs{
-      {&EK::HP_3, &fight::Status::HP}, {&EK::MP_3, &fight::Status::MP},   {&EK::PP_3, &fight::Status::PP},
-      {&EK::KP_3, &fight::Status::KP}, {&EK::EP_3, &fight::Status::EP},   {&EK::DP_3, &fight::Status::DP},
+      {&EK::HP_3, &fight::Status::HP},   {&EK::MP_3, &fight::Status::MP}, {&EK::PP_3, &fight::Status::PP},
+      {&EK::KP_3, &fight::Status::KP},   {&EK::EP_3, &fight::Status::EP}, {&EK::DP_3, &fight::Status::DP},
       {&EK::EDP_3, &fight::Status::EDP}, {&EK::SP_3, &fight::Status::SP}};
   for (const auto& [key, status] : packs) {
     const auto* pack = dynamic_cast<const player::ItemPackItem*>(items.get(ItemKey(*key)));
@@ -118,8 +124,9 @@ TEST_F(Catalogue, PacksTargetTheirStatusJewel) {
 TEST_F(Catalogue, SenderKeysFindSendersThatDropInTheirItemsPlace) {
   // Priced items and the receive-on-use items that need a sender: the catalogue finds the sender,
   // the drop library holds the sender's drop, never the item's own.
-  const std::vector<ItemKey> sent{ItemKey(SK::POWER_BINTA), ItemKey(EK::EXP_200),   ItemKey(EK::REBORN_STAR),
-                                  ItemKey(fight::Status::HP), ItemKey(EK::ELEMENT_1), ItemKey(EK::LOT_TICKET_SKILL),
+  const std::vector<ItemKey> sent{ItemKey(SK::POWER_BINTA), ItemKey(EK::EXP_200),
+                                  ItemKey(EK::REBORN_STAR), ItemKey(fight::Status::HP),
+                                  ItemKey(EK::ELEMENT_1),   ItemKey(EK::LOT_TICKET_SKILL),
                                   ItemKey(EK::FEE_STARTER), ItemKey(BK::RARE_DROPUP)};
   for (const ItemKey& key : sent) {
     const auto* sender = dynamic_cast<const player::ItemSender*>(items.get(ItemLibrary::senderKey(key)));
@@ -131,8 +138,8 @@ TEST_F(Catalogue, SenderKeysFindSendersThatDropInTheirItemsPlace) {
     EXPECT_EQ(dropOf(key), drops.get(ItemLibrary::senderKey(key)));
   }
   // Coins, hearts, packs, friend points and capsules drop under their own keys.
-  for (const ItemKey& key : {ItemKey(EK::COIN_1), ItemKey(EK::HEART_100), ItemKey(EK::HP_3), ItemKey(EK::FP_500),
-                             ItemKey(player::PersonLibraryKey::FLADE)}) {
+  for (const ItemKey& key : {ItemKey(EK::COIN_1), ItemKey(EK::HEART_100), ItemKey(EK::HP_3),
+                             ItemKey(EK::FP_500), ItemKey(player::PersonLibraryKey::FLADE)}) {
     ASSERT_NE(drops.get(key), nullptr) << key.toString();
     EXPECT_EQ(&drops.get(key)->dropped(), items.get(key));
     EXPECT_EQ(items.get(ItemLibrary::senderKey(key)), nullptr) << key.toString() << " needs no sender";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue_fixture.h"
 #include "fight/catalog/badge_library_key.h"
 #include "fight/stats/status.h"
 #include "platform/headless/log_capture.h"
@@ -12,7 +13,6 @@
 #include "player/items/item_sender.h"
 #include "player/kinds/exp_food.h"
 #include "player/kinds/reborn_star.h"
-#include "catalogue_fixture.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ struct Wallet {
 
 Wallet walletOf(const User& u) {
   const player::Asset& a = u.asset;
-  return {a.money, a.freeElement, a.feeElement, a.friendPoint, a.personLotTicket, a.skillLotTicket,
-          a.badgeLotTicket, u.history.r_getCoin, u.itemBox.list.size()};
+  return {a.money,          a.freeElement,    a.feeElement,        a.friendPoint,        a.personLotTicket,
+          a.skillLotTicket, a.badgeLotTicket, u.history.r_getCoin, u.itemBox.list.size()};
 }
 
 std::ostream& operator<<(std::ostream& os, const Wallet& w) {
@@ -188,8 +188,10 @@ TEST_F(Catalogue, NamesAndTextsInBothLanguages) {
     const char* enText;
   };
   const Case cases[] = {
-      {ItemKey(EK::ELEMENT_1), "エレメント", "Element", "エレメントが1個手に入ります", "You can get 1 element"},
-      {ItemKey(EK::FEE_ELEMENT_1), "エレメント", "Element", "エレメントが1個手に入ります", "You can get 1 element"},
+      {ItemKey(EK::ELEMENT_1), "エレメント", "Element", "エレメントが1個手に入ります",
+       "You can get 1 element"},
+      {ItemKey(EK::FEE_ELEMENT_1), "エレメント", "Element", "エレメントが1個手に入ります",
+       "You can get 1 element"},
       {ItemKey(EK::ELEMENT_3), "エレメント × 3個", "Element × 3個", "エレメントが3個手に入ります",
        "You can get 3 elements"},
       {ItemKey(EK::ELEMENT_10), "エレメント × 10個", "Element × 10個", "エレメントが10個手に入ります",
@@ -201,7 +203,8 @@ TEST_F(Catalogue, NamesAndTextsInBothLanguages) {
       {ItemKey(EK::HEART_50), "ハート50", "Heart 50", "戦闘中のキャラクターのHPが50回復します",
        "Heals 50 HP of characters in battle"},
       {ItemKey(EK::FP_500), "フレンドポイント500pt", "FriendPoint 500pt",
-       "フレンドポイントが<color=#FA0>500pt</color> 手に入ります", "You can get <color=#FA0>500</color> FriendPoints"},
+       "フレンドポイントが<color=#FA0>500pt</color> 手に入ります",
+       "You can get <color=#FA0>500</color> FriendPoints"},
       {ItemKey(EK::REBORN_STAR), "リボーンスター", "Reborn Star", nullptr, nullptr},
       {ItemKey(EK::FEE_STARTER), "スターターパック<color=#F66>(一度きり)</color>",
        "Starter Set<color=#F66>(Only once)</color>", nullptr, nullptr},

@@ -6,10 +6,10 @@
 
 #include "actions/skills/skill.h"
 #include "actions/skills/skill_library_key.h"
+#include "catalogue_fixture.h"
 #include "fight/catalog/rarity.h"
 #include "player/catalog/person.h"
 #include "player/kinds/person_join.h"
-#include "catalogue_fixture.h"
 
 namespace {
 
@@ -84,7 +84,8 @@ TEST_F(Capsules, ACapsuleIsNamedAndPicturedLikeItsPersonAndNeverLiesVisibly) {
   sys::CurrentLocale::set(&sys::Locale::EN);
   const player::Item& aria = capsule(PersonLibraryKey::ARIA);
   EXPECT_EQ(aria.name().en, person(PersonLibraryKey::ARIA)->nameLocalized.en);
-  EXPECT_EQ(aria.name().ja, person(PersonLibraryKey::ARIA)->nameLocalized.en) << "the current language's name";
+  EXPECT_EQ(aria.name().ja, person(PersonLibraryKey::ARIA)->nameLocalized.en)
+      << "the current language's name";
   EXPECT_EQ(aria.text().en, "You will be able to use " + person(PersonLibraryKey::ARIA)->nameLocalized.en +
                                 ". If you can already use him/her, your star rank will increase by 1.");
   EXPECT_EQ(aria.iconPngName(), "icon_aria");

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "catalogue_fixture.h"
 #include "platform/headless/log_capture.h"
 #include "player/items/inbox.h"
 #include "player/kinds/challenge_prize_item.h"
 #include "player/kinds/present_items.h"
 #include "player/kinds/ranking_prize_item.h"
-#include "catalogue_fixture.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ TEST_F(Catalogue, AChallengeSettlementWinsEachPrizeOnceInTableOrder) {
   // The next settlement wins none of them again; a total of exactly 1000 wins three elements.
   EXPECT_TRUE(ChallengePrizeItem::award(me, items).empty());
   me.history.challengeTotal = 1000;
-  EXPECT_EQ(namesOf(ChallengePrizeItem::award(me, items)), std::vector<std::string>{"CLG_SUM_1000_ELEMENT_3"});
+  EXPECT_EQ(namesOf(ChallengePrizeItem::award(me, items)),
+            std::vector<std::string>{"CLG_SUM_1000_ELEMENT_3"});
   ASSERT_EQ(me.inbox.itemList.size(), 7u);
   EXPECT_EQ(me.inbox.itemList[6]->item, items.get(ItemKey(EK::ELEMENT_1)));
   EXPECT_EQ(me.inbox.itemList[6]->num, 3);
@@ -71,9 +72,10 @@ TEST_F(Catalogue, RankingPlacesMapToTheirPrizesAsTheTableReads) {
     const RankingPrizeItem* prize;
     std::int32_t elements;
   };
-  const Case cases[] = {{-1, &RankingPrizeItem::RNK_TOP1_ELEMENT_3, 3},  {0, nullptr, 0},
-                        {1, &RankingPrizeItem::RNK_TOP2_5_ELEMENT_2, 2}, {2, &RankingPrizeItem::RNK_TOP6_10_ELEMENT_1, 1},
-                        {10, &RankingPrizeItem::RNK_TOP6_10_ELEMENT_1, 1}, {11, nullptr, 0}};
+  const Case cases[] = {
+      {-1, &RankingPrizeItem::RNK_TOP1_ELEMENT_3, 3},    {0, nullptr, 0},
+      {1, &RankingPrizeItem::RNK_TOP2_5_ELEMENT_2, 2},   {2, &RankingPrizeItem::RNK_TOP6_10_ELEMENT_1, 1},
+      {10, &RankingPrizeItem::RNK_TOP6_10_ELEMENT_1, 1}, {11, nullptr, 0}};
   for (const Case& c : cases) {
     const RankingPrizeItem* prize = RankingPrizeItems::toRankingPrizeItem(c.rank);
     EXPECT_EQ(prize, c.prize) << c.rank;
@@ -83,7 +85,8 @@ TEST_F(Catalogue, RankingPlacesMapToTheirPrizesAsTheTableReads) {
   const RankingPrizeItem& second = RankingPrizeItem::RNK_TOP6_10_ELEMENT_1;
   EXPECT_EQ(second.toInboxAcquireReason("TOTAL_COIN_GET", 2), "'TOTAL_COIN_GET' 2nd winning");
   EXPECT_EQ(second.toInboxAcquireReason("TOTAL_COIN_GET", 3), "'TOTAL_COIN_GET' 3rd winning");
-  EXPECT_EQ(RankingPrizeItem::RNK_TOP2_5_ELEMENT_2.toInboxAcquireReason("STAR_RANK", 1), "'STAR_RANK' 1st winning");
+  EXPECT_EQ(RankingPrizeItem::RNK_TOP2_5_ELEMENT_2.toInboxAcquireReason("STAR_RANK", 1),
+            "'STAR_RANK' 1st winning");
   auto entry = second.toInboxItem(items, "STAR_RANK", 7, "");
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->item, items.get(ItemKey(EK::ELEMENT_1)));

@@ -16,7 +16,8 @@ bool DropItem::isBadge() const {
   return dynamic_cast<const BadgeItem*>(item_) != nullptr;
 }
 
-std::shared_ptr<Tree::DeadableTreeRunnerWithFrame> DropItem::createFieldItemState(fight::Owner& dropOwner) const {
+std::shared_ptr<Tree::DeadableTreeRunnerWithFrame> DropItem::createFieldItemState(
+    fight::Owner& dropOwner) const {
   return fight::FieldItemSubOwner::create(*this, dropOwner);
 }
 
@@ -26,8 +27,8 @@ fight::ItemView* DropItem::item() const {
 
 std::unique_ptr<Tree::TreeRunner> DropItem::createMarkingerState(const fight::Attacker& attacker) const {
   // A field item has no owner to judge by; its marker's judge always holds.
-  return std::make_unique<OwnerState::MarkingerState>(OwnerState::JudgeObject{}, markinger_->spotSupplierWithJudges,
-                                                      attacker);
+  return std::make_unique<OwnerState::MarkingerState>(OwnerState::JudgeObject{},
+                                                      markinger_->spotSupplierWithJudges, attacker);
 }
 
 const ::SpaceState::Mover& DropItem::mover() const {

@@ -24,7 +24,8 @@ class DropItem final : public fight::DropItem {
 
   // The catalogue's badge items (never their senders, which is how badges drop).
   bool isBadge() const override;
-  std::shared_ptr<Tree::DeadableTreeRunnerWithFrame> createFieldItemState(fight::Owner& dropOwner) const override;
+  std::shared_ptr<Tree::DeadableTreeRunnerWithFrame> createFieldItemState(
+      fight::Owner& dropOwner) const override;
   fight::ItemView* item() const override;
   bool homing() const override { return false; }
   std::unique_ptr<Tree::TreeRunner> createMarkingerState(const fight::Attacker& attacker) const override;

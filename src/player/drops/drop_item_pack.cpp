@@ -89,7 +89,8 @@ const DropItem* DropItemPack::lot(bool isDeadLot, fight::Owner& dropOwner, RuleR
   return nullptr;
 }
 
-std::vector<DropItemPack::DropItemAndRate> DropItemPack::rowsFor(bool isDeadLot, fight::Owner& dropOwner) const {
+std::vector<DropItemPack::DropItemAndRate> DropItemPack::rowsFor(bool isDeadLot,
+                                                                 fight::Owner& dropOwner) const {
   const std::vector<const fight::UserPerson*> upses = DropItemPacks::stagingPlayerUpses(dropOwner);
   if (!isDeadLot || library_ == nullptr) return DropItemPacks::toBadgeEffectedRate(itemAndRates, upses);
   const DropItemLibrary& drops = library_->dropItems();
@@ -118,7 +119,8 @@ std::vector<DropItemPack::DropItemAndRate> DropItemPack::bossSpecificDeadDropIte
 }
 
 std::vector<DropItemPack::DropItemAndRate> DropItemPacks::toBadgeEffectedRate(
-    const std::vector<DropItemPack::DropItemAndRate>& rows, const std::vector<const fight::UserPerson*>& upses) {
+    const std::vector<DropItemPack::DropItemAndRate>& rows,
+    const std::vector<const fight::UserPerson*>& upses) {
   const Staged staged = stagedTypes(upses);
   std::vector<DropItemPack::DropItemAndRate> result;
   result.reserve(rows.size());

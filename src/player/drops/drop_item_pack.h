@@ -47,7 +47,9 @@ class User;
 struct DropItemKeyAndRate {
   ItemKey itemDataKey;
   double dropRate = 0.0;
-  static DropItemKeyAndRate kr(const ItemKey& itemDataKey, double dropRate) { return {itemDataKey, dropRate}; }
+  static DropItemKeyAndRate kr(const ItemKey& itemDataKey, double dropRate) {
+    return {itemDataKey, dropRate};
+  }
 };
 
 class DropItemPack final : public fight::DropItemPack {
@@ -65,9 +67,11 @@ class DropItemPack final : public fight::DropItemPack {
     double dropRate;
   };
 
-  DropItemPack(std::string name, std::vector<DropItemAndRate> itemAndRates, const DropItemPackLibrary* library)
+  DropItemPack(std::string name, std::vector<DropItemAndRate> itemAndRates,
+               const DropItemPackLibrary* library)
       : name(std::move(name)), itemAndRates(std::move(itemAndRates)), library_(library) {}
-  static std::unique_ptr<DropItemPack> dropItemPack(std::string name, std::vector<DropItemAndRate> itemAndRates,
+  static std::unique_ptr<DropItemPack> dropItemPack(std::string name,
+                                                    std::vector<DropItemAndRate> itemAndRates,
                                                     const DropItemPackLibrary* library) {
     return std::make_unique<DropItemPack>(std::move(name), std::move(itemAndRates), library);
   }
@@ -96,9 +100,11 @@ class DropItemPack final : public fight::DropItemPack {
 struct DropItemPacks {
   // A new list of the rows with the drop-up badges of the characters applied; rows unchanged.
   static std::vector<DropItemPack::DropItemAndRate> toBadgeEffectedRate(
-      const std::vector<DropItemPack::DropItemAndRate>& rows, const std::vector<const fight::UserPerson*>& upses);
+      const std::vector<DropItemPack::DropItemAndRate>& rows,
+      const std::vector<const fight::UserPerson*>& upses);
   // Whether any of the characters has the badge among its worn badges.
-  static bool badgeStaging(const std::vector<const fight::UserPerson*>& upses, const fight::BadgeLibraryKey& badgeKey);
+  static bool badgeStaging(const std::vector<const fight::UserPerson*>& upses,
+                           const fight::BadgeLibraryKey& badgeKey);
   // The characters behind the owners on stage of the owner's fight's first player team; none
   // without one.
   static std::vector<const fight::UserPerson*> stagingPlayerUpses(const fight::Owner& dropOwner);

@@ -18,13 +18,14 @@ using EK = ItemLibraryEnumKey;
 
 std::vector<DropItemKeyAndRate> damageCoinPack(double coin10, double coin5, double coin1) {
   using P = DropItemPackLibrary;
-  return {P::kr(EK::HEART_100, 0.4), P::kr(EK::HEART_50, 0.8), P::kr(EK::HEART_10, 1.2),
-          P::kr(EK::COIN_10, coin10), P::kr(EK::COIN_5, coin5),  P::kr(EK::COIN_1, coin1)};
+  return {P::kr(EK::HEART_100, 0.4),  P::kr(EK::HEART_50, 0.8), P::kr(EK::HEART_10, 1.2),
+          P::kr(EK::COIN_10, coin10), P::kr(EK::COIN_5, coin5), P::kr(EK::COIN_1, coin1)};
 }
 
 }  // namespace
 
-DropItemPackLibrary::DropItemPackLibrary(const DropItemLibrary* dropItems, ItemLibrary* items, plat::Component* host)
+DropItemPackLibrary::DropItemPackLibrary(const DropItemLibrary* dropItems, ItemLibrary* items,
+                                         plat::Component* host)
     : dropItems_(dropItems), items_(items), host_(host) {}
 
 std::vector<DropItemKeyAndRate> DropItemPackLibrary::rowsOf(const Key& key) {
@@ -41,9 +42,9 @@ std::vector<DropItemKeyAndRate> DropItemPackLibrary::rowsOf(const Key& key) {
   if (&key == &Key::DAMAGE_COIN_PACK_LV9) return damageCoinPack(10, 25, 50);
   // The plate of the skill, through its sender.
   if (&key == &Key::DEAD_TUTORIAL) return {kr(actions::SkillLibraryKey::POWER_BINTA, 100)};
-  return {kr(S::HP, 0.02),       kr(S::MP, 0.02),       kr(S::PP, 0.02),       kr(S::KP, 0.02),
-          kr(S::EP, 0.02),       kr(S::DP, 0.02),       kr(S::EDP, 0.02),      kr(S::SP, 0.02),
-          kr(EK::EXP_200, 0.6),  kr(EK::EXP_600, 0.3),  kr(EK::EXP_1000, 0.15), kr(EK::EXP_2000, 0.03)};
+  return {kr(S::HP, 0.02),      kr(S::MP, 0.02),      kr(S::PP, 0.02),        kr(S::KP, 0.02),
+          kr(S::EP, 0.02),      kr(S::DP, 0.02),      kr(S::EDP, 0.02),       kr(S::SP, 0.02),
+          kr(EK::EXP_200, 0.6), kr(EK::EXP_600, 0.3), kr(EK::EXP_1000, 0.15), kr(EK::EXP_2000, 0.03)};
 }
 
 std::unique_ptr<DropItemPack> DropItemPackLibrary::make(const Key& key,
@@ -83,7 +84,8 @@ void DropItemPackLibrary::registerRows() {
 }
 
 const ItemRateMap& DropItemPackLibrary::bossDropBase() const {
-  if (!bossDropBase_) bossDropBase_ = items_ ? ItemLotTypes::toAllItemLotteryRateBase(*items_) : ItemRateMap{};
+  if (!bossDropBase_)
+    bossDropBase_ = items_ ? ItemLotTypes::toAllItemLotteryRateBase(*items_) : ItemRateMap{};
   return *bossDropBase_;
 }
 

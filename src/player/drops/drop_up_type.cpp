@@ -28,7 +28,8 @@ const std::vector<std::pair<const fight::BadgeLibraryKey*, const DropUpType*>>& 
   static const std::vector<std::pair<const fight::BadgeLibraryKey*, const DropUpType*>> map = [] {
     std::vector<std::pair<const fight::BadgeLibraryKey*, const DropUpType*>> made;
     for (const auto& badge : fight::BadgeLibraryKey::dropUpTypes())
-      if (const DropUpType* type = DropUpType::valueOf(badge.dropUpTypeName)) made.emplace_back(badge.key, type);
+      if (const DropUpType* type = DropUpType::valueOf(badge.dropUpTypeName))
+        made.emplace_back(badge.key, type);
     return made;
   }();
   return map;

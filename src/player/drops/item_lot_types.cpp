@@ -16,7 +16,8 @@ namespace player {
 ItemRateMap ItemLotTypes::toAllItemLotteryRateBase(ItemLibrary& itemLibrary) {
   ItemRateMap map;
   for (const ItemLotRateGroup* group : ItemLotRateGroup::values())
-    for (const Item* item : itemLibrary.itemsOfLotRateType(group)) map.push_back({item, group->bossDropPercent});
+    for (const Item* item : itemLibrary.itemsOfLotRateType(group))
+      map.push_back({item, group->bossDropPercent});
   return map;
 }
 
@@ -33,10 +34,12 @@ ItemRateMap ItemLotTypes::toSpecificBossLotteryRate(const ItemRateMap& map, cons
     const bool element = dynamic_cast<const ElementItem*>(entry.item) != nullptr;
     double rate = entry.rate * levelRate * (element ? 1.0 : starRate);
     const ItemKey& key = entry.item->key();
-    if (const PersonLibraryKey* person = key.personKey(); person && person != enemy->bossDropPersonKey()) rate = 0.0;
+    if (const PersonLibraryKey* person = key.personKey(); person && person != enemy->bossDropPersonKey())
+      rate = 0.0;
     if (const actions::SkillLibraryKey* skill = key.skillKey(); skill && !enemy->bossDropHasSetSkill(*skill))
       rate = 0.0;
-    if (const fight::BadgeLibraryKey* badge = key.badgeKey(); badge && user && user->badgeBox.containsKey(*badge))
+    if (const fight::BadgeLibraryKey* badge = key.badgeKey();
+        badge && user && user->badgeBox.containsKey(*badge))
       rate = 0.0;
     specific.push_back({entry.item, rate});
   }
@@ -44,7 +47,7 @@ ItemRateMap ItemLotTypes::toSpecificBossLotteryRate(const ItemRateMap& map, cons
 }
 
 std::vector<DropItemPack::DropItemAndRate> ItemLotTypes::toDropItemAndRates(const ItemRateMap& map,
-                                                                          const DropItemLibrary& drops) {
+                                                                            const DropItemLibrary& drops) {
   std::vector<DropItemPack::DropItemAndRate> rows;
   rows.reserve(map.size());
   for (const ItemAndRate& entry : map) rows.emplace_back(drops.resolve(entry.item->key()), entry.rate);

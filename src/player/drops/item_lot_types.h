@@ -30,7 +30,8 @@ using ItemRateMap = std::vector<ItemAndRate>;
 struct ItemLotTypes {
   static ItemRateMap toAllItemLotteryRateBase(ItemLibrary& itemLibrary);
   // The player's record (null: no badge is owned) decides the badges.
-  static ItemRateMap toSpecificBossLotteryRate(const ItemRateMap& map, const BossDropEnemy* enemy, const User* user);
+  static ItemRateMap toSpecificBossLotteryRate(const ItemRateMap& map, const BossDropEnemy* enemy,
+                                               const User* user);
   static std::vector<DropItemPack::DropItemAndRate> toDropItemAndRates(const ItemRateMap& map,
                                                                        const DropItemLibrary& drops);
 };

@@ -3,9 +3,9 @@
 #include "core/diag_log.h"
 #include "core/kelvanes_text.h"
 #include "platform/waits.h"
-#include "system/tree_loader_ext.h"
 #include "player/catalog/item_lot_rate_group.h"
 #include "player/items/item_sender.h"
+#include "system/tree_loader_ext.h"
 
 namespace player {
 
@@ -21,8 +21,10 @@ void ItemLibrary::setRows(ItemLibraryRows* rows, const ItemContext& ctx, plat::C
 
 void ItemLibrary::logPhase(int index, const std::vector<std::unique_ptr<Item>>& items) const {
   std::string line = "ItemLibrary phase " + std::to_string(index + 1) + " / " +
-                     std::to_string(ItemLibraryRows::PHASE_COUNT) + ": " + std::to_string(items.size()) + " items";
-  for (std::size_t i = 0; i < items.size(); ++i) line += (i == 0 ? ": " : ", ") + items[i]->key().itemUniqueName();
+                     std::to_string(ItemLibraryRows::PHASE_COUNT) + ": " + std::to_string(items.size()) +
+                     " items";
+  for (std::size_t i = 0; i < items.size(); ++i)
+    line += (i == 0 ? ": " : ", ") + items[i]->key().itemUniqueName();
   core::log::write(line);
 }
 

@@ -22,7 +22,8 @@ std::int32_t ChallengePrizeItem::bestOneChallenge(const User& user) {
 }
 
 bool ChallengePrizeItem::acquirePred(const User& user) const {
-  const std::int32_t record = kind == ChallengePrizeKind::ONE ? bestOneChallenge(user) : user.history.challengeTotal;
+  const std::int32_t record =
+      kind == ChallengePrizeKind::ONE ? bestOneChallenge(user) : user.history.challengeTotal;
   return record >= threshold;
 }
 
@@ -30,7 +31,8 @@ std::string ChallengePrizeItem::toInboxAcquireReason() const {
   return sys::Lstring("組み手「{0}」達成", "Achieved kumite '{0}'").format(acquirePredText()).loc();
 }
 
-std::shared_ptr<InboxItem> ChallengePrizeItem::toInboxItem(ItemLibrary& items, const std::string& deadlineYmd) const {
+std::shared_ptr<InboxItem> ChallengePrizeItem::toInboxItem(ItemLibrary& items,
+                                                           const std::string& deadlineYmd) const {
   Item* item = items.get(itemKey());
   if (item == nullptr) return nullptr;
   return std::make_shared<InboxItem>(item, num, toInboxAcquireReason(), deadlineYmd);

@@ -83,8 +83,9 @@ class ChallengePrizeItem final : public core::KelvaneEnum<ChallengePrizeItem> {
 
  private:
   constexpr ChallengePrizeItem(core::EnumSeed seed, const ItemLibraryEnumKey* enumKey,
-                               const fight::BadgeLibraryKey* badgeKey, std::int32_t num, ChallengePrizeKind kind,
-                               std::int32_t threshold, std::string_view ja, std::string_view en)
+                               const fight::BadgeLibraryKey* badgeKey, std::int32_t num,
+                               ChallengePrizeKind kind, std::int32_t threshold, std::string_view ja,
+                               std::string_view en)
       : KelvaneEnum(seed),
         num(num),
         kind(kind),
@@ -99,8 +100,9 @@ class ChallengePrizeItem final : public core::KelvaneEnum<ChallengePrizeItem> {
   std::string_view en_;
 };
 
-#define VOP_CHALLENGE_PRIZE_ITEM_DEFINE(NAME, ENUM_KEY, BADGE_KEY, NUM, KIND, N, ...) \
-  KELVANE_ENUM_MEMBER(ChallengePrizeItem, NAME, ENUM_KEY, BADGE_KEY, NUM, ChallengePrizeKind::KIND, N, __VA_ARGS__)
+#define VOP_CHALLENGE_PRIZE_ITEM_DEFINE(NAME, ENUM_KEY, BADGE_KEY, NUM, KIND, N, ...)                  \
+  KELVANE_ENUM_MEMBER(ChallengePrizeItem, NAME, ENUM_KEY, BADGE_KEY, NUM, ChallengePrizeKind::KIND, N, \
+                      __VA_ARGS__)
 VOP_CHALLENGE_PRIZE_ITEM_MEMBERS(VOP_CHALLENGE_PRIZE_ITEM_DEFINE)
 #undef VOP_CHALLENGE_PRIZE_ITEM_DEFINE
 

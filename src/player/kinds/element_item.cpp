@@ -23,7 +23,8 @@ sys::Lstring ElementItem::name() const {
 }
 
 sys::Lstring ElementItem::text() const {
-  return sys::Lstring("エレメントが{0}個手に入ります", num == 1 ? "You can get {0} element" : "You can get {0} elements")
+  return sys::Lstring("エレメントが{0}個手に入ります",
+                      num == 1 ? "You can get {0} element" : "You can get {0} elements")
       .format(num);
 }
 

@@ -7,8 +7,9 @@
 namespace player {
 
 ExpFood::ExpFood(const ItemLibraryEnumKey& key, double exp, std::int32_t price, sys::Lstring name)
-    : FeeItem<UserPerson>(ItemKey(key), std::move(name), price,
-                          [exp](UserPerson& ups) { ups.expGetAndLevelUp(PlayerServices::current(), exp, nullptr); }),
+    : FeeItem<UserPerson>(
+          ItemKey(key), std::move(name), price,
+          [exp](UserPerson& ups) { ups.expGetAndLevelUp(PlayerServices::current(), exp, nullptr); }),
       exp(exp) {}
 
 sys::Lstring ExpFood::text() const {

@@ -18,7 +18,8 @@ sys::Lstring FriendPointItem::text() const {
       .format(num);
 }
 
-const render::Scr* FriendPointItem::iconPngNameToScr(const ItemContext& ctx, std::string_view iconName) const {
+const render::Scr* FriendPointItem::iconPngNameToScr(const ItemContext& ctx,
+                                                     std::string_view iconName) const {
   return ctx.itemImageAssets ? ctx.itemImageAssets->get(std::string(iconName)) : nullptr;
 }
 

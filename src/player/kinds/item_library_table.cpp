@@ -47,11 +47,14 @@ Items ownItems(const ItemContext& ctx) {
   add<HeartItem>(items, ctx, EK::HEART_10, 10);
   add<HeartItem>(items, ctx, EK::HEART_50, 50);
   add<HeartItem>(items, ctx, EK::HEART_100, 100);
-  add<ExpFood>(items, ctx, EK::EXP_200, 200.0, 500, sys::Lstring("バナナ(EXP200アップ)", "Banana (EXP200 up)"));
+  add<ExpFood>(items, ctx, EK::EXP_200, 200.0, 500,
+               sys::Lstring("バナナ(EXP200アップ)", "Banana (EXP200 up)"));
   add<ExpFood>(items, ctx, EK::EXP_600, 600.0, 1200,
                sys::Lstring("オムライス(EXP600アップ)", "Omelet rice (EXP600 up)"));
-  add<ExpFood>(items, ctx, EK::EXP_1000, 1000.0, 1500, sys::Lstring("おすし(EXP1000アップ)", "Sushi (EXP1000 up)"));
-  add<ExpFood>(items, ctx, EK::EXP_2000, 2000.0, 2000, sys::Lstring("お肉(EXP2000アップ)", "Meat (EXP2000 up)"));
+  add<ExpFood>(items, ctx, EK::EXP_1000, 1000.0, 1500,
+               sys::Lstring("おすし(EXP1000アップ)", "Sushi (EXP1000 up)"));
+  add<ExpFood>(items, ctx, EK::EXP_2000, 2000.0, 2000,
+               sys::Lstring("お肉(EXP2000アップ)", "Meat (EXP2000 up)"));
   add<FriendPointItem>(items, ctx, EK::FP_500, 500);
   add<FriendPointItem>(items, ctx, EK::FP_1000, 1000);
   add<FriendPointItem>(items, ctx, EK::FP_2000, 2000);
@@ -72,7 +75,8 @@ Items skillPlates(const ItemContext& ctx) {
 
 Items badgeItems(const ItemContext& ctx) {
   Items items;
-  for (const fight::BadgeLibraryKey* key : fight::BadgeLibraryKey::values()) add<BadgeItem>(items, ctx, ctx, *key);
+  for (const fight::BadgeLibraryKey* key : fight::BadgeLibraryKey::values())
+    add<BadgeItem>(items, ctx, ctx, *key);
   return items;
 }
 

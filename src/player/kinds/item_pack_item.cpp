@@ -9,17 +9,18 @@ namespace player {
 
 ItemPackItem::ItemPackItem(const ItemContext& ctx, const ItemLibraryEnumKey& key, const ItemKey& packedKey,
                            std::int32_t num)
-    : FreeItem<User>(ItemKey(key),
-                     [library = ctx.itemLibrary, packedKey, num](User& user) {
-                       for (std::int32_t i = 0; i < num; ++i) {
-                         Item* packed = library ? library->get(packedKey) : nullptr;
-                         if (packed == nullptr) {
-                           core::log::write("item pack: no item " + packedKey.toString() + " in the catalogue");
-                           return;
-                         }
-                         packed->onReceiveFromLotteryOrInbox(user);
-                       }
-                     }),
+    : FreeItem<User>(
+          ItemKey(key),
+          [library = ctx.itemLibrary, packedKey, num](User& user) {
+            for (std::int32_t i = 0; i < num; ++i) {
+              Item* packed = library ? library->get(packedKey) : nullptr;
+              if (packed == nullptr) {
+                core::log::write("item pack: no item " + packedKey.toString() + " in the catalogue");
+                return;
+              }
+              packed->onReceiveFromLotteryOrInbox(user);
+            }
+          }),
       item(ctx.itemLibrary ? ctx.itemLibrary->get(packedKey) : nullptr),
       packedKey(packedKey),
       num(num) {}
@@ -29,7 +30,8 @@ sys::Lstring ItemPackItem::name() const {
 }
 
 sys::Lstring ItemPackItem::text() const {
-  return sys::Lstring("{0}が{1}個手に入ります", "You can get {0} × {1}").format(item ? item->name() : sys::Lstring(), num);
+  return sys::Lstring("{0}が{1}個手に入ります", "You can get {0} × {1}")
+      .format(item ? item->name() : sys::Lstring(), num);
 }
 
 const render::Scr* ItemPackItem::iconPngNameToScr(const ItemContext& ctx, std::string_view iconName) const {

@@ -22,7 +22,8 @@ class ItemPackItem final : public FreeItem<User> {
 
  private:
   friend class Item;
-  ItemPackItem(const ItemContext& ctx, const ItemLibraryEnumKey& key, const ItemKey& packedKey, std::int32_t num);
+  ItemPackItem(const ItemContext& ctx, const ItemLibraryEnumKey& key, const ItemKey& packedKey,
+               std::int32_t num);
 };
 
 }  // namespace player

@@ -36,7 +36,8 @@ void PersonJoin::join(User& user, const Person* person) {
   ups.skillInit(ZORQ);
   ups.skillLearnRandomRPorSR(ZORQ);
   // A character that has just joined shows the person-get dialog, not the skills it came with.
-  if (ZORQ.handOver) SkillLearnDialogDatas::removePersonOf(ZORQ.handOver->skillLearnDialogDataQueue(), *person);
+  if (ZORQ.handOver)
+    SkillLearnDialogDatas::removePersonOf(ZORQ.handOver->skillLearnDialogDataQueue(), *person);
   if (ZORQ.autoSetter) ZORQ.autoSetter->execAutoSet(ups);
 }
 
@@ -45,9 +46,10 @@ sys::Lstring PersonJoin::name() const {
 }
 
 sys::Lstring PersonJoin::text() const {
-  return sys::Lstring("{0}が使えるようになります。すでに使える場合は、スターランクが1上昇します",
-                      "You will be able to use {0}. If you can already use him/her, your star rank will increase "
-                      "by 1.")
+  return sys::Lstring(
+             "{0}が使えるようになります。すでに使える場合は、スターランクが1上昇します",
+             "You will be able to use {0}. If you can already use him/her, your star rank will increase "
+             "by 1.")
       .format(person ? person->nameLocalized : sys::Lstring());
 }
 

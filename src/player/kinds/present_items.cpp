@@ -16,7 +16,8 @@ std::shared_ptr<InboxItem> PresentItems::toInboxItem(const ItemLibrary& items, s
     return nullptr;
   }
   // Entries hold the catalogue's shared items; receiving them uses them on the user.
-  return std::make_shared<InboxItem>(const_cast<Item*>(item), num, std::move(aquiredReason), std::move(deadlineYmd));
+  return std::make_shared<InboxItem>(const_cast<Item*>(item), num, std::move(aquiredReason),
+                                     std::move(deadlineYmd));
 }
 
 }  // namespace player

@@ -13,13 +13,15 @@ const RankingPrizeItem* RankingPrizeItems::toRankingPrizeItem(std::int32_t rank)
   return nullptr;
 }
 
-std::string RankingPrizeItem::toInboxAcquireReason(std::string_view rankingTypeName, std::int32_t rank) const {
+std::string RankingPrizeItem::toInboxAcquireReason(std::string_view rankingTypeName,
+                                                   std::int32_t rank) const {
   const std::string en = "'{0}' {1}" + core::toOrdinalString(rank) + " winning";
   return sys::Lstring("「{0}」{1}位入賞", en).format(std::string(rankingTypeName), rank).loc();
 }
 
 std::shared_ptr<InboxItem> RankingPrizeItem::toInboxItem(ItemLibrary& items, std::string_view rankingTypeName,
-                                                         std::int32_t rank, const std::string& deadlineYmd) const {
+                                                         std::int32_t rank,
+                                                         const std::string& deadlineYmd) const {
   Item* item = items.get(itemKey());
   if (item == nullptr) return nullptr;
   return std::make_shared<InboxItem>(item, num, toInboxAcquireReason(rankingTypeName, rank), deadlineYmd);

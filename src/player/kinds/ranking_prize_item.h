@@ -18,9 +18,9 @@ class InboxItem;
 class ItemLibrary;
 
 // member, prize item, count, ranks accepted (both ends inclusive)
-#define VOP_RANKING_PRIZE_ITEM_MEMBERS(X)                                 \
-  X(RNK_TOP1_ELEMENT_3, &ItemLibraryEnumKey::ELEMENT_1, 3, -1, -1)     \
-  X(RNK_TOP2_5_ELEMENT_2, &ItemLibraryEnumKey::ELEMENT_1, 2, 1, 1)     \
+#define VOP_RANKING_PRIZE_ITEM_MEMBERS(X)                          \
+  X(RNK_TOP1_ELEMENT_3, &ItemLibraryEnumKey::ELEMENT_1, 3, -1, -1) \
+  X(RNK_TOP2_5_ELEMENT_2, &ItemLibraryEnumKey::ELEMENT_1, 2, 1, 1) \
   X(RNK_TOP6_10_ELEMENT_1, &ItemLibraryEnumKey::ELEMENT_1, 1, 2, 10)
 
 class RankingPrizeItem final : public core::KelvaneEnum<RankingPrizeItem> {
@@ -32,8 +32,8 @@ class RankingPrizeItem final : public core::KelvaneEnum<RankingPrizeItem> {
 
   // A new inbox entry of the catalogue's item and the count for the place in the ranking type
   // (named by its member name); null when the catalogue has no such item.
-  std::shared_ptr<InboxItem> toInboxItem(ItemLibrary& items, std::string_view rankingTypeName, std::int32_t rank,
-                                         const std::string& deadlineYmd) const;
+  std::shared_ptr<InboxItem> toInboxItem(ItemLibrary& items, std::string_view rankingTypeName,
+                                         std::int32_t rank, const std::string& deadlineYmd) const;
   // "「TYPE」2位入賞" or "'TYPE' 2nd winning", in the current language.
   std::string toInboxAcquireReason(std::string_view rankingTypeName, std::int32_t rank) const;
 

@@ -12,16 +12,19 @@ StarterPackItem::StarterPackItem(const ItemLibraryEnumKey& key)
       }) {}
 
 sys::Lstring StarterPackItem::name() const {
-  return sys::Lstring("スターターパック<color=#F66>(一度きり)</color>", "Starter Set<color=#F66>(Only once)</color>");
+  return sys::Lstring("スターターパック<color=#F66>(一度きり)</color>",
+                      "Starter Set<color=#F66>(Only once)</color>");
 }
 
 sys::Lstring StarterPackItem::text() const {
-  return sys::Lstring("エレメント10個、<color=#F66>キャラクターくじチケット1枚</color>が手に入るスターターセットです",
-                      "A starter set where you can get 10 elements and <color=#F66>1 character lottery "
-                      "ticket</color>.");
+  return sys::Lstring(
+      "エレメント10個、<color=#F66>キャラクターくじチケット1枚</color>が手に入るスターターセットです",
+      "A starter set where you can get 10 elements and <color=#F66>1 character lottery "
+      "ticket</color>.");
 }
 
-const render::Scr* StarterPackItem::iconPngNameToScr(const ItemContext& ctx, std::string_view iconName) const {
+const render::Scr* StarterPackItem::iconPngNameToScr(const ItemContext& ctx,
+                                                     std::string_view iconName) const {
   return ctx.itemImageAssets ? ctx.itemImageAssets->get(std::string(iconName)) : nullptr;
 }
 

@@ -12,7 +12,8 @@ std::int32_t& TicketType::countIn(Asset& asset) const {
 }
 
 TicketItem::TicketItem(const ItemLibraryEnumKey& key, const TicketType& ticketType, std::int32_t number)
-    : FreeItem<User>(ItemKey(key), [type = &ticketType, number](User& user) { type->countIn(user.asset) += number; }),
+    : FreeItem<User>(ItemKey(key),
+                     [type = &ticketType, number](User& user) { type->countIn(user.asset) += number; }),
       ticketType(&ticketType) {}
 
 sys::Lstring TicketItem::name() const {

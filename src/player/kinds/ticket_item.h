@@ -12,9 +12,9 @@ namespace player {
 class Asset;
 
 // member, the lottery it is for (Japanese, English)
-#define VOP_TICKET_TYPE_MEMBERS(X)        \
+#define VOP_TICKET_TYPE_MEMBERS(X)          \
   X(CHARACTER, "キャラクター", "Character") \
-  X(SKILL, "スキル", "Skill")              \
+  X(SKILL, "スキル", "Skill")               \
   X(BADGE, "バッジ", "Badge")
 
 class TicketType final : public core::KelvaneEnum<TicketType> {
