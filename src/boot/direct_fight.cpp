@@ -34,6 +34,9 @@
 #include "media/graphic.h"
 #include "motion/motion_snap.h"
 #include "platform/waits.h"
+#include "player/drops/drop_item.h"
+#include "player/drops/drop_item_pack_library.h"
+#include "player/kinds/badge_item.h"
 #include "player/record/ally_person.h"
 #include "player/catalog/person_library.h"
 #include "player/catalog/hand_over.h"
@@ -107,6 +110,12 @@ struct DirectFight::Person final : fight::SamplePerson, fight::TeamMember {
   static constexpr std::int32_t kCastLevel = 6;
   std::unique_ptr<Owner> createOwner(fight::Fight* fight, const TeamType& teamType) override {
     return screen->steer(fight::UserPerson::createOwner(fight, teamType), slot, key, this);
+  }
+  const fight::DropItemPack* ggetDownDropItemPack() const override {
+    return enemy ? screen->enemyDownDrops : nullptr;
+  }
+  const fight::DropItemPack* ggetDeadDropItemPack() const override {
+    return enemy ? screen->enemyDeadDrops : nullptr;
   }
   DirectFight* screen;
   std::int32_t slot;
@@ -512,6 +521,10 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
     party.add(&ally(*extras[i - 2]));
     zakos.add(&person("MINOR_" + std::to_string(i), true));
   }
+  if (const player::DropItemPackLibrary* drops = zorq.dropItemPackLibrary) {
+    enemyDownDrops = drops->get(player::DropItemPackLibraryKey::DAMAGE_COIN_PACK_LV9);
+    enemyDeadDrops = drops->get(player::DropItemPackLibraryKey::DEAD_EXP_PACK_LV1);
+  }
   facilitator_ = manager_[manager_.registAndGetId(this)];
   // Hits make live spots from the first step on, and effects' particles carry theirs.
   facilitator_->fight->hitServices = &hitServices_;
@@ -621,6 +634,12 @@ std::unique_ptr<fight::FightEventManager> DirectFight::createEventManager(fight:
 void DirectFight::teamStatePrepareAction(const fight::FightMode& mode, fight::Facilitator& facilitator,
                                          std::string_view courseKey, const fight::FightFriend* chosen) {
   mode.teamStatePrepareAction(facilitator, *this, courseKey, chosen);
+}
+
+bool DirectFight::playerHoldsBadge(const fight::DropItem& badgeItem) {
+  const auto* drop = dynamic_cast<const player::DropItem*>(&badgeItem);
+  const auto* badge = drop ? dynamic_cast<const player::BadgeItem*>(&drop->dropped()) : nullptr;
+  return badge && player_->badgeBox.containsKey(badge->badgeKey());
 }
 
 std::unique_ptr<fight::TransactionUser> DirectFight::fightTxUser() {

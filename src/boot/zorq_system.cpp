@@ -26,6 +26,10 @@
 #include "net/save_manager.h"
 #include "platform/asset_store.h"
 #include "player/catalog/person_library.h"
+#include "player/drops/drop_item_library.h"
+#include "player/drops/drop_item_pack_library.h"
+#include "player/items/item_library.h"
+#include "player/kinds/item_library_table.h"
 #include "player/record/player_services.h"
 #include "player/record/user.h"
 #include "render/bgm_library.h"
@@ -154,9 +158,10 @@ void ZorqSystem::onCreate() {
   parts.personLibrary = personLibrary = addLoader<player::PersonLibrary>(nullptr, io);
   parts.enemyPackLibrary = standIn("EnemyPackLibrary");
   parts.bossPackLibrary = standIn("BossPackLibrary");
-  parts.itemLibrary = standIn("ItemLibrary");
-  parts.dropItemLibrary = standIn("DropItemLibrary");
-  parts.dropItemPackLibrary = standIn("DropItemPackLibrary");
+  parts.itemLibrary = itemLibrary = addLoader<player::ItemLibrary>();
+  parts.dropItemLibrary = dropItemLibrary = addLoader<player::DropItemLibrary>();
+  parts.dropItemPackLibrary = dropItemPackLibrary =
+      addLoader<player::DropItemPackLibrary>(dropItemLibrary, itemLibrary, io);
   parts.bgmLibrary = bgmLibrary = addLoader<render::BgmLibrary>(sound);
   parts.seAssets = seAssets = addLoader<render::SeAssets>(sound);
   parts.graphicAssets = graphicAssets = addLoader<render::GraphicAssets>(*io);
@@ -178,6 +183,7 @@ void ZorqSystem::onCreate() {
   players.badges = badgeLibrary;
   players.persons = personLibrary;
   players.autoSetter = skillBadgeAutoSetter.get();
+  players.items = itemLibrary;
   players.handOver = &viewParam;
   players.currentUser = [this] { return usr(); };
   players.random = &outsideFightDraws_;
@@ -194,6 +200,22 @@ void ZorqSystem::onCreate() {
   parts.eventBattleGroupLibrary = eventBattleGroupLibrary =
       addLoader<course::EventBattleGroupLibrary>(courseLibrary, io);
   parts.propertyAssets = propertyAssets = addLoader<render::PropertyAssets>(*io);
+  // The catalogue's items take their pictures, sounds and tables from the catalogues above, and
+  // enter the drop library as they are made.
+  {
+    player::ItemContext items;
+    items.itemImageAssets = itemImageAssets;
+    items.seAssets = seAssets;
+    items.skillImageAssets = skillImageAssets;
+    items.skillLibrary = skillLibrary;
+    items.personLibrary = personLibrary;
+    items.dropItems = dropItemLibrary;
+    items.badgeLibrary = badgeLibrary;
+    items.badgeImageAssets = badgeImageAssets;
+    items.personImageAssets = personImageAssets;
+    itemLibraryTable_ = std::make_unique<player::ItemLibraryTable>();
+    itemLibrary->setRows(itemLibraryTable_.get(), items, io);
+  }
   parts.enemyLibrary = enemyLibrary;
   parts.jointLibrary = jointLibrary;
   parts.partsLibrary = partsLibrary;

@@ -103,6 +103,10 @@ class EventBattleGroupLibrary;
 class StageLibrary;
 }  // namespace course
 namespace player {
+class DropItemLibrary;
+class DropItemPackLibrary;
+class ItemLibrary;
+class ItemLibraryTable;
 class PersonLibrary;
 class User;
 }
@@ -192,6 +196,11 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   net::ServerDialogs serverDialogs;
   // The twelve persons ("Phase 06"), whose bodies step 7 prepares for fights.
   player::PersonLibrary* personLibrary = nullptr;
+  // The item catalogue, the drops its items made and the twelve drop tables ("Phase 07", in
+  // this order, before the enemies whose rows name the tables).
+  player::ItemLibrary* itemLibrary = nullptr;
+  player::DropItemLibrary* dropItemLibrary = nullptr;
+  player::DropItemPackLibrary* dropItemPackLibrary = nullptr;
   body::JointLibrary* jointLibrary = nullptr;
   body::PartsLibrary* partsLibrary = nullptr;
   body::BodyTypeLibrary* bodyTypeLibrary = nullptr;
@@ -290,6 +299,8 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   std::unique_ptr<BootServices> ownServices_;  // when none was given
   SaveConfig saveConfig_;
   StandInMusicClips musicClips_;
+  // The item catalogue's rows.
+  std::unique_ptr<player::ItemLibraryTable> itemLibraryTable_;
   StandInKeyMap keyMap_;          // until the user's settings hold the key map
   StandInEnemyPacks enemyPacks_;  // until the enemy libraries exist
   // The draws of the rules outside fights, seeded once per run, and the device clock, for the

@@ -28,6 +28,11 @@
 #include "platform/scene_object.h"
 #include "platform/waits.h"
 #include "player/catalog/person_library.h"
+#include "player/drops/drop_item_library.h"
+#include "player/drops/drop_item_pack_library.h"
+#include "player/items/item_library.h"
+#include "player/items/item_sender.h"
+#include "player/record/player_services.h"
 #include "render/bgm_library.h"
 #include "render/effect_sub_asset.h"
 #include "render/image_assets.h"
@@ -226,6 +231,55 @@ TEST_F(Boot, LoadsTheSkillAndBadgeTablesOneTaskPerRow) {
   const actions::SavedLibraries& saved = engine.perBoot().get<actions::SavedLibraries>();
   EXPECT_EQ(saved.skillLibrary, z.skillLibrary);
   EXPECT_EQ(saved.badgeLibrary, z.badgeLibrary);
+}
+
+TEST_F(Boot, Phase07LoadsTheItemCatalogueThenItsDropsThenTheDropTables) {
+  Const::Const::setOsType(&Const::OsType::OTHER);
+  store.putText("assets/addresses.txt",
+                "assets/addresses.txt\nassets/compressedText.txt\nassets/tips/tips.txt\n"
+                "assets/property/loadingTips.txt\nassets/graphic/shade.png\nassets/sound/SE/se_tap.wav\n"
+                "assets/sound/BGM/bgm_theme.wav\nassets/item/coin_1.png\nassets/item/icon_kel.png\n"
+                "assets/sound/SE/se_item_coin.wav");
+  store.putTexture("assets/item/coin_1.png", 8, 8);
+  store.putTexture("assets/item/icon_kel.png", 8, 8);
+  store.putAudio("assets/sound/SE/se_item_coin.wav");
+  ZorqSystem& z = create();
+  ASSERT_NE(z.itemLibrary, nullptr);
+  EXPECT_EQ(engine.perBoot().get<player::PlayerServices>().items, z.itemLibrary);
+  z.startTask(z.load());
+  runUntilLoaded(z);
+  ASSERT_TRUE(z.iisLoaded());
+  using EK = player::ItemLibraryEnumKey;
+  EXPECT_EQ(z.itemLibrary->count(), 26 + 64 + 27 + 8 + 12 + 8);
+  EXPECT_TRUE(z.dropItemLibrary->iisLoaded());
+  EXPECT_EQ(z.dropItemPackLibrary->count(), 12);
+  const player::Item* coin = z.itemLibrary->get(player::ItemKey(EK::COIN_1));
+  ASSERT_NE(coin, nullptr);
+  EXPECT_EQ(coin->scr(), z.itemImageAssets->get(std::string("coin_1")));
+  EXPECT_EQ(z.itemLibrary->get(player::ItemKey(EK::COIN_5))->scr(),
+            z.itemImageAssets->get(std::string("icon_kel")));
+  EXPECT_NE(coin->fieldGetSe(), nullptr);
+  EXPECT_EQ(&z.dropItemLibrary->get(player::ItemKey(EK::COIN_1))->dropped(), coin);
+  const auto* sender = z.itemLibrary->get(player::ItemLibrary::senderKey(player::ItemKey(EK::EXP_200)));
+  ASSERT_NE(sender, nullptr);
+  EXPECT_EQ(&z.dropItemLibrary->get(sender->key())->dropped(), sender);
+  EXPECT_EQ(
+      z.dropItemPackLibrary->get(player::DropItemPackLibraryKey::DAMAGE_COIN_PACK_LV1)->itemAndRates[5].item,
+      z.dropItemLibrary->get(player::ItemKey(EK::COIN_1)));
+  // In the loading log: each phase of the catalogue, then the drops, then the tables, then the enemies.
+  const char* expected[] = {"ItemLibrary is to be Loaded",
+                            "ItemLibrary phase 1 / 6: 26 items: element_1",
+                            "ItemLibrary phase 6 / 6: 8 items",
+                            "=== [Phase 07] now loading 1 / 11",
+                            "DropItemLibrary: ",
+                            "=== [Phase 07] now loading 2 / 11",
+                            "DropItemPackLibrary: 12 tables: NO_ITEM (1 rows)",
+                            "=== [Phase 07] now loading 3 / 11",
+                            "EnemyLibrary"};
+  size_t at = 0;
+  for (const auto& line : logs.lines())
+    if (at < std::size(expected) && line.rfind(expected[at], 0) == 0) ++at;
+  EXPECT_EQ(at, std::size(expected));
 }
 
 TEST_F(Boot, ParallelLimitThroughTheBoot) {
