@@ -140,7 +140,7 @@ void Tweens::step() {
   for (std::size_t i = 0; i < count; ++i) {
     // Boxed: a callback that starts a tween moves the list, never the tween running.
     Tween& t = *tweens_[i];
-    if (t.ended || !t.owner->active()) continue;
+    if (t.ended || !t.owner->active() || t.owner->destroyed()) continue;
     if (t.stepped) t.elapsed += dt;
     t.stepped = true;
     float p = 1;
