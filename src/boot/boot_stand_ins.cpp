@@ -17,7 +17,7 @@ std::string StandInBootSteps::summary() {
   return "(not built yet) the boot stands in for: remote settings (their defaults hold), "
          "the maintenance check, the server date, the lottery weekday, "
          "frame pacing (the engine holds 30 frames a second), "
-         "user defaults, friend loads, lottery rates, persons for fights, the persons' own pictures "
+         "the user's saved selections (kept for the run), friend loads, lottery rates, persons for fights, the persons' own pictures "
          "(each is drawn with Aria's), enemies and their packs (course steps field nobody)";
 }
 
@@ -55,7 +55,6 @@ plat::Task<> StandInBootSteps::legacyLogLoad() {
 void StandInBootSteps::forceRenderStart(plat::Clock& clock) {
   clock.setTargetFrameRate(30);
 }
-void StandInBootSteps::loadAfterUserLoaded() {}
 void StandInBootSteps::startFriendLoads() {}
 void StandInBootSteps::showRates() {}
 

@@ -9,10 +9,9 @@
 //   StandInServer            the save manager's server calls of the boot: the remote settings
 //                            keep their defaults (player/remote_property.h), no maintenance,
 //                            no server date, no lottery weekday
-//   StandInViewParam         the screen-to-screen state the boot writes into
-//   StandInBootSteps         the other single calls of the boot (frame pacing, user
-//                            defaults, friend loads, lottery rates, persons for fights; the
-//                            step before the CPU brain log, which loads, does nothing)
+//   StandInBootSteps         the other single calls of the boot (frame pacing, friend loads,
+//                            lottery rates, persons for fights; the step before the CPU brain
+//                            log, which loads, does nothing)
 //   StandInBootServices      the boot's services (boot_services.h) over StandInServer and
 //                            StandInBootSteps
 //   StandInEnemyPacks        the enemies the course steps and courses name: none
@@ -49,17 +48,6 @@ class StandInLoader final : public Library::MasterLibrary<StandInLoader, std::in
   std::string name_;
 };
 
-// It also keeps what the player's data hands the screens (skill-learnt notices, the reserved
-// advert), until the screens read them.
-struct StandInViewParam final : player::PlayerHandOver {
-  std::string urlParameter;
-  // The lottery weekday's code, when the server gave one.
-  std::optional<std::int32_t> lotteryDayOfTheWeek;
-  player::SkillLearnDialogDataQueue& skillLearnDialogDataQueue() override { return handOver.queue; }
-  void adsenceRegist(const player::AdsenseType& type) override { handOver.adsenceRegist(type); }
-  player::PlainHandOver handOver;
-};
-
 struct StandInServer {
   // Remote settings: without a server reply the defaults hold.
   static plat::Task<> loadRemoteProperties();
@@ -76,7 +64,6 @@ struct StandInBootSteps {
   // The page framework's frame pacing holds 30 frames a second until the player's settings
   // say otherwise; until it exists the engine's own limiter holds that rate.
   static void forceRenderStart(plat::Clock& clock);
-  static void loadAfterUserLoaded();
   static void startFriendLoads();
   static void showRates();
 };
@@ -96,7 +83,6 @@ class StandInBootServices final : public BootServices {
   plat::Task<> actionAliasesPrepare(actions::AliasMap* aliasMap) override;
   plat::Task<> legacyLogLoad() override { return StandInBootSteps::legacyLogLoad(); }
   void forceRenderStart(plat::Clock& clock) override { StandInBootSteps::forceRenderStart(clock); }
-  void loadAfterUserLoaded() override { StandInBootSteps::loadAfterUserLoaded(); }
   void startFriendLoads() override { StandInBootSteps::startFriendLoads(); }
   void showRates() override { StandInBootSteps::showRates(); }
   std::string standInSummary() const override { return StandInBootSteps::summary(); }
