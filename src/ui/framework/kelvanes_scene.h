@@ -37,6 +37,10 @@ struct Kelvanes {
   static std::vector<T*> AddComponentsAsList(std::span<plat::SceneObject* const> objects) {
     return AddComponents<T>(objects);
   }
+  template <class T>
+  static std::vector<std::vector<T*>> AddComponentsAsList(std::span<const std::vector<plat::SceneObject*>> rows) {
+    return AddComponents<T>(rows);
+  }
   // Null where an object has no component of the kind.
   template <class T>
   static std::vector<T*> GetComponents(std::span<plat::SceneObject* const> objects) {
