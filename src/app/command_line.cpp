@@ -43,7 +43,8 @@ std::string usageText() {
          "                 --launch DIRECT_FIGHT [--fight-mode "
          "QUEST|FREE_BATTLE|CHALLENGE_MODE|TUTORIAL_DEMO]\n"
          "                 [--fight-control played|scripted]]\n"
-         "                [--launch-url TEXT] [--screenshot FILE [--screenshot-at SECONDS | --screenshot-during-fade]]";
+         "                [--launch-url TEXT]\n"
+         "                [--screenshot FILE [--screenshot-at SECONDS | --screenshot-during-fade]]";
 }
 
 namespace {

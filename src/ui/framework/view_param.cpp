@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/composite_format.h"
 #include "course/chapter.h"
@@ -189,7 +190,13 @@ void ViewParam::sampleFrame(float deltaTime) {
   if (frame % 15 != 0) return;
   if (frame >= 100) {
     avgFps = fps15Sum / 15;
-    if (avgFpsText) avgFpsText->setText(core::format("{0:F1}", avgFps));
+    if (avgFpsText) {
+      // One decimal, as "{0:F1}" writes it; short enough to stay off the heap, so that a sampling
+      // frame allocates nothing either.
+      char text[32];
+      std::snprintf(text, sizeof text, "%.1f", static_cast<double>(avgFps));
+      avgFpsText->setText(std::string(text));
+    }
     std::int32_t target = 30;  // the user's setting, until the user record holds its settings
     const std::int32_t forceFps = player::RemoteProperty::current().forceFps;
     if (forceFps >= 100) target = forceFps;

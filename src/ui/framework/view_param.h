@@ -12,7 +12,7 @@
 //     one reservation starts one advert task, however many refreshes come before it runs;
 //   - samples the frame rate every 15 frames from frame 105 and feeds the limiter's target
 //     (its per-frame hook, once the boot has set up the frame rate); a frame whose length reads
-//     0 counts as no sample for that frame, never as a division by zero;
+//     0 counts as a rate of 0, never as a division by zero; no frame of it allocates;
 //   - gives the saved selections their defaults right after the user is loaded
 //     (loadAfterUserLoaded).
 #include <cstdint>
