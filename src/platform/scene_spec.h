@@ -31,16 +31,16 @@ class SceneObject;
 enum class WidgetKind { NONE, TEXT, RICH_TEXT, IMAGE, SLIDER, BUTTON, FADE };
 
 struct ObjectSpec {
-  std::string_view name;
-  std::string_view parent;  // "" for none
-  std::string_view tag;
+  std::string_view name{};
+  std::string_view parent{};  // "" for none
+  std::string_view tag{};
   WidgetKind kind = WidgetKind::NONE;
   bool active = true;
-  Rect rect;
-  std::string_view text;
-  Color color;
+  Rect rect{};
+  std::string_view text{};
+  Color color{};
   float fontSize = 24;
-  std::string_view onClick;
+  std::string_view onClick{};
 };
 
 class BuiltScene {
