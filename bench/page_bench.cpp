@@ -61,7 +61,8 @@ struct PageScene {
   BenchSystem& system = engine.scene().create("ZorqSystem", "ZorqSystem").addComponent<BenchSystem>();
   Pages::ViewManager& vm =
       engine.scene().create("ViewManager", Pages::ViewManager::kTag).addComponent<Pages::ViewManager>();
-  Pages::ViewParam& vp = engine.scene().create("ViewParam", Pages::ViewParam::kTag).addComponent<Pages::ViewParam>();
+  Pages::ViewParam& vp =
+      engine.scene().create("ViewParam", Pages::ViewParam::kTag).addComponent<Pages::ViewParam>();
   plat::SceneObject& fadeObject = engine.scene().create("fade");
   plat::FadeOverlay& fade = fadeObject.addComponent<plat::FadeOverlay>();
   Pages::FadeManager& fadeManager = fadeObject.addComponent<Pages::FadeManager>();
@@ -88,7 +89,8 @@ struct PageScene {
     button.addComponent<plat::ImageWidget>();
     button.addComponent<plat::ButtonWidget>();
     menu.addComponent<TitlePage>(&ja, &en, &button);
-    plat::TextWidget& pageName = text("pageName", vm.object(Pages::PageObject::header_pageName)->getComponent<plat::RectTransform>(), "");
+    plat::TextWidget& pageName = text(
+        "pageName", vm.object(Pages::PageObject::header_pageName)->getComponent<plat::RectTransform>(), "");
     vp.headerPageName = &pageName;
     plat::TextWidget& avg = text("avgFps", root, "");
     vp.avgFpsText = &avg;
@@ -109,7 +111,8 @@ void BM_PageChangeStep(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     scene.vm.pageChangeAction(toInbox ? &Pages::RPT::INBOX : &Pages::RPT::MAIN_MENU);
-    const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    const double us =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     worst = std::max(worst, us);
     toInbox = !toInbox;
     // The history grows by one a change, as in play; keep it from growing through the run.

@@ -97,7 +97,8 @@ std::string helpText() {
        "the default)"},
       {"--launch-url TEXT", "the part of a launch link after its scheme, as a phone hands it over"},
       {"--screenshot FILE", "write a PNG of the window's first full frame, then exit"},
-      {"--screenshot-during-fade", "take it instead while the fade to the launch page half covers the screen"},
+      {"--screenshot-during-fade",
+       "take it instead while the fade to the launch page half covers the screen"},
       {"--help, -h", "print this text and exit"},
   };
   constexpr std::size_t kFlagWidth = 21;

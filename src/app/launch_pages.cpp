@@ -249,27 +249,71 @@ constexpr plat::Color kButton{0.25f, 0.35f, 0.55f, 0.9f};
 
 constexpr ObjectSpec kSceneTable[] = {
     {.name = "logo", .active = false, .rect = {0, 0, 900, 506}},
-    {.name = "logoBand", .parent = "logo", .kind = WidgetKind::IMAGE, .rect = {0, 150, 900, 210},
+    {.name = "logoBand",
+     .parent = "logo",
+     .kind = WidgetKind::IMAGE,
+     .rect = {0, 150, 900, 210},
      .color = {0.08f, 0.1f, 0.16f, 0.85f}},
-    {.name = "logoTitle", .parent = "logo", .kind = WidgetKind::TEXT, .rect = {0, 165, 900, 70}, .text = "vopfight",
-     .color = kGold, .fontSize = 56},
-    {.name = "logoJa", .parent = "logo", .kind = WidgetKind::TEXT, .rect = {0, 245, 900, 44}, .text = "ロード中",
-     .color = kWhite, .fontSize = 34},
-    {.name = "logoEn", .parent = "logo", .kind = WidgetKind::TEXT, .rect = {0, 290, 900, 40}, .text = "Loading",
-     .color = kPale, .fontSize = 30},
-    {.name = "logoProgress", .parent = "logo", .kind = WidgetKind::SLIDER, .rect = {250, 340, 400, 8}, .color = kGold},
+    {.name = "logoTitle",
+     .parent = "logo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 165, 900, 70},
+     .text = "vopfight",
+     .color = kGold,
+     .fontSize = 56},
+    {.name = "logoJa",
+     .parent = "logo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 245, 900, 44},
+     .text = "ロード中",
+     .color = kWhite,
+     .fontSize = 34},
+    {.name = "logoEn",
+     .parent = "logo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 290, 900, 40},
+     .text = "Loading",
+     .color = kPale,
+     .fontSize = 30},
+    {.name = "logoProgress",
+     .parent = "logo",
+     .kind = WidgetKind::SLIDER,
+     .rect = {250, 340, 400, 8},
+     .color = kGold},
 
     {.name = "amex", .active = false, .rect = {0, 0, 900, 506}},
-    {.name = "amexJa", .parent = "amex", .kind = WidgetKind::TEXT, .rect = {0, 12, 900, 36}, .color = kWhite,
+    {.name = "amexJa",
+     .parent = "amex",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 12, 900, 36},
+     .color = kWhite,
      .fontSize = 28},
-    {.name = "amexEn", .parent = "amex", .kind = WidgetKind::TEXT, .rect = {0, 48, 900, 32}, .color = kPale,
+    {.name = "amexEn",
+     .parent = "amex",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 48, 900, 32},
+     .color = kPale,
      .fontSize = 24},
-    {.name = "amexNext", .parent = "amex", .kind = WidgetKind::BUTTON, .rect = {700, 440, 180, 48}, .color = kButton,
+    {.name = "amexNext",
+     .parent = "amex",
+     .kind = WidgetKind::BUTTON,
+     .rect = {700, 440, 180, 48},
+     .color = kButton,
      .onClick = "onNextMotion"},
-    {.name = "amexNextJa", .parent = "amexNext", .kind = WidgetKind::TEXT, .rect = {0, 2, 180, 24},
-     .text = "次のモーション", .color = kWhite, .fontSize = 18},
-    {.name = "amexNextEn", .parent = "amexNext", .kind = WidgetKind::TEXT, .rect = {0, 24, 180, 22},
-     .text = "Next motion", .color = kPale, .fontSize = 16},
+    {.name = "amexNextJa",
+     .parent = "amexNext",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 2, 180, 24},
+     .text = "次のモーション",
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "amexNextEn",
+     .parent = "amexNext",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 24, 180, 22},
+     .text = "Next motion",
+     .color = kPale,
+     .fontSize = 16},
 
     {.name = "fightWindow", .active = false, .rect = {0, 0, 900, 506}},
 
@@ -301,8 +345,13 @@ class PreviewPage final : public Pages::KelvanePage {
   PreviewPage(sys::ZorqSystem& zorq, render::Renders& renders, std::string motionName,
               std::function<void(std::int64_t)> published, plat::TextWidget* ja, plat::TextWidget* en,
               plat::FadeOverlay* fade)
-      : zorq_(zorq), renders_(renders), scene_(zorq, std::move(motionName)), published_(std::move(published)),
-        ja_(ja), en_(en), fade_(fade) {}
+      : zorq_(zorq),
+        renders_(renders),
+        scene_(zorq, std::move(motionName)),
+        published_(std::move(published)),
+        ja_(ja),
+        en_(en),
+        fade_(fade) {}
 
   const Pages::RPT* pageType() const override { return &Pages::RPT::AMEX; }
   void pageUpdate() override {
@@ -436,7 +485,8 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   // The launch mode's page: the direct fight's or the action preview's, by its name in the
   // page-type table. The build constant itself stays as it is: the editors' launch modes change
   // what the boot prepares.
-  const Const::LaunchType& mode = choice.directFight ? Const::LaunchType::FIGHT : Const::LaunchType::AMEX_MODE;
+  const Const::LaunchType& mode =
+      choice.directFight ? Const::LaunchType::FIGHT : Const::LaunchType::AMEX_MODE;
   launchPage_ = Pages::RPT::valueOf(mode.fightJumpPageName);
   if (!launchPage_) launchPage_ = &Pages::RPT::AMEX;
 
@@ -446,8 +496,9 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
       zorq, renders, choice.motionName, choice.directFight ? nullptr : published,
       widget<plat::TextWidget>(built_, "amexJa"), widget<plat::TextWidget>(built_, "amexEn"), fade_);
   if (choice.directFight)
-    fight_ = &built_.find("fightWindow")->addComponent<FightPage>(zorq, *choice.directFight, *choice.control,
-                                                                  std::move(published), fade_);
+    fight_ = &built_.find("fightWindow")
+                  ->addComponent<FightPage>(zorq, *choice.directFight, *choice.control, std::move(published),
+                                            fade_);
   Pages::bindPageScene(built_, *vm_);
   scene.create("LaunchDirector").addComponent<LaunchDirector>(zorq, *vm_, launchPage_);
 }

@@ -42,7 +42,6 @@
 
 #include "app/command_line.h"
 #include "app/launch_pages.h"
-#include "platform/fade_overlay.h"
 #include "body/body_load_context.h"
 #include "body/body_size.h"
 #include "body/body_type.h"
@@ -66,6 +65,7 @@
 #include "platform/asset_bundle.h"
 #include "platform/component.h"
 #include "platform/engine.h"
+#include "platform/fade_overlay.h"
 #include "platform/folder_asset_store.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/headless/recording_renderers.h"

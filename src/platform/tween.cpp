@@ -100,8 +100,8 @@ Tweens::Tweens(Engine& engine) : engine_(engine) {
 // The boot's state goes last of the engine, after its frame hooks: nothing to remove then.
 Tweens::~Tweens() = default;
 
-void Tweens::valueTo(SceneObject& owner, float from, float to, float time, std::function<void(float)> onUpdate,
-                     EaseType ease, LoopType loop, TweenKey key) {
+void Tweens::valueTo(SceneObject& owner, float from, float to, float time,
+                     std::function<void(float)> onUpdate, EaseType ease, LoopType loop, TweenKey key) {
   if (!owner.getComponent<Host>()) owner.addComponent<Host>(*this);
   if (!key.empty()) {
     for (auto& t : tweens_)

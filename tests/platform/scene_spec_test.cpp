@@ -16,8 +16,13 @@ namespace {
 
 constexpr ObjectSpec kTable[] = {
     {.name = "page", .tag = "Page", .active = false, .rect = {100, 50, 400, 300}},
-    {.name = "title", .parent = "page", .kind = WidgetKind::TEXT, .rect = {10, 20, 200, 40}, .text = "タイトル",
-     .color = {1, 0, 0, 1}, .fontSize = 30},
+    {.name = "title",
+     .parent = "page",
+     .kind = WidgetKind::TEXT,
+     .rect = {10, 20, 200, 40},
+     .text = "タイトル",
+     .color = {1, 0, 0, 1},
+     .fontSize = 30},
     {.name = "ok", .parent = "page", .kind = WidgetKind::BUTTON, .rect = {0, 0, 100, 100}, .onClick = "onOk"},
     {.name = "fade", .kind = WidgetKind::FADE},
 };

@@ -14,9 +14,9 @@ namespace plat::testing {
 namespace {
 
 TEST(Ease, EveryCurveStartsAtZeroAndEndsAtOne) {
-  for (EaseType e : {EaseType::LINEAR, EaseType::EASE_IN_QUAD, EaseType::EASE_OUT_QUAD, EaseType::EASE_IN_OUT_QUAD,
-                     EaseType::EASE_IN_EXPO, EaseType::EASE_OUT_EXPO, EaseType::EASE_IN_OUT_EXPO,
-                     EaseType::EASE_IN_BOUNCE, EaseType::EASE_OUT_BOUNCE}) {
+  for (EaseType e : {EaseType::LINEAR, EaseType::EASE_IN_QUAD, EaseType::EASE_OUT_QUAD,
+                     EaseType::EASE_IN_OUT_QUAD, EaseType::EASE_IN_EXPO, EaseType::EASE_OUT_EXPO,
+                     EaseType::EASE_IN_OUT_EXPO, EaseType::EASE_IN_BOUNCE, EaseType::EASE_OUT_BOUNCE}) {
     EXPECT_FLOAT_EQ(ease(e, 0), 0) << static_cast<int>(e);
     EXPECT_FLOAT_EQ(ease(e, 1), 1) << static_cast<int>(e);
   }
@@ -29,14 +29,19 @@ TEST(Ease, MidpointsOfTheStandardCurves) {
     float expected;
   };
   const Case cases[] = {
-      {EaseType::LINEAR, 0.25f, 0.25f},          {EaseType::EASE_IN_QUAD, 0.5f, 0.25f},
-      {EaseType::EASE_OUT_QUAD, 0.5f, 0.75f},    {EaseType::EASE_IN_OUT_QUAD, 0.25f, 0.125f},
-      {EaseType::EASE_IN_OUT_EXPO, 0.5f, 0.5f},  {EaseType::EASE_IN_EXPO, 0.5f, 0.03125f},
-      {EaseType::EASE_OUT_EXPO, 0.5f, 0.96875f}, {EaseType::EASE_OUT_BOUNCE, 1 / 2.75f, 1.0f},
+      {EaseType::LINEAR, 0.25f, 0.25f},
+      {EaseType::EASE_IN_QUAD, 0.5f, 0.25f},
+      {EaseType::EASE_OUT_QUAD, 0.5f, 0.75f},
+      {EaseType::EASE_IN_OUT_QUAD, 0.25f, 0.125f},
+      {EaseType::EASE_IN_OUT_EXPO, 0.5f, 0.5f},
+      {EaseType::EASE_IN_EXPO, 0.5f, 0.03125f},
+      {EaseType::EASE_OUT_EXPO, 0.5f, 0.96875f},
+      {EaseType::EASE_OUT_BOUNCE, 1 / 2.75f, 1.0f},
       // The bounce's second hop peaks at 0.75.
       {EaseType::EASE_OUT_BOUNCE, 1.5f / 2.75f, 0.75f},
   };
-  for (const Case& c : cases) EXPECT_NEAR(ease(c.ease, c.t), c.expected, 1e-5) << static_cast<int>(c.ease) << " " << c.t;
+  for (const Case& c : cases)
+    EXPECT_NEAR(ease(c.ease, c.t), c.expected, 1e-5) << static_cast<int>(c.ease) << " " << c.t;
 }
 
 struct Rig {
@@ -44,7 +49,8 @@ struct Rig {
   SceneObject& owner = engine.scene().create("owner");
   std::vector<float> seen;
   void start(float from, float to, float time, EaseType e, LoopType l, TweenKey key = {}) {
-    Tweens::of(engine).valueTo(owner, from, to, time, [this](float v) { seen.push_back(v); }, e, l, key);
+    Tweens::of(engine).valueTo(
+        owner, from, to, time, [this](float v) { seen.push_back(v); }, e, l, key);
   }
 };
 

@@ -39,7 +39,8 @@ SDL_Rect toSdl(const Rect& r) {
 
 std::string SdlWidgets::findFont() {
   std::error_code ec;
-  if (const char* chosen = std::getenv("VOP_FONT"); chosen && *chosen && std::filesystem::is_regular_file(chosen, ec))
+  if (const char* chosen = std::getenv("VOP_FONT");
+      chosen && *chosen && std::filesystem::is_regular_file(chosen, ec))
     return chosen;
   for (const char* path : kFontCandidates)
     if (std::filesystem::is_regular_file(path, ec)) return path;
@@ -52,7 +53,8 @@ SdlWidgets::SdlWidgets(SDL_Renderer* renderer, std::filesystem::path assetFolder
     std::cerr << "vopfight: no text: " << TTF_GetError() << "\n";
     fontPath_.clear();
   } else if (fontPath_.empty()) {
-    std::cerr << "vopfight: no Japanese font found (install fonts-ipafont-gothic, or set VOP_FONT); texts are not drawn\n";
+    std::cerr << "vopfight: no Japanese font found (install fonts-ipafont-gothic, or set VOP_FONT); texts "
+                 "are not drawn\n";
   }
 }
 
@@ -88,8 +90,9 @@ SDL_Texture* SdlWidgets::sprite(const std::string& address) {
   return t;
 }
 
-SdlWidgets::CachedText& SdlWidgets::textOf(const void* widget, std::uint64_t revision, const std::string& text,
-                                           bool rich, float fontSize, float r, float g, float b) {
+SdlWidgets::CachedText& SdlWidgets::textOf(const void* widget, std::uint64_t revision,
+                                           const std::string& text, bool rich, float fontSize, float r,
+                                           float g, float b) {
   CachedText& c = texts_[widget];
   c.seen = true;
   if (c.revision == revision && c.text == text) return c;
@@ -108,7 +111,8 @@ SdlWidgets::CachedText& SdlWidgets::textOf(const void* widget, std::uint64_t rev
     std::size_t start = 0;
     while (start <= text.size()) {
       const std::size_t end = text.find('\n', start);
-      runs.push_back({line++, text.substr(start, end == std::string::npos ? std::string::npos : end - start), {}});
+      runs.push_back(
+          {line++, text.substr(start, end == std::string::npos ? std::string::npos : end - start), {}});
       if (end == std::string::npos) break;
       start = end + 1;
     }
@@ -121,7 +125,8 @@ SdlWidgets::CachedText& SdlWidgets::textOf(const void* widget, std::uint64_t rev
       x = 0;
     }
     if (run.text.empty()) continue;
-    const SDL_Color colour = run.color ? SDL_Color{byte(run.color->r), byte(run.color->g), byte(run.color->b), 255} : base;
+    const SDL_Color colour =
+        run.color ? SDL_Color{byte(run.color->r), byte(run.color->g), byte(run.color->b), 255} : base;
     SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.text.c_str(), colour);
     if (!s) continue;
     TextPiece p;
@@ -175,7 +180,8 @@ void SdlWidgets::draw(const Scene& scene) {
       if (text.empty() || c.a <= 0) return;
       // The text scales with its object, as a pulsing label does.
       const float scale = t->lossyScale().y;
-      CachedText& cached = textOf(widget, revision, text, rich, size * (scale > 0 ? scale : 1), c.r, c.g, c.b);
+      CachedText& cached =
+          textOf(widget, revision, text, rich, size * (scale > 0 ? scale : 1), c.r, c.g, c.b);
       int lineHeight = 0;
       for (const TextPiece& p : cached.pieces) lineHeight = std::max(lineHeight, p.h);
       int lines = 0;

@@ -58,8 +58,8 @@ class SdlWidgets {
 
   TTF_Font* font(int size);
   SDL_Texture* sprite(const std::string& address);
-  CachedText& textOf(const void* widget, std::uint64_t revision, const std::string& text, bool rich, float fontSize,
-                     float r, float g, float b);
+  CachedText& textOf(const void* widget, std::uint64_t revision, const std::string& text, bool rich,
+                     float fontSize, float r, float g, float b);
   void release(CachedText& c);
   ButtonWidget* buttonAt(const Scene& scene, float x, float y);
 

@@ -23,7 +23,8 @@ plat::Task<> FadeManager::fadeAction(std::function<void()> action, float time) {
   });
   const std::uint64_t mine = overlay->generation();
   // Over once our follow-up has run, or once another cover or uncover took the overlay over.
-  auto over = plat::waitUntil([overlay, progress, mine] { return progress->done || overlay->generation() != mine; });
+  auto over =
+      plat::waitUntil([overlay, progress, mine] { return progress->done || overlay->generation() != mine; });
   co_await over;
 }
 

@@ -26,7 +26,8 @@ void setAlpha(const std::vector<W*>& widgets, float a) {
   for (W* w : widgets) w->setColor(Kelvanes::alphaNew(w->color(), a));
 }
 
-void scaleAll(const std::vector<plat::SceneObject*>& objects, const std::vector<plat::Scale3>& sizes, float v) {
+void scaleAll(const std::vector<plat::SceneObject*>& objects, const std::vector<plat::Scale3>& sizes,
+              float v) {
   for (std::size_t i = 0; i < objects.size(); ++i) {
     if (auto* t = objects[i]->getComponent<plat::RectTransform>()) {
       const plat::Scale3& s = sizes[i];
@@ -64,7 +65,9 @@ TextMeshFadeToggle::TextMeshFadeToggle(plat::Component& owner, plat::TextWidget*
     : TextMeshFadeToggle(owner, std::vector<plat::TextWidget*>{from}, std::vector<plat::TextWidget*>{to}) {}
 TextMeshFadeToggle::TextMeshFadeToggle(plat::Component& owner, std::vector<plat::TextWidget*> froms,
                                        std::vector<plat::TextWidget*> tos)
-    : KelvaneGuiAnimation(owner), fadeToggleFroms(nonNull(std::move(froms))), fadeToggleTos(nonNull(std::move(tos))) {}
+    : KelvaneGuiAnimation(owner),
+      fadeToggleFroms(nonNull(std::move(froms))),
+      fadeToggleTos(nonNull(std::move(tos))) {}
 TextMeshFadeToggle::TextMeshFadeToggle(plat::Component& owner, plat::TextWidget* from)
     : TextMeshFadeToggle(owner, std::vector<plat::TextWidget*>{from}, {}) {}
 
@@ -76,8 +79,8 @@ std::function<void(float)> TextMeshFadeToggle::anime() const {
 }
 
 plat::Task<> TextMeshFadeToggle::animeIEnumerator(float time) {
-  return tween(ownerObject(), 1, 0, time, anime(), plat::EaseType::EASE_IN_OUT_EXPO, plat::LoopType::PING_PONG,
-               keyOf(typeid(*this), fadeToggleFroms));
+  return tween(ownerObject(), 1, 0, time, anime(), plat::EaseType::EASE_IN_OUT_EXPO,
+               plat::LoopType::PING_PONG, keyOf(typeid(*this), fadeToggleFroms));
 }
 
 // ---------------------------------------------------------------- ImageFadeToggle
@@ -85,7 +88,9 @@ ImageFadeToggle::ImageFadeToggle(plat::Component& owner, plat::ImageWidget* from
     : ImageFadeToggle(owner, std::vector<plat::ImageWidget*>{from}, std::vector<plat::ImageWidget*>{to}) {}
 ImageFadeToggle::ImageFadeToggle(plat::Component& owner, std::vector<plat::ImageWidget*> froms,
                                  std::vector<plat::ImageWidget*> tos)
-    : KelvaneGuiAnimation(owner), fadeToggleFroms(nonNull(std::move(froms))), fadeToggleTos(nonNull(std::move(tos))) {}
+    : KelvaneGuiAnimation(owner),
+      fadeToggleFroms(nonNull(std::move(froms))),
+      fadeToggleTos(nonNull(std::move(tos))) {}
 ImageFadeToggle::ImageFadeToggle(plat::Component& owner, plat::ImageWidget* from)
     : ImageFadeToggle(owner, std::vector<plat::ImageWidget*>{from}, {}) {}
 
@@ -97,14 +102,15 @@ std::function<void(float)> ImageFadeToggle::anime() const {
 }
 
 plat::Task<> ImageFadeToggle::animeIEnumerator(float time) {
-  return tween(ownerObject(), 1, 0, time, anime(), plat::EaseType::EASE_IN_OUT_EXPO, plat::LoopType::PING_PONG,
-               keyOf(typeid(*this), fadeToggleFroms));
+  return tween(ownerObject(), 1, 0, time, anime(), plat::EaseType::EASE_IN_OUT_EXPO,
+               plat::LoopType::PING_PONG, keyOf(typeid(*this), fadeToggleFroms));
 }
 
 // ---------------------------------------------------------------- ImageFadeIn
 ImageFadeIn::ImageFadeIn(plat::Component& owner, plat::ImageWidget* image, float fromA, float toA)
     : ImageFadeIn(owner, std::vector<plat::ImageWidget*>{image}, fromA, toA) {}
-ImageFadeIn::ImageFadeIn(plat::Component& owner, std::vector<plat::ImageWidget*> images, float fromA, float toA)
+ImageFadeIn::ImageFadeIn(plat::Component& owner, std::vector<plat::ImageWidget*> images, float fromA,
+                         float toA)
     : KelvaneGuiAnimation(owner), images(nonNull(std::move(images))), fromA(fromA), toA(toA) {}
 
 std::function<void(float)> ImageFadeIn::anime() const {
@@ -118,7 +124,9 @@ plat::Task<> ImageFadeIn::animeIEnumerator(float time) {
 
 // ---------------------------------------------------------------- PopupGo
 PopupGo::PopupGo(plat::Component& owner, std::vector<plat::SceneObject*> popGos)
-    : KelvaneGuiAnimation(owner), popGos(nonNull(std::move(popGos))), popGoSizes(Kelvanes::getScales(this->popGos)) {}
+    : KelvaneGuiAnimation(owner),
+      popGos(nonNull(std::move(popGos))),
+      popGoSizes(Kelvanes::getScales(this->popGos)) {}
 
 std::function<void(float)> PopupGo::anime() const {
   return [objects = popGos, sizes = popGoSizes](float v) { scaleAll(objects, sizes, v); };
@@ -147,7 +155,9 @@ plat::Task<> PopupText::animeIEnumerator(float time) {
 
 // ---------------------------------------------------------------- SpotPopup
 SpotPopup::SpotPopup(plat::Component& owner, std::vector<plat::SceneObject*> popGos)
-    : KelvaneGuiAnimation(owner), popGos(nonNull(std::move(popGos))), popGoSizes(Kelvanes::getScales(this->popGos)) {}
+    : KelvaneGuiAnimation(owner),
+      popGos(nonNull(std::move(popGos))),
+      popGoSizes(Kelvanes::getScales(this->popGos)) {}
 
 std::function<void(float)> SpotPopup::anime() const {
   return [objects = popGos, sizes = popGoSizes](float v) { scaleAll(objects, sizes, v); };
@@ -160,7 +170,9 @@ plat::Task<> SpotPopup::animeIEnumerator(float time) {
 
 // ---------------------------------------------------------------- FillSlider
 FillSlider::FillSlider(plat::Component& owner, std::vector<plat::SliderWidget*> sliders)
-    : KelvaneGuiAnimation(owner), sliders(nonNull(std::move(sliders))), sliderValues(Kelvanes::getValues(this->sliders)) {}
+    : KelvaneGuiAnimation(owner),
+      sliders(nonNull(std::move(sliders))),
+      sliderValues(Kelvanes::getValues(this->sliders)) {}
 
 void FillSlider::refleshStartCoroutine(std::span<const float> values, float time) {
   for (std::size_t i = 0; i < sliders.size(); ++i) {

@@ -63,8 +63,10 @@ class KelvaneGuiAnimation {
 
 class TextMeshFadeToggle final : public KelvaneGuiAnimation {
  public:
-  TextMeshFadeToggle(plat::Component& owner, plat::TextWidget* fadeToggleFrom, plat::TextWidget* fadeToggleTo);
-  TextMeshFadeToggle(plat::Component& owner, std::vector<plat::TextWidget*> froms, std::vector<plat::TextWidget*> tos);
+  TextMeshFadeToggle(plat::Component& owner, plat::TextWidget* fadeToggleFrom,
+                     plat::TextWidget* fadeToggleTo);
+  TextMeshFadeToggle(plat::Component& owner, std::vector<plat::TextWidget*> froms,
+                     std::vector<plat::TextWidget*> tos);
   // One text alone: it blinks.
   TextMeshFadeToggle(plat::Component& owner, plat::TextWidget* fadeToggleFrom);
   plat::Task<> animeIEnumerator(float time) override;
@@ -77,7 +79,8 @@ class TextMeshFadeToggle final : public KelvaneGuiAnimation {
 class ImageFadeToggle final : public KelvaneGuiAnimation {
  public:
   ImageFadeToggle(plat::Component& owner, plat::ImageWidget* fadeToggleFrom, plat::ImageWidget* fadeToggleTo);
-  ImageFadeToggle(plat::Component& owner, std::vector<plat::ImageWidget*> froms, std::vector<plat::ImageWidget*> tos);
+  ImageFadeToggle(plat::Component& owner, std::vector<plat::ImageWidget*> froms,
+                  std::vector<plat::ImageWidget*> tos);
   ImageFadeToggle(plat::Component& owner, plat::ImageWidget* fadeToggleFrom);
   plat::Task<> animeIEnumerator(float time) override;
   std::function<void(float)> anime() const override;

@@ -52,8 +52,9 @@ void Kelvanes::bindTextAndColor(plat::TextWidget* label, std::string text, const
   label->setColor(color);
 }
 
-void Kelvanes::ValueTo(plat::SceneObject* go, float from, float to, float time, std::function<void(float)> update,
-                       plat::EaseType ease, plat::LoopType loop, plat::TweenKey key) {
+void Kelvanes::ValueTo(plat::SceneObject* go, float from, float to, float time,
+                       std::function<void(float)> update, plat::EaseType ease, plat::LoopType loop,
+                       plat::TweenKey key) {
   plat::SceneObject& owner = need(go);
   plat::Tweens::of(owner.scene().engine()).valueTo(owner, from, to, time, std::move(update), ease, loop, key);
 }

@@ -38,7 +38,8 @@ struct Kelvanes {
     return AddComponents<T>(objects);
   }
   template <class T>
-  static std::vector<std::vector<T*>> AddComponentsAsList(std::span<const std::vector<plat::SceneObject*>> rows) {
+  static std::vector<std::vector<T*>> AddComponentsAsList(
+      std::span<const std::vector<plat::SceneObject*>> rows) {
     return AddComponents<T>(rows);
   }
   // Null where an object has no component of the kind.
@@ -81,7 +82,8 @@ struct Kelvanes {
       std::vector<plat::ImageWidget*> related;
       related.reserve(layers.size());
       for (const auto& layer : layers) {
-        if (i >= layer.size()) throw std::out_of_range("bindRelatedImage: a layer is shorter than the buttons");
+        if (i >= layer.size())
+          throw std::out_of_range("bindRelatedImage: a layer is shorter than the buttons");
         related.push_back(layer[i]);
       }
       need(buttons[i]).relatedImages = std::move(related);
@@ -103,11 +105,14 @@ struct Kelvanes {
 
   // Destroys the component and then its object (both go at the end of the frame).
   static void destroy(plat::Component* component);
-  static plat::Color alphaNew(const plat::Color& color, float alpha) { return {color.r, color.g, color.b, alpha}; }
+  static plat::Color alphaNew(const plat::Color& color, float alpha) {
+    return {color.r, color.g, color.b, alpha};
+  }
   static void bindTextAndColor(plat::TextWidget* label, std::string text, const plat::Color& color);
   // A value tween owned by the object (platform/tween.h); returns at once.
-  static void ValueTo(plat::SceneObject* go, float from, float to, float time, std::function<void(float)> update,
-                      plat::EaseType ease, plat::LoopType loop, plat::TweenKey key = {});
+  static void ValueTo(plat::SceneObject* go, float from, float to, float time,
+                      std::function<void(float)> update, plat::EaseType ease, plat::LoopType loop,
+                      plat::TweenKey key = {});
 
  private:
   template <class T>

@@ -42,7 +42,8 @@ void bindPageScene(const plat::BuiltScene& scene, ViewManager& vm) {
       bound = true;
     }
     if (!bound)
-      throw std::invalid_argument("the button " + o->name() + " names the handler " + name + ", which nothing has");
+      throw std::invalid_argument("the button " + o->name() + " names the handler " + name +
+                                  ", which nothing has");
   }
 }
 

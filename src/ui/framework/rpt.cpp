@@ -33,12 +33,24 @@ const RPT* mainMenu(const ViewManager& vm) {
   const player::User* user = vp ? vp->user() : nullptr;
   return user && user->tutorialEnded() ? &RPT::TITLE : nullptr;
 }
-const RPT* toMainMenu(const ViewManager&) { return &RPT::MAIN_MENU; }
-const RPT* toCharStatus(const ViewManager&) { return &RPT::CHAR_STATUS; }
-const RPT* toLotterySelect(const ViewManager&) { return &RPT::LOTTERY_SELECT; }
-const RPT* toWorldSel(const ViewManager&) { return &RPT::WORLD_SEL; }
-const RPT* toExtendSave(const ViewManager&) { return &RPT::EXTEND_SAVE; }
-const RPT* none(const ViewManager&) { return nullptr; }
+const RPT* toMainMenu(const ViewManager&) {
+  return &RPT::MAIN_MENU;
+}
+const RPT* toCharStatus(const ViewManager&) {
+  return &RPT::CHAR_STATUS;
+}
+const RPT* toLotterySelect(const ViewManager&) {
+  return &RPT::LOTTERY_SELECT;
+}
+const RPT* toWorldSel(const ViewManager&) {
+  return &RPT::WORLD_SEL;
+}
+const RPT* toExtendSave(const ViewManager&) {
+  return &RPT::EXTEND_SAVE;
+}
+const RPT* none(const ViewManager&) {
+  return nullptr;
+}
 }  // namespace back
 
 std::string_view RPT::additional() const {
@@ -69,8 +81,9 @@ const RPT* RPT::worldIntToRPT(int worldInt) {
 }
 
 const std::vector<const RPT*>& RPT::adsenseOnPages() {
-  static const std::vector<const RPT*> pages{&MAIN_MENU,    &FIGHT_RESULT,   &FIGHT_RESULT_FOR_FREE,
-                                             &CHALLENGE_MODE_PREPARE, &LOTTERY_SELECT, &INITIAL_PERSON_SEL};
+  static const std::vector<const RPT*> pages{
+      &MAIN_MENU,      &FIGHT_RESULT,      &FIGHT_RESULT_FOR_FREE, &CHALLENGE_MODE_PREPARE,
+      &LOTTERY_SELECT, &INITIAL_PERSON_SEL};
   return pages;
 }
 

@@ -75,7 +75,8 @@ void ViewManager::pageChangeAction(const RPT* toPage) {
   if ((!backMove && target != currentPage) || pageHistory.empty()) pageHistory.push_back(currentPage);
 
   if (audioManager) {
-    if (target->bgmSoundKey != currentPage->bgmSoundKey || target->bgmVolumeRate != currentPage->bgmVolumeRate)
+    if (target->bgmSoundKey != currentPage->bgmSoundKey ||
+        target->bgmVolumeRate != currentPage->bgmVolumeRate)
       audioManager->PlayBGM(*target->bgmSoundKey, target->bgmVolumeRate, 0.9f);
   }
   const RPT* from = currentPage;
@@ -87,8 +88,8 @@ void ViewManager::pageChangeAction(const RPT* toPage) {
     o->setActive(on);
   }
   pageUpdateCount += 1;
-  engine().log().write("ViewManager: page " + std::string(from->name()) + " -> " + std::string(target->name()) +
-                       (backMove ? " (back)" : ""));
+  engine().log().write("ViewManager: page " + std::string(from->name()) + " -> " +
+                       std::string(target->name()) + (backMove ? " (back)" : ""));
 }
 
 plat::Task<> ViewManager::loadingCoroutine(plat::Task<> task) {

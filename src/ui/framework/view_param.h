@@ -169,7 +169,9 @@ class ViewParam : public plat::Component, public player::PlayerHandOver {
   void loadAfterUserLoaded();
 
   // What the player's data hands over.
-  player::SkillLearnDialogDataQueue& skillLearnDialogDataQueue() override { return skillLearnDialogDataQueueList; }
+  player::SkillLearnDialogDataQueue& skillLearnDialogDataQueue() override {
+    return skillLearnDialogDataQueueList;
+  }
   void adsenceRegist(const player::AdsenseType& kind) override;
 
  protected:

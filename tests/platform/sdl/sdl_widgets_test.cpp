@@ -34,7 +34,9 @@ class SdlWidgetsTest : public ::testing::Test {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
   }
-  std::uint32_t pixel(int x, int y) const { return static_cast<const std::uint32_t*>(target->pixels)[y * 300 + x]; }
+  std::uint32_t pixel(int x, int y) const {
+    return static_cast<const std::uint32_t*>(target->pixels)[y * 300 + x];
+  }
   // Pixels brighter than the black background within the rectangle.
   int litIn(int x0, int y0, int w, int h) const {
     int lit = 0;
@@ -57,7 +59,8 @@ constexpr ObjectSpec kTable[] = {
 };
 
 TEST_F(SdlWidgetsTest, JapaneseAndEnglishLabelsAreDrawnInTheFoundFont) {
-  if (SdlWidgets::findFont().empty()) GTEST_SKIP() << "no CJK font installed (scripts/install-deps.sh installs one)";
+  if (SdlWidgets::findFont().empty())
+    GTEST_SKIP() << "no CJK font installed (scripts/install-deps.sh installs one)";
   headless::HeadlessEngine engine;
   const BuiltScene built = buildScene(engine.scene(), kTable);
   SdlWidgets widgets(renderer, ".");

@@ -7,9 +7,9 @@
 
 #include "platform/fade_overlay.h"
 #include "platform/headless/headless_engine.h"
+#include "platform/rect_transform.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
-#include "platform/rect_transform.h"
 #include "platform/widgets.h"
 #include "player/record/user.h"
 #include "render/bgm_library.h"

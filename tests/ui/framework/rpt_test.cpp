@@ -60,10 +60,14 @@ TEST(RPT, BackTargets) {
     const RPT* page;
     const RPT* back;
   };
-  const Case cases[] = {{&RPT::WORLD_03, &RPT::WORLD_SEL},          {&RPT::EVENT_BATTLE_SEL, &RPT::WORLD_SEL},
-                        {&RPT::SKILL_EDIT, &RPT::CHAR_STATUS},      {&RPT::LOTTERY, &RPT::LOTTERY_SELECT},
-                        {&RPT::EXTEND_SAVE_COMPLETE, &RPT::EXTEND_SAVE}, {&RPT::INBOX, &RPT::MAIN_MENU},
-                        {&RPT::TITLE, nullptr},                     {&RPT::FIGHT_WINDOW, nullptr}};
+  const Case cases[] = {{&RPT::WORLD_03, &RPT::WORLD_SEL},
+                        {&RPT::EVENT_BATTLE_SEL, &RPT::WORLD_SEL},
+                        {&RPT::SKILL_EDIT, &RPT::CHAR_STATUS},
+                        {&RPT::LOTTERY, &RPT::LOTTERY_SELECT},
+                        {&RPT::EXTEND_SAVE_COMPLETE, &RPT::EXTEND_SAVE},
+                        {&RPT::INBOX, &RPT::MAIN_MENU},
+                        {&RPT::TITLE, nullptr},
+                        {&RPT::FIGHT_WINDOW, nullptr}};
   for (const Case& c : cases) EXPECT_EQ(c.page->previousPageRPT(rig.vm), c.back) << c.page->name();
 }
 

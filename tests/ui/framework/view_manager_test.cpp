@@ -171,7 +171,8 @@ TEST(PageRefresh, EveryActivePageRunsCommonUpdatesBeforeItsOwnRefresh) {
 TEST(PageRefresh, BeforeTheStartUpLoadCommonUpdatesLeavesTheHeaderAlone) {
   PageRig rig;
   rig.system.loaded = false;
-  plat::TextWidget& pageName = rig.object(PageObject::header_pageName).addComponent<plat::TextWidget>("scene text");
+  plat::TextWidget& pageName =
+      rig.object(PageObject::header_pageName).addComponent<plat::TextWidget>("scene text");
   rig.vp.headerPageName = &pageName;
   rig.vm.pageChangeAction(&RPT::INBOX);
   rig.vp.commonUpdates();

@@ -37,7 +37,8 @@ TEST(Kelvanes, GetComponentsGivesNullWhereAnObjectLacksTheKind) {
   plat::SceneObject& b = rig.make("b");
   auto& text = a.addComponent<plat::TextWidget>();
   std::vector<plat::SceneObject*> objects{&a, &b};
-  EXPECT_EQ(Kelvanes::GetComponents<plat::TextWidget>(objects), (std::vector<plat::TextWidget*>{&text, nullptr}));
+  EXPECT_EQ(Kelvanes::GetComponents<plat::TextWidget>(objects),
+            (std::vector<plat::TextWidget*>{&text, nullptr}));
   const auto added = Kelvanes::AddComponents<plat::SliderWidget>(objects);
   EXPECT_EQ(added[1], b.getComponent<plat::SliderWidget>());
   std::vector<plat::SceneObject*> withNull{&a, nullptr};
@@ -93,7 +94,8 @@ TEST(Animation, ASingleTextBlinksWithItsColourKept) {
   plat::SceneObject& page = rig.make("page");
   auto& text = rig.make("t").addComponent<plat::TextWidget>("blink");
   text.setColor({0.2f, 0.4f, 0.6f, 1});
-  TextMeshFadeToggle(page.getComponent<plat::RectTransform>()->object().addComponent<plat::ImageWidget>(), &text)
+  TextMeshFadeToggle(page.getComponent<plat::RectTransform>()->object().addComponent<plat::ImageWidget>(),
+                     &text)
       .animeStartCoroutine(3);
   rig.engine.runFrames(46);  // 1.5 s in: the in-out curve's middle
   EXPECT_NEAR(text.color().a, 0.5, 1e-3);
@@ -197,7 +199,9 @@ class MenuPage final : public KelvanePage {
  public:
   const RPT* pageType() const override { return &RPT::MAIN_MENU; }
   void pageUpdate() override {}
-  std::vector<Handler> handlers() override { return {{"onStart", [this] { ++starts; }}}; }
+  std::vector<Handler> handlers() override {
+    return {{"onStart", [this] { ++starts; }}};
+  }
   int starts = 0;
 };
 
