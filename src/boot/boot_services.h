@@ -43,7 +43,6 @@ class BootServices {
   virtual plat::Task<> actionAliasesPrepare(actions::AliasMap* aliasMap) = 0;
   virtual plat::Task<> legacyLogLoad() = 0;
   virtual void forceRenderStart(plat::Clock& clock) = 0;
-  virtual void loadAfterUserLoaded() = 0;
   virtual void startFriendLoads() = 0;
   virtual void showRates() = 0;
 

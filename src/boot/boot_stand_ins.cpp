@@ -11,8 +11,8 @@ namespace sys {
 
 std::string StandInBootSteps::summary() {
   return "(not built yet) the boot stands in for: frame pacing (the engine holds 30 frames a second), "
-         "user defaults, friend loads, lottery rates, the news screen (its lines are logged), persons for "
-         "fights, the persons' own pictures "
+         "the user's saved selections (kept for the run), friend loads, lottery rates, the news screen "
+         "(its lines are logged), persons for fights, the persons' own pictures "
          "(each is drawn with Aria's), enemies and their packs (course steps field nobody)";
 }
 
@@ -26,7 +26,6 @@ plat::Task<> StandInBootSteps::legacyLogLoad() {
 void StandInBootSteps::forceRenderStart(plat::Clock& clock) {
   clock.setTargetFrameRate(30);
 }
-void StandInBootSteps::loadAfterUserLoaded() {}
 void StandInBootSteps::startFriendLoads() {}
 void StandInBootSteps::showRates() {}
 

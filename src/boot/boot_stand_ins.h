@@ -6,10 +6,9 @@
 //
 //   StandInLoader            a loader of a library or catalogue that does not exist yet: loads
 //                            nothing, counts as one step of its phase
-//   StandInViewParam         the screen-to-screen state the boot writes into
-//   StandInBootSteps         the other single calls of the boot (frame pacing, user
-//                            defaults, friend loads, lottery rates, persons for fights; the
-//                            step before the CPU brain log, which loads, does nothing)
+//   StandInBootSteps         the other single calls of the boot (frame pacing, friend loads,
+//                            lottery rates, persons for fights; the step before the CPU brain
+//                            log, which loads, does nothing)
 //   StandInEnemyPacks        the enemies the course steps and courses name: none
 //
 // StandInMusicClips, the seven music clips the scene gives the audio manager, is in
@@ -45,18 +44,6 @@ class StandInLoader final : public Library::MasterLibrary<StandInLoader, std::in
   std::string name_;
 };
 
-// It also keeps what the player's data hands the screens (skill-learnt notices, the reserved
-// advert), until the screens read them.
-// And what the save manager hands the screens (the maintenance and network notices, the tip key).
-struct StandInViewParam final : player::PlayerHandOver, net::ServerHandOver {
-  std::string urlParameter;
-  // The lottery weekday's code, when the server gave one.
-  std::optional<std::int32_t> lotteryDayOfTheWeek;
-  player::SkillLearnDialogDataQueue& skillLearnDialogDataQueue() override { return handOver.queue; }
-  void adsenceRegist(const player::AdsenseType& type) override { handOver.adsenceRegist(type); }
-  player::PlainHandOver handOver;
-};
-
 struct StandInBootSteps {
   // The one log line that names every stand-in step of the boot; strike a step out of it as
   // its subsystem lands.
@@ -65,7 +52,6 @@ struct StandInBootSteps {
   // The page framework's frame pacing holds 30 frames a second until the player's settings
   // say otherwise; until it exists the engine's own limiter holds that rate.
   static void forceRenderStart(plat::Clock& clock);
-  static void loadAfterUserLoaded();
   static void startFriendLoads();
   static void showRates();
 };

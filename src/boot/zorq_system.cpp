@@ -40,6 +40,7 @@
 #include "render/se_assets.h"
 #include "system/loading_process_tree.h"
 #include "system/user_library.h"
+#include "ui/framework/view_param.h"
 
 #include "core/composite_format.h"
 #include "core/kelvanes_text.h"
@@ -109,6 +110,11 @@ void ZorqSystem::onCreate() {
   ZORQ = this;
   object().setTag(kTag);
   io = &object().addComponent<InOutManagerFP>(store_, http_);
+  if (plat::SceneObject* tagged = engine().scene().findByTag(Pages::ViewParam::kTag))
+    viewParam = tagged->getComponent<Pages::ViewParam>();
+  if (!viewParam)
+    viewParam = &engine().scene().create("ViewParam", Pages::ViewParam::kTag).addComponent<Pages::ViewParam>();
+  viewParam->ZORQ = this;
   keyJoyControllerSupplier = std::make_unique<input::KeyJoyControllerSupplier>(engine().input(), &keyMap_);
   controllerServices_ = {&virtualControllerSupplier,  keyJoyControllerSupplier.get(),
                          &cpuBrainControllerSupplier, &destinationControllerSupplier,
@@ -127,7 +133,7 @@ void ZorqSystem::onCreate() {
   save.savePassword = std::move(saveConfig_.savePassword);
   save.pbkdf2Iterations = saveConfig_.pbkdf2Iterations;
   save.codec = &userCodec;
-  save.handOver = &viewParam;
+  save.handOver = viewParam;
   save.dialogs = &serverDialogs;
   save.counters = &saveCounters;
   save.currentUser = [this] { return usr(); };
@@ -184,7 +190,7 @@ void ZorqSystem::onCreate() {
   players.persons = personLibrary;
   players.autoSetter = skillBadgeAutoSetter.get();
   players.items = itemLibrary;
-  players.handOver = &viewParam;
+  players.handOver = viewParam;
   players.currentUser = [this] { return usr(); };
   players.random = &outsideFightDraws_;
   players.clock = &deviceClock_;
@@ -318,8 +324,8 @@ plat::Task<> ZorqSystem::load() {
   // 3.
   log.write(core::format("UrlSchemeReceiver.SpecificPart = {0}", launchUrlSpecificPart()));
   if (auto param = urlParameterOf(launchUrlSpecificPart())) {
-    viewParam.urlParameter = *param;
-    log.write(core::format("viewParam.urlParameter = {0}", viewParam.urlParameter));
+    viewParam->urlParameter = *param;
+    log.write(core::format("viewParam.urlParameter = {0}", viewParam->urlParameter));
   }
   MENUDATA_LOAD_PROGRESS_MAX() = loadingProcessTree->loadProcessMax();
   {
@@ -329,7 +335,7 @@ plat::Task<> ZorqSystem::load() {
 
   // 4. After start-up, later loads run one task at a time beside the screens.
   TreeLoaderExt::PARALLEL_MAX_COUNT() = 1;
-  services_->loadAfterUserLoaded();
+  viewParam->loadAfterUserLoaded();
   {
     std::string serverDate;
     auto date = services_->getServerDateAndLoginCountChange(&serverDate);
@@ -346,7 +352,7 @@ plat::Task<> ZorqSystem::load() {
   }
 
   // 6.
-  viewParam.lotteryDayOfTheWeek = weekday;
+  viewParam->lotteryDayOfTheWeek = weekday;
   services_->showRates();
   FIGHTDATA_LOAD_PROGRESS_MAX() = 4 * personLibrary->count() + 3;
   log.write("=== Load Phase " + std::to_string(loadTmpCount++));
@@ -408,6 +414,16 @@ plat::Task<> ZorqSystem::fightSpecificDataLoad(std::string courseKey) {
   auto stages =
       courseLibrary->fightSpecificDataLoad(stageLibrary, player::CourseLibraryKey::valueOf(courseKey));
   co_await stages;
+}
+
+const course::Chapter* ZorqSystem::chapterOf(const std::string& key) const {
+  const course::ChapterLibrary::Key* k = course::ChapterLibrary::Key::valueOf(key);
+  return k && chapterLibrary ? chapterLibrary->get(*k) : nullptr;
+}
+
+const course::Course* ZorqSystem::courseOf(const std::string& key) const {
+  const course::CourseLibrary::Key* k = course::CourseLibrary::Key::valueOf(key);
+  return k && courseLibrary ? courseLibrary->get(*k) : nullptr;
 }
 
 player::User* ZorqSystem::usr() {

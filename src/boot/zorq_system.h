@@ -50,6 +50,8 @@
 #include "player/catalog/local_clock.h"
 #include "player/catalog/rule_random.h"
 #include "system/single_library.h"
+#include "ui/framework/page_seams.h"
+#include "ui/framework/view_param.h"
 
 namespace plat {
 class AssetStore;
@@ -127,7 +129,7 @@ struct ZorqSaveConfig {
   int pbkdf2Iterations = 210000;
 };
 
-class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
+class ZorqSystem : public Library::SingleLibrary<ZorqSystem>, public Pages::PageSystem {
  public:
   static constexpr const char* kTag = "ZorqSystem";
 
@@ -155,7 +157,9 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
 
   InOutManagerFP* io = nullptr;
   bool hadInitialized = false;
-  StandInViewParam viewParam;
+  // The screen hand-over state: the scene's, on the object tagged "ViewParam", or one of the
+  // system object's own on an object of that tag when the scene has none.
+  Pages::ViewParam* viewParam = nullptr;
   AudioManager* audioManager = nullptr;
 
   // The six controller suppliers, kept for the whole run, in the order they are made: the
@@ -248,7 +252,7 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
 
   float menuDataLoadProgressPercent() const;
   bool propertyLoadComplete() const;
-  bool menuDataLoadComplete() const;
+  bool menuDataLoadComplete() const override;
   float fightDataLoadProgressPercent() const;
   bool fightCommonDataLoadComplete() const;
   // Reads the stages a fight on the course needs (its own and the free-battle course's), all
@@ -256,7 +260,12 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   plat::Task<> fightSpecificDataLoad(std::string courseKey);
   void targetFrameRateInit() { targetFrameRateInitialized = true; }
   // The current user; nullptr before the user library has loaded.
-  player::User* usr();
+  player::User* usr() override;
+  // What the pages read of the system object (ui/framework/page_seams.h).
+  bool frameRateInitialized() const override { return targetFrameRateInitialized; }
+  Pages::SavedViewParam* savedViewParam() override { return usr() ? &savedViewParam_ : nullptr; }
+  const course::Chapter* chapterOf(const std::string& key) const override;
+  const course::Course* courseOf(const std::string& key) const override;
   // Releases assets nothing references any more and reports how many pose angles repeat.
   void optimize();
 
@@ -302,6 +311,8 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   // The item catalogue's rows.
   std::unique_ptr<player::ItemLibraryTable> itemLibraryTable_;
   StandInKeyMap keyMap_;          // until the user's settings hold the key map
+  // The user's saved selections, kept for the run until the saved user document holds them.
+  Pages::SavedViewParam savedViewParam_;
   StandInEnemyPacks enemyPacks_;  // until the enemy libraries exist
   // The draws of the rules outside fights, seeded once per run, and the device clock, for the
   // player's services.

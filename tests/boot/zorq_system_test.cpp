@@ -127,8 +127,8 @@ TEST_F(Boot, ReachesLoadedThroughEveryPhase) {
   EXPECT_EQ(ZorqSystem::MENUDATA_LOAD_PROGRESS_MAX(), 31);
   EXPECT_EQ(z.loadingProcessTree->currentLoadedProcess(), 31);
   EXPECT_EQ(Tree::TreeLoaderExt::PARALLEL_MAX_COUNT(), 1);
-  EXPECT_EQ(z.viewParam.urlParameter, "ABC123");
-  EXPECT_FALSE(z.viewParam.lotteryDayOfTheWeek.has_value());
+  EXPECT_EQ(z.viewParam->urlParameter, "ABC123");
+  EXPECT_FALSE(z.viewParam->lotteryDayOfTheWeek.has_value());
   // Four steps for each of the twelve persons' bodies, and three of its own.
   EXPECT_EQ(ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX(), 51);
   EXPECT_TRUE(z.fightCommonDataLoadComplete());
@@ -437,7 +437,6 @@ class ScriptedServices final : public sys::BootServices {
     calls.push_back("pacing");
     clock.setTargetFrameRate(60);
   }
-  void loadAfterUserLoaded() override { calls.push_back("user defaults"); }
   void startFriendLoads() override { calls.push_back("friends"); }
   void showRates() override { calls.push_back("rates"); }
 
@@ -468,10 +467,10 @@ TEST_F(Boot, AnotherServerSlotsInWithoutTouchingTheBoot) {
   // In the boot's order; the loading tree's three steps run inside it.
   EXPECT_EQ(server.calls,
             (std::vector<std::string>{"remote", "pacing", "maintenance", "aliases", "cpu log",
-                                      "user defaults", "date", "friends", "weekday", "rates"}));
+                                      "date", "friends", "weekday", "rates"}));
   ASSERT_FALSE(seen.empty());
   EXPECT_EQ(seen.front(), 7);
-  EXPECT_EQ(z.viewParam.lotteryDayOfTheWeek, 3);
+  EXPECT_EQ(z.viewParam->lotteryDayOfTheWeek, 3);
   EXPECT_EQ(ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX(), 51);
   EXPECT_EQ(engine.clock().targetFrameRate(), 60);
   EXPECT_FALSE(logs.contains("(not built yet) remote settings"));

@@ -129,7 +129,7 @@ TEST_F(Restart, ALocalServerShowsItsMaintenanceNoticeAndNews) {
   EXPECT_TRUE(run.logs.contains("maintenance notice: Down for maintenance"));
   EXPECT_TRUE(run.zorq->serverDialogs.storeLinks.androidShown);  // a desktop takes the other store's
   EXPECT_TRUE(run.logs.contains("news: 20261201,20261231,https://example.org/news1"));
-  EXPECT_EQ(run.zorq->viewParam.lotteryDayOfTheWeek, 5);
+  EXPECT_EQ(run.zorq->viewParam->lotteryDayOfTheWeek, 5);
   const net::LoginDay& day = run.zorq->userCodec.loginDay(*run.zorq->usr());
   EXPECT_EQ(day.lastLoginDateTime, "20261227101500");
   EXPECT_EQ(day.loginCount, 1);
@@ -141,7 +141,7 @@ TEST_F(Restart, WithNoServerTheGameRunsOnItsDefaultsAndSaysSo) {
   ASSERT_TRUE(run.boot());
   EXPECT_TRUE(run.logs.contains("remote settings: no server configured; the defaults hold"));
   EXPECT_TRUE(run.logs.contains("server date: none"));
-  EXPECT_FALSE(run.zorq->viewParam.lotteryDayOfTheWeek);
+  EXPECT_FALSE(run.zorq->viewParam->lotteryDayOfTheWeek);
   EXPECT_TRUE(run.http.requests().empty());
 }
 
