@@ -49,9 +49,6 @@ plat::Task<> WebBootServices::legacyLogLoad() {
 void WebBootServices::forceRenderStart(plat::Clock& clock) {
   StandInBootSteps::forceRenderStart(clock);
 }
-void WebBootServices::loadAfterUserLoaded() {
-  StandInBootSteps::loadAfterUserLoaded();
-}
 void WebBootServices::startFriendLoads() {
   StandInBootSteps::startFriendLoads();
 }
