@@ -9,10 +9,12 @@
 //   the cast             the player's side: owned characters of the person
 //                        catalogue (level 10, their starting skills set by the
 //                        automatic setter) in a player's record of its own;
-//                        the enemies: sample persons at level 6 with Aria's
-//                        body; each a team member that makes its own fighter;
-//                        the system object's fighter services, controller
-//                        suppliers and interface graphics
+//                        the enemies: sample persons at level 6, in Aria's
+//                        body, or in a person's body and pictures when named
+//                        after one (the quest's Lain and Laina and its boss
+//                        Wynthia); each a team member that makes its own
+//                        fighter; the system object's fighter services,
+//                        controller suppliers and interface graphics
 //   the player's record  a party of Aria and Flade (tag 2); the friend Riona
 //                        (not called); each fight's transaction user is a fresh
 //                        user record
@@ -81,6 +83,7 @@ namespace motion {
 class MotionSnap;
 }
 namespace fight {
+class Fighter;
 class UserPerson;
 }
 namespace player {
@@ -136,7 +139,8 @@ class DirectFight final : public fight::FightContext,
   // How the fight ended (the first fight-end request); null while it runs.
   const fight::WinOrLose* outcome() const { return outcome_; }
   // Queues this frame's drawing of the fight on its screen manager (see the top of this file),
-  // every body with `person`'s images; call it after step(). Nothing once ended.
+  // each body in its catalogue person's pictures, the others in `person`'s; call it after step().
+  // Nothing once ended.
   void draw(body::PersonBody& person);
   // The positions, facings, actions and HP of every owner on stage, and the
   // fight's frame, as one number.
@@ -214,6 +218,7 @@ class DirectFight final : public fight::FightContext,
   std::unique_ptr<fight::Owner> steer(std::unique_ptr<fight::Owner> owner, std::int32_t slot,
                                       std::string_view personKey, const fight::UserPerson* person);
   void startCpuBrainRegister();
+  body::PersonBody& bodyToDraw(const fight::Fighter* fighter, body::PersonBody& fallback);
 
   const fight::FightMode* mode_;
   ZorqSystem* zorq_;
