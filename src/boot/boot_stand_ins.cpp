@@ -16,7 +16,6 @@ namespace sys {
 std::string StandInBootSteps::summary() {
   return "(not built yet) the boot stands in for: remote settings (their defaults hold), "
          "the maintenance check, the server date, the lottery weekday, "
-         "frame pacing (the engine holds 30 frames a second), "
          "user defaults, friend loads, lottery rates, persons for fights, the persons' own pictures "
          "(each is drawn with Aria's), enemies and their packs (course steps field nobody)";
 }
@@ -51,9 +50,6 @@ plat::Task<> StandInBootServices::actionAliasesPrepare(actions::AliasMap* aliasM
 }
 plat::Task<> StandInBootSteps::legacyLogLoad() {
   co_return;
-}
-void StandInBootSteps::forceRenderStart(plat::Clock& clock) {
-  clock.setTargetFrameRate(30);
 }
 void StandInBootSteps::loadAfterUserLoaded() {}
 void StandInBootSteps::startFriendLoads() {}

@@ -10,15 +10,12 @@
 //                            keep their defaults (player/remote_property.h), no maintenance,
 //                            no server date, no lottery weekday
 //   StandInViewParam         the screen-to-screen state the boot writes into
-//   StandInBootSteps         the other single calls of the boot (frame pacing, user
-//                            defaults, friend loads, lottery rates, persons for fights; the
-//                            step before the CPU brain log, which loads, does nothing)
+//   StandInBootSteps         the other single calls of the boot (user defaults, friend
+//                            loads, lottery rates, persons for fights; the step before the
+//                            CPU brain log, which loads, does nothing)
 //   StandInBootServices      the boot's services (boot_services.h) over StandInServer and
 //                            StandInBootSteps
 //   StandInEnemyPacks        the enemies the course steps and courses name: none
-//
-// StandInMusicClips, the seven music clips the scene gives the audio manager, is in
-// media/music_clips.h, below the music library that reads it.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,7 +25,6 @@
 #include "boot/boot_services.h"
 #include "course/enemy_packs.h"
 #include "input/key_joy_controller_supplier.h"
-#include "platform/clock.h"
 #include "platform/task.h"
 #include "player/catalog/hand_over.h"
 #include "system/master_library.h"
@@ -73,9 +69,6 @@ struct StandInBootSteps {
   // its subsystem lands.
   static std::string summary();
   static plat::Task<> legacyLogLoad();
-  // The page framework's frame pacing holds 30 frames a second until the player's settings
-  // say otherwise; until it exists the engine's own limiter holds that rate.
-  static void forceRenderStart(plat::Clock& clock);
   static void loadAfterUserLoaded();
   static void startFriendLoads();
   static void showRates();
@@ -95,7 +88,6 @@ class StandInBootServices final : public BootServices {
   }
   plat::Task<> actionAliasesPrepare(actions::AliasMap* aliasMap) override;
   plat::Task<> legacyLogLoad() override { return StandInBootSteps::legacyLogLoad(); }
-  void forceRenderStart(plat::Clock& clock) override { StandInBootSteps::forceRenderStart(clock); }
   void loadAfterUserLoaded() override { StandInBootSteps::loadAfterUserLoaded(); }
   void startFriendLoads() override { StandInBootSteps::startFriendLoads(); }
   void showRates() override { StandInBootSteps::showRates(); }

@@ -24,6 +24,7 @@
 #include "motion/motions.h"
 #include "platform/asset_store.h"
 #include "player/catalog/person_library.h"
+#include "player/catalog/remote_property.h"
 #include "player/record/player_services.h"
 #include "render/bgm_library.h"
 #include "render/effect_sub_asset.h"
@@ -71,14 +72,13 @@ ZorqSystem::ZorqSystem(plat::AssetStore& store, plat::Http* http, AudioManager* 
     ownAudioManager_ = std::make_unique<AudioManager>(nullptr);
     this->audioManager = ownAudioManager_.get();
   }
-  StandInMusicClips::attach(*this->audioManager, &musicClips_);
 }
 
 ZorqSystem::~ZorqSystem() {
-  if (StandInMusicClips::of(*audioManager) == &musicClips_) StandInMusicClips::detach(*audioManager);
-  // The scene's audio manager stays; the sounds it was given go with the catalogue (a later
-  // component of this object, still there now).
+  // The scene's audio manager stays; the sounds it was given go with the catalogues (later
+  // components of this object, still there now).
   if (!ownAudioManager_ && seAssets) seAssets->unfileFrom(*audioManager);
+  if (!ownAudioManager_ && bgmLibrary) bgmLibrary->unfileFrom(*audioManager);
 }
 
 template <class L, class... A>
@@ -210,7 +210,7 @@ plat::Task<> ZorqSystem::loadFileSystem() {
     auto index = io->load();
     co_await index;
   }
-  auto music = StandInMusicClips::load(io, &musicClips_);
+  auto music = audioManager->loadBgmClips(io);
   co_await music;
 }
 
@@ -223,7 +223,12 @@ plat::Task<> ZorqSystem::loadLegacyLog() {
   co_await log;
 }
 
+void ZorqSystem::onUpdate() {
+  audioManager->update(engine().clock().deltaTime());
+}
+
 void ZorqSystem::onDestroy() {
+  forceRenderRate.stop();
   // Saved objects' hooks must not reach a system object that is gone.
   if (core::Savables::ZORQ() == this) core::Savables::ZORQ() = nullptr;
   engine().perBoot().get<actions::SavedLibraries>() = actions::SavedLibraries{};
@@ -254,7 +259,10 @@ plat::Task<> ZorqSystem::load() {
   }
 
   // 2.
-  services_->forceRenderStart(eng.clock());
+  {
+    const player::RemoteProperty& remote = player::RemoteProperty::current();
+    forceRenderRate.forceRenderStart(eng, remote.targetFrameRateInf, remote.threadSleepMin);
+  }
   {
     auto maintenance = services_->checkMaintenance();
     co_await maintenance;
@@ -310,7 +318,7 @@ plat::Task<> ZorqSystem::load() {
 
   // 8.
   fightDataLoadProgress = FIGHTDATA_LOAD_PROGRESS_MAX();
-  if (render::Renders* r = render::Renders::current()) r->prepare(render::RenderMaterials::builtin());
+  if (render::Renders* r = render::Renders::current()) r->prepare(materialManager.renderMaterials());
   targetFrameRateInit();
   optimize();
   hadInitialized = true;
