@@ -12,7 +12,6 @@
 #include "body/body_type.h"
 #include "body/body_type_library.h"
 #include "boot/zorq_system.h"
-#include "media/audio_manager.h"
 #include "core/diag_log.h"
 #include "course/course_library.h"
 #include "course/dungeon.h"
@@ -30,6 +29,7 @@
 #include "fight/movement/space_state.h"
 #include "fight/seams/user_person.h"
 #include "input/key_state.h"
+#include "media/audio_manager.h"
 #include "media/graphic.h"
 #include "motion/motion_snap.h"
 #include "platform/waits.h"
@@ -480,7 +480,8 @@ void DirectFight::step() {
   // As the fight page does when a fight starts: the selected course's music.
   if (!courseMusicStarted_) {
     courseMusicStarted_ = true;
-    const course::Course* row = zorq_->courseLibrary ? zorq_->courseLibrary->courseOf(selectedCourseKey()) : nullptr;
+    const course::Course* row =
+        zorq_->courseLibrary ? zorq_->courseLibrary->courseOf(selectedCourseKey()) : nullptr;
     if (row && row->bgmSoundKey) playBgm(*row->bgmSoundKey, 1.0, 0.9);
   }
   Tree::TreeRunnerEx::runAndRunChildrenCommon(*facilitator_);

@@ -75,7 +75,9 @@ float AudioManager::seConfigVolume() const {
 void AudioManager::PlayBGM(const BgmAssetKey* bgmKey, float volumeRate, float fadeSpeedRate) {
   const auto found = bgmKey ? bgmMap_.find(bgmKey) : bgmMap_.end();
   if (found == bgmMap_.end()) {
-    const std::string_view name = !bgmKey ? "null" : bgmKey->keyName.empty() ? bgmKey->filename : bgmKey->keyName;
+    const std::string_view name = !bgmKey                   ? "null"
+                                  : bgmKey->keyName.empty() ? bgmKey->filename
+                                                            : bgmKey->keyName;
     core::log::write(std::string(name) + "というキーのBGMがありません");
     return;
   }
@@ -175,8 +177,8 @@ plat::Task<> AudioManager::loadBgmClips(InOutManagerFP* io) {
   std::array<std::unique_ptr<Wait>, kTracks.size()> waits;
   std::string missing;
   for (std::size_t i = 0; i < kTracks.size(); ++i) {
-    const std::string path =
-        std::string(MusicTracks::kFolder) + std::string(kTracks[i].name) + std::string(MusicTracks::kExtension);
+    const std::string path = std::string(MusicTracks::kFolder) + std::string(kTracks[i].name) +
+                             std::string(MusicTracks::kExtension);
     if (!io->existsInAssets(path)) {
       missing += (missing.empty() ? "" : ", ") + std::string(kTracks[i].name);
       continue;

@@ -77,7 +77,9 @@ class AudioManager {
   plat::Task<> loadBgmClips(InOutManagerFP* io);
 
   // Null: the settings' defaults. The config outlives its use here.
-  void setConfig(const AudioConfig* config) { config_ = config; }
+  void setConfig(const AudioConfig* config) {
+    config_ = config;
+  }
 
   // Files the effect under the key (replacing one filed before; null unfiles it); the effect
   // outlives its filing.
@@ -99,10 +101,18 @@ class AudioManager {
   // One frame of `deltaSeconds`: the fade-out, then the delayed effects that have come due.
   void update(float deltaSeconds);
 
-  const plat::AudioSource& bgmSource() const { return *bgmSource_; }
-  const std::vector<std::unique_ptr<plat::AudioSource>>& seSourceList() const { return seSourceList_; }
-  bool isFadeOut() const { return isFadeOut_; }
-  const BgmAssetKey* nextBGMkey() const { return nextBGMkey_; }
+  const plat::AudioSource& bgmSource() const {
+    return *bgmSource_;
+  }
+  const std::vector<std::unique_ptr<plat::AudioSource>>& seSourceList() const {
+    return seSourceList_;
+  }
+  bool isFadeOut() const {
+    return isFadeOut_;
+  }
+  const BgmAssetKey* nextBGMkey() const {
+    return nextBGMkey_;
+  }
 
  private:
   float bgmConfigVolume() const;

@@ -298,7 +298,8 @@ TEST(DirectFight, ItsMusicPlaysThroughTheAudioManagerAndFadesToTheBosss) {
   EXPECT_TRUE(game.audioManager->isFadeOut());
   // The engine's frames run the fade; the boss's theme follows once the world's piece is silent.
   for (int i = 0; i < 40; ++i) game.engine.tick();
-  EXPECT_EQ(music(), (std::vector<std::string>{"assets/sound/BGM/bgm_world.wav", "assets/sound/BGM/bgm_theme.wav"}));
+  EXPECT_EQ(music(),
+            (std::vector<std::string>{"assets/sound/BGM/bgm_world.wav", "assets/sound/BGM/bgm_theme.wav"}));
 }
 
 TEST(DirectFight, TheSameInputsAndSeedGiveTheSameFightFrameForFrame) {

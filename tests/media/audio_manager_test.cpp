@@ -36,8 +36,11 @@ constexpr sys::BgmAssetKey kUnfiled{"bgm_none", nullptr, "NOWHERE"};
 class AudioManagerTest : public ::testing::Test {
  protected:
   AudioManagerTest() {
-    for (const auto& [key, sound] : {std::pair{&kTitle, &title}, {&kMenu, &menu}, {&kWorld, &world},
-                                     {&kAriaTheme, &theme}, {&kLilyTheme, &theme}})
+    for (const auto& [key, sound] : {std::pair{&kTitle, &title},
+                                     {&kMenu, &menu},
+                                     {&kWorld, &world},
+                                     {&kAriaTheme, &theme},
+                                     {&kLilyTheme, &theme}})
       audio.setBGM(key, sound);
     audio.setSE("se_tap", &tap);
     audio.setSE("se_ok_button", &ok);

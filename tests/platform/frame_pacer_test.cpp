@@ -24,8 +24,8 @@ struct FakeTime final : plat::PacingTime {
 struct Pacing {
   FakeTime time;
   plat::FramePacer pacer{time};
-  std::vector<double> ends;  // when each frame end returned
-  std::vector<double> dues;  // when each frame was due to end
+  std::vector<double> ends;        // when each frame end returned
+  std::vector<double> dues;        // when each frame was due to end
   std::vector<int> sleepsOfFrame;  // milliseconds slept in each frame end (-1: none)
 
   void frame(double work, float rate = 30.0f, int sleepMin = 0) {

@@ -42,8 +42,8 @@ std::unique_ptr<AudioSource> RecordingAudio::createEffectSource() {
 }
 
 void RecordingAudio::record(const std::shared_ptr<const AudioClip>& clip, bool music, float volume) {
-  played_.push_back({clip, clip ? clip->address : std::string(), music, volume,
-                     clock_ ? clock_->frameCount() : -1});
+  played_.push_back(
+      {clip, clip ? clip->address : std::string(), music, volume, clock_ ? clock_->frameCount() : -1});
 }
 
 double RecordingAudio::now() const {

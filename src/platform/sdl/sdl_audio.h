@@ -39,7 +39,7 @@ class SdlAudio : public Audio {
   std::filesystem::path assetFolder_;
   std::string root_;
   bool open_ = false;
-  int channels_ = 0;  // handed to effect sources so far
+  int channels_ = 0;                                    // handed to effect sources so far
   std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null for a file that did not decode
   std::unordered_map<std::string, Mix_Music*> music_;   // likewise
 };

@@ -88,7 +88,8 @@ void SdlBackend::limitFrame(const Clock& clock) {
 }
 
 double SdlBackend::SdlPacingTime::now() {
-  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void SdlBackend::SdlPacingTime::sleepMilliseconds(int milliseconds) {

@@ -24,7 +24,8 @@ void moveBy(TextMesh::Character& c, float dx, float dy) {
 }  // namespace
 
 plat::AnimationCurve ArchedText::defaultCurve() {
-  return plat::AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 0.25f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
+  return plat::AnimationCurve(
+      {{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 0.25f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
 }
 
 void ArchedText::UpdateCurveMesh(TextMesh& mesh) const {

@@ -24,10 +24,12 @@ sys::Lstring InboxItemTexts::aquiredYmd(const std::string& aquiredYmd) {
 }
 
 sys::Lstring InboxItemTexts::deadlineRestDay(std::int32_t restDays) {
-  return sys::Lstring("受取期間 あと<color=red>{0}</color>日", "<color=red>{0}</color> days left").format(restDays);
+  return sys::Lstring("受取期間 あと<color=red>{0}</color>日", "<color=red>{0}</color> days left")
+      .format(restDays);
 }
 
-sys::Lstring InboxItemTexts::deadlineRestDay(const player::InboxItem& entry, const player::LocalClock& clock) {
+sys::Lstring InboxItemTexts::deadlineRestDay(const player::InboxItem& entry,
+                                             const player::LocalClock& clock) {
   return deadlineRestDay(entry.restDays(clock));
 }
 

@@ -44,7 +44,8 @@ plat::Task<> NewsManager::newsLoadTask() {
       TermAndUrl entry = NewsManagers::toTermAndUrl(line);
       if (entry.value) newsTermAndUrls.push_back(std::move(entry));
     } catch (const core::FormatException&) {
-      core::log::write("news: line " + std::to_string(i + 1) + " skipped, its dates are not yyyyMMdd: " + line);
+      core::log::write("news: line " + std::to_string(i + 1) +
+                       " skipped, its dates are not yyyyMMdd: " + line);
     }
   }
   const core::DateTime now = clock_.nowLocal();

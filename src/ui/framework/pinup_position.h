@@ -47,7 +47,8 @@ class PinupPosition final : public core::KelvaneEnum<PinupPosition> {
   static const PinupPosition& ofPersonCount(std::size_t persons);
 
  private:
-  constexpr PinupPosition(core::EnumSeed seed, detail::PinupImages images) : KelvaneEnum(seed), getImage(images) {}
+  constexpr PinupPosition(core::EnumSeed seed, detail::PinupImages images)
+      : KelvaneEnum(seed), getImage(images) {}
 };
 #define VOP_PINUP_POSITION_DEFINE(NAME, ...) KELVANE_ENUM_MEMBER(PinupPosition, NAME, __VA_ARGS__)
 VOP_PINUP_POSITION_MEMBERS(VOP_PINUP_POSITION_DEFINE)

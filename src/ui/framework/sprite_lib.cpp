@@ -8,8 +8,8 @@ namespace {
 using fight::Element;
 
 const plat::Sprite* ofElement(const Element* e, const plat::Sprite& fire, const plat::Sprite& water,
-                              const plat::Sprite& nature, const plat::Sprite& thunder, const plat::Sprite& shine,
-                              const plat::Sprite& dark) {
+                              const plat::Sprite& nature, const plat::Sprite& thunder,
+                              const plat::Sprite& shine, const plat::Sprite& dark) {
   const plat::Sprite* sprite = nullptr;
   if (e == &Element::FIRE) sprite = &fire;
   if (e == &Element::WATER) sprite = &water;

@@ -45,7 +45,8 @@ TEST(ArchedText, AnEmptyTextIsLeftAloneAndOneCharacterOnlyTurnsInPlace) {
   ArchedText().UpdateCurveMesh(empty);
   EXPECT_TRUE(empty.characters.empty());
 
-  for (auto h : {ArchedText::HAlignment::Left, ArchedText::HAlignment::Center, ArchedText::HAlignment::Right}) {
+  for (auto h :
+       {ArchedText::HAlignment::Left, ArchedText::HAlignment::Center, ArchedText::HAlignment::Right}) {
     for (auto v : {ArchedText::TextVAlignment::Base, ArchedText::TextVAlignment::Top,
                    ArchedText::TextVAlignment::Bottom}) {
       ArchedText arched;
@@ -82,7 +83,8 @@ TEST(ArchedText, ThreeCharactersFollowTheArchWithEachAlignment) {
     arched.vAlignment = c.v;
     TextMesh mesh = line("ABC", d);
     arched.UpdateCurveMesh(mesh);
-    const Placed a = placed(mesh.characters[0]), b = placed(mesh.characters[1]), e = placed(mesh.characters[2]);
+    const Placed a = placed(mesh.characters[0]), b = placed(mesh.characters[1]),
+                 e = placed(mesh.characters[2]);
     const float ox = c.dx * d, oy = c.dy * d;
     EXPECT_NEAR(a.x, 0.0f + ox, 0.01f);
     EXPECT_NEAR(a.y, 5.0f + oy, 0.01f);

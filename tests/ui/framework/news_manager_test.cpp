@@ -28,9 +28,17 @@ TEST(NewsLine, GivesItsPeriodFromTheFirstDaysMidnightToTheLastDaysLastSecond) {
     const char* value;
   };
   const Case cases[] = {
-      {"20260101,20260105,https://example.com/a", {2026, 1, 1}, {2026, 1, 5, 23, 59, 59}, "https://example.com/a"},
-      {" 20260101 , , https://example.com/b ", {2026, 1, 1}, {2026, 1, 1, 23, 59, 59}, "https://example.com/b"},
-      {"20260101,20260102,https://example.com/c,extra", {2026, 1, 1}, {2026, 1, 2, 23, 59, 59},
+      {"20260101,20260105,https://example.com/a",
+       {2026, 1, 1},
+       {2026, 1, 5, 23, 59, 59},
+       "https://example.com/a"},
+      {" 20260101 , , https://example.com/b ",
+       {2026, 1, 1},
+       {2026, 1, 1, 23, 59, 59},
+       "https://example.com/b"},
+      {"20260101,20260102,https://example.com/c,extra",
+       {2026, 1, 1},
+       {2026, 1, 2, 23, 59, 59},
        "https://example.com/c"},
   };
   for (const Case& c : cases) {
@@ -58,7 +66,8 @@ TEST(NewsLine, IsOnAirFromItsStartToItsEndBothIncluded) {
       {{2026, 3, 10, 23, 59, 59}, true},
       {{2026, 3, 11, 0, 0, 0}, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(NewsManager::onAir(oneDay, c.now), c.onAir) << c.now.format("yyyyMMddHHmmss");
+  for (const Case& c : cases)
+    EXPECT_EQ(NewsManager::onAir(oneDay, c.now), c.onAir) << c.now.format("yyyyMMddHHmmss");
   // An end before the start is never on air.
   const ui::TermAndUrl backwards = NewsManagers::toTermAndUrl("20260310,20260301,https://example.com/never");
   for (const DateTime& now : {DateTime(2026, 3, 1), DateTime(2026, 3, 5), DateTime(2026, 3, 10, 12)})

@@ -32,9 +32,12 @@ TEST(InboxRowTexts, DaysLeftAreWholeDaysCutTowardZero) {
     const char* en;
   };
   const Case cases[] = {
-      {"20260611180000", "受取期間 あと<color=red>1</color>日", "<color=red>1</color> days left"},   // 30 h ahead
-      {"20260610000000", "受取期間 あと<color=red>0</color>日", "<color=red>0</color> days left"},   // 12 h past
-      {"20260609000000", "受取期間 あと<color=red>-1</color>日", "<color=red>-1</color> days left"},  // 36 h past
+      {"20260611180000", "受取期間 あと<color=red>1</color>日",
+       "<color=red>1</color> days left"},  // 30 h ahead
+      {"20260610000000", "受取期間 あと<color=red>0</color>日",
+       "<color=red>0</color> days left"},  // 12 h past
+      {"20260609000000", "受取期間 あと<color=red>-1</color>日",
+       "<color=red>-1</color> days left"},  // 36 h past
       {"20261210120000", "受取期間 あと<color=red>183</color>日", "<color=red>183</color> days left"},
   };
   for (const Case& c : cases) {
@@ -75,7 +78,8 @@ struct Page final : ui::PinupSlots {
 
 TEST(PinupPosition, SlotsByTheNumberOfPersonsShown) {
   plat::headless::HeadlessEngine engine;
-  Page page{&engine.scene().create("center"), &engine.scene().create("left"), &engine.scene().create("right")};
+  Page page{&engine.scene().create("center"), &engine.scene().create("left"),
+            &engine.scene().create("right")};
   using P = ui::PinupPosition;
   EXPECT_TRUE(P::NONE.getImage(page).empty());
   EXPECT_EQ(P::CENTER.getImage(page), (std::vector<plat::SceneObject*>{page.center}));
