@@ -54,6 +54,16 @@ TEST_F(BgmLibraryTest, HoldsEighteenKeysOverSevenTracksWithTheAudioManagersClips
   EXPECT_EQ(library[Key::FIGHT_WIN]->audioClip, nullptr);
 }
 
+TEST_F(BgmLibraryTest, FilesItsEntriesWithTheAudioManagerUntilTakenBack) {
+  auto& library = add<render::BgmLibrary>(sys::SoundServices{io, &audioManager});
+  loadAll(library);
+  audioManager.PlayBGM(&Key::TITLE_BGM, 1.0f);
+  EXPECT_FALSE(logs.contains("というキーのBGMがありません"));
+  library.unfileFrom(audioManager);
+  audioManager.PlayBGM(&Key::TITLE_BGM, 1.0f);
+  EXPECT_TRUE(logs.contains("TITLE_BGMというキーのBGMがありません"));
+}
+
 TEST_F(BgmLibraryTest, AnAudioManagerWithoutClipsGivesNone) {
   sys::AudioManager other(nullptr);
   auto& library = add<render::BgmLibrary>(sys::SoundServices{io, &other});
