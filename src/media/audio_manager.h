@@ -14,8 +14,9 @@
 //
 // Volumes: music = the player's music setting / 10 x the page's factor, effects = the effect
 // setting / 10 (settings 0 to 10, read afresh at every use from the AudioConfig; 7 without
-// one). A finished fade leaves the music source at the stored music volume (the constructor's,
-// 1.0 by default) until the next volume change.
+// one). The sources start at the stored volumes (the constructor's: what the preferences
+// "BGM_VOLUME_KEY" and "SE_VOLUME_KEY" hold, 1.0 by default), and a finished fade leaves the
+// music source at the stored music volume until the next volume change.
 //
 // update() runs the fade and the delayed effects; whoever owns the manager calls it once a
 // frame with the frame's scaled duration (the system object does, in its per-frame hook).

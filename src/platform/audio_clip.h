@@ -4,6 +4,7 @@
 // end's decoded samples, if any.
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace plat {
 
@@ -17,11 +18,13 @@ struct AudioClip {
 
   // The address without its folders and its last extension: "assets/sound/BGM/bgm_title.wav"
   // is "bgm_title", the name the music keys know a clip by.
-  std::string name() const {
-    const std::size_t slash = address.find_last_of('/');
-    std::string file = slash == std::string::npos ? address : address.substr(slash + 1);
+  // A view into `address`.
+  std::string_view name() const {
+    std::string_view file = address;
+    if (const std::size_t slash = file.find_last_of('/'); slash != std::string_view::npos)
+      file.remove_prefix(slash + 1);
     const std::size_t dot = file.find_last_of('.');
-    return dot == std::string::npos ? file : file.substr(0, dot);
+    return dot == std::string_view::npos ? file : file.substr(0, dot);
   }
 };
 

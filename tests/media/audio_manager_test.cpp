@@ -62,13 +62,13 @@ class AudioManagerTest : public ::testing::Test {
   std::vector<std::string> musicPlays() const {
     std::vector<std::string> out;
     for (const auto& p : output.played())
-      if (p.music) out.push_back(p.clip ? p.clip->name() : "");
+      if (p.music) out.emplace_back(p.clip ? p.clip->name() : "");
     return out;
   }
   std::vector<std::string> effectPlays() const {
     std::vector<std::string> out;
     for (const auto& p : output.played())
-      if (!p.music) out.push_back(p.clip ? p.clip->name() : "");
+      if (!p.music) out.emplace_back(p.clip ? p.clip->name() : "");
     return out;
   }
 
