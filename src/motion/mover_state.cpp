@@ -58,11 +58,38 @@ MoverState::MoverState(MoverStateHolder& holder, const core::CoordAndDirProvider
       uniqueKey(keys.next(shownIn)),
       proceeder(proceeder),
       clamp_(std::move(clamp)) {
-  uniqueKeyShade = uniqueKey + "shade";
+  uniqueKeyShade.assign(uniqueKey).append("shade");
+}
+
+void MoverState::reuse(MoverStateHolder& newHolder, const core::CoordAndDirProvider* provider,
+                       BaseCoordDecision decision, bool isHoming, Dim3 adj, MoverAreaClamp clamp,
+                       MoverKeyPool& keys, Tree::FrameProceeder* newProceeder,
+                       const render::RenderKeys* shownIn) {
+  endPooledLife();
+  holder = &newHolder;
+  epcdProvider = provider;
+  baseCoordDecision = std::move(decision);
+  homing = isHoming;
+  adjXYZ = adj;
+  left = provider != nullptr && provider->isLeft();
+  movedCoord = baseCoord = mergedCoord = calcedSpeed = Dim3();
+  uniqueKey.assign(keys.next(shownIn));
+  uniqueKeyShade.assign(uniqueKey).append("shade");
+  visible = true;
+  proceeder = newProceeder;
+  clamp_ = std::move(clamp);
+  moverUnitStates_.clear();
+}
+
+void MoverState::poolReturn() {
+  endPooledLife();
+  baseCoordDecision = nullptr;
+  clamp_ = nullptr;
+  moverUnitStates_.clear();
 }
 
 MoverState& MoverState::appendMover(const std::vector<Mover>& movers) {
-  for (const Mover& m : movers) moverUnitStates_.push_back(std::make_unique<MoverUnitState>(*this, m));
+  for (const Mover& m : movers) moverUnitStates_.emplace_back(*this, m);
   return *this;
 }
 
@@ -86,9 +113,9 @@ void MoverState::calcCoord() {
 
 void MoverState::step() {
   calcCoord();
-  for (auto& unit : moverUnitStates_) unit->mover.type->consumer(*this, *unit);
+  for (MoverUnitState& unit : moverUnitStates_) unit.mover.type->consumer(*this, unit);
   // A unit state whose count has run out made its last step just now.
-  std::erase_if(moverUnitStates_, [](const std::unique_ptr<MoverUnitState>& u) { return u->deadCheck(); });
+  std::erase_if(moverUnitStates_, [](const MoverUnitState& u) { return u.deadCheck(); });
   if (frame < 0) return;
   if (visible) {
     if (const std::optional<double> alpha = holder->drawMoved(mergedCoord, left))
@@ -99,7 +126,7 @@ void MoverState::step() {
 
 void MoverState::advanceFrame() {
   frame = frame == INT32_MAX ? INT32_MIN : frame + 1;
-  for (auto& unit : moverUnitStates_) ++unit->t;
+  for (MoverUnitState& unit : moverUnitStates_) ++unit.t;
 }
 
 void MoverState::reset() {

@@ -123,6 +123,14 @@ class MoverState : public Tree::TreeRunnerWithFrame {
              BaseCoordDecision baseCoordDecision, bool homing, Dim3 adjXYZ, MoverAreaClamp clamp,
              MoverKeyPool& keys, Tree::FrameProceeder* proceeder = nullptr,
              const render::RenderKeys* shownIn = nullptr);
+  // The constructor again, for a holder that a pool keeps between lives: the unit states' list
+  // and the keys' texts keep their memory.
+  void reuse(MoverStateHolder& holder, const core::CoordAndDirProvider* provider,
+             BaseCoordDecision baseCoordDecision, bool homing, Dim3 adjXYZ, MoverAreaClamp clamp,
+             MoverKeyPool& keys, Tree::FrameProceeder* proceeder = nullptr,
+             const render::RenderKeys* shownIn = nullptr);
+  // What a holder going back to its pool lets go of.
+  void poolReturn();
 
   void run() override { step(); }
   Tree::FrameProceeder* ggetFrameProceeder() override { return proceeder; }
@@ -142,7 +150,7 @@ class MoverState : public Tree::TreeRunnerWithFrame {
   bool isLeft() const { return left; }
   Dim3 speed() const { return calcedSpeed; }
   Dim3 ggetLandFixedCoord() const { return mergedCoord; }
-  const std::vector<std::unique_ptr<MoverUnitState>>& moverUnitStates() const { return moverUnitStates_; }
+  const std::vector<MoverUnitState>& moverUnitStates() const { return moverUnitStates_; }
 
   MoverStateHolder* holder;
   const core::CoordAndDirProvider* epcdProvider;
@@ -162,7 +170,8 @@ class MoverState : public Tree::TreeRunnerWithFrame {
 
  private:
   MoverAreaClamp clamp_;
-  std::vector<std::unique_ptr<MoverUnitState>> moverUnitStates_;
+  // By value: a state that runs again and again keeps the list's memory.
+  std::vector<MoverUnitState> moverUnitStates_;
 };
 
 struct MoverStateHolderExt {

@@ -5,6 +5,7 @@
 // recorded_log.txt) instead of the untrained one the game ships, so that it attacks. The
 // recorded play was close combat, so the two sides are stood face to face once on stage: where
 // the brain's log has nothing for a situation (the two sides far apart) it stands still.
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -12,9 +13,9 @@
 
 #include "booted_game.h"
 #include "fight/loop/fight.h"
-#include "fight/owner/owner.h"
 #include "fight/loop/team.h"
 #include "fight/loop/world_state.h"
+#include "fight/owner/owner.h"
 
 namespace boottest {
 
@@ -28,12 +29,15 @@ inline bool trainCpuBrain(BootedGame& game) {
   return in && game.zorq->legacyCpuBrainLog.loadText(text.str()) > 0;
 }
 
-inline std::unique_ptr<sys::DirectFight> sixASide(BootedGame& game, std::uint64_t seed) {
-  return game.fight(fight::FightMode::QUEST, seed, sys::FightControl::CPU, kSixASide);
+// The same crowd with `side` fighters a side (the benchmarks compare 6 and 24).
+inline std::unique_ptr<sys::DirectFight> sixASide(BootedGame& game, std::uint64_t seed,
+                                                  std::int32_t side = kSixASide) {
+  return game.fight(fight::FightMode::QUEST, seed, sys::FightControl::CPU, side);
 }
 
 // Each fighter of the player side a little left of its opponent, facing it, pair by pair down
-// the lane, in the middle of the stage.
+// the lane (spread over as many places as the bigger side has fighters), in the middle of the
+// stage.
 inline void faceToFace(sys::DirectFight& df) {
   const auto& owners = df.ownersOnStage();
   if (owners.empty()) return;
@@ -41,10 +45,13 @@ inline void faceToFace(sys::DirectFight& df) {
   const double midX = (world.leftLimit() + world.rightLimit()) / 2;
   const double lane = world.bottomLimit() - world.topLimit();
   const std::int32_t party = owners.front()->team->teamGroupNo;
+  std::array<int, 2> count{};
+  for (const fight::Owner* o : owners) ++count[o->team->teamGroupNo == party ? 0 : 1];
+  const int places = std::max({count[0], count[1], static_cast<int>(kSixASide)});
   std::array<int, 2> placed{};
   for (fight::Owner* o : owners) {
     const int side = o->team->teamGroupNo == party ? 0 : 1;
-    const double y = world.topLimit() + lane * (placed[side]++ + 0.5) / kSixASide;
+    const double y = world.topLimit() + lane * (placed[side]++ + 0.5) / places;
     o->spaceState->p = arithmetic::Dim3(side == 0 ? midX - 90 : midX + 90, y, 0);
     o->spaceState->dir.isLeft = side == 1;
   }

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "core/diag_log.h"
-#include "fight/loop/fight.h"
-#include "fight/owner/owner.h"
-#include "fight/seams/particle_hit_marking.h"
-#include "fight/owner/particle_sub_owner.h"
+#include "core/object_pool.h"
 #include "fight/effects/world_effects.h"
+#include "fight/loop/fight.h"
 #include "fight/loop/world_state.h"
+#include "fight/owner/owner.h"
+#include "fight/owner/particle_sub_owner.h"
+#include "fight/seams/particle_hit_marking.h"
 #include "motion/effect.h"
 #include "motion/effect_state.h"
 
@@ -22,11 +23,16 @@ constexpr double kMoverZLimit = 10000.0;
 std::shared_ptr<Tree::DeadableTreeRunnerWithFrame> FightEffectSide::createParticleSubOwner(
     Aura::ParticleState& particle) {
   const Aura::Effect& effect = particle.effectState->effect();
-  auto subOwner = std::make_shared<ParticleSubOwner>(particle, attacker, fight,
-                                                     effect.markingerWithParticlePred.attachListTo(particle),
-                                                     effect.effectCreator);
+  // From the fight's pool, back there once its effect state's list drops it (its particle faded
+  // or ended, or the effect state itself went) and the fight has advanced it.
+  auto subOwner = core::makeShared(core::poolOf<ParticleSubOwner>(pools()), particle, attacker, fight,
+                                   effect.markingerWithParticlePred, effect.effectCreator);
   particle.auraManager = &subOwner->effectManager;
   return subOwner;
+}
+
+core::PoolSet* FightEffectSide::pools() const {
+  return fight ? &fight->pools() : nullptr;
 }
 
 Aura::EffectFight::AreaClamp FightEffectSide::moverClamp() const {
@@ -48,9 +54,11 @@ std::shared_ptr<Aura::EffectState> EffectStarts::start(const Aura::EffectCreator
   }
   WorldState* world = fight ? fight->worldState.get() : nullptr;
   if (!world) return nullptr;
-  auto state = std::make_shared<Aura::EffectState>(creator, fight->camera, &provider,
-                                                   std::make_shared<FightEffectSide>(attacker, fight),
-                                                   nullptr, world->effects().moverKeys);
+  // Both from the fight's pools, back there once the world's effect list drops the state (its
+  // timeline and particles done) and the screen manager has advanced it; the side goes with it.
+  auto state = fight->pools().of<Aura::EffectState>().make(
+      creator, fight->camera, &provider, fight->pools().of<FightEffectSide>().make(attacker, fight), nullptr,
+      world->effects().moverKeys);
   world->effects().effectStatesRsv.push_back(state);
   return state;
 }

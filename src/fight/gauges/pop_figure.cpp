@@ -5,11 +5,12 @@
 
 #include "core/diag_log.h"
 #include "core/dim3_ext.h"
+#include "core/object_pool.h"
 #include "core/truncate.h"
 #include "fight/loop/fight.h"
-#include "fight/seams/fight_context.h"
 #include "fight/movement/move.h"
 #include "fight/owner/owner.h"
+#include "fight/seams/fight_context.h"
 #include "media/graphic.h"
 #include "media/zorq_image_fp.h"
 #include "render/camera_r.h"
@@ -71,7 +72,10 @@ void PopFigureKeys::release(std::int32_t index) {
 // ---------------------------------------------------------------------------- popup
 std::shared_ptr<PopFigure> PopFigure::pop(Owner& owner, double value, std::int32_t lifeSpan,
                                           double popSpeed) {
-  auto popup = std::make_shared<PopFigure>(owner, value, lifeSpan, popSpeed);
+  // From the owner's fight's pool, back there once the owner's popups drop it at the end of its
+  // life span; its key goes back as it goes.
+  auto popup = core::makeShared(core::poolOf<PopFigure>(owner.am ? &owner.am->pools() : nullptr), owner,
+                                value, lifeSpan, popSpeed);
   owner.popFigures.list().push_back(popup);
   return popup;
 }

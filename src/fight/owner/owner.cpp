@@ -4,9 +4,9 @@
 
 #include "body/pose.h"
 #include "core/exceptions.h"
+#include "fight/loop/fight.h"
 #include "fight/seams/action_alias.h"
 #include "fight/seams/action_map.h"
-#include "fight/loop/fight.h"
 #include "fight/seams/fight_context.h"
 #include "fight/settlement/owner_hit_lists.h"
 #include "fight/stats/owner_provider.h"
@@ -76,6 +76,9 @@ void Owner::buildOwner(const ActionAlias* aliasOfStartAction) {
 }
 
 void Owner::run() {
+  // From here until the next owner's step, this owner's boxes may move: its hit spots' broad
+  // phase tests them whatever it knew of them.
+  if (am) am->hitBroadPhase.ownerStepBegins(*this);
   const ActionAlias* alias = actionAlias();
   if (alias && alias->is("GUARD")) {
     ++otherState->guardAccumlation;
