@@ -14,12 +14,14 @@
 // spots. The counters say how much HP the hits took and how many effects ran, per step.
 //
 // What a blow, an effect or a particle makes comes from the fight's pools (Fight::pools), so a
-// steady step allocates nothing once the pools have grown to what the fight uses at once: the
-// warm-up of 300 steps and one round of the strike rotation size them.
+// steady step allocates nothing once the pools have grown to what a fight uses at once. The boot
+// keeps them from fight to fight: before anything is measured one whole fight is played (as a
+// boot plays its first), and every fight then has a warm-up of 300 steps and one round of the
+// strike rotation, which size what its own fighters keep.
 //
-// Fighters fall as hits land; once fewer than the full crowd stand, a fresh fight is made and
+// Fighters fall as hits land; once a quarter of the crowd has fallen, a fresh fight is made and
 // played up to its steady state outside the measured steps (timing paused, allocations not
-// counted).
+// counted). The cost per fighter divides each step's time by the fighters on stage in it.
 //
 //   BM_CpuFightStep/side     the step as the fight screen runs it
 //   BM_CpuFightPhases/side   the same step run node by node, as the runner tree does (the
@@ -63,6 +65,14 @@ struct CpuFight {
     for (int i = 0; i < kStrikeEvery * static_cast<int>(kStrikes.size()) && full(); ++i) step();
     return *df;
   }
+  // One fight played through to its end (or 3000 steps), as the game plays its first fight:
+  // the boot keeps its pools from fight to fight, so the fights measured after it find them
+  // grown to what such a fight holds at a time.
+  void preRoll() {
+    fresh();
+    for (int i = 0; i < 3000 && !df->ended(); ++i) step();
+    df.reset();
+  }
   // The strikes due this step, then the step.
   void step() {
     strike();
@@ -81,8 +91,13 @@ struct CpuFight {
   static constexpr std::array<std::string_view, 10> kStrikes{
       "PUNCH",      "KICK",        "FIRE_BALL",   "SPIN_ATTACK", "HADOHKEN",
       "MACH_PUNCH", "FLAME_SWORD", "THUNDERBOLT", "BLAST_KICK",  "WATER_MACH_PUNCH"};
+  // The crowd still stands: fewer than a quarter of it has fallen.
   bool full() const {
-    return !df->ended() && df->ownersOnStage().size() == static_cast<std::size_t>(2 * side);
+    if (df->ended()) return false;
+    std::int32_t standing = 0;
+    for (const fight::Owner* o : df->ownersOnStage())
+      if (o->deadState == nullptr) ++standing;
+    return standing > 2 * side - (2 * side) / 4 - 1;
   }
   boottest::BootedGame& game;
   std::int32_t side;
@@ -195,13 +210,14 @@ void measure(benchmark::State& state, Step step) {
     return;
   }
   CpuFight fight(game, side);
+  fight.preRoll();
   fight.fresh();
   if (!fight.full()) {
     state.SkipWithError("the CPU fight did not put its full crowd on stage");
     return;
   }
   long allocs = 0, steps = 0, refights = 0;
-  double seconds = 0;
+  double seconds = 0, fighterSteps = 0;
   double hpLost = 0, effects = 0;
   const auto hpOnStage = [&fight] {
     double hp = 0;
@@ -222,6 +238,7 @@ void measure(benchmark::State& state, Step step) {
     seconds += std::chrono::duration<double>(Clock::now() - start).count();
     allocs += bench::allocations.load() - before;
     ++steps;
+    fighterSteps += static_cast<double>(fight.df->ownersOnStage().size());
     hpLost += std::max(0.0, hp - hpOnStage());
     effects += static_cast<double>(fight.df->fight().worldState->effects().effectStates.list().size());
   }
@@ -230,7 +247,7 @@ void measure(benchmark::State& state, Step step) {
   state.counters["allocs_per_iter"] = static_cast<double>(allocs) / static_cast<double>(steps);
   state.counters["refights"] = static_cast<double>(refights);
   state.counters["us_per_step"] = seconds * 1e6 / static_cast<double>(steps);
-  state.counters["us_per_fighter"] = seconds * 1e6 / static_cast<double>(steps) / (2.0 * side);
+  state.counters["us_per_fighter"] = seconds * 1e6 / fighterSteps;
   if (allocs != 0) {
     const std::string why = "heap allocation in a steady step: " + std::to_string(allocs) + " in " +
                             std::to_string(steps) + " steps";

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "actions/rows/fighter_action_library.h"
@@ -13,18 +14,18 @@
 #include "body/body_type_library.h"
 #include "boot/zorq_system.h"
 #include "core/diag_log.h"
-#include "media/in_out_manager_fp.h"
 #include "fight/loop/challenge_mode_manager.h"
 #include "fight/loop/fight.h"
+#include "fight/loop/team_state.h"
+#include "fight/loop/tutorial_demo_manager.h"
+#include "fight/loop/win_or_lose.h"
 #include "fight/owner/fighter.h"
 #include "fight/owner/owner.h"
 #include "fight/owner/owner_brain_fight.h"
 #include "fight/owner/sample_person.h"
-#include "fight/loop/team_state.h"
-#include "fight/loop/tutorial_demo_manager.h"
-#include "fight/loop/win_or_lose.h"
 #include "input/key_state.h"
 #include "media/graphic.h"
+#include "media/in_out_manager_fp.h"
 #include "platform/waits.h"
 #include "render/bgm_library.h"
 #include "render/image_assets.h"
@@ -290,8 +291,12 @@ class SampleEventManager final : public fight::FightEventManager {
       endStep_ = 3;
     } else if (endStep_ == 1) {
       screen_->outcome_ = pending_;
-      core::log::write("fight: ended with " + std::string(pending_->name()) + " in fight frame " +
-                       std::to_string(owner_->fight->frame));
+      // Written without a text on the heap: a fight ends in a steady frame.
+      char line[160];
+      const std::string_view name = pending_->name();
+      std::snprintf(line, sizeof line, "fight: ended with %.*s in fight frame %d",
+                    static_cast<int>(name.size()), name.data(), static_cast<int>(owner_->fight->frame));
+      core::log::write(line);
       endStep_ = 2;
     }
   }
@@ -357,7 +362,7 @@ plat::Task<> DirectFight::loadCast(ZorqSystem* zorq) {
 
 plat::Task<> DirectFight::loadRecordedBrain(ZorqSystem* zorq) {
   const std::string text = co_await zorq->io->readDataToString(sys::InOutManagerFP::LoadType::ASSETS,
-                                                                std::string(kRecordedLogAsset));
+                                                               std::string(kRecordedLogAsset));
   if (text.empty()) {
     core::log::write(std::string("CPU brain: ") + std::string(kRecordedLogAsset) +
                      " could not be read; the brain stays untrained");
@@ -369,6 +374,7 @@ plat::Task<> DirectFight::loadRecordedBrain(ZorqSystem* zorq) {
 DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
                          FightControl control, std::int32_t questSide)
     : mode_(&mode), zorq_(&zorq), control_(control), random_(seed), manager_(&zorq) {
+  music_.reserve(8);
   const auto provider = [this](std::vector<fight::TeamMember*> persons, std::int32_t tagNum,
                                const TeamType& type) -> Provider& {
     providers_.push_back(std::make_unique<Provider>(std::move(persons), tagNum, type));
@@ -504,8 +510,12 @@ const fight::FightFriend* DirectFight::selectedFriend() {
 }
 
 void DirectFight::playBgm(const render::BgmLibraryKey& key, double, double) {
+  // Recorded and written without a text on the heap: the music changes in a steady frame.
   music_.emplace_back(key.name());
-  core::log::write("fight: music " + std::string(key.name()));
+  char line[160];
+  const std::string_view name = key.name();
+  std::snprintf(line, sizeof line, "fight: music %.*s", static_cast<int>(name.size()), name.data());
+  core::log::write(line);
 }
 
 // The direct fight does not offer to continue: the player declines.

@@ -62,8 +62,15 @@ class Pool {
       }
       c.free.pop_back();
     } else {
+      // A kind without lists grows by half as much memory again at once, so that the peaks of
+      // a fight after its first ones rarely find the pool empty.
+      const std::size_t spare = PoolReused<T> ? 0 : c.made / 2;
       // Room for every object to come back without the free list growing then.
-      c.free.reserve(c.made + 1);
+      c.free.reserve(c.made + 1 + spare);
+      for (std::size_t i = 0; i < spare; ++i) {
+        c.free.push_back(static_cast<T*>(::operator new(sizeof(T), std::align_val_t(alignof(T)))));
+        ++c.made;
+      }
       void* memory = ::operator new(sizeof(T), std::align_val_t(alignof(T)));
       try {
         object = ::new (memory) T(std::forward<A>(args)...);
@@ -78,7 +85,7 @@ class Pool {
     return std::shared_ptr<T>(object, Return{&c}, CountAllocator<T>{&c});
   }
 
-  // Objects made from the heap so far, and those free now.
+  // Objects' memories taken from the heap so far, and the objects free now.
   std::size_t made() const { return core_->made; }
   std::size_t freeCount() const { return core_->free.size(); }
 
@@ -126,21 +133,27 @@ class Pool {
       dropIfDone();
     }
     void* takeCount(std::size_t bytes) {
-      ++live;
       if (bytes == countBytes && !freeCounts.empty()) {
+        ++live;
         void* block = freeCounts.back();
         freeCounts.pop_back();
         return block;
       }
-      try {
-        void* block = ::operator new(bytes);
-        if (countBytes == 0) countBytes = bytes;
-        if (bytes == countBytes) freeCounts.reserve(++countsMade);
-        return block;
-      } catch (...) {
-        --live;
-        throw;
+      if (countBytes == 0) countBytes = bytes;
+      if (bytes == countBytes) {
+        // Grown by half as much again at once, as the objects are; room for every block to
+        // come back without the free list growing then.
+        const std::size_t spare = countsMade / 2;
+        freeCounts.reserve(countsMade + 1 + spare);
+        for (std::size_t i = 0; i < spare; ++i) {
+          freeCounts.push_back(::operator new(bytes));
+          ++countsMade;
+        }
+        ++countsMade;
       }
+      void* block = ::operator new(bytes);
+      ++live;
+      return block;
     }
     void giveCount(void* block, std::size_t bytes) noexcept {
       if (gone || bytes != countBytes) {

@@ -28,6 +28,11 @@ EffectState::EffectState(const EffectCreator& creator, render::CameraR* camera,
       moverKeys(&moverKeys),
       effect_(creator.effect() ? creator.effect() : &Effect::EMPTY()),
       children_{&effectArgStates, &particleStates, &particleSubOwners, &particleDisablerState} {
+  // A state lives in a pool and plays one effect after another: its lists are sized once for
+  // what an effect usually holds.
+  effectArgStates.reserve(8);
+  particleStates.reserve(16);
+  particleSubOwners.reserve(16);
   effect_->appendArgStates(*this, effectArgStates.list());
 }
 

@@ -30,6 +30,21 @@ MoverKeyPool::MoverKeyPool() {
   for (std::int32_t i = 0; i < SIZE; ++i) keys_[i] = "motionstate" + std::to_string(i);
 }
 
+namespace {
+// The tag of the mover keys in a key table (the same texts in every pool).
+constexpr char kMoverKeysTag = 0;
+}  // namespace
+
+void MoverKeyPool::internAllIn(render::RenderKeys& table) {
+  if (!table.firstTimeFor(&kMoverKeysTag)) return;
+  std::string shade;
+  for (const std::string& key : keys_) {
+    table.intern(key);
+    shade.assign(key).append("shade");
+    table.intern(shade);
+  }
+}
+
 const std::string& MoverKeyPool::next(const render::RenderKeys* shownIn) {
   const auto take = [this]() -> const std::string& {
     const std::string& key = keys_[count_ % SIZE];

@@ -106,6 +106,9 @@ class MoverKeyPool {
   // the next whose sprite is not shown there.
   const std::string& next(const render::RenderKeys* shownIn = nullptr);
   std::int32_t count() const { return count_; }
+  // Every key and its shadow's key made known to the screen's key table at once, the first
+  // time the pool's things are drawn there, so that no later particle adds one in its frame.
+  void internAllIn(render::RenderKeys& table);
 
  private:
   std::array<std::string, SIZE> keys_;

@@ -101,6 +101,7 @@ void ParticleState::poolReturn() {
 void ParticleState::initMover() {
   // The draw keys are interned once: a steady frame draws without touching their text.
   if (sm_) {
+    effectState->moverKeys->internAllIn(sm_->renderKeys());
     imageKey_ = sm_->renderKeys().intern(moverState.uniqueKey);
     shadeKey_ = sm_->renderKeys().intern(moverState.uniqueKeyShade);
   }

@@ -14,6 +14,11 @@ namespace fight {
 
 class WorldEffects {
  public:
+  WorldEffects() {
+    // Sized once for a crowded fight's effects at a time.
+    effectStatesRsv.reserve(16);
+    effectStates.reserve(32);
+  }
   void join() {
     if (effectStatesRsv.empty()) return;
     auto& running = effectStates.list();

@@ -1,5 +1,6 @@
 #include "fight/gauges/pop_figure.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -15,6 +16,7 @@
 #include "media/zorq_image_fp.h"
 #include "render/camera_r.h"
 #include "render/common_renderer.h"
+#include "render/render_key.h"
 #include "render/scr_manager_fp.h"
 
 namespace fight {
@@ -45,6 +47,17 @@ PopFigureKeys::PopFigureKeys() {
   }
 }
 
+namespace {
+// The tag of the popups' digit keys in a key table (the same texts in every boot).
+constexpr char kDigitKeysTag = 0;
+}  // namespace
+
+void PopFigureKeys::internAllIn(render::RenderKeys& table) {
+  if (!table.firstTimeFor(&kDigitKeysTag)) return;
+  for (const auto& keys : digitKeys_)
+    for (const std::string& key : keys) table.intern(key);
+}
+
 std::int32_t PopFigureKeys::take() {
   std::int32_t index = next_;
   for (std::int32_t n = 0; n < SIZE; ++n) {
@@ -54,8 +67,12 @@ std::int32_t PopFigureKeys::take() {
       break;
     }
     if (n == SIZE - 1) {
-      core::log::write("every damage popup key is in use: " + prefixes_[static_cast<std::size_t>(index)] +
-                       " is shared by two popups");
+      // Written without a text on the heap: a crowd's popups fill the keys in a steady frame.
+      const std::string& prefix = prefixes_[static_cast<std::size_t>(index)];
+      char line[128];
+      std::snprintf(line, sizeof line, "every damage popup key is in use: %s is shared by two popups",
+                    prefix.c_str());
+      core::log::write(line);
     }
   }
   ++holders_[static_cast<std::size_t>(index)];
@@ -116,6 +133,7 @@ void PopFigure::draw() {
   const render::CameraR* cam = camera();
   if (!graphic || !cam || !cam->sm) return;
   render::ScrManagerFP* sm = cam->sm->scrManager();
+  keys_->internAllIn(sm->renderKeys());
   // The decimal digits, most significant first.
   std::array<std::int32_t, PopFigureKeys::MAX_DIGITS> digits{};
   std::int32_t count = 0;

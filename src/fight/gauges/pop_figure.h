@@ -36,7 +36,8 @@ class Graphic;
 }
 namespace render {
 class CameraR;
-}
+class RenderKeys;
+}  // namespace render
 
 namespace fight {
 
@@ -66,6 +67,10 @@ class PopFigureKeys {
   std::string_view digitKey(std::int32_t index, std::int32_t place) const {
     return digitKeys_[static_cast<std::size_t>(index)][static_cast<std::size_t>(place)];
   }
+
+  // Every digit key made known to the screen's key table at once, the first time a popup is
+  // drawn there, so that no later popup adds one in its frame.
+  void internAllIn(render::RenderKeys& table);
 
   // Popups made so far in this boot.
   std::int32_t count = 0;

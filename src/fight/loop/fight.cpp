@@ -5,6 +5,7 @@
 #include "fight/loop/facilitator.h"
 #include "fight/loop/team_state.h"
 #include "fight/loop/transaction_param.h"
+#include "fight/owner/dead_state.h"
 #include "fight/owner/owner.h"
 #include "fight/seams/action_alias.h"
 #include "fight/seams/drop_item.h"
@@ -30,6 +31,19 @@ struct SparePools {
 Fight::Fight(sys::ZorqSystem* ZORQ, FightContext* context) : ZORQ(ZORQ), context(context) {
   std::unique_ptr<core::PoolSet>& spare = core::PerBoot::current().get<SparePools>().set;
   pools_ = spare ? std::move(spare) : std::make_unique<core::PoolSet>();
+  // The nodes of a crowded fight's step, and those its lists let go while they wait.
+  ggetProceedSet().reserve(1024, 128);
+  fightOrders.reserve(8);
+  // The per-step lists of who fights, for a crowd.
+  _allyOwners.reserve(64);
+  _fighters.reserve(64);
+  _owners.items.reserve(64);
+  _hisSpots.reserve(64);
+  _hisSpotsHeld.reserve(64);
+  // Kinds made only at rare events (an order, a fall) have their pools now rather than in the
+  // frame of the first such event.
+  pools_->of<FightOrder>();
+  pools_->of<DeadState>();
 }
 
 Fight::~Fight() {

@@ -4,6 +4,7 @@
 
 #include "body/pose.h"
 #include "core/exceptions.h"
+#include "core/object_pool.h"
 #include "fight/loop/fight.h"
 #include "fight/seams/action_alias.h"
 #include "fight/seams/action_map.h"
@@ -40,6 +41,21 @@ Owner::Owner(Fight* am, std::string name, OwnerProvider* provider)
   guardExtensions = &hitLists_->guardExtensions;
   figures = &popFigures;
   awayDecorators.reflesh(Tree::DeadTiming::DEAD_TO_RUN, AwayDecorator::defaults(this));
+  // The lists a blow fills, sized once for what a crowded fight usually holds at a time, so
+  // that an owner's first knockback, guard or homing late in a fight rarely grows one.
+  // (A spin that lands on a dozen in a crowd opens a dozen after-hit windows at once, and a
+  // victim of such a crowd shows many popups.)
+  awayStates.reserve(8);
+  aimStates.reserve(4);
+  afterHitExtentions.reserve(32);
+  damageDecorators.reserve(4);
+  awayDecorators.reserve(8);
+  _effectorStates.reserve(16);
+  popFigures.reserve(32);
+  ownerOrders.reserve(4);
+  hitLists_->hitSpots.reserve(8);
+  hitLists_->guardExtensions.reserve(16);
+  hitLists_->spotView.reserve(8);
 }
 
 Owner::~Owner() = default;
@@ -147,15 +163,10 @@ const ActionType& Owner::currentActionType(const ActionAlias* alias) const {
 }
 
 void Owner::order(OwnerProc proc) {
-  for (const std::shared_ptr<OwnerOrder>& spare : orderPool_) {
-    if (spare.use_count() != 1) continue;
-    spare->order = std::move(proc);
-    spare->frame = 0;
-    ownerOrders.list().push_back(spare);
-    return;
-  }
-  orderPool_.push_back(std::make_shared<OwnerOrder>(this, std::move(proc)));
-  ownerOrders.list().push_back(orderPool_.back());
+  // From the fight's pool (an action change queues one every few frames), back there once the
+  // owner's orders drop it after its one run and the fight has advanced it.
+  ownerOrders.list().push_back(
+      core::makeShared(core::poolOf<OwnerOrder>(am ? &am->pools() : nullptr), this, std::move(proc)));
 }
 
 arithmetic::Dim3 Owner::jointLandFixedCoord(const body::JointLibraryKey* joint) const {

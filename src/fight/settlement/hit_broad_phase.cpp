@@ -15,6 +15,15 @@ namespace {
 constexpr double kSweepSlack = 1.0;
 }  // namespace
 
+HitBroadPhase::HitBroadPhase() {
+  // Sized for a crowded fight once, so that a steady step grows nothing.
+  sorted_.reserve(256);
+  placeOf_.reserve(256);
+  boxes_.reserve(256);
+  spotsBegin_.reserve(64);
+  spotsEnd_.reserve(64);
+}
+
 void HitBroadPhase::stepBegins(const std::vector<HitSpot*>& spots, const std::vector<fight::Owner*>& owners) {
   spots_ = &spots;
   owners_ = &owners;
@@ -40,12 +49,18 @@ void HitBroadPhase::stepBegins(const std::vector<HitSpot*>& spots, const std::ve
   }
 }
 
+void HitBroadPhase::extentAlong(const fight::CuboidArea& box, double& lo, double& hi) const {
+  // Both tests of the overlap have one form: the other's high end at or above the low end, its
+  // low end at or below the high end (LT holds the smaller x and y).
+  lo = alongY_ ? box.LT_y : box.LT_x;
+  hi = alongY_ ? box.RB_y : box.RB_x;
+}
+
 void HitBroadPhase::extentOf(std::uint32_t index, double& lo, double& hi) const {
   const std::size_t spotCount = spots_->size();
   const fight::CuboidArea box =
       index < spotCount ? (*spots_)[index]->area() : (*owners_)[index - spotCount]->area();
-  lo = box.LT_x;
-  hi = box.RB_x;
+  extentAlong(box, lo, hi);
 }
 
 void HitBroadPhase::build() {
@@ -53,10 +68,36 @@ void HitBroadPhase::build() {
   sorted_.clear();
   placeOf_.assign(count, NONE);
   widest_ = 0.0;
+  // The boxes now, to choose the axis along which they overlap least: the one where the sum of
+  // their lengths is the smaller share of the span they cover.
+  boxes_.clear();
+  double sumX = 0, sumY = 0;
+  double minX = 0, maxX = 0, minY = 0, maxY = 0;
+  bool any = false;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const bool owner = i >= spots_->size();
+    if (owner && (*owners_)[i - spots_->size()] == nullptr) {
+      boxes_.push_back(fight::CuboidArea::DUMMY);
+      continue;
+    }
+    const fight::CuboidArea box = owner ? (*owners_)[i - spots_->size()]->area() : (*spots_)[i]->area();
+    boxes_.push_back(box);
+    if (std::isnan(box.LT_x) || std::isnan(box.RB_x) || std::isnan(box.LT_y) || std::isnan(box.RB_y))
+      continue;
+    sumX += box.RB_x - box.LT_x;
+    sumY += box.RB_y - box.LT_y;
+    minX = any ? std::min(minX, box.LT_x) : box.LT_x;
+    maxX = any ? std::max(maxX, box.RB_x) : box.RB_x;
+    minY = any ? std::min(minY, box.LT_y) : box.LT_y;
+    maxY = any ? std::max(maxY, box.RB_y) : box.RB_y;
+    any = true;
+  }
+  // sumX / spanX > sumY / spanY, without dividing by a span of 0.
+  alongY_ = any && sumX * (maxY - minY) > sumY * (maxX - minX);
   for (std::uint32_t i = 0; i < count; ++i) {
     if (i >= spots_->size() && (*owners_)[i - spots_->size()] == nullptr) continue;
     double lo, hi;
-    extentOf(i, lo, hi);
+    extentAlong(boxes_[i], lo, hi);
     if (std::isnan(lo) || std::isnan(hi)) continue;
     sorted_.push_back(Entry{lo, hi, i});
     widest_ = std::max(widest_, hi - lo);
@@ -134,9 +175,12 @@ void HitBroadPhase::ownerStepBegins(const fight::Owner& owner) {
   stepping_ = k;
 }
 
-void HitBroadPhase::candidates(double lo, double hi, std::size_t from, std::vector<std::uint32_t>& out) {
+void HitBroadPhase::candidates(const fight::CuboidArea& box, std::size_t from,
+                               std::vector<std::uint32_t>& out) {
   out.clear();
   if (!built_) build();
+  double lo, hi;
+  extentAlong(box, lo, hi);
   const auto first = static_cast<std::uint32_t>(from);
   // The stepping owner's body and spots: tested whatever their extents were.
   std::uint32_t vb = 0, ve = 0, vo = NONE;

@@ -2,10 +2,14 @@
 // HitBroadPhase: which of a fight step's candidates a live hit spot's walk may touch, found
 // without testing every pair. A hit spot's walk (hit_spot.h) tests, in order, every hit spot
 // the fight collected for the step and then every owner; a candidate whose box does not meet
-// the spot's along x always fails the overlap test. The broad phase keeps each candidate's x
-// extent sorted (sort and sweep along x) and hands the walk only the candidates whose extent
-// meets the spot's, in the walk's own order, so the walk tests exactly the pairs it tested
-// before, in the same order, and skips only pairs that could not overlap.
+// the spot's along one axis always fails the overlap test. The broad phase keeps each
+// candidate's extent along one axis sorted (sort and sweep) and hands the walk only the
+// candidates whose extent meets the spot's, in the walk's own order, so the walk tests exactly
+// the pairs it tested before, in the same order, and skips only pairs that could not overlap.
+//
+// The axis is x (along the stage) or y (the depth of the lanes), chosen at each step's first
+// walk as the one along which the boxes overlap least: a crowd stood in two ranks facing each
+// other is spread in depth, one fighting down the stage is spread along x.
 //
 // Why the extents it keeps are the boxes of the moment: a candidate's box changes only while
 // its owner steps (the physics, the action and the motion, its spots' own runs), or outside the
@@ -24,6 +28,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "fight/hits/cuboid_area.h"
+
 namespace fight {
 class Owner;
 }
@@ -34,6 +40,7 @@ class HitSpot;
 
 class HitBroadPhase {
  public:
+  HitBroadPhase();
   // A new fight step over these candidates (the fight's collected spots, then its owners),
   // which stay as they are until the next step begins.
   void stepBegins(const std::vector<HitSpot*>& spots, const std::vector<fight::Owner*>& owners);
@@ -45,9 +52,9 @@ class HitBroadPhase {
 
   bool armed() const { return armed_; }
   // Into `out`, in increasing order: the candidates from index `from` on (spots first, then the
-  // owners, numbered after the spots) whose x extent may meet [lo, hi] now, and those of the
-  // owner stepping now. A NaN bound meets nothing.
-  void candidates(double lo, double hi, std::size_t from, std::vector<std::uint32_t>& out);
+  // owners, numbered after the spots) whose box may meet `box` now, and those of the owner
+  // stepping now.
+  void candidates(const fight::CuboidArea& box, std::size_t from, std::vector<std::uint32_t>& out);
 
  private:
   struct Entry {
@@ -58,6 +65,8 @@ class HitBroadPhase {
   static constexpr std::uint32_t NONE = 0xffffffffu;
 
   void build();
+  // The extent of a box along the axis swept.
+  void extentAlong(const fight::CuboidArea& box, double& lo, double& hi) const;
   // Takes the extent of one candidate again and moves its entry to its sorted place.
   void refresh(std::uint32_t index);
   void extentOf(std::uint32_t index, double& lo, double& hi) const;
@@ -71,6 +80,8 @@ class HitBroadPhase {
   bool built_ = false;
   // Sorted by lo; candidates whose extent has a NaN are left out (they never overlap).
   std::vector<Entry> sorted_;
+  // Scratch of build(): each candidate's box.
+  std::vector<fight::CuboidArea> boxes_;
   // Each candidate's place in sorted_, NONE when left out.
   std::vector<std::uint32_t> placeOf_;
   // The first spot of each owner, and one past its last (the fight collects them owner by owner).
@@ -80,6 +91,8 @@ class HitBroadPhase {
   double widest_ = 0.0;
   // The owner stepping now (its index), NONE before the first.
   std::uint32_t stepping_ = NONE;
+  // Sweeping along y (depth) rather than x.
+  bool alongY_ = false;
 };
 
 }  // namespace Hits

@@ -77,6 +77,12 @@ HitSpot::HitSpot(std::shared_ptr<const Hit> hit, const fight::Attacker& attacker
       creatorSkillElem(creatorSkillElem),
       creatorSkillLevel(creatorSkillLevel) {
   spotArea = this->hit->ggetCuboidArea();
+  // A spot lives in a pool and is made again and again: its lists are sized once for the
+  // owners a blow meets in a crowd.
+  alreadyHitOwners.reserve(24);
+  oneFrameMutekiOwners.reserve(8);
+  alreadyHits.reserve(24);
+  walkCandidates_.reserve(32);
 }
 
 void HitSpot::reuse(std::shared_ptr<const Hit> newHit, const fight::Attacker& newAttacker,
@@ -148,8 +154,7 @@ void HitSpot::walk() {
   std::size_t next = 0;
   for (;;) {
     // Asked again after each contact, with the spot's box as it is then.
-    const fight::CuboidArea mine = area();
-    broad.candidates(mine.LT_x, mine.RB_x, next, walkCandidates_);
+    broad.candidates(area(), next, walkCandidates_);
     bool acted = false;
     for (const std::uint32_t i : walkCandidates_) {
       checkLeftOut(next, i);
