@@ -7,7 +7,9 @@
 // 1.2 times that at 6 a side (us_per_fighter).
 //
 // The brains play from the recorded log (tests/boot/six_a_side.h), which knows close combat only,
-// so the two sides are stood face to face in pairs once on stage; there the brains attack.
+// so the two sides are stood face to face in pairs once on stage; there the brains attack. A
+// crowd of 24 a side stands in four blocks of six pairs along the stage, each as crowded as the
+// six-a-side fight: what a fighter meets is the same, and only the crowd's size changes.
 // Their attacks are the plain ones, so that the step also carries the skill rows' effects and
 // particles, every fighter strikes in turn as the action tables' switchers do: each 40 steps
 // (staggered) it switches to the next attack of a rotation of rows that fire effects and lay hit

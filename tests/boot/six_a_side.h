@@ -36,8 +36,9 @@ inline std::unique_ptr<sys::DirectFight> sixASide(BootedGame& game, std::uint64_
 }
 
 // Each fighter of the player side a little left of its opponent, facing it, pair by pair down
-// the lane (spread over as many places as the bigger side has fighters), in the middle of the
-// stage.
+// the lane, in the middle of the stage. A bigger crowd stands in blocks of six pairs spread
+// along the stage, each block as crowded as the six-a-side fight, so that a fighter meets as
+// many others in a crowd of any size.
 inline void faceToFace(sys::DirectFight& df) {
   const auto& owners = df.ownersOnStage();
   if (owners.empty()) return;
@@ -47,12 +48,16 @@ inline void faceToFace(sys::DirectFight& df) {
   const std::int32_t party = owners.front()->team->teamGroupNo;
   std::array<int, 2> count{};
   for (const fight::Owner* o : owners) ++count[o->team->teamGroupNo == party ? 0 : 1];
-  const int places = std::max({count[0], count[1], static_cast<int>(kSixASide)});
+  const int blocks = (std::max(count[0], count[1]) + kSixASide - 1) / kSixASide;
   std::array<int, 2> placed{};
   for (fight::Owner* o : owners) {
     const int side = o->team->teamGroupNo == party ? 0 : 1;
-    const double y = world.topLimit() + lane * (placed[side]++ + 0.5) / places;
-    o->spaceState->p = arithmetic::Dim3(side == 0 ? midX - 90 : midX + 90, y, 0);
+    const int place = placed[side]++;
+    const int block = place / kSixASide;
+    const double x = blocks <= 1 ? midX
+                                 : world.leftLimit() + (world.rightLimit() - world.leftLimit()) * (block + 0.5) / blocks;
+    const double y = world.topLimit() + lane * (place % kSixASide + 0.5) / kSixASide;
+    o->spaceState->p = arithmetic::Dim3(side == 0 ? x - 90 : x + 90, y, 0);
     o->spaceState->dir.isLeft = side == 1;
   }
 }

@@ -57,6 +57,8 @@ void ActionState::reserveScratch() {
   finishSkillSpotList.reserve(4);
   reachView_.reserve(4);
   flagStates.reserve(8);
+  killerState_.killWhens.reserve(8);
+  switcherState_.switchMap.reserve(8);
 }
 
 void ActionState::refleshCommon(fight::Owner* owner, const fight::ActionAlias* actionAlias,

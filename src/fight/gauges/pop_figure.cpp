@@ -129,11 +129,51 @@ arithmetic::Dim3 PopFigure::calcCoord() const {
   return arithmetic::Dim3Ext::add(owner->spaceState->landFixP(), arithmetic::Dim3(0.0, 0.0, calcRelativeZ()));
 }
 
+void PopFigure::layOut(render::ScrManagerFP& sm) {
+  // The decimal digits, most significant first.
+  std::array<std::int32_t, PopFigureKeys::MAX_DIGITS> digits{};
+  std::int32_t count = 0;
+  auto rest = static_cast<std::uint32_t>(value);
+  do {
+    digits[static_cast<std::size_t>(count++)] = static_cast<std::int32_t>(rest % 10u);
+    rest /= 10u;
+  } while (rest != 0u);
+  std::int32_t b = 0;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::string_view section =
+        DIGIT_SECTIONS[static_cast<std::size_t>(digits[static_cast<std::size_t>(count - 1 - i)])];
+    Digit& digit = digits_[static_cast<std::size_t>(i)];
+    digit.from = render::CommonRenderer::F(graphic->scr, section);
+    // The same key the digit's text names: the popup draws on this screen while it lives.
+    digit.key = sm.renderKeys().intern(keys_->digitKey(keyIndex_, i));
+    digit.offset = b;
+    b += core::truncToInt(ZOOM * sectionWidth(graphic->scr, section));
+  }
+  digitCount_ = count;
+  laidOutOn_ = graphic->scr.image;
+}
+
 void PopFigure::draw() {
   const render::CameraR* cam = camera();
   if (!graphic || !cam || !cam->sm) return;
   render::ScrManagerFP* sm = cam->sm->scrManager();
   keys_->internAllIn(sm->renderKeys());
+  if (graphic->scr.image && laidOutOn_ != graphic->scr.image) layOut(*sm);
+  if (laidOutOn_) {
+    // The point is the same for every digit of the frame.
+    const arithmetic::Dim3 d = cam->getDrawPos(calcCoord());
+    const std::int32_t x = core::truncToInt(d.x());
+    const std::int32_t z = core::truncToInt(d.z());
+    for (std::int32_t i = 0; i < digitCount_; ++i) {
+      const Digit& digit = digits_[static_cast<std::size_t>(i)];
+      render::CommonRenderer(digit.key)
+          .from(digit.from)
+          .to(sm, x + digit.offset, z, DEPTH, render::Flash::ZERO, render::Alpha::ONE, ZOOM, ZOOM)
+          .draw(false);
+    }
+    return;
+  }
+  // Until the sheet has loaded: found anew each frame.
   // The decimal digits, most significant first.
   std::array<std::int32_t, PopFigureKeys::MAX_DIGITS> digits{};
   std::int32_t count = 0;

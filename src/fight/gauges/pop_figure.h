@@ -28,6 +28,8 @@
 
 #include "core/dim3.h"
 #include "core/per_boot.h"
+#include "render/common_renderer.h"
+#include "render/render_key.h"
 #include "system/dtree_runner_with_frame_list.h"
 #include "system/tree_runner_with_frame.h"
 
@@ -133,8 +135,21 @@ class PopFigure final : public Tree::DeadableTreeRunnerWithFrame {
   const sys::Graphic* graphic;
 
  private:
+  // What each digit draws, found once its sheet has loaded: the value, the sheet and the keys do
+  // not change while the popup lives, so a frame only places them.
+  struct Digit {
+    render::CommonRenderer::F from;
+    render::RenderKey key;
+    std::int32_t offset = 0;  // from the first digit's left edge
+  };
+  void layOut(render::ScrManagerFP& sm);
+
   PopFigureKeys* keys_;
   std::int32_t keyIndex_;
+  std::array<Digit, PopFigureKeys::MAX_DIGITS> digits_{};
+  std::int32_t digitCount_ = 0;
+  // The loaded image the layout was found on; none while it has not been found.
+  const void* laidOutOn_ = nullptr;
 };
 
 using PopFigures = Tree::DTreeRunnerWithFrameList<PopFigure>;

@@ -47,7 +47,7 @@ Owner::Owner(Fight* am, std::string name, OwnerProvider* provider)
   // victim of such a crowd shows many popups.)
   awayStates.reserve(8);
   aimStates.reserve(4);
-  afterHitExtentions.reserve(32);
+  afterHitExtentions.reserve(64);
   damageDecorators.reserve(4);
   awayDecorators.reserve(8);
   _effectorStates.reserve(16);

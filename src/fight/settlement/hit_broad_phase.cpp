@@ -22,6 +22,7 @@ HitBroadPhase::HitBroadPhase() {
   boxes_.reserve(256);
   spotsBegin_.reserve(64);
   spotsEnd_.reserve(64);
+  stepped_.reserve(128);
 }
 
 void HitBroadPhase::stepBegins(const std::vector<HitSpot*>& spots, const std::vector<fight::Owner*>& owners) {
@@ -30,6 +31,7 @@ void HitBroadPhase::stepBegins(const std::vector<HitSpot*>& spots, const std::ve
   armed_ = true;
   built_ = false;
   stepping_ = NONE;
+  stepped_.clear();
   // The fight collects each owner's live spots in its list's order, owner by owner.
   spotsBegin_.assign(owners.size(), 0);
   spotsEnd_.assign(owners.size(), 0);
@@ -166,19 +168,25 @@ void HitBroadPhase::ownerStepBegins(const fight::Owner& owner) {
     if (found == owners_->end()) return;
     k = static_cast<std::uint32_t>(found - owners_->begin());
   }
-  if (built_ && stepping_ != NONE) {
-    std::uint32_t b, e;
-    volatileRange(stepping_, b, e);
-    for (std::uint32_t i = b; i < e; ++i) refresh(i);
-    refresh(static_cast<std::uint32_t>(spots_->size()) + stepping_);
-  }
+  if (built_ && stepping_ != NONE) stepped_.push_back(stepping_);
   stepping_ = k;
 }
 
 void HitBroadPhase::candidates(const fight::CuboidArea& box, std::size_t from,
                                std::vector<std::uint32_t>& out) {
   out.clear();
-  if (!built_) build();
+  if (!built_) {
+    build();
+    stepped_.clear();
+  }
+  // The owners that stepped since: their boxes as they left them.
+  for (const std::uint32_t k : stepped_) {
+    std::uint32_t b, e;
+    volatileRange(k, b, e);
+    for (std::uint32_t i = b; i < e; ++i) refresh(i);
+    refresh(static_cast<std::uint32_t>(spots_->size()) + k);
+  }
+  stepped_.clear();
   double lo, hi;
   extentAlong(box, lo, hi);
   const auto first = static_cast<std::uint32_t>(from);

@@ -17,8 +17,8 @@
 // queued). So:
 //   - every extent is taken at the step's first walk (stepBegins makes them stale);
 //   - when an owner begins its step (Owner::run), the owner that stepped before it has its
-//     extents taken again, and the new one's body and spots are always tested, never skipped,
-//     until the next owner begins;
+//     extents taken again (at the next walk, as they stay so until then), and the new one's
+//     body and spots are always tested, never skipped, until the next owner begins;
 //   - a walk that lands asks again from the next candidate, with its own box taken anew.
 // Builds with assertions test every skipped candidate too and throw if one would have met the
 // spot: every fight the tests play proves the extents were never stale.
@@ -91,6 +91,8 @@ class HitBroadPhase {
   double widest_ = 0.0;
   // The owner stepping now (its index), NONE before the first.
   std::uint32_t stepping_ = NONE;
+  // The owners that have stepped since the extents were last taken.
+  std::vector<std::uint32_t> stepped_;
   // Sweeping along y (depth) rather than x.
   bool alongY_ = false;
 };

@@ -82,7 +82,7 @@ HitSpot::HitSpot(std::shared_ptr<const Hit> hit, const fight::Attacker& attacker
   alreadyHitOwners.reserve(24);
   oneFrameMutekiOwners.reserve(8);
   alreadyHits.reserve(24);
-  walkCandidates_.reserve(32);
+  walkCandidates_.reserve(128);
 }
 
 void HitSpot::reuse(std::shared_ptr<const Hit> newHit, const fight::Attacker& newAttacker,
