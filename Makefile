@@ -1,5 +1,6 @@
 # make run    install what is missing, build, start the game (headless without a display)
 # make test   install, build with AddressSanitizer + UBSan, run every test with ctest
+# make test-release-hashes  the pinned fights' hashes in a Release build
 # make bench  optimised build of bench/, run every benchmark (BENCH_ARGS: options for each program)
 # make fuzz   clang build of the fuzz targets of fuzz/; make fuzz-run runs each briefly
 JOBS ?= $(shell nproc)
@@ -7,7 +8,7 @@ GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 RUN_ARGS ?=
 BENCH_ARGS ?=
 
-.PHONY: all deps run build test bench fuzz fuzz-run format clean
+.PHONY: all deps run build test test-release-hashes bench fuzz fuzz-run format clean
 FUZZ_JOBS ?= 3
 
 all: build
@@ -32,6 +33,12 @@ test: deps
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The pinned fights must play the same in an optimised build as in the sanitizer build.
+test-release-hashes: deps
+	cmake -S . -B build/reltest $(GEN) -DCMAKE_BUILD_TYPE=Release -DVOP_TESTS=ON
+	cmake --build build/reltest -j $(JOBS) --target test_boot
+	./build/reltest/tests/test_boot --gtest_filter='PinnedHash.*'
 
 bench: deps
 	cmake -S . -B build/bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DVOP_TESTS=OFF -DVOP_BENCH=ON \

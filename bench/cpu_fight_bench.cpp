@@ -21,7 +21,8 @@
 // boot plays its first), and every fight then has a warm-up of 300 steps and one round of the
 // strike rotation, which size what its own fighters keep.
 //
-// Fighters fall as hits land; once a quarter of the crowd has fallen, a fresh fight is made and
+// Each living fighter stands back at full HP before a step, so the crowd keeps trading blows; if
+// a quarter of it still falls, a fresh fight is made and
 // played up to its steady state outside the measured steps (timing paused, allocations not
 // counted). The cost per fighter divides each step's time by the fighters on stage in it.
 //
@@ -40,6 +41,7 @@
 
 #include "alloc_counter.h"
 #include "fight/effects/world_effects.h"
+#include "fight/gauges/fight_status_pack.h"
 #include "fight/loop/facilitator.h"
 #include "fight/loop/fight.h"
 #include "fight/loop/fight_mode.h"
@@ -61,10 +63,13 @@ struct CpuFight {
   sys::DirectFight& fresh() {
     df.reset();
     df = boottest::sixASide(game, 100 + fights++, side);
-    for (int i = 0; i < kWarmUp && !df->ended(); ++i) df->step();
+    for (int i = 0; i < kWarmUp && !df->ended(); ++i) {
+      standBackUp();
+      df->step();
+    }
     boottest::faceToFace(*df);
     // One round of the rotation sizes what the strikes use.
-    for (int i = 0; i < kStrikeEvery * static_cast<int>(kStrikes.size()) && full(); ++i) step();
+    for (int i = 0; i < kStrikeEvery * static_cast<int>(kStrikes.size()) && full(); ++i) play();
     return *df;
   }
   // One fight played through to its end (or 3000 steps), as the game plays its first fight:
@@ -72,13 +77,27 @@ struct CpuFight {
   // grown to what such a fight holds at a time.
   void preRoll() {
     fresh();
-    for (int i = 0; i < 3000 && !df->ended(); ++i) step();
+    for (int i = 0; i < 3000 && !df->ended(); ++i) play();
     df.reset();
   }
-  // The strikes due this step, then the step.
+  // The strikes due this step, then the step (the measured part).
   void step() {
     strike();
     df->step();
+  }
+  // A step outside the measured ones.
+  void play() {
+    standBackUp();
+    step();
+  }
+  // Blows and the skills' particles strike for real, so the crowd would soon fall: each stands
+  // back at full HP while it is alive (before each step, outside the measured time), and the
+  // fight keeps its crowd with blows landing.
+  void standBackUp() {
+    for (fight::Owner* o : df->ownersOnStage()) {
+      if (o->deadState != nullptr || o->fightStatusPack == nullptr) continue;
+      if (Fights::FightStatusUnit* hp = o->fightStatusPack->unitOf(fight::Status::HP)) hp->add(hp->defaultValue);
+    }
   }
   void strike() {
     const auto& owners = df->ownersOnStage();
@@ -233,6 +252,9 @@ void measure(benchmark::State& state, Step step) {
       ++refights;
       state.ResumeTiming();
     }
+    state.PauseTiming();
+    fight.standBackUp();
+    state.ResumeTiming();
     const double hp = hpOnStage();
     const long before = bench::allocations.load();
     const Clock::time_point start = Clock::now();

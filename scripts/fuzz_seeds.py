@@ -39,7 +39,14 @@ INLINE = {
         b"a#b#c",
     ],
     "section": [b"\x00$IMG_ROOT/head.png\n0,0:0,0,10,10,5,5\n45,0#L12:10,0,10,20,5,5,5,1\n"],
-    "cpu_brain_log": [b"3,0,1,,x,-2,7\n,,", b"0," * 42 + b"," * 8],
+    "cpu_brain_log": [
+        b"3,0,1,,x,-2,7\n,,",
+        b"0," * 42 + b"," * 8,
+        # Whole logs whose counts stand at the 32-bit limits, one situation a line: every sum
+        # would overflow a 32-bit total.
+        (b"2147483647," * 42 + b"," * 8 + b"\n") * 1664,
+        ((b"2147483647," + b"-2147483648,") * 21 + b"," * 8 + b"\n") * 1664,
+    ],
 }
 
 
@@ -56,6 +63,8 @@ def kind_of(relative):
         return ["section"]
     if name.endswith("_sec.txt") or name.endswith("_seq.txt"):
         return ["side_file"]
+    if relative.startswith("stage/") and name.endswith("_def.txt"):
+        return ["stage_side_file"]
     if "faceParts/" in relative:
         return ["face_units"]
     if relative.startswith("aura/effect/"):

@@ -10,12 +10,23 @@
                                                sheet ("$IMG_ROOT/head.png"), then one view a line
   person/Aria/bodyParts/25/<part>.png          the sheets, stored at 25 percent of the section
                                                numbers (the folder's name says so)
+  person/Aria/faceParts/<Part>.txt             the face: one file per face part naming the views
+  person/Aria/faceParts/25/<Part>.png          it shows in, and its picture, one layer of a
+                                               front face (skin and hair, eyes, pupils, brows,
+                                               nose and mouth), all on one canvas so that they
+                                               stack
 
 Poses are written as the pose editor writes them: a part line per part, then a joint line per
 joint, for a fighter facing +x (screen right) with its right side toward the viewer, LUMBAR at
 the origin, at the common poses' scale (a LOWER length of 160; each body size stretches them).
 The solve fixes bone lengths and places the collars, shoulder points, scapulae, groins,
 fingertips and toes, so those are written where it will put them, near enough.
+
+Every part the body loads has its images: besides the limbs and trunk, the shoulder caps, the
+boot shafts, a short skirt and a sheer long overskirt (half transparent, so that the legs' moves
+still read through it; one untyped picture stands for every spread of the legs), the wings
+(drawn only while an action spreads them) and, for the placeholder part NAN, which is never
+drawn, a sheet of one clear pixel and no views, so that its load finds what it asks for.
 
 The images are simple shaded shapes. Each part has eight views, every 45 degrees of azimuth at
 elevation 0, laid out left to right. A view's picture is drawn with the part's bone pointing up
@@ -36,7 +47,7 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the scripts
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from png_writer import write_png  # noqa: E402
+from png_writer import write_png, write_text  # noqa: E402
 
 PERSON = "Aria"
 SCALE_PERCENT = 25
@@ -364,6 +375,79 @@ def paint_hand(u, v, psi):
     return shade(GLOVE, 0.66 + 0.4 * math.sqrt(1 - d))
 
 
+SKIRT = (150, 40, 72)
+SKIRT_PLEAT = (118, 28, 56)
+OVERSKIRT = (214, 200, 240)
+SHOULDER_PAD = (44, 82, 160)
+BOOT_CUFF = (150, 92, 56)
+WING_FEATHER = (246, 248, 255)
+WING_EDGE = (170, 190, 230)
+
+
+def paint_shoulder(u, v, psi):
+    """A round cap over the shoulder point, a little wider than the upper arm."""
+    d = math.hypot(u, v - 10)
+    if d > 40:
+        return None
+    return shade(SHOULDER_PAD, 0.66 + 0.4 * math.sqrt(max(0.0, 1 - (d / 40.0) ** 2)))
+
+
+def paint_boot_shaft(u, v, psi):
+    """The shaft of a boot from below the knee to the ankle, its top turned down as a cuff."""
+    if not 150 <= v <= 312:
+        return None
+    half = 40 - 6 * (v - 150) / 162.0
+    if abs(u) > half:
+        return None
+    light = cylinder_light(u, half)
+    if v < 176:
+        return shade(BOOT_CUFF, light)
+    if abs(u) > half - 5:
+        light *= 0.72
+    return shade(BOOT, light)
+
+
+def paint_skirt(u, v, psi):
+    """A short pleated skirt from the waist (v = 170, the lumbar joint) to below the crotch,
+    flaring toward its hem."""
+    if not -96 <= v <= 176:
+        return None
+    t = (176 - v) / 272.0
+    half = (80 + 52 * t) * trunk_width(psi)
+    if abs(u) > half:
+        return None
+    light = cylinder_light(u, half)
+    pleat = math.sin((u / half) * 9.0 + math.radians(psi)) > 0.55
+    return shade(SKIRT_PLEAT if pleat and v < 120 else SKIRT, light)
+
+
+def paint_overskirt(u, w, psi):
+    """A long sheer skirt hanging from the waist (the pivot) to mid-shin: w grows downward."""
+    if not -16 <= w <= 470:
+        return None
+    half = (86 + 70 * max(0.0, w) / 470.0) * trunk_width(psi)
+    if abs(u) > half:
+        return None
+    light = cylinder_light(u, half)
+    if w > 448:  # a firmer hem
+        return shade(WING_EDGE, light) + (200,)
+    return shade(OVERSKIRT, light) + (110,)
+
+
+def paint_wing(u, v, psi):
+    """A feathered wing along its bone from the shoulder blade: widest two thirds of the way
+    out, its feathers edged in blue."""
+    if not -20 <= v <= 300:
+        return None
+    t = (v + 20) / 320.0
+    # Seen flat from the side, edge on from the front and back.
+    half = 70 * math.sin(math.pi * min(1.0, t * 1.1)) * (0.3 + 0.7 * abs(math.sin(math.radians(psi))))
+    if half <= 0 or not -half * 0.4 <= u <= half:
+        return None
+    feather = (v % 40) < 5 or u > half - 8
+    return shade(WING_EDGE if feather else WING_FEATHER, 0.8 + 0.2 * t)
+
+
 class Sheet:
     """One part's image set: its picture function, the cell (full-scale units, multiples of
     UNIT), the pivot in the cell, the bone length, and whether it is drawn turned half round."""
@@ -400,7 +484,9 @@ class Sheet:
         r = sum(c[0] for c in hits) // n
         g = sum(c[1] for c in hits) // n
         b = sum(c[2] for c in hits) // n
-        return (r, g, b, 255 * n // (SUPERSAMPLE * SUPERSAMPLE))
+        # A colour of four values brings its own opacity (the sheer overskirt).
+        opacity = sum(c[3] if len(c) > 3 else 255 for c in hits) // n
+        return (r, g, b, opacity * n // (SUPERSAMPLE * SUPERSAMPLE))
 
     def rows(self):
         cw, ch = self.width // UNIT, self.height // UNIT
@@ -435,13 +521,128 @@ SHEETS = [
     Sheet("Leg2", limb(PANTS, 300, 38, 30, lower=(170, BOOT)), 88, 356, 44, 324, 300),
     # The thighs turn 21 degrees beyond the hips: the shoe faces where the hips do.
     Sheet("Foot", paint_foot, 264, 128, 132, 16, 112, turned=True, view_shift=21),
+    Sheet("Shoulder", paint_shoulder, 96, 104, 48, 60, 24),
+    Sheet("BootsLeg", paint_boot_shaft, 96, 356, 48, 324, 300),
+    # The skirt hangs on its bone from the crotch (the pivot) up to the waist.
+    Sheet("Skirt", paint_skirt, 280, 296, 140, 196, 170),
+    # The long skirt is drawn on the waist, its bone still pointing up from the crotch.
+    Sheet("LongSkirt", paint_overskirt, 336, 512, 168, 24, 170, turned=True),
+    Sheet("Wing", paint_wing, 160, 344, 56, 312, 150),
+]
+
+# The placeholder part NAN: a sheet of one clear pixel (stored at 25 percent: four full-scale
+# units) and no views.
+NAN_SHEET = "nan"
+
+# ---------------------------------------------------------------- the face
+
+FACE_PERCENT = 25
+FACE_W, FACE_H = 168, 232  # full scale, the head's cell
+FACE_VIEWS = [-45, 0, 45]  # a front face: from behind no face part shows
+FACE_SKIN = SKIN
+FACE_EYE_WHITE = (250, 250, 246)
+FACE_IRIS = (70, 110, 170)
+FACE_BROW = (86, 54, 38)
+FACE_LIP = (196, 96, 96)
+
+
+def face_head(x, y):
+    """Skin and hair of a face seen from the front, in full-scale units from the canvas' middle
+    (y up)."""
+    d = (x / 70.0) ** 2 + ((y + 6) / 92.0) ** 2
+    if d > 1.0:
+        return None
+    if y > 40 - 0.15 * abs(x) or abs(x) > 60 and y > -30:
+        return shade(HAIR, 0.8 + 0.25 * (1 - d))
+    return shade(FACE_SKIN, 0.85 + 0.2 * (1 - d))
+
+
+def face_eye(side):
+    cx = 26 * side
+
+    def paint(x, y):
+        if ((x - cx) / 17.0) ** 2 + ((y - 8) / 9.0) ** 2 > 1.0:
+            return None
+        if ((x - cx) / 17.0) ** 2 + ((y - 8) / 9.0) ** 2 > 0.7:
+            return EYE
+        return FACE_EYE_WHITE
+    return paint
+
+
+def face_pupil(side):
+    cx = 26 * side + 2
+
+    def paint(x, y):
+        d = math.hypot(x - cx, y - 8)
+        if d > 7:
+            return None
+        return EYE if d < 3.5 else FACE_IRIS
+    return paint
+
+
+def face_brow(side):
+    cx = 26 * side
+
+    def paint(x, y):
+        t = (x - cx) / 20.0
+        if abs(t) > 1.0:
+            return None
+        centre = 27 + 5 * (1 - t * t)
+        return FACE_BROW if abs(y - centre) <= 3 else None
+    return paint
+
+
+def face_nose_mouth(x, y):
+    if abs(x) <= 2.5 and -16 <= y <= 0:  # the nose's ridge
+        return shade(FACE_SKIN, 0.62)
+    if -36 <= y <= -26 and abs(x) <= 16 and abs(y - (-34 + 0.014 * x * x)) <= 2.5:  # a smile
+        return FACE_LIP
+    return None
+
+
+# name (the face part's file name): its picture.
+FACE_PARTS = [
+    ("Head", face_head),
+    ("Pupil_L", face_pupil(-1)),
+    ("Pupil_R", face_pupil(1)),
+    ("Eye_L", face_eye(-1)),
+    ("Eye_R", face_eye(1)),
+    ("Eyebrow_L", face_brow(-1)),
+    ("Eyebrow_R", face_brow(1)),
+    ("NoseMouse", face_nose_mouth),
 ]
 
 
-def write_text(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
+def face_rows(paint):
+    unit = 100 // FACE_PERCENT
+    cw, ch = FACE_W // unit, FACE_H // unit
+    rows = []
+    for py in range(ch):
+        row = []
+        for px in range(cw):
+            hits = []
+            for sy in range(SUPERSAMPLE):
+                for sx in range(SUPERSAMPLE):
+                    x = (px + (sx + 0.5) / SUPERSAMPLE) * unit - FACE_W / 2.0
+                    y = FACE_H / 2.0 - (py + (sy + 0.5) / SUPERSAMPLE) * unit
+                    c = paint(x, y)
+                    if c is not None:
+                        hits.append(c)
+            if not hits:
+                row.append((0, 0, 0, 0))
+                continue
+            n = len(hits)
+            row.append(tuple(sum(c[i] for c in hits) // n for i in range(3)) +
+                       (255 * n // (SUPERSAMPLE * SUPERSAMPLE),))
+        rows.append(row)
+    return cw, ch, rows
+
+
+def face_section_text():
+    """azi, ele, type (the variant a face setting picks; 0 only), then the whole canvas at full
+    scale as indX, indY, wid, hei, ctrX, ctrY."""
+    return "\n".join("%d, 0, 0, 0, 0, %d, %d, %d, %d" % (azimuth, FACE_W, FACE_H, FACE_W // 2, FACE_H // 2)
+                     for azimuth in FACE_VIEWS)
 
 
 def main():
@@ -460,7 +661,15 @@ def main():
         width, height, rows = sheet.rows()
         write_png(os.path.join(parts_root, str(SCALE_PERCENT), sheet.name.lower() + ".png"), width, height, rows)
         write_text(os.path.join(parts_root, sheet.name + "_sec.txt"), sheet.section_text())
-    print("generate_sample_fighter: wrote %s and %s" % (pose_root, parts_root))
+    write_png(os.path.join(parts_root, str(SCALE_PERCENT), NAN_SHEET + ".png"), 1, 1, [[(0, 0, 0, 0)]])
+    write_text(os.path.join(parts_root, "NAN_sec.txt"), "$IMG_ROOT/%s.png" % NAN_SHEET)
+
+    face_root = os.path.join(args.assets, "person", PERSON, "faceParts")
+    for name, paint in FACE_PARTS:
+        width, height, rows = face_rows(paint)
+        write_png(os.path.join(face_root, str(FACE_PERCENT), name + ".png"), width, height, rows)
+        write_text(os.path.join(face_root, name + ".txt"), face_section_text())
+    print("generate_sample_fighter: wrote %s, %s and %s" % (pose_root, parts_root, face_root))
 
 
 if __name__ == "__main__":

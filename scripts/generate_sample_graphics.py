@@ -9,6 +9,11 @@
   figures_heal.png, figures_heal_sec.txt
                              the same digits in greens, for the heal popups
 
+and into assets/icon/:
+
+  vopfight.png               the desktop window's icon, 64 x 64: a four-pointed golden spark
+                             over a red ring on a rounded night-blue square
+
 The digits come from a 5 x 7 pixel font of this script's own, blown up and outlined in a dark
 shade of their colour so that they read over any stage.
 
@@ -17,11 +22,12 @@ Everything is drawn here from formulas; running it again gives the same files.
 Usage: generate_sample_graphics.py [--assets DIR]   (default: the assets/ folder of the repo)
 """
 import argparse
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from png_writer import write_png  # noqa: E402
+from png_writer import write_png, write_text  # noqa: E402
 
 SHADE_WIDTH = 64
 SHADE_HEIGHT = 20
@@ -115,8 +121,52 @@ def write_digit_sheet(folder, name, colours):
         "figure_%d: %d, 0, %d, %d, %d, %d, %d, %d" %
         (d, d * DIGIT_WIDTH, DIGIT_WIDTH, DIGIT_HEIGHT, mid_x, mid_y, mid_x, mid_y - 1) for d in range(10)
     ]
-    with open(os.path.join(folder, name + "_sec.txt"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(lines))
+    write_text(os.path.join(folder, name + "_sec.txt"), "\n".join(lines))
+
+
+ICON_SIZE = 64
+ICON_SUPERSAMPLE = 4
+
+
+def icon_colour(x, y):
+    """The icon at a point of it, x and y from -1 to 1 (y down); None outside its square."""
+    # A square with rounded corners.
+    r = 0.3
+    qx, qy = max(abs(x) - (1 - r), 0.0), max(abs(y) - (1 - r), 0.0)
+    if qx * qx + qy * qy > r * r:
+        return None
+    d = math.hypot(x, y)
+    # The spark: bright along the axes, tapering to its four points.
+    spark = max(0.0, 1.0 - abs(x * y) * 14.0 - d * 0.95)
+    if spark > 0.05:
+        t = min(1.0, spark * 2.2)
+        return tuple(int(round(a + (b - a) * t)) for a, b in zip((255, 170, 40), (255, 250, 215))) + (255,)
+    if 0.52 <= d <= 0.7:
+        return (220, 56, 40, 255)
+    t = (y + 1.0) / 2.0
+    return tuple(int(round(a + (b - a) * t)) for a, b in zip((44, 58, 120), (18, 22, 52))) + (255,)
+
+
+def icon_rows():
+    rows = []
+    n = ICON_SUPERSAMPLE
+    for py in range(ICON_SIZE):
+        row = []
+        for px in range(ICON_SIZE):
+            samples = []
+            for sy in range(n):
+                for sx in range(n):
+                    x = (px + (sx + 0.5) / n) / ICON_SIZE * 2.0 - 1.0
+                    y = (py + (sy + 0.5) / n) / ICON_SIZE * 2.0 - 1.0
+                    samples.append(icon_colour(x, y))
+            inked = [c for c in samples if c is not None]
+            if not inked:
+                row.append((0, 0, 0, 0))
+                continue
+            row.append(tuple(sum(c[i] for c in inked) // len(inked) for i in range(3)) +
+                       (255 * len(inked) // len(samples),))
+        rows.append(row)
+    return rows
 
 
 def main():
@@ -128,11 +178,12 @@ def main():
     write_png(os.path.join(folder, "shade.png"), SHADE_WIDTH, SHADE_HEIGHT, shade_rows())
     # key: indX, indY, wid, hei, ctrX, ctrY, tpfX, tpfY; the pivot in the middle, top up.
     mid_x, mid_y = SHADE_WIDTH // 2, SHADE_HEIGHT // 2
-    with open(os.path.join(folder, "shade_sec.txt"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("main: 0, 0, %d, %d, %d, %d, %d, %d" % (SHADE_WIDTH, SHADE_HEIGHT, mid_x, mid_y, mid_x, mid_y - 1))
+    write_text(os.path.join(folder, "shade_sec.txt"),
+               "main: 0, 0, %d, %d, %d, %d, %d, %d" % (SHADE_WIDTH, SHADE_HEIGHT, mid_x, mid_y, mid_x, mid_y - 1))
     write_digit_sheet(folder, "figures", DAMAGE_COLOURS)
     write_digit_sheet(folder, "figures_heal", HEAL_COLOURS)
-    print("generate_sample_graphics: wrote %s" % folder)
+    write_png(os.path.join(args.assets, "icon", "vopfight.png"), ICON_SIZE, ICON_SIZE, icon_rows())
+    print("generate_sample_graphics: wrote %s and the window icon" % folder)
 
 
 if __name__ == "__main__":

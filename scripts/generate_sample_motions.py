@@ -11,12 +11,22 @@ shapes: a strike (wind up, one unit a blow, recover), a spin (tumbling through t
 no label: its spots come by frame), a hold (a looping stance) or a fall. A blow raises its hit
 label ("HIT", "HIT2", "HIT3", in the order the row's blows land) with the sample hit sound.
 
+The skills that throw, call down or release something fire their named effect
+(generate_sample_effects.py) as a unit starts: from the throwing hand ("ho", the fighter
+itself), or on the nearest enemy ("ne") for what falls on it or bursts around it. The strikes
+fire on the unit of a blow's label, the other motions on the unit of an index (EFFECT_FIRES).
+
 Running it again gives the same files. It leaves the hand-written motions alone.
 
 Usage: generate_sample_motions.py [--assets DIR]   (default: the assets/ folder of the repo)
 """
 import argparse
 import os
+import sys
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the scripts
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from png_writer import write_text  # noqa: E402
 
 SOUND = "se_damage_normal_bend_back"
 
@@ -133,6 +143,34 @@ STRIKES = {
     "GLIDE_PRESS": ("glide", ["HIT"]),
 }
 
+# The named effects a motion fires: motion -> {blow label or unit index: [aura pieces]}; a piece
+# is "effect key, homing, target, joint".
+_STARS = ["STAR_FALL_%s, n, ne, LUMBAR" % k for k in ("01", "02", "03", "04", "12", "13", "21", "23", "33")]
+EFFECT_FIRES = {
+    "HADOHKEN": {"HIT": ["HADOH, n, ho, FINGERTIP_R"]},
+    "FIRE_BALL": {"HIT": ["FIRE_BALL, n, ho, FINGERTIP_R"]},
+    "THUNDERBOLT": {"HIT": ["THUNDERBOLT, n, ne, LUMBAR"]},
+    # Its second blow is the left hand's: the ball leaves from there.
+    "THUNDER_BALL_THROW": {"HIT2": ["THUNDER_BALL, n, ho, FINGERTIP_L"]},
+    "WATER_BALL_THROW": {"HIT": ["WATER_BALL, n, ho, FINGERTIP_R"]},
+    "BOMB_THROW": {"HIT": ["BOMB_THREE, n, ho, FINGERTIP_L"]},
+    "LAND_BOMB_THROW": {"HIT": ["BOMB_THREE, n, ho, FINGERTIP_L"]},
+    "SAKURA_LEAF_BLOW": {"HIT": ["SAKURA_LEAF, n, ho, FINGERTIP_R"]},
+    "TORNADO_TRAP": {"HIT": ["TORNADO, n, ho, FINGERTIP_R"]},
+    "TEMPTATION_THROW": {"HIT": ["HEART, n, ho, FINGERTIP_R"]},
+    "SHOOTING_STAR": {"HIT": ["STAR, n, ho, FINGERTIP_R"]},
+    "CRYSTAL_SCALL": {"HIT": ["ICE_THREE, n, ho, FINGERTIP_R"]},
+    "LAND_CRYSTAL_SCALL": {"HIT": ["ICE_THREE, n, ho, FINGERTIP_R"]},
+    "MILKY_METEOR_STREAM": {"HIT": _STARS},
+    "GREEN_FLASH": {"HIT": ["GREEN_FLASH, n, ho, FINGERTIP_R"]},
+    "MAGMA_DORODORO": {"HIT": ["MAGMA_SEED, n, ho, FINGERTIP_R"]},
+    "LAND_MAGMA_DORODORO": {"HIT": ["MAGMA_SEED, n, ho, FINGERTIP_R"]},
+    # Loosed as the arm reaches out (its second unit).
+    "BURNING_ARROW": {1: ["BURNING_ARROW, n, ho, FINGERTIP_R"]},
+    # The crescent, then the blast, which waits a little in its own file.
+    "MOON_EXPROSION": {1: ["MOON_EXPROSION_01, n, ne, LUMBAR", "MOON_EXPROSION_02, n, ne, LUMBAR"]},
+}
+
 # Per kind of blow: the wind-up poses, then per blow the striking pose and its follow-through,
 # then the recovery.
 BLOWS = {
@@ -151,11 +189,11 @@ BLOWS = {
 }
 
 
-def unit(grad, pose, frames, label=None):
+def unit(grad, pose, frames, label=None, fires=()):
     line = "L%d*%s*%d" % (grad, pose, frames)
     if label:
         line += "*%s@%s" % (label, SOUND)
-    return line
+    return "\n".join([line] + ["aura: " + piece for piece in fires])
 
 
 def motion_text(title, units, loop_label=None):
@@ -172,7 +210,9 @@ def hold(name, poses, frames):
 
 
 def plain(name, poses, frames):
-    return motion_text("%s: no blow." % name, [unit(0 if i == 0 else 2, p, frames) for i, p in enumerate(poses)])
+    fires = EFFECT_FIRES.get(name, {})
+    units = [unit(0 if i == 0 else 2, p, frames, fires=fires.get(i, ())) for i, p in enumerate(poses)]
+    return motion_text("%s: no blow." % name, units)
 
 
 def spin(name):
@@ -186,17 +226,12 @@ def spin(name):
 def strike(name, kind, labels):
     windup, (blow, follow), recover = BLOWS[kind]
     units = [unit(0, p, 3) for p in windup]
+    fires = EFFECT_FIRES.get(name, {})
     for label in labels:
-        units.append(unit(1, blow, 3, label))
+        units.append(unit(1, blow, 3, label, fires.get(label, ())))
         units.append(unit(1, follow, 2))
     units += [unit(3, p, 3) for p in recover]
     return motion_text("%s: %s, the blows landing as %s." % (name, kind, ", ".join(labels)), units)
-
-
-def write_text(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
 
 
 def main():

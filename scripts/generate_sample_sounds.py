@@ -3,6 +3,7 @@
 
   assets/sound/SE/se_tap.wav                      a short beep (the tap sound)
   assets/sound/SE/se_ok_button.wav                a rising two-note beep (the confirm sound)
+  assets/sound/SE/se_level_up.wav                 a rising four-note chime (a fighter levels up)
   assets/sound/SE/se_damage_normal_bend_back.wav  a hit: a noise burst over a low thump
   assets/sound/SE/se_hit_spin_attack.wav        a leathery thud (the flying spin's blows)
   assets/sound/SE/se_hit_splash_spin.wav        a water slosh
@@ -11,6 +12,10 @@
   assets/sound/SE/se_hit_absorption.wav         a whacking blow
   assets/sound/SE/se_hit_motor_senpukyaku.wav   a tiny shock (the whirlwind kick's blows)
   assets/sound/BGM/bgm_title.wav                  a four-second melody that loops seamlessly
+  assets/sound/BGM/bgm_<track>.wav                the other music tracks, short loops of the same
+                                                  kind, one tune each: before_fight (tense),
+                                                  after_fight (calm), menu, world (walking),
+                                                  theme (the fight's) and fight_win (a fanfare)
 
 Every sound is synthesised here (sine and triangle tones, seeded noise); running it again
 gives the same bytes.
@@ -29,14 +34,22 @@ BGM_RATE = 11025
 
 
 def write_wav(path, rate, samples):
-    """Writes samples (floats in -1..1) as a 16-bit mono WAV file."""
+    """Writes samples (floats in -1..1) as a 16-bit mono WAV file, through a temporary file in
+    the same folder that replaces the old one only once complete."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     frames = b"".join(struct.pack("<h", int(round(max(-1.0, min(1.0, s)) * 32767))) for s in samples)
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(rate)
-        w.writeframes(frames)
+    temporary = path + ".tmp"
+    try:
+        with wave.open(temporary, "wb") as w:
+            w.setnchannels(1)
+            w.setsampwidth(2)
+            w.setframerate(rate)
+            w.writeframes(frames)
+        os.replace(temporary, path)
+    except BaseException:
+        if os.path.exists(temporary):
+            os.remove(temporary)
+        raise
 
 
 def envelope(i, n, attack, release):
@@ -68,6 +81,19 @@ def beep():
 
 def ok_chime():
     return tone(880.0, 0.07, SE_RATE, 0.45) + tone(1320.0, 0.11, SE_RATE, 0.45)
+
+
+def level_up_chime():
+    """C, E, G and the high C, each ringing on under the next, the last held longest."""
+    notes = [72, 76, 79, 84]
+    step = int(0.08 * SE_RATE)
+    last = tone(midi_hz(notes[-1]), 0.3, SE_RATE, 0.3, "triangle")
+    out = [0.0] * (step * (len(notes) - 1) + len(last))
+    for k, note in enumerate(notes):
+        ring = last if k == len(notes) - 1 else tone(midi_hz(note), 0.16, SE_RATE, 0.3, "triangle")
+        for i, s in enumerate(ring):
+            out[k * step + i] += s
+    return out
 
 
 def hit():
@@ -123,21 +149,38 @@ def midi_hz(note):
     return 440.0 * 2.0 ** ((note - 69) / 12.0)
 
 
-def melody_loop():
-    step = int(STEP_SECONDS * BGM_RATE)
-    total = step * len(MELODY)
+def melody_loop(melody=MELODY, bass=BASS, step_seconds=STEP_SECONDS):
+    step = int(step_seconds * BGM_RATE)
+    total = step * len(melody)
     out = [0.0] * total
-    for k, note in enumerate(MELODY):
+    for k, note in enumerate(melody):
         if note is None:
             continue
-        for i, s in enumerate(tone(midi_hz(note), STEP_SECONDS * 0.9, BGM_RATE, 0.35, "triangle")):
+        for i, s in enumerate(tone(midi_hz(note), step_seconds * 0.9, BGM_RATE, 0.35, "triangle")):
             out[k * step + i] += s
-    bass_step = total // len(BASS)
-    for k, note in enumerate(BASS):
+    bass_step = total // len(bass)
+    for k, note in enumerate(bass):
         for i, s in enumerate(tone(midi_hz(note), bass_step / BGM_RATE, BGM_RATE, 0.25)):
             out[k * bass_step + i] += s
     # Every note ends silent inside its own step, so the loop point does not click.
     return out
+
+
+# The other tracks: (melody, bass, seconds a step), each of 16 steps.
+MUSIC = {
+    "bgm_before_fight": ([64, 67, 69, 67, 64, 62, 64, None, 64, 67, 71, 69, 67, 64, 62, None],
+                         [40, 40, 43, 43, 45, 45, 43, 43], 0.18),
+    "bgm_after_fight": ([72, None, 69, 67, 64, None, 67, 69, 67, None, 64, 62, 60, None, None, None],
+                        [48, 48, 45, 45, 43, 43, 48, 48], 0.3),
+    "bgm_menu": ([67, 69, 72, 69, 67, 64, 67, None, 69, 72, 74, 72, 69, 67, 64, None],
+                 [43, 43, 48, 48, 45, 45, 43, 43], 0.22),
+    "bgm_world": ([60, 62, 64, 67, 64, 62, 60, None, 62, 64, 67, 69, 67, 64, 62, None],
+                  [36, 43, 36, 43, 41, 48, 43, 38], 0.26),
+    "bgm_theme": ([69, 72, 76, 74, 72, 69, 72, 74, 76, 79, 76, 74, 72, 74, 76, None],
+                  [45, 45, 41, 41, 43, 43, 45, 45], 0.2),
+    "bgm_fight_win": ([60, 64, 67, 72, None, 67, 72, None, 74, 76, 79, 76, 84, None, None, None],
+                      [48, 48, 43, 43, 48, 48, 36, 36], 0.16),
+}
 
 
 def main():
@@ -148,10 +191,13 @@ def main():
     se = os.path.join(args.assets, "sound", "SE")
     write_wav(os.path.join(se, "se_tap.wav"), SE_RATE, beep())
     write_wav(os.path.join(se, "se_ok_button.wav"), SE_RATE, ok_chime())
+    write_wav(os.path.join(se, "se_level_up.wav"), SE_RATE, level_up_chime())
     write_wav(os.path.join(se, "se_damage_normal_bend_back.wav"), SE_RATE, hit())
     for name, shape in SKILL_HITS.items():
         write_wav(os.path.join(se, name), SE_RATE, shaped_hit(*shape))
     write_wav(os.path.join(args.assets, "sound", "BGM", "bgm_title.wav"), BGM_RATE, melody_loop())
+    for name, tune in MUSIC.items():
+        write_wav(os.path.join(args.assets, "sound", "BGM", name + ".wav"), BGM_RATE, melody_loop(*tune))
     print("generate_sample_sounds: wrote %s" % os.path.join(args.assets, "sound"))
 
 

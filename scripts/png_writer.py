@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """A small PNG writer on the standard library alone, for the sample-asset generators.
 
-    from png_writer import write_png
+    from png_writer import write_png, write_text
     write_png("assets/graphic/dot.png", 2, 1, [[(255, 0, 0, 255), (0, 0, 255, 128)]])
+    write_text("assets/graphic/dot_sec.txt", "main: 0, 0, 2, 1, 1, 0, 1, -1")
 
 Pixels are rows from the top, each pixel an (r, g, b, a) tuple of 0..255. The file is 8-bit
 RGBA, non-interlaced, every row with filter 0, compressed at the highest zlib level, so the same
 pixels always give the same bytes.
+
+Both writers write a temporary file beside the target and rename it over the target once it is
+complete, so that an interrupted run never leaves half a file in assets/.
 """
 import os
 import struct
@@ -38,10 +42,27 @@ def encode_png(width, height, rows):
             _chunk(b"IEND", b""))
 
 
-def write_png(path, width, height, rows):
-    """Writes the PNG to path, creating its folder."""
+def write_bytes(path, data):
+    """Writes data to path through a temporary file in the same folder, creating the folder."""
     folder = os.path.dirname(path)
     if folder:
         os.makedirs(folder, exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(encode_png(width, height, rows))
+    temporary = path + ".tmp"
+    try:
+        with open(temporary, "wb") as f:
+            f.write(data)
+        os.replace(temporary, path)
+    except BaseException:
+        if os.path.exists(temporary):
+            os.remove(temporary)
+        raise
+
+
+def write_png(path, width, height, rows):
+    """Writes the PNG to path, creating its folder."""
+    write_bytes(path, encode_png(width, height, rows))
+
+
+def write_text(path, text):
+    """Writes UTF-8 text with Unix line ends to path, creating its folder."""
+    write_bytes(path, text.encode("utf-8"))

@@ -2,15 +2,21 @@
 
 #include <charconv>
 #include <limits>
+#include <string>
 #include <system_error>
 
 #include "fight/loop/fight_mode.h"
+#include "input/controller.h"
+#include "input/input_if.h"
+#include "input/keyboard_key_map.h"
 
 namespace app {
 
 namespace {
 
 constexpr std::string_view kProgram = "vopfight: ";
+// An hour of the game's time is the latest picture --screenshot-at takes.
+constexpr std::int32_t kMaxScreenshotAt = 3600;
 
 CommandLine refused(std::string why) {
   CommandLine c;
@@ -37,11 +43,93 @@ std::string usageText() {
          "                 --launch DIRECT_FIGHT [--fight-mode "
          "QUEST|FREE_BATTLE|CHALLENGE_MODE|TUTORIAL_DEMO]\n"
          "                 [--fight-control played|scripted]]\n"
-         "                [--launch-url TEXT] [--screenshot FILE]";
+         "                [--launch-url TEXT] [--screenshot FILE [--screenshot-at SECONDS]]";
+}
+
+namespace {
+
+// Two columns: what to type or press, padded to `width`, and what it does, wrapped at word
+// breaks to kLineWidth under its own column.
+constexpr std::size_t kLineWidth = 100;
+std::string row(std::string_view left, std::size_t width, std::string_view right) {
+  std::string text = "  " + std::string(left);
+  std::string line;
+  const std::string indent(width + 2, ' ');
+  text.append(text.size() < indent.size() ? indent.size() - text.size() : 1, ' ');
+  std::size_t column = text.size();
+  while (!right.empty()) {
+    const std::size_t space = right.find(' ');
+    const std::string_view word = right.substr(0, space);
+    if (column > indent.size() && column + 1 + word.size() > kLineWidth) {
+      text += "\n" + indent;
+      column = indent.size();
+    } else if (column > indent.size() && text.back() != ' ') {
+      text += ' ';
+      ++column;
+    }
+    text += word;
+    column += word.size();
+    right = space == std::string_view::npos ? std::string_view() : right.substr(space + 1);
+  }
+  return text + "\n";
+}
+
+}  // namespace
+
+std::string helpText() {
+  struct Flag {
+    std::string_view flag, does;
+  };
+  // One row per flag the parser accepts.
+  static constexpr Flag kFlags[] = {
+      {"--headless", "no window: boot on the deterministic headless engine and print its log"},
+      {"--frames N", "run N frames (0 to 2147483647), then end; headless without it ends once loaded"},
+      {"--assets DIR", "the asset folder; its index and texts are made from it at the start"},
+      {"--bundle DIR", "with --assets: read DIR's index and texts as they are (vop_asset_bundle)"},
+      {"--motion NAME", "loop one of Aria's motions, by name (STAND, WALK, PUNCH, KICK, FIRE_BALL ...)"},
+      {"--launch MODE", "preview-motion NAME: the same as --motion NAME; DIRECT_FIGHT or FIGHT: a fight"},
+      {"--fight-mode MODE",
+       "the direct fight's mode: QUEST (the default), FREE_BATTLE, CHALLENGE_MODE or TUTORIAL_DEMO"},
+      {"--fight-control WHO",
+       "played: you steer the player side's first fighter against the CPU brain (in "
+       "a window, the default); scripted: everyone follows a key script (headless, "
+       "the default)"},
+      {"--launch-url TEXT", "the part of a launch link after its scheme, as a phone hands it over"},
+      {"--screenshot FILE", "write a PNG of the window's first full frame, then exit"},
+      {"--help, -h", "print this text and exit"},
+  };
+  constexpr std::size_t kFlagWidth = 21;
+  std::string text = usageText() + "\n\nOptions:\n";
+  for (const Flag& f : kFlags) text += row(f.flag, kFlagWidth, f.does);
+
+  // The keys come from the default key map, so that the text names what is bound.
+  input::KeyboardKeyMap defaults;
+  const auto& map = defaults.keyboardKeyMap();
+  const auto bound = [&map](const input::Controller::Key& key) {
+    const input::InputIF* in = map.get(&key);
+    return in ? std::string(in->inputName()) : std::string("(none)");
+  };
+  using K = input::Controller::Key;
+  constexpr std::size_t kKeyWidth = 23;
+  text += "\nControls of your fighter in a played fight (the default key map):\n";
+  text += row(bound(K::LEFT) + ", " + bound(K::RIGHT), kKeyWidth,
+              "walk along the stage; twice quickly toward the front: run");
+  text += row(bound(K::UP) + ", " + bound(K::DOWN), kKeyWidth, "step across the stage, away and near");
+  text += row(bound(K::A), kKeyWidth, "attack A (a punch)");
+  text += row(bound(K::B), kKeyWidth, "attack B (a kick)");
+  text += row(bound(K::A) + " and " + bound(K::B), kKeyWidth, "pressed together: jump");
+  text += row("pad or joystick", kKeyWidth,
+              "steers only through a key map that binds its buttons and sticks: the default map binds "
+              "the keyboard alone, and no screen edits the map yet");
+  text += "\nIn the window:\n";
+  text += row("M", kKeyWidth, "Aria's next motion (not in a direct fight)");
+  text += row("Escape", kKeyWidth, "quit (as closing the window does)");
+  return text;
 }
 
 CommandLine parseCommandLine(std::span<const std::string_view> args) {
   Options o;
+  bool screenshotAtGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     // The value after a flag; nothing when it is missing, empty or another flag.
@@ -106,9 +194,18 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     } else if (arg == "--screenshot") {
       if (!value("a file name")) return refused(why);
       o.screenshot = v;
+    } else if (arg == "--screenshot-at") {
+      if (!value("a number of seconds")) return refused(why);
+      const std::optional<std::int32_t> seconds = frameCount(v);
+      if (!seconds || *seconds > kMaxScreenshotAt) {
+        return refused("--screenshot-at takes a whole number of seconds from 0 to " +
+                       std::to_string(kMaxScreenshotAt) + ", not \"" + std::string(v) + "\"");
+      }
+      o.screenshotAt = *seconds;
+      screenshotAtGiven = true;
     } else if (arg == "--help" || arg == "-h") {
       CommandLine help;
-      help.message = usageText();
+      help.message = helpText();
       return help;
     } else {
       CommandLine c = refused("unknown option " + std::string(arg));
@@ -116,6 +213,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       return c;
     }
   }
+  if (screenshotAtGiven && o.screenshot.empty())
+    return refused("--screenshot-at says when to take the picture of --screenshot FILE: give both");
   if (o.directFight && !o.motion.empty())
     return refused("a direct fight shows no single motion: leave out --motion or --launch DIRECT_FIGHT");
   CommandLine c;

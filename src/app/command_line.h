@@ -4,7 +4,7 @@
 //   vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR]
 //            [--motion NAME | --launch preview-motion NAME |
 //             --launch DIRECT_FIGHT [--fight-mode MODE] [--fight-control played|scripted]]
-//            [--launch-url TEXT] [--screenshot FILE]
+//            [--launch-url TEXT] [--screenshot FILE [--screenshot-at SECONDS]]
 //
 // --launch DIRECT_FIGHT (or the launch mode's own name, FIGHT) shows a fight of the sample
 // cast instead of the sample person; --fight-mode picks its mode (QUEST, FREE_BATTLE,
@@ -14,9 +14,12 @@
 //
 // Every flag that takes a value must be given one, and it must not be empty nor look like
 // another flag ("--assets --headless" is a missing value, not a folder named "--headless").
-// --frames is a whole number from 0 to 2147483647, written in plain decimal digits. A command
+// --frames is a whole number from 0 to 2147483647, written in plain decimal digits.
+// --screenshot-at (with --screenshot only) takes the picture that many seconds of the game's
+// time (30 frames to the second) after the first full frame instead of that frame: a whole
+// number from 0 to 3600. A command
 // line that cannot be run is refused with one line saying why and exit code 2, before anything
-// is loaded; --help prints the usage and exits with 0.
+// is loaded; --help prints the help (helpText) and exits with 0.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -35,6 +38,8 @@ struct Options {
   std::optional<std::string> bundle;
   std::string launchUrl;
   std::string screenshot;
+  // Seconds after the first full frame that --screenshot shows; 0: that frame itself.
+  std::int32_t screenshotAt = 0;
   std::string motion;  // the sample person's motion to loop; none: her standing pose
   bool directFight = false;
   std::string fightMode = "QUEST";  // a FightMode member's name
@@ -53,6 +58,10 @@ struct CommandLine {
 // `args` are the arguments after the program's name.
 CommandLine parseCommandLine(std::span<const std::string_view> args);
 
+// The usage lines, which a refused command line ends with.
 std::string usageText();
+// The usage, then every flag with a line of its own, then the controls: the keys of the
+// player's fighter as the default key map binds them, and of the window.
+std::string helpText();
 
 }  // namespace app

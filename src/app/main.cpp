@@ -1,7 +1,7 @@
 // vopfight: the game's executable.
 //
 //   vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR] [--launch-url TEXT]
-//            [--screenshot FILE] [--motion NAME]
+//            [--screenshot FILE [--screenshot-at SECONDS]] [--motion NAME]
 //            [--launch DIRECT_FIGHT [--fight-mode MODE] [--fight-control played|scripted]]
 //
 // The command line is read first (app/command_line.h: a bad one exits with 2), then the assets
@@ -10,14 +10,17 @@
 // asset folder: in a desktop window, or with --headless (or without a display) on the
 // deterministic headless engine, printing the diagnostic log one line at a time, non-printable
 // bytes escaped. A headless run ends once the game has loaded, or after --frames N frames; a
-// boot that has not loaded after kBootFrameLimit frames has failed (exit 1).
+// boot that has not loaded after kBootFrameLimit frames has failed (exit 1). A direct fight
+// whose step throws (a fault no broken asset should reach: those are logged and stood in for at
+// load) ends the run at once, in a window too, with one line saying what was thrown (exit 1).
 //
 // Once the boot has loaded, a screen of 900 x 500 logical units runs every frame: its draw
 // manager publishes the previous frame's draws into the pooled sprite renderers (drawn in the
 // window, recorded headless), then the desktop scene queues this frame's (DesktopScene
 // below: what the window shows). --screenshot FILE writes the first frame that shows the
-// scene's draws as a PNG of the window and exits; when the sample person cannot be loaded, or
-// no frame has shown her within kScreenshotFrameLimit frames, it writes nothing and exits with 1.
+// scene's draws as a PNG of the window and exits (--screenshot-at SECONDS: the frame that many
+// seconds of frames later); when the sample person cannot be loaded, or no frame has shown her
+// within kScreenshotFrameLimit frames, it writes nothing and exits with 1.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -94,8 +97,13 @@ using app::Options;
 // A run whose boot has not loaded after this many frames (two minutes at the 30 frames a second
 // the window holds) has given up: every wait of the boot gives up well before.
 constexpr long kBootFrameLimit = 3600;
-// --screenshot gives up when no frame has shown the scene this many frames after the start.
+// --screenshot gives up when no frame has shown the scene this many frames after the start
+// (and the --screenshot-at delay).
 [[maybe_unused]] constexpr long kScreenshotFrameLimit = kBootFrameLimit + 600;
+// The window's icon, below the asset folder (scripts/generate_sample_graphics.py draws it).
+[[maybe_unused]] constexpr std::string_view kWindowIcon = "icon/vopfight.png";
+// The game's time: --screenshot-at counts its seconds in frames.
+[[maybe_unused]] constexpr long kFramesPerSecond = 30;
 
 // ---------------------------------------------------------------- the desktop scene
 // What the screen shows, queued once per frame after the boot has loaded; it is on screen from
@@ -220,8 +228,7 @@ class DesktopScene {
 // ---------------------------------------------------------------- the direct fight
 // --launch DIRECT_FIGHT: the cast's fight, made once the cast's body and Aria's images have
 // loaded, stepped once per frame (its facilitator first publishes the previous frame's draws),
-// then each fighter on stage queued as the pose its action's motion shows now, drawn with
-// Aria's images, mirrored when it faces left, over its shadow, where the fight's camera sees it.
+// then drawn through the fight's camera with Aria's images (boot/direct_fight.h).
 class DirectFightScene {
  public:
   // The fight repeats frame for frame: one seed for every run.
@@ -238,50 +245,38 @@ class DirectFightScene {
       brainLoading_ = zorq_.io->startTask(sys::DirectFight::loadRecordedBrain(&zorq_));
   }
 
-  // One fight step and its draws.
+  // One fight step and its draws. A step that throws has left the fight half stepped: it is
+  // never stepped again, and the run ends with the failure (stepFailure).
   void frame() {
+    if (!stepFailure_.empty()) return;
     if (!fight_) {
       if (!loading_.done() || loading_.failed() || !castLoading_.done() || castLoading_.failed()) return;
       if (!brainLoading_.done()) return;
       fight_ = std::make_unique<sys::DirectFight>(mode_, kSeed, zorq_, control_);
     }
-    fight_->step();
-    if (fight_->ended()) return;
-    fight::Fight& f = fight_->fight();
-    render::CameraR* camera = f.camera;
-    render::ScrManagerFP* sm = f.sm();
-    if (!camera || !sm) return;
-    const sys::Graphic* shade = zorq_.graphicAssets ? zorq_.graphicAssets->get("shade") : nullptr;
-    for (const fight::Owner* o : fight_->ownersOnStage()) {
-      const arithmetic::Dim3 p = o->p();
-      if (shade)
-        camera->drawAdditional(shade->scr, o->uniqueKeyShade, arithmetic::Dim3(p.x(), p.y(), 0), 1.0);
-      const auto* fighter = dynamic_cast<const fight::Fighter*>(o);
-      const motion::MotionSnap* snap = fighter ? fighter->motionSnap() : nullptr;
-      // An action that outlasts its motion keeps showing the motion's last pose.
-      if (snap) {
-        lastSnaps_[o] = snap;
-      } else {
-        snap = lastSnaps_[o];
-      }
-      if (!snap) continue;
-      const arithmetic::Dim3 at = camera->getDrawPos(p);
-      const render::RenderToInfo base =
-          render::RenderToInfo::of(sm, at.x(), at.z() - kWaistAboveFeet, p.y(), o->isLeft(), nullptr);
-      snap->draw(person_, {base, o->uniqueKey}, nullptr, *sm);
-      // Counted from the first frame that draws a fighter (a screenshot shows the fight).
-      drawing_ = true;
+    try {
+      fight_->step();
+    } catch (const std::exception& e) {
+      stepFailure_ =
+          "the fight stopped at fight frame " + std::to_string(fight_->fight().frame) + ": " + e.what();
+      return;
+    } catch (...) {
+      stepFailure_ = "the fight stopped at fight frame " + std::to_string(fight_->fight().frame);
+      return;
     }
+    if (fight_->ended()) return;
+    fight_->draw(person_);
+    // Counted from the first frame that draws a fighter (a screenshot shows the fight).
+    if (!fight_->ownersOnStage().empty()) drawing_ = true;
   }
 
   bool drawing() const { return drawing_; }
-  bool failed() const { return loading_.failed() || castLoading_.failed(); }
+  bool failed() const { return loading_.failed() || castLoading_.failed() || !stepFailure_.empty(); }
+  // Why the fight stopped (what its step threw), or "" while it runs.
+  const std::string& stepFailure() const { return stepFailure_; }
   sys::DirectFight* fight() const { return fight_.get(); }
 
  private:
-  // A pose is placed by its waist, this far above the feet on the screen.
-  static constexpr double kWaistAboveFeet = 100;
-
   sys::ZorqSystem& zorq_;
   const fight::FightMode& mode_;
   sys::FightControl control_;
@@ -290,9 +285,8 @@ class DirectFightScene {
   plat::TaskHandle castLoading_;
   plat::TaskHandle brainLoading_;
   std::unique_ptr<sys::DirectFight> fight_;
-  // The pose each fighter showed last (motion units are the body's, kept for the run).
-  std::map<const fight::Owner*, const motion::MotionSnap*> lastSnaps_;
   bool drawing_ = false;
+  std::string stepFailure_;
 };
 
 // Runs the screen once the boot has loaded: publish, camera, then the scene's draws.
@@ -353,8 +347,10 @@ class ScreenRunner : public plat::Component {
   // The fight's fighters hand their controllers back to the system object's suppliers: it
   // ends while the system object is still there.
   void endFight() { fightScene_.reset(); }
-  // Whether what the screen shows can no longer be loaded.
+  // Whether what the screen shows can no longer be loaded, or the fight has stopped.
   bool failed() { return fightScene_ ? fightScene_->failed() : scene_.failed(); }
+  // Why the fight stopped, or "".
+  std::string fightFailure() const { return fightScene_ ? fightScene_->stepFailure() : std::string(); }
 };
 
 // The scene every run starts with: the system object on its own object, booting.
@@ -457,7 +453,13 @@ int runHeadless(const Options& o, const AssetSource& assets) {
   std::cout << "vopfight: loaded in " << frame << " frames (headless)."
             << (o.directFight ? "" : " The game's screens are not built yet.") << "\n";
   if (o.frames) {
-    engine.runFrames(static_cast<int>(*o.frames - frame));
+    for (; frame < *o.frames; ++frame) {
+      engine.tick();
+      if (const std::string why = screen.fightFailure(); !why.empty()) {
+        std::cerr << "vopfight: " << why << "\n";
+        return 1;
+      }
+    }
     std::cout << "vopfight: " << sprites.activeCount() << " sprites on screen after " << *o.frames
               << " frames\n";
     if (DirectFightScene* scene = screen.fightScene(); scene && scene->fight()) {
@@ -476,6 +478,9 @@ int runHeadless(const Options& o, const AssetSource& assets) {
 int runWindow(const Options& o, const AssetSource& assets) {
   auto backend = std::make_unique<plat::sdl::SdlBackend>("vopfight", 1280, 720);
   plat::sdl::SdlBackend& sdl = *backend;
+  // The window's own decoration, not a game asset: a folder without it keeps the system's icon.
+  if (const std::string why = sdl.setWindowIcon(assets.folder / kWindowIcon); !why.empty())
+    std::cerr << "vopfight: the window has no icon of its own: " << why << "\n";
   // Before the engine, so that they outlive the system object, which hands its sounds back.
   plat::sdl::SdlAudio speakers(assets.folder);
   sys::AudioManager audioManager(&speakers);
@@ -490,9 +495,10 @@ int runWindow(const Options& o, const AssetSource& assets) {
   bool screenshotDone = false;
   int exitCode = 0;
   // The second publish is the first that holds the scene's draws; the present of that same
-  // frame writes the file.
+  // frame, or of the one --screenshot-at seconds of frames later, writes the file.
+  const long shotDelay = static_cast<long>(o.screenshotAt) * kFramesPerSecond;
   ScreenRunner& screen = addScreen(engine, zorq, renders, o, true, [&](std::int64_t publishes) {
-    if (o.screenshot.empty() || publishes != 2) return;
+    if (o.screenshot.empty() || publishes != 2 + shotDelay) return;
     sdl.requestScreenshot(o.screenshot, [&](bool ok) {
       screenshotDone = true;
       if (!ok) {
@@ -521,7 +527,11 @@ int runWindow(const Options& o, const AssetSource& assets) {
   long frame = 0;
   bool reportedUnloaded = false;
   while (!sdl.quitRequested() && !screenshotDone && (!o.frames || frame < *o.frames)) {
-    if (screenshot && (screen.failed() || frame >= kScreenshotFrameLimit)) break;
+    if (const std::string why = screen.fightFailure(); !why.empty()) {
+      std::cerr << "vopfight: " << why << "\n";
+      return 1;
+    }
+    if (screenshot && (screen.failed() || frame >= kScreenshotFrameLimit + shotDelay)) break;
     if (!reportedUnloaded && frame >= kBootFrameLimit && !zorq.iisLoaded()) {
       reportedUnloaded = true;
       std::cerr << "vopfight: the game has not loaded after " << frame << " frames (see the log above)\n";
@@ -535,7 +545,7 @@ int runWindow(const Options& o, const AssetSource& assets) {
     } else if (sdl.quitRequested() || (o.frames && frame >= *o.frames)) {
       std::cerr << "vopfight: the window closed before a frame was shown; no screenshot written\n";
     } else {
-      std::cerr << "vopfight: no frame showed the scene within " << kScreenshotFrameLimit
+      std::cerr << "vopfight: no frame showed the scene within " << kScreenshotFrameLimit + shotDelay
                 << " frames; no screenshot written\n";
     }
     exitCode = 1;

@@ -101,10 +101,11 @@ void BodyType::MotionSubAsset::ggetOrCreate(const std::string& name,
     if (callback) callback(nullptr);
     return;
   }
-  Owned<motion::Motion> motion = loaders->loadMotion(*bodyType, bodySize, fullPath);
+  Owned<motion::Motion> motion = loaders->loadMotion(*bodyType, bodySize, name, fullPath);
   // Only names without a motion file get here (every file was loaded with the
   // size), hence the message.
-  bodyType->log((fullPath ? *fullPath : std::string()) + " => txt ファイル読み込み失敗");
+  bodyType->log((fullPath ? *fullPath : "motion " + name + " (no motion file)") +
+                " => txt ファイル読み込み失敗");
   motion::Motion* stored = motion.get();
   set(name, std::move(motion));
   if (callback) callback(stored);

@@ -40,9 +40,10 @@ struct BodyTypeLoaders {
   // returns it.
   std::function<actions::FighterActionLibrary*(BodyType& bodyType, const BodySize* size)>
       addFighterActionLibrary;
-  // Makes and loads one motion; fullPath is nullptr when no motion file of the
-  // name exists.
-  std::function<Owned<motion::Motion>(BodyType& bodyType, const BodySize* size, const std::string* fullPath)>
+  // Makes and loads the motion of that name; fullPath is nullptr when no motion
+  // file of the name exists.
+  std::function<Owned<motion::Motion>(BodyType& bodyType, const BodySize* size, const std::string& name,
+                                      const std::string* fullPath)>
       loadMotion;
 };
 

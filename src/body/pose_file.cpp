@@ -40,8 +40,12 @@ std::string upperCased(std::string_view text) {
   return out;
 }
 
-// A joint lies within the whole units a pose file can write back (int32).
-constexpr double kMaxCoordinate = 2147483647.0;
+// How far from the origin a joint or a part's offset can stand. The solver keeps every bone at
+// its length, so the joints of a solved pose, which the editor writes, lie within the body's
+// reach (the largest body spans some 1,500 units, a weapon 150 more); a file naming a point
+// farther away than several bodies does not describe a body (a weapon tip at 2^31 - 1 is a typo
+// or a broken file) and is refused.
+constexpr double kMaxReach = 10000.0;
 
 void needFields(const std::vector<std::string>& fields, std::size_t count, std::string_view line) {
   if (fields.size() < count) {
@@ -51,10 +55,13 @@ void needFields(const std::vector<std::string>& fields, std::size_t count, std::
 }
 
 // A part field is a whole number; one that is not (12.5, nothing) reads as 0,
-// and one that is written but cannot be read is said so in the log.
-std::int32_t wholeNumber(const std::string& field, std::string_view file, int lineNumber) {
+// and one that is written but cannot be read is said so in the log. An offset
+// beyond the body's reach reads as 0 too.
+std::int32_t wholeNumber(const std::string& field, std::string_view file, int lineNumber, bool offset) {
   if (field.empty()) return 0;
-  const auto n = core::checked::parseInt32(field);
+  const auto n = offset ? core::checked::parseInt32(field, static_cast<std::int32_t>(-kMaxReach),
+                                                    static_cast<std::int32_t>(kMaxReach))
+                        : core::checked::parseInt32(field);
   if (!n) core::checked::logAt(file, lineNumber, n.problem + "; read as 0");
   return n.valueOr(0);
 }
@@ -87,7 +94,8 @@ bool PmexProperty::loadLine(const std::string& line, double jointStretch, std::s
     const PK* key = PK::valueOf(upperCased(fields[1]));
     if (!key) throw core::ArgumentException("no part is named " + fields[1]);
     std::int32_t n[7];
-    for (std::size_t i = 0; i < 7; ++i) n[i] = wholeNumber(fields[i + 2], file, lineNumber);
+    // Four angles, then the offset.
+    for (std::size_t i = 0; i < 7; ++i) n[i] = wholeNumber(fields[i + 2], file, lineNumber, i >= 4);
     drawPartsOrder.push_back(key);
     pMap.set(key, PartsProperty(partsRow(key), Angle::getInstance(n[0]), Angle::getInstance(n[1]),
                                 Angle::getInstance(n[2]), Angle::getInstance(n[3]), Dim3(n[4], n[5], n[6])));
@@ -102,7 +110,7 @@ bool PmexProperty::loadLine(const std::string& line, double jointStretch, std::s
       // Not a number at all fails the load, as it always has; a number no pose can hold
       // leaves this joint where it was.
       xyz[i] = core::toDouble(std::string_view(fields[i + 2]));
-      const auto inRange = core::checked::parseFiniteDouble(fields[i + 2], -kMaxCoordinate, kMaxCoordinate);
+      const auto inRange = core::checked::parseFiniteDouble(fields[i + 2], -kMaxReach, kMaxReach);
       if (!inRange) {
         core::checked::logAt(file, lineNumber,
                              "joint " + fields[1] + ": " + inRange.problem + "; line skipped");

@@ -5,12 +5,14 @@
 #include <utility>
 
 #include "body/parts.h"
+#include "core/checked_number.h"
 #include "core/diag_log.h"
 #include "core/exceptions.h"
 #include "core/kelvanes_numbers.h"
 #include "core/kelvanes_text.h"
 #include "core/truncate.h"
 #include "media/in_out_manager_fp.h"
+#include "media/zorq_image_fp.h"
 #include "render/draw_queue.h"
 #include "system/const.h"
 
@@ -123,8 +125,12 @@ plat::Task<> Ppi::load() {
         azieleMinimizeRate = azieleMinimizePercent / 100.0;
       }
       if (azieleMinimizePercent < 1) {
-        throw core::IllegalStateException(person.key + " の " + std::string(bodyParts->key->name()) +
-                                          "bodyParts画像フォルダがありません");
+        // Named after the file and what its first line asked for: a garbage line and a sheet
+        // that is missing read alike otherwise.
+        throw core::IllegalStateException(
+            sectionFile + ":1: " + person.key + " の " + std::string(bodyParts->key->name()) +
+            "bodyParts画像フォルダがありません (" + core::checked::quoted(lines.front()) +
+            " names no sheet in a scale folder)");
       }
       const bool isLeftParts = bodyParts->param.lr == PartsParam::LR::L;
       for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -150,6 +156,7 @@ plat::Task<> Ppi::load() {
     // found here, not in every draw.
     sprites_.clear();
     for (const AzieleSectionProp& sp : sepaProps) sprites_.push_back(scr->spriteWithOption(sp.toSpriteKey()));
+    refuseSectionsOffTheSheet();
   }
   if (!scr && !namesNoSheet) {
     core::log::write((sectionFile.empty() ? ppiRoot(person) + displayName + std::string(kSectionFileSuffix)
@@ -228,17 +235,42 @@ void Ppi::setProperties(std::string_view line, bool isLeftParts, std::string_vie
     azi = -azi;
     wid = -wid;
   }
-  addSection(AzieleSectionProp(Aziele::of(azi, ele), type, indX, indY, wid, hei, ctrX, ctrY, tpfX, tpfY));
+  addSection(AzieleSectionProp(Aziele::of(azi, ele), type, indX, indY, wid, hei, ctrX, ctrY, tpfX, tpfY),
+             where);
 
   // A long skirt spread one way is the mirror image of it spread the other.
   if (twin) {
     const std::string mirrored{type[0], type[2], type[1]};
     addSection(
-        AzieleSectionProp(Aziele::of(azi, ele), mirrored, indX, indY, -wid, hei, ctrX, ctrY, tpfX, tpfY));
+        AzieleSectionProp(Aziele::of(azi, ele), mirrored, indX, indY, -wid, hei, ctrX, ctrY, tpfX, tpfY),
+        where);
   }
 }
 
-void Ppi::addSection(AzieleSectionProp section) {
+void Ppi::refuseSectionsOffTheSheet() {
+  const sys::ZorqImageFP* image = scr ? scr->image : nullptr;
+  const plat::Texture* sheet =
+      image && image->texture && image->texture->address == image->filename ? image->texture.get() : nullptr;
+  if (!sheet) return;
+  std::string told;  // a long skirt's twin comes from the same line: told once
+  for (std::size_t i = 0; i < sepaProps.size(); ++i) {
+    if (sepaProps[i].liesWithin(*sheet)) continue;
+    const std::string& where = wheres_[i];
+    if (where != told) {
+      logLine(where, "the section (" + sepaProps[i].rectangleText() + " at " +
+                         std::to_string(azieleMinimizePercent) + " percent) lies outside the sheet " +
+                         sheetPath + " of " + std::to_string(sheet->width) + " x " +
+                         std::to_string(sheet->height) + " pixels: line skipped");
+      told = where;
+    }
+    // No view finds it again: the nearest other section shows instead.
+    const auto at = static_cast<std::int32_t>(i);
+    for (TypeIndex& index : views_)
+      std::erase_if(index.byAzimuth, [at](const View& v) { return v.at == at; });
+  }
+}
+
+void Ppi::addSection(AzieleSectionProp section, std::string_view where) {
   const auto at = static_cast<std::int32_t>(sepaProps.size());
   auto index =
       std::find_if(views_.begin(), views_.end(), [&](const TypeIndex& i) { return i.type == section.type; });
@@ -248,6 +280,7 @@ void Ppi::addSection(AzieleSectionProp section) {
                                       [](const View& a, const View& b) { return a.azi < b.azi; });
   index->byAzimuth.insert(place, view);
   sepaProps.push_back(std::move(section));
+  wheres_.emplace_back(where);
 }
 
 const Ppi::TypeIndex* Ppi::typeIndex(std::string_view type) const {

@@ -26,7 +26,8 @@
 // that is not a 32-bit whole number reads as 0, logged with file and line. A
 // line whose numbers leave the 32-bit range once scaled or mirrored, or whose
 // section has no size (a width of 0, a height of 0 or less), is logged and
-// skipped: its view is shown by the nearest other section.
+// skipped: its view is shown by the nearest other section. So, once the sheet
+// has loaded, is a line whose rectangle (scaled) does not lie on the sheet.
 //
 // Views are found through an index made as the sections are read: per type,
 // the sections sorted by azimuth, searched outward from the asked azimuth
@@ -79,7 +80,7 @@ class Ppi {
   // Reads the section file, finds the sheet's scale folder, builds the
   // sections and loads the sheet with exactly these sections. A part without
   // a section file has no sections and no sheet. Throws
-  // core::IllegalStateException "<key> の <part>bodyParts画像フォルダがありません"
+  // core::IllegalStateException "<file>:1: <key> の <part>bodyParts画像フォルダがありません (...)"
   // when the sheet lies in no scale folder, core::ArgumentOutOfRangeException
   // for a section line that cannot be read, core::DuplicateKeyException for
   // two sections of one sprite key.
@@ -141,12 +142,17 @@ class Ppi {
     std::vector<View> byAzimuth;
   };
 
-  void addSection(AzieleSectionProp section);
+  void addSection(AzieleSectionProp section, std::string_view where);
+  // Once the sheet has loaded: a section whose rectangle does not lie on it is logged with its
+  // line and taken out of the view index.
+  void refuseSectionsOffTheSheet();
   const TypeIndex* typeIndex(std::string_view type) const;
   // The place in sepaProps of the nearest section, -1 for none.
   static std::int32_t nearest(const TypeIndex& index, std::int32_t targetAz, std::int32_t targetEl);
 
   std::vector<TypeIndex> views_;
+  // The file and line of each section of sepaProps, for the messages of a refusal.
+  std::vector<std::string> wheres_;
   // The sprite of each section of sepaProps on the loaded sheet, found once
   // when it has loaded.
   std::vector<const render::SpriteWithOption*> sprites_;

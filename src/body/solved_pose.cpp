@@ -4,6 +4,7 @@
 
 #include "body/parts.h"
 #include "core/angle_ext.h"
+#include "core/dim3_ext.h"
 #include "core/exceptions.h"
 
 namespace body {
@@ -50,6 +51,12 @@ SolvedPose::SolvedPose(const PmexProperty& p)
     key_[i] = static_cast<std::uint8_t>(key->ordinal());
     variant_[i] = variantCode(pp.typeAndDir);
   }
+}
+
+arithmetic::Dim3 SolvedPose::landFixedP(const core::CoordAndDirProvider& cdProvider, const JK* joint) const {
+  const arithmetic::Dim3 xyz = coord(joint);
+  return arithmetic::Dim3Ext::add(cdProvider.ggetLandFixedCoord(),
+                                  cdProvider.isLeft() ? arithmetic::Dim3Ext::xrev(xyz) : xyz);
 }
 
 std::uint8_t SolvedPose::variantCode(const TypeAndDir& t) {

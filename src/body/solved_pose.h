@@ -24,6 +24,7 @@
 #include "body/parts_library.h"
 #include "body/pmex_property.h"
 #include "body/type_and_dir.h"
+#include "core/coord_provider.h"
 #include "core/dim3.h"
 #include "render/render_to_info.h"
 
@@ -61,10 +62,16 @@ class SolvedPose {
   const Name* name() const { return name_; }
   const BodySize* bodySize() const { return bodySize_; }
   const PartsLibrary& tables() const { return *tables_; }
+  // The joint's position relative to the body's origin; no joint stands at the origin (as a
+  // pose answers for a joint it does not hold).
   arithmetic::Dim3 coord(const JK* joint) const {
-    return joints_[static_cast<std::size_t>(joint->ordinal())];
+    return joint ? joints_[static_cast<std::size_t>(joint->ordinal())] : arithmetic::Dim3::ZERO;
   }
   arithmetic::Dim3 coord(const JK& joint) const { return coord(&joint); }
+  // Where the joint stands in the world for a body at cdProvider's land-fixed point: that point
+  // plus the joint's position, x mirrored when the provider faces left (as
+  // PmexProperty::landFixedP places the joints of the pose this was solved from).
+  arithmetic::Dim3 landFixedP(const core::CoordAndDirProvider& cdProvider, const JK* joint) const;
   PoseArea area(bool xrev) const { return xrev ? areaXrev_ : area_; }
   // The visible parts, in draw order.
   std::size_t partCount() const { return partCount_; }

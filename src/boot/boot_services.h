@@ -2,7 +2,7 @@
 // What the boot asks of the world outside the system object: the game server's calls (remote
 // settings, maintenance, the server's date and weekday) and the single steps whose owners are
 // other subsystems (action aliases, the CPU brain's log, frame pacing, the user's
-// defaults, friends, lottery rates, persons for fights). The system object is given one, as it
+// defaults, friends, lottery rates). The system object is given one, as it
 // is given its asset store and HTTP client, and the boot only ever calls through it:
 //
 //   StandInBootServices   boot_stand_ins.h: what runs today, headless and on the desktop
@@ -43,9 +43,6 @@ class BootServices {
   virtual void loadAfterUserLoaded() = 0;
   virtual void startFriendLoads() = 0;
   virtual void showRates() = 0;
-  // Persons taking part in fights.
-  virtual std::int32_t personCount() = 0;
-  virtual plat::Task<> loadPersonForFight() = 0;
 
   // One line for the log at the start of the boot naming what these services only stand in
   // for; empty when they stand in for nothing.

@@ -7,6 +7,7 @@
 #include "platform/asset_store.h"
 #include "platform/log.h"
 #include "platform/waits.h"
+#include "player/catalog/remote_property.h"
 #include "system/const.h"
 #include "system/tree_loader_ext.h"
 
@@ -14,8 +15,10 @@ namespace sys {
 
 std::string StandInBootSteps::summary() {
   return "(not built yet) the boot stands in for: remote settings (their defaults hold), "
-         "frame pacing (the engine holds 30 frames a second), effects, "
-         "user defaults, friend loads, lottery rates, persons for fights";
+         "the maintenance check, the server date, the lottery weekday, "
+         "frame pacing (the engine holds 30 frames a second), "
+         "user defaults, friend loads, lottery rates, persons for fights, the persons' own pictures "
+         "(each is drawn with Aria's), enemies and their packs (course steps field nobody)";
 }
 
 plat::Task<> StandInLoader::load() {
@@ -23,8 +26,9 @@ plat::Task<> StandInLoader::load() {
 }
 
 plat::Task<> StandInServer::loadRemoteProperties() {
+  const player::RemoteProperty& remote = player::RemoteProperty::current();
   Tree::TreeLoaderExt::PARALLEL_MAX_COUNT() =
-      Const::Const::osType() == &Const::OsType::IOS ? kParallelMaxIos : kParallelMaxAndroid;
+      Const::Const::osType() == &Const::OsType::IOS ? remote.parallelMaxIos : remote.parallelMaxAndroid;
   co_return;
 }
 
@@ -54,8 +58,5 @@ void StandInBootSteps::forceRenderStart(plat::Clock& clock) {
 void StandInBootSteps::loadAfterUserLoaded() {}
 void StandInBootSteps::startFriendLoads() {}
 void StandInBootSteps::showRates() {}
-plat::Task<> StandInBootSteps::loadPersonForFight() {
-  co_return;
-}
 
 }  // namespace sys

@@ -7,14 +7,15 @@
 //   StandInLoader            a loader of a library or catalogue that does not exist yet: loads
 //                            nothing, counts as one step of its phase
 //   StandInServer            the save manager's server calls of the boot: the remote settings
-//                            fail over to their defaults (parallel limit 20), no maintenance,
+//                            keep their defaults (player/remote_property.h), no maintenance,
 //                            no server date, no lottery weekday
 //   StandInViewParam         the screen-to-screen state the boot writes into
-//   StandInBootSteps         the other single calls of the boot (CPU log,
-//                            frame pacing, user defaults, friend loads, lottery rates, persons
-//                            for fights)
+//   StandInBootSteps         the other single calls of the boot (frame pacing, user
+//                            defaults, friend loads, lottery rates, persons for fights; the
+//                            step before the CPU brain log, which loads, does nothing)
 //   StandInBootServices      the boot's services (boot_services.h) over StandInServer and
 //                            StandInBootSteps
+//   StandInEnemyPacks        the enemies the course steps and courses name: none
 //
 // StandInMusicClips, the seven music clips the scene gives the audio manager, is in
 // media/music_clips.h, below the music library that reads it.
@@ -25,9 +26,11 @@
 #include <string_view>
 
 #include "boot/boot_services.h"
+#include "course/enemy_packs.h"
 #include "input/key_joy_controller_supplier.h"
 #include "platform/clock.h"
 #include "platform/task.h"
+#include "player/catalog/hand_over.h"
 #include "system/master_library.h"
 
 namespace sys {
@@ -46,16 +49,19 @@ class StandInLoader final : public Library::MasterLibrary<StandInLoader, std::in
   std::string name_;
 };
 
-struct StandInViewParam {
+// It also keeps what the player's data hands the screens (skill-learnt notices, the reserved
+// advert), until the screens read them.
+struct StandInViewParam final : player::PlayerHandOver {
   std::string urlParameter;
   // The lottery weekday's code, when the server gave one.
   std::optional<std::int32_t> lotteryDayOfTheWeek;
+  player::SkillLearnDialogDataQueue& skillLearnDialogDataQueue() override { return handOver.queue; }
+  void adsenceRegist(const player::AdsenseType& type) override { handOver.adsenceRegist(type); }
+  player::PlainHandOver handOver;
 };
 
 struct StandInServer {
-  // Remote settings: without a server reply the defaults hold (20 for both systems).
-  static constexpr std::int32_t kParallelMaxIos = 20;
-  static constexpr std::int32_t kParallelMaxAndroid = 20;
+  // Remote settings: without a server reply the defaults hold.
   static plat::Task<> loadRemoteProperties();
   static plat::Task<> checkMaintenance();
   static plat::Task<> getServerDateAndLoginCountChange(std::string* serverDate);
@@ -73,9 +79,6 @@ struct StandInBootSteps {
   static void loadAfterUserLoaded();
   static void startFriendLoads();
   static void showRates();
-  // Persons taking part in fights: none exist yet.
-  static std::int32_t personCount() { return 0; }
-  static plat::Task<> loadPersonForFight();
 };
 
 // The boot's services as they stand today: each call goes to the stand-in above, but the
@@ -96,9 +99,16 @@ class StandInBootServices final : public BootServices {
   void loadAfterUserLoaded() override { StandInBootSteps::loadAfterUserLoaded(); }
   void startFriendLoads() override { StandInBootSteps::startFriendLoads(); }
   void showRates() override { StandInBootSteps::showRates(); }
-  std::int32_t personCount() override { return StandInBootSteps::personCount(); }
-  plat::Task<> loadPersonForFight() override { return StandInBootSteps::loadPersonForFight(); }
   std::string standInSummary() const override { return StandInBootSteps::summary(); }
+};
+
+// The enemies as the courses read them until the enemy libraries exist: no pack and no enemy,
+// so every course step fields nobody and no course announces a boss.
+class StandInEnemyPacks final : public course::EnemyPacks {
+ public:
+  fight::FighterTeamProvider* enemyPack(enemies::EnemyPackLibraryKey) override { return nullptr; }
+  fight::FighterTeamProvider* bossPack(const enemies::BossPackLibraryKey&) override { return nullptr; }
+  const fight::UserPerson* enemy(const enemies::EnemyLibraryKey&) override { return nullptr; }
 };
 
 // The key map the keyboard and joystick controllers read until the user's settings hold it:

@@ -14,6 +14,10 @@
 #include "body/body_type_library.h"
 #include "boot/zorq_system.h"
 #include "core/diag_log.h"
+#include "course/course_library.h"
+#include "course/dungeon.h"
+#include "course/stage.h"
+#include "media/in_out_manager_fp.h"
 #include "fight/loop/challenge_mode_manager.h"
 #include "fight/loop/fight.h"
 #include "fight/loop/team_state.h"
@@ -23,12 +27,18 @@
 #include "fight/owner/owner.h"
 #include "fight/owner/owner_brain_fight.h"
 #include "fight/owner/sample_person.h"
+#include "fight/movement/space_state.h"
+#include "fight/seams/user_person.h"
 #include "input/key_state.h"
 #include "media/graphic.h"
-#include "media/in_out_manager_fp.h"
+#include "motion/motion_snap.h"
 #include "platform/waits.h"
 #include "render/bgm_library.h"
+#include "render/camera_r.h"
+#include "render/effector_state.h"
 #include "render/image_assets.h"
+#include "render/scr_manager_fp.h"
+#include "render/se_assets.h"
 
 namespace sys {
 
@@ -47,10 +57,12 @@ constexpr std::uint32_t bit(input::KeyIndex key) {
 // A four-second round, shifted by the fighter's slot: stand, walk towards the
 // nearest opponent (into its lane at first), punch twice, kick, stand, step
 // back, jump (both attack keys at once) while stepping back. More forward than
-// back, so the two sides meet and trade blows.
+// back, so the two sides meet and trade blows. Once the course step is won, the
+// player's fighters walk out at the right wall.
 KeyScript roundScript(std::int32_t slot) {
   const std::int32_t shift = (slot * 37) % 120;
   return [=](std::int32_t frame, const ScriptedOpponent& opponent) -> std::uint32_t {
+    if (opponent.walkOut) return bit(input::KeyIndex::RIGHT);
     const input::KeyIndex forward = opponent.dx >= 0 ? input::KeyIndex::RIGHT : input::KeyIndex::LEFT;
     const input::KeyIndex back = opponent.dx >= 0 ? input::KeyIndex::LEFT : input::KeyIndex::RIGHT;
     // Within this much across the lane counts as the same lane.
@@ -89,8 +101,10 @@ struct DirectFight::Person final : fight::SamplePerson, fight::TeamMember {
       return owner;
     }
     // The script is the fighter's own controller, in place of the CPU brain.
+    KeyScript script = screen->scripts_ ? screen->scripts_(key, slot) : KeyScript();
+    if (!script) script = roundScript(slot);
     owner->keyState = std::make_unique<input::KeyState>(
-        owner.get(), std::make_shared<ScriptedController>(roundScript(slot), owner.get()));
+        owner.get(), std::make_shared<ScriptedController>(std::move(script), owner.get()));
     return owner;
   }
   DirectFight* screen;
@@ -167,8 +181,11 @@ class TxUser final : public fight::TransactionUser {
 class StepState final : public fight::CourseState {
  public:
   StepState(fight::Fight* fight, std::vector<std::unique_ptr<TeamState>> zakos,
-            std::vector<std::unique_ptr<TeamState>> bosses)
-      : fight_(fight), zakos_(std::move(zakos)), bosses_(std::move(bosses)) {
+            std::vector<std::unique_ptr<TeamState>> bosses, course::Stage* stage)
+      : fight_(fight),
+        zakos_(std::move(zakos)),
+        bosses_(std::move(bosses)),
+        stage_(stage && stage->loaded ? stage : nullptr) {
     for (auto& z : zakos_) zakoList_.push_back(z.get());
     for (auto& b : bosses_) bossList_.push_back(b.get());
   }
@@ -186,9 +203,29 @@ class StepState final : public fight::CourseState {
                                            [](const TeamState* ts) { return ts->annihilated(); });
     return zakoCompleted ? std::span<TeamState* const>(bossList_) : std::span<TeamState* const>(zakoList_);
   }
-  std::array<double, 2> xRealm() const override { return {0, 9600}; }
-  std::array<double, 2> yRealm() const override { return {1200, 2800}; }
-  arithmetic::Dim3 stageSize() const override { return arithmetic::Dim3(9600, 0, 4000); }
+  // The catalogue course's stage, its floor cut to one screen of the camera (7200 wide) from its
+  // left end: the camera then never scrolls sideways and frames the whole fight, the walls keeping
+  // a fighter's reach (600 world units either side of its feet) inside the screen's sides; the
+  // lanes are the stage's own. Without the stage, a one-screen floor of our own (7200 x 4000),
+  // whose lanes show the far lane's feet some 306 units down and the near lane's shadow above the
+  // bottom.
+  static constexpr double kScreenWidth = 7200;
+  static constexpr double kWallReach = 400;
+  std::array<double, 2> xRealm() const override {
+    if (!stage_) return {kWallReach, kScreenWidth - kWallReach};
+    const double left = stage_->xRealm[0];
+    return {left + kWallReach, std::min(stage_->xRealm[1], left + kScreenWidth) - kWallReach};
+  }
+  std::array<double, 2> yRealm() const override {
+    return stage_ ? stage_->yRealm : std::array<double, 2>{2450, 3750};
+  }
+  arithmetic::Dim3 stageSize() const override {
+    if (!stage_) return arithmetic::Dim3(kScreenWidth, 0, 4000);
+    return arithmetic::Dim3(std::min(stage_->width, stage_->xRealm[0] + kScreenWidth), 0, stage_->height);
+  }
+  void drawStage(render::CameraR* camera) override {
+    if (stage_ && camera) stage_->draw(*camera, render::CameraR::STAGE_DEFAULT_DEPTH);
+  }
   fight::FieldItemStates* fieldItemStates() override { return &field_; }
   bool bossCompleted() const override {
     return std::all_of(bossList_.begin(), bossList_.end(),
@@ -212,23 +249,31 @@ class StepState final : public fight::CourseState {
   std::vector<Tree::TreeRunner*> children_;
   fight::FieldItemStates field_{Tree::DeadTiming::RUN_TO_DEAD};
   bool won_ = false;
+  course::Stage* stage_;
 };
 
+// The sample teams on the first stage of the catalogue's course of the same key.
 class Course final : public fight::FightCourse {
  public:
-  Course(fight::FighterTeamProvider* zakoPack, fight::FighterTeamProvider* bossPack)
-      : zakoPack_(zakoPack), bossPack_(bossPack) {}
+  Course(fight::FighterTeamProvider* zakoPack, fight::FighterTeamProvider* bossPack, course::Stage* stage)
+      : zakoPack_(zakoPack), bossPack_(bossPack), stage_(stage) {}
   std::unique_ptr<fight::CourseState> createState(fight::Fight* fight) const override {
     std::vector<std::unique_ptr<TeamState>> zakos, bosses;
     if (zakoPack_) zakos.push_back(TeamState::of(fight::TeamProviderEx::createTeam(*zakoPack_, fight)));
     if (bossPack_) bosses.push_back(TeamState::of(fight::TeamProviderEx::createTeam(*bossPack_, fight)));
-    return std::make_unique<StepState>(fight, std::move(zakos), std::move(bosses));
+    return std::make_unique<StepState>(fight, std::move(zakos), std::move(bosses), stage_);
   }
 
  private:
   fight::FighterTeamProvider* zakoPack_;
   fight::FighterTeamProvider* bossPack_;
+  course::Stage* stage_;
 };
+
+course::Stage* firstStageOf(const ZorqSystem& zorq, std::string_view courseKey) {
+  const course::Course* row = zorq.courseLibrary ? zorq.courseLibrary->courseOf(courseKey) : nullptr;
+  return row && !row->steps.empty() && row->steps[0].dungeon ? row->steps[0].dungeon->stage : nullptr;
+}
 
 // ---------------------------------------------------------------- the player state
 
@@ -356,6 +401,11 @@ plat::Task<> DirectFight::loadCast(ZorqSystem* zorq) {
     auto load = bodyType->loadIfNotLoaded(zorq->bodyLoadContext(), &castBodySize(), {});
     co_await load;
   }
+  {
+    // The stages the fights stand on: the quest's course and the free-battle course.
+    auto stages = zorq->fightSpecificDataLoad("W_01_01");
+    co_await stages;
+  }
   // The library registers its rows through the loading throttle after the motions.
   co_await plat::waitUntil([zorq] { return castLoaded(*zorq); });
 }
@@ -368,12 +418,17 @@ plat::Task<> DirectFight::loadRecordedBrain(ZorqSystem* zorq) {
                      " could not be read; the brain stays untrained");
     co_return;
   }
-  zorq->legacyCpuBrainLog.loadText(text);
+  zorq->legacyCpuBrainLog.loadText(text, zorq->io->assetPath(kRecordedLogAsset));
 }
 
 DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
-                         FightControl control, std::int32_t questSide)
-    : mode_(&mode), zorq_(&zorq), control_(control), random_(seed), manager_(&zorq) {
+                         FightControl control, std::int32_t questSide, ScriptChoice scripts)
+    : mode_(&mode),
+      zorq_(&zorq),
+      control_(control),
+      scripts_(std::move(scripts)),
+      random_(seed),
+      manager_(&zorq) {
   music_.reserve(8);
   const auto provider = [this](std::vector<fight::TeamMember*> persons, std::int32_t tagNum,
                                const TeamType& type) -> Provider& {
@@ -402,14 +457,16 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
   Provider& boss = provider({&person("WYNTHIA", true)}, 1, TeamType::BOSS);
   boss.boss_ = fight::BossPackInfo{nullptr, nullptr, {"W_01_01_CLEAR"}, {{"WYNTHIA", 30}}, {}};
   boss.setBgm(&render::BgmLibraryKey::WYNTHIA_THEME, &render::BgmLibraryKey::FIGHT_WIN);
-  courses_.emplace("W_01_01", std::make_unique<Course>(&zakos, &boss));
+  courses_.emplace("W_01_01", std::make_unique<Course>(&zakos, &boss, firstStageOf(zorq, "W_01_01")));
   courses_.emplace(std::string(fight::FightMode::FREE_BATTLE_COURSE),
-                   std::make_unique<Course>(nullptr, nullptr));
+                   std::make_unique<Course>(nullptr, nullptr,
+                                            firstStageOf(zorq, fight::FightMode::FREE_BATTLE_COURSE)));
   std::vector<fight::TeamMember*> horde;
   for (int i = 0; i < 12; ++i) horde.push_back(&person("ZAKO_" + std::to_string(i), true));
   Provider& challengeZakos = provider(horde, 2, TeamType::ZAKO);
   courses_.emplace(std::string(fight::FightMode::CHALLENGE_MODE_COURSE),
-                   std::make_unique<Course>(&challengeZakos, nullptr));
+                   std::make_unique<Course>(&challengeZakos, nullptr,
+                                            firstStageOf(zorq, fight::FightMode::CHALLENGE_MODE_COURSE)));
   // A crowded quest's extra persons come after the rest, so that the usual cast keeps its slots.
   for (std::int32_t i = 2; i < questSide; ++i) {
     party.add(&person("ALLY_" + std::to_string(i), false));
@@ -429,10 +486,11 @@ void DirectFight::step() {
   if (recordCpuBrain_ && !cpuBrainRegister_) startCpuBrainRegister();
 }
 
-void DirectFight::recordCpuBrain() {
+void DirectFight::recordCpuBrain(input::LegacyLog* into) {
   recordCpuBrain_ = true;
+  if (into) recordLog_ = into;
   recordingServices_ = zorq_->controllerServices();
-  recordingServices_.legacyCpuBrainLog = &recordedLog_;
+  recordingServices_.legacyCpuBrainLog = recordLog_;
 }
 
 void DirectFight::startCpuBrainRegister() {
@@ -451,6 +509,35 @@ void DirectFight::startCpuBrainRegister() {
   cpuBrainRegister_ =
       std::make_unique<input::CpuBrainRegister>(*me, nearest, fight::OwnerBrainFight::instance());
   me->cpuBrainRegister = cpuBrainRegister_.get();
+}
+
+void DirectFight::draw(body::PersonBody& person) {
+  if (ended()) return;
+  fight::Fight& f = *facilitator_->fight;
+  render::CameraR* camera = f.camera;
+  render::ScrManagerFP* sm = f.sm();
+  if (camera == nullptr || sm == nullptr) return;
+  const sys::Graphic* shade = graphicOf("shade");
+  for (Owner* o : ownersOnStage()) {
+    const arithmetic::Dim3 p = o->p();
+    if (shade) camera->drawAdditional(shade->scr, o->uniqueKeyShade, arithmetic::Dim3(p.x(), p.y(), 0), 1.0);
+    const auto* fighter = dynamic_cast<const fight::Fighter*>(o);
+    const motion::MotionSnap* snap = fighter ? fighter->motionSnap() : nullptr;
+    if (snap) {
+      lastSnaps_[o] = snap;
+    } else if (const auto it = lastSnaps_.find(o); it != lastSnaps_.end()) {
+      snap = it->second;
+    }
+    if (snap == nullptr || o->spaceState == nullptr) continue;
+    const fight::SpaceState& space = *o->spaceState;
+    const arithmetic::Dim3 stayAir =
+        space.landingZ > 0 ? arithmetic::Dim3(0, 0, space.addDrawZforStayAir_P) : arithmetic::Dim3::ZERO;
+    auto [toInfo, key] = camera->createRenderToInfoPlane(*o, o->uniqueKey, stayAir);
+    if (const fight::UserPerson* user = fighter->userPerson()) toInfo.setMat(user->matType());
+    render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(*o, toInfo);
+    // Drawn as the fighter: its weapons and wings as its flags show them, under its part keys.
+    snap->draw(person, {toInfo, key}, o->drawOwner(), *sm);
+  }
 }
 
 bool DirectFight::ended() const {
@@ -554,6 +641,11 @@ void DirectFight::setAutoController(Owner& owner) {
 
 fight::EventControllerSuppliers* DirectFight::eventControllerSuppliers() {
   return &zorq_->eventControllerSuppliers();
+}
+
+void DirectFight::playSe(std::string_view seKey) {
+  if (const KelvaneSoundFP* se = zorq_->seAssets ? zorq_->seAssets->get(std::string(seKey)) : nullptr)
+    se->playSE();
 }
 
 const sys::Graphic* DirectFight::graphicOf(std::string_view name) {

@@ -13,7 +13,9 @@
 //   the player's record  a party of two (tag 2); the friend Riona (not called)
 //   the course library   "W_01_01" (two minor enemies, tag 2, then a boss),
 //                        the free-battle course (no enemies) and the challenge
-//                        course (twelve minor enemies, two at a time)
+//                        course (twelve minor enemies, two at a time), each on
+//                        the first stage of the catalogue's course of its key
+//                        (loadCast reads them)
 //   the preparation      two free-battle slots; a challenger; the demo's Aria
 //   the event manager    runs registered requests; a fight end is settled
 //                        (the outcome kept) in one step and ends the
@@ -28,11 +30,18 @@
 //
 // The cast's body must be loaded before a direct fight is made (loadCast).
 //
+// Drawing (draw): each owner on stage over its shadow, as the pose its action's motion shows
+// now, at the drawing position the fight's camera gives it: its land-fixed point (its waist, the
+// pose's origin) on the camera's plane, raised by the bobbing while it stands in the air. The
+// stage stands in for a course's: one screen wide and as deep as lets the camera keep both
+// lanes' fighters, standing, wholly in the frame (a launched one leaves it upward and comes back).
+//
 // Recording (recordCpuBrain): the CPU brain's recorder follows the player
 // side's first fighter, measured against the nearest fighter of the other
-// side, into a log of the direct fight's own (recordedLog), as a development
-// build records human free battles; the system object's log is not touched.
+// side, into a log of the direct fight's own (recordedLog) or one the caller hands it, as a
+// development build records human free battles; the system object's log is not touched.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,6 +67,11 @@
 
 namespace body {
 class BodySize;
+class PersonBody;
+}  // namespace body
+
+namespace motion {
+class MotionSnap;
 }
 
 namespace sys {
@@ -77,10 +91,15 @@ class DirectFight final : public fight::FightContext,
                           public fight::FacilitatorPage,
                           public fight::FightModeServices {
  public:
+  // Who plays which key script in a scripted fight, by the person's key and slot (the order the
+  // cast is made in); an empty script leaves the person on the round script of its slot.
+  using ScriptChoice = std::function<KeyScript(std::string_view personKey, std::int32_t slot)>;
+
   // questSide: how many fighters the quest's party and its minor-enemy pack each put on stage
   // at a time (2; more for the benchmarks' crowded fights, the extra persons made after the rest).
   DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
-              FightControl control = FightControl::SCRIPTED, std::int32_t questSide = 2);
+              FightControl control = FightControl::SCRIPTED, std::int32_t questSide = 2,
+              ScriptChoice scripts = {});
   ~DirectFight() override;
 
   // Loads the cast's body (poses, motions and its fighter action library) on the system
@@ -101,6 +120,9 @@ class DirectFight final : public fight::FightContext,
   bool ended() const;
   // How the fight ended (the first fight-end request); null while it runs.
   const fight::WinOrLose* outcome() const { return outcome_; }
+  // Queues this frame's drawing of the fight on its screen manager (see the top of this file),
+  // every body with `person`'s images; call it after step(). Nothing once ended.
+  void draw(body::PersonBody& person);
   // The positions, facings, actions and HP of every owner on stage, and the
   // fight's frame, as one number.
   std::uint64_t frameHash() const;
@@ -110,9 +132,11 @@ class DirectFight final : public fight::FightContext,
   const std::vector<fight::Owner*>& ownersOnStage() const;
   // From the next step on, records the player side's first fighter into recordedLog() (see
   // the top of this file); the recorder joins once that fighter and an opponent are on stage.
-  void recordCpuBrain();
+  // `into`: a log of the caller's to add the counts to instead (several fights recorded into
+  // one log); it must outlive the fight.
+  void recordCpuBrain(input::LegacyLog* into = nullptr);
   bool recordingCpuBrain() const { return cpuBrainRegister_ != nullptr; }
-  const input::LegacyLog& recordedLog() const { return recordedLog_; }
+  const input::LegacyLog& recordedLog() const { return *recordLog_; }
   // The music keys switched on so far, in order.
   const std::vector<std::string>& musicSwitches() const { return music_; }
 
@@ -124,6 +148,9 @@ class DirectFight final : public fight::FightContext,
   std::unique_ptr<fight::TransactionUser> fightTxUser() override;
   const fight::FightCourse* courseOf(std::string_view courseKey) override;
   bool playerHoldsBadge(const fight::DropItem&) override { return false; }
+  // The system object's sound-effect catalogue plays it (the level-up sound of a blow or a
+  // defeat); nothing for a key it lacks.
+  void playSe(std::string_view seKey) override;
   fight::EventControllerSuppliers* eventControllerSuppliers() override;
   const sys::Graphic* graphicOf(std::string_view name) override;
   const input::ControllerServices* controllerServices() const override;
@@ -160,12 +187,14 @@ class DirectFight final : public fight::FightContext,
   const fight::FightMode* mode_;
   ZorqSystem* zorq_;
   FightControl control_;
+  ScriptChoice scripts_;
   plat::Random random_;
   Hits::HitSpotServices hitServices_;
   fight::HitsParticleMarking particleMarking_;
   // The recording: its log, the controller services that hand it to the recorder, the recorder.
   bool recordCpuBrain_ = false;
   input::LegacyLog recordedLog_;
+  input::LegacyLog* recordLog_ = &recordedLog_;
   input::ControllerServices recordingServices_;
   std::unique_ptr<input::CpuBrainRegister> cpuBrainRegister_;
   std::vector<std::unique_ptr<Person>> cast_;
@@ -180,6 +209,9 @@ class DirectFight final : public fight::FightContext,
   Person* human_ = nullptr;
   std::vector<std::string> music_;
   const fight::WinOrLose* outcome_ = nullptr;
+  // The pose each fighter showed last: an action that outlasts its motion keeps showing it
+  // (motion units are the body's, kept for the run).
+  std::map<const fight::Owner*, const motion::MotionSnap*> lastSnaps_;
   // Last: the facilitator and its fight go first, before the cast they were made from.
   fight::FacilitatorManager manager_;
   fight::Facilitator* facilitator_ = nullptr;

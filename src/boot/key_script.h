@@ -4,8 +4,8 @@
 // of the CPU brain's log (whose recorder reads what a fighter's own controller pressed). Each
 // frame (each refresh by its key state) it holds the keys its script gives for the frame's
 // number, counting from 0 at its first refresh, and where the nearest fighter of another team
-// stands (so that "forward" means towards the opponent wherever the fight placed them). It
-// belongs to no supplier.
+// stands (so that "forward" means towards the opponent wherever the fight placed them), or that
+// the step is won. It belongs to no supplier.
 #include <cstdint>
 #include <functional>
 
@@ -18,10 +18,14 @@ class Owner;
 namespace sys {
 
 // Where the nearest opponent stands from the scripted fighter: its offsets along and across the
-// lane (positive: to the right, nearer the viewer).
+// lane (positive: to the right, nearer the viewer). walkOut: the course step is won and nobody of
+// another team stands on stage (the fallen lie there for a while), and the fighter is one of the
+// player's: it is time to walk out at the stage's right wall, as the CPU brain does, which is
+// what ends a quest.
 struct ScriptedOpponent {
   double dx = 1;
   double dy = 0;
+  bool walkOut = false;
 };
 
 // The keys held in frame `frame` of a fighter's script: one bit per key, by key index (A, B, C,

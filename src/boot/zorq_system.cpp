@@ -9,6 +9,11 @@
 #include "body/body_type_library.h"
 #include "body/joint_library.h"
 #include "body/parts_library.h"
+#include "course/chapter_library.h"
+#include "course/course_library.h"
+#include "course/dungeon_library.h"
+#include "course/event_battle_group_library.h"
+#include "course/stage_library.h"
 #include "fight/effects/effects_table.h"
 #include "media/audio_manager.h"
 #include "media/graphic.h"
@@ -18,6 +23,8 @@
 #include "motion/motion_load_context.h"
 #include "motion/motions.h"
 #include "platform/asset_store.h"
+#include "player/catalog/person_library.h"
+#include "player/record/player_services.h"
 #include "render/bgm_library.h"
 #include "render/effect_sub_asset.h"
 #include "render/image_assets.h"
@@ -35,6 +42,8 @@
 #include "platform/waits.h"
 #include "system/const.h"
 #include "system/tree_loader_ext.h"
+
+#include <random>
 
 namespace {
 plat::Task<Library::Row<Aura::Effect>> loadEffectVariant(const Aura::AuraContext* aura,
@@ -109,17 +118,12 @@ void ZorqSystem::onCreate() {
 
   const SoundServices sound{io, audioManager};
   Kelvane::LoadingProcessTree::SystemLoadingParts parts;
-  parts.personLibrary = standIn("PersonLibrary");
-  parts.chapterLibrary = standIn("ChapterLibrary");
-  parts.eventBattleGroupLibrary = standIn("EventBattleGroupLibrary");
-  parts.courseLibrary = standIn("CourseLibrary");
-  parts.dungeonLibrary = standIn("DungeonLibrary");
+  parts.personLibrary = personLibrary = addLoader<player::PersonLibrary>(nullptr, io);
   parts.enemyPackLibrary = standIn("EnemyPackLibrary");
   parts.bossPackLibrary = standIn("BossPackLibrary");
   parts.itemLibrary = standIn("ItemLibrary");
   parts.dropItemLibrary = standIn("DropItemLibrary");
   parts.dropItemPackLibrary = standIn("DropItemPackLibrary");
-  parts.stageLibrary = standIn("StageLibrary");
   parts.bgmLibrary = bgmLibrary = addLoader<render::BgmLibrary>(sound);
   parts.seAssets = seAssets = addLoader<render::SeAssets>(sound);
   parts.graphicAssets = graphicAssets = addLoader<render::GraphicAssets>(*io);
@@ -128,14 +132,34 @@ void ZorqSystem::onCreate() {
   parts.badgeImageAssets = badgeImageAssets = addLoader<render::BadgeImageAssets>(*io);
   parts.skillLibrary = skillLibrary = addLoader<actions::SkillLibrary>(skillImageAssets, io);
   parts.badgeLibrary = badgeLibrary = addLoader<actions::BadgeLibrary>(badgeImageAssets, io);
+  personLibrary->setSkillLibrary(skillLibrary);
   // Saved skill slots and badges are read back as these tables' objects; no player's owned
   // badges exist yet, so the setter gives an owned character no badge.
   engine().perBoot().get<actions::SavedLibraries>() = actions::SavedLibraries{badgeLibrary, skillLibrary};
   skillBadgeAutoSetter = std::make_unique<actions::SkillBadgeAutoSetter>(
       actions::AutoSetContext{skillLibrary, badgeLibrary, {}});
+  // What the owned characters and items reach of the game (player/player_services.h).
+  outsideFightRandom_.setSeed(std::random_device{}());
+  player::PlayerServices& players = engine().perBoot().get<player::PlayerServices>();
+  players.skills = skillLibrary;
+  players.badges = badgeLibrary;
+  players.persons = personLibrary;
+  players.autoSetter = skillBadgeAutoSetter.get();
+  players.handOver = &viewParam;
+  players.currentUser = [this] { return usr(); };
+  players.random = &outsideFightDraws_;
+  players.clock = &deviceClock_;
   parts.itemImageAssets = itemImageAssets = addLoader<render::ItemImageAssets>(*io);
   parts.particleImageAssets = particleImageAssets = addLoader<render::ParticleImageAssets>(*io);
   parts.stageImageAssets = stageImageAssets = addLoader<render::StageImageAssets>(*io);
+  // The course structure, each library over the ones it refers to; its rows name enemy packs,
+  // which stand in empty until the enemies exist.
+  parts.stageLibrary = stageLibrary = addLoader<course::StageLibrary>(stageImageAssets, io);
+  parts.dungeonLibrary = dungeonLibrary = addLoader<course::DungeonLibrary>(stageLibrary, &enemyPacks_, io);
+  parts.courseLibrary = courseLibrary = addLoader<course::CourseLibrary>(dungeonLibrary, &enemyPacks_, io);
+  parts.chapterLibrary = chapterLibrary = addLoader<course::ChapterLibrary>(courseLibrary, io);
+  parts.eventBattleGroupLibrary = eventBattleGroupLibrary =
+      addLoader<course::EventBattleGroupLibrary>(courseLibrary, io);
   parts.propertyAssets = propertyAssets = addLoader<render::PropertyAssets>(*io);
   parts.enemyLibrary = enemyLibrary;
   parts.jointLibrary = jointLibrary;
@@ -203,6 +227,7 @@ void ZorqSystem::onDestroy() {
   // Saved objects' hooks must not reach a system object that is gone.
   if (core::Savables::ZORQ() == this) core::Savables::ZORQ() = nullptr;
   engine().perBoot().get<actions::SavedLibraries>() = actions::SavedLibraries{};
+  engine().perBoot().get<player::PlayerServices>() = player::PlayerServices{};
   TreeLoaderExt::setIoLog({});
 }
 
@@ -268,7 +293,7 @@ plat::Task<> ZorqSystem::load() {
   // 6.
   viewParam.lotteryDayOfTheWeek = weekday;
   services_->showRates();
-  FIGHTDATA_LOAD_PROGRESS_MAX() = 4 * services_->personCount() + 3;
+  FIGHTDATA_LOAD_PROGRESS_MAX() = 4 * personLibrary->count() + 3;
   log.write("=== Load Phase " + std::to_string(loadTmpCount++));
   fightDataLoadProgress = 1;
   if (Const::Const::LAUNCH_TYPE() != &Const::LaunchType::CARD_MODE) {
@@ -279,7 +304,7 @@ plat::Task<> ZorqSystem::load() {
     fightDataLoadProgress = 3;
     log.write("=== Load Phase " + std::to_string(loadTmpCount++));
     log.write(" -> loadPersonForFight");
-    plat::TaskHandle persons = startTask(services_->loadPersonForFight());
+    plat::TaskHandle persons = startTask(personLibrary->loadPersonForFight(bodyLoadContext()));
     co_await persons;
   }
 
@@ -316,9 +341,11 @@ bool ZorqSystem::fightCommonDataLoadComplete() const {
   return fightDataLoadProgress >= FIGHTDATA_LOAD_PROGRESS_MAX();
 }
 
-plat::Task<> ZorqSystem::fightSpecificDataLoad(std::vector<plat::Task<>> stageLoads) {
-  auto all = TreeLoaderExt::ParallelStartTasks(io, std::move(stageLoads));
-  co_await all;
+plat::Task<> ZorqSystem::fightSpecificDataLoad(std::string courseKey) {
+  if (!courseLibrary) co_return;
+  auto stages =
+      courseLibrary->fightSpecificDataLoad(stageLibrary, player::CourseLibraryKey::valueOf(courseKey));
+  co_await stages;
 }
 
 player::User* ZorqSystem::usr() {

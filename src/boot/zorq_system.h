@@ -10,7 +10,7 @@
 //   4. parallel limit 1; the user's defaults; server date and login count
 //   5. friend loads, not waited for; the lottery weekday
 //   6. lottery rates; fight-data goal 4 x persons + 3; body types (not in CARD_MODE)
-//   7. persons for fights
+//   7. persons for fights: each person's body, one person after another
 //   8. end: fight data complete, render preparation, frame-rate flag, optimize(), loaded
 //
 // Libraries of subsystems that are not written yet stand in through boot_stand_ins.h.
@@ -39,6 +39,9 @@
 #include "input/no_move_controller.h"
 #include "input/virtual_controller.h"
 #include "media/music_clips.h"
+#include "platform/random.h"
+#include "player/catalog/local_clock.h"
+#include "player/catalog/rule_random.h"
 #include "system/single_library.h"
 
 namespace plat {
@@ -81,7 +84,15 @@ using EffectSubAsset = EffectSubAssetOf<Aura::Effect>;
 namespace Kelvane {
 class LoadingProcessTree;
 }
+namespace course {
+class ChapterLibrary;
+class CourseLibrary;
+class DungeonLibrary;
+class EventBattleGroupLibrary;
+class StageLibrary;
+}  // namespace course
 namespace player {
+class PersonLibrary;
 class User;
 }
 
@@ -145,6 +156,8 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   GameFighterServices fighterServices{&aliasMap};
 
   UserLibrary* userLibrary = nullptr;
+  // The twelve persons ("Phase 06"), whose bodies step 7 prepares for fights.
+  player::PersonLibrary* personLibrary = nullptr;
   body::JointLibrary* jointLibrary = nullptr;
   body::PartsLibrary* partsLibrary = nullptr;
   body::BodyTypeLibrary* bodyTypeLibrary = nullptr;
@@ -165,6 +178,12 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   render::ParticleImageAssets* particleImageAssets = nullptr;
   render::StageImageAssets* stageImageAssets = nullptr;
   render::PropertyAssets* propertyAssets = nullptr;
+  // The course structure: stages, dungeons, courses, chapters and event-battle groups.
+  course::StageLibrary* stageLibrary = nullptr;
+  course::DungeonLibrary* dungeonLibrary = nullptr;
+  course::CourseLibrary* courseLibrary = nullptr;
+  course::ChapterLibrary* chapterLibrary = nullptr;
+  course::EventBattleGroupLibrary* eventBattleGroupLibrary = nullptr;
   // The effects by key, filled by the effect-file load.
   std::unique_ptr<render::EffectSubAsset> effectSubAsset;
   core::Map<std::string, std::string> effectFullPathMap;
@@ -189,9 +208,9 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   bool menuDataLoadComplete() const;
   float fightDataLoadProgressPercent() const;
   bool fightCommonDataLoadComplete() const;
-  // Loads the stages a fight needs, all through the throttle on `io`. The stages of a course
-  // come with the course tables; until then the caller hands their load tasks over.
-  plat::Task<> fightSpecificDataLoad(std::vector<plat::Task<>> stageLoads);
+  // Reads the stages a fight on the course needs (its own and the free-battle course's), all
+  // through the throttle on `io`; a name of no course reads the free-battle course's alone.
+  plat::Task<> fightSpecificDataLoad(std::string courseKey);
   void targetFrameRateInit() { targetFrameRateInitialized = true; }
   // The current user; nullptr before the user library has loaded.
   player::User* usr();
@@ -236,7 +255,13 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   BootServices* services_;
   std::unique_ptr<BootServices> ownServices_;  // when none was given
   StandInMusicClips musicClips_;
-  StandInKeyMap keyMap_;  // until the user's settings hold the key map
+  StandInKeyMap keyMap_;          // until the user's settings hold the key map
+  StandInEnemyPacks enemyPacks_;  // until the enemy libraries exist
+  // The draws of the rules outside fights, seeded once per run, and the device clock, for the
+  // player's services.
+  plat::Random outsideFightRandom_;
+  player::SeededRuleRandom outsideFightDraws_{outsideFightRandom_};
+  player::DeviceClock deviceClock_;
   input::ControllerServices controllerServices_;
   fight::ServicesEventControllers eventControllers_{controllerServices_};
   std::vector<StandInLoader*> standIns_;

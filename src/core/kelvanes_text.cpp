@@ -270,10 +270,18 @@ std::string emptyLineCut(std::string_view text) {
 }
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
-  std::string out(text);
-  if (from.empty()) return out;
-  for (std::size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + to.size()))
-    out.replace(at, from.size(), to);
+  if (from.empty()) return std::string(text);
+  // Built forward in one pass: replacing in place moves the whole tail at every match, which
+  // made a line of a million matches cost the square of its length.
+  std::string out;
+  out.reserve(text.size());
+  std::size_t done = 0;
+  for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, done)) {
+    out.append(text.substr(done, at - done));
+    out.append(to);
+    done = at + from.size();
+  }
+  out.append(text.substr(done));
   return out;
 }
 

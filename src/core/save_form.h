@@ -24,12 +24,14 @@
 // read and their hooks have run.
 //
 // Field kinds: bool, integers, float/double, std::string, std::vector of a field
-// kind, and nested saved classes. A field missing from the document, or of the
+// kind, nested saved classes, and std::shared_ptr of a saved class (written as the
+// object; read into a fresh one). A field missing from the document, or of the
 // wrong JSON kind, keeps the value the object already had. So does a number
 // that its field cannot hold (a fraction or 1e10 in an int32, 40000 in an
 // int16, 1e300 in a float): it is never cast or wrapped, and the log names the
 // field ("user.items[2].count") and why.
 #include <concepts>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -58,6 +60,11 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class U, class A>
 struct IsVector<std::vector<U, A>> : std::true_type {};
+// Shared objects (entries whose identity matters, as in a list of owned items) save as the object.
+template <class T>
+struct IsShared : std::false_type {};
+template <class U>
+struct IsShared<std::shared_ptr<U>> : std::true_type {};
 
 template <class T>
 Json write(T& value);
@@ -116,6 +123,8 @@ Json write(T& value) {
     Json arr = Json::array();
     for (auto& e : value) arr.push_back(write(e));
     return arr;
+  } else if constexpr (IsShared<T>::value) {
+    return value ? write(*value) : Json();
   } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
     return Json(value);
   } else {
@@ -130,6 +139,11 @@ void read(const Json& j, T& value, const std::string& where) {
     JsonReader r{&j, where};
     value.saveFields(r);
     if constexpr (requires { value.OnAfterDeserialize(); }) value.OnAfterDeserialize();
+  } else if constexpr (IsShared<T>::value) {
+    // A fresh object, read from the document alone.
+    auto made = std::make_shared<typename T::element_type>();
+    read(j, *made, where);
+    value = std::move(made);
   } else if constexpr (IsVector<T>::value) {
     if (!j.is_array()) return;
     value.clear();

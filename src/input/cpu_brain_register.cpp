@@ -52,12 +52,13 @@ void CpuBrainRegister::run() {
   auto key = [&](std::int32_t c, std::int32_t logType) {
     return LegacyLogKey::key(c, s.XXX, s.YYY, s.ZZZ, logType, s.FORWARD);
   };
+  // A count at the 32-bit limit stays there (the log's counts and sums saturate).
   auto add = [&](std::int32_t c, std::int32_t logType, std::int32_t by) {
-    log->setValue(key(c, logType), log->value(key(c, logType)) + by);
+    log->setValue(key(c, logType), LegacyLog::saturated(std::int64_t{log->value(key(c, logType))} + by));
   };
   add(cond, 0, attackButton && fr == 4 ? 1 : 0);
   add(cond, 1, !attackButton && fr % 64 == 1 ? 1 : 0);
-  const std::int32_t stayed = log->value(key(old_condition, 2)) + stay;
+  const std::int32_t stayed = LegacyLog::saturated(std::int64_t{log->value(key(old_condition, 2))} + stay);
   log->setValue(key(old_condition, 2), stayed < 0 ? 0 : stayed);
   add(old_condition, 3, dash);
   add(old_condition, 4, jump);
@@ -66,12 +67,13 @@ void CpuBrainRegister::run() {
   }
 
   for (std::int32_t g = 0; g < LegacyLog::GROUP_CAPA; ++g) {
-    std::int32_t total = 0;
+    std::int64_t total = 0;
     for (std::int32_t t = LegacyLog::GROUPS[static_cast<std::size_t>(g)][0];
          t <= LegacyLog::GROUPS[static_cast<std::size_t>(g)][1]; ++t) {
       total += log->value(key(cond, t));
     }
-    log->setSumValue(LegacyLogSumKey::sumKey(cond, s.XXX, s.YYY, s.ZZZ, g, s.FORWARD), total);
+    log->setSumValue(LegacyLogSumKey::sumKey(cond, s.XXX, s.YYY, s.ZZZ, g, s.FORWARD),
+                     LegacyLog::saturated(total));
   }
   old_condition = cond;
 }

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
+#include "core/checked_number.h"
 #include "core/composite_format.h"
 #include "core/diag_log.h"
 #include "core/exceptions.h"
 #include "core/kelvanes_numbers.h"
+#include "core/kelvanes_text.h"
 #include "core/per_boot.h"
 #include "media/in_out_manager_fp.h"
 
@@ -92,53 +95,77 @@ void LegacyLog::setSumValue(const LegacyLogSumKey& key, std::int32_t value) {
   sums_[static_cast<std::size_t>(i)] = value;
 }
 
+std::int32_t LegacyLog::saturated(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
 plat::Task<> LegacyLog::load(sys::InOutManagerFP& io) {
   std::string text =
       co_await io.readDataToString(sys::InOutManagerFP::LoadType::ASSETS, std::string(kAssetName));
-  const std::size_t fields = loadText(text);
-  if (fields < static_cast<std::size_t>(TEXT_FIELDS)) {
-    core::log::write(core::format("CPU brain log {0}: {1} of {2} fields, the rest count 0", kAssetName,
-                                  static_cast<std::int64_t>(fields), TEXT_FIELDS));
-  }
+  loadText(text, io.assetPath(kAssetName));
 }
 
-std::size_t LegacyLog::loadText(std::string_view text) {
-  // The fields of the text in order; a text ending in a comma has an empty last piece, which is
-  // no field.
-  std::vector<std::string_view> pieces;
-  pieces.reserve(std::min(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')),
-                          static_cast<std::size_t>(TEXT_FIELDS)) +
-                 1);
-  std::size_t from = 0;
-  while (pieces.size() <= static_cast<std::size_t>(TEXT_FIELDS)) {
-    const std::size_t comma = text.find(',', from);
-    if (comma == std::string_view::npos) {
-      pieces.push_back(text.substr(from));
-      break;
-    }
-    pieces.push_back(text.substr(from, comma - from));
-    from = comma + 1;
+std::size_t LegacyLog::loadText(std::string_view text, std::string_view source) {
+  std::fill(counts_.begin(), counts_.end(), 0);
+  std::fill(sums_.begin(), sums_.end(), 0);
+  // Every field ends at a comma; a last piece after the final comma is a field only when it
+  // holds more than white space (the line feed that ends a file read as it is).
+  const std::size_t commas = static_cast<std::size_t>(std::count(text.begin(), text.end(), ','));
+  const std::size_t lastComma = text.rfind(',');
+  const std::string_view last = lastComma == std::string_view::npos ? text : text.substr(lastComma + 1);
+  const std::size_t fields = commas + (core::trim(last).empty() ? 0 : 1);
+  if (fields != static_cast<std::size_t>(TEXT_FIELDS)) {
+    core::log::write(
+        core::format("{0}: {1} fields, not the {2} of a CPU brain log: refused, the brain "
+                     "stays untrained",
+                     source, static_cast<std::int64_t>(fields), TEXT_FIELDS));
+    return fields;
   }
-  const std::size_t fields = pieces.size() - (pieces.back().empty() ? 1 : 0);
-  auto field = [&](std::size_t i) { return i < pieces.size() ? core::toInt(pieces[i]) : 0; };
 
+  std::size_t notNumbers = 0;
+  std::size_t firstNotNumber = 0;
+  std::string_view firstText;
+  std::size_t from = 0;
   for (std::int32_t b = 0; b < SITUATION_COUNT; ++b) {
-    const std::size_t p = static_cast<std::size_t>(b) * BLOCK_FIELDS;
     const std::size_t c = static_cast<std::size_t>(b) * COUNT_FIELDS;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(COUNT_FIELDS); ++i) counts_[c + i] = field(p + i);
+    for (std::int32_t i = 0; i < BLOCK_FIELDS; ++i) {
+      const std::size_t comma = text.find(',', from);
+      const std::string_view piece =
+          text.substr(from, comma == std::string_view::npos ? comma : comma - from);
+      from = comma == std::string_view::npos ? text.size() : comma + 1;
+      if (i >= COUNT_FIELDS) continue;
+      std::int32_t v = 0;
+      if (!core::isInteger(piece)) {
+        if (notNumbers++ == 0) {
+          firstNotNumber = static_cast<std::size_t>(b) * BLOCK_FIELDS + static_cast<std::size_t>(i) + 1;
+          firstText = piece;
+        }
+      } else {
+        v = core::toInt(piece);
+      }
+      counts_[c + static_cast<std::size_t>(i)] = v;
+    }
     for (std::int32_t g = 0; g < GROUP_CAPA; ++g) {
       for (std::int32_t f = 0; f < FORWARD_CAPA; ++f) {
-        std::int32_t s = 0;
+        std::int64_t s = 0;
         for (std::int32_t t = GROUPS[static_cast<std::size_t>(g)][0];
              t <= GROUPS[static_cast<std::size_t>(g)][1]; ++t) {
           s += counts_[c + static_cast<std::size_t>(t * FORWARD_CAPA + f)];
         }
         sums_[(static_cast<std::size_t>(b) * GROUP_CAPA + static_cast<std::size_t>(g)) * FORWARD_CAPA +
-              static_cast<std::size_t>(f)] = s;
+              static_cast<std::size_t>(f)] = saturated(s);
       }
     }
   }
-  return std::min(fields, static_cast<std::size_t>(TEXT_FIELDS));
+  if (notNumbers > 0) {
+    core::log::write(
+        core::format("{0}: {1} counts are not 32-bit whole numbers and count 0 (the first is "
+                     "field {2}, {3})",
+                     source, static_cast<std::int64_t>(notNumbers), static_cast<std::int64_t>(firstNotNumber),
+                     core::checked::quoted(firstText)));
+  }
+  return fields;
 }
 
 std::string LegacyLog::saveText() const {

@@ -19,6 +19,10 @@
 // block, 42 counts (field 3 * LOGTYPE + FORWARD) and 8 empty fields; 1,664 blocks, 83,200 fields.
 // The asset's lines are joined with nothing between them before the split, so a line break is
 // no separator. The sums are not saved; a load rebuilds them.
+//
+// Limits. A log counts frames of play, so a count may approach the 32-bit limit; a sum of such
+// counts, and a count the recorder raises further, stays at the limit instead of wrapping
+// (saturated): a draw over a saturated sum still picks among the counts by their sizes.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -103,10 +107,12 @@ class LegacyLog {
   // Reads "logSave/log.txt" through the file system and fills the log from it.
   plat::Task<> load(sys::InOutManagerFP& io);
   // Fills every count from the text and rebuilds every sum; gives the number of fields the
-  // text held. Fields beyond 83,200 are ignored; a text that ends early leaves the counts it
-  // does not reach at 0 (an asset that could not be read gives the empty text: an untrained
-  // brain). A field that is not a decimal integer counts 0.
-  std::size_t loadText(std::string_view text);
+  // text held. A text that does not hold exactly 83,200 fields was cut short, or is no log, or
+  // not of this layout: it is refused whole with a log line naming `source`, and every count is
+  // 0, an untrained brain (as from an asset that could not be read, which gives the empty
+  // text). A count field that is not a 32-bit decimal integer counts 0, and the load says how
+  // many there were, naming the first.
+  std::size_t loadText(std::string_view text, std::string_view source = "the CPU brain log");
   // The counts as text, in the layout above (absent counts as 0).
   std::string saveText() const;
   // Hands saveText() to the file system's note save under "logSave/log_{saveCount}.txt", then
@@ -114,6 +120,9 @@ class LegacyLog {
   std::string save(const sys::InOutManagerFP& io);
   // The number of the next save file, counted per boot from 0.
   static std::int32_t& saveCount();
+
+  // A count or sum as the log keeps it: beyond a 32-bit limit, that limit.
+  static std::int32_t saturated(std::int64_t v);
 
   // ------------------------------------------------------------ situations
   // Each bucket boundary belongs to the upper bucket.

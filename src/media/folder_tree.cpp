@@ -73,10 +73,33 @@ std::string FolderTree::pathOf(int node) const {
   return path;
 }
 
+void FolderTree::forEachPath(const std::function<void(std::string_view path)>& visit) const {
+  // Nodes come in the order addPrefixesOf made them: within one address each new folder is the
+  // child of the one made just before, so the buffer, which holds the previous node's path, only
+  // grows. Only the first new folder of an address hangs below an older one: the buffer is then
+  // rebuilt from that parent's path once, which costs no more than the address itself.
+  std::string buffer;
+  int held = NONE;  // the node whose path the buffer holds
+  for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    const Node& node = nodes_[i];
+    if (node.parent == NONE) {
+      buffer.clear();
+    } else if (node.parent == held) {
+      buffer += '/';
+    } else {
+      buffer = pathOf(node.parent);
+      buffer += '/';
+    }
+    buffer += node.name;
+    held = static_cast<int>(i);
+    visit(buffer);
+  }
+}
+
 std::vector<std::string> FolderTree::paths() const {
   std::vector<std::string> out;
   out.reserve(nodes_.size());
-  for (std::size_t i = 0; i < nodes_.size(); ++i) out.push_back(pathOf(static_cast<int>(i)));
+  forEachPath([&out](std::string_view path) { out.emplace_back(path); });
   return out;
 }
 

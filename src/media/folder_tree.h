@@ -10,6 +10,7 @@
 // Node numbers follow the order in which folders were first named.
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,7 +32,14 @@ class FolderTree {
   std::vector<std::string> grandchildNames(int node) const;
   // The folder path of a node.
   std::string pathOf(int node) const;
-  // Every folder path, in the order first named (built on request: a listing for tests and tools).
+  // Every folder path, in the order first named, each shown once to the visitor as a view into
+  // one buffer that is good until the next call. Linear in the size of the index: a node's path
+  // is its parent's plus its name, so the buffer is extended, or cut back to the parent and
+  // extended, never rebuilt from the root (rebuilding every path from its chain of parents made
+  // one address 8,000 folders deep cost seconds and hundreds of megabytes).
+  void forEachPath(const std::function<void(std::string_view path)>& visit) const;
+  // Every folder path as texts (a listing for tests and tools): its cost is the length of the
+  // texts it returns, which for one deep address is the square of its depth.
   std::vector<std::string> paths() const;
   std::size_t size() const { return nodes_.size(); }
   void clear();

@@ -64,6 +64,34 @@ std::string InOutManagerFP::assetRoot() const {
 plat::Task<> InOutManagerFP::load() {
   co_await loadAddresses();
   co_await loadCompressedText();
+  reportBundleGaps();
+}
+
+void InOutManagerFP::reportBundleGaps() const {
+  const std::string index = assetPath(kAddressesFile);
+  const std::string bundle = assetPath(kCompressedTextFile);
+  if (files_.Count() == 0 || (files_.Count() == 1 && files_.Contains(""))) {
+    diag("the address index " + index + " names no file: no asset can be read");
+    return;
+  }
+  std::int64_t texts = 0, missing = 0;
+  std::string first;
+  for (const std::string& path : files_) {
+    if (!path.ends_with(".txt")) continue;
+    ++texts;
+    if (txtFileMap_ && txtFileMap_->ContainsKey(path)) continue;
+    if (missing++ == 0) first = path;
+  }
+  if (missing == 0) return;
+  // A bundle that is empty, cut short or older than the index costs an asset request per text
+  // it lacks: the boot still loads, but say why it reads the folder.
+  if (!txtFileMap_ || txtFileMap_->Count() == 0) {
+    diag("the text bundle " + bundle + " holds no text: all " + std::to_string(texts) +
+         " texts of the index are read from the asset folder");
+  } else {
+    diag("the text bundle " + bundle + " lacks " + std::to_string(missing) + " of the index's " +
+         std::to_string(texts) + " texts (the first: " + first + "); they are read from the asset folder");
+  }
 }
 
 plat::Task<> InOutManagerFP::loadAddresses() {
@@ -251,6 +279,11 @@ plat::Task<InOutManagerFP::Lines> InOutManagerFP::readData(LoadType type, std::s
     if (const std::string* cached = txtFileMap_->find(path)) co_return splitLines(*cached);
   }
   if (path == assetRoot()) diag("error" + path);
+  // The store serves no asset the index lacks: such a text is missing now, not after a wait.
+  if (type == LoadType::ASSETS && !files_.Contains(path)) {
+    if (unindexed_.insert(path).second) diag("not in the address index, read as missing: " + path);
+    co_return Lines{};
+  }
   plat::CallbackWait<std::string> text(path, kReadTimeoutFrames, "タイムアウト: " + path);
   store_.loadText(path, text.callback());
   if (co_await text != plat::CallbackOutcome::Delivered) co_return Lines{};

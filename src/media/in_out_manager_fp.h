@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -81,8 +82,8 @@ class InOutManagerFP : public plat::Component {
   // Every address of the index, as written in it, in the order first named.
   const core::ConcurrentHashSet<std::string>& files() const { return files_; }
   // Every proper prefix folder of every address, without a trailing "/", in the order first
-  // named.
-  // (Listed on request: the index keeps each folder once, as a name below its parent.)
+  // named. (Listed on request: the index keeps each folder once, as a name below its parent;
+  // the listing costs the length of the texts it returns, FolderTree::paths.)
   Lines directories() const { return directories_.paths(); }
   // The text cache; null while the bundle is loading.
   const TextMap* txtFileMap() const { return txtFileMap_.get(); }
@@ -98,7 +99,8 @@ class InOutManagerFP : public plat::Component {
   // Reads the address index, then the text bundle, each given up on after
   // kBundleTimeoutFrames frames with a log line naming its address: without an index nothing
   // else can be read, without a bundle every text is asked of the store; the load ends either
-  // way.
+  // way. An index that names no file, and a bundle that lacks texts the index names (empty, cut
+  // short, older than the index), are told in one line each.
   plat::Task<> load();
 
   // ------------------------------------------------------------ paths, existence, listings
@@ -127,7 +129,9 @@ class InOutManagerFP : public plat::Component {
   // The file's lines: its text split at every line feed, nothing trimmed, empty pieces kept (a
   // carriage return stays at the end of its line). From the text cache in the same step, else
   // from the asset store; a text the store has not delivered within kReadTimeoutFrames frames
-  // gives an empty list and the log line "タイムアウト: " + path. The index is not consulted.
+  // gives an empty list and the log line "タイムアウト: " + path. An asset the index does not
+  // name (and the bundle does not hold) can never be delivered: it gives the empty list in the
+  // same step, logged once per path.
   plat::Task<Lines> readData(LoadType type, std::string fileName);
   // The lines joined with nothing between them: the text without its line feeds.
   plat::Task<std::string> readDataToString(LoadType type, std::string fileName);
@@ -178,6 +182,7 @@ class InOutManagerFP : public plat::Component {
   plat::Task<> loadAddresses();
   plat::Task<> loadCompressedText();
   void addAddresses(const Lines& addresses);
+  void reportBundleGaps() const;
   void diag(std::string_view line) const;
   std::string assetRoot() const;
 
@@ -187,6 +192,8 @@ class InOutManagerFP : public plat::Component {
   core::ConcurrentHashSet<std::string> files_;
   FolderTree directories_;
   std::unique_ptr<TextMap> txtFileMap_ = std::make_unique<TextMap>();
+  // The asset paths read although the index lacks them, each logged once.
+  std::unordered_set<std::string> unindexed_;
   NKTextMan* textMan_ = nullptr;
 };
 

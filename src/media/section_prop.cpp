@@ -60,6 +60,18 @@ SectionProp& SectionProp::heightCut(double rate) {
   return *this;
 }
 
+bool SectionProp::liesWithin(const plat::Texture& sheet) const {
+  // 64 bits: the sums of two 32-bit section numbers cannot overflow.
+  const std::int64_t absWid = wid < 0 ? -static_cast<std::int64_t>(wid) : wid;
+  return indX >= 0 && indY >= 0 && static_cast<std::int64_t>(indX) + absWid <= sheet.width &&
+         static_cast<std::int64_t>(indY) + hei <= sheet.height;
+}
+
+std::string SectionProp::rectangleText() const {
+  return std::to_string(indX) + ", " + std::to_string(indY) + ", " + std::to_string(wid) + " x " +
+         std::to_string(hei);
+}
+
 SpriteWithOption SectionProp::createSprite(std::shared_ptr<const plat::Texture> texture) const {
   SpriteWithOption out;
   const std::int64_t W = texture ? texture->width : 0;

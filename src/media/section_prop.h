@@ -48,6 +48,12 @@ class SectionProp {
   SectionProp& widthCut(double rate);
   SectionProp& heightCut(double rate);
 
+  // Whether the rectangle (its width's size, mirrored or not) lies on the sheet: a section
+  // beyond the sheet's edges names pixels that are not there, which no side file can mean.
+  bool liesWithin(const plat::Texture& sheet) const;
+  // "x, y, w x h", for the messages that refuse a rectangle.
+  std::string rectangleText() const;
+
   SectionProp clone() const { return *this; }
 
   // The sprite of this rectangle. The sheet's platform counts rows from the bottom, so the

@@ -126,12 +126,24 @@ plat::Task<> ZorqImageFP::readSection(InOutManagerFP* io, std::string pathFromAs
       values.set(core::trim(pieces[0]), Value{core::trim(pieces[1]), lineNumber});
     }
     SectionMap sections;
+    // Only a sheet's own texture tells where its edges are (the shared-texture test mode shows
+    // another sheet's).
+    const plat::Texture* sheet = texture && texture->address == filename ? texture.get() : nullptr;
     for (const auto& [key, value] : values) {
+      const std::string at = where + ": line " + std::to_string(value.line);
+      render::SectionProp section;
       try {
-        sections.set(key, render::SectionProp(value.text, secRate));
+        section = render::SectionProp(value.text, secRate);
       } catch (const core::KelvaneError&) {
-        rethrowAt(where + ": line " + std::to_string(value.line));
+        rethrowAt(at);
       }
+      if (sheet && !section.liesWithin(*sheet)) {
+        io->engine().log().write(at + ": the section \"" + key + "\" (" + section.rectangleText() +
+                                 ") lies outside the sheet's " + std::to_string(sheet->width) + " x " +
+                                 std::to_string(sheet->height) + " pixels: refused");
+        continue;
+      }
+      sections.set(key, section);
     }
     sepaPropMap = std::move(sections);
     mainSecKey = lines.empty()

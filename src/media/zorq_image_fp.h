@@ -12,7 +12,9 @@
 //
 // Without a section file the sheet is one section "main" over the whole texture; without a
 // sequence file it cycles through its section keys in text order, 4 frames each. A section or
-// sequence line that cannot be read fails the sheet's load, naming the file and the line.
+// sequence line that cannot be read fails the sheet's load, naming the file and the line; a
+// section whose rectangle (scaled) does not lie on the texture is refused, logged with the file
+// and line, and the sheet loads without it (without any, it is one section "main" again).
 //
 // Sheets are made and cached by the file system (InOutManagerFP::imageIO), which owns them.
 #include <cstdint>

@@ -61,11 +61,13 @@ class ChainableOperator {
 
   bool contains(std::string_view label) const { return labeledSnapMap_.ContainsKey(std::string(label)); }
 
-  // The unit of a label; an absent label fails.
+  // The unit of a label; an absent label fails, naming the chain (a motion's
+  // file) after the message.
   Unit* get(std::string_view label) {
     if (Unit* const* u = labeledSnapMap_.find(std::string(label))) return *u;
     throw core::IllegalStateException("含まれてない targetLabel = " + std::string(label) +
-                                      "。Amexの場合、Webサーバー立ち上げてる？");
+                                      "。Amexの場合、Webサーバー立ち上げてる？" +
+                                      (name.empty() ? std::string() : " (" + name + ")"));
   }
   const Unit* get(std::string_view label) const { return const_cast<ChainableOperator*>(this)->get(label); }
   Unit* operator[](std::string_view label) { return get(label); }

@@ -15,18 +15,19 @@
 namespace Aura {
 
 namespace {
-std::int32_t sleepFrameOf(std::string_view raw) {
-  std::string joined;
-  for (const std::string& part : core::trim(core::split(raw, ";"))) joined += part;
-  return core::isInteger(joined) ? core::toInt(joined) : 0;
-}
 void skip(std::string_view fileName, std::int32_t line, const std::string& why) {
   core::log::write(std::string(fileName) + ":" + std::to_string(line) + ": " + why + " (section skipped)");
 }
 }  // namespace
 
+core::checked::Parsed<std::int32_t> EffectSleep::framesOf(std::string_view raw) {
+  std::string joined;
+  for (const std::string& part : core::trim(core::split(raw, ";"))) joined += part;
+  return core::checked::parseInt32(joined, 0);
+}
+
 EffectSleep::EffectSleep(std::string name, std::string_view raw)
-    : name(std::move(name)), sleepFrame(sleepFrameOf(raw)) {}
+    : name(std::move(name)), sleepFrame(framesOf(raw).valueOr(0)) {}
 
 std::optional<EffectArg> EffectArgs::resolve(const AuraContext* ZORQ, std::string_view sectionText,
                                              std::int32_t speedPercent, std::string_view fileName,
@@ -41,12 +42,21 @@ std::optional<EffectArg> EffectArgs::resolve(const AuraContext* ZORQ, std::strin
     skip(fileName, line, "a section needs kind|name|text: \"" + std::string(sectionText) + "\"");
     return std::nullopt;
   }
-  if (kind == "s") return EffectArg(EffectSleep(p[1], p[2]));
+  if (kind == "s") {
+    // A pause is a count of frames: none that is not a whole number, or below none.
+    const auto frames = EffectSleep::framesOf(p[2]);
+    if (!frames) {
+      skip(fileName, line, "pause \"" + core::trim(p[1]) + "\": its frames, " + frames.problem);
+      return std::nullopt;
+    }
+    return EffectArg(EffectSleep(p[1], p[2]));
+  }
   const std::vector<std::string> nameAndSe = core::trim(core::split(p[1], "@"));
   const sys::KelvaneSoundFP* hitSe = nullptr;
   if (nameAndSe.size() > 1 && ZORQ) hitSe = ZORQ->soundOf(nameAndSe[1]);
   try {
-    return EffectArg(std::make_unique<Particle>(ZORQ, nameAndSe[0], p[2], hitSe, speedPercent));
+    return EffectArg(std::make_unique<Particle>(ZORQ, nameAndSe[0], p[2], hitSe, speedPercent,
+                                                std::string(fileName) + ":" + std::to_string(line)));
   } catch (const std::exception& e) {
     skip(fileName, line, "particle \"" + nameAndSe[0] + "\" cannot be built: " + e.what());
     return std::nullopt;
@@ -68,6 +78,13 @@ std::vector<EffectArg> EffectArgs::parse(const AuraContext* ZORQ, const std::vec
     kept.push_back(std::move(t));
   }
   const std::vector<std::string> sections = core::split(core::joining(kept, ";"), "===");
+  if (sections.size() < 2) {
+    // Nothing before the first "===" is read: such a file shows nothing, which its author
+    // cannot have meant.
+    core::log::write(std::string(fileName.empty() ? "an effect file" : fileName) +
+                     (kept.empty() ? ": the effect file is empty" : ": no \"===\" begins a section") +
+                     ": the effect shows nothing");
+  }
   std::vector<EffectArg> args;
   for (std::size_t i = 1; i < sections.size(); ++i) {
     const std::int32_t line = i - 1 < sectionLine.size() ? sectionLine[i - 1] : 0;

@@ -10,9 +10,11 @@
 //   === s|pause|12                                 a sleep of 12 frames
 //
 // The kind letter stands on the line of its "===" (a "===" alone on its line makes the next
-// section begin with ";"). A section of another kind, one with too few pieces, or a particle
-// whose units cannot be built is logged with the file and the section's line and skipped:
-// the rest of the file loads.
+// section begin with ";"). A section of another kind, one with too few pieces, a pause that is
+// no whole number of frames or is negative, or a particle whose units cannot be built is logged
+// with the file and the section's line and skipped: the rest of the file loads. A file with no
+// section at all is logged too; the parameters a particle's units cannot read are logged by the
+// particle (particle.h).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,6 +23,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/checked_number.h"
 #include "motion/effect_creator.h"
 #include "motion/markinger_for_effect.h"
 #include "motion/particle.h"
@@ -40,8 +43,10 @@ class EffectState;
 class EffectSleep {
  public:
   // raw: the frame count, over one or more ";"-joined lines read as one whole number (0 when
-  // it is not one).
+  // it is not one; a file's sections are refused before, see framesOf).
   EffectSleep(std::string name, std::string_view raw);
+  // The frames of a pause's text, refused when they are no whole number of at least 0.
+  static core::checked::Parsed<std::int32_t> framesOf(std::string_view raw);
   std::string name;
   std::int32_t sleepFrame;
 };

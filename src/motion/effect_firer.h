@@ -4,7 +4,7 @@
 // into firings from its next run on. The effect manager plugs in here; until it
 // exists, CountingEffectFirer stands in.
 //
-// A firer may know the fighter it fires for (owner()): a motion state then
+// A firer may know the fighter it fires for (motionOwner()): a motion state then
 // takes that fighter's position, facing and draw state as its own.
 #include <cstdint>
 #include <functional>
@@ -20,9 +20,14 @@ struct DrawOwner;
 
 namespace motion {
 
-// What a motion state reads of the fighter it plays for.
-class MotionOwner : public core::CoordAndDirProvider {
+// What a motion state reads of the fighter it plays for. It stands on its own (no base), so
+// that the fighter's one ggetLandFixedCoord() and isLeft() answer for it and for its other
+// coordinate roles.
+class MotionOwner {
  public:
+  virtual ~MotionOwner() = default;
+  virtual arithmetic::Dim3 ggetLandFixedCoord() const = 0;
+  virtual bool isLeft() const = 0;
   // What drawing the fighter's pose reads of it; nullptr draws as no fighter.
   virtual const body::DrawOwner* drawOwner() const = 0;
 };
@@ -34,7 +39,7 @@ class EffectFirer {
   // starts; the pack belongs to the motion and outlives every firing.
   virtual void appendFires(const Aura::EffectCreatorPack& pack) = 0;
   // The fighter this firer fires for; nullptr for none (a preview).
-  virtual const MotionOwner* owner() const { return nullptr; }
+  virtual const MotionOwner* motionOwner() const { return nullptr; }
 };
 
 // Counts the firings. A spawn whose effect does not exist is logged with its
@@ -50,7 +55,7 @@ class CountingEffectFirer : public EffectFirer {
       : exists_(std::move(exists)), owner_(owner) {}
 
   void appendFires(const Aura::EffectCreatorPack& pack) override;
-  const MotionOwner* owner() const override { return owner_; }
+  const MotionOwner* motionOwner() const override { return owner_; }
 
   // Every firing, unknown keys included.
   std::int32_t fired = 0;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <utility>
 
+#include "body/name.h"
 #include "body/pose.h"
 
 #include "core/diag_log.h"
@@ -69,6 +70,17 @@ void Motion::build(const std::vector<MotionChainArgPack>& sections) {
       section.apply(*this, sections);
     }
   }
+  // A motion without a unit cannot be played: a fighter entering its action would find no first
+  // unit in the middle of a fight. Say so now, and let the body stand in its default pose for
+  // the action instead.
+  if (allSnaps().empty()) {
+    if (bodyType && ctx.partsLibrary) {
+      log("no unit: the default pose stands in for the motion");
+      standInDefaultPose();
+    } else {
+      log("no unit: the motion cannot be played");
+    }
+  }
   // The kinds stay, so that their order would stay; the values go.
   for (const MotionChainArg::Kind* kind : MotionChainArg::Kind::values()) defaults.set(kind, nullptr);
   // What only assembly needs goes, room included.
@@ -78,9 +90,15 @@ void Motion::build(const std::vector<MotionChainArgPack>& sections) {
   decltype(posesByHash_)().swap(posesByHash_);
   blends_.clear();
   poses_.shrink_to_fit();
-  // A motion without a unit cannot be played: say so now rather than when a
-  // fighter first enters its action.
-  if (allSnaps().empty()) log("no unit: the motion cannot be played");
+}
+
+void Motion::standInDefaultPose() {
+  auto working = std::make_shared<body::PmexProperty>(
+      *body::Pose(body::PmexProperty(body::Name(std::string(DEFAULT_POSE_NAME)), bodySize, *ctx.partsLibrary))
+           .pmexProperty());
+  MotionSnap& snap =
+      create(1, solvedPoseOf(*working), working, render::Zoom::ONE, render::Alpha::ONE, render::Flash::ZERO);
+  chain(&snap, gradOf("Q", 0));
 }
 
 const body::SolvedPose* Motion::solvedPoseOf(const body::PmexProperty& p) {

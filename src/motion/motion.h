@@ -96,8 +96,14 @@ class Motion : public Chainable::ChainableOperator<Motion, MotionSnap> {
   plat::Task<> load(bool realtime);
   // Applies the parsed sections of a file, in order, then lets every default
   // and every full pose go. Sections that would build more than MAX_UNITS
-  // units are refused whole (logged): no unit.
+  // units are refused whole (logged). A motion left without a unit (an empty,
+  // unreadable, refused or missing file) is logged and gets one unit of one
+  // frame showing the body's default pose (DEFAULT_POSE_NAME), so that every
+  // action can be played; only a motion without a body type or part table
+  // stays without one.
   void build(const std::vector<MotionChainArgPack>& sections);
+  // The pose name of the unit that stands in for a motion without one.
+  static constexpr std::string_view DEFAULT_POSE_NAME = "default";
   // The most units the sections can build (each gradation cut as gradOf cuts
   // it), without building any.
   static std::int64_t unitsOf(const std::vector<MotionChainArgPack>& sections);
@@ -162,6 +168,7 @@ class Motion : public Chainable::ChainableOperator<Motion, MotionSnap> {
 
  private:
   Motion();
+  void standInDefaultPose();
   std::vector<std::unique_ptr<MotionChainArg>> args_;
   std::vector<std::unique_ptr<body::SolvedPose>> poses_;
   // While the motion is built: the poses by digest, and the blends made.

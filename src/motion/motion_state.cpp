@@ -99,7 +99,7 @@ body::PoseArea MotionState::area(bool xrev) const {
 
 void MotionState::draw(body::PersonBody& person,
                        const std::pair<render::RenderToInfo, std::string_view>& toInfo,
-                       render::DrawQueue& queue) {
+                       render::DrawQueue& queue) const {
   const MotionSnap* s = snap();
   if (!s) return;
   const MotionOwner* o = owner();

@@ -108,8 +108,9 @@ class MotionState : public Chainable::ChainScheduler<Motion, MotionSnap>,
   // Once ended, the box from the origin to the origin.
   body::PoseArea area(bool xrev) const;
   // Nothing once ended. The owner's drawing prepares toInfo first.
+  // With an owner, drawn as that fighter (its weapons, wings and part keys).
   void draw(body::PersonBody& person, const std::pair<render::RenderToInfo, std::string_view>& toInfo,
-            render::DrawQueue& queue);
+            render::DrawQueue& queue) const;
   // A preview's draw: at cdProvider's point on the camera's plane under this
   // state's key. Nothing once ended.
   MotionState& drawStandalone(body::PersonBody& person, const render::CameraR& camera,
@@ -117,7 +118,7 @@ class MotionState : public Chainable::ChainScheduler<Motion, MotionSnap>,
 
   // -- where the state stands
   // The fighter of auraManager, or nullptr.
-  const MotionOwner* owner() const { return auraManager ? auraManager->owner() : nullptr; }
+  const MotionOwner* owner() const { return auraManager ? auraManager->motionOwner() : nullptr; }
   // The owner's point, else standalonePCDPprovider's, else the origin.
   arithmetic::Dim3 ggetLandFixedCoord() const override;
   // The owner's facing, else standalonePCDPprovider's, else false.

@@ -79,8 +79,10 @@ plat::Task<> Motions::toLoadMotion(std::string motionFileName, MotionLoadContext
 }
 
 body::Owned<Motion> Motions::withoutFile(const MotionLoadContext& ctx, const body::BodyType& bodyType,
-                                         const body::BodySize* bodySize) {
-  body::Owned<Motion> motion = body::makeOwned<Motion>(&bodyType, bodySize, std::string(), ctx);
+                                         const body::BodySize* bodySize, std::string_view name) {
+  std::string fullPath = path(bodyType.key) + std::string(name) + "." + std::string(kMotionExtension);
+  body::Owned<Motion> motion = body::makeOwned<Motion>(&bodyType, bodySize, std::move(fullPath), ctx);
+  motion->log("no such motion file in the address index");
   motion->build({});
   return motion;
 }
@@ -92,9 +94,9 @@ void Motions::installInto(body::BodyTypeLoaders& loaders, MotionLoadContext ctx)
   loaders.loadMotionsTask = [ctx](body::BodyType& bodyType, const body::BodySize* size) {
     return loadMotions(ctx, &bodyType, size, nullptr);
   };
-  loaders.loadMotion = [ctx](body::BodyType& bodyType, const body::BodySize* size,
+  loaders.loadMotion = [ctx](body::BodyType& bodyType, const body::BodySize* size, const std::string& name,
                              const std::string* fullPath) -> body::Owned<Motion> {
-    if (!fullPath) return withoutFile(ctx, bodyType, size);
+    if (!fullPath) return withoutFile(ctx, bodyType, size, name);
     body::Owned<Motion> motion = body::makeOwned<Motion>(&bodyType, size, *fullPath, ctx);
     ctx.io->startTask(motion->load(false));
     return motion;

@@ -47,15 +47,16 @@ class Motions {
   static plat::Task<> toLoadMotion(std::string motionFileName, MotionLoadContext ctx,
                                    body::BodyType* bodyType, const body::BodySize* bodySize,
                                    const Key* bodyTypeKeyForSearch);
-  // A motion asked for by a name with no motion file: it has no unit, so
-  // playing it fails (a missing root); it is logged now.
+  // A motion asked for by a name with no motion file, named after the file of
+  // the body type's folder that is missing: it has no unit of its own, which is
+  // logged now, and shows the body's default pose (Motion::build).
   static body::Owned<Motion> withoutFile(const MotionLoadContext& ctx, const body::BodyType& bodyType,
-                                         const body::BodySize* bodySize);
+                                         const body::BodySize* bodySize, std::string_view name);
 
   // Installs the motion loading into the body types' hooks. The motions hook
   // is a plain call, so it starts loadMotions as a task on ctx.io and returns:
   // the size's cache fills over the next frames (at once for files served from
-  // the text bundle). The one-motion hook makes a motion of no unit for a name
+  // the text bundle). The one-motion hook makes a default-pose motion for a name
   // without a file; given a file, it starts that motion's load the same way.
   static void installInto(body::BodyTypeLoaders& loaders, MotionLoadContext ctx);
 

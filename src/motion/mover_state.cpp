@@ -94,6 +94,7 @@ void MoverState::reuse(MoverStateHolder& newHolder, const core::CoordAndDirProvi
   proceeder = newProceeder;
   clamp_ = std::move(clamp);
   moverUnitStates_.clear();
+  recordedSprite_ = nullptr;
 }
 
 void MoverState::poolReturn() {
@@ -133,10 +134,18 @@ void MoverState::step() {
   std::erase_if(moverUnitStates_, [](const MoverUnitState& u) { return u.deadCheck(); });
   if (frame < 0) return;
   if (visible) {
-    if (const std::optional<double> alpha = holder->drawMoved(mergedCoord, left))
-      holder->lastDrawnAlpha = *alpha;
+    if (const std::optional<MovedDraw> drawn = holder->drawMoved(mergedCoord, left)) record(*drawn);
   }
   MoverStateHolderExt::vanishCheck(*holder);
+}
+
+void MoverState::record(const MovedDraw& drawn) {
+  render::EffectorParam& param = holder->effectorParam;
+  param.setByRenderToInfo(drawn.to);
+  if (drawn.from.spriteWithOption != recordedSprite_ || drawn.from.partScr != param.scr) {
+    param.setByRenderFromInfo(drawn.from);
+    recordedSprite_ = drawn.from.spriteWithOption;
+  }
 }
 
 void MoverState::advanceFrame() {
@@ -147,12 +156,18 @@ void MoverState::advanceFrame() {
 void MoverState::reset() {
   frame = 0;
   moverUnitStates_.clear();
+  // The render effectors running on what the thing belongs to start again with it too.
+  if (const auto* withEffectors = dynamic_cast<const render::EffectorStatesProvider*>(epcdProvider)) {
+    if (render::EffectorStateList* states =
+            const_cast<render::EffectorStatesProvider*>(withEffectors)->effectorStates())
+      states->reflesh(states->deadTiming, nullptr);
+  }
   movedCoord = baseCoord = mergedCoord = Dim3::ZERO;
   left = epcdProvider != nullptr && epcdProvider->isLeft();
 }
 
 void MoverStateHolderExt::vanishCheck(MoverStateHolder& holder) {
-  if (holder.lastDrawnAlpha > 0.0) holder.vanishedFrame = 0;
+  if (holder.effectorParam.alpha.value() > 0.0) holder.vanishedFrame = 0;
   holder.vanishedFrame += 1;
 }
 

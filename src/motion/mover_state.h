@@ -7,8 +7,9 @@
 //      first two frames), then mergedCoord = movedCoord + baseCoord, clamped to the stage.
 //   2. every running unit state steps, in the order they were appended (one whose count has
 //      just run out still steps; it is dropped at the start of the next step).
-//   3. unless frame is negative: the holder draws the thing at mergedCoord (when visible),
-//      then the vanish check counts frames of a fully transparent last draw.
+//   3. unless frame is negative: the holder draws the thing at mergedCoord (when visible) and
+//      the draw is recorded in the holder's effectorParam, then the vanish check counts frames
+//      of a fully transparent last draw.
 // So the position drawn in a frame is built from the displacement reached in the previous one.
 // advanceFrame() is the frame proceeder's part: it adds one to frame and to every unit
 // state's t, once per frame however many times the state stepped.
@@ -34,6 +35,7 @@
 #include "core/dim3.h"
 #include "motion/mover.h"
 #include "render/common_renderer.h"
+#include "render/effector_param.h"
 #include "render/effector_state.h"
 #include "render/render_to_info.h"
 #include "render/zoom.h"
@@ -66,16 +68,23 @@ class MoverUnitState {
   std::int32_t t = 0;  // the unit state's frame
 };
 
+// One draw of a moved thing: the destination as its render effectors left it, and the source.
+struct MovedDraw {
+  render::RenderToInfo to;
+  render::CommonRenderer::F from;
+};
+
 // The object that owns a mover state (a particle state, a dropped item's sub-owner).
 class MoverStateHolder {
  public:
   virtual ~MoverStateHolder() = default;
-  // Draws the thing at the point (and mirrored when left); returns the opacity the draw had,
-  // or nothing when there was nothing to draw this frame.
-  virtual std::optional<double> drawMoved(const Dim3& mergedCoord, bool left) = 0;
+  // Draws the thing at the point (and mirrored when left); gives the draw as queued, or
+  // nothing when there was nothing to draw this frame.
+  virtual std::optional<MovedDraw> drawMoved(const Dim3& mergedCoord, bool left) = 0;
   std::int32_t vanishedFrame = 0;
-  // The opacity of the last completed draw (1 until something is drawn).
-  double lastDrawnAlpha = 1.0;
+  // How the thing was last drawn, as its mover state records each draw: what a box stuck to
+  // the thing follows, and whose opacity the vanish check reads (visible until a first draw).
+  render::EffectorParam effectorParam;
 };
 
 // What a holder's image is drawn with at its moved point.
@@ -148,6 +157,8 @@ class MoverState : public Tree::TreeRunnerWithFrame {
   void advanceFrame();
   void calcCoord();
   void setBaseCoord();
+  // Frame 0 with no movers, at the origin, facing as the provider faces now; the provider's
+  // render effector states (when it keeps a list) are cleared as well.
   void reset();
 
   bool isLeft() const { return left; }
@@ -172,13 +183,20 @@ class MoverState : public Tree::TreeRunnerWithFrame {
   Tree::FrameProceeder* proceeder;
 
  private:
+  // Records a draw in the holder's effectorParam: the destination every time, the section's
+  // size and centre only when the sprite drawn changes (a frame showing the section of the
+  // frame before looks nothing up).
+  void record(const MovedDraw& drawn);
+
   MoverAreaClamp clamp_;
   // By value: a state that runs again and again keeps the list's memory.
   std::vector<MoverUnitState> moverUnitStates_;
+  const render::SpriteWithOption* recordedSprite_ = nullptr;
 };
 
 struct MoverStateHolderExt {
-  // Counts frames since the last draw with a visible alpha (1 after such a frame).
+  // Counts frames since the last draw with a visible alpha (1 after such a frame), by the
+  // holder's effectorParam.
   static void vanishCheck(MoverStateHolder& holder);
 };
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "core/checked_number.h"
 #include "core/diag_log.h"
 #include "core/exceptions.h"
 #include "core/kelvanes_numbers.h"
@@ -38,7 +39,15 @@ void ParticleSnapParamType::effection(ParticleChainArgPack& pack, std::string_vi
   if (id.empty()) {
     const auto p = core::trim(core::split(core::toLowerCase(core::trim(parameter)), "*"));
     pack.image = p[0].substr(1);
-    if (p.size() > 1) pack.stayFrame = core::isInteger(p[1]) ? core::toInt(p[1]) : 0;
+    if (p.size() > 1) {
+      // A stay is a count of frames: what is no whole number, or below none, cannot be one.
+      const auto stay = core::checked::parseInt32(p[1], 0);
+      if (!stay) {
+        throw core::FormatException("the stay " + stay.problem + ": the unit keeps a stay of " +
+                                    std::to_string(pack.stayFrame));
+      }
+      pack.stayFrame = *stay;
+    }
     return;
   }
   // Only the lower-case key is cut out: a key written in capitals reaches the value parser.
@@ -74,14 +83,17 @@ const ParticleSnapParamType* ParticleSnapParamType::toTypeFrom(std::string_view 
   return nullptr;
 }
 
-ParticleChainArgPack::ParticleChainArgPack(std::string_view section) {
+ParticleChainArgPack::ParticleChainArgPack(std::string_view section, std::string_view where) {
   for (const std::string& piece : core::trim(core::split(section, ";"))) {
     const ParticleSnapParamType* kind = ParticleSnapParamType::toTypeFrom(piece);
     if (!kind) continue;
     try {
       kind->effection(*this, piece);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       // A parameter that does not parse is dropped; what it wrote before failing stays.
+      core::log::write((where.empty() ? std::string("particle text") : std::string(where)) + ": " +
+                       core::checked::quoted(piece) + ": " + e.what() +
+                       (kind == &ParticleSnapParamType::MAIN ? "" : "; the parameter is dropped"));
     }
   }
 }
@@ -99,11 +111,12 @@ ParticleChainArgPack& ParticleChainArgPack::speedChange(std::int32_t percent) {
 
 // ---------------------------------------------------------------------------- particle
 Particle::Particle(const AuraContext* ZORQ, std::string name, std::string raw,
-                   const sys::KelvaneSoundFP* hitSe, std::int32_t speedPercent)
+                   const sys::KelvaneSoundFP* hitSe, std::int32_t speedPercent, std::string source)
     : ChainableOperator(std::move(name)),
       speedPercent(speedPercent),
       raw(std::move(raw)),
       hitSe(hitSe),
+      source(std::move(source)),
       ZORQ_(ZORQ) {
   if (speedPercent < 1) {
     core::log::write("particle \"" + this->name + "\": a speed of " + std::to_string(speedPercent) +
@@ -111,18 +124,24 @@ Particle::Particle(const AuraContext* ZORQ, std::string name, std::string raw,
     this->speedPercent = 1;
   }
   const std::vector<ParticleChainArgPack> packs = txtToParticleChainArgPacks();
-  for (std::size_t i = 0; i < packs.size(); ++i) apply(packs[i], i == 0, packs);
+  // Looked up once: a text of a hundred thousand jumps must not search every unit for each.
+  std::unordered_set<std::string> labels;
+  for (const ParticleChainArgPack& p : packs) labels.insert(core::trim(p.label));
+  for (std::size_t i = 0; i < packs.size(); ++i) apply(packs[i], i == 0, labels);
 }
 
 std::vector<ParticleChainArgPack> Particle::txtToParticleChainArgPacks() const {
   std::vector<ParticleChainArgPack> packs;
-  for (const std::string& unit : core::split(raw, AND_THEN))
-    packs.emplace_back(unit).speedChange(speedPercent);
+  const std::string prefix =
+      (source.empty() ? std::string() : source + ": ") + "particle \"" + name + "\" unit ";
+  std::size_t n = 0;
+  for (const std::string_view unit : core::detail::splitViews(raw, AND_THEN))
+    packs.emplace_back(unit, prefix + std::to_string(++n)).speedChange(speedPercent);
   return packs;
 }
 
 void Particle::apply(const ParticleChainArgPack& pack, bool first,
-                     const std::vector<ParticleChainArgPack>& packs) {
+                     const std::unordered_set<std::string>& labels) {
   // The unit arguments are built first, whether or not the unit turns out to be a jump.
   std::optional<SpaceState::MoverPack> moverPack;
   if (first || !pack.movers.empty()) {
@@ -145,10 +164,8 @@ void Particle::apply(const ParticleChainArgPack& pack, bool first,
   const std::string label = core::trim(pack.label);
   if (core::startsWith(label, "@")) {
     const std::string target = label.substr(1);
-    bool packExists = false;
-    for (const ParticleChainArgPack& p : packs)
-      if (core::trim(p.label) == target) packExists = true;
-    if (!packExists && target == ROOT_LABEL && !packs.empty()) packExists = true;
+    // A jump's own unit is there, so "root" always names one.
+    const bool packExists = labels.contains(target) || target == ROOT_LABEL;
     if (packExists && contains(target)) {
       chain(target, Chainable::GradFrame::linear(0));
       l(label);

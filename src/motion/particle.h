@@ -9,14 +9,17 @@
 // back to the unit labelled x (or "root", the first) once that unit exists: such a unit makes
 // no unit of its own, and what follows is chained from the unit jumped to.
 //
-// Building, per unit: ParticleChainArgPack (the parse; a parameter that fails is dropped),
-// then the unit arguments (movers, effectors, spawns are built; a failure there ends the
-// whole particle), then a new unit or a jump. A speed other than 100 % scales every stay.
+// Building, per unit: ParticleChainArgPack (the parse; a parameter that fails is dropped, and
+// so is a stay that is not a whole number of frames or is negative: the unit keeps the stay of
+// 1; each is logged naming the file, line, particle and unit), then the unit arguments (movers,
+// effectors, spawns are built; a failure there ends the whole particle), then a new unit or a
+// jump. A speed other than 100 % scales every stay.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/dim3.h"
@@ -69,7 +72,8 @@ class ParticleSnap : public Chainable::ChainableUnit<Particle, ParticleSnap> {
 class ParticleChainArgPack {
  public:
   ParticleChainArgPack() = default;
-  explicit ParticleChainArgPack(std::string_view section);
+  // `where` names the unit in the log ("aura/effect/x.txt:3: particle \"HIT\" unit 2").
+  explicit ParticleChainArgPack(std::string_view section, std::string_view where = "");
 
   std::int32_t stayFrameFix(std::int32_t percent) const;
   ParticleChainArgPack& speedChange(std::int32_t percent);
@@ -103,7 +107,8 @@ class ParticleSnapParamType final : public core::KelvaneEnum<ParticleSnapParamTy
   // "" for MAIN ("$..."); the key before ":" for the others.
   std::string_view id;
   bool pred(std::string_view parameter) const;
-  // Puts the parameter into the pack; throws when it does not parse.
+  // Puts the parameter into the pack; throws when it does not parse, or (MAIN) when its stay is
+  // not a whole number of frames of at least 0.
   void effection(ParticleChainArgPack& pack, std::string_view parameter) const;
   static const ParticleSnapParamType* toTypeFrom(std::string_view parameter);
 
@@ -120,9 +125,10 @@ class Particle : public Chainable::ChainableOperator<Particle, ParticleSnap> {
   static constexpr std::string_view AND_THEN = "-andthen-";
 
   // Builds every unit; a unit argument that cannot be built (an effector target of no kind, an
-  // effect spawn without three offset numbers ...) throws and no particle is made.
+  // effect spawn without three offset numbers ...) throws and no particle is made. `source`
+  // names where the text was read ("aura/effect/x.txt:3") in the lines a parse logs.
   Particle(const AuraContext* ZORQ, std::string name, std::string raw, const sys::KelvaneSoundFP* hitSe,
-           std::int32_t speedPercent);
+           std::int32_t speedPercent, std::string source = "");
 
   // The units of raw, parsed, with the speed scaling applied.
   std::vector<ParticleChainArgPack> txtToParticleChainArgPacks() const;
@@ -130,9 +136,11 @@ class Particle : public Chainable::ChainableOperator<Particle, ParticleSnap> {
   std::int32_t speedPercent;
   std::string raw;
   const sys::KelvaneSoundFP* hitSe;
+  std::string source;
 
  private:
-  void apply(const ParticleChainArgPack& pack, bool first, const std::vector<ParticleChainArgPack>& packs);
+  // labels: every unit's trimmed label, for the jumps to look up.
+  void apply(const ParticleChainArgPack& pack, bool first, const std::unordered_set<std::string>& labels);
   const AuraContext* ZORQ_;
 };
 

@@ -1,5 +1,7 @@
 #include "motion/particle_state.h"
 
+#include <memory>
+
 #include "core/object_pool.h"
 #include "core/truncate.h"
 #include "media/kelvane_sound_fp.h"
@@ -40,9 +42,10 @@ ParticleState::ParticleState(const Particle& particle, EffectState& effectState,
                  effectState.fight ? effectState.fight->moverClamp() : SpaceState::MoverAreaClamp{},
                  *effectState.moverKeys, effectState.sm(),
                  effectState.sm() ? &effectState.sm()->renderKeys() : nullptr),
+      feffectorState(render::FEffector{&render::FEffecterType::LEFT_TO_RIGHT}, effectState.sm()),
       sm_(effectState.sm()),
       shade_(effectState.effectCreator->ZORQ ? effectState.effectCreator->ZORQ->shadeScr() : nullptr),
-      children_{&_effectorStates, feffectorState, &moverState} {
+      children_{&_effectorStates, &feffectorState, &moverState} {
   start(particle);
 }
 
@@ -57,7 +60,7 @@ void ParticleState::start(const Particle& particle) {
 void ParticleState::reuse(const Particle& particle, EffectState& es, EffectManager* manager) {
   // Every field as the constructor leaves it, in declaration order.
   endPooledLife();
-  lastDrawnAlpha = 1.0;
+  effectorParam.reset();
   effectState = &es;
   auraManager = manager;
   imageChanged = false;
@@ -74,8 +77,8 @@ void ParticleState::reuse(const Particle& particle, EffectState& es, EffectManag
                    rootOffset(particle), es.fight ? es.fight->moverClamp() : SpaceState::MoverAreaClamp{},
                    *es.moverKeys, es.sm(), es.sm() ? &es.sm()->renderKeys() : nullptr);
   _effectorStates.reflesh(Tree::DeadTiming::RUN_TO_DEAD, nullptr);
-  feffectorState = nullptr;
-  effectorParam.reset();
+  std::destroy_at(&feffectorState);
+  std::construct_at(&feffectorState, render::FEffector{&render::FEffecterType::LEFT_TO_RIGHT}, es.sm());
   afterHitFrame = -1;
   sm_ = es.sm();
   shade_ = es.effectCreator->ZORQ ? es.effectCreator->ZORQ->shadeScr() : nullptr;
@@ -83,10 +86,9 @@ void ParticleState::reuse(const Particle& particle, EffectState& es, EffectManag
   lastScr_ = nullptr;
   lastSection_ = nullptr;
   lastFrom_ = {};
-  recordedSprite_ = nullptr;
   imageKey_ = {};
   shadeKey_ = {};
-  children_ = {&_effectorStates, feffectorState, &moverState};
+  children_ = {&_effectorStates, &feffectorState, &moverState};
   start(particle);
 }
 
@@ -94,6 +96,9 @@ void ParticleState::poolReturn() {
   endPooledLife();
   moverState.poolReturn();
   _effectorStates.reflesh(Tree::DeadTiming::RUN_TO_DEAD, nullptr);
+  // Made again with no proceeder: it leaves the set it waited in, as its destructor would.
+  std::destroy_at(&feffectorState);
+  std::construct_at(&feffectorState, render::FEffector{}, nullptr);
   effectState = nullptr;
   auraManager = nullptr;
 }
@@ -200,7 +205,7 @@ double ParticleState::publishZoomRate() const {
   return u && u->particleImage ? u->particleImage->publishZoomRate() : 1.0;
 }
 
-std::optional<double> ParticleState::drawMoved(const Dim3& mergedCoord, bool left) {
+std::optional<SpaceState::MovedDraw> ParticleState::drawMoved(const Dim3& mergedCoord, bool left) {
   render::CameraR* cam = camera();
   render::ScrManagerFP* sm = sm_;
   if (!cam || !sm) return std::nullopt;
@@ -210,12 +215,7 @@ std::optional<double> ParticleState::drawMoved(const Dim3& mergedCoord, bool lef
   const render::RenderToInfo to = SpaceState::drawMovedImage(
       *cam, sm, *this,
       {*from, imageKey_, publishZoomRate(), addZoom(), addFlash(), left && !preventInverseX()}, mergedCoord);
-  effectorParam.setByRenderToInfo(to);
-  if (from->spriteWithOption != recordedSprite_ || from->partScr != effectorParam.scr) {
-    effectorParam.setByRenderFromInfo(*from);
-    recordedSprite_ = from->spriteWithOption;
-  }
-  return to.alpha.value();
+  return SpaceState::MovedDraw{to, *from};
 }
 
 void ParticleCreatorState::run() {

@@ -5,7 +5,7 @@
 // its mover state moves it and draws its shadow and image.
 //
 // One frame: run() (this frame's change reports, then the unit's entry work), then the
-// children: its render effector states, its screen effector (none yet), its mover state. The
+// children: its render effector states, its screen effector, its mover state. The
 // screen manager of the effect's camera advances its units afterwards. In a fight the mover
 // state and effector states are also children of the particle's sub-owner and so run twice a
 // frame (two mover steps with the same t, two draws under the same key, the vanish count
@@ -31,6 +31,7 @@
 #include "render/effector_pack.h"
 #include "render/effector_param.h"
 #include "render/effector_state.h"
+#include "render/f_effector.h"
 #include "render/render_key.h"
 
 namespace render {
@@ -81,8 +82,8 @@ class ParticleState final : public Chainable::ChainScheduler<Particle, ParticleS
   bool preventInverseX() const { return false; }
   render::CameraR* camera() const;
   const EPCDprovider* epcdProvider() const;
-  // Draws the shadow, then the image (when there is one); the draw's alpha.
-  std::optional<double> drawMoved(const Dim3& mergedCoord, bool left) override;
+  // Draws the shadow, then the image (when there is one); the image's draw.
+  std::optional<SpaceState::MovedDraw> drawMoved(const Dim3& mergedCoord, bool left) override;
 
   // True when the image changed this frame and the current unit's image is named imageName.
   bool imageChangedAndMatchImage(std::string_view imageName) const {
@@ -109,10 +110,9 @@ class ParticleState final : public Chainable::ChainScheduler<Particle, ParticleS
   const render::EffectorPack* previousEffector = nullptr;
   SpaceState::MoverState moverState;
   render::EffectorStateList _effectorStates{Tree::DeadTiming::RUN_TO_DEAD};
-  // The screen effector that sweeps the particle; none is built yet.
-  Tree::TreeRunner* feffectorState = nullptr;
-  // How it was last drawn (its sprite's section is recorded again only when the sprite changes).
-  render::EffectorParam effectorParam;
+  // Its source-side effector (a LEFT_TO_RIGHT one, which changes no draw), advanced by the
+  // screen manager of the effect's camera.
+  render::FEffectorState feffectorState;
   // Frames since one of its hit spots first dealt damage; -1 before.
   std::int32_t afterHitFrame = -1;
 
@@ -130,7 +130,6 @@ class ParticleState final : public Chainable::ChainScheduler<Particle, ParticleS
   mutable const render::Scr* lastScr_ = nullptr;
   mutable const std::string* lastSection_ = nullptr;
   mutable render::CommonRenderer::F lastFrom_;
-  const render::SpriteWithOption* recordedSprite_ = nullptr;
   render::RenderKey imageKey_;
   render::RenderKey shadeKey_;
   std::array<Tree::TreeRunner*, 3> children_;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/kelvanes_text.h"
+#include "platform/atomic_file.h"
 
 namespace plat {
 
@@ -76,21 +77,6 @@ std::string joined(const std::vector<std::string>& components) {
   return out;
 }
 
-std::string writeFile(const fs::path& path, const std::string& bytes) {
-  fs::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) return "cannot write " + temporary.string();
-  }
-  std::error_code ec;
-  fs::rename(temporary, path, ec);
-  if (ec) return "cannot replace " + path.string() + " (" + ec.message() + ")";
-  return {};
-}
-
 }  // namespace
 
 AssetBundle AssetBundle::make(const fs::path& folder, std::string_view root) {
@@ -154,8 +140,13 @@ std::string AssetBundle::writeTo(const fs::path& out) const {
   std::error_code ec;
   fs::create_directories(out, ec);
   if (ec) return "cannot make the folder " + out.string() + " (" + ec.message() + ")";
-  if (std::string why = writeFile(out / kIndexName, addresses); !why.empty()) return why;
-  return writeFile(out / kTextsName, texts);
+  // Both temporaries are complete before either file is replaced: a write cut off part way
+  // leaves the old index with its own texts.
+  FileReplacement index(out / kIndexName), bundled(out / kTextsName);
+  if (std::string why = index.write(addresses); !why.empty()) return why;
+  if (std::string why = bundled.write(texts); !why.empty()) return why;
+  if (std::string why = index.commit(); !why.empty()) return why;
+  return bundled.commit();
 }
 
 }  // namespace plat

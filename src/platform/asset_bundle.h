@@ -43,8 +43,9 @@ struct AssetBundle {
   // Walks `folder`, addressing its files as `root` + their path below it.
   static AssetBundle make(const std::filesystem::path& folder, std::string_view root = "assets/");
 
-  // Writes the two files into `out` (made if missing), each through a temporary file so that
-  // a reader never sees half of one; "" or why not.
+  // Writes the two files into `out` (made if missing) through temporaries (platform/atomic_file.h),
+  // both complete before either replaces its old file, so that a write that fails part way
+  // leaves the old pair whole; "" or why not.
   std::string writeTo(const std::filesystem::path& out) const;
 };
 

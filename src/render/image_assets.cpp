@@ -12,8 +12,11 @@ plat::Task<std::unique_ptr<ParticleImage>> loadParticleImage(sys::InOutManagerFP
   co_return image;
 }
 
-plat::Task<std::unique_ptr<Course::StageImage>> makeStageImage(std::string path) {
-  co_return std::make_unique<Course::StageImage>(std::move(path));
+// A picture in a folder that names no scale is left out (percentOf logs it).
+plat::Task<std::unique_ptr<course::StageImage>> makeStageImage(std::string path) {
+  const std::optional<std::int32_t> percent = course::StageImage::percentOf(path);
+  if (!percent) co_return nullptr;
+  co_return std::make_unique<course::StageImage>(std::move(path), *percent);
 }
 
 plat::Task<std::unique_ptr<sys::Graphic>> loadGraphic(sys::InOutManagerFP* io, std::string path) {
@@ -36,7 +39,7 @@ StageImageAssets::StageImageAssets(sys::InOutManagerFP& io) : LoadedAssets(io) {
   recursiveLoadMode = true;
 }
 
-plat::Task<std::unique_ptr<Course::StageImage>> StageImageAssets::CreateInstance(std::string fileFullPath) {
+plat::Task<std::unique_ptr<course::StageImage>> StageImageAssets::CreateInstance(std::string fileFullPath) {
   return makeStageImage(std::move(fileFullPath));
 }
 

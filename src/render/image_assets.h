@@ -7,7 +7,8 @@
 //   SkillImageAssets      skill/                 png    yes         centred sheet, loaded
 //   ItemImageAssets       item/                  png    yes         centred sheet, loaded
 //   ParticleImageAssets   aura/particleImage/    png    yes         ParticleImage, loaded
-//   StageImageAssets      stage/                 jpg    yes         StageImage, not read here
+//   StageImageAssets      stage/                 jpg    yes         StageImage, not read here (a
+//                                                                     stage reads it when it loads)
 //   GraphicAssets         graphic/               png    no          Graphic, loaded
 //
 // All are keyed by file name without extension. Sheets load with their own side files.
@@ -80,10 +81,10 @@ class ParticleImageAssets final : public LoadedAssets<ParticleImageAssets, Parti
   ExtenType ggetExtenType() const override { return ExtenType::PNG; }
 };
 
-class StageImageAssets final : public LoadedAssets<StageImageAssets, Course::StageImage> {
+class StageImageAssets final : public LoadedAssets<StageImageAssets, course::StageImage> {
  public:
   explicit StageImageAssets(sys::InOutManagerFP& io);
-  plat::Task<std::unique_ptr<Course::StageImage>> CreateInstance(std::string fileFullPath) override;
+  plat::Task<std::unique_ptr<course::StageImage>> CreateInstance(std::string fileFullPath) override;
   std::string ggetAssetPath() const override { return "stage/"; }
   ExtenType ggetExtenType() const override { return ExtenType::JPG; }
 };

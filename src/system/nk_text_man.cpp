@@ -7,6 +7,7 @@
 
 #include "core/diag_log.h"
 #include "platform/app_paths.h"
+#include "platform/atomic_file.h"
 
 namespace sys {
 
@@ -24,16 +25,22 @@ bool NKTextMan::saveText(std::string_view path, std::string_view text, bool appe
   }
   std::error_code ec;
   std::filesystem::create_directories(file->parent_path(), ec);
-  std::ofstream out(*file, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
-  if (!out) {
-    fail("cannot open for writing", file->string());
-    return false;
+  // An append replaces the file too, with its old text in front: a write cut off part way
+  // leaves the old file whole either way.
+  std::string whole;
+  if (append && std::filesystem::exists(*file, ec)) {
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+      fail("cannot open for appending", file->string());
+      return false;
+    }
+    std::ostringstream old;
+    old << in.rdbuf();
+    whole = old.str();
   }
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.flush();
-  out.close();
-  if (out.fail()) {
-    fail("cannot write", file->string());
+  whole.append(text);
+  if (const std::string why = plat::writeFileAtomically(*file, whole); !why.empty()) {
+    core::log::write(why);
     return false;
   }
   return true;

@@ -179,6 +179,13 @@ TEST(FighterActionAliasTest, Groups) {
     EXPECT_FALSE(cases[i].test(nullptr));
   }
   EXPECT_EQ(ActionAliases::aliasOfAirAll()[4], &FA::AIR);
+  // The fight asks the two groups it reads (the no-land flag, the after-land skill counter)
+  // through the alias interface: every member answers there as its group says.
+  for (const FA* a : FA::values()) {
+    const fight::ActionAlias& asTheFightSeesIt = *a;
+    EXPECT_EQ(asTheFightSeesIt.isAirAlias(), ActionAliases::isContainedAirAll(a)) << a->name();
+    EXPECT_EQ(asTheFightSeesIt.isContainedLandAttack(), ActionAliases::isContainedLandAttack(a)) << a->name();
+  }
   // The no-land flag keeps an owner up only in these.
   EXPECT_TRUE(FA::DJ_B.isAirAlias());
   EXPECT_FALSE(FA::AIR_DASH.isAirAlias());

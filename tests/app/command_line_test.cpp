@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "input/input_if.h"
+#include "input/keyboard_key_map.h"
+
 namespace {
 
 using app::CommandLine;
@@ -57,6 +60,13 @@ TEST(CommandLineTest, RefusesBadValuesWithExitCode2AndSaysWhy) {
       // A bad flag after good ones still refuses the whole line.
       {{"--headless", "--frames", "10", "--screenshot", ""},
        "--screenshot needs a file name, not an empty text"},
+      // --screenshot-at: whole seconds up to an hour, and only for a screenshot.
+      {{"--screenshot", "a.png", "--screenshot-at"}, "--screenshot-at needs a number of seconds"},
+      {{"--screenshot", "a.png", "--screenshot-at", "3601"},
+       "--screenshot-at takes a whole number of seconds from 0 to 3600, not \"3601\""},
+      {{"--screenshot", "a.png", "--screenshot-at", "2.5"}, "not \"2.5\""},
+      {{"--screenshot", "a.png", "--screenshot-at", "-2"}, "not \"-2\""},
+      {{"--screenshot-at", "10"}, "--screenshot-at says when to take the picture of --screenshot FILE"},
       {{"--fames", "10"}, "unknown option --fames"},
       {{"frames"}, "unknown option frames"},
   };
@@ -97,6 +107,11 @@ TEST(CommandLineTest, AcceptsTheLimitsAndKeepsEveryValue) {
   EXPECT_EQ(all.options->bundle, "b");
   EXPECT_EQ(all.options->launchUrl, "x=1");
   EXPECT_EQ(all.options->screenshot, "shot.png");
+  EXPECT_EQ(all.options->screenshotAt, 0);
+  const CommandLine later = parse({"--screenshot-at", "30", "--screenshot", "shot.png"});
+  ASSERT_TRUE(later.options) << later.message;
+  EXPECT_EQ(later.options->screenshotAt, 30);
+  EXPECT_EQ(parse({"--screenshot", "s.png", "--screenshot-at", "3600"}).options->screenshotAt, 3600);
   EXPECT_EQ(all.options->motion, "WALK");
 
   // Not given is not the same as given: --assets alone makes the bundle from that folder.
@@ -149,6 +164,36 @@ TEST(CommandLineTest, HelpPrintsTheUsageAndExitsWith0) {
     EXPECT_FALSE(result.options);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(result.message.starts_with("usage: vopfight")) << result.message;
+  }
+}
+
+TEST(CommandLineTest, HelpGivesEveryFlagALineOfItsOwnAndTheControls) {
+  const std::string help = parse({"--help"}).message;
+  // text, then a blank or a comma, at the start of a line of the two columns.
+  const auto startsALine = [&help](const std::string& text) {
+    for (const char after : {' ', ','})
+      if (help.find("\n  " + text + after) != std::string::npos) return true;
+    return false;
+  };
+  // Every flag the parser takes (an unknown one is refused), each at the start of a line.
+  for (const char* flag : {"--headless", "--frames", "--assets", "--bundle", "--motion", "--launch",
+                           "--fight-mode", "--fight-control", "--launch-url", "--screenshot", "--help"}) {
+    const CommandLine known = parse({flag});
+    EXPECT_EQ(known.message.find("unknown option"), std::string::npos) << flag;
+    EXPECT_TRUE(startsALine(flag)) << flag << " has no line of its own:\n" << help;
+  }
+  EXPECT_NE(help.find("--help, -h "), std::string::npos);
+  // The keys the default key map binds, the pad, and the window's own keys.
+  input::KeyboardKeyMap defaults;
+  for (const auto& [key, input] : defaults.keyboardKeyMap()) {
+    ASSERT_NE(input, nullptr) << key->name();
+    EXPECT_NE(help.find(std::string(input->inputName())), std::string::npos) << input->inputName();
+  }
+  for (const char* control : {"pad or joystick", "M", "Escape"}) EXPECT_TRUE(startsALine(control)) << control;
+  for (std::size_t at = 0, end; at < help.size(); at = end + 1) {
+    end = help.find('\n', at);
+    if (end == std::string::npos) end = help.size();
+    EXPECT_LE(end - at, 100u) << help.substr(at, end - at);
   }
 }
 

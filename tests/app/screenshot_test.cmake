@@ -3,7 +3,10 @@
 # PNG and exits; the file must be a PNG of the window's size.
 #
 #   cmake -DVOPFIGHT=<program> -DOUT=<png> -DWIDTH=1280 -DHEIGHT=720 -DHAVE_SDL=1|0
-#         [-DOVERLAY=<tests/fixtures/...> -DSOURCE_ASSETS=<assets/> -DSCRATCH=<folder>] -P screenshot_test.cmake
+#         [-DOVERLAY=<tests/fixtures/...> -DSOURCE_ASSETS=<assets/> -DSCRATCH=<folder>]
+#         [-DRUN_ARGS=<more arguments, ;-separated>] -P screenshot_test.cmake
+#
+# RUN_ARGS go to vopfight after --screenshot FILE: a direct fight's picture some seconds in, say.
 #
 # With OVERLAY, the game runs with --assets over a copy of its assets with the overlay's files
 # laid over them (a body-part image that is text): the wait for the broken image gives up, and
@@ -43,7 +46,7 @@ else()
   set(ENV{ASAN_OPTIONS} "detect_leaks=0")
 endif()
 execute_process(
-  COMMAND "${XVFB_RUN}" -a -s "-screen 0 ${WIDTH}x${HEIGHT}x24" "${VOPFIGHT}" --screenshot "${OUT}" ${assets_args}
+  COMMAND "${XVFB_RUN}" -a -s "-screen 0 ${WIDTH}x${HEIGHT}x24" "${VOPFIGHT}" --screenshot "${OUT}" ${assets_args} ${RUN_ARGS}
   RESULT_VARIABLE rc
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err

@@ -50,7 +50,7 @@ struct Recorder {
       calls.push_back("actions " + std::string(size->name()));
       return tokenLibrary();
     };
-    l.loadMotion = [this](BodyType&, const BodySize* size, const std::string* fullPath) {
+    l.loadMotion = [this](BodyType&, const BodySize* size, const std::string&, const std::string* fullPath) {
       calls.push_back("motion " + std::string(size->name()) + (fullPath ? " " + *fullPath : " (no file)"));
       return body::Owned<motion::Motion>(tokenMotion(), {[](motion::Motion*) {}});
     };
@@ -119,7 +119,7 @@ TEST(BodyType, MotionCacheLoadsOnlyNamesWithoutAFile) {
   cache.ggetOrCreate("dance", [&](motion::Motion* m) { got = m; });
   EXPECT_EQ(got, tokenMotion());
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"motion WYNTHIA_SIZE (no file)"}));
-  EXPECT_EQ(rec.log, (std::vector<std::string>{" => txt ファイル読み込み失敗"}));
+  EXPECT_EQ(rec.log, (std::vector<std::string>{"motion dance (no motion file) => txt ファイル読み込み失敗"}));
   EXPECT_EQ(cache.get("dance"), tokenMotion());
   EXPECT_EQ(cache.get("jump"), nullptr);
 }

@@ -164,6 +164,16 @@ TEST(PoseFileRead, WhatCannotBeReadIsToldWithItsFileAndLine) {
        ": line 2: joint NECK: \"99999999999\" is out of range",
        0,
        7},
+      {"a joint at the 32-bit limit, far beyond any body",
+       {"j,NECK,7,0,0", "j,NECK,0,0,2147483647"},
+       ": line 2: joint NECK: \"2147483647\" is out of range (-10000 to 10000); line skipped",
+       0,
+       7},
+      {"a part offset far beyond the body",
+       {"p,Head,45,0,0,0,0,0,-2147483648"},
+       ": line 1: \"-2147483648\" is out of range (-10000 to 10000); read as 0",
+       45,
+       0},
   };
   for (const Case& c : cases) {
     plat::headless::LogCapture logs;

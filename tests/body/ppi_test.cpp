@@ -374,15 +374,56 @@ TEST_F(PpiLoadTest, ASheetInNoScaleFolderFailsTheLoad) {
     const char* message;
   } cases[] = {
       // Only in the folder itself and in folder 0.
-      {&PK::ARM1_R, "ARIA の ARM1_RbodyParts画像フォルダがありません"},
+      {&PK::ARM1_R,
+       "person/Aria/bodyParts/Arm1_sec.txt:1: ARIA の ARM1_RbodyParts画像フォルダがありません "
+       "(\"$IMG_ROOT/arm.png\" names no sheet in a scale folder)"},
       // Line 1 is not trimmed: the carriage return is part of the sheet's name.
-      {&PK::HAND_L, "ARIA の HAND_LbodyParts画像フォルダがありません"},
+      {&PK::HAND_L,
+       "person/Aria/bodyParts/Hand_sec.txt:1: ARIA の HAND_LbodyParts画像フォルダがありません "
+       "(\"$IMG_ROOT/hand.png\r\" names no sheet in a scale folder)"},
   };
   for (const Case& c : cases) {
     Ppi ppi(env.io, kAria, tables().get(*c.part));
     EXPECT_EQ(load(ppi), c.message);
     EXPECT_EQ(ppi.scr, nullptr);
   }
+}
+
+TEST(PpiSheetTest, ASectionOffItsSheetIsToldWithItsLineAndANeighbourShowsInstead) {
+  BodyIo env;
+  // A sheet of 60 x 40 at 50 percent: the lines' full-scale numbers are halved onto it.
+  env.load({
+      text("person/Aria/bodyParts/Leg2_sec.txt",
+           "$IMG_ROOT/leg.png\n"
+           "0,0:0,0,40,80,20,40\n"              // 0, 0, 20 x 40: fits
+           "45,0:80,0,40,80,20,40\n"            // 40, 0, 20 x 40: fits
+           "90,0:100,0,40,80,20,40\n"           // 50, 0, 20 x 40: 10 too wide
+           "135,0:0,2,40,80,20,40\n"            // 0, 1, 20 x 40: 1 too low
+           "180,0:0,0,2147483647,80,20,40\n"),  // a width of 2^31 - 1
+      texture("person/Aria/bodyParts/50/leg.png", 60, 40),
+  });
+  Ppi leg(env.io, kAria, tables().get(PK::LEG2_R));
+  auto done = env.start(leg.load());
+  env.runUntil(*done);
+  ASSERT_TRUE(done->done);
+  EXPECT_EQ(done->error, "");
+  ASSERT_NE(leg.scr, nullptr);
+  for (int line : {4, 5, 6}) {
+    const std::string where =
+        "person/Aria/bodyParts/Leg2_sec.txt:" + std::to_string(line) + ": the section (";
+    EXPECT_TRUE(env.logged(where)) << line;
+  }
+  EXPECT_TRUE(env.logged(
+      ") lies outside the sheet person/Aria/bodyParts/50/leg.png of 60 x 40 pixels: line skipped"));
+  EXPECT_FALSE(env.logged("Leg2_sec.txt:2: the section"));
+  EXPECT_FALSE(env.logged("Leg2_sec.txt:3: the section"));
+  // Seen from any side, only the two sections on the sheet are ever chosen.
+  for (int az : {0, 45, 90, 135, 180, -90}) {
+    const AzieleSectionProp* shown = leg.ggetProp(az, 0, "");
+    ASSERT_NE(shown, nullptr) << az;
+    EXPECT_TRUE(shown->aziele.azi == 0 || shown->aziele.azi == 45) << az << " shows " << shown->aziele.azi;
+  }
+  EXPECT_EQ(leg.ggetProp(90, 0, "")->aziele.azi, 45);
 }
 
 TEST_F(PpiLoadTest, TwoSectionsOfOneSpriteKeyFailTheLoad) {

@@ -113,7 +113,8 @@ TEST_F(SampleFighterTest, ItsPersonIsPreparedAndItsStandingPoseDrawnPartByPart) 
     EXPECT_TRUE(poses.ContainsKey(name)) << name;
   }
 
-  // The parts with images: every one has its sheet loaded from a scale folder.
+  // Every part has its sheet loaded from a scale folder; the placeholder NAN's, a clear pixel,
+  // holds no view.
   std::set<const PK*> drawn;
   for (const PK* key : PK::values()) {
     const Ppi* ppi = body.ppiMap.get(tables().get(key));
@@ -125,9 +126,10 @@ TEST_F(SampleFighterTest, ItsPersonIsPreparedAndItsStandingPoseDrawnPartByPart) 
     EXPECT_EQ(ppi->azieleMinimizePercent, 25) << key->name();
     // Eight views a picture; the weapon sheet holds one picture per weapon type (nine).
     const bool weapon = key == &PK::WEAPON_L || key == &PK::WEAPON_R;
-    EXPECT_EQ(ppi->scr->image->sepaPropMap.Count(), weapon ? 72 : 8) << key->name();
+    const int views = key == &PK::NAN_ ? 0 : weapon ? 72 : 8;
+    EXPECT_EQ(ppi->scr->image->sepaPropMap.Count(), views) << key->name();
   }
-  EXPECT_EQ(drawn.size(), 17u);
+  EXPECT_EQ(drawn.size(), PK::values().size());
   EXPECT_TRUE(drawn.contains(&PK::WEAPON_L) && drawn.contains(&PK::WEAPON_R));
   EXPECT_TRUE(drawn.contains(&PK::HEAD) && drawn.contains(&PK::FOOT_L) && drawn.contains(&PK::HAND_R));
 
@@ -142,7 +144,8 @@ TEST_F(SampleFighterTest, ItsPersonIsPreparedAndItsStandingPoseDrawnPartByPart) 
   std::vector<std::string> expectedKeys;
   for (const PK* key : stand.pmexProperty()->drawPartsOrder) {
     const bool weapon = key == &PK::WEAPON_L || key == &PK::WEAPON_R;
-    if (drawn.contains(key) && !weapon) expectedKeys.push_back("sample" + std::string(key->name()));
+    const bool wing = key == &PK::WING_L || key == &PK::WING_R;
+    if (drawn.contains(key) && !weapon && !wing) expectedKeys.push_back("sample" + std::string(key->name()));
   }
   ASSERT_EQ(queue.queued.size(), expectedKeys.size());
   for (std::size_t i = 0; i < queue.queued.size(); ++i) {
@@ -194,7 +197,8 @@ TEST_F(SampleFighterTest, EveryViewOfASweepFindsTheSectionAScanFinds) {
     }
     EXPECT_EQ(ppi->viewIndexBytes(), bytes) << key->name();
   }
-  EXPECT_EQ(parts, 17);
+  // Every part but the placeholder NAN.
+  EXPECT_EQ(parts, static_cast<int>(PK::values().size()) - 1);
 }
 
 }  // namespace

@@ -1,15 +1,24 @@
-// The CPU brain log recorded from the direct fight's scripted free battle, and the recorded
-// log the game ships (assets/logSave/recorded_log.txt, written by vop_record_cpu_log).
+// The CPU brain log recorded from the direct fight's scripted free battles, and the recorded
+// log the game ships (assets/logSave/recorded_log.txt, written by vop_record_cpu_log): what it
+// covers, and a CPU fighter playing from it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "booted_game.h"
+#include "fight/loop/fight.h"
 #include "fight/loop/fight_mode.h"
+#include "fight/loop/world_state.h"
+#include "fight/movement/space_state.h"
+#include "fight/owner/fighter.h"
+#include "fight/owner/owner.h"
+#include "input/fight_controller_type.h"
 #include "input/legacy_log.h"
+#include "six_a_side.h"
 
 namespace {
 
@@ -63,6 +72,66 @@ TEST(CpuBrainRecording, TheShippedRecordedLogLoadsAndHoldsCounts) {
   const Read shipped = readLog(joined);
   EXPECT_EQ(shipped.fields, static_cast<std::size_t>(input::LegacyLog::TEXT_FIELDS));
   EXPECT_GT(shipped.nonZero, 0u);
+}
+
+// The brain stands still in a situation its log holds nothing for: the shipped log holds, for a
+// fighter on its feet at its target's height, every distance along the lane its buckets tell
+// apart, each with the target on the same lane and on every farther one.
+TEST(CpuBrainRecording, TheShippedRecordedLogCoversEveryDistanceAndLaneOfAFighterOnItsFeet) {
+  std::ifstream in(std::filesystem::path(VOP_SOURCE_DIR) / "assets" / "logSave" / "recorded_log.txt");
+  ASSERT_TRUE(in);
+  std::stringstream text;
+  text << in.rdbuf();
+  input::LegacyLog log;
+  log.loadText(text.str());
+  constexpr std::int32_t kStanding = 0, kSameHeight = 1, kDirectionGroup = 2;
+  for (std::int32_t xxx = 0; xxx <= 6; ++xxx) {
+    for (std::int32_t yyy = 0; yyy < input::LegacyLog::YYY_CAPA; ++yyy) {
+      std::int32_t directions = 0;
+      for (std::int32_t forward = 0; forward < input::LegacyLog::FORWARD_CAPA; ++forward) {
+        directions += log.sumValue(
+            input::LegacyLogSumKey::sumKey(kStanding, xxx, yyy, kSameHeight, kDirectionGroup, forward));
+      }
+      EXPECT_GT(directions, 0) << "along bucket " << xxx << ", across bucket " << yyy;
+    }
+  }
+}
+
+// A CPU fighter against a target that stands still (the keyboard's player, nothing pressed),
+// stood apart from it by a step, half the stage and nearly the whole stage, each farther across
+// the lane: within ten seconds it has closed in and landed a blow.
+TEST(CpuBrainRecording, ACpuFighterClosesInAndLandsABlowWithinTenSecondsFromEachDistance) {
+  BootedGame game;
+  ASSERT_TRUE(game.ready);
+  ASSERT_TRUE(boottest::trainCpuBrain(game));
+  const struct { double along, across; } distances[] = {{700, 0}, {3000, 500}, {5800, 1200}};
+  for (const auto& d : distances) {
+    for (const double side : {1.0, -1.0}) {
+      const std::string label =
+          std::to_string(side * d.along) + " along, " + std::to_string(d.across) + " across";
+      auto df = game.fight(fight::FightMode::FREE_BATTLE, 11, sys::FightControl::PLAYED);
+      for (int i = 0; i < 30 && df->ownersOnStage().size() < 2; ++i) df->step();
+      ASSERT_EQ(df->ownersOnStage().size(), 2u);
+      fight::Owner* target = df->ownersOnStage()[0];
+      fight::Owner* cpu = df->ownersOnStage()[1];
+      ASSERT_EQ(&dynamic_cast<fight::Fighter&>(*cpu).fightControllerType(),
+                &input::FightControllerType::AUTO);
+      const fight::WorldState& world = *df->fight().worldState;
+      const double midX = (world.leftLimit() + world.rightLimit()) / 2;
+      target->spaceState->moveState.reserveCoord =
+          arithmetic::Dim3(midX - side * d.along / 2, world.topLimit(), 0);
+      cpu->spaceState->moveState.reserveCoord =
+          arithmetic::Dim3(midX + side * d.along / 2, world.topLimit() + d.across, 0);
+      cpu->spaceState->moveState.reserveDir = fight::Direction(side > 0);
+      df->step();
+      ASSERT_EQ(std::abs(cpu->p().x() - target->p().x()), d.along) << label;
+      const double full = target->hp();
+      int frames = 0;
+      for (; frames < 300 && target->hp() == full; ++frames) df->step();
+      EXPECT_LT(target->hp(), full) << label;
+      EXPECT_LT(std::abs(cpu->p().x() - target->p().x()), 700) << label;
+    }
+  }
 }
 
 TEST(CpuBrainRecording, AWindowFightsBrainPlaysFromTheRecordedLog) {

@@ -17,8 +17,10 @@
 #include "fight/loop/team_state.h"
 #include "fight/seams/user_person.h"
 #include "fight/loop/win_or_lose.h"
+#include "fight/owner/sample_person.h"
 #include "input/fight_controller_type.h"
 #include "input/key_state.h"
+#include "render/se_assets.h"
 
 namespace {
 
@@ -246,6 +248,33 @@ std::vector<std::uint64_t> hashes(BootedGame& game, const FightMode& mode, std::
   // The fight repeated is one with hits.
   EXPECT_TRUE(hit || frames < 3000) << mode.name();
   return out;
+}
+
+TEST(DirectFight, AFighterThatLevelsUpInTheFightPlaysTheLevelUpSound) {
+  BootedGame game(BootedGame::kRecordSounds);
+  ASSERT_TRUE(game.ready);
+  auto df = game.fight(FightMode::FREE_BATTLE, 1);
+  watch(*df, 30);
+  // Everybody a hair short of the next level: the first experience a blow gives levels up.
+  for (Owner* o : df->ownersOnStage()) {
+    auto* person = dynamic_cast<fight::SamplePerson*>(o->ggetProvider());
+    ASSERT_NE(person, nullptr);
+    person->exp = person->expPerLevel * person->level - 1e-9;
+  }
+  const auto levelUps = [&game] {
+    int n = 0;
+    for (const auto& played : game.audio->played()) n += played.address == "assets/sound/SE/se_level_up.wav";
+    return n;
+  };
+  EXPECT_EQ(levelUps(), 0);
+  for (int i = 0; i < 900 && levelUps() == 0 && !df->ended(); ++i) df->step();
+  EXPECT_GE(levelUps(), 1) << "no level-up sound in the fight";
+  // The fight's context plays a sound of the catalogue by its key, and nothing for another.
+  const std::size_t before = game.audio->played().size();
+  df->playSe(render::SeAssets::LEVEL_UP);
+  df->playSe("no_such_sound");
+  ASSERT_EQ(game.audio->played().size(), before + 1);
+  EXPECT_EQ(game.audio->played().back().address, "assets/sound/SE/se_level_up.wav");
 }
 
 TEST(DirectFight, TheSameInputsAndSeedGiveTheSameFightFrameForFrame) {

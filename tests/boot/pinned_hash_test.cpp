@@ -41,10 +41,10 @@ TEST(PinnedHash, EachModesScriptedFightPlaysExactlyAsPinned) {
     const FightMode* mode;
     std::uint64_t expected;
   } cases[] = {
-      {&FightMode::QUEST, 0x427f8e3a524f286bull},
-      {&FightMode::FREE_BATTLE, 0xa2aa7596aaa6f193ull},
-      {&FightMode::CHALLENGE_MODE, 0x4c5cbe7d08b3fcc5ull},
-      {&FightMode::TUTORIAL_DEMO, 0x8f3a260aaca94fbbull},
+      {&FightMode::QUEST, 0xd9e74c84bea40094ull},
+      {&FightMode::FREE_BATTLE, 0x76f936f1768a0e41ull},
+      {&FightMode::CHALLENGE_MODE, 0xf17490a5e1772df7ull},
+      {&FightMode::TUTORIAL_DEMO, 0x86cafbfe8d64de75ull},
   };
   for (const auto& c : cases) {
     const std::uint64_t got = scriptedFight(game, *c.mode);
@@ -63,7 +63,7 @@ TEST(PinnedHash, TheSixASideCpuFightPlaysExactlyAsPinned) {
     cpu->step();
     fold.add(cpu->frameHash());
   }
-  EXPECT_EQ(fold.value, 0x950056375ef4c456ull) << "0x" << std::hex << fold.value;
+  EXPECT_EQ(fold.value, 0xce2196f11a410befull) << "0x" << std::hex << fold.value;
 }
 
 }  // namespace

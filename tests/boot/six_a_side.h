@@ -2,9 +2,9 @@
 // A crowded fight of CPU fighters at close quarters, for the tests and benchmarks that need
 // fighters striking each other: the quest's party and its minor-enemy pack, six a side, all on
 // the CPU brain, which plays from the log the game's recorder took (assets/logSave/
-// recorded_log.txt) instead of the untrained one the game ships, so that it attacks. The
-// recorded play was close combat, so the two sides are stood face to face once on stage: where
-// the brain's log has nothing for a situation (the two sides far apart) it stands still.
+// recorded_log.txt) instead of the untrained one the game ships, so that it attacks. The two
+// sides are stood face to face once on stage, so that blows land from then on rather than
+// after the brains have closed in from the entry points.
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -16,17 +16,20 @@
 #include "fight/loop/team.h"
 #include "fight/loop/world_state.h"
 #include "fight/owner/owner.h"
+#include "input/legacy_log.h"
 
 namespace boottest {
 
 constexpr std::int32_t kSixASide = 6;
 
-// Fills the system object's CPU brain log from the recorded log; false when it cannot be read.
+// Fills the system object's CPU brain log from the recorded log; false when it cannot be read
+// or is refused.
 inline bool trainCpuBrain(BootedGame& game) {
   std::ifstream in(std::filesystem::path(VOP_SOURCE_DIR) / "assets" / "logSave" / "recorded_log.txt");
   std::stringstream text;
   text << in.rdbuf();
-  return in && game.zorq->legacyCpuBrainLog.loadText(text.str()) > 0;
+  return in && game.zorq->legacyCpuBrainLog.loadText(text.str()) ==
+                   static_cast<std::size_t>(input::LegacyLog::TEXT_FIELDS);
 }
 
 // The same crowd with `side` fighters a side (the benchmarks compare 6 and 24).

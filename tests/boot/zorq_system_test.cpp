@@ -27,6 +27,7 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/waits.h"
+#include "player/catalog/person_library.h"
 #include "render/bgm_library.h"
 #include "render/effect_sub_asset.h"
 #include "render/image_assets.h"
@@ -123,11 +124,16 @@ TEST_F(Boot, ReachesLoadedThroughEveryPhase) {
   EXPECT_EQ(Tree::TreeLoaderExt::PARALLEL_MAX_COUNT(), 1);
   EXPECT_EQ(z.viewParam.urlParameter, "ABC123");
   EXPECT_FALSE(z.viewParam.lotteryDayOfTheWeek.has_value());
-  EXPECT_EQ(ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX(), 3);
+  // Four steps for each of the twelve persons' bodies, and three of its own.
+  EXPECT_EQ(ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX(), 51);
   EXPECT_TRUE(z.fightCommonDataLoadComplete());
   EXPECT_FLOAT_EQ(z.fightDataLoadProgressPercent(), 100.0f);
   EXPECT_EQ(engine.clock().targetFrameRate(), 30);
   EXPECT_EQ(z.usr(), nullptr);
+  // The twelve persons, each prepared for fights; none has pictures of its own in this tree.
+  ASSERT_NE(z.personLibrary, nullptr);
+  EXPECT_EQ(z.personLibrary->count(), 12);
+  EXPECT_TRUE(logs.contains("person Flade: no pictures in person/Flade/ yet; drawn with Aria's"));
 
   // The boot's own lines, in order.
   const char* expected[] = {"UrlSchemeReceiver.SpecificPart = friend=ABC123",
@@ -159,6 +165,13 @@ TEST_F(Boot, NamesItsStandInsInOneLineFirst) {
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0], sys::StandInBootSteps::summary());
   EXPECT_EQ(logs.lines().front(), sys::StandInBootSteps::summary());
+  // It names only what is still stood in for: the boot loads the effect files and the CPU
+  // brain's log itself, and asks the server for nothing.
+  ASSERT_NE(z.effectSubAsset, nullptr);
+  for (const char* built : {"effect", "CPU", "brain"})
+    EXPECT_EQ(notes[0].find(built), std::string::npos) << built;
+  for (const char* stoodIn : {"remote settings", "maintenance check", "server date", "lottery weekday"})
+    EXPECT_NE(notes[0].find(stoodIn), std::string::npos) << stoodIn;
 }
 
 TEST_F(Boot, FilesTheFighterActionAliasesByName) {
@@ -230,7 +243,9 @@ TEST_F(Boot, ParallelLimitThroughTheBoot) {
   // The remote settings' value (their default without a server) during start-up, 1 afterwards.
   EXPECT_EQ(seen.front(), 20);
   EXPECT_EQ(seen.back(), 1);
-  EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), 1);  // only the body types load after the tree
+  // After the tree only the body types load: the library, then the common body at each of the
+  // persons' three sizes as their bodies are prepared.
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), 4);
 }
 
 TEST_F(Boot, LoadsTheCataloguesAndFilesTheSoundsWithTheAudioManager) {
@@ -370,10 +385,6 @@ class ScriptedServices final : public sys::BootServices {
   void loadAfterUserLoaded() override { calls.push_back("user defaults"); }
   void startFriendLoads() override { calls.push_back("friends"); }
   void showRates() override { calls.push_back("rates"); }
-  std::int32_t personCount() override { return 2; }
-  plat::Task<> loadPersonForFight() override {
-    return note("persons", [] {});
-  }
 
  private:
   // A server call answers a frame later, as a real one would.
@@ -402,11 +413,11 @@ TEST_F(Boot, AnotherServerSlotsInWithoutTouchingTheBoot) {
   // In the boot's order; the loading tree's three steps run inside it.
   EXPECT_EQ(server.calls,
             (std::vector<std::string>{"remote", "pacing", "maintenance", "aliases", "cpu log",
-                                      "user defaults", "date", "friends", "weekday", "rates", "persons"}));
+                                      "user defaults", "date", "friends", "weekday", "rates"}));
   ASSERT_FALSE(seen.empty());
   EXPECT_EQ(seen.front(), 7);
   EXPECT_EQ(z.viewParam.lotteryDayOfTheWeek, 3);
-  EXPECT_EQ(ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX(), 11);
+  EXPECT_EQ(ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX(), 51);
   EXPECT_EQ(engine.clock().targetFrameRate(), 60);
   EXPECT_FALSE(logs.contains("(not built yet) remote settings"));
 }
@@ -483,7 +494,18 @@ TEST_F(Boot, KeyboardControllersReadTheEnginesDevices) {
 // The CPU brain's log is read in the first phase; a fight reaches it and the six suppliers
 // through the system object's controller services.
 TEST_F(Boot, LoadsTheCpuBrainLogAndKeepsTheSixSuppliers) {
-  store.putText("assets/logSave/log.txt", "0,\n7,");
+  // A whole log (1,664 blocks of 42 counts and 8 empty fields), one block a line, whose second
+  // count is 7.
+  std::string log;
+  for (int b = 0; b < 1664; ++b) {
+    for (int i = 0; i < 42; ++i) log += b == 0 && i == 1 ? "7," : "0,";
+    log += ",,,,,,,,\n";
+  }
+  store.putText("assets/addresses.txt",
+                "assets/addresses.txt\nassets/compressedText.txt\nassets/tips/tips.txt\n"
+                "assets/property/loadingTips.txt\nassets/graphic/shade.png\nassets/sound/SE/se_tap.wav\n"
+                "assets/sound/BGM/bgm_theme.wav\nassets/logSave/log.txt");
+  store.putText("assets/logSave/log.txt", log);
   ZorqSystem& z = create();
   z.startTask(z.load());
   runUntilLoaded(z);

@@ -105,6 +105,8 @@ TEST(KelvanesText, ReplaceAllIsPlainTextLeftToRight) {
       {"a+b", "+", "++", "a++b"},              // not a regular expression
       {"abc", "", "-", "abc"},                 // an empty `from` changes nothing
       {"", "a", "b", ""},
+      {"lloadoad", "load", "", "load"},  // what a removal joins is not searched again
+      {"loadload", "load", "", ""},
   };
   for (const Case& c : cases)
     EXPECT_EQ(core::replaceAll(c.text, c.from, c.to), c.expected) << c.text << " " << c.from << " " << c.to;

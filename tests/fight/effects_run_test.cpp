@@ -183,6 +183,15 @@ TEST_F(EffectFight, AParticleRunsTwiceAFrameUnderItsSubOwnerAndAdvancesOnce) {
   EXPECT_EQ(subOwner->attacker().enforcer, &player);
   EXPECT_EQ(subOwner->attacker().SubOwner, subOwner);
   EXPECT_EQ(subOwner->pose(), &body::Pose::EMPTY);
+  // Its children: the particle's effector states and source effector, its markings and spots,
+  // the particle's mover, its effect manager.
+  const Tree::Children children = subOwner->ggetChildren();
+  ASSERT_EQ(children.size(), 6u);
+  EXPECT_EQ(children[0], &p._effectorStates);
+  EXPECT_EQ(children[1], &p.feffectorState);
+  EXPECT_EQ(children[3], &subOwner->hitSpots);
+  EXPECT_EQ(children[4], &p.moverState);
+  EXPECT_EQ(children[5], &subOwner->effectManager);
 }
 
 TEST_F(EffectFight, InAFightTheVanishCountRisesByTwoAndTheEffectDiesAfterFiveTransparentFrames) {
@@ -229,7 +238,9 @@ TEST_F(EffectFight, ParticleSpawnsStartAtTheSubOwnerInTheEnforcersName) {
   // The spawn's firing ran under the sub-owner in the same frame; it runs from the next.
   ASSERT_EQ(world().effectStatesRsv.size(), 1u);
   auto* subOwner = static_cast<ParticleSubOwner*>(running()[0]->particleSubOwners.list()[0].get());
-  EXPECT_EQ(world().effectStatesRsv[0]->epcdProvider, subOwner);
+  const auto* standsOn = dynamic_cast<const FiredFromParticle*>(world().effectStatesRsv[0]->epcdProvider);
+  ASSERT_NE(standsOn, nullptr);
+  EXPECT_EQ(standsOn->live().get(), subOwner->particleState);
   auto* side = dynamic_cast<FightEffectSide*>(world().effectStatesRsv[0]->fight.get());
   ASSERT_NE(side, nullptr);
   EXPECT_EQ(side->attacker.enforcer, &player);
@@ -434,7 +445,32 @@ TEST_F(NamedEffects, ABombParticleOnTheGroundEndsAndStartsARedFlashWhereItLanded
   ASSERT_EQ(now.size(), 1u);
   EXPECT_EQ(&now[0]->effect(), catalogue["RED_FLASH"].get());
   const auto* bombSubOwner = static_cast<const ParticleSubOwner*>(bomb->particleSubOwners.list()[0].get());
-  EXPECT_EQ(now[0]->epcdProvider, bombSubOwner);
+  const auto* standsOn = dynamic_cast<const FiredFromParticle*>(now[0]->epcdProvider);
+  ASSERT_NE(standsOn, nullptr);
+  EXPECT_EQ(standsOn->live().get(), bombSubOwner->particleState);
+  EXPECT_EQ(standsOn->ggetLandFixedCoord().z(), 0);
+}
+
+TEST_F(NamedEffects, ABlastOutlivesTheBombThatSetItOffAndStaysWhereItLanded) {
+  // The bomb ends on the floor and, its effect dead, is dropped at once; the blast makes its
+  // particle only three frames later, standing on what the bomb's sub-owner last gave.
+  define("BOMB_THREE", "=== p|HIT|$a*50; adj: 0*0*200; mover: up_linear, -1");
+  define("RED_FLASH", "=== s|wait|3\n=== p|BLAST|$a*5");
+  argSet();
+  place();
+  fire(creator("BOMB_THREE"));
+  rig.step(5);
+  const auto now = running();
+  ASSERT_EQ(now.size(), 1u);
+  ASSERT_EQ(&now[0]->effect(), catalogue["RED_FLASH"].get());
+  const auto* standsOn = dynamic_cast<const FiredFromParticle*>(now[0]->epcdProvider);
+  ASSERT_NE(standsOn, nullptr);
+  EXPECT_EQ(standsOn->live(), nullptr) << "the bomb is gone with its effect";
+  rig.step(5);
+  ASSERT_EQ(now[0]->particleStates.list().size(), 1u);
+  const Dim3 at = now[0]->particleStates.list()[0]->ggetLandFixedCoord();
+  EXPECT_EQ(at.x(), 3000);
+  EXPECT_EQ(at.z(), 0);
 }
 
 }  // namespace

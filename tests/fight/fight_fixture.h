@@ -169,7 +169,7 @@ class TestOwner final : public fight::testing::InertOwner {
     framesSeen.push_back(frame);
   }
 
-  const body::Pose* pose() const override { return shownPose; }
+  const body::SolvedPose* pose() const override { return shownPose; }
   ActionStateProbe& state() { return static_cast<ActionStateProbe&>(*actionState); }
   ScriptedKeys& keys() { return static_cast<ScriptedKeys&>(*keyState); }
   void at(double x, double y, double z = 0) { spaceState->p = arithmetic::Dim3(x, y, z); }
@@ -179,7 +179,7 @@ class TestOwner final : public fight::testing::InertOwner {
   double gauge = 0;
   int actResets = 0;
   std::vector<std::int32_t> framesSeen;
-  const body::Pose* shownPose = nullptr;
+  const body::SolvedPose* shownPose = nullptr;
 
  private:
   OwnerSpec spec_;

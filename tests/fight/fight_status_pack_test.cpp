@@ -130,10 +130,11 @@ TEST(FightStatusPackTest, OnlyGaugesOfSpecialSkillsChargeEveryTenFramesAndCrossi
   const CommandGaugeChanges& changes = rig.screen.gaugeUpdates[0].second;
   EXPECT_EQ(changes.byCommand[0], &CommandGaugeDispType::CHARGE_75);
   for (std::size_t i = 1; i < CommandGaugeChanges::COUNT; ++i) EXPECT_EQ(changes.byCommand[i], nullptr);
-  // 74.5 to full in 85 charge steps.
-  rig.step(850 - 21);
-  EXPECT_LT(gauge(b, FightSubStatus::CHARGE_A).changedValue, 100);
-  rig.step(10);
+  // 74.5 to full in 85 charge steps, the 85th in the pack's frame 840, though 85 times 0.3
+  // added in double falls short of 100.
+  rig.step(840 - 21);
+  EXPECT_NEAR(gauge(b, FightSubStatus::CHARGE_A).changedValue, 99.7, 1e-9);
+  rig.step();
   EXPECT_EQ(gauge(b, FightSubStatus::CHARGE_A).changedValue, 100);
   EXPECT_EQ(rig.screen.gaugeUpdates.back().second.byCommand[0], &CommandGaugeDispType::CHARGE_100);
 }

@@ -109,7 +109,7 @@ inline StatusPack standardStatuses() {
 }
 
 // A fighter as the rules see it.
-class Bod final : public fight::testing::InertOwner, public AimOwner {
+class Bod final : public fight::testing::InertOwner {
  public:
   Bod(Fight* fight, std::string name, const Map* plane, const Map* special, const Book* book,
       const StatusPack& statuses)
@@ -138,25 +138,11 @@ class Bod final : public fight::testing::InertOwner, public AimOwner {
   }
   bool isFighter() const override { return fighter; }
   std::string_view teamTypeName() const override { return teamType; }
-  AimOwner* asAimOwner() override { return this; }
-
-  // As aiming sees it.
-  arithmetic::Dim3 ggetLandFixedCoord() const override { return Owner::ggetLandFixedCoord(); }
-  const Owner* asOwner() const override { return this; }
-  std::int32_t aimTeamGroupNo() const override { return team ? team->teamGroupNo : -1; }
-  std::vector<const AimOwner*> aimFighters() const override {
-    std::vector<const AimOwner*> all;
-    for (Owner* o : am->fighters())
-      if (AimOwner* a = o->asAimOwner()) all.push_back(a);
-    return all;
-  }
-  void aimReserveVelocity(const arithmetic::Dim3& v) override {
-    addV(DirSensitiveType::DIR_ABSOLUTE, Speed(TypeEx::sss(), v));
-  }
+  // Aiming sees it as every owner is seen, but for a random source that always gives the first
+  // choice.
   core::RandomBits aimRandom() const override {
     return [] { return std::uint64_t{0}; };
   }
-  Tree::FrameProceeder* aimFrameProceeder() override { return am; }
 
   Fights::FightStatusPack& pack() const { return *ownerInfo->fightStatusPack; }
   State& state() { return static_cast<State&>(*actionState); }

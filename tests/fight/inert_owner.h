@@ -19,7 +19,7 @@ class InertOwner : public Owner {
   bool motionChangedAndMatchPose(std::string_view) const override { return false; }
   bool hitLabelChangedAndMatch(std::string_view) const override { return false; }
   const ActionType& actionType() const override { return ActionType::PLANE; }
-  const body::Pose* pose() const override { return nullptr; }
+  const body::SolvedPose* pose() const override { return nullptr; }
   const body::BodyType* bodyType() const override { return nullptr; }
   const body::BodySize* bodySize() const override { return nullptr; }
   const DropItemPack* ggetDownDropItemPack() const override { return nullptr; }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "../body/pose_fixture.h"
-#include "body/pose.h"
+#include "body/solved_pose.h"
 #include "core/map.h"
 #include "fight/seams/action_r_view.h"
 #include "fight/base/attacker.h"
@@ -17,6 +17,7 @@
 #include "fight/movement/move.h"
 #include "fight/stats/owner_provider.h"
 #include "fight/owner/sub_owner.h"
+#include "fight/settlement/hit_spot.h"
 #include "fight_fixture.h"
 #include "input/key_state.h"
 #include "input/no_move_controller.h"
@@ -187,10 +188,9 @@ TEST(OwnerEffectHolderTest, JointsStandWhereTheCurrentPoseHasThemForTheFacing) {
   o.at(1000, 20, 0);
   const body::JointLibraryKey* knee = &body::JointLibraryKey::KNEE_L;
   EXPECT_EQ(o.jointLandFixedCoord(knee), o.ggetLandFixedCoord());  // no pose: the owner's own point
-  auto pmex = std::make_shared<body::PmexProperty>(pose_test::defaultPose());
-  pmex->set(knee, 30, 5, -400);
-  body::Pose pose;
-  pose.set(pmex);
+  body::PmexProperty pmex = pose_test::defaultPose();
+  pmex.set(knee, 30, 5, -400);
+  const body::SolvedPose pose(pmex);
   o.shownPose = &pose;
   EXPECT_EQ(o.jointLandFixedCoord(knee), arithmetic::Dim3(1030, 25, -400));
   o.spaceState->dir.isLeft = true;
@@ -246,7 +246,6 @@ class Particle final : public SubOwner {
   arithmetic::Dim3 ggetLandFixedCoord() const override { return arithmetic::Dim3(10, 20, 30); }
   bool isLeft() const override { return true; }
   Speed speed() const override { return Speed(); }
-  std::span<Hits::HitSpot* const> hitSpotList() const override { return {}; }
   // It never runs: no mover, effectors or draws.
   bool deadCheck() override { return true; }
   Tree::TreeRunner* moverState() override { return nullptr; }
@@ -277,6 +276,13 @@ TEST(OwnerQueryTest, AHitCarriedByASubOwnerIsPlacedMovedAndListedByIt) {
   EXPECT_EQ(carried.cdProvider(), &particle);
   EXPECT_EQ(carried.sdProvider(), &particle);
   EXPECT_EQ(carried.hitSpotProvider(), &particle);
+  // The spot of a hit it carries is listed with it, not with the owner it acts for.
+  const auto spot = Hits::HitSpot::create(
+      {Hits::Hit::hit(fight::Power::pow(10, 0, 0)), carried, nullptr, false, nullptr, 1, nullptr, {}});
+  ASSERT_NE(spot, nullptr);
+  ASSERT_EQ(particle.hitSpotList().size(), 1u);
+  EXPECT_EQ(particle.hitSpotList()[0], spot.get());
+  EXPECT_TRUE(me.hitSpotList().empty());
 }
 
 }  // namespace

@@ -112,6 +112,24 @@ TEST_F(CpuBrainRegisterFrames, AnAttackCountsOnItsFourthFrame) {
   EXPECT_EQ(count(0, 1), 3);
 }
 
+TEST_F(CpuBrainRegisterFrames, CountsAndSumsAtTheThirtyTwoBitLimitStayThere) {
+  constexpr std::int32_t kMax = 2147483647;
+  const LegacySituation s = at(0);
+  auto key = [&](std::int32_t type) {
+    return LegacyLogKey::key(s.CDT, s.XXX, s.YYY, s.ZZZ, type, s.FORWARD);
+  };
+  fight.log.setValue(key(6), kMax);  // walking toward, code 1
+  fight.log.setValue(key(7), kMax);
+  fight.log.setValue(key(2), kMax);
+  pad.down = {&Key::RIGHT};
+  for (int fr = 1; fr <= 3; ++fr) step("STAND", 0, fr);
+  EXPECT_EQ(count(0, 6), kMax);
+  EXPECT_EQ(count(0, 7), kMax);
+  EXPECT_EQ(count(0, 2), kMax);
+  EXPECT_EQ(sum(0, 2), kMax);
+  EXPECT_EQ(sum(0, 1), kMax);
+}
+
 TEST_F(CpuBrainRegisterFrames, WithoutAnOpponentNothingIsCounted) {
   CpuBrainRegister alone(me, nullptr, fight);
   pad.down = {&Key::A};

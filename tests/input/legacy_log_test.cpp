@@ -9,6 +9,7 @@
 
 #include "../media/io_test_support.h"
 #include "core/kelvanes_text.h"
+#include "platform/headless/log_capture.h"
 
 namespace input {
 namespace {
@@ -113,21 +114,81 @@ TEST(LegacyLogTest, FieldsOfABlockAndItsSums) {
   EXPECT_EQ(fromLines.saveText(), text);
 }
 
-TEST(LegacyLogTest, BadShortAndLongTexts) {
+TEST(LegacyLogTest, ATextOfAnyOtherLengthIsRefusedWholeAndLeavesAnUntrainedBrain) {
+  const std::string full = allZeroText();
+  const std::size_t half = 832 * (42 * 2 + 8);  // the first 832 blocks
+  struct Case {
+    const char* what;
+    std::string text;
+    std::size_t fields;
+  };
+  const Case cases[] = {
+      {"empty (an asset that could not be read)", "", 0},
+      {"cut after a block", full.substr(0, half), 41600},
+      {"cut inside a count", full.substr(0, half + 1), 41601},
+      {"without its last comma", full.substr(0, full.size() - 1), 83199},
+      {"one field too many", full + "5,", 83201},
+      {"a field after the last comma", full + "5", 83201},
+      {"a line of prose", "not, a log", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    plat::headless::LogCapture logs;
+    LegacyLog log;
+    log.setValue(LegacyLogKey::key(0, 0, 0, 0, 0, 0), 9);
+    EXPECT_EQ(log.loadText(c.text, "assets/logSave/x.txt"), c.fields);
+    EXPECT_EQ(log.saveText(), allZeroText());
+    EXPECT_EQ(log.sumValue(LegacyLogSumKey::sumKey(0, 0, 0, 0, 0, 0)), 0);
+    EXPECT_TRUE(logs.contains("assets/logSave/x.txt: " + std::to_string(c.fields) +
+                              " fields, not the 83200 of a CPU brain log: refused"))
+        << (logs.lines().empty() ? "" : logs.lines().back());
+  }
   LegacyLog log;
-  // Not integers count 0; the text ends early, the rest stays 0.
-  EXPECT_EQ(log.loadText("5,x,1.5,,-3,7"), 6u);
+  EXPECT_EQ(log.loadText(withBlock(0, {"5", "6"})), 83200u);
+  EXPECT_EQ(log.value(LegacyLogKey::key(0, 0, 0, 0, 0, 1)), 6);
+  // A file read as it is, its lines not joined, ends in a line feed: no field.
+  EXPECT_EQ(log.loadText(withBlock(0, {"5", "6"}) + "\r\n"), 83200u);
+  EXPECT_EQ(log.value(LegacyLogKey::key(0, 0, 0, 0, 0, 1)), 6);
+}
+
+TEST(LegacyLogTest, CountsThatAreNotWholeNumbersCountZeroAndAreToldOnce) {
+  plat::headless::LogCapture logs;
+  LegacyLog log;
+  ASSERT_EQ(log.loadText(withBlock(0, {"5", "x", "1.5", "", "-3", "7", "99999999999"}), "log.txt"), 83200u);
   EXPECT_EQ(log.value(LegacyLogKey::key(0, 0, 0, 0, 0, 0)), 5);
   EXPECT_EQ(log.value(LegacyLogKey::key(0, 0, 0, 0, 0, 1)), 0);
   EXPECT_EQ(log.value(LegacyLogKey::key(0, 0, 0, 0, 0, 2)), 0);
+  EXPECT_EQ(log.value(LegacyLogKey::key(0, 0, 0, 0, 1, 0)), 0);
   EXPECT_EQ(log.value(LegacyLogKey::key(0, 0, 0, 0, 1, 1)), -3);
   EXPECT_EQ(log.value(LegacyLogKey::key(0, 0, 0, 0, 1, 2)), 7);
+  EXPECT_EQ(log.value(LegacyLogKey::key(0, 0, 0, 0, 2, 0)), 0);
   EXPECT_EQ(log.sumValue(LegacyLogSumKey::sumKey(0, 0, 0, 0, 0, 0)), 5);
-  EXPECT_EQ(log.loadText(""), 0u);
-  EXPECT_EQ(log.value(LegacyLogKey::key(0, 0, 0, 0, 0, 0)), 0);
-  // Beyond 83,200 fields nothing is read.
-  EXPECT_EQ(log.loadText(allZeroText() + "5,6,"), 83200u);
-  EXPECT_EQ(log.saveText(), allZeroText());
+  EXPECT_EQ(
+      systest::countLines(logs.lines(),
+                          "log.txt: 4 counts are not 32-bit whole numbers and count 0 (the first is field 2, "
+                          "\"x\")"),
+      1);
+}
+
+TEST(LegacyLogTest, SumsOfCountsAtTheThirtyTwoBitLimitsSaturate) {
+  const std::string max = "2147483647", min = "-2147483648";
+  // Block 0: every count of forward 0 at the maximum, of forward 1 at the minimum.
+  std::vector<std::string> fields(42, "0");
+  for (int t = 0; t < 14; ++t) {
+    fields[static_cast<std::size_t>(3 * t)] = max;
+    fields[static_cast<std::size_t>(3 * t + 1)] = min;
+  }
+  LegacyLog log;
+  ASSERT_EQ(log.loadText(withBlock(0, fields)), 83200u);
+  for (int g = 0; g < 3; ++g) {
+    EXPECT_EQ(log.sumValue(LegacyLogSumKey::sumKey(0, 0, 0, 0, g, 0)), 2147483647) << g;
+    EXPECT_EQ(log.sumValue(LegacyLogSumKey::sumKey(0, 0, 0, 0, g, 1)), -2147483647 - 1) << g;
+    EXPECT_EQ(log.sumValue(LegacyLogSumKey::sumKey(0, 0, 0, 0, g, 2)), 0) << g;
+  }
+  EXPECT_EQ(log.value(LegacyLogKey::key(0, 0, 0, 0, 13, 0)), 2147483647);
+  EXPECT_EQ(LegacyLog::saturated(std::int64_t{1} << 40), 2147483647);
+  EXPECT_EQ(LegacyLog::saturated(-(std::int64_t{1} << 40)), -2147483647 - 1);
+  EXPECT_EQ(LegacyLog::saturated(-12), -12);
 }
 
 TEST(LegacyLogTest, KeysOutsideTheCapacitiesReadZeroAndCannotBeStored) {
@@ -205,6 +266,7 @@ TEST(LegacyLogTest, ForwardTellsTowardNeitherOrAway) {
 class LegacyLogIoTest : public ::testing::Test, public systest::IoEnv {};
 
 TEST_F(LegacyLogIoTest, LoadsTheAssetAndSavesUnderNumberedNames) {
+  loadIo("assets/logSave/log.txt");
   std::string text = withBlock(0, {"3", "0", "0", "1"});
   store.putText("assets/logSave/log.txt", text.substr(0, 40) + "\n" + text.substr(40));
   LegacyLog log;
@@ -220,14 +282,16 @@ TEST_F(LegacyLogIoTest, LoadsTheAssetAndSavesUnderNumberedNames) {
   EXPECT_EQ(LegacyLog::saveCount(), 2);
 }
 
-TEST_F(LegacyLogIoTest, AMissingAssetLeavesAnUntrainedBrainAndSaysSo) {
+TEST_F(LegacyLogIoTest, AMissingAssetLeavesAnUntrainedBrainAndSaysSoAtOnce) {
+  loadIo("assets/logSave/other.txt");
   LegacyLog log;
   log.setValue(LegacyLogKey::key(0, 0, 0, 0, 0, 0), 9);
   auto out = start(log.load(*io));
-  runUntil(out);
-  ASSERT_TRUE(out->done);
+  ASSERT_TRUE(out->done) << "the index lacks the log: no wait for it";
   EXPECT_EQ(log.value(LegacyLogKey::key(0, 0, 0, 0, 0, 0)), 0);
-  EXPECT_EQ(systest::countLines(logs.lines(), "CPU brain log logSave/log.txt: 0 of 83200 fields"), 1);
+  EXPECT_EQ(
+      systest::countLines(logs.lines(), "assets/logSave/log.txt: 0 fields, not the 83200 of a CPU brain log"),
+      1);
 }
 
 }  // namespace

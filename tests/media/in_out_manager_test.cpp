@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,37 @@ TEST_F(IoTest, IndexKeepsEveryPieceAsWrittenOnceAndDerivesTheFoldersShortestFirs
   EXPECT_EQ(listOf(io->directories()), (Lines{"assets", "assets/a", "assets/a/b"}));
 }
 
+TEST(FolderTreeTest, TheListingShowsEveryFolderOnceInTheOrderFirstNamed) {
+  sys::FolderTree tree;
+  // The third and fourth addresses hang new folders below older ones, away from the folder
+  // listed just before them.
+  for (const char* address : {"a/b/c/x", "e/f/y", "a/g/z", "a/b/h/w", "a/b/c/v", "e//k"})
+    tree.addPrefixesOf(address);
+  const Lines expected{"a",   "a/b", "a/b/c", "e",
+                       "e/f", "a/g", "a/b/h", "e/"};  // "e//k": "e", then "e" + "/" + ""
+  Lines visited;
+  tree.forEachPath([&](std::string_view path) { visited.emplace_back(path); });
+  EXPECT_EQ(visited, expected);
+  EXPECT_EQ(tree.paths(), expected);
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(tree.pathOf(static_cast<int>(i)), expected[i]);
+
+  // One address 32,000 folders deep: every prefix once, each one folder longer.
+  sys::FolderTree deep;
+  std::string address;
+  for (int i = 0; i < 32000; ++i) address += "a/";
+  deep.addPrefixesOf(address + "f.txt");
+  std::size_t count = 0, lastLength = 0;
+  bool growing = true;
+  deep.forEachPath([&](std::string_view path) {
+    growing = growing && path.size() == (count == 0 ? 1 : lastLength + 2);
+    lastLength = path.size();
+    ++count;
+  });
+  EXPECT_EQ(count, 32000u);
+  EXPECT_TRUE(growing);
+  EXPECT_EQ(lastLength, address.size() - 1);
+}
+
 TEST_F(IoTest, LoadAsksForTheIndexHalfASecondInThenForTheBundle) {
   store.putText("assets/addresses.txt", "assets/a.txt");
   store.putText("assets/compressedText.txt", "");
@@ -54,9 +86,54 @@ TEST_F(IoTest, LoadAsksForTheIndexHalfASecondInThenForTheBundle) {
   runUntil(out);
   EXPECT_EQ(store.requests(), (Lines{"assets/addresses.txt", "assets/compressedText.txt"}));
   EXPECT_EQ(out->frame, 17);
-  EXPECT_EQ(logs.lines(),
-            (Lines{"loadStart: addresses", "afterLoadAssetAsync: addresses", "loadCompleted: addresses",
-                   "loadStart: compressedText", "loadCompleted: compressedText"}));
+  EXPECT_EQ(
+      logs.lines(),
+      (Lines{"loadStart: addresses", "afterLoadAssetAsync: addresses", "loadCompleted: addresses",
+             "loadStart: compressedText", "loadCompleted: compressedText",
+             "the text bundle assets/compressedText.txt holds no text: all 1 texts of the index are read "
+             "from the asset folder"}));
+}
+
+TEST_F(IoTest, AnIndexOfNoFileAndABundleLackingTextsAreToldOnce) {
+  const std::string index = "assets/a.txt\nassets/b.png\nassets/c/d.txt\nassets/e.txt";
+  struct Case {
+    const char* what;
+    std::string index;
+    std::string bundle;
+    const char* logged;  // nullptr: nothing to tell
+  };
+  const Case cases[] = {
+      {"whole", index, "assets/a.txt-QzvKV-A-QzvF-assets/c/d.txt-QzvKV-D-QzvF-assets/e.txt-QzvKV-E", nullptr},
+      {"an empty index", "", "",
+       "the address index assets/addresses.txt names no file: no asset can be read"},
+      {"an empty bundle", index, "",
+       "the text bundle assets/compressedText.txt holds no text: all 3 texts of the index are read from the "
+       "asset folder"},
+      {"a bundle cut short", index, "assets/a.txt-QzvKV-A-QzvF-assets/c/d.t",
+       "the text bundle assets/compressedText.txt lacks 2 of the index's 3 texts (the first: "
+       "assets/c/d.txt); "
+       "they are read from the asset folder"},
+  };
+  // Each case's file system reads a store of its own, kept as long as the engine.
+  std::vector<std::unique_ptr<plat::headless::MemoryAssetStore>> stores;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    stores.push_back(std::make_unique<plat::headless::MemoryAssetStore>(engine));
+    plat::headless::MemoryAssetStore& assets = *stores.back();
+    rebind(assets);
+    logs.clear();
+    assets.putText("assets/addresses.txt", c.index);
+    assets.putText("assets/compressedText.txt", c.bundle);
+    auto out = start(io->load());
+    runUntil(out);
+    ASSERT_TRUE(out->done);
+    const int told =
+        countLines(logs.lines(), "the text bundle ") + countLines(logs.lines(), "the address index ");
+    EXPECT_EQ(told, c.logged ? 1 : 0);
+    if (c.logged) {
+      EXPECT_TRUE(logs.contains(c.logged)) << (logs.lines().empty() ? "" : logs.lines().back());
+    }
+  }
 }
 
 TEST_F(IoTest, ADeepAddressCostsItsOwnLengthNotItsSquare) {
@@ -112,7 +189,7 @@ TEST_F(IoTest, AnIndexThatNeverArrivesIsGivenUpOnAndLoggedOnce) {
 // ---------------------------------------------------------------- reads
 
 TEST_F(IoTest, ReadsFromTheBundleAndFromTheCacheEndInTheStepThatAsks) {
-  loadIo("", "assets/in.txt-QzvKV-bundled");
+  loadIo("assets/in.txt\nassets/out.txt", "assets/in.txt-QzvKV-bundled");
   store.putText("assets/out.txt", "stored", 2);
 
   engine.tick();
@@ -167,7 +244,7 @@ TEST_F(IoTest, MakeMapSkipsALineWithoutColonNamingTheFileAndLine) {
 }
 
 TEST_F(IoTest, AReadGivesUpOnTheFrameAfterItsThousandthWait) {
-  loadIo("");
+  loadIo("assets/late.txt\nassets/last.txt\nassets/never.txt\nassets/missing.txt\nassets/stored.txt");
   struct Case {
     const char* file;
     int delay;  // frames after the next one, or kNever
@@ -178,7 +255,7 @@ TEST_F(IoTest, AReadGivesUpOnTheFrameAfterItsThousandthWait) {
       {"late.txt", 999, true, 1000},   // delivered in frame +1000
       {"last.txt", 1000, true, 1001},  // delivered in frame +1001, still in time
       {"never.txt", plat::headless::MemoryAssetStore::kNever, false, 1001},
-      {"missing.txt", 0, false, 1001},  // not in the store at all
+      {"missing.txt", 0, false, 1001},  // indexed, but not in the store at all
   };
   for (const Case& c : cases) {
     const std::string address = std::string("assets/") + c.file;
@@ -194,7 +271,7 @@ TEST_F(IoTest, AReadGivesUpOnTheFrameAfterItsThousandthWait) {
 }
 
 TEST_F(IoTest, AMissingTextIsLoggedByTheStoreOnceHoweverOftenItIsRead) {
-  loadIo("");
+  loadIo("assets/gone.txt");
   auto a = start(io->readData(LoadType::ASSETS, "gone.txt"));
   auto b = start(io->readData(LoadType::ASSETS, "gone.txt"));
   runUntil(a);
@@ -203,13 +280,21 @@ TEST_F(IoTest, AMissingTextIsLoggedByTheStoreOnceHoweverOftenItIsRead) {
   EXPECT_EQ(countLines(logs.lines(), "タイムアウト: assets/gone.txt"), 2);
 }
 
-TEST_F(IoTest, AnEmptyFileNameIsLoggedAndStillAskedFor) {
-  loadIo("");
-  store.putText("assets/", "odd");
-  auto read = start(io->readData(LoadType::ASSETS, ""));
-  runUntil(read);
+TEST_F(IoTest, ATextTheIndexLacksIsMissingAtOnceAndToldOncePerPath) {
+  loadIo("assets/other.txt");
+  // The store would deliver it, but nothing the index lacks is ever asked of the store.
+  store.putText("assets/unlisted.txt", "text");
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(now(io->readData(LoadType::ASSETS, "unlisted.txt")), Lines{});
+    EXPECT_EQ(now(io->readDataToString(LoadType::ASSETS, "unlisted.txt")), "");
+  }
+  EXPECT_EQ(store.requestCount("assets/unlisted.txt"), 0);
+  EXPECT_EQ(countLines(logs.lines(), "not in the address index, read as missing: assets/unlisted.txt"), 1);
+  EXPECT_FALSE(logs.contains("タイムアウト"));
+  // An empty file name names the asset root, which no index lists: logged as always, and missing.
+  EXPECT_EQ(now(io->readData(LoadType::ASSETS, "")), Lines{});
   EXPECT_TRUE(logs.contains("errorassets/"));
-  EXPECT_EQ(*read->value, Lines{"odd"});
+  EXPECT_TRUE(logs.contains("not in the address index, read as missing: assets/"));
 }
 
 TEST_F(IoTest, SaveDataReadsUseTheirOwnRoot) {

@@ -105,6 +105,40 @@ TEST_F(SheetTest, SectionRateScalesEveryNumber) {
   EXPECT_EQ(loaded("p.png", false, 0.5)->sepaPropMap.get("s"), SectionProp(0, 0, 50, 25, 25, 12, 25, 0));
 }
 
+TEST_F(SheetTest, ASectionOffTheSheetIsRefusedNamingItsFileAndLine) {
+  // A sheet of 32 x 16 read at 50 percent: the side file's numbers are halved first.
+  loadIo("assets/o.png\nassets/o_sec.txt\nassets/all.png\nassets/all_sec.txt",
+         "assets/o_sec.txt-QzvKV-a: 0,0,64,32,0,0,0,0\n"  // the whole sheet: kept
+         "wide: 0,0,2147483647,2,0,0,0,0\n"               // 2^31 - 1 wide
+         "low: 0,2,8,32,0,0,0,0\n"                        // one row below the sheet
+         "left: -2,0,8,8,0,0,0,0\n"                       // one column before it
+         "mirrored: 64,0,-8,8,0,0,0,0\n"                  // mirrored past the right edge
+         "edge: 56,24,-8,8,0,0,0,0"                       // mirrored, on the last pixels: kept
+         "-QzvF-assets/all_sec.txt-QzvKV-x: 0,0,99,1,0,0,0,0");
+  store.putTexture("assets/o.png", 32, 16);
+  store.putTexture("assets/all.png", 32, 16);
+  auto sheet = loaded("o.png", false, 0.5);
+  EXPECT_EQ(sheet->sepaPropMap.Count(), 2);
+  EXPECT_TRUE(sheet->sepaPropMap.ContainsKey("a"));
+  EXPECT_TRUE(sheet->sepaPropMap.ContainsKey("edge"));
+  const struct {
+    const char* logged;
+  } refused[] = {
+      {"assets/o_sec.txt: line 2: the section \"wide\" (0, 0, 1073741823 x 1) lies outside the sheet's 32 x "
+       "16 "
+       "pixels: refused"},
+      {"assets/o_sec.txt: line 3: the section \"low\" (0, 1, 4 x 16)"},
+      {"assets/o_sec.txt: line 4: the section \"left\" (-1, 0, 4 x 4)"},
+      {"assets/o_sec.txt: line 5: the section \"mirrored\" (32, 0, -4 x 4)"},
+  };
+  for (const auto& r : refused) EXPECT_TRUE(logs.contains(r.logged)) << r.logged;
+  EXPECT_EQ(countLines(logs.lines(), "lies outside the sheet"), 4);
+  // A sheet whose every section is refused is one section over the whole texture.
+  auto all = loaded("all.png", false, 0.5);
+  EXPECT_EQ(all->mainSecKey, "main");
+  EXPECT_EQ(all->sepaPropMap.get("main"), SectionProp(0, 0, 32, 16, 0, 0, 0, -1));
+}
+
 TEST_F(SheetTest, WithoutSectionsTheWholeTextureIsMain) {
   loadIo("assets/w.png\nassets/blank.png\nassets/blank_sec.txt", "assets/blank_sec.txt-QzvKV-\n  \n");
   store.putTexture("assets/w.png", 99, 50);

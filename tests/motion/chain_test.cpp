@@ -28,7 +28,9 @@ void expectNear(const V& actual, const V& expected, const std::string& what) {
     EXPECT_NEAR(actual[i], expected[i], 1e-9) << what << " #" << i;
 }
 
-const std::string kMissingRoot = "含まれてない targetLabel = root。Amexの場合、Webサーバー立ち上げてる？";
+// The message names the chain (a motion's file) after the text.
+const std::string kMissingRoot =
+    "含まれてない targetLabel = root。Amexの場合、Webサーバー立ち上げてる？ (strip)";
 
 // ---------------------------------------------------------------- gradation
 
@@ -208,7 +210,7 @@ TEST(ChainLabels, RootLabelsAndLookUps) {
     strip.get("three");
     FAIL() << "an absent label was found";
   } catch (const core::IllegalStateException& e) {
-    EXPECT_STREQ(e.what(), "含まれてない targetLabel = three。Amexの場合、Webサーバー立ち上げてる？");
+    EXPECT_STREQ(e.what(), "含まれてない targetLabel = three。Amexの場合、Webサーバー立ち上げてる？ (strip)");
   }
   EXPECT_THROW(strip.chain("three", GradFrame::linear(0)), core::IllegalStateException);
 }

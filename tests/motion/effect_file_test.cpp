@@ -49,17 +49,23 @@ TEST_F(EffectFileTest, AParticleWithItsHitSoundThenASleep) {
 }
 
 TEST_F(EffectFileTest, SectionRules) {
-  // No "===": the only piece is dropped.
-  EXPECT_TRUE(parse({"p|HIT|$a"}).empty());
+  // No "===": the only piece is dropped, and the file is told to show nothing.
+  {
+    plat::headless::LogCapture log;
+    EXPECT_TRUE(parse({"p|HIT|$a"}).empty());
+    EXPECT_TRUE(log.contains("aura/effect/T.txt: no \"===\" begins a section: the effect shows nothing"));
+    EXPECT_TRUE(parse({"", " "}).empty());
+    EXPECT_TRUE(log.contains("aura/effect/T.txt: the effect file is empty: the effect shows nothing"));
+  }
   // Text before the first "===" is ignored, blank lines and carriage returns too.
   const auto commented = parse({"a comment\r", "", "  === p | X | $a \r"});
   ASSERT_EQ(commented.size(), 1u);
   EXPECT_EQ(particle(commented[0]).name, "X");
   // "load" goes wherever it stands.
   EXPECT_EQ(particle(parse({"===p|download|$a"})[0]).name, "down");
-  // A sleep over two lines reads 1 and 0 as 10; a count that is not a number reads 0.
+  // A sleep over two lines reads 1 and 0 as 10.
   EXPECT_EQ(sleep(parse({"===s|w|1", "0"})[0]).sleepFrame, 10);
-  EXPECT_EQ(sleep(parse({"===s|w|ten"})[0]).sleepFrame, 0);
+  EXPECT_EQ(sleep(parse({"===s|w|0"})[0]).sleepFrame, 0);
   // Two "@": the text between them is the hit sound, the rest is ignored.
   EXPECT_EQ(particle(parse({"===p|HIT@SE_B@SE_A|$a"})[0]).hitSe, sounds.get("SE_B"));
   // A hit sound the catalogue lacks: no sound.
@@ -80,11 +86,40 @@ TEST_F(EffectFileTest, ASectionOfNeitherKindIsLoggedWithItsLineAndSkipped) {
 
 TEST_F(EffectFileTest, MalformedSectionsAndUnbuildableParticlesAreSkipped) {
   plat::headless::LogCapture log;
-  const auto args = parse({"===p|short", "===p|BAD|$a; effector: linear, nobody, al, 1, 0, 10", "===s|ok|2"});
+  const auto args = parse({"===p|short", "===p|BAD|$a; effector: linear, nobody, al, 1, 0, 10", "===s|ok|2",
+                           "===s|ten|ten", "===s|back|-3", "===s|huge|99999999999"});
   ASSERT_EQ(args.size(), 1u);
   EXPECT_EQ(sleep(args[0]).sleepFrame, 2);
-  EXPECT_TRUE(log.contains("T.txt:1: a section needs kind|name|text"));
-  EXPECT_TRUE(log.contains("T.txt:2: particle \"BAD\" cannot be built"));
+  for (const char* logged : {
+           "T.txt:1: a section needs kind|name|text",
+           "T.txt:2: particle \"BAD\" cannot be built",
+           "T.txt:4: pause \"ten\": its frames, \"ten\" is not a whole number (section skipped)",
+           "T.txt:5: pause \"back\": its frames, \"-3\" is out of range (0 to 2147483647) (section skipped)",
+           "T.txt:6: pause \"huge\": its frames, \"99999999999\" is out of range",
+       }) {
+    EXPECT_TRUE(log.contains(logged)) << logged;
+  }
+}
+
+TEST_F(EffectFileTest, AParticleParameterThatCannotBeReadIsToldWithTheFileLineAndUnit) {
+  plat::headless::LogCapture log;
+  const auto args = parse({"", "===p|P|$a*2 -andthen- $a*x; adj: 1*2 -andthen- $a*-4"});
+  ASSERT_EQ(args.size(), 1u);
+  const Particle& p = particle(args[0]);
+  ASSERT_EQ(p.allSnaps().size(), 3u);
+  EXPECT_EQ(p.allSnaps()[0]->frameNum, 2);
+  EXPECT_EQ(p.allSnaps()[1]->frameNum, 1);  // the stay refused: the unit keeps 1
+  EXPECT_EQ(p.allSnaps()[2]->frameNum, 1);
+  for (const char* logged : {
+           "aura/effect/T.txt:2: particle \"P\" unit 2: \"$a*x\": the stay \"x\" is not a whole number: the "
+           "unit keeps a stay of 1",
+           "aura/effect/T.txt:2: particle \"P\" unit 2: \"adj: 1*2\": ",
+           "; the parameter is dropped",
+           "aura/effect/T.txt:2: particle \"P\" unit 3: \"$a*-4\": the stay \"-4\" is out of range (0 to "
+           "2147483647): the unit keeps a stay of 1",
+       }) {
+    EXPECT_TRUE(log.contains(logged)) << logged;
+  }
 }
 
 struct EffectLoadTest : ::testing::Test {

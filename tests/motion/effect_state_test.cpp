@@ -256,3 +256,23 @@ TEST_F(EffectRun, AParticleIsDrawnWithItsShadowUnderOneKeyEach) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EffectRun, AParticleRunsItsSourceEffectorBetweenItsEffectorsAndItsMover) {
+  EffectState& s = start(creatorOf("=== p|A|$a*10"));
+  for (int f = 0; f < 4; ++f) frame();
+  ParticleState& p = *s.particleStates.list()[0];
+  const Tree::Children children = p.ggetChildren();
+  ASSERT_EQ(children.size(), 3u);
+  EXPECT_EQ(children[0], &p._effectorStates);
+  EXPECT_EQ(children[1], &p.feffectorState);
+  EXPECT_EQ(children[2], &p.moverState);
+  EXPECT_EQ(p.feffectorState.fEffector.type, &render::FEffecterType::LEFT_TO_RIGHT);
+  // Advanced by the effect's screen once a frame, after each frame it ran in (its first run
+  // was the particle's first frame).
+  EXPECT_EQ(p.feffectorState.ggetFrameProceeder(), &sm);
+  EXPECT_EQ(p.feffectorState.frame, 3);
+}
+
+}  // namespace

@@ -375,11 +375,12 @@ TEST_F(MotionAssembly, AFileThatWouldBuildTooManyUnitsIsRefusedWhole) {
   for (const Case& c : cases) {
     LogLines log;
     const auto m = body.motion(c.text);
-    EXPECT_EQ(m->allSnaps().empty(), c.refused) << c.text.substr(0, 40);
     EXPECT_EQ(log.contains("action/common/motion/t.txt: up to "), c.refused) << c.text.substr(0, 40);
     if (c.refused) {
       EXPECT_TRUE(log.contains("a motion may build: the file is refused"));
-      EXPECT_TRUE(log.contains("no unit: the motion cannot be played"));
+      EXPECT_TRUE(log.contains("no unit: the default pose stands in for the motion"));
+      ASSERT_EQ(m->allSnaps().size(), 1u);
+      EXPECT_EQ(m->allSnaps()[0]->poseName, Motion::DEFAULT_POSE_NAME);
     } else {
       EXPECT_LE(static_cast<std::int64_t>(m->allSnaps().size()), Motion::MAX_UNITS);
       // However many units, the poses they show are few: the eighths of
@@ -413,7 +414,7 @@ TEST_F(MotionAssembly, UnitsThatShowTheSamePoseShareIt) {
   EXPECT_LE(m->solvedPoseCount(), 3u + grads.size());
 }
 
-TEST_F(MotionAssembly, UsedPosesAreNotedAndAnEmptyFileMakesNoUnit) {
+TEST_F(MotionAssembly, UsedPosesAreNotedAndAnEmptyFileStandsInTheDefaultPose) {
   core::ConcurrentHashSet<std::string> used;
   auto m = std::make_unique<Motion>(&body.bodyType, Body::SIZE, "m.txt", body.context());
   m->ctx.usedPoses = &used;
@@ -423,9 +424,16 @@ TEST_F(MotionAssembly, UsedPosesAreNotedAndAnEmptyFileMakesNoUnit) {
 
   LogLines log;
   const auto empty = body.motion("no sections here");
-  EXPECT_TRUE(empty->allSnaps().empty());
-  EXPECT_FALSE(empty->contains("root"));
-  EXPECT_TRUE(log.contains("no unit: the motion cannot be played"));
+  ASSERT_EQ(empty->allSnaps().size(), 1u);
+  EXPECT_EQ(empty->get("root")->poseName, Motion::DEFAULT_POSE_NAME);
+  EXPECT_TRUE(log.contains("no unit: the default pose stands in for the motion"));
+  // Without a part table there is no default pose to stand in: the motion stays without a unit.
+  motion::MotionLoadContext bare = body.context();
+  bare.partsLibrary = nullptr;
+  Motion unbuilt(&body.bodyType, Body::SIZE, "bare.txt", bare);
+  unbuilt.build({});
+  EXPECT_TRUE(unbuilt.allSnaps().empty());
+  EXPECT_TRUE(log.contains("bare.txt: no unit: the motion cannot be played"));
 }
 
 }  // namespace

@@ -205,18 +205,44 @@ TEST_F(MotionStateTest, DrawKeysGoRoundFiveAtATime) {
   EXPECT_EQ(keys, (Poses{"TODO0", "TODO1", "TODO2", "TODO3", "TODO4", "TODO0"}));
 }
 
-TEST_F(MotionStateTest, AMotionWithoutARootCannotBePlayed) {
-  const auto empty = body.motion("");
-  const std::string missing = "含まれてない targetLabel = root。Amexの場合、Webサーバー立ち上げてる？";
+TEST_F(MotionStateTest, AMotionFileWithoutAUnitPlaysTheDefaultPoseForOneFrame) {
+  std::string tooLong;  // 25 sections of 1,001 units each: refused whole
+  for (int i = 0; i < 25; ++i) tooLong += "===\nQ1000*st001*1\n";
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"an empty file", ""},
+      {"no section", "no sections here"},
+      {"more units than a motion may build", tooLong},
+  };
+  // As a unit's copy of it: solved afresh.
+  const body::PmexProperty standIn =
+      body::PmexProperty(body::Name("default"), Body::SIZE, motiontest::tables()).clone();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LogLines log;
+    const auto m = body.motion(c.text);
+    ASSERT_EQ(m->allSnaps().size(), 1u);
+    EXPECT_EQ(m->allSnaps()[0]->frameNum, 1);
+    EXPECT_TRUE(
+        log.contains("action/common/motion/t.txt: no unit: the default pose stands in for the motion"));
+    motiontest::expectSamePose(*m->allSnaps()[0]->pose, standIn, c.what);
+    MotionState state(m.get(), &proceeder, &firer);
+    EXPECT_EQ(poses(play(state, 3)), (Poses{"default", "-", "-"}));
+  }
+  // The empty motion, which belongs to no body, still has no unit to start on.
+  const std::string missing =
+      "含まれてない targetLabel = root。Amexの場合、Webサーバー立ち上げてる？ (empty)";
+  const auto m = body.motion("===\nL0*st001*1");
+  MotionState state(m.get(), &proceeder, &firer);
   try {
-    MotionState state(empty.get(), &proceeder, &firer);
+    state.reflesh(&Motion::EMPTY(), &proceeder, &firer);
     ADD_FAILURE() << "a state played a motion without units";
   } catch (const core::IllegalStateException& e) {
     EXPECT_EQ(e.what(), missing);
   }
-  const auto m = body.motion("===\nL0*st001*1");
-  MotionState state(m.get(), &proceeder, &firer);
-  EXPECT_THROW(state.reflesh(&Motion::EMPTY(), &proceeder, &firer), core::IllegalStateException);
 }
 
 TEST_F(MotionStateTest, AnUnknownEffectIsLoggedAndCountedAsFired) {

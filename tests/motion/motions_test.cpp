@@ -142,7 +142,9 @@ TEST_F(MotionsTest, AFileBeyondTheByteBoundIsRefusedWithItsName) {
   runUntil(h);
   ASSERT_TRUE(h.done());
   ASSERT_NE(cached("big"), nullptr);
-  EXPECT_TRUE(cached("big")->allSnaps().empty());
+  // Refused: the body's default pose stands in.
+  ASSERT_EQ(cached("big")->allSnaps().size(), 1u);
+  EXPECT_EQ(cached("big")->allSnaps()[0]->poseName, Motion::DEFAULT_POSE_NAME);
   EXPECT_TRUE(logs.contains("action/common/motion/big.txt: 10"));
   EXPECT_TRUE(logs.contains(" bytes, more than the 1048576 a motion file may hold: the file is refused"));
   ASSERT_NE(cached("ok"), nullptr);
@@ -176,13 +178,17 @@ TEST_F(MotionsTest, TheBodyTypeHooksLoadTheMotionsOfASize) {
   EXPECT_EQ(stand->get("root")->frameNum, 10);
   EXPECT_FALSE(logs.contains("no pose")) << "the motions were made before the poses";
 
-  // A name no file provides: a motion without units, and the reasons logged.
+  // A name no file provides: the default pose for one frame, and the reasons logged naming the
+  // file that is missing.
   motion::Motion* none = nullptr;
   type.motionSubAsset.get(Body::SIZE)->ggetOrCreate("fly", [&](motion::Motion* m) { none = m; });
   ASSERT_NE(none, nullptr);
-  EXPECT_TRUE(none->allSnaps().empty());
-  EXPECT_TRUE(logs.contains("no unit: the motion cannot be played"));
-  EXPECT_TRUE(logs.contains(" => txt ファイル読み込み失敗"));
+  ASSERT_EQ(none->allSnaps().size(), 1u);
+  EXPECT_EQ(none->get("root")->poseName, Motion::DEFAULT_POSE_NAME);
+  EXPECT_TRUE(logs.contains("action/common/motion/fly.txt: no such motion file in the address index"));
+  EXPECT_TRUE(
+      logs.contains("action/common/motion/fly.txt: no unit: the default pose stands in for the motion"));
+  EXPECT_TRUE(logs.contains("motion fly (no motion file) => txt ファイル読み込み失敗"));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "media/scr.h"
 #include "motion/mover.h"
 #include "motion/mover_state.h"
+#include "render/effector_state.h"
 
 namespace {
 
@@ -18,17 +21,32 @@ using SpaceState::MoverType;
 struct Holder : MoverStateHolder {
   std::optional<double> alpha = 1.0;  // what the next draws show; nothing: no draw
   std::vector<Dim3> drawn;
-  std::optional<double> drawMoved(const Dim3& at, bool) override {
+  std::optional<SpaceState::MovedDraw> drawMoved(const Dim3& at, bool) override {
     drawn.push_back(at);
-    return alpha;
+    if (!alpha) return std::nullopt;
+    render::RenderToInfo to = render::RenderToInfo::of(nullptr, 0, 0, 0, false, nullptr);
+    to.alpha = render::Alpha(*alpha);
+    to.zoomX = 1.5;
+    to.rot = 0.25;
+    return SpaceState::MovedDraw{to, from};
   }
+  render::CommonRenderer::F from;
 };
 
-struct Provider : core::CoordAndDirProvider {
+struct Provider : core::CoordAndDirProvider, render::EffectorStatesProvider {
   Dim3 at;
   bool left = false;
+  render::EffectorStateList effectors{Tree::DeadTiming::DEAD_TO_RUN};
   Dim3 ggetLandFixedCoord() const override { return at; }
   bool isLeft() const override { return left; }
+  render::EffectorStateList* effectorStates() override { return &effectors; }
+};
+
+// A render effector running on the provider that never ends by itself.
+struct Tween final : render::EffectorState {
+  bool appliable() override { return true; }
+  void affect(render::RenderToInfo&) override {}
+  bool deadCheck() override { return false; }
 };
 
 struct MoverFixture : ::testing::Test {
@@ -166,14 +184,33 @@ TEST_F(MoverFixture, NineTransparentFramesAfterAVisibleOneCountTen) {
   EXPECT_EQ(holder.vanishedFrame, 1);
 }
 
-TEST_F(MoverFixture, ResetDropsTheMoversAndTakesTheFacingAgain) {
+TEST_F(MoverFixture, EachDrawIsRecordedInTheHoldersEffectorParameter) {
+  render::Scr sheet(40, 20);
+  holder.from = render::CommonRenderer::F(sheet, "");
+  MoverState s = make();
+  frame(s);
+  const render::EffectorParam& drawn = holder.effectorParam;
+  EXPECT_EQ(drawn.alpha.value(), 1.0);
+  EXPECT_EQ(drawn.zoomX, 1.5);
+  EXPECT_EQ(drawn.rot, 0.25);
+  EXPECT_EQ(drawn.scr, &sheet);
+  // A frame without a draw keeps the last record.
+  holder.alpha.reset();
+  frame(s);
+  EXPECT_EQ(drawn.scr, &sheet);
+  EXPECT_EQ(drawn.zoomX, 1.5);
+}
+
+TEST_F(MoverFixture, ResetDropsTheMoversAndTheProvidersEffectorsAndTakesTheFacingAgain) {
   MoverState s = make();
   s.appendMover({Mover(&MoverType::UP_LINEAR)});
+  provider.effectors.list().push_back(std::make_shared<Tween>());
   frame(s);
   frame(s);
   provider.left = true;
   s.reset();
   EXPECT_TRUE(s.moverUnitStates().empty());
+  EXPECT_TRUE(provider.effectors.list().empty());
   EXPECT_EQ(s.movedCoord, Dim3::ZERO);
   EXPECT_EQ(s.frame, 0);
   EXPECT_TRUE(s.isLeft());

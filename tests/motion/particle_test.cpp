@@ -68,7 +68,9 @@ TEST_F(ParticleFixture, UnitTextCases) {
     int stay;
   } cases[] = {
       {"$fire", "fire", 1},               // no "*": the default stay
-      {"$fire*x", "fire", 0},             // a stay that is not a number
+      {"$fire*x", "fire", 1},             // a stay that is not a number: refused, the default
+      {"$fire*-2", "fire", 1},            // a negative stay: the same
+      {"$fire*0", "fire", 0},             // no frame at all is a stay
       {"se: hitA", "dir_particle", 1},    // no main parameter
       {"  $a*2 ; bogus ; $b*4", "b", 4},  // the last main parameter wins, unknown pieces are ignored
   };

@@ -123,7 +123,7 @@ TEST_F(AssetBundleTest, WritesBothFilesIntoTheOutputFolder) {
   ASSERT_EQ(bundle.writeTo(base / "out" / "deeper"), "");
   EXPECT_EQ(read(base / "out" / "deeper" / "addresses.txt"), "assets/a.txt");
   EXPECT_EQ(read(base / "out" / "deeper" / "compressedText.txt"), "assets/a.txt-QzvKV-A");
-  EXPECT_FALSE(fs::exists(base / "out" / "deeper" / "addresses.txt.tmp"));
+  EXPECT_FALSE(fs::exists(base / "out" / "deeper" / ".addresses.txt.tmp"));
   write("blocked", "a file where the folder should be");
   EXPECT_NE(bundle.writeTo(base / "blocked" / "out"), "");
 }

@@ -133,13 +133,15 @@ TEST(ParticleImage, AZeroPercentFolderIsTakenAsOnePercent) {
   EXPECT_DOUBLE_EQ(image.publishZoomRate(), 0.125 / 0.01);
 }
 
-TEST_F(Catalogues, StageImagesAreCreatedButNotRead) {
-  build({{"stage/50/castle.jpg"}, {"stage/100/cave.jpg"}, {"stage/sky.png"}});
+TEST_F(Catalogues, StageImagesAreCreatedButNotReadAndAFolderOfNoScaleIsLeftOut) {
+  build({{"stage/50/castle.jpg"}, {"stage/100/cave.jpg"}, {"stage/sky.png"}, {"stage/big/hill.jpg"}});
   auto& stages = add<render::StageImageAssets>(*io);
   loadAll(stages);
 
   ASSERT_EQ(stages.count(), 2);
-  const Course::StageImage* castle = stages.get("castle");
+  EXPECT_EQ(stages.get("hill"), nullptr);
+  EXPECT_TRUE(logs.contains("stage/big/hill.jpg"));
+  const course::StageImage* castle = stages.get("castle");
   ASSERT_NE(castle, nullptr);
   EXPECT_EQ(castle->name, "castle");
   EXPECT_EQ(castle->azieleMinimizePercent, 50);

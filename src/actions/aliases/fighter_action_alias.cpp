@@ -49,6 +49,10 @@ bool FighterActionAlias::isAirAlias() const {
   return ActionAliases::isContainedAirAll(this);
 }
 
+bool FighterActionAlias::isContainedLandAttack() const {
+  return ActionAliases::isContainedLandAttack(this);
+}
+
 void FighterActionAlias::matchTrans(fight::Owner& owner, fight::Trans& into) const {
   AliasCommonFunc::matchTrans(commons(), owner, into);
 }

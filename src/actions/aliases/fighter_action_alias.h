@@ -149,6 +149,8 @@ class FighterActionAlias final : public core::KelvaneEnum<FighterActionAlias>, p
     return *this;
   }
   bool isAirAlias() const override;
+  // LAND_A and LAND_B: the owner's other state restarts its after-land skill counter in them.
+  bool isContainedLandAttack() const override;
 
   // ------------------------------------------------------------ matching
   // The pieces of the common functions that count for the owner now (their

@@ -24,35 +24,9 @@ namespace actions {
 
 namespace {
 
-using rows::kit::always;
-using rows::kit::away;
-using rows::kit::bounceBack;
-using rows::kit::compact;
-using rows::kit::diesAfter;
-using rows::kit::everyThirdFrame;
-using rows::kit::fricOnly;
-using rows::kit::hostAim;
-using rows::kit::landTo;
-using rows::kit::launch;
-using rows::kit::onJudge;
-using rows::kit::onLabel;
-using rows::kit::pressMove;
-using rows::kit::pressMoveFric;
-using rows::kit::stoppedTo;
-using rows::kit::strike;
-
-using fight::Move;
-using fight::Owner;
-using fight::Speed;
-using fight::SpeedType;
-using fight::Trans;
-using fight::XyFrictionType;
-using K = FighterActionLibraryKey;
-using J = body::JointLibraryKey;
-using fight::AwayLevel;
+// The row families' builders and names (fighter_action_rows_kit.h).
+using namespace rows::kit;
 using fight::FlagType;
-using fight::HitAreaSize;
-using fight::SpeedBase;
 using fight::SpeedWithBase;
 using Hits::Hit;
 using Hits::HitFunction;

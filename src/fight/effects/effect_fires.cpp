@@ -1,5 +1,6 @@
 #include "fight/effects/effect_fires.h"
 
+#include <utility>
 #include <vector>
 
 #include "core/diag_log.h"
@@ -41,26 +42,74 @@ Aura::EffectFight::AreaClamp FightEffectSide::moverClamp() const {
   return [world](const arithmetic::Dim3& c) { return world->areaCheck(c, nullptr, kMoverZLimit); };
 }
 
+FiredFromParticle::FiredFromParticle(const ParticleSubOwner& subOwner,
+                                     std::weak_ptr<const Aura::EPCDprovider> particle)
+    : live_(std::move(particle)), point_(subOwner.ggetLandFixedCoord()), left_(subOwner.isLeft()) {}
+
+arithmetic::Dim3 FiredFromParticle::ggetLandFixedCoord() const {
+  if (const auto particle = live_.lock()) point_ = particle->ggetLandFixedCoord();
+  return point_;
+}
+
+bool FiredFromParticle::isLeft() const {
+  if (const auto particle = live_.lock()) left_ = particle->isLeft();
+  return left_;
+}
+
+namespace {
+
+// The effect of the creator, or null (logged once per firing) when its key names none.
+const Aura::Effect* effectOf(const Aura::EffectCreator& creator, bool& unknownLogged) {
+  const Aura::Effect* effect = creator.effect();
+  if (effect == nullptr && !unknownLogged) {
+    unknownLogged = true;
+    core::log::write("no effect \"" + creator.effectKey + "\": its firing is counted as done");
+  }
+  return effect;
+}
+
+std::shared_ptr<Aura::EffectState> startOn(const Aura::EffectCreator& creator,
+                                           const Aura::EPCDprovider& provider,
+                                           std::shared_ptr<FightEffectSide> side, Fight& fight) {
+  WorldState& world = *fight.worldState;
+  // From the fight's pools, back there once the world's effect list drops the state (its
+  // timeline and particles done) and the screen manager has advanced it; its side goes with it.
+  auto state = fight.pools().of<Aura::EffectState>().make(creator, fight.camera, &provider, std::move(side), nullptr,
+                                                          world.effects().moverKeys);
+  world.effects().effectStatesRsv.push_back(state);
+  return state;
+}
+
+// The sub-owner's particle as its effect holds it (a particle answers only from its own
+// values, so it can be asked as long as it exists); empty when its effect does not hold it.
+std::weak_ptr<const Aura::EPCDprovider> heldParticle(const ParticleSubOwner& subOwner) {
+  const Aura::ParticleState* particle = subOwner.particleState;
+  const Aura::EffectState* effect = particle ? particle->effectState : nullptr;
+  if (!effect) return {};
+  for (const auto& held : effect->particleStates.list()) {
+    if (held.get() == particle) return std::shared_ptr<const Aura::EPCDprovider>(held, particle);
+  }
+  return {};
+}
+
+}  // namespace
+
 std::shared_ptr<Aura::EffectState> EffectStarts::start(const Aura::EffectCreator& creator,
                                                        const Aura::EPCDprovider& provider,
                                                        const Attacker& attacker, Fight* fight,
                                                        bool& unknownLogged) {
-  if (creator.effect() == nullptr) {
-    if (!unknownLogged) {
-      unknownLogged = true;
-      core::log::write("no effect \"" + creator.effectKey + "\": its firing is counted as done");
-    }
-    return nullptr;
-  }
-  WorldState* world = fight ? fight->worldState.get() : nullptr;
-  if (!world) return nullptr;
-  // Both from the fight's pools, back there once the world's effect list drops the state (its
-  // timeline and particles done) and the screen manager has advanced it; the side goes with it.
-  auto state = fight->pools().of<Aura::EffectState>().make(
-      creator, fight->camera, &provider, fight->pools().of<FightEffectSide>().make(attacker, fight), nullptr,
-      world->effects().moverKeys);
-  world->effects().effectStatesRsv.push_back(state);
-  return state;
+  if (effectOf(creator, unknownLogged) == nullptr || !fight || !fight->worldState) return nullptr;
+  return startOn(creator, provider, fight->pools().of<FightEffectSide>().make(attacker, fight), *fight);
+}
+
+std::shared_ptr<Aura::EffectState> EffectStarts::startFrom(const Aura::EffectCreator& creator,
+                                                           const ParticleSubOwner& subOwner,
+                                                           const Attacker& attacker, Fight* fight,
+                                                           bool& unknownLogged) {
+  if (effectOf(creator, unknownLogged) == nullptr || !fight || !fight->worldState) return nullptr;
+  auto side = fight->pools().of<FightEffectSide>().make(attacker, fight);
+  const Aura::EPCDprovider& standsOn = side->firedFrom.emplace(subOwner, heldParticle(subOwner));
+  return startOn(creator, standsOn, std::move(side), *fight);
 }
 
 // ---------------------------------------------------------------------------- on an owner
@@ -94,7 +143,8 @@ const Aura::OwnerParticleIF& EffectCreatorFireSubOwner::holder() const {
 
 void EffectCreatorFireSubOwner::startEffect(const Aura::EffectTargetType* targetType) {
   if (targetType != &Aura::EffectTargetType::HOST_OWNER) return;
-  EffectStarts::start(*effectCreator, *subOwner, subOwner->attacker(), subOwner->ggetFight(), unknownLogged_);
+  EffectStarts::startFrom(*effectCreator, *subOwner, subOwner->attacker(), subOwner->ggetFight(),
+                          unknownLogged_);
 }
 
 }  // namespace fight

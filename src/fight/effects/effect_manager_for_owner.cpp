@@ -27,6 +27,10 @@ void EffectManagerForOwner::appendFires(const Aura::EffectCreatorPack& pack) {
     effectCreatorFires.list().push_back(core::makeShared(pool, *owner, creator));
 }
 
+const motion::MotionOwner* EffectManagerForOwner::motionOwner() const {
+  return owner;
+}
+
 Tree::FrameProceeder* EffectManagerForOwner::ggetFrameProceeder() {
   return owner->am;
 }

@@ -26,6 +26,9 @@ class EffectManagerForOwner final : public Aura::EffectManager, public motion::E
   void appendFires(const Aura::EffectCreatorPack& pack) override;
   // Particle packs are a sub-owner's: ignored here.
   void appendFires(Aura::ParticleState&, const Aura::EffectCreatorPackForEffect&) override {}
+  // The owner, to the motion state this manager fires for: the motion stands where the owner
+  // stands, faces as it faces and is drawn with its weapons and wings.
+  const motion::MotionOwner* motionOwner() const override;
 
   Tree::Children ggetChildren() override { return children_; }
   Tree::FrameProceeder* ggetFrameProceeder() override;

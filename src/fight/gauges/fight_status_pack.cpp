@@ -1,6 +1,7 @@
 #include "fight/gauges/fight_status_pack.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/object_pool.h"
 #include "fight/gauges/fight_effect.h"
@@ -17,6 +18,18 @@ namespace Fights {
 namespace {
 double clamp0(double v, double max) {
   return std::max(0.0, std::min(v, max));
+}
+
+// A charge gauge adds a fraction at every step, and in double the fractions never sum exactly
+// (eighty-five steps of 0.3 from 74.5 leave 99.99999999999976): a value this close to an end of
+// the gauge is that end, so that it fills at the step the sums say.
+constexpr double kChargeBoundTolerance = 1e-9;
+void snapToBounds(FightStatusUnit& unit) {
+  if (std::abs(unit.changedValue - unit.defaultValue) <= kChargeBoundTolerance) {
+    unit.changedValue = unit.defaultValue;
+  } else if (std::abs(unit.changedValue) <= kChargeBoundTolerance) {
+    unit.changedValue = 0.0;
+  }
 }
 }  // namespace
 
@@ -197,6 +210,7 @@ const fight::CommandGaugeDispType* FightStatusPack::commandChargeUp(const FightS
   FightStatusUnit& unit = *unitOf(charge);
   const double from = unit.changedValue;
   unit.add(upValue);
+  snapToBounds(unit);
   return fight::CommandGaugeDispType::changedTypeJudge(from, unit.changedValue);
 }
 

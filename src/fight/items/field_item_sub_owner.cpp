@@ -98,7 +98,8 @@ double FieldItemSubOwner::publishZoomRate() const {
   return item ? item->fightPublishZoomRate() : 1.0;
 }
 
-std::optional<double> FieldItemSubOwner::drawMoved(const arithmetic::Dim3& mergedCoord, bool left) {
+std::optional<::SpaceState::MovedDraw> FieldItemSubOwner::drawMoved(const arithmetic::Dim3& mergedCoord,
+                                                                    bool left) {
   render::CameraR* cam = camera();
   Fight* fight = ggetFight();
   render::ScrManagerFP* sm = fight ? fight->sm() : nullptr;
@@ -108,8 +109,7 @@ std::optional<double> FieldItemSubOwner::drawMoved(const arithmetic::Dim3& merge
   const render::RenderToInfo to = ::SpaceState::drawMovedImage(
       *cam, sm, *this,
       {*from, imageKey_, publishZoomRate(), addZoom(), addFlash(), left && !preventInverseX()}, mergedCoord);
-  effectorParam_.setByRenderToInfo(to);
-  return to.alpha.value();
+  return ::SpaceState::MovedDraw{to, *from};
 }
 
 }  // namespace fight

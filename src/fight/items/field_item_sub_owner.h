@@ -54,6 +54,8 @@ class FieldItemSubOwner final : public SubOwner, public ::SpaceState::MoverState
   Tree::TreeRunner* feffectorState() override { return &feffectorState_; }
   render::EffectorStateList* effectorStates() override { return &_effectorStates; }
   std::int32_t vanishedFrame() const override { return MoverStateHolder::vanishedFrame; }
+  // Its last draw, as its mover state recorded it.
+  const render::EffectorParam& effectorParam() const override { return MoverStateHolder::effectorParam; }
 
   arithmetic::Dim3 ggetLandFixedCoord() const override { return moverState_.mergedCoord; }
   bool isLeft() const override { return moverState_.left; }
@@ -68,7 +70,7 @@ class FieldItemSubOwner final : public SubOwner, public ::SpaceState::MoverState
 
   // The mover state's draw: the item's sprite at the point, when there is a
   // camera and a screen to draw on.
-  std::optional<double> drawMoved(const arithmetic::Dim3& mergedCoord, bool left) override;
+  std::optional<::SpaceState::MovedDraw> drawMoved(const arithmetic::Dim3& mergedCoord, bool left) override;
 
   const DropItem* dropItem;
   BaseCoordDecision baseCoordDecision;

@@ -52,6 +52,12 @@ const motion::MotionSnap* Fighter::motionSnap() const {
   return m ? m->castedSnap() : nullptr;
 }
 
+const body::SolvedPose* Fighter::pose() const {
+  const FighterActionStateView* s = fighterActionState();
+  const motion::MotionState* m = s ? s->motionState() : nullptr;
+  return m ? m->pose() : nullptr;
+}
+
 bool Fighter::motionChanged() const {
   const FighterActionStateView* s = fighterActionState();
   const motion::MotionState* m = s ? s->motionState() : nullptr;

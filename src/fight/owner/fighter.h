@@ -61,8 +61,9 @@ class Fighter : public Owner {
   const ActionType& actionType() const override { return ActionType::PLANE; }
   bool isFighter() const override { return true; }
   std::string_view teamTypeName() const override { return teamType ? teamType->name() : std::string_view(); }
-  // The motion shows solved poses, not editable ones: a fighter answers no Pose.
-  const body::Pose* pose() const override { return nullptr; }
+  // The solved pose of the current motion unit; null without an action, a motion or a unit
+  // (a motion that has ended).
+  const body::SolvedPose* pose() const override;
   const body::BodyType* bodyType() const override;
   const body::BodySize* bodySize() const override;
   const DropItemPack* ggetDownDropItemPack() const override;

@@ -2,15 +2,17 @@
 
 #include <utility>
 
-#include "body/pose.h"
+#include "body/solved_pose.h"
 #include "core/exceptions.h"
 #include "core/object_pool.h"
 #include "fight/loop/fight.h"
 #include "fight/seams/action_alias.h"
 #include "fight/seams/action_map.h"
+#include "fight/loop/team.h"
 #include "fight/seams/fight_context.h"
 #include "fight/settlement/owner_hit_lists.h"
 #include "fight/stats/owner_provider.h"
+#include "platform/random.h"
 
 namespace fight {
 
@@ -87,7 +89,7 @@ void Owner::buildOwner(const ActionAlias* aliasOfStartAction) {
   uniqueKeyShade = uniqueKey + "shade";
   uniqueKeyPlayerMark = uniqueKey + "playerMark";
   for (const body::PartsLibraryKey* part : body::PartsLibraryKey::values()) {
-    uniqueKeyPpi[static_cast<std::size_t>(part->ordinal())] = uniqueKey + std::string(part->name());
+    uniqueKeyPpi.set(part, uniqueKey + std::string(part->name()));
   }
 }
 
@@ -170,9 +172,49 @@ void Owner::order(OwnerProc proc) {
 }
 
 arithmetic::Dim3 Owner::jointLandFixedCoord(const body::JointLibraryKey* joint) const {
-  const body::Pose* current = pose();
-  const body::PmexProperty* pmex = current ? current->pmexProperty() : nullptr;
-  return pmex ? pmex->landFixedP(*this, joint) : ggetLandFixedCoord();
+  const body::SolvedPose* current = pose();
+  return current ? current->landFixedP(*this, joint) : ggetLandFixedCoord();
+}
+
+const body::DrawOwner* Owner::drawOwner() const {
+  drawOwner_.frame = frame;
+  drawOwner_.uniqueKeyPpi = &uniqueKeyPpi;
+  if (flagManager) {
+    drawFlags_.weaponLeftDrawType = flagManager->weaponLeftDrawType;
+    drawFlags_.weaponRightDrawType = flagManager->weaponRightDrawType;
+    drawFlags_.wingDraw = flagManager->wingDraw;
+    drawOwner_.flagManager = &drawFlags_;
+  } else {
+    drawOwner_.flagManager = nullptr;
+  }
+  return &drawOwner_;
+}
+
+std::int32_t Owner::aimTeamGroupNo() const {
+  return team ? team->teamGroupNo : -1;
+}
+
+std::vector<const AimOwner*> Owner::aimFighters() const {
+  std::vector<const AimOwner*> fighters;
+  if (!am) return fighters;
+  fighters.reserve(am->fighters().size());
+  for (Owner* o : am->fighters())
+    if (const AimOwner* aimed = o ? o->asAimOwner() : nullptr) fighters.push_back(aimed);
+  return fighters;
+}
+
+void Owner::aimReserveVelocity(const arithmetic::Dim3& velocity) {
+  addV(DirSensitiveType::DIR_ABSOLUTE, Speed(TypeEx::sss(), velocity));
+}
+
+Tree::FrameProceeder* Owner::aimFrameProceeder() {
+  return am;
+}
+
+core::RandomBits Owner::aimRandom() const {
+  plat::Random* random = am && am->context ? &am->context->random() : nullptr;
+  if (!random) return [] { return std::uint64_t{0}; };
+  return [random] { return random->nextU64(); };
 }
 
 CuboidArea Owner::area() const {

@@ -50,6 +50,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "body/draw_owner.h"
 #include "body/parts_library.h"
 #include "core/class_answer.h"
 #include "core/coord_provider.h"
@@ -57,6 +58,7 @@
 #include "core/filtered_walk.h"
 #include "core/map.h"
 #include "core/per_boot.h"
+#include "fight/aim/aim_owner.h"
 #include "fight/aim/owner_aim_state.h"
 #include "fight/base/action_type.h"
 #include "fight/base/attacker.h"
@@ -79,6 +81,7 @@
 #include "input/key_owner.h"
 #include "input/key_state_view.h"
 #include "motion/effect_creator.h"
+#include "motion/effect_firer.h"
 #include "render/effector_state.h"
 #include "system/dtree_runner_with_frame_list.h"
 #include "system/tree_runner_with_frame.h"
@@ -86,7 +89,7 @@
 namespace body {
 class BodyType;
 class BodySize;
-class Pose;
+class SolvedPose;
 }  // namespace body
 
 namespace sys {
@@ -105,7 +108,6 @@ class ActionAlias;
 class ActionRView;
 class ActionWithAas;
 class BadgeLibraryKey;
-class AimOwner;
 class DropItemPack;
 class Fight;
 class FightEffect;
@@ -128,7 +130,9 @@ class Owner : public Tree::TreeRunnerWithFrame,
               public input::KeyOwner,
               public SpeedAndDirProvider,
               public AreaAvailable,
-              public SpotsProvider {
+              public SpotsProvider,
+              public AimOwner,
+              public motion::MotionOwner {
  public:
   static constexpr std::int32_t CHILD_COUNT = 18;
 
@@ -164,8 +168,9 @@ class Owner : public Tree::TreeRunnerWithFrame,
   virtual bool hitLabelChangedAndMatch(std::string_view hitLabel) const = 0;
   // The owner's base kind of action map.
   virtual const ActionType& actionType() const = 0;
-  // The pose the current motion unit shows.
-  virtual const body::Pose* pose() const = 0;
+  // The pose the current motion unit shows, as solved (its joints are what hit boxes and
+  // effects stuck to a joint stand on); null while no unit shows one.
+  virtual const body::SolvedPose* pose() const = 0;
   virtual const body::BodyType* bodyType() const = 0;
   virtual const body::BodySize* bodySize() const = 0;
   virtual const DropItemPack* ggetDownDropItemPack() const = 0;
@@ -219,9 +224,9 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // The fighter's team role by its member name ("BOSS", "QUEST_FRIEND" ...);
   // empty for an owner that is no fighter.
   virtual std::string_view teamTypeName() const { return {}; }
-  // The owner as aiming sees it, or null where it cannot be aimed at or
-  // steered.
-  virtual AimOwner* asAimOwner() { return nullptr; }
+  // The owner as aiming sees it: an aimed knockback steers its victim and picks its target
+  // through this view.
+  virtual AimOwner* asAimOwner() { return this; }
 
   // ------------------------------------------------------------ runner tree
   void run() override;
@@ -238,6 +243,9 @@ class Owner : public Tree::TreeRunnerWithFrame,
   bool isOwner() const override { return true; }
   const Owner* asOwner() const override { return this; }
   bool isLeft() const override { return spaceState->dir.isLeft; }
+  // What drawing the owner's pose reads of it (its frame, weapons, wings and part keys), as
+  // they stand now; viewed, not copied.
+  const body::DrawOwner* drawOwner() const override;
   render::EffectorStateList* effectorStates() override { return &_effectorStates; }
   Fight* ggetFight() const { return am; }
   // The fight whose controller suppliers decide whether keys may be read.
@@ -247,8 +255,17 @@ class Owner : public Tree::TreeRunnerWithFrame,
   SpotsProvider* spotsProvider() const override { return const_cast<Owner*>(this); }
   Owner* owner() const override { return const_cast<Owner*>(this); }
   const std::string& uniqueKeyPpiOf(const body::PartsLibraryKey& part) const {
-    return uniqueKeyPpi[static_cast<std::size_t>(part.ordinal())];
+    return uniqueKeyPpi.get(&part);
   }
+
+  // ------------------------------------------------------------ as aiming sees it
+  std::int32_t aimTeamGroupNo() const override;
+  // The fight's fighters, in its list order.
+  std::vector<const AimOwner*> aimFighters() const override;
+  void aimReserveVelocity(const arithmetic::Dim3& velocity) override;
+  // The fight's seeded source, so that a random choice of target repeats with the fight.
+  core::RandomBits aimRandom() const override;
+  Tree::FrameProceeder* aimFrameProceeder() override;
 
   // ------------------------------------------------------------ actions
   // The candidate for the alias: of those whose predicate holds, the highest
@@ -422,8 +439,8 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // Caches of fight-effect icon keys, filled by the action state's drawing.
   std::map<std::string, std::string, std::less<>> uniqueKeyFeMap;
   std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> uniqueKeyFeUdMap;
-  // uniqueKey + the part's name, by part key ordinal.
-  std::array<std::string, body::PartsLibraryKey::memberCount()> uniqueKeyPpi;
+  // uniqueKey + the part's name, one entry for every part key.
+  core::Map<const body::PartsLibraryKey*, std::string> uniqueKeyPpi;
   Tree::TreeRunner* cpuBrainRegister = nullptr;
   std::unique_ptr<OwnerInfo> ownerInfo;
   Team* team = nullptr;
@@ -464,6 +481,9 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // Hit spots (child 8) and settlements (child 10).
   std::unique_ptr<Hits::OwnerHitLists> hitLists_;
   std::unique_ptr<input::KeyStateView> heldInterceptedKeyState_;
+  // What drawOwner() hands out, refreshed at each call.
+  mutable body::DrawFlags drawFlags_;
+  mutable body::DrawOwner drawOwner_;
 };
 
 }  // namespace fight

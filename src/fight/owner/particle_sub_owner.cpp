@@ -95,7 +95,7 @@ std::optional<render::CommonRenderer::F> ParticleSubOwner::fromInfo() const {
 }
 
 Tree::Children ParticleSubOwner::ggetChildren() {
-  children_ = {&particleState->_effectorStates, particleState->feffectorState,
+  children_ = {&particleState->_effectorStates, &particleState->feffectorState,
                _markingerState.get(),           &hitSpots,
                &particleState->moverState,      &effectManager};
   return children_;

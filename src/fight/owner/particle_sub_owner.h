@@ -91,7 +91,7 @@ class ParticleSubOwner final : public SubOwner {
     return Speed(TypeEx::sss(), v.x(), v.y(), v.z());
   }
   Tree::TreeRunner* markingerState() override { return _markingerState.get(); }
-  Tree::TreeRunner* feffectorState() override { return particleState->feffectorState; }
+  Tree::TreeRunner* feffectorState() override { return &particleState->feffectorState; }
   render::EffectorStateList* effectorStates() override { return &particleState->_effectorStates; }
   std::int32_t vanishedFrame() const override { return particleState->vanishedFrame; }
   const render::EffectorParam& effectorParam() const override { return particleState->effectorParam; }

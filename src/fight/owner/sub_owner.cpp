@@ -2,6 +2,7 @@
 
 #include "body/pose.h"
 #include "fight/loop/fight.h"
+#include "fight/settlement/hit_spot.h"
 
 namespace fight {
 
@@ -11,6 +12,13 @@ render::CameraR* SubOwner::camera() const {
 
 const body::Pose* SubOwner::pose() const {
   return &body::Pose::EMPTY;
+}
+
+std::span<Hits::HitSpot* const> SubOwner::hitSpotList() const {
+  spotView_.clear();
+  for (const auto& spot : hitSpots.list())
+    if (auto* hit = dynamic_cast<Hits::HitSpot*>(spot.get())) spotView_.push_back(hit);
+  return spotView_;
 }
 
 Tree::Children SubOwner::ggetChildren() {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "fight/base/attacker.h"
 #include "fight/base/spots_provider.h"
@@ -85,8 +86,8 @@ class SubOwner : public Tree::DeadableTreeRunnerWithFrame,
   Tree::Children ggetChildren() override;
   Tree::FrameProceeder* ggetFrameProceeder() override;
 
-  // The live hit spots as the hit rules list them; none until they make any.
-  std::span<Hits::HitSpot* const> hitSpotList() const override { return {}; }
+  // The hit spots it carries (hitSpots), in the order they were made.
+  std::span<Hits::HitSpot* const> hitSpotList() const override;
 
   // The hit spots its markinger state made; dead ones are dropped before the others run.
   Tree::DTreeRunnerWithFrameList<Tree::DeadableTreeRunnerWithFrame> hitSpots{Tree::DeadTiming::DEAD_TO_RUN};
@@ -114,6 +115,8 @@ class SubOwner : public Tree::DeadableTreeRunnerWithFrame,
   Attacker attacker_;
   Fight* fightAvailable;
   std::array<Tree::TreeRunner*, 5> children_{};
+  // The spots as hitSpotList() hands them out, refreshed on each read; its room is kept.
+  mutable std::vector<Hits::HitSpot*> spotView_;
 };
 
 }  // namespace fight

@@ -1,4 +1,3 @@
-// Not built yet: the items of src/player/ implement it; only tests use items in a fight so far.
 #pragma once
 // FightItem: an item as an owner uses it in a fight (a recovery item picked
 // up, a skill plate ...). The items subsystem implements it.

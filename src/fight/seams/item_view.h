@@ -1,4 +1,3 @@
-// Not built yet: the items of src/player/ implement it; only tests lay items in the field so far.
 #pragma once
 // ItemView: what a fight uses of an item that can lie in the field. The items
 // subsystem implements it; the fight only shows the item, moves it, and hands

@@ -1,4 +1,3 @@
-// Not built yet: the person rows of src/player/ implement it; fighters without one hit with no element.
 #pragma once
 // PersonElements: what hit power needs of a person's master record, its two
 // elements (the first one its main element). The person table lives above the

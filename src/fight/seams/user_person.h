@@ -1,4 +1,4 @@
-// Not built yet: the persons of src/player/ and src/enemies/ implement it; SamplePerson (fight/owner/) stands in.
+// Partly not built yet: the owned characters of src/player/ implement it; for enemies (src/enemies/) SamplePerson (fight/owner/) stands in.
 #pragma once
 // UserPerson: the character behind a fighter, as the fight sees it. The persons (an ally of the
 // player's party, an enemy of a pack) live with the player's data and the enemies above the fight
@@ -23,6 +23,7 @@ namespace fight {
 
 class BadgeLibraryKey;
 class DropItemPack;
+class PersonElements;
 class Fight;
 class Owner;
 class TeamType;
@@ -55,6 +56,10 @@ class UserPerson : public OwnerProvider, public SkillLevelMap, public EquippedBa
   virtual std::string_view enemyKey() const { return {}; }
   // Called when fromFighter was defeated by toFighter: an enemy may pass a skill on.
   virtual void propagateSkill(Owner& /*fromFighter*/, Owner& /*toFighter*/) {}
+  // The master record's elements, which scale the person's hits; null for a person without one.
+  virtual const PersonElements* personElements() const { return nullptr; }
+  // The tutorial's plus reset: clears the plus counts; true when there was a count to clear.
+  virtual bool clearPlusValues() { return false; }
 
   // The person's fighter for a fight: "player" for an ally, "enemy" for an enemy, starting in
   // INITIAL, steered by the CPU brain (an enemy of CPU level below 1 by the tutorial walk).

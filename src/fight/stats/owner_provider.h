@@ -1,4 +1,4 @@
-// Not built yet: the persons of src/player/ and src/enemies/ implement it; SamplePerson (fight/owner/) stands in.
+// Partly not built yet: the owned characters of src/player/ implement it; for enemies (src/enemies/) SamplePerson (fight/owner/) stands in.
 #pragma once
 // OwnerProvider: what the status formulas need of the person an owner is made
 // from. The persons live above the fight (player data and enemies) and

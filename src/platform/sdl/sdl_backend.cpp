@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/atomic_file.h"
 #include "platform/clock.h"
 
 namespace plat::sdl {
@@ -34,6 +35,15 @@ SdlBackend::SdlBackend(const std::string& title, int windowWidth, int windowHeig
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   input_ = std::make_unique<SdlInput>();
   lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+std::string SdlBackend::setWindowIcon(const std::filesystem::path& png) {
+  SDL_Surface* icon = IMG_Load(png.string().c_str());
+  if (!icon) return png.string() + ": " + IMG_GetError();
+  // SDL copies the pixels: the surface can go at once.
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+  return {};
 }
 
 SdlBackend::~SdlBackend() {
@@ -116,9 +126,12 @@ bool SdlBackend::writeScreenshot(const std::string& path) {
       SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
   SDL_RenderSetScale(renderer_, sx, sy);
   SDL_RenderSetViewport(renderer_, &viewport);
-  const bool ok = read == 0 && IMG_SavePNG(surface, path.c_str()) == 0;
+  // Saved beside the file and renamed over it only once whole (platform/atomic_file.h).
+  FileReplacement file(path);
+  bool ok = read == 0 && IMG_SavePNG(surface, file.temporary().c_str()) == 0;
   SDL_FreeSurface(surface);
-  return ok;
+  file.savedElsewhere();
+  return ok && file.commit().empty();
 }
 
 }  // namespace plat::sdl

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,10 @@ class SdlBackend : public Backend {
 
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Window* window() const { return window_; }
+
+  // Shows the PNG at `png` as the window's icon; "" when it does, else why not (the window
+  // keeps the icon it had).
+  std::string setWindowIcon(const std::filesystem::path& png);
 
   // True once the player closed the window (or pressed Escape).
   bool quitRequested() const { return quit_; }

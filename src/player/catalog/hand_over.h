@@ -1,0 +1,80 @@
+#pragma once
+// What the player's data writes into the screen hand-over state (the screens' ViewParam, which
+// lives with the page framework above): the notices of skills learnt, shown and emptied by the
+// result and power-up screens, and the advert the next advert page shows. The hand-over state
+// implements PlayerHandOver; a boot without screens may give none, and then nothing is noted.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "core/kelvane_enum.h"
+
+namespace actions {
+class Skill;
+}
+
+namespace player {
+
+class Person;
+
+// The advert kinds by priority: a reservation is replaced only by a kind of higher priority.
+#define VOP_ADSENSE_TYPE_MEMBERS(X)    \
+  X(MOVIE_REWORD_ITEM, 100)            \
+  X(MOVIE_REWORD_CONTINUE, 99)         \
+  X(MOVIE_INTERSTITIALAD_POSITIVE, 60) \
+  X(MOVIE_INTERSTITIALAD_ROUTINE, 50)
+
+class AdsenseType final : public core::KelvaneEnum<AdsenseType> {
+  KELVANE_ENUM(AdsenseType, VOP_ADSENSE_TYPE_MEMBERS)
+ public:
+  std::int32_t priority;
+
+ private:
+  constexpr AdsenseType(core::EnumSeed seed, std::int32_t priority) : KelvaneEnum(seed), priority(priority) {}
+};
+#define VOP_ADSENSE_TYPE_DEFINE(NAME, ...) KELVANE_ENUM_MEMBER(AdsenseType, NAME, __VA_ARGS__)
+VOP_ADSENSE_TYPE_MEMBERS(VOP_ADSENSE_TYPE_DEFINE)
+#undef VOP_ADSENSE_TYPE_DEFINE
+
+// One notice of the skill-learnt dialog: a person's skill went from one level to another.
+struct SkillLearnDialogData {
+  const Person* person = nullptr;
+  const actions::Skill* skill = nullptr;
+  std::int32_t fromSkillLv = 0;
+  std::int32_t toSkillLv = 0;
+};
+
+using SkillLearnDialogDataQueue = std::vector<SkillLearnDialogData>;
+
+struct SkillLearnDialogDatas {
+  // The first notice of the person (by key) and skill (by key); null when none.
+  static SkillLearnDialogData* getOf(SkillLearnDialogDataQueue& queue, const Person& person,
+                                     const actions::Skill& skill);
+  static bool containsPersonAndSkill(SkillLearnDialogDataQueue& queue, const Person& person,
+                                     const actions::Skill& skill) {
+    return getOf(queue, person, skill) != nullptr;
+  }
+  // Drops every notice of the person.
+  static void removePersonOf(SkillLearnDialogDataQueue& queue, const Person& person);
+};
+
+class PlayerHandOver {
+ public:
+  virtual ~PlayerHandOver() = default;
+  virtual SkillLearnDialogDataQueue& skillLearnDialogDataQueue() = 0;
+  // Reserves the kind for the next advert page unless the reserved one's priority is as high.
+  virtual void adsenceRegist(const AdsenseType& adsenseType) = 0;
+};
+
+// The hand-over as the boot keeps it until the screens exist: the queue, and the reserved kind.
+class PlainHandOver final : public PlayerHandOver {
+ public:
+  SkillLearnDialogDataQueue& skillLearnDialogDataQueue() override { return queue; }
+  void adsenceRegist(const AdsenseType& adsenseType) override {
+    if (reserved == nullptr || reserved->priority < adsenseType.priority) reserved = &adsenseType;
+  }
+  SkillLearnDialogDataQueue queue;
+  const AdsenseType* reserved = nullptr;
+};
+
+}  // namespace player

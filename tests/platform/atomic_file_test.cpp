@@ -1,0 +1,143 @@
+// Files replaced whole or not at all: a write that the disk cuts off part way (here a file size
+// limit, as a full disk would) leaves the old file, and the asset bundle's old pair, as they were,
+// with no temporary left behind.
+#include "platform/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/asset_bundle.h"
+
+namespace plat::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Writes beyond `bytes` fail with EFBIG for as long as it lives (the signal the kernel would send
+// instead is ignored), as they would on a disk that is full.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = old_;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = SIG_DFL;
+};
+
+class AtomicFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base = fs::temp_directory_path() / ("vop_atomic_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(base);
+    fs::create_directories(base);
+  }
+  void TearDown() override { fs::remove_all(base); }
+
+  static void put(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+  }
+  static std::string read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  // The names in the folder, hidden ones included: no temporary may stay.
+  static std::ptrdiff_t entries(const fs::path& folder) {
+    return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+  }
+
+  fs::path base;
+};
+
+TEST_F(AtomicFileTest, AWriteReplacesTheFileWholeAndLeavesNoTemporary) {
+  const fs::path file = base / "log.txt";
+  put(file, "old");
+  ASSERT_EQ(writeFileAtomically(file, "new text"), "");
+  EXPECT_EQ(read(file), "new text");
+  EXPECT_EQ(entries(base), 1);
+  // A file that was not there yet is made.
+  ASSERT_EQ(writeFileAtomically(base / "fresh.txt", ""), "");
+  EXPECT_TRUE(fs::exists(base / "fresh.txt"));
+  EXPECT_EQ(FileReplacement::temporaryFor(file), base / ".log.txt.tmp");
+}
+
+TEST_F(AtomicFileTest, AWriteCutOffPartWayLeavesTheOldFileAndNoTemporary) {
+  const fs::path file = base / "log.txt";
+  const std::string old(3000, 'o');
+  put(file, old);
+  const std::string longer(64 * 1024, 'n');
+  std::string why;
+  {
+    const FileSizeLimit limit(8 * 1024);
+    why = writeFileAtomically(file, longer);
+  }
+  EXPECT_NE(why.find("cannot write " + FileReplacement::temporaryFor(file).string()), std::string::npos)
+      << why;
+  EXPECT_EQ(read(file), old);
+  EXPECT_EQ(entries(base), 1);
+}
+
+TEST_F(AtomicFileTest, AReplacementThatCannotBeRenamedLeavesWhatWasThere) {
+  // A folder stands where the file would go: the rename fails after a complete write.
+  fs::create_directories(base / "taken" / "inside");
+  const std::string why = writeFileAtomically(base / "taken", "text");
+  EXPECT_NE(why.find("cannot replace " + (base / "taken").string()), std::string::npos) << why;
+  EXPECT_TRUE(fs::is_directory(base / "taken" / "inside"));
+  EXPECT_FALSE(fs::exists(FileReplacement::temporaryFor(base / "taken")));
+  // And one in a folder that does not exist is never begun.
+  EXPECT_NE(writeFileAtomically(base / "none" / "x.txt", "text"), "");
+  // A replacement that is written but never committed leaves no temporary either.
+  {
+    FileReplacement pending(base / "pending.txt");
+    ASSERT_EQ(pending.write("text"), "");
+    EXPECT_TRUE(fs::exists(FileReplacement::temporaryFor(base / "pending.txt")));
+  }
+  EXPECT_FALSE(fs::exists(FileReplacement::temporaryFor(base / "pending.txt")));
+  EXPECT_FALSE(fs::exists(base / "pending.txt"));
+}
+
+TEST_F(AtomicFileTest, ABundleWriteCutOffInItsSecondFileLeavesTheOldPairWhole) {
+  fs::create_directories(base / "assets");
+  put(base / "assets" / "a.txt", std::string(40 * 1024, 'a'));
+  const AssetBundle bundle = AssetBundle::make(base / "assets");
+  ASSERT_TRUE(bundle.ok()) << bundle.error;
+  const fs::path out = base / "bundle";
+  fs::create_directories(out);
+  put(out / "addresses.txt", "old index");
+  put(out / "compressedText.txt", "old texts");
+  std::string why;
+  {
+    // The index (a few bytes) fits, the text bundle (40 KB) does not.
+    const FileSizeLimit limit(16 * 1024);
+    why = bundle.writeTo(out);
+  }
+  EXPECT_NE(why.find("compressedText.txt"), std::string::npos) << why;
+  EXPECT_EQ(read(out / "addresses.txt"), "old index");
+  EXPECT_EQ(read(out / "compressedText.txt"), "old texts");
+  EXPECT_EQ(entries(out), 2);
+  // Without the limit the pair is replaced.
+  ASSERT_EQ(bundle.writeTo(out), "");
+  EXPECT_EQ(read(out / "addresses.txt"), "assets/a.txt");
+}
+
+}  // namespace
+}  // namespace plat::testing
