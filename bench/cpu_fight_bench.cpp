@@ -17,9 +17,10 @@
 //
 // What a blow, an effect or a particle makes comes from the fight's pools (Fight::pools), so a
 // steady step allocates nothing once the pools have grown to what a fight uses at once. The boot
-// keeps them from fight to fight: before anything is measured one whole fight is played (as a
-// boot plays its first), and every fight then has a warm-up of 300 steps and one round of the
-// strike rotation, which size what its own fighters keep.
+// keeps them from fight to fight: before anything is measured the crowd is fought (as a boot
+// plays its first fights) for a dozen fights, and every fight then has a
+// warm-up of 300 steps and one round of the strike rotation, which size what its own fighters
+// keep.
 //
 // Each living fighter stands back at full HP before a step, so the crowd keeps trading blows; if
 // a quarter of it still falls, a fresh fight is made and
@@ -72,14 +73,20 @@ struct CpuFight {
     for (int i = 0; i < kStrikeEvery * static_cast<int>(kStrikes.size()) && full(); ++i) play();
     return *df;
   }
-  // One fight played through to its end (or 3000 steps), as the game plays its first fight:
-  // the boot keeps its pools from fight to fight, so the fights measured after it find them
-  // grown to what such a fight holds at a time.
+  // Fights played as the game plays its first ones: the boot keeps its pools from fight to
+  // fight, so the fight measured after them finds the pools grown to what such a fight holds at
+  // its peaks. The peaks differ from fight to fight (each has its own seed) and a fight that
+  // grows nothing says little of the next, so a dozen fights are played, each as long as a
+  // measured one.
   void preRoll() {
-    fresh();
-    for (int i = 0; i < 3000 && !df->ended(); ++i) play();
-    df.reset();
+    for (int f = 0; f < kPreRollFights; ++f) {
+      fresh();
+      for (int i = 0; i < kPreRollSteps && full(); ++i) play();
+      df.reset();
+    }
   }
+  static constexpr int kPreRollFights = 12;
+  static constexpr int kPreRollSteps = 3600;
   // The strikes due this step, then the step (the measured part).
   void step() {
     strike();
@@ -252,9 +259,8 @@ void measure(benchmark::State& state, Step step) {
       ++refights;
       state.ResumeTiming();
     }
-    state.PauseTiming();
+    // Outside the step's own clock and count.
     fight.standBackUp();
-    state.ResumeTiming();
     const double hp = hpOnStage();
     const long before = bench::allocations.load();
     const Clock::time_point start = Clock::now();

@@ -15,7 +15,10 @@
 //   PoolReused  a kind that owns lists says so by defining `poolReturn()` and
 //               `reuse(args...)`: it stays constructed, poolReturn() lets go of all it holds (as
 //               its destructor would, keeping the lists' memory) and reuse(args...) makes it what
-//               its constructor with those arguments makes.
+//               its constructor with those arguments makes. Such a kind grows one object at a
+//               time, unless it also has a constructor taking PoolSpare, which makes it as it is
+//               once it went back (no life, its lists empty and sized): then it grows by half
+//               again as the others do.
 //
 // Lifetime: the pool's owner may go first. Objects still held elsewhere then live on, and each
 // one's memory goes with its last reference; the pool's bookkeeping goes with the last of them.
@@ -28,6 +31,7 @@
 // PoolSet: the pools of one owner (a fight), one per kind, each made the first time it is asked
 // for (set.of<Popup>()), so that kinds of any folder pool with the fight without the fight
 // knowing them. Where a kind is made from a set, a comment says who gives it back and when.
+#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -40,6 +44,14 @@ template <class T>
 concept PoolReused = requires(T& t) {
   t.poolReturn();
 };
+
+// The tag of a kept kind's constructor of spares.
+struct PoolSpare {
+  explicit PoolSpare() = default;
+};
+
+template <class T>
+concept PoolSpareMade = PoolReused<T> && std::constructible_from<T, PoolSpare>;
 
 template <class T>
 class Pool {
@@ -64,11 +76,20 @@ class Pool {
     } else {
       // A kind without lists grows by half as much memory again at once, so that the peaks of
       // a fight after its first ones rarely find the pool empty.
-      const std::size_t spare = PoolReused<T> ? 0 : c.made / 2;
+      const std::size_t spare = PoolReused<T> && !PoolSpareMade<T> ? 0 : c.made / 2;
       // Room for every object to come back without the free list growing then.
       c.free.reserve(c.made + 1 + spare);
       for (std::size_t i = 0; i < spare; ++i) {
-        c.free.push_back(static_cast<T*>(::operator new(sizeof(T), std::align_val_t(alignof(T)))));
+        void* bare = ::operator new(sizeof(T), std::align_val_t(alignof(T)));
+        if constexpr (PoolSpareMade<T>) {
+          try {
+            ::new (bare) T(PoolSpare{});
+          } catch (...) {
+            ::operator delete(bare, std::align_val_t(alignof(T)));
+            throw;
+          }
+        }
+        c.free.push_back(static_cast<T*>(bare));
         ++c.made;
       }
       void* memory = ::operator new(sizeof(T), std::align_val_t(alignof(T)));

@@ -36,6 +36,20 @@ EffectState::EffectState(const EffectCreator& creator, render::CameraR* camera,
   effect_->appendArgStates(*this, effectArgStates.list());
 }
 
+EffectState::EffectState(core::PoolSpare)
+    : effectCreator(nullptr),
+      camera(nullptr),
+      epcdProvider(nullptr),
+      particleDisablerState(*this, ParticleDisabler::EMPTY()),
+      emForTool(nullptr),
+      moverKeys(nullptr),
+      effect_(&Effect::EMPTY()),
+      children_{&effectArgStates, &particleStates, &particleSubOwners, &particleDisablerState} {
+  effectArgStates.reserve(8);
+  particleStates.reserve(16);
+  particleSubOwners.reserve(16);
+}
+
 EffectState::~EffectState() = default;
 
 void EffectState::reuse(const EffectCreator& creator, render::CameraR* newCamera,

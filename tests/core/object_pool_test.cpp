@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,20 @@ struct Kept : std::enable_shared_from_this<Kept> {
   std::shared_ptr<Plain> held;
   int starts = 0;
   int returns = 0;
+};
+
+// A kept kind that makes spares: the pool grows it by half again, and a spare's first life is
+// made by reuse() as every later one is.
+struct KeptSpare {
+  explicit KeptSpare(core::PoolSpare) { items.reserve(4); }
+  explicit KeptSpare(int first) { reuse(first); }
+  void reuse(int first) {
+    ++starts;
+    items.push_back(first);
+  }
+  void poolReturn() { items.clear(); }
+  std::vector<int> items;
+  int starts = 0;
 };
 
 struct Throws {
@@ -97,6 +112,65 @@ TEST(ObjectPool, AKeptKindIsReusedWithItsMemoryAndLetsGoOfWhatItHeldWhenItGoesBa
   std::shared_ptr<Kept> third = pool.make(9);
   EXPECT_EQ(third->shared_from_this(), third);
   EXPECT_TRUE(weak.expired()) << "a weak reference of an earlier life never reaches the next";
+}
+
+// A fight's churn: objects made and let go in an interleaved order, some held long. A live
+// object is never handed out again, and once the pool has grown to the most held at a time it
+// asks the heap for nothing more.
+template <class T, class Make>
+void churn(core::Pool<T>& pool, Make make) {
+  std::vector<std::shared_ptr<T>> held;
+  std::size_t madeAfterWarmUp = 0;
+  unsigned seed = 12345;
+  for (int round = 0; round < 4000; ++round) {
+    seed = seed * 1103515245u + 12345u;
+    const unsigned r = (seed >> 16) % 7;
+    if (r < 4 || held.empty()) {
+      if (held.size() >= 40) continue;
+      std::shared_ptr<T> fresh = make(round);
+      for (const auto& live : held) ASSERT_NE(live.get(), fresh.get()) << "round " << round;
+      held.push_back(std::move(fresh));
+    } else {
+      held.erase(held.begin() + static_cast<std::ptrdiff_t>(seed % held.size()));
+    }
+    if (round == 1000) madeAfterWarmUp = pool.made();
+  }
+  EXPECT_LE(pool.made(), 40u + 20u) << "at most the most held at a time, and half again";
+  EXPECT_EQ(pool.made(), madeAfterWarmUp) << "a steady churn reuses what it made";
+  EXPECT_EQ(pool.freeCount() + held.size(), pool.made());
+}
+
+TEST(ObjectPool, AChurnNeverHandsOutALiveObjectAndSettlesOnWhatItMade) {
+  Lives lives;
+  core::Pool<Plain> plains;
+  churn(plains, [&](int round) {
+    auto p = plains.make(lives, round);
+    EXPECT_EQ(p->value, round);
+    return p;
+  });
+  EXPECT_EQ(lives.made - lives.destroyed, static_cast<int>(plains.made() - plains.freeCount()));
+  core::Pool<Kept> kept;
+  churn(kept, [&](int round) {
+    auto k = kept.make(round);
+    EXPECT_EQ(k->items, std::vector<int>{round}) << "nothing of an earlier life is left";
+    return k;
+  });
+  core::Pool<KeptSpare> spares;
+  churn(spares, [&](int round) {
+    auto k = spares.make(round);
+    EXPECT_EQ(k->items, std::vector<int>{round}) << "nothing of an earlier life is left";
+    return k;
+  });
+  // Grown by half again: the third object brings a spare, which the fourth is made from.
+  core::Pool<KeptSpare> growing;
+  std::vector<std::shared_ptr<KeptSpare>> held;
+  for (int i = 0; i < 3; ++i) held.push_back(growing.make(i));
+  EXPECT_EQ(growing.made(), 4u);
+  EXPECT_EQ(growing.freeCount(), 1u);
+  held.push_back(growing.make(3));
+  EXPECT_EQ(growing.made(), 4u);
+  EXPECT_EQ(held.back()->items, std::vector<int>{3});
+  EXPECT_EQ(held.back()->starts, 1);
 }
 
 TEST(ObjectPool, ObjectsHeldElsewhereOutliveThePool) {

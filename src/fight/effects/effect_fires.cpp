@@ -125,9 +125,7 @@ void EffectCreatorFireOwner::startEffect(const Aura::EffectTargetType* targetTyp
   if (targetType == &Aura::EffectTargetType::HOST_OWNER) {
     EffectStarts::start(*effectCreator, *owner, owner->ggetAsAttacker(), owner->am, unknownLogged_);
   } else if (targetType == &Aura::EffectTargetType::NEAREST_ENEMY) {
-    std::vector<Owner*> enemies;
-    for (Owner* o : owner->otherTeamFighters()) enemies.push_back(o);
-    if (Owner* enemy = owner->eyeNearest(enemies))
+    if (Owner* enemy = owner->eyeNearest(owner->otherTeamFighters()))
       EffectStarts::start(*effectCreator, *enemy, owner->ggetAsAttacker(), owner->am, unknownLogged_);
   }
 }

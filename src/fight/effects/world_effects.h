@@ -15,9 +15,10 @@ namespace fight {
 class WorldEffects {
  public:
   WorldEffects() {
-    // Sized once for a crowded fight's effects at a time.
-    effectStatesRsv.reserve(16);
-    effectStates.reserve(32);
+    // Sized once for a crowded fight's effects at a time (a crowd of four dozen runs more than
+    // forty at its peaks).
+    effectStatesRsv.reserve(32);
+    effectStates.reserve(128);
   }
   void join() {
     if (effectStatesRsv.empty()) return;

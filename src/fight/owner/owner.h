@@ -420,6 +420,8 @@ class Owner : public Tree::TreeRunnerWithFrame,
   OwnerFilter otherTeamFighters() const;
   bool isHittableToAnyEnemy(double range) const;
   Owner* eyeNearest(std::span<Owner* const> owners) const;
+  // The same over a filtered walk, with no list made (an effect aimed at the nearest enemy).
+  Owner* eyeNearest(const OwnerFilter& owners) const;
   // Some fighter of another team carries a finish-skill reach spot that
   // covers this owner: the owner may finish it.
   bool finishSpotOverlap() const;
@@ -477,6 +479,9 @@ class Owner : public Tree::TreeRunnerWithFrame,
   void buildOwner(const ActionAlias* aliasOfStartAction);
 
  private:
+  template <class Owners>
+  Owner* eyeNearestOf(const Owners& owners) const;
+
   std::array<Tree::TreeRunner*, CHILD_COUNT> children_{};
   // Hit spots (child 8) and settlements (child 10).
   std::unique_ptr<Hits::OwnerHitLists> hitLists_;

@@ -51,6 +51,8 @@ ParticleSubOwner::ParticleSubOwner(Aura::ParticleState& particleState, const Att
       particleState(&particleState),
       spots(markinger.attachListTo(particleState)),
       effectManager(*this, ecs) {
+  // Kept from particle to particle while the pool keeps it.
+  spots.reserve(4);
   makeMarkingerState(fight);
 }
 

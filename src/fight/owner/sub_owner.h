@@ -49,7 +49,9 @@ class SubOwner : public Tree::DeadableTreeRunnerWithFrame,
   // Only the enforcer of `attacker` is taken: the sub-owner's own attacker is (that enforcer,
   // this sub-owner), so that what it carries stands and faces where it is.
   SubOwner(const Attacker& attacker, Fight* fightAvailable)
-      : attacker_(attacker.enforcer, this), fightAvailable(fightAvailable) {}
+      : attacker_(attacker.enforcer, this), fightAvailable(fightAvailable) {
+    hitSpots.reserve(4);
+  }
   SubOwner(const SubOwner&) = delete;
   SubOwner& operator=(const SubOwner&) = delete;
 
