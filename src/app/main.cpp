@@ -27,8 +27,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -59,12 +61,16 @@
 #include "motion/effect_firer.h"
 #include "motion/motion_snap.h"
 #include "motion/motion_state.h"
+#include "net/net_settings.h"
+#include "platform/app_paths.h"
 #include "platform/asset_bundle.h"
 #include "platform/component.h"
+#include "platform/curl_http.h"
 #include "platform/engine.h"
 #include "platform/folder_asset_store.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/headless/recording_renderers.h"
+#include "platform/pref_store.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/task_handle.h"
@@ -80,6 +86,7 @@
 #ifdef VOP_HAVE_SDL
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_pref_path.h"
 #include "platform/sdl/sdl_sprite_renderers.h"
 #endif
 
@@ -363,9 +370,47 @@ void applyBootOptions(const Options& o) {
   sys::ZorqSystem::launchUrlSpecificPart() = o.launchUrl;
 }
 
-sys::ZorqSystem& boot(plat::Engine& engine, plat::AssetStore& store, sys::AudioManager* audio = nullptr) {
+// Where the player's data and the game's settings are kept, and how the game server is reached:
+// the same for the window and headless runs. Made after the engine (the HTTP client steps with
+// its frames) and gone before it: the system object's teardown touches neither.
+struct SaveSetup {
+  std::unique_ptr<plat::FolderPrefStore> prefs;
+  std::unique_ptr<plat::CurlHttp> http;
+  net::NetSettings settings;
+
+  explicit SaveSetup(plat::Engine& engine) {
+    std::filesystem::path folder = plat::AppPaths::dataDir() / "save";
+#ifdef VOP_HAVE_SDL
+    if (const std::optional<std::filesystem::path> sdlFolder = plat::sdl::prefPath()) folder = *sdlFolder;
+#endif
+    prefs = std::make_unique<plat::FolderPrefStore>(folder);
+    std::optional<std::string> settingsText;
+    if (std::ifstream in(folder / std::string(net::NetSettings::kSettingsFile), std::ios::binary); in) {
+      settingsText.emplace((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    settings = net::NetSettings::atStart(settingsText, prefs.get());
+    plat::CurlHttpOptions options;
+    options.timeoutSeconds = settings.httpTimeoutSeconds;
+    http = std::make_unique<plat::CurlHttp>(engine, options);
+    core::log::write(
+        "saves: " + prefs->where() +
+        (settings.apiRoot.empty() ? "; no game server configured" : "; game server " + settings.apiRoot));
+  }
+
+  sys::ZorqSaveConfig config() {
+    sys::ZorqSaveConfig c;
+    c.prefs = prefs.get();
+    c.apiRoot = settings.apiRoot;
+    c.httpTimeoutSeconds = settings.httpTimeoutSeconds;
+    c.savePassword = std::move(settings.savePassword);
+    return c;
+  }
+};
+
+sys::ZorqSystem& boot(plat::Engine& engine, plat::AssetStore& store, SaveSetup& saves,
+                      sys::AudioManager* audio = nullptr) {
   auto& object = engine.scene().create("ZorqSystem");
-  auto& zorq = object.addComponent<sys::ZorqSystem>(store, nullptr, audio);
+  auto& zorq = object.addComponent<sys::ZorqSystem>(store, saves.http.get(), audio, nullptr, saves.config());
   zorq.startTask(zorq.load());
   return zorq;
 }
@@ -435,7 +480,8 @@ int runHeadless(const Options& o, const AssetSource& assets) {
   const std::unique_ptr<plat::FolderAssetStore> store = assets.storeFor(engine);
   plat::headless::RecordingRenderers sprites;
   render::Renders renders(sprites);
-  sys::ZorqSystem& zorq = boot(engine, *store);
+  SaveSetup saves(engine);
+  sys::ZorqSystem& zorq = boot(engine, *store, saves);
   ScreenRunner& screen = addScreen(engine, zorq, renders, o, false);
   const struct FightEnder {
     ScreenRunner& screen;
@@ -452,6 +498,8 @@ int runHeadless(const Options& o, const AssetSource& assets) {
   }
   std::cout << "vopfight: loaded in " << frame << " frames (headless)."
             << (o.directFight ? "" : " The game's screens are not built yet.") << "\n";
+  // The frame after the boot runs the save its end asked for.
+  if (!o.frames) engine.tick();
   if (o.frames) {
     for (; frame < *o.frames; ++frame) {
       engine.tick();
@@ -491,7 +539,8 @@ int runWindow(const Options& o, const AssetSource& assets) {
   // Destroyed before the engine, whose back end owns the SDL renderer they draw with.
   plat::sdl::SdlSpriteRenderers sprites(sdl.renderer(), assets.folder);
   render::Renders renders(sprites);
-  sys::ZorqSystem& zorq = boot(engine, *store, &audioManager);
+  SaveSetup saves(engine);
+  sys::ZorqSystem& zorq = boot(engine, *store, saves, &audioManager);
   bool screenshotDone = false;
   int exitCode = 0;
   // The second publish is the first that holds the scene's draws; the present of that same

@@ -9,6 +9,7 @@
 #include "body/body_type_library.h"
 #include "body/joint_library.h"
 #include "body/parts_library.h"
+#include "boot/web_boot_services.h"
 #include "course/chapter_library.h"
 #include "course/course_library.h"
 #include "course/dungeon_library.h"
@@ -22,9 +23,11 @@
 #include "motion/effect.h"
 #include "motion/motion_load_context.h"
 #include "motion/motions.h"
+#include "net/save_manager.h"
 #include "platform/asset_store.h"
 #include "player/catalog/person_library.h"
 #include "player/record/player_services.h"
+#include "player/record/user.h"
 #include "render/bgm_library.h"
 #include "render/effect_sub_asset.h"
 #include "render/image_assets.h"
@@ -61,10 +64,14 @@ namespace sys {
 using Tree::TreeLoaderExt;
 
 ZorqSystem::ZorqSystem(plat::AssetStore& store, plat::Http* http, AudioManager* audioManager,
-                       BootServices* services)
-    : audioManager(audioManager), store_(store), http_(http), services_(services) {
+                       BootServices* services, SaveConfig saveConfig)
+    : audioManager(audioManager),
+      store_(store),
+      http_(http),
+      services_(services),
+      saveConfig_(std::move(saveConfig)) {
   if (!services_) {
-    ownServices_ = std::make_unique<StandInBootServices>();
+    ownServices_ = std::make_unique<WebBootServices>(*this);
     services_ = ownServices_.get();
   }
   if (!this->audioManager) {
@@ -108,8 +115,34 @@ void ZorqSystem::onCreate() {
     if (io) io->log(msg, showDateTime, path);
   });
 
+  net::SaveManagerParts save;
+  save.http = http_;
+  save.apiRoot = saveConfig_.apiRoot;
+  save.httpTimeoutSeconds = saveConfig_.httpTimeoutSeconds;
+  save.prefs = saveConfig_.prefs;
+  save.savePassword = std::move(saveConfig_.savePassword);
+  save.pbkdf2Iterations = saveConfig_.pbkdf2Iterations;
+  save.codec = &userCodec;
+  save.handOver = &viewParam;
+  save.dialogs = &serverDialogs;
+  save.counters = &saveCounters;
+  save.currentUser = [this] { return usr(); };
+  save.clock = &deviceClock_;
+  save.zorq = this;
+  saveManager = &object().addComponent<net::SaveManager>(std::move(save));
+
   // The libraries and catalogues, in the order the game adds them.
   userLibrary = addLoader<UserLibrary>();
+  UserLibrary::UserSource source;
+  source.loadOrInitUser = [this](UserLibrary::UserCallback callback) {
+    return saveManager->loadOrInitUser([callback](std::unique_ptr<player::User> user) {
+      if (user) callback(Library::makeRow(std::move(user)));
+    });
+  };
+  // The user's characters are bound to it as they are read; parties come with the saved user
+  // document.
+  source.userZORQbind = [](player::User*, ZorqSystem*) {};
+  userLibrary->setUserSource(std::move(source));
   StandInLoader* enemyLibrary = standIn("EnemyLibrary");
   jointLibrary = addLoader<body::JointLibrary>();
   partsLibrary = addLoader<body::PartsLibrary>();
@@ -313,6 +346,13 @@ plat::Task<> ZorqSystem::load() {
   if (render::Renders* r = render::Renders::current()) r->prepare(render::RenderMaterials::builtin());
   targetFrameRateInit();
   optimize();
+  {
+    auto news = services_->showNews();
+    co_await news;
+  }
+  // The main menu's first refresh asks for a remote-and-local save; until the menu exists the
+  // end of the boot does, so that a new player is kept from the start.
+  ++saveCounters.remoteAndLocal;
   hadInitialized = true;
   log.write("======= Load Complete! =======");
   ssetLoaded(true);

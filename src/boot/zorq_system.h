@@ -11,7 +11,11 @@
 //   5. friend loads, not waited for; the lottery weekday
 //   6. lottery rates; fight-data goal 4 x persons + 3; body types (not in CARD_MODE)
 //   7. persons for fights: each person's body, one person after another
-//   8. end: fight data complete, render preparation, frame-rate flag, optimize(), loaded
+//   8. end: fight data complete, render preparation, frame-rate flag, optimize(), the news
+//      lines, loaded
+//
+// The game server's calls and the saves go through the save manager (net/save_manager.h), a
+// component on the system object's own object; the user library loads the player through it.
 //
 // Libraries of subsystems that are not written yet stand in through boot_stand_ins.h.
 //
@@ -26,6 +30,7 @@
 #include "actions/aliases/alias_map.h"
 #include "boot/boot_stand_ins.h"
 #include "boot/game_fighter_services.h"
+#include "boot/user_save_form_codec.h"
 #include "core/map.h"
 #include "core/per_boot.h"
 #include "fight/loop/facilitator_manager.h"
@@ -39,6 +44,8 @@
 #include "input/no_move_controller.h"
 #include "input/virtual_controller.h"
 #include "media/music_clips.h"
+#include "net/save_counters.h"
+#include "net/server_dialogs.h"
 #include "platform/random.h"
 #include "player/catalog/local_clock.h"
 #include "player/catalog/rule_random.h"
@@ -47,7 +54,11 @@
 namespace plat {
 class AssetStore;
 class Http;
+class PrefStore;
 }  // namespace plat
+namespace net {
+class SaveManager;
+}
 namespace actions {
 class BadgeLibrary;
 class SkillBadgeAutoSetter;
@@ -102,15 +113,29 @@ class AudioManager;
 class InOutManagerFP;
 class UserLibrary;
 
+// Where the player's data is kept and the game server is reached. The default keeps nothing
+// (no store: the game does not save) and asks no server (the defaults hold).
+struct ZorqSaveConfig {
+  plat::PrefStore* prefs = nullptr;
+  std::string apiRoot;
+  double httpTimeoutSeconds = 10.0;
+  std::string savePassword;
+  int pbkdf2Iterations = 210000;
+};
+
 class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
  public:
   static constexpr const char* kTag = "ZorqSystem";
 
-  // The store the asset file system reads through, the scene's audio manager (none: a silent
-  // one of the system object's own) and the boot's services (none: today's stand-ins,
-  // boot_stand_ins.h); all must outlive the system object.
+  using SaveConfig = ZorqSaveConfig;
+
+  // The store the asset file system reads through, the HTTP client of the web API and the
+  // developer files, the scene's audio manager (none: a silent one of the system object's own),
+  // the boot's services (none: the web API's, web_boot_services.h) and the saves' settings; all
+  // must outlive the system object.
   explicit ZorqSystem(plat::AssetStore& store, plat::Http* http = nullptr,
-                      AudioManager* audioManager = nullptr, BootServices* services = nullptr);
+                      AudioManager* audioManager = nullptr, BootServices* services = nullptr,
+                      SaveConfig saveConfig = {});
   ~ZorqSystem() override;
 
   // What the boot keeps beyond the system object itself (core/per_boot.h).
@@ -156,6 +181,15 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   GameFighterServices fighterServices{&aliasMap};
 
   UserLibrary* userLibrary = nullptr;
+  // The saves and the web API; made at creation.
+  net::SaveManager* saveManager = nullptr;
+  // The user document it saves through: the user record's saved form as it stands.
+  UserSaveFormCodec userCodec;
+  // The page manager's save counters, kept here until the page manager exists: raise one to
+  // ask for a save.
+  net::PlainSaveCounters saveCounters;
+  // The dialogs the server's checks open.
+  net::ServerDialogs serverDialogs;
   // The twelve persons ("Phase 06"), whose bodies step 7 prepares for fights.
   player::PersonLibrary* personLibrary = nullptr;
   body::JointLibrary* jointLibrary = nullptr;
@@ -254,6 +288,7 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   std::unique_ptr<AudioManager> ownAudioManager_;  // when the scene gave none
   BootServices* services_;
   std::unique_ptr<BootServices> ownServices_;  // when none was given
+  SaveConfig saveConfig_;
   StandInMusicClips musicClips_;
   StandInKeyMap keyMap_;          // until the user's settings hold the key map
   StandInEnemyPacks enemyPacks_;  // until the enemy libraries exist

@@ -118,9 +118,9 @@ TEST_F(Boot, ReachesLoadedThroughEveryPhase) {
   EXPECT_TRUE(z.partsLibrary->iisLoaded());
   EXPECT_TRUE(z.bodyTypeLibrary->iisLoaded());
   EXPECT_TRUE(z.io->exists("assets/tips/tips.txt"));
-  // Every step but the user's (no save manager yet) counts towards the progress.
+  // Every step counts towards the progress, the user's (a new player: nothing is saved) too.
   EXPECT_EQ(ZorqSystem::MENUDATA_LOAD_PROGRESS_MAX(), 31);
-  EXPECT_EQ(z.loadingProcessTree->currentLoadedProcess(), 30);
+  EXPECT_EQ(z.loadingProcessTree->currentLoadedProcess(), 31);
   EXPECT_EQ(Tree::TreeLoaderExt::PARALLEL_MAX_COUNT(), 1);
   EXPECT_EQ(z.viewParam.urlParameter, "ABC123");
   EXPECT_FALSE(z.viewParam.lotteryDayOfTheWeek.has_value());
@@ -129,7 +129,8 @@ TEST_F(Boot, ReachesLoadedThroughEveryPhase) {
   EXPECT_TRUE(z.fightCommonDataLoadComplete());
   EXPECT_FLOAT_EQ(z.fightDataLoadProgressPercent(), 100.0f);
   EXPECT_EQ(engine.clock().targetFrameRate(), 30);
-  EXPECT_EQ(z.usr(), nullptr);
+  ASSERT_NE(z.usr(), nullptr);
+  EXPECT_EQ(z.userCodec.nameOf(*z.usr()), "noname");
   // The twelve persons, each prepared for fights; none has pictures of its own in this tree.
   ASSERT_NE(z.personLibrary, nullptr);
   EXPECT_EQ(z.personLibrary->count(), 12);
@@ -166,11 +167,11 @@ TEST_F(Boot, NamesItsStandInsInOneLineFirst) {
   EXPECT_EQ(notes[0], sys::StandInBootSteps::summary());
   EXPECT_EQ(logs.lines().front(), sys::StandInBootSteps::summary());
   // It names only what is still stood in for: the boot loads the effect files and the CPU
-  // brain's log itself, and asks the server for nothing.
+  // brain's log itself, and asks the server through the web API client.
   ASSERT_NE(z.effectSubAsset, nullptr);
-  for (const char* built : {"effect", "CPU", "brain"})
+  for (const char* built : {"effect", "CPU", "brain", "remote settings", "maintenance", "server date", "weekday"})
     EXPECT_EQ(notes[0].find(built), std::string::npos) << built;
-  for (const char* stoodIn : {"remote settings", "maintenance check", "server date", "lottery weekday"})
+  for (const char* stoodIn : {"frame pacing", "friend loads", "lottery rates"})
     EXPECT_NE(notes[0].find(stoodIn), std::string::npos) << stoodIn;
 }
 
