@@ -512,10 +512,15 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
                    std::make_unique<Course>(&challengeZakos, nullptr,
                                             firstStageOf(zorq, fight::FightMode::CHALLENGE_MODE_COURSE)));
   // A crowded quest's extra persons come after the rest, so that the usual cast keeps its slots;
-  // the extra characters are the persons not cast yet.
+  // the extra characters are the persons not cast yet, and a crowd bigger than the catalogue's
+  // cast (the benchmarks' 24 a side) is made up with sample persons.
   const K* extras[] = {&K::FLARE, &K::NAVY, &K::LIGHTPEL, &K::LAIN, &K::LAINA};
-  for (std::int32_t i = 2; i < questSide && i - 2 < static_cast<std::int32_t>(std::size(extras)); ++i) {
-    party.add(&ally(*extras[i - 2]));
+  for (std::int32_t i = 2; i < questSide; ++i) {
+    if (i - 2 < static_cast<std::int32_t>(std::size(extras))) {
+      party.add(&ally(*extras[i - 2]));
+    } else {
+      party.add(&person("ALLY_" + std::to_string(i), false));
+    }
     zakos.add(&person("MINOR_" + std::to_string(i), true));
   }
   facilitator_ = manager_[manager_.registAndGetId(this)];

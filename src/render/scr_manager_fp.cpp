@@ -13,6 +13,11 @@ ScrManagerFP::ScrManagerFP(SmArg a) : arg(a), children_{&_effectorStates} {
   // A knock-out blow and many particles run effectors on the screen as they land or start: a
   // crowded fight's screen can hold a hundred at a time, and a steady frame never grows the list.
   _effectorStates.reserve(128);
+  // A fight's frame queues its fighters' parts, particles and popups: room for a crowded one, so
+  // that the first busy frame of a fight does not grow the queue in the middle of a step.
+  queue_.reserve(256);
+  publishAt_.reserve(256);
+  windowTargets_.reserve(32);
   goNext();
 }
 

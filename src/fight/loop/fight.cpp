@@ -2,6 +2,7 @@
 
 #include "core/per_boot.h"
 
+#include "fight/effects/world_effects.h"
 #include "fight/loop/facilitator.h"
 #include "fight/loop/team_state.h"
 #include "fight/loop/transaction_param.h"
@@ -58,6 +59,11 @@ void Fight::ssetWorldState(std::unique_ptr<WorldState> world) {
   if (camera && worldState) {
     const arithmetic::Dim3 size = worldState->stageSize();
     camera->bindLimitCoord(arithmetic::Dim3(size.x(), 0.0, size.z()));
+  }
+  // The particles' draw keys are made known to the screen now, not by the fight's first
+  // particle in the middle of a step (a first time for each screen only).
+  if (worldState) {
+    if (render::ScrManagerFP* screen = sm()) worldState->effects().moverKeys.internAllIn(screen->renderKeys());
   }
 }
 

@@ -46,14 +46,14 @@ Owner::Owner(Fight* am, std::string name, OwnerProvider* provider)
   // The lists a blow fills, sized once for what a crowded fight usually holds at a time, so
   // that an owner's first knockback, guard or homing late in a fight rarely grows one.
   // (A spin that lands on a dozen in a crowd opens a dozen after-hit windows at once, and a
-  // victim of such a crowd shows many popups.)
+  // victim of a crowd of four dozen shows more than forty popups at a time.)
   awayStates.reserve(8);
   aimStates.reserve(4);
   afterHitExtentions.reserve(64);
   damageDecorators.reserve(4);
   awayDecorators.reserve(8);
   _effectorStates.reserve(16);
-  popFigures.reserve(32);
+  popFigures.reserve(96);
   ownerOrders.reserve(4);
   hitLists_->hitSpots.reserve(8);
   hitLists_->guardExtensions.reserve(16);
