@@ -6,8 +6,8 @@
 // step (a step that allocates fails the benchmark), and the cost per fighter at 24 a side within
 // 1.2 times that at 6 a side (us_per_fighter).
 //
-// The brains play from the recorded log (tests/boot/six_a_side.h), which knows close combat only,
-// so the two sides are stood face to face in pairs once on stage; there the brains attack. A
+// The brains play from the recorded log (tests/boot/six_a_side.h); the two sides are stood face
+// to face in pairs once on stage, so that blows land from the first measured step on. A
 // crowd of 24 a side stands in four blocks of six pairs along the stage, each as crowded as the
 // six-a-side fight: what a fighter meets is the same, and only the crowd's size changes.
 // Their attacks are the plain ones, so that the step also carries the skill rows' effects and
