@@ -1,30 +1,37 @@
-// One step of a six-a-side fight of CPU fighters over the game booted on its own assets: the
-// quest's party of six against its minor-enemy pack of six, every fighter on the CPU brain
-// (the AUTO controller kind, from the system object's suppliers) and playing its body's actions,
-// whose rows fire effects and particles and lay hit spots that land. Goal: at most 100 µs a step
-// on one core, and no heap allocation in a steady step.
+// One step of a crowded fight of CPU fighters over the game booted on its own assets: the
+// quest's party against its minor-enemy pack, 6 or 24 fighters a side (the benchmark's
+// argument), every fighter on the CPU brain (the AUTO controller kind, from the system object's
+// suppliers) and playing its body's actions, whose rows fire effects and particles and lay hit
+// spots that land. Goals: at most 20 µs a step at six a side, no heap allocation in a steady
+// step (a step that allocates fails the benchmark), and the cost per fighter at 24 a side within
+// 1.2 times that at 6 a side (us_per_fighter).
 //
-// The brains play from the recorded log (tests/boot/six_a_side.h), which knows close combat only,
-// so the two sides are stood face to face in six pairs once on stage; there the brains attack.
+// The brains play from the recorded log (tests/boot/six_a_side.h); the two sides are stood face
+// to face in pairs once on stage, so that blows land from the first measured step on. A
+// crowd of 24 a side stands in four blocks of six pairs along the stage, each as crowded as the
+// six-a-side fight: what a fighter meets is the same, and only the crowd's size changes.
 // Their attacks are the plain ones, so that the step also carries the skill rows' effects and
 // particles, every fighter strikes in turn as the action tables' switchers do: each 40 steps
 // (staggered) it switches to the next attack of a rotation of rows that fire effects and lay hit
 // spots. The counters say how much HP the hits took and how many effects ran, per step.
 //
-// allocs_per_iter is reported, not held to 0 yet: every effect, particle, hit spot and
-// settlement is an object of its own on the heap (effect states with their argument states,
-// particle states with their movers and sub-owners, hit spots and their landing sets, damage,
-// knockback, guard and after-hit windows), and an action change makes its markers' and flags'
-// run states anew.
+// What a blow, an effect or a particle makes comes from the fight's pools (Fight::pools), so a
+// steady step allocates nothing once the pools have grown to what a fight uses at once. The boot
+// keeps them from fight to fight: before anything is measured the crowd is fought (as a boot
+// plays its first fights) for a dozen fights, and every fight then has a
+// warm-up of 300 steps and one round of the strike rotation, which size what its own fighters
+// keep.
 //
-// Fighters fall as hits land; once fewer than twelve stand, a fresh fight is made and played
-// up to its steady state outside the measured steps (timing paused, allocations not counted).
+// Each living fighter stands back at full HP before a step, so the crowd keeps trading blows; if
+// a quarter of it still falls, a fresh fight is made and
+// played up to its steady state outside the measured steps (timing paused, allocations not
+// counted). The cost per fighter divides each step's time by the fighters on stage in it.
 //
-//   BM_SixASideCpuFightStep     the step as the fight screen runs it
-//   BM_SixASideCpuFightPhases   the same step run node by node, as the runner tree does (the
-//                               facilitator, the fight, each owner's eighteen children in order),
-//                               with each part timed apart: the counters read µs per step per phase
-//                               (the clock reads add a little to the total)
+//   BM_CpuFightStep/side     the step as the fight screen runs it
+//   BM_CpuFightPhases/side   the same step run node by node, as the runner tree does (the
+//                            facilitator, the fight, each owner's eighteen children in order),
+//                            with each part timed apart: the counters read µs per step per phase
+//                            (the clock reads add a little to the total)
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -34,14 +41,14 @@
 #include <string_view>
 
 #include "alloc_counter.h"
+#include "fight/effects/world_effects.h"
 #include "fight/gauges/fight_status_pack.h"
 #include "fight/loop/facilitator.h"
 #include "fight/loop/fight.h"
 #include "fight/loop/fight_mode.h"
+#include "fight/loop/world_state.h"
 #include "fight/owner/fighter.h"
 #include "fight/owner/owner.h"
-#include "fight/effects/world_effects.h"
-#include "fight/loop/world_state.h"
 #include "system/tree_runner.h"
 #include "system/tree_runner_with_frame.h"
 #include "tests/boot/six_a_side.h"
@@ -49,32 +56,50 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr std::int32_t kSide = boottest::kSixASide;
 constexpr int kWarmUp = 300;
 
 // The fight of the benchmark, made anew whenever fighters have fallen.
-struct SixASide {
-  explicit SixASide(boottest::BootedGame& game) : game(game) {}
+struct CpuFight {
+  CpuFight(boottest::BootedGame& game, std::int32_t side) : game(game), side(side) {}
   sys::DirectFight& fresh() {
     df.reset();
-    df = boottest::sixASide(game, 100 + fights++);
+    df = boottest::sixASide(game, 100 + fights++, side);
     for (int i = 0; i < kWarmUp && !df->ended(); ++i) {
       standBackUp();
       df->step();
     }
     boottest::faceToFace(*df);
     // One round of the rotation sizes what the strikes use.
-    for (int i = 0; i < kStrikeEvery * static_cast<int>(kStrikes.size()) && full(); ++i) step();
+    for (int i = 0; i < kStrikeEvery * static_cast<int>(kStrikes.size()) && full(); ++i) play();
     return *df;
   }
-  // The strikes due this step, then the step.
+  // Fights played as the game plays its first ones: the boot keeps its pools from fight to
+  // fight, so the fight measured after them finds the pools grown to what such a fight holds at
+  // its peaks. The peaks differ from fight to fight (each has its own seed) and a fight that
+  // grows nothing says little of the next, so a dozen fights are played, each as long as a
+  // measured one.
+  void preRoll() {
+    for (int f = 0; f < kPreRollFights; ++f) {
+      fresh();
+      for (int i = 0; i < kPreRollSteps && full(); ++i) play();
+      df.reset();
+    }
+  }
+  static constexpr int kPreRollFights = 12;
+  static constexpr int kPreRollSteps = 3600;
+  // The strikes due this step, then the step (the measured part).
   void step() {
-    standBackUp();
     strike();
     df->step();
   }
-  // Blows and the skills' particles strike for real, so the twelve would soon fall: each stands
-  // back at full HP while it is alive, and the fight stays six a side with blows landing.
+  // A step outside the measured ones.
+  void play() {
+    standBackUp();
+    step();
+  }
+  // Blows and the skills' particles strike for real, so the crowd would soon fall: each stands
+  // back at full HP while it is alive (before each step, outside the measured time), and the
+  // fight keeps its crowd with blows landing.
   void standBackUp() {
     for (fight::Owner* o : df->ownersOnStage()) {
       if (o->deadState != nullptr || o->fightStatusPack == nullptr) continue;
@@ -94,8 +119,16 @@ struct SixASide {
   static constexpr std::array<std::string_view, 10> kStrikes{
       "PUNCH",      "KICK",        "FIRE_BALL",   "SPIN_ATTACK", "HADOHKEN",
       "MACH_PUNCH", "FLAME_SWORD", "THUNDERBOLT", "BLAST_KICK",  "WATER_MACH_PUNCH"};
-  bool full() const { return !df->ended() && df->ownersOnStage().size() == 2 * kSide; }
+  // The crowd still stands: fewer than a quarter of it has fallen.
+  bool full() const {
+    if (df->ended()) return false;
+    std::int32_t standing = 0;
+    for (const fight::Owner* o : df->ownersOnStage())
+      if (o->deadState == nullptr) ++standing;
+    return standing > 2 * side - (2 * side) / 4 - 1;
+  }
   boottest::BootedGame& game;
+  std::int32_t side;
   std::unique_ptr<sys::DirectFight> df;
   int fights = 0;
 };
@@ -194,6 +227,7 @@ void facilitatorStep(fight::Facilitator& fac, PhaseClock& clock) {
 
 template <typename Step>
 void measure(benchmark::State& state, Step step) {
+  const auto side = static_cast<std::int32_t>(state.range(0));
   boottest::BootedGame game;
   if (!game.ready) {
     state.SkipWithError("the game did not boot over its assets");
@@ -203,13 +237,15 @@ void measure(benchmark::State& state, Step step) {
     state.SkipWithError("the recorded CPU brain log could not be read");
     return;
   }
-  SixASide fight(game);
+  CpuFight fight(game, side);
+  fight.preRoll();
   fight.fresh();
   if (!fight.full()) {
-    state.SkipWithError("the six-a-side fight did not put twelve fighters on stage");
+    state.SkipWithError("the CPU fight did not put its full crowd on stage");
     return;
   }
   long allocs = 0, steps = 0, refights = 0;
+  double seconds = 0, fighterSteps = 0;
   double hpLost = 0, effects = 0;
   const auto hpOnStage = [&fight] {
     double hp = 0;
@@ -223,11 +259,16 @@ void measure(benchmark::State& state, Step step) {
       ++refights;
       state.ResumeTiming();
     }
+    // Outside the step's own clock and count.
+    fight.standBackUp();
     const double hp = hpOnStage();
     const long before = bench::allocations.load();
+    const Clock::time_point start = Clock::now();
     step(fight);
+    seconds += std::chrono::duration<double>(Clock::now() - start).count();
     allocs += bench::allocations.load() - before;
     ++steps;
+    fighterSteps += static_cast<double>(fight.df->ownersOnStage().size());
     hpLost += std::max(0.0, hp - hpOnStage());
     effects += static_cast<double>(fight.df->fight().worldState->effects().effectStates.list().size());
   }
@@ -235,17 +276,28 @@ void measure(benchmark::State& state, Step step) {
   state.counters["effects_running"] = effects / static_cast<double>(steps);
   state.counters["allocs_per_iter"] = static_cast<double>(allocs) / static_cast<double>(steps);
   state.counters["refights"] = static_cast<double>(refights);
+  state.counters["us_per_step"] = seconds * 1e6 / static_cast<double>(steps);
+  state.counters["us_per_fighter"] = seconds * 1e6 / fighterSteps;
+  if (allocs != 0) {
+    const std::string why = "heap allocation in a steady step: " + std::to_string(allocs) + " in " +
+                            std::to_string(steps) + " steps";
+    state.SkipWithError(why.c_str());
+  }
 }
 
-void BM_SixASideCpuFightStep(benchmark::State& state) {
-  measure(state, [](SixASide& fight) { fight.step(); });
+void BM_CpuFightStep(benchmark::State& state) {
+  measure(state, [](CpuFight& fight) { fight.step(); });
 }
-BENCHMARK(BM_SixASideCpuFightStep)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CpuFightStep)
+    ->Arg(boottest::kSixASide)
+    ->Arg(24)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
 
-void BM_SixASideCpuFightPhases(benchmark::State& state) {
+void BM_CpuFightPhases(benchmark::State& state) {
   PhaseClock clock;
   // The strikes' switches are charged to the action states.
-  measure(state, [&clock](SixASide& fight) {
+  measure(state, [&clock](CpuFight& fight) {
     clock.mark = Clock::now();
     fight.strike();
     clock.charge(ACTIONS);
@@ -256,6 +308,10 @@ void BM_SixASideCpuFightPhases(benchmark::State& state) {
         benchmark::Counter(clock.seconds[p] * 1e6, benchmark::Counter::kAvgIterations);
   }
 }
-BENCHMARK(BM_SixASideCpuFightPhases)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CpuFightPhases)
+    ->Arg(boottest::kSixASide)
+    ->Arg(24)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

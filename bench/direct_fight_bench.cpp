@@ -1,15 +1,18 @@
 // One step of the direct fight in each mode, over the game booted on its own
 // assets: the team states, the world of a course state and a player state, the
 // referees, and every fighter on stage playing its body's actions under its
-// key script (physics, transitions, action changes, motions, hits). Goal: a
-// few microseconds per step. "allocs_per_iter" counts what the steps allocate
-// once everybody is on stage; action changes reuse their owners' spent orders
-// (Owner::order), so what is left comes from the blows that land (their spots,
-// settlements and what they show). The scripted free battle ends with a
-// defeat during the measured steps; the steps after its end do nothing. The
-// idle fight's steady step (fight_step_bench.cpp) is the one held to no
-// allocation at all.
+// key script (physics, transitions, action changes, motions, hits). Goals: a
+// few microseconds per step, and no heap allocation in a step once everybody
+// is on stage and a full round of every key script has been played: the
+// orders of action changes (Owner::order) and what the blows make (their
+// spots, settlements and what they show) come from the fight's pools, which
+// the boot keeps from the fight it played before, so a step that allocates
+// fails the benchmark. The scripted free
+// battle ends with a defeat during the measured steps; the steps after its end
+// do nothing.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "alloc_counter.h"
 #include "fight/loop/fight.h"
@@ -25,6 +28,12 @@ void BM_DirectFightStep(benchmark::State& state) {
     state.SkipWithError("the game did not boot over its assets");
     return;
   }
+  // One fight of the mode played before, as a boot plays its first: the boot keeps its pools
+  // from fight to fight, so the measured fight finds them grown to what such a fight holds.
+  {
+    auto first = game.fight(mode, 7);
+    for (int i = 0; i < 3400; ++i) first->step();
+  }
   auto fight = game.fight(mode, 7);
   sys::DirectFight& df = *fight;
   // Everybody enters within the first 30 steps; a full round of every key
@@ -32,8 +41,14 @@ void BM_DirectFightStep(benchmark::State& state) {
   for (int i = 0; i < 400; ++i) df.step();
   const long before = bench::allocations.load();
   for (auto _ : state) df.step();
-  state.counters["allocs_per_iter"] = benchmark::Counter(
-      static_cast<double>(bench::allocations.load() - before), benchmark::Counter::kAvgIterations);
+  const long allocs = bench::allocations.load() - before;
+  state.counters["allocs_per_iter"] =
+      benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+  if (allocs != 0) {
+    const std::string why = "heap allocation in a steady step: " + std::to_string(allocs) + " in " +
+                            std::to_string(state.iterations()) + " steps";
+    state.SkipWithError(why.c_str());
+  }
   state.SetLabel(std::string(mode.name()));
   state.counters["owners"] = static_cast<double>(df.ownersOnStage().size());
   benchmark::DoNotOptimize(df.fight().frame);

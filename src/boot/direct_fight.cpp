@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "actions/rows/fighter_action_library.h"
@@ -20,14 +21,14 @@
 #include "media/in_out_manager_fp.h"
 #include "fight/loop/challenge_mode_manager.h"
 #include "fight/loop/fight.h"
-#include "fight/owner/fighter.h"
-#include "fight/owner/owner.h"
-#include "fight/owner/owner_brain_fight.h"
-#include "fight/owner/sample_person.h"
 #include "fight/loop/team_state.h"
 #include "fight/loop/tutorial_demo_manager.h"
 #include "fight/loop/win_or_lose.h"
 #include "fight/loop/world_state.h"
+#include "fight/owner/fighter.h"
+#include "fight/owner/owner.h"
+#include "fight/owner/owner_brain_fight.h"
+#include "fight/owner/sample_person.h"
 #include "fight/movement/space_state.h"
 #include "fight/seams/user_person.h"
 #include "input/key_state.h"
@@ -371,8 +372,12 @@ class SampleEventManager final : public fight::FightEventManager {
       endStep_ = 3;
     } else if (endStep_ == 1) {
       screen_->outcome_ = pending_;
-      core::log::write("fight: ended with " + std::string(pending_->name()) + " in fight frame " +
-                       std::to_string(owner_->fight->frame));
+      // Written without a text on the heap: a fight ends in a steady frame.
+      char line[160];
+      const std::string_view name = pending_->name();
+      std::snprintf(line, sizeof line, "fight: ended with %.*s in fight frame %d",
+                    static_cast<int>(name.size()), name.data(), static_cast<int>(owner_->fight->frame));
+      core::log::write(line);
       endStep_ = 2;
     }
   }
@@ -484,6 +489,7 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
       random_(seed),
       player_(std::make_unique<player::User>()),
       manager_(&zorq) {
+  music_.reserve(8);
   const auto provider = [this](std::vector<fight::TeamMember*> persons, std::int32_t tagNum,
                                const TeamType& type) -> Provider& {
     providers_.push_back(std::make_unique<Provider>(std::move(persons), tagNum, type));
@@ -524,10 +530,15 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
                    std::make_unique<Course>(&challengeZakos, nullptr,
                                             firstStageOf(zorq, fight::FightMode::CHALLENGE_MODE_COURSE)));
   // A crowded quest's extra persons come after the rest, so that the usual cast keeps its slots;
-  // the extra characters are the persons not cast yet.
+  // the extra characters are the persons not cast yet, and a crowd bigger than the catalogue's
+  // cast (the benchmarks' 24 a side) is made up with sample persons.
   const K* extras[] = {&K::FLARE, &K::NAVY, &K::LIGHTPEL, &K::LAIN, &K::LAINA};
-  for (std::int32_t i = 2; i < questSide && i - 2 < static_cast<std::int32_t>(std::size(extras)); ++i) {
-    party.add(&ally(*extras[i - 2]));
+  for (std::int32_t i = 2; i < questSide; ++i) {
+    if (i - 2 < static_cast<std::int32_t>(std::size(extras))) {
+      party.add(&ally(*extras[i - 2]));
+    } else {
+      party.add(&person("ALLY_" + std::to_string(i), false));
+    }
     zakos.add(&person("MINOR_" + std::to_string(i), true));
   }
   if (const player::DropItemPackLibrary* drops = zorq.dropItemPackLibrary) {
@@ -683,8 +694,12 @@ const fight::FightFriend* DirectFight::selectedFriend() {
 }
 
 void DirectFight::playBgm(const render::BgmLibraryKey& key, double volumeRate, double fadeSpeedRate) {
+  // Recorded and written without a text on the heap: the music changes in a steady frame.
   music_.emplace_back(key.name());
-  core::log::write("fight: music " + std::string(key.name()));
+  char line[160];
+  const std::string_view name = key.name();
+  std::snprintf(line, sizeof line, "fight: music %.*s", static_cast<int>(name.size()), name.data());
+  core::log::write(line);
   if (zorq_->audioManager)
     zorq_->audioManager->PlayBGM(&key, static_cast<float>(volumeRate), static_cast<float>(fadeSpeedRate));
 }

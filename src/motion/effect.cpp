@@ -6,6 +6,7 @@
 #include "core/diag_log.h"
 #include "core/kelvanes_numbers.h"
 #include "core/kelvanes_text.h"
+#include "core/object_pool.h"
 #include "media/in_out_manager_fp.h"
 #include "motion/aura_context.h"
 #include "motion/effect_state.h"
@@ -120,18 +121,21 @@ Effect& Effect::addArgs(std::vector<AuraArg> args) {
   return *this;
 }
 
-std::vector<std::shared_ptr<EffectArgState>> Effect::createArgStates(EffectState& effectState) const {
-  std::vector<std::shared_ptr<EffectArgState>> states;
-  if (!effectArgs) return states;
-  states.reserve(effectArgs->size());
+void Effect::appendArgStates(EffectState& effectState,
+                             std::vector<std::shared_ptr<EffectArgState>>& into) const {
+  if (!effectArgs) return;
+  // From the pools of the effect state's fight, back there once the timeline's queue drops them
+  // (the particle made, the sleep over) and the screen manager has advanced them.
+  core::PoolSet* pools = effectState.pools();
   for (const EffectArg& arg : *effectArgs) {
     if (const auto* particle = std::get_if<std::unique_ptr<Particle>>(&arg)) {
-      if (*particle) states.push_back(std::make_shared<ParticleCreatorState>(effectState, **particle));
+      if (*particle)
+        into.push_back(core::makeShared(core::poolOf<ParticleCreatorState>(pools), effectState, **particle));
     } else {
-      states.push_back(std::make_shared<EffectSleepState>(effectState, std::get<EffectSleep>(arg)));
+      into.push_back(
+          core::makeShared(core::poolOf<EffectSleepState>(pools), effectState, std::get<EffectSleep>(arg)));
     }
   }
-  return states;
 }
 
 plat::Task<> Effect::load(sys::InOutManagerFP* io) {

@@ -90,9 +90,10 @@ class Effect {
   // Each argument replaces the field of its kind (a later one of the same kind wins); fields
   // of kinds not given keep their values.
   Effect& addArgs(std::vector<AuraArg> args);
-  // One runner per timeline argument, in file order: a particle's creator or a sleep. None
-  // while the effect has not loaded.
-  std::vector<std::shared_ptr<EffectArgState>> createArgStates(EffectState& effectState) const;
+  // One runner per timeline argument, in file order: a particle's creator or a sleep, appended
+  // to `into` (from the effect state's pools when it has them). None while the effect has not
+  // loaded.
+  void appendArgStates(EffectState& effectState, std::vector<std::shared_ptr<EffectArgState>>& into) const;
 
   const AuraContext* ZORQ = nullptr;
   std::string name;

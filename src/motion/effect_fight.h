@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/dim3.h"
+#include "core/object_pool.h"
 #include "system/tree_runner_with_frame.h"
 
 namespace Aura {
@@ -25,6 +26,9 @@ class EffectFight {
       ParticleState& particle) = 0;
   // The stage clamp of the particles' positions.
   virtual AreaClamp moverClamp() const = 0;
+  // The fight's pools, which the effect's timeline arguments and particles come from; none
+  // (the heap) by default.
+  virtual core::PoolSet* pools() const { return nullptr; }
 };
 
 }  // namespace Aura

@@ -28,11 +28,56 @@ EffectState::EffectState(const EffectCreator& creator, render::CameraR* camera,
       moverKeys(&moverKeys),
       effect_(creator.effect() ? creator.effect() : &Effect::EMPTY()),
       children_{&effectArgStates, &particleStates, &particleSubOwners, &particleDisablerState} {
-  effectArgStates.reflesh(Tree::DeadTiming::FIRST_ELEM_RUN_TO_DEAD_NO_INTERVAL,
-                          effect_->createArgStates(*this));
+  // A state lives in a pool and plays one effect after another: its lists are sized once for
+  // what an effect usually holds.
+  effectArgStates.reserve(8);
+  particleStates.reserve(16);
+  particleSubOwners.reserve(16);
+  effect_->appendArgStates(*this, effectArgStates.list());
+}
+
+EffectState::EffectState(core::PoolSpare)
+    : effectCreator(nullptr),
+      camera(nullptr),
+      epcdProvider(nullptr),
+      particleDisablerState(*this, ParticleDisabler::EMPTY()),
+      emForTool(nullptr),
+      moverKeys(nullptr),
+      effect_(&Effect::EMPTY()),
+      children_{&effectArgStates, &particleStates, &particleSubOwners, &particleDisablerState} {
+  effectArgStates.reserve(8);
+  particleStates.reserve(16);
+  particleSubOwners.reserve(16);
 }
 
 EffectState::~EffectState() = default;
+
+void EffectState::reuse(const EffectCreator& creator, render::CameraR* newCamera,
+                        const EPCDprovider* provider, std::shared_ptr<EffectFight> newFight,
+                        EffectManager* newEmForTool, SpaceState::MoverKeyPool& newMoverKeys) {
+  // Every field as the constructor leaves it; the lists were emptied when the last life ended.
+  endPooledLife();
+  effectCreator = &creator;
+  camera = newCamera;
+  epcdProvider = provider;
+  fight = std::move(newFight);
+  particleDisablerState.reflesh(
+      *this, creator.effect() ? creator.effect()->particleDisabler : ParticleDisabler::EMPTY());
+  emForTool = newEmForTool;
+  moverKeys = &newMoverKeys;
+  effect_ = creator.effect() ? creator.effect() : &Effect::EMPTY();
+  effect_->appendArgStates(*this, effectArgStates.list());
+}
+
+void EffectState::poolReturn() {
+  // In the order the destructor lets them go.
+  endPooledLife();
+  particleDisablerState.disableWhens.clear();
+  particleSubOwners.reflesh(Tree::DeadTiming::DEAD_TO_RUN, nullptr);
+  particleStates.reflesh(nullptr);
+  effectArgStates.reflesh(Tree::DeadTiming::FIRST_ELEM_RUN_TO_DEAD_NO_INTERVAL, nullptr);
+  fight.reset();
+}
 
 render::ScrManagerFP* EffectState::sm() const {
   return camera && camera->sm ? camera->sm->scrManager() : nullptr;

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/object_pool.h"
 #include "motion/effect_arg_state.h"
 #include "motion/effect_creator.h"
 #include "motion/effect_fight.h"
@@ -52,6 +53,16 @@ class EffectState final : public Tree::DeadableTreeRunnerWithFrame {
               std::shared_ptr<EffectFight> fight, EffectManager* emForTool,
               SpaceState::MoverKeyPool& moverKeys);
   ~EffectState() override;
+  // The fight's pool keeps effect states between lives (core/object_pool.h): reuse is the
+  // constructor again, the lists keeping their memory; poolReturn lets go of the life that ended.
+  void reuse(const EffectCreator& creator, render::CameraR* camera, const EPCDprovider* epcdProvider,
+             std::shared_ptr<EffectFight> fight, EffectManager* emForTool,
+             SpaceState::MoverKeyPool& moverKeys);
+  void poolReturn();
+  // A spare of the fight's pool: as a state is once it went back.
+  explicit EffectState(core::PoolSpare);
+  // The pools of the fight the effect runs in; null outside a fight.
+  core::PoolSet* pools() const { return fight ? fight->pools() : nullptr; }
   EffectState(const EffectState&) = delete;
   EffectState& operator=(const EffectState&) = delete;
 

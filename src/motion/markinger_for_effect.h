@@ -38,9 +38,14 @@ class MarkingerForEffect {
   // The suppliers whose particle condition holds for the particle now, in order.
   std::vector<const SpotSupplierWithEffectJudge*> attachListTo(const ParticleStateIF& particle) const {
     std::vector<const SpotSupplierWithEffectJudge*> out;
-    for (const Supplier& s : suppliers)
-      if (s && s->particlePred && s->particlePred(particle)) out.push_back(s.get());
+    attachListTo(particle, out);
     return out;
+  }
+  // The same, appended to `into`.
+  void attachListTo(const ParticleStateIF& particle,
+                    std::vector<const SpotSupplierWithEffectJudge*>& into) const {
+    for (const Supplier& s : suppliers)
+      if (s && s->particlePred && s->particlePred(particle)) into.push_back(s.get());
   }
 
   std::vector<Supplier> suppliers;

@@ -30,6 +30,21 @@ MoverKeyPool::MoverKeyPool() {
   for (std::int32_t i = 0; i < SIZE; ++i) keys_[i] = "motionstate" + std::to_string(i);
 }
 
+namespace {
+// The tag of the mover keys in a key table (the same texts in every pool).
+constexpr char kMoverKeysTag = 0;
+}  // namespace
+
+void MoverKeyPool::internAllIn(render::RenderKeys& table) {
+  if (!table.firstTimeFor(&kMoverKeysTag)) return;
+  std::string shade;
+  for (const std::string& key : keys_) {
+    table.intern(key);
+    shade.assign(key).append("shade");
+    table.intern(shade);
+  }
+}
+
 const std::string& MoverKeyPool::next(const render::RenderKeys* shownIn) {
   const auto take = [this]() -> const std::string& {
     const std::string& key = keys_[count_ % SIZE];
@@ -58,11 +73,39 @@ MoverState::MoverState(MoverStateHolder& holder, const core::CoordAndDirProvider
       uniqueKey(keys.next(shownIn)),
       proceeder(proceeder),
       clamp_(std::move(clamp)) {
-  uniqueKeyShade = uniqueKey + "shade";
+  uniqueKeyShade.assign(uniqueKey).append("shade");
+}
+
+void MoverState::reuse(MoverStateHolder& newHolder, const core::CoordAndDirProvider* provider,
+                       BaseCoordDecision decision, bool isHoming, Dim3 adj, MoverAreaClamp clamp,
+                       MoverKeyPool& keys, Tree::FrameProceeder* newProceeder,
+                       const render::RenderKeys* shownIn) {
+  endPooledLife();
+  holder = &newHolder;
+  epcdProvider = provider;
+  baseCoordDecision = std::move(decision);
+  homing = isHoming;
+  adjXYZ = adj;
+  left = provider != nullptr && provider->isLeft();
+  movedCoord = baseCoord = mergedCoord = calcedSpeed = Dim3();
+  uniqueKey.assign(keys.next(shownIn));
+  uniqueKeyShade.assign(uniqueKey).append("shade");
+  visible = true;
+  proceeder = newProceeder;
+  clamp_ = std::move(clamp);
+  moverUnitStates_.clear();
+  recordedSprite_ = nullptr;
+}
+
+void MoverState::poolReturn() {
+  endPooledLife();
+  baseCoordDecision = nullptr;
+  clamp_ = nullptr;
+  moverUnitStates_.clear();
 }
 
 MoverState& MoverState::appendMover(const std::vector<Mover>& movers) {
-  for (const Mover& m : movers) moverUnitStates_.push_back(std::make_unique<MoverUnitState>(*this, m));
+  for (const Mover& m : movers) moverUnitStates_.emplace_back(*this, m);
   return *this;
 }
 
@@ -86,9 +129,9 @@ void MoverState::calcCoord() {
 
 void MoverState::step() {
   calcCoord();
-  for (auto& unit : moverUnitStates_) unit->mover.type->consumer(*this, *unit);
+  for (MoverUnitState& unit : moverUnitStates_) unit.mover.type->consumer(*this, unit);
   // A unit state whose count has run out made its last step just now.
-  std::erase_if(moverUnitStates_, [](const std::unique_ptr<MoverUnitState>& u) { return u->deadCheck(); });
+  std::erase_if(moverUnitStates_, [](const MoverUnitState& u) { return u.deadCheck(); });
   if (frame < 0) return;
   if (visible) {
     if (const std::optional<MovedDraw> drawn = holder->drawMoved(mergedCoord, left)) record(*drawn);
@@ -107,7 +150,7 @@ void MoverState::record(const MovedDraw& drawn) {
 
 void MoverState::advanceFrame() {
   frame = frame == INT32_MAX ? INT32_MIN : frame + 1;
-  for (auto& unit : moverUnitStates_) ++unit->t;
+  for (MoverUnitState& unit : moverUnitStates_) ++unit.t;
 }
 
 void MoverState::reset() {

@@ -115,6 +115,9 @@ class MoverKeyPool {
   // the next whose sprite is not shown there.
   const std::string& next(const render::RenderKeys* shownIn = nullptr);
   std::int32_t count() const { return count_; }
+  // Every key and its shadow's key made known to the screen's key table at once, the first
+  // time the pool's things are drawn there, so that no later particle adds one in its frame.
+  void internAllIn(render::RenderKeys& table);
 
  private:
   std::array<std::string, SIZE> keys_;
@@ -132,6 +135,14 @@ class MoverState : public Tree::TreeRunnerWithFrame {
              BaseCoordDecision baseCoordDecision, bool homing, Dim3 adjXYZ, MoverAreaClamp clamp,
              MoverKeyPool& keys, Tree::FrameProceeder* proceeder = nullptr,
              const render::RenderKeys* shownIn = nullptr);
+  // The constructor again, for a holder that a pool keeps between lives: the unit states' list
+  // and the keys' texts keep their memory.
+  void reuse(MoverStateHolder& holder, const core::CoordAndDirProvider* provider,
+             BaseCoordDecision baseCoordDecision, bool homing, Dim3 adjXYZ, MoverAreaClamp clamp,
+             MoverKeyPool& keys, Tree::FrameProceeder* proceeder = nullptr,
+             const render::RenderKeys* shownIn = nullptr);
+  // What a holder going back to its pool lets go of.
+  void poolReturn();
 
   void run() override { step(); }
   Tree::FrameProceeder* ggetFrameProceeder() override { return proceeder; }
@@ -153,7 +164,7 @@ class MoverState : public Tree::TreeRunnerWithFrame {
   bool isLeft() const { return left; }
   Dim3 speed() const { return calcedSpeed; }
   Dim3 ggetLandFixedCoord() const { return mergedCoord; }
-  const std::vector<std::unique_ptr<MoverUnitState>>& moverUnitStates() const { return moverUnitStates_; }
+  const std::vector<MoverUnitState>& moverUnitStates() const { return moverUnitStates_; }
 
   MoverStateHolder* holder;
   const core::CoordAndDirProvider* epcdProvider;
@@ -178,7 +189,8 @@ class MoverState : public Tree::TreeRunnerWithFrame {
   void record(const MovedDraw& drawn);
 
   MoverAreaClamp clamp_;
-  std::vector<std::unique_ptr<MoverUnitState>> moverUnitStates_;
+  // By value: a state that runs again and again keeps the list's memory.
+  std::vector<MoverUnitState> moverUnitStates_;
   const render::SpriteWithOption* recordedSprite_ = nullptr;
 };
 

@@ -37,7 +37,12 @@ class ParticleDisabler {
 class ParticleDisablerState final : public Tree::TreeRunner {
  public:
   ParticleDisablerState(EffectState& effectState, const ParticleDisabler& disabler)
-      : effectState(&effectState), disableWhens(disabler.disableWhens) {}
+      : effectState(&effectState) {
+    // Room for the conditions of a few landed particles too: an effect state that a pool keeps
+    // keeps them from effect to effect.
+    disableWhens.reserve(disabler.disableWhens.size() + 16);
+    disableWhens = disabler.disableWhens;
+  }
 
   void reflesh(EffectState& state, const ParticleDisabler& disabler) {
     effectState = &state;

@@ -1,5 +1,8 @@
 #include "motion/particle_state.h"
 
+#include <memory>
+
+#include "core/object_pool.h"
 #include "core/truncate.h"
 #include "media/kelvane_sound_fp.h"
 #include "motion/aura_context.h"
@@ -43,6 +46,10 @@ ParticleState::ParticleState(const Particle& particle, EffectState& effectState,
       sm_(effectState.sm()),
       shade_(effectState.effectCreator->ZORQ ? effectState.effectCreator->ZORQ->shadeScr() : nullptr),
       children_{&_effectorStates, &feffectorState, &moverState} {
+  start(particle);
+}
+
+void ParticleState::start(const Particle& particle) {
   setOp(&particle);
   Chainable::ChainSchedulerEx::reset(*this);
   vanishedFrame = 0;
@@ -50,9 +57,56 @@ ParticleState::ParticleState(const Particle& particle, EffectState& effectState,
   initEffector();
 }
 
+void ParticleState::reuse(const Particle& particle, EffectState& es, EffectManager* manager) {
+  // Every field as the constructor leaves it, in declaration order.
+  endPooledLife();
+  effectorParam.reset();
+  effectState = &es;
+  auraManager = manager;
+  imageChanged = false;
+  imageOnChainged = {};
+  prepreImageName = {};
+  previousImageName = {};
+  moverChanged = false;
+  moverOnChainged = nullptr;
+  previousMover = nullptr;
+  effectorChanged = false;
+  effectorOnChainged = nullptr;
+  previousEffector = nullptr;
+  moverState.reuse(*this, es.epcdProvider, baseDecisionOf(es.effectCreator), es.homing(),
+                   rootOffset(particle), es.fight ? es.fight->moverClamp() : SpaceState::MoverAreaClamp{},
+                   *es.moverKeys, es.sm(), es.sm() ? &es.sm()->renderKeys() : nullptr);
+  _effectorStates.reflesh(Tree::DeadTiming::RUN_TO_DEAD, nullptr);
+  std::destroy_at(&feffectorState);
+  std::construct_at(&feffectorState, render::FEffector{&render::FEffecterType::LEFT_TO_RIGHT}, es.sm());
+  afterHitFrame = -1;
+  sm_ = es.sm();
+  shade_ = es.effectCreator->ZORQ ? es.effectCreator->ZORQ->shadeScr() : nullptr;
+  shadeFrom_ = {};
+  lastScr_ = nullptr;
+  lastSection_ = nullptr;
+  lastFrom_ = {};
+  imageKey_ = {};
+  shadeKey_ = {};
+  children_ = {&_effectorStates, &feffectorState, &moverState};
+  start(particle);
+}
+
+void ParticleState::poolReturn() {
+  endPooledLife();
+  moverState.poolReturn();
+  _effectorStates.reflesh(Tree::DeadTiming::RUN_TO_DEAD, nullptr);
+  // Made again with no proceeder: it leaves the set it waited in, as its destructor would.
+  std::destroy_at(&feffectorState);
+  std::construct_at(&feffectorState, render::FEffector{}, nullptr);
+  effectState = nullptr;
+  auraManager = nullptr;
+}
+
 void ParticleState::initMover() {
   // The draw keys are interned once: a steady frame draws without touching their text.
   if (sm_) {
+    effectState->moverKeys->internAllIn(sm_->renderKeys());
     imageKey_ = sm_->renderKeys().intern(moverState.uniqueKey);
     shadeKey_ = sm_->renderKeys().intern(moverState.uniqueKeyShade);
   }
@@ -167,7 +221,9 @@ std::optional<SpaceState::MovedDraw> ParticleState::drawMoved(const Dim3& merged
 void ParticleCreatorState::run() {
   if (alreadyCreated) return;
   EffectState& es = *effectState;
-  auto p = std::make_shared<ParticleState>(*particle, es, es.emForTool);
+  // From the pool of the effect's fight, back there once the effect state that lists it goes
+  // back (its list never drops a particle) and the screen manager has advanced it.
+  auto p = core::makeShared(core::poolOf<ParticleState>(es.pools()), *particle, es, es.emForTool);
   es.particleStates.list().push_back(p);
   if (es.fight) {
     if (auto subOwner = es.fight->createParticleSubOwner(*p))

@@ -54,6 +54,10 @@ class ParticleState final : public Chainable::ChainScheduler<Particle, ParticleS
   ParticleState(const Particle& particle, EffectState& effectState, EffectManager* auraManager);
   ParticleState(const ParticleState&) = delete;
   ParticleState& operator=(const ParticleState&) = delete;
+  // The fight's pool keeps particles between lives (core/object_pool.h): reuse is the
+  // constructor again, the lists keeping their memory; poolReturn lets go of the life that ended.
+  void reuse(const Particle& particle, EffectState& effectState, EffectManager* auraManager);
+  void poolReturn();
 
   void run() override;
   Tree::Children ggetChildren() override { return children_; }
@@ -113,6 +117,7 @@ class ParticleState final : public Chainable::ChainScheduler<Particle, ParticleS
   std::int32_t afterHitFrame = -1;
 
  private:
+  void start(const Particle& particle);
   void initMover();
   void initEffector();
 

@@ -2,6 +2,8 @@
 
 #include "core/dim3_ext.h"
 #include "core/exceptions.h"
+#include "core/object_pool.h"
+#include "core/per_boot.h"
 #include "render/render_to_info.h"
 
 namespace render {
@@ -47,7 +49,9 @@ void MoveSensitiveEffector::affect(const MoveSensitiveEffectorState& es, RenderT
 
 std::shared_ptr<MoveSensitiveEffectorState> MoveSensitiveEffector::createState(
     const core::CoordAndDirProvider* coordAndDirProvider, Tree::FrameProceeder* proceeder) const {
-  return std::make_shared<MoveSensitiveEffectorState>(
+  // From the boot's pool (states run on fighters, particles and screens, in and out of fights),
+  // back there once the list that holds the state drops it and its proceeder has advanced it.
+  return core::PerBoot::current().get<core::Pool<MoveSensitiveEffectorState>>().make(
       std::static_pointer_cast<const MoveSensitiveEffector>(shared_from_this()), coordAndDirProvider,
       proceeder);
 }

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace render {
 
@@ -89,6 +90,14 @@ class RenderKeys {
     return key.table() == this ? key : intern(key ? key.text() : text);
   }
   std::size_t size() const { return entries_.size(); }
+  // True the first time it is asked with the tag: a pool of key texts (the popups' digits, the
+  // movers') makes them all known to a table at once, when it first draws there.
+  bool firstTimeFor(const void* tag) {
+    for (const void* t : tagged_)
+      if (t == tag) return false;
+    tagged_.push_back(tag);
+    return true;
+  }
   // A number never handed out before by this table: each screen manager queueing under its
   // keys takes one per frame, so an entry's queuedIn names one frame of one manager.
   std::uint64_t newStamp() { return ++stamps_; }
@@ -98,6 +107,7 @@ class RenderKeys {
   std::deque<detail::RenderKeyEntry> entries_;
   std::unordered_map<std::string_view, detail::RenderKeyEntry*> byText_;
   std::uint64_t stamps_ = 0;
+  std::vector<const void*> tagged_;
 };
 
 }  // namespace render

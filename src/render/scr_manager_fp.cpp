@@ -10,6 +10,14 @@ ScrManagerFP::ScrManagerFP(SmArg a) : arg(a), children_{&_effectorStates} {
   if (arg.renders) keys_ = &arg.renders->renderKeys();
   frameStamp_ = keys_->newStamp();
   if (arg.width > 0 && arg.height > 0) scr.emplace(arg.width, arg.height);
+  // A knock-out blow and many particles run effectors on the screen as they land or start: a
+  // crowded fight's screen can hold a hundred at a time, and a steady frame never grows the list.
+  _effectorStates.reserve(128);
+  // A fight's frame queues its fighters' parts, particles and popups: room for a crowded one, so
+  // that the first busy frame of a fight does not grow the queue in the middle of a step.
+  queue_.reserve(256);
+  publishAt_.reserve(256);
+  windowTargets_.reserve(32);
   goNext();
 }
 

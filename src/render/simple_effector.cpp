@@ -1,6 +1,8 @@
 #include "render/simple_effector.h"
 
 #include "core/exceptions.h"
+#include "core/object_pool.h"
+#include "core/per_boot.h"
 #include "render/calc_list.h"
 #include "render/render_to_info.h"
 
@@ -127,7 +129,9 @@ void SimpleEffector::affect(const SimpleEffectorState& es, RenderToInfo& renderT
 
 std::shared_ptr<SimpleEffectorState> SimpleEffector::createState(
     const core::CoordAndDirProvider* coordAndDirProvider, Tree::FrameProceeder* proceeder) const {
-  return std::make_shared<SimpleEffectorState>(
+  // From the boot's pool (states run on fighters, particles and screens, in and out of fights),
+  // back there once the list that holds the state drops it and its proceeder has advanced it.
+  return core::PerBoot::current().get<core::Pool<SimpleEffectorState>>().make(
       std::static_pointer_cast<const SimpleEffector>(shared_from_this()), coordAndDirProvider, proceeder);
 }
 

@@ -16,6 +16,7 @@
 // nodes. A container that lets go of an element still waiting hands the set a
 // shared reference instead (keepUntilProceeded), so the element stays valid
 // until it has been advanced and is released right after the sweep.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,7 +28,7 @@ class FrameProceeder;
 
 class ProceedSet {
  public:
-  explicit ProceedSet(FrameProceeder* owner) : owner_(owner) {}
+  explicit ProceedSet(FrameProceeder* owner) : owner_(owner) { reserve(64, 32); }
   ~ProceedSet();
   ProceedSet(const ProceedSet&) = delete;
   ProceedSet& operator=(const ProceedSet&) = delete;
@@ -40,6 +41,13 @@ class ProceedSet {
   int Count() const { return live_; }
   // Forgets every waiting node without advancing it.
   void Clear();
+  // Room for `waiting` nodes and `kept` let-go nodes, so that a proceeder with many nodes
+  // (a fight) grows neither list in a steady frame.
+  void reserve(std::size_t waiting, std::size_t kept) {
+    waiting_.reserve(waiting);
+    kept_.reserve(kept);
+    releasing_.reserve(kept);
+  }
 
   // Keeps a node that its container let go alive until this set has advanced
   // it. Does nothing for a node that does not wait here, or for the proceeder

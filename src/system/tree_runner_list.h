@@ -13,6 +13,7 @@
 // (tree_runner_with_frame.h). Removing elements by editing list() directly is
 // allowed but skips that hand-over: such an element, if destroyed, is simply
 // not advanced.
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <initializer_list>
@@ -41,6 +42,63 @@ concept DeadableRunner = std::derived_from<T, TreeRunner> && requires(T& t) {
 // A frame runner that can report itself finished.
 template <class T>
 concept DeadableFrameRunner = DeadableRunner<T> && std::derived_from<T, TreeRunnerWithFrame>;
+
+namespace detail {
+// A short list kept inside its owner: the first N items need no memory of their own, the rest
+// go to a vector that keeps its memory. What a list drops in one frame (its dead elements) is
+// nearly always a few, so a list's first deaths allocate nothing.
+template <class E, std::size_t N>
+class InlineList {
+ public:
+  void push_back(E e) {
+    if (count_ < N) {
+      inline_[count_++] = std::move(e);
+    } else {
+      more_.push_back(std::move(e));
+    }
+  }
+  std::size_t size() const { return count_ + more_.size(); }
+  // Room for n items in all.
+  void reserve(std::size_t n) {
+    if (n > N) more_.reserve(n - N);
+  }
+  E& operator[](std::size_t i) { return i < N ? inline_[i] : more_[i - N]; }
+  bool contains(const E& e) const {
+    for (std::size_t i = 0; i < count_; ++i)
+      if (inline_[i] == e) return true;
+    for (const E& m : more_)
+      if (m == e) return true;
+    return false;
+  }
+  // Empties the list (each item reset to E()).
+  void clear() {
+    for (std::size_t i = 0; i < count_; ++i) inline_[i] = E();
+    count_ = 0;
+    more_.clear();
+  }
+
+ private:
+  std::array<E, N> inline_{};
+  std::size_t count_ = 0;
+  std::vector<E> more_;
+};
+
+// The elements a list drops at its dead check: each once.
+template <class T>
+class DeadMarks {
+ public:
+  void Add(T* e) {
+    if (!marks_.contains(e)) marks_.push_back(e);
+  }
+  bool Contains(T* e) const { return marks_.contains(e); }
+  int Count() const { return static_cast<int>(marks_.size()); }
+  void Clear() { marks_.clear(); }
+  void reserve(std::size_t n) { marks_.reserve(n); }
+
+ private:
+  InlineList<T*, 16> marks_;
+};
+}  // namespace detail
 
 // Tag of the constructor that shares another container's list object.
 struct SharedList {
@@ -71,6 +129,13 @@ class TreeRunnerList : public TreeRunner {
   // The elements in run order.
   List& list() { return elements_->items; }
   const List& list() const { return elements_->items; }
+  // Room for n elements, and for n of them to be dropped at once: a list that a steady fight
+  // fills and empties then never grows.
+  void reserve(std::size_t n) {
+    list().reserve(n);
+    dropped_.reserve(n);
+    deadSet.reserve(n);
+  }
 
   // Empties the list, then appends the given elements in order (none for null).
   void reflesh(std::nullptr_t) { clearList(); }
@@ -122,7 +187,7 @@ class TreeRunnerList : public TreeRunner {
   void removeDeadSet() {
     if (deadSet.Count() == 0) return;
     List& items = list();
-    List dropped = std::move(dropped_);
+    Dropped dropped = std::move(dropped_);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
       if (items[i] && deadSet.Contains(items[i].get())) {
@@ -139,8 +204,9 @@ class TreeRunnerList : public TreeRunner {
   }
 
   // Scratch set of the elements to remove; empty between runs. It lives as long
-  // as the container, so a frame without deaths allocates nothing.
-  core::ConcurrentHashSet<T*> deadSet;
+  // as the container and holds its first few inside, so neither a frame without
+  // deaths nor a list's first deaths allocate.
+  detail::DeadMarks<T> deadSet;
 
  private:
   struct Elements {
@@ -157,7 +223,7 @@ class TreeRunnerList : public TreeRunner {
   }
 
   void clearList() {
-    List dropped = std::move(dropped_);
+    Dropped dropped = std::move(dropped_);
     List& items = list();
     for (Element& e : items) dropped.push_back(std::move(e));
     items.clear();
@@ -165,13 +231,17 @@ class TreeRunnerList : public TreeRunner {
     dropped_ = std::move(dropped);
   }
 
-  static void letGoAll(List& dropped) {
-    for (Element& e : dropped) detail::letGo(std::move(e));
+  // What a removal or a clear lets go of, once the list is consistent again; the first few
+  // held inside, the memory of the rest kept between them.
+  using Dropped = detail::InlineList<Element, 8>;
+
+  static void letGoAll(Dropped& dropped) {
+    for (std::size_t i = 0; i < dropped.size(); ++i) detail::letGo(std::move(dropped[i]));
     dropped.clear();
   }
 
   std::shared_ptr<Elements> elements_;
-  List dropped_;  // reused between removals
+  Dropped dropped_;
 };
 
 template <DeadableRunner T>

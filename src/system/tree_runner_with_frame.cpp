@@ -8,6 +8,11 @@ TreeRunnerWithFrame::~TreeRunnerWithFrame() {
   if (waitingIn_) waitingIn_->forget(waitingIndex_);
 }
 
+void TreeRunnerWithFrame::endPooledLife() {
+  if (waitingIn_) waitingIn_->forget(waitingIndex_);
+  frame = 0;
+}
+
 void TreeRunnerWithFrame::frameIncrement() {
   TreeRunnerWithFrameEx::frameIncrementCommon(*this);
 }

@@ -43,6 +43,9 @@ class TreeRunnerWithFrame : public TreeRunner {
     frame = o.frame;
     return *this;
   }
+  // For a node that a pool keeps between its lives (core/object_pool.h), when it goes back: it
+  // leaves the set it waits in, as its destructor would, and its next life counts from frame 0.
+  void endPooledLife();
 
  private:
   friend class ProceedSet;

@@ -5,6 +5,7 @@
 // recorded_log.txt) instead of the untrained one the game ships, so that it attacks. The two
 // sides are stood face to face once on stage, so that blows land from then on rather than
 // after the brains have closed in from the entry points.
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -12,9 +13,9 @@
 
 #include "booted_game.h"
 #include "fight/loop/fight.h"
-#include "fight/owner/owner.h"
 #include "fight/loop/team.h"
 #include "fight/loop/world_state.h"
+#include "fight/owner/owner.h"
 #include "input/legacy_log.h"
 
 namespace boottest {
@@ -31,12 +32,16 @@ inline bool trainCpuBrain(BootedGame& game) {
                    static_cast<std::size_t>(input::LegacyLog::TEXT_FIELDS);
 }
 
-inline std::unique_ptr<sys::DirectFight> sixASide(BootedGame& game, std::uint64_t seed) {
-  return game.fight(fight::FightMode::QUEST, seed, sys::FightControl::CPU, kSixASide);
+// The same crowd with `side` fighters a side (the benchmarks compare 6 and 24).
+inline std::unique_ptr<sys::DirectFight> sixASide(BootedGame& game, std::uint64_t seed,
+                                                  std::int32_t side = kSixASide) {
+  return game.fight(fight::FightMode::QUEST, seed, sys::FightControl::CPU, side);
 }
 
 // Each fighter of the player side a little left of its opponent, facing it, pair by pair down
-// the lane, in the middle of the stage.
+// the lane, in the middle of the stage. A bigger crowd stands in blocks of six pairs spread
+// along the stage, each block as crowded as the six-a-side fight, so that a fighter meets as
+// many others in a crowd of any size.
 inline void faceToFace(sys::DirectFight& df) {
   const auto& owners = df.ownersOnStage();
   if (owners.empty()) return;
@@ -44,11 +49,18 @@ inline void faceToFace(sys::DirectFight& df) {
   const double midX = (world.leftLimit() + world.rightLimit()) / 2;
   const double lane = world.bottomLimit() - world.topLimit();
   const std::int32_t party = owners.front()->team->teamGroupNo;
+  std::array<int, 2> count{};
+  for (const fight::Owner* o : owners) ++count[o->team->teamGroupNo == party ? 0 : 1];
+  const int blocks = (std::max(count[0], count[1]) + kSixASide - 1) / kSixASide;
   std::array<int, 2> placed{};
   for (fight::Owner* o : owners) {
     const int side = o->team->teamGroupNo == party ? 0 : 1;
-    const double y = world.topLimit() + lane * (placed[side]++ + 0.5) / kSixASide;
-    o->spaceState->p = arithmetic::Dim3(side == 0 ? midX - 90 : midX + 90, y, 0);
+    const int place = placed[side]++;
+    const int block = place / kSixASide;
+    const double x = blocks <= 1 ? midX
+                                 : world.leftLimit() + (world.rightLimit() - world.leftLimit()) * (block + 0.5) / blocks;
+    const double y = world.topLimit() + lane * (place % kSixASide + 0.5) / kSixASide;
+    o->spaceState->p = arithmetic::Dim3(side == 0 ? x - 90 : x + 90, y, 0);
     o->spaceState->dir.isLeft = side == 1;
   }
 }

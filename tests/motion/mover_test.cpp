@@ -102,7 +102,7 @@ TEST_F(MoverFixture, BoundThrowsUpAt168AndFallsBy11Point2) {
   s.appendMover({Mover(&MoverType::BOUND)});
   frame(s);
   EXPECT_DOUBLE_EQ(s.movedCoord.z(), 168.0);
-  EXPECT_DOUBLE_EQ(s.moverUnitStates()[0]->v, 168.0);
+  EXPECT_DOUBLE_EQ(s.moverUnitStates()[0].v, 168.0);
   frame(s);
   EXPECT_DOUBLE_EQ(s.movedCoord.z(), 168.0 + 156.8);
   frame(s);
@@ -115,7 +115,7 @@ TEST_F(MoverFixture, BoundThrowsUpAt168AndFallsBy11Point2) {
   }
   // The frame whose step found the drawn point on the ground threw it up again.
   ASSERT_LT(frames, 100);
-  EXPECT_DOUBLE_EQ(s.moverUnitStates()[0]->v, 168.0);
+  EXPECT_DOUBLE_EQ(s.moverUnitStates()[0].v, 168.0);
 }
 
 TEST_F(MoverFixture, AMoverOfThreeFramesStepsFourTimes) {

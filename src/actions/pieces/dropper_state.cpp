@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/object_pool.h"
 #include "fight/loop/facilitator.h"
 #include "fight/loop/fight.h"
 #include "fight/loop/fight_mode.h"
@@ -34,10 +35,14 @@ void DropperState::reflesh(const Dropper& dropper, fight::Owner* owner) {
 }
 
 void DropperState::fill() {
+  // From the owner's fight's pool (an action start makes them), back there once their list
+  // drops them (their cap drawn, or the next action's refresh).
+  fight::Fight* fight = owner ? owner->ggetFight() : nullptr;
+  core::Pool<DipSupplierState>* pool = core::poolOf<DipSupplierState>(fight ? &fight->pools() : nullptr);
   for (const Dropper::Judge& j : dropper->downDropJudgers)
-    downDipSupplierStates.list().push_back(std::make_shared<DipSupplierState>(j, false, owner));
+    downDipSupplierStates.list().push_back(core::makeShared(pool, j, false, owner));
   for (const Dropper::Judge& j : dropper->deadDropJudgers)
-    deadDipSupplierStates.list().push_back(std::make_shared<DipSupplierState>(j, true, owner));
+    deadDipSupplierStates.list().push_back(core::makeShared(pool, j, true, owner));
 }
 
 }  // namespace actions

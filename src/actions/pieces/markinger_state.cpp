@@ -1,5 +1,9 @@
 #include "actions/pieces/markinger_state.h"
 
+#include "core/object_pool.h"
+#include "fight/loop/fight.h"
+#include "fight/owner/owner.h"
+
 namespace Spot {
 
 void SpotSupplierState::run() {
@@ -13,6 +17,18 @@ void SpotSupplierState::run() {
 
 namespace OwnerState {
 
+namespace {
+// From the pool of the attacker's fight (an action start makes them), back there once the
+// marker's list drops the state (its cap made, or the next action's refresh).
+std::shared_ptr<Spot::SpotSupplierState> supplierState(
+    JudgeObject judgeObject, const std::shared_ptr<const SpotSupplierWithJudgeIF>& pair,
+    const fight::Attacker& attacker) {
+  fight::Fight* fight = attacker.enforcer ? attacker.enforcer->am : nullptr;
+  return core::makeShared(core::poolOf<Spot::SpotSupplierState>(fight ? &fight->pools() : nullptr),
+                          judgeObject, pair, attacker);
+}
+}  // namespace
+
 MarkingerState::MarkingerState(JudgeObject judgeObject, const Pairs& pairs, const fight::Attacker& attacker)
     : spotSupplierJudgeObject(judgeObject), attacker(attacker) {
   append(pairs);
@@ -23,9 +39,7 @@ void MarkingerState::reflesh(JudgeObject judgeObject, const Pairs& pairs, const 
   spotSupplierStates.list().clear();
   // Built with the judge object of this call; later merges use the stored one.
   for (const Markinger::Pair& p : pairs)
-    if (p)
-      spotSupplierStates.list().push_back(
-          std::make_shared<Spot::SpotSupplierState>(judgeObject, p, attacker));
+    if (p) spotSupplierStates.list().push_back(supplierState(judgeObject, p, attacker));
 }
 
 MarkingerState& MarkingerState::merge(const Markinger& markinger) {
@@ -35,10 +49,7 @@ MarkingerState& MarkingerState::merge(const Markinger& markinger) {
 
 void MarkingerState::append(const Pairs& pairs) {
   for (const Markinger::Pair& p : pairs) {
-    if (p) {
-      spotSupplierStates.list().push_back(
-          std::make_shared<Spot::SpotSupplierState>(spotSupplierJudgeObject, p, attacker));
-    }
+    if (p) spotSupplierStates.list().push_back(supplierState(spotSupplierJudgeObject, p, attacker));
   }
 }
 

@@ -4,9 +4,9 @@
 #include "actions/aliases/selectable_command.h"
 #include "actions/skills/skill_group.h"
 #include "actions/skills/skill_library_key.h"
-#include "fight/loop/fight.h"
 #include "fight/gauges/fight_status_pack.h"
 #include "fight/gauges/fight_sub_status.h"
+#include "fight/loop/fight.h"
 #include "fight/owner/flag.h"
 #include "fight/owner/other_state.h"
 #include "fight/owner/owner.h"
@@ -38,7 +38,27 @@ ActionState::ActionState(fight::Owner* owner, const fight::ActionAlias* actionAl
       transState_(owner, &fight::Trans::EMPTY(), aliases),
       switcherState_(owner, &fight::Switcher::EMPTY()),
       killerState_(owner, &fight::Killer::EMPTY()) {
+  reserveScratch();
   start();
+}
+
+// The lists every action start refills and every frame merges into, sized once for what
+// actions usually bring, so that an action first played late in a steady fight rarely grows
+// one of them.
+void ActionState::reserveScratch() {
+  mergedMove_.reserveForMerges();
+  mergedMarker_.spotSupplierWithJudges.reserve(8);
+  mergedDropper_.downDropJudgers.reserve(4);
+  mergedDropper_.deadDropJudgers.reserve(4);
+  markingerState.spotSupplierStates.reserve(8);
+  dropperState.downDipSupplierStates.reserve(4);
+  dropperState.deadDipSupplierStates.reserve(4);
+  effectManager.effectCreatorFires.reserve(8);
+  finishSkillSpotList.reserve(4);
+  reachView_.reserve(4);
+  flagStates.reserve(8);
+  killerState_.killWhens.reserve(8);
+  switcherState_.switchMap.reserve(8);
 }
 
 void ActionState::refleshCommon(fight::Owner* owner, const fight::ActionAlias* actionAlias,

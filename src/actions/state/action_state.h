@@ -38,11 +38,11 @@
 #include "actions/pieces/markinger_state.h"
 #include "core/per_boot.h"
 #include "fight/effects/effect_manager_for_owner.h"
+#include "fight/movement/move.h"
+#include "fight/owner/owner_action_state.h"
 #include "fight/seams/fight_action.h"
 #include "fight/settlement/finish_skill_spot.h"
 #include "fight/transitions/killer.h"
-#include "fight/movement/move.h"
-#include "fight/owner/owner_action_state.h"
 #include "fight/transitions/switcher.h"
 #include "fight/transitions/trans_state.h"
 #include "system/dtree_runner_with_frame_list.h"
@@ -124,6 +124,7 @@ class ActionState : public fight::OwnerActionState {
   fight::TransState transState_;
   fight::SwitcherState switcherState_;
   fight::KillerState killerState_;
+  void reserveScratch();
   // Scratch pieces the merges refill, kept from frame to frame.
   fight::Move mergedMove_;
   OwnerState::Markinger mergedMarker_;

@@ -53,6 +53,13 @@ class ControlTable {
     }
   }
 
+  // Room for n entries in every list: a table that others are merged into each frame (an
+  // owner's scratch) then rarely grows in a steady fight.
+  void reserveEach(std::size_t n) {
+    for (Press& p : presses_)
+      for (std::vector<const Entry*>& l : p.lists) l.reserve(n);
+  }
+
   // Empties the table; the lists keep their capacity.
   void clear() {
     for (Press& p : presses_) {

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "core/diag_log.h"
-#include "fight/loop/fight.h"
-#include "fight/owner/owner.h"
-#include "fight/seams/particle_hit_marking.h"
-#include "fight/owner/particle_sub_owner.h"
+#include "core/object_pool.h"
 #include "fight/effects/world_effects.h"
+#include "fight/loop/fight.h"
 #include "fight/loop/world_state.h"
+#include "fight/owner/owner.h"
+#include "fight/owner/particle_sub_owner.h"
+#include "fight/seams/particle_hit_marking.h"
 #include "motion/effect.h"
 #include "motion/effect_state.h"
 
@@ -23,11 +24,16 @@ constexpr double kMoverZLimit = 10000.0;
 std::shared_ptr<Tree::DeadableTreeRunnerWithFrame> FightEffectSide::createParticleSubOwner(
     Aura::ParticleState& particle) {
   const Aura::Effect& effect = particle.effectState->effect();
-  auto subOwner = std::make_shared<ParticleSubOwner>(particle, attacker, fight,
-                                                     effect.markingerWithParticlePred.attachListTo(particle),
-                                                     effect.effectCreator);
+  // From the fight's pool, back there once its effect state's list drops it (its particle faded
+  // or ended, or the effect state itself went) and the fight has advanced it.
+  auto subOwner = core::makeShared(core::poolOf<ParticleSubOwner>(pools()), particle, attacker, fight,
+                                   effect.markingerWithParticlePred, effect.effectCreator);
   particle.auraManager = &subOwner->effectManager;
   return subOwner;
+}
+
+core::PoolSet* FightEffectSide::pools() const {
+  return fight ? &fight->pools() : nullptr;
 }
 
 Aura::EffectFight::AreaClamp FightEffectSide::moverClamp() const {
@@ -66,8 +72,10 @@ std::shared_ptr<Aura::EffectState> startOn(const Aura::EffectCreator& creator,
                                            const Aura::EPCDprovider& provider,
                                            std::shared_ptr<FightEffectSide> side, Fight& fight) {
   WorldState& world = *fight.worldState;
-  auto state = std::make_shared<Aura::EffectState>(creator, fight.camera, &provider, std::move(side), nullptr,
-                                                   world.effects().moverKeys);
+  // From the fight's pools, back there once the world's effect list drops the state (its
+  // timeline and particles done) and the screen manager has advanced it; its side goes with it.
+  auto state = fight.pools().of<Aura::EffectState>().make(creator, fight.camera, &provider, std::move(side), nullptr,
+                                                          world.effects().moverKeys);
   world.effects().effectStatesRsv.push_back(state);
   return state;
 }
@@ -91,7 +99,7 @@ std::shared_ptr<Aura::EffectState> EffectStarts::start(const Aura::EffectCreator
                                                        const Attacker& attacker, Fight* fight,
                                                        bool& unknownLogged) {
   if (effectOf(creator, unknownLogged) == nullptr || !fight || !fight->worldState) return nullptr;
-  return startOn(creator, provider, std::make_shared<FightEffectSide>(attacker, fight), *fight);
+  return startOn(creator, provider, fight->pools().of<FightEffectSide>().make(attacker, fight), *fight);
 }
 
 std::shared_ptr<Aura::EffectState> EffectStarts::startFrom(const Aura::EffectCreator& creator,
@@ -99,7 +107,7 @@ std::shared_ptr<Aura::EffectState> EffectStarts::startFrom(const Aura::EffectCre
                                                            const Attacker& attacker, Fight* fight,
                                                            bool& unknownLogged) {
   if (effectOf(creator, unknownLogged) == nullptr || !fight || !fight->worldState) return nullptr;
-  auto side = std::make_shared<FightEffectSide>(attacker, fight);
+  auto side = fight->pools().of<FightEffectSide>().make(attacker, fight);
   const Aura::EPCDprovider& standsOn = side->firedFrom.emplace(subOwner, heldParticle(subOwner));
   return startOn(creator, standsOn, std::move(side), *fight);
 }
@@ -117,9 +125,7 @@ void EffectCreatorFireOwner::startEffect(const Aura::EffectTargetType* targetTyp
   if (targetType == &Aura::EffectTargetType::HOST_OWNER) {
     EffectStarts::start(*effectCreator, *owner, owner->ggetAsAttacker(), owner->am, unknownLogged_);
   } else if (targetType == &Aura::EffectTargetType::NEAREST_ENEMY) {
-    std::vector<Owner*> enemies;
-    for (Owner* o : owner->otherTeamFighters()) enemies.push_back(o);
-    if (Owner* enemy = owner->eyeNearest(enemies))
+    if (Owner* enemy = owner->eyeNearest(owner->otherTeamFighters()))
       EffectStarts::start(*effectCreator, *enemy, owner->ggetAsAttacker(), owner->am, unknownLogged_);
   }
 }

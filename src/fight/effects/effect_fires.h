@@ -65,6 +65,7 @@ class FightEffectSide final : public Aura::EffectFight {
   std::shared_ptr<Tree::DeadableTreeRunnerWithFrame> createParticleSubOwner(
       Aura::ParticleState& particle) override;
   AreaClamp moverClamp() const override;
+  core::PoolSet* pools() const override;
 
   Attacker attacker;
   Fight* fight;

@@ -1,5 +1,6 @@
 #include "fight/effects/effect_manager_for_owner.h"
 
+#include "core/object_pool.h"
 #include "fight/loop/fight.h"
 #include "fight/owner/owner.h"
 
@@ -18,8 +19,12 @@ void EffectManagerForOwner::reflesh(Owner& newOwner, const Aura::EffectCreatorPa
 }
 
 void EffectManagerForOwner::appendFires(const Aura::EffectCreatorPack& pack) {
+  // From the owner's fight's pool, back there once this manager's list drops the firing (its
+  // count fired, or the next action's refresh) and the fight has advanced it.
+  core::Pool<EffectCreatorFireOwner>* pool =
+      core::poolOf<EffectCreatorFireOwner>(owner->am ? &owner->am->pools() : nullptr);
   for (const Aura::EffectCreator& creator : pack.effectCreators)
-    effectCreatorFires.list().push_back(std::make_shared<EffectCreatorFireOwner>(*owner, creator));
+    effectCreatorFires.list().push_back(core::makeShared(pool, *owner, creator));
 }
 
 const motion::MotionOwner* EffectManagerForOwner::motionOwner() const {

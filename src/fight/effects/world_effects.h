@@ -14,6 +14,12 @@ namespace fight {
 
 class WorldEffects {
  public:
+  WorldEffects() {
+    // Sized once for a crowded fight's effects at a time (a crowd of four dozen runs more than
+    // forty at its peaks).
+    effectStatesRsv.reserve(32);
+    effectStates.reserve(128);
+  }
   void join() {
     if (effectStatesRsv.empty()) return;
     auto& running = effectStates.list();

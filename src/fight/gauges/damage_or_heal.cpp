@@ -3,12 +3,13 @@
 #include <utility>
 
 #include "core/exceptions.h"
-#include "fight/loop/fight.h"
+#include "core/object_pool.h"
 #include "fight/gauges/fight_status_pack.h"
+#include "fight/gauges/pop_figure.h"
+#include "fight/loop/fight.h"
 #include "fight/owner/other_state.h"
 #include "fight/owner/owner.h"
 #include "fight/owner/owner_info.h"
-#include "fight/gauges/pop_figure.h"
 
 namespace fight {
 
@@ -42,8 +43,11 @@ DamageOrHeal& DamageOrHeal::create(std::optional<Attacker> attacker, Owner* vict
   if (span < 1) throw core::IllegalArgumentException("span must be at least 1");
   Fights::FightStatusPack* pack = packOf(victim);
   if (!pack) throw core::IllegalStateException("the changed owner has no in-fight status pack");
-  auto change = std::make_shared<DamageOrHeal>(std::move(attacker), victim, status, value, repeatNumber, span,
-                                               std::move(sequenceFunction), std::move(deadPredicates));
+  // From the victim's fight's pool, back there once the status pack's list drops it (applied its
+  // count, or dead by a predicate) and its frame proceeder has advanced it.
+  auto change = core::makeShared(core::poolOf<DamageOrHeal>(victim->am ? &victim->am->pools() : nullptr),
+                                 std::move(attacker), victim, status, value, repeatNumber, span,
+                                 std::move(sequenceFunction), std::move(deadPredicates));
   DamageOrHeal& made = *change;
   pack->damageOrHeals.list().push_back(std::move(change));
   return made;

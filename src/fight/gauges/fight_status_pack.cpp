@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fight/seams/action_alias.h"
-#include "fight/owner/dead_state.h"
-#include "fight/seams/facilitator_page.h"
-#include "fight/loop/fight.h"
+#include "core/object_pool.h"
 #include "fight/gauges/fight_effect.h"
+#include "fight/gauges/owner_provider_ext.h"
+#include "fight/loop/fight.h"
+#include "fight/owner/dead_state.h"
 #include "fight/owner/other_state.h"
 #include "fight/owner/owner.h"
-#include "fight/gauges/owner_provider_ext.h"
+#include "fight/seams/action_alias.h"
+#include "fight/seams/facilitator_page.h"
 
 namespace Fights {
 
@@ -112,6 +113,8 @@ Tree::FrameProceeder* FightStatusUnit::ggetFrameProceeder() {
 FightStatusPack::FightStatusPack(Owner* owner, const fight::StatusPack& statuses, bool showHpGauge,
                                  const fight::ActionAliasLookup* aliases)
     : owner(owner), showHpGauge(showHpGauge) {
+  // Sized once for the changes a crowded fight queues at a time.
+  damageOrHeals.reserve(32);
   for (const auto& [status, value] : statuses.valueMap) {
     auto unit = std::make_shared<FightStatusUnit>(this, status, value, value);
     statusUnits_[static_cast<std::size_t>(status->ordinal())] = unit.get();
@@ -256,7 +259,10 @@ void FightStatusPack::run() {
   if (alias && alias->is("DEAD_DOWN") && !owner->deadState) {
     if (hp) hp->changedValue = 0;
     if (mp) mp->changedValue = 0;
-    owner->deadState = std::make_unique<fight::DeadState>(owner);
+    // From the fight's pool, back there when the owner goes (it stays dead until then).
+    fight::Fight* fight = owner->ggetFight();
+    owner->deadState =
+        core::makeShared(core::poolOf<fight::DeadState>(fight ? &fight->pools() : nullptr), owner);
   }
 }
 

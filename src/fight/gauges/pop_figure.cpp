@@ -1,19 +1,22 @@
 #include "fight/gauges/pop_figure.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
 #include "core/diag_log.h"
 #include "core/dim3_ext.h"
+#include "core/object_pool.h"
 #include "core/truncate.h"
 #include "fight/loop/fight.h"
-#include "fight/seams/fight_context.h"
 #include "fight/movement/move.h"
 #include "fight/owner/owner.h"
+#include "fight/seams/fight_context.h"
 #include "media/graphic.h"
 #include "media/zorq_image_fp.h"
 #include "render/camera_r.h"
 #include "render/common_renderer.h"
+#include "render/render_key.h"
 #include "render/scr_manager_fp.h"
 
 namespace fight {
@@ -44,6 +47,17 @@ PopFigureKeys::PopFigureKeys() {
   }
 }
 
+namespace {
+// The tag of the popups' digit keys in a key table (the same texts in every boot).
+constexpr char kDigitKeysTag = 0;
+}  // namespace
+
+void PopFigureKeys::internAllIn(render::RenderKeys& table) {
+  if (!table.firstTimeFor(&kDigitKeysTag)) return;
+  for (const auto& keys : digitKeys_)
+    for (const std::string& key : keys) table.intern(key);
+}
+
 std::int32_t PopFigureKeys::take() {
   std::int32_t index = next_;
   for (std::int32_t n = 0; n < SIZE; ++n) {
@@ -53,8 +67,12 @@ std::int32_t PopFigureKeys::take() {
       break;
     }
     if (n == SIZE - 1) {
-      core::log::write("every damage popup key is in use: " + prefixes_[static_cast<std::size_t>(index)] +
-                       " is shared by two popups");
+      // Written without a text on the heap: a crowd's popups fill the keys in a steady frame.
+      const std::string& prefix = prefixes_[static_cast<std::size_t>(index)];
+      char line[128];
+      std::snprintf(line, sizeof line, "every damage popup key is in use: %s is shared by two popups",
+                    prefix.c_str());
+      core::log::write(line);
     }
   }
   ++holders_[static_cast<std::size_t>(index)];
@@ -71,7 +89,10 @@ void PopFigureKeys::release(std::int32_t index) {
 // ---------------------------------------------------------------------------- popup
 std::shared_ptr<PopFigure> PopFigure::pop(Owner& owner, double value, std::int32_t lifeSpan,
                                           double popSpeed) {
-  auto popup = std::make_shared<PopFigure>(owner, value, lifeSpan, popSpeed);
+  // From the owner's fight's pool, back there once the owner's popups drop it at the end of its
+  // life span; its key goes back as it goes.
+  auto popup = core::makeShared(core::poolOf<PopFigure>(owner.am ? &owner.am->pools() : nullptr), owner,
+                                value, lifeSpan, popSpeed);
   owner.popFigures.list().push_back(popup);
   return popup;
 }
@@ -108,10 +129,51 @@ arithmetic::Dim3 PopFigure::calcCoord() const {
   return arithmetic::Dim3Ext::add(owner->spaceState->landFixP(), arithmetic::Dim3(0.0, 0.0, calcRelativeZ()));
 }
 
+void PopFigure::layOut(render::ScrManagerFP& sm) {
+  // The decimal digits, most significant first.
+  std::array<std::int32_t, PopFigureKeys::MAX_DIGITS> digits{};
+  std::int32_t count = 0;
+  auto rest = static_cast<std::uint32_t>(value);
+  do {
+    digits[static_cast<std::size_t>(count++)] = static_cast<std::int32_t>(rest % 10u);
+    rest /= 10u;
+  } while (rest != 0u);
+  std::int32_t b = 0;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::string_view section =
+        DIGIT_SECTIONS[static_cast<std::size_t>(digits[static_cast<std::size_t>(count - 1 - i)])];
+    Digit& digit = digits_[static_cast<std::size_t>(i)];
+    digit.from = render::CommonRenderer::F(graphic->scr, section);
+    // The same key the digit's text names: the popup draws on this screen while it lives.
+    digit.key = sm.renderKeys().intern(keys_->digitKey(keyIndex_, i));
+    digit.offset = b;
+    b += core::truncToInt(ZOOM * sectionWidth(graphic->scr, section));
+  }
+  digitCount_ = count;
+  laidOutOn_ = graphic->scr.image;
+}
+
 void PopFigure::draw() {
   const render::CameraR* cam = camera();
   if (!graphic || !cam || !cam->sm) return;
   render::ScrManagerFP* sm = cam->sm->scrManager();
+  keys_->internAllIn(sm->renderKeys());
+  if (graphic->scr.image && laidOutOn_ != graphic->scr.image) layOut(*sm);
+  if (laidOutOn_) {
+    // The point is the same for every digit of the frame.
+    const arithmetic::Dim3 d = cam->getDrawPos(calcCoord());
+    const std::int32_t x = core::truncToInt(d.x());
+    const std::int32_t z = core::truncToInt(d.z());
+    for (std::int32_t i = 0; i < digitCount_; ++i) {
+      const Digit& digit = digits_[static_cast<std::size_t>(i)];
+      render::CommonRenderer(digit.key)
+          .from(digit.from)
+          .to(sm, x + digit.offset, z, DEPTH, render::Flash::ZERO, render::Alpha::ONE, ZOOM, ZOOM)
+          .draw(false);
+    }
+    return;
+  }
+  // Until the sheet has loaded: found anew each frame.
   // The decimal digits, most significant first.
   std::array<std::int32_t, PopFigureKeys::MAX_DIGITS> digits{};
   std::int32_t count = 0;

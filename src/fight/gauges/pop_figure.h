@@ -28,6 +28,8 @@
 
 #include "core/dim3.h"
 #include "core/per_boot.h"
+#include "render/common_renderer.h"
+#include "render/render_key.h"
 #include "system/dtree_runner_with_frame_list.h"
 #include "system/tree_runner_with_frame.h"
 
@@ -36,7 +38,8 @@ class Graphic;
 }
 namespace render {
 class CameraR;
-}
+class RenderKeys;
+}  // namespace render
 
 namespace fight {
 
@@ -66,6 +69,10 @@ class PopFigureKeys {
   std::string_view digitKey(std::int32_t index, std::int32_t place) const {
     return digitKeys_[static_cast<std::size_t>(index)][static_cast<std::size_t>(place)];
   }
+
+  // Every digit key made known to the screen's key table at once, the first time a popup is
+  // drawn there, so that no later popup adds one in its frame.
+  void internAllIn(render::RenderKeys& table);
 
   // Popups made so far in this boot.
   std::int32_t count = 0;
@@ -128,8 +135,21 @@ class PopFigure final : public Tree::DeadableTreeRunnerWithFrame {
   const sys::Graphic* graphic;
 
  private:
+  // What each digit draws, found once its sheet has loaded: the value, the sheet and the keys do
+  // not change while the popup lives, so a frame only places them.
+  struct Digit {
+    render::CommonRenderer::F from;
+    render::RenderKey key;
+    std::int32_t offset = 0;  // from the first digit's left edge
+  };
+  void layOut(render::ScrManagerFP& sm);
+
   PopFigureKeys* keys_;
   std::int32_t keyIndex_;
+  std::array<Digit, PopFigureKeys::MAX_DIGITS> digits_{};
+  std::int32_t digitCount_ = 0;
+  // The loaded image the layout was found on; none while it has not been found.
+  const void* laidOutOn_ = nullptr;
 };
 
 using PopFigures = Tree::DTreeRunnerWithFrameList<PopFigure>;

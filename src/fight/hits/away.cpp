@@ -1,10 +1,12 @@
 #include "fight/hits/away.h"
 
 #include "core/exceptions.h"
-#include "fight/hits/away_state.h"
-#include "fight/owner/owner.h"
+#include "core/object_pool.h"
 #include "fight/aim/owner_aim.h"
 #include "fight/aim/owner_aim_state.h"
+#include "fight/hits/away_state.h"
+#include "fight/loop/fight.h"
+#include "fight/owner/owner.h"
 #include "fight/transitions/trans_state.h"
 
 namespace fight {
@@ -47,7 +49,11 @@ void Away::createState(std::shared_ptr<const Away> self, const AttackerAndVictim
                        bool createdByFinishAlias) {
   Owner* victim = av.victim().victim;
   if (!victim || !self) return;
-  victim->awayStates.list().push_back(std::make_shared<AwayState>(av, std::move(self), createdByFinishAlias));
+  // From the victim's fight's pool, back there once the victim's knockback list drops it after
+  // its one run and its frame proceeder has advanced it.
+  victim->awayStates.list().push_back(
+      core::makeShared(core::poolOf<AwayState>(victim->am ? &victim->am->pools() : nullptr), av,
+                       std::move(self), createdByFinishAlias));
 }
 
 void StaticAway::execPersonal(const AttackerAndVictim& av, const StaticAway*) const {

@@ -1,8 +1,10 @@
 #include "fight/hits/away_decorator.h"
 
-#include "fight/seams/action_alias.h"
+#include "core/object_pool.h"
 #include "fight/hits/away_state.h"
+#include "fight/loop/fight.h"
 #include "fight/owner/owner.h"
+#include "fight/seams/action_alias.h"
 
 namespace fight {
 
@@ -49,19 +51,14 @@ AwayDecorator& AwayDecorator::apply(AwayState& awayState) {
   const OwnerAimAway* homing = awayState.away->asOwnerAimAway();
   const StaticAway* source = homing ? awayState.noTargetAway() : awayState.away->asStaticAway();
   if (!source) return *this;
-  std::shared_ptr<StaticAway> copy = source->cloneStatic();
-  if (const AwayLevel* mapped = levelMapping[static_cast<std::size_t>(copy->level->ordinal())])
-    copy->level = mapped;
-  if (!noApplyAwayLevels[static_cast<std::size_t>(copy->level->ordinal())]) {
-    copy->speed.xyz_x *= awayRate;
-    copy->speed.xyz_y *= awayRate;
-    copy->speed.xyz_z *= awayRate;
-    if (awayPlus) copy->speed.addOrSet(*awayPlus);
-  }
-  if (homing) {
-    awayState.decoratedNoTargetAway = std::move(copy);
-  } else {
-    awayState.away = std::move(copy);
+  StaticAway& copy = awayState.takeCopy(*source, homing != nullptr);
+  if (const AwayLevel* mapped = levelMapping[static_cast<std::size_t>(copy.level->ordinal())])
+    copy.level = mapped;
+  if (!noApplyAwayLevels[static_cast<std::size_t>(copy.level->ordinal())]) {
+    copy.speed.xyz_x *= awayRate;
+    copy.speed.xyz_y *= awayRate;
+    copy.speed.xyz_z *= awayRate;
+    if (awayPlus) copy.speed.addOrSet(*awayPlus);
   }
   return *this;
 }
@@ -115,11 +112,14 @@ std::shared_ptr<AwayDecorator> AwayDecorator::autoFinish(Owner* owner) {
 }
 
 std::shared_ptr<AwayDecorator> AwayDecorator::guard(Owner* owner) {
-  return std::make_shared<AwayDecorator>(owner, 0.8,
-                                         std::initializer_list<LevelPair>{
-                                             pair(AwayLevel::BEND_BACK, AwayLevel::GUARD),
-                                             pair(AwayLevel::BLOW_OFF, AwayLevel::GUARD),
-                                         });
+  // From the owner's fight's pool (made at each successful guard), back there once the owner's
+  // decorator list drops it after its single use.
+  return core::makeShared(core::poolOf<AwayDecorator>(owner && owner->am ? &owner->am->pools() : nullptr),
+                          owner, 0.8,
+                          std::initializer_list<LevelPair>{
+                              pair(AwayLevel::BEND_BACK, AwayLevel::GUARD),
+                              pair(AwayLevel::BLOW_OFF, AwayLevel::GUARD),
+                          });
 }
 
 }  // namespace fight

@@ -1,8 +1,8 @@
 #include "fight/hits/away_state.h"
 
 #include "fight/hits/away_decorator.h"
-#include "fight/loop/fight.h"
 #include "fight/hits/hit.h"
+#include "fight/loop/fight.h"
 #include "fight/owner/owner.h"
 #include "render/calculators.h"
 #include "render/simple_effector.h"
@@ -19,8 +19,23 @@ const render::EffectorPack& AwayState::effectorPack() {
   return pack;
 }
 
+StaticAway& AwayState::takeCopy(const StaticAway& source, bool fallback) {
+  std::optional<StaticAway>& slot = fallback ? fallbackCopy_ : copy_;
+  // The source may be the slot's earlier copy: read before the slot is made again.
+  const AwayLevel& level = *source.level;
+  AwayChain chain = source.chain.clone();
+  SpeedWithBase speed = source.speed.clone();
+  StaticAway& copy = slot.emplace(level, std::move(chain), std::move(speed));
+  if (fallback) {
+    decoratedNoTargetAway = &copy;
+  } else {
+    away = &copy;
+  }
+  return copy;
+}
+
 const StaticAway* AwayState::noTargetAway() const {
-  if (decoratedNoTargetAway) return decoratedNoTargetAway.get();
+  if (decoratedNoTargetAway) return decoratedNoTargetAway;
   const OwnerAimAway* homing = away ? away->asOwnerAimAway() : nullptr;
   return homing ? homing->noTargetAway.get() : nullptr;
 }
@@ -48,7 +63,7 @@ void AwayState::run() {
       render::Effector::applyEffectorTo(effectorPack(), nullptr, nullptr, sm);
     }
   }
-  away->execPersonal(attackerAndVictim, decoratedNoTargetAway.get());
+  away->execPersonal(attackerAndVictim, decoratedNoTargetAway);
 }
 
 Tree::FrameProceeder* AwayState::ggetFrameProceeder() {

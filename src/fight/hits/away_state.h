@@ -9,7 +9,11 @@
 //     transition state with that procedure; otherwise the procedure runs now
 //   4 a finishing blow-away on a fighter flashes the screen orange
 //   5 the knockback gives the victim its velocity
+//
+// A decorated knockback is a copy held inside the state (never written into the shared hit), so
+// decorating makes nothing on the heap.
 #include <memory>
+#include <optional>
 
 #include "fight/base/attacker.h"
 #include "fight/hits/away.h"
@@ -23,8 +27,9 @@ class AwayState final : public Tree::DeadableTreeRunnerWithFrame {
  public:
   AwayState(const AttackerAndVictim& av, std::shared_ptr<const Away> away, bool createdByFinishAlias)
       : attackerAndVictim(av.attacker(), av.victim()),
-        away(std::move(away)),
-        createdByFinishAlias(createdByFinishAlias) {}
+        away(away.get()),
+        createdByFinishAlias(createdByFinishAlias),
+        shared_(std::move(away)) {}
 
   // The flash of a finishing blow-away: orange at 0.1 fading to 0 over 5
   // frames, on the whole screen.
@@ -40,12 +45,23 @@ class AwayState final : public Tree::DeadableTreeRunnerWithFrame {
   // decorated copy when a decorator made one, else the knockback's own.
   const StaticAway* noTargetAway() const;
 
+  // A decorator's working copy of `source` (the knockback to execute, or a homing knockback's
+  // fallback, each possibly a copy already), held here: it becomes the knockback to execute, or
+  // with `fallback` the fallback.
+  StaticAway& takeCopy(const StaticAway& source, bool fallback);
+
   SimpleAttackerAndVictim attackerAndVictim;
-  // The knockback to execute: the shared one, or a decorated copy of it.
-  std::shared_ptr<const Away> away;
-  // A decorated copy of a homing knockback's fallback, for this state only.
-  std::shared_ptr<const StaticAway> decoratedNoTargetAway;
+  // The knockback to execute: the shared one, or the decorated copy held here.
+  const Away* away;
+  // The decorated copy of a homing knockback's fallback held here; null without one.
+  const StaticAway* decoratedNoTargetAway = nullptr;
   bool createdByFinishAlias;
+
+ private:
+  // Keeps the shared knockback alive.
+  std::shared_ptr<const Away> shared_;
+  std::optional<StaticAway> copy_;
+  std::optional<StaticAway> fallbackCopy_;
 };
 
 using AwayStateList = Tree::DTreeRunnerWithFrameList<AwayState>;

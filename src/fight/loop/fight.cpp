@@ -1,14 +1,18 @@
 #include "fight/loop/fight.h"
 
-#include "fight/seams/action_alias.h"
-#include "fight/seams/drop_item.h"
+#include "core/per_boot.h"
+
+#include "fight/effects/world_effects.h"
 #include "fight/loop/facilitator.h"
-#include "fight/seams/facilitator_page.h"
-#include "fight/seams/fight_context.h"
-#include "fight/owner/owner.h"
-#include "fight/settlement/owner_hit_lists.h"
 #include "fight/loop/team_state.h"
 #include "fight/loop/transaction_param.h"
+#include "fight/owner/dead_state.h"
+#include "fight/owner/owner.h"
+#include "fight/seams/action_alias.h"
+#include "fight/seams/drop_item.h"
+#include "fight/seams/facilitator_page.h"
+#include "fight/seams/fight_context.h"
+#include "fight/settlement/owner_hit_lists.h"
 #include "render/camera_r.h"
 #include "render/scr_manager_fp.h"
 
@@ -18,15 +22,48 @@ Tree::FrameProceeder* FightOrder::ggetFrameProceeder() {
   return fight;
 }
 
-Fight::Fight(sys::ZorqSystem* ZORQ, FightContext* context) : ZORQ(ZORQ), context(context) {}
+namespace {
+// The pools the boot keeps between its fights.
+struct SparePools {
+  std::unique_ptr<core::PoolSet> set;
+};
+}  // namespace
 
-Fight::~Fight() = default;
+Fight::Fight(sys::ZorqSystem* ZORQ, FightContext* context) : ZORQ(ZORQ), context(context) {
+  std::unique_ptr<core::PoolSet>& spare = core::PerBoot::current().get<SparePools>().set;
+  pools_ = spare ? std::move(spare) : std::make_unique<core::PoolSet>();
+  // The nodes of a crowded fight's step, and those its lists let go while they wait.
+  ggetProceedSet().reserve(1024, 128);
+  fightOrders.reserve(8);
+  // The per-step lists of who fights, for a crowd.
+  _allyOwners.reserve(64);
+  _fighters.reserve(64);
+  _owners.items.reserve(64);
+  _hisSpots.reserve(64);
+  _hisSpotsHeld.reserve(64);
+  // Kinds made only at rare events (an order, a fall) have their pools now rather than in the
+  // frame of the first such event.
+  pools_->of<FightOrder>();
+  pools_->of<DeadState>();
+}
+
+Fight::~Fight() {
+  // What the fight's members still hold goes back into these pools as they go, wherever the
+  // pools are kept by then.
+  std::unique_ptr<core::PoolSet>& spare = core::PerBoot::current().get<SparePools>().set;
+  if (!spare) spare = std::move(pools_);
+}
 
 void Fight::ssetWorldState(std::unique_ptr<WorldState> world) {
   worldState = std::move(world);
   if (camera && worldState) {
     const arithmetic::Dim3 size = worldState->stageSize();
     camera->bindLimitCoord(arithmetic::Dim3(size.x(), 0.0, size.z()));
+  }
+  // The particles' draw keys are made known to the screen now, not by the fight's first
+  // particle in the middle of a step (a first time for each screen only).
+  if (worldState) {
+    if (render::ScrManagerFP* screen = sm()) worldState->effects().moverKeys.internAllIn(screen->renderKeys());
   }
 }
 
@@ -57,6 +94,7 @@ void Fight::transactionReset() {
       _hisSpotsHeld.push_back(spot);
     }
   }
+  hitBroadPhase.stepBegins(_hisSpots, _owners.items);
 }
 
 Tree::Children Fight::ggetChildren() {
@@ -74,6 +112,7 @@ void Fight::OwnerRunList::runAndRunChildren() {
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (Owner* o = items[i]) o->runAndRunChildren();
   }
+  fight->hitBroadPhase.stepEnds();
 }
 
 std::vector<Owner*> Fight::allFighterContainsZakoBoss() const {
@@ -94,7 +133,9 @@ std::vector<Owner*> Fight::allFighterContainsZakoBoss() const {
 }
 
 void Fight::order(FightOrder::Order order) {
-  fightOrders.list().push_back(std::make_shared<FightOrder>(this, std::move(order)));
+  // From the fight's pool, back there once the orders' list drops it after its one run and the
+  // facilitator has advanced it.
+  fightOrders.list().push_back(pools().of<FightOrder>().make(this, std::move(order)));
 }
 
 void Fight::createItem(bool isDeadLot, const DropItemPack* dropItemPack, Owner& dropOwner) {

@@ -20,8 +20,10 @@
 #include <memory>
 #include <vector>
 
+#include "core/object_pool.h"
 #include "fight/loop/fight_order.h"
 #include "fight/loop/world_state.h"
+#include "fight/settlement/hit_broad_phase.h"
 #include "input/controller_supplier.h"
 #include "system/activatable.h"
 #include "system/dtree_runner_with_frame_list.h"
@@ -85,6 +87,14 @@ class Fight final : public Tree::TreeRunnerWithFrame,
   // and boss team states: staging, remaining and dead, in that order per team.
   std::vector<Owner*> allFighterContainsZakoBoss() const;
 
+  // ------------------------------------------------------------ pools
+  // The pools of what the fight's events make (hit spots, settlements, knockbacks, popups,
+  // effects and their particles, the states of an action start), one per kind; where a kind is
+  // made from here, a comment says who gives it back and when. The fight takes the boot's spare
+  // set when it is made and leaves its own there when it goes, so the next fight of the boot
+  // starts with the memory this one grew.
+  core::PoolSet& pools() { return *pools_; }
+
   // ------------------------------------------------------------ orders, items, hand-over
   void order(FightOrder::Order order);
   void createItem(bool isDeadLot, const DropItemPack* dropItemPack, Owner& dropOwner);
@@ -114,14 +124,19 @@ class Fight final : public Tree::TreeRunnerWithFrame,
   HitServices* hitServices = nullptr;
   // How particles of effects get their hit spots; none until the hit rules give one.
   ParticleHitMarking* particleHitMarking = nullptr;
+  // Which candidates each hit spot's walk meets this step (hit_broad_phase.h).
+  Hits::HitBroadPhase hitBroadPhase;
   bool desable = false;
 
  private:
+  std::unique_ptr<core::PoolSet> pools_;
   // The owners stepped this frame, in order.
   class OwnerRunList final : public Tree::TreeRunner {
    public:
+    explicit OwnerRunList(Fight& fight) : fight(&fight) {}
     void run() override {}
     void runAndRunChildren() override;
+    Fight* fight;
     std::vector<Owner*> items;
   };
 
@@ -129,7 +144,7 @@ class Fight final : public Tree::TreeRunnerWithFrame,
   TeamState* firstBossTeamState() const;
 
   std::vector<Owner*> _allyOwners;
-  OwnerRunList _owners;
+  OwnerRunList _owners{*this};
   std::vector<Owner*> _fighters;
   std::vector<Hits::HitSpot*> _hisSpots;
   // Keeps each collected spot alive until the next collection: a spot its

@@ -4,12 +4,12 @@
 
 #include "core/truncate.h"
 #include "fight/loop/facilitator.h"
-#include "fight/seams/facilitator_page.h"
 #include "fight/loop/fight.h"
-#include "fight/seams/fight_context.h"
 #include "fight/loop/fight_mode.h"
-#include "fight/owner/owner.h"
 #include "fight/loop/team.h"
+#include "fight/owner/owner.h"
+#include "fight/seams/facilitator_page.h"
+#include "fight/seams/fight_context.h"
 
 namespace fight {
 
@@ -25,6 +25,9 @@ TeamState::TeamState(Team* team, Fight* fight) : team(team), fight(fight) {
   if (team) {
     remainings = team->owners;
     all = team->owners;
+    // Every owner may stand and fall once: a fall in a steady fight grows neither list.
+    stagings.reserve(team->owners.size());
+    deads.reserve(team->owners.size());
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "fight/owner/owner.h"
 #include "fight/movement/space_state.h"
+#include "fight/owner/owner.h"
 
 namespace fight {
 
@@ -140,6 +140,13 @@ void mergeKeyed(std::vector<F>& mine, const std::vector<F>& theirs) {
   }
 }
 }  // namespace
+
+void Move::reserveForMerges() {
+  controls.reserveEach(4);
+  vFunctions.reserve(8);
+  vFunctionsSwap.reserve(8);
+  gFunctions.reserve(8);
+}
 
 Move& Move::merge(const Move& o) {
   xyFriction.merge(o.xyFriction);

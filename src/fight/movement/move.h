@@ -142,6 +142,9 @@ class Move {
   // this one, o's controls appended, o's control count taken, landing rules
   // summed.
   Move& merge(const Move& o);
+  // Room for what merges usually bring, for a move that others are merged into each frame (an
+  // action state's merged move).
+  void reserveForMerges();
   // The speed functions for the facing of the space state: x-negated copies
   // (built on first use, then kept) when it faces left.
   std::span<const VFunction> swapVfunctions(const SpaceState& spaceState) const;

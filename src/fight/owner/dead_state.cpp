@@ -2,17 +2,17 @@
 
 #include <memory>
 
-#include "fight/loop/facilitator.h"
-#include "fight/seams/facilitator_page.h"
-#include "fight/loop/fight.h"
-#include "fight/seams/fight_context.h"
-#include "fight/loop/fight_mode.h"
 #include "fight/gauges/fight_status_pack.h"
-#include "fight/owner/fighter.h"
-#include "fight/owner/owner.h"
 #include "fight/gauges/owner_provider_ext.h"
+#include "fight/loop/facilitator.h"
+#include "fight/loop/fight.h"
+#include "fight/loop/fight_mode.h"
 #include "fight/loop/team.h"
 #include "fight/loop/team_state.h"
+#include "fight/owner/fighter.h"
+#include "fight/owner/owner.h"
+#include "fight/seams/facilitator_page.h"
+#include "fight/seams/fight_context.h"
 #include "fight/seams/user_person.h"
 #include "render/se_assets.h"
 #include "render/simple_effector.h"
@@ -85,8 +85,9 @@ void DeadState::sendExp() {
 // The body's alpha from 1 to 0 over FADE_FRAMES, then held at 0 for good: a dead body stays
 // invisible while it remains on stage (a cosine tween would swing back to opaque).
 void DeadState::createEffector() {
-  const auto fade = render::SimpleEffector::effector(render::Alpha(1.0), render::Alpha(0.0),
-                                                     &render::CalcurateType::LINEAR_SATURATE, FADE_FRAMES, 0);
+  // One definition for every fall: effector definitions are shared and never changed.
+  static const std::shared_ptr<const render::SimpleEffector> fade = render::SimpleEffector::effector(
+      render::Alpha(1.0), render::Alpha(0.0), &render::CalcurateType::LINEAR_SATURATE, FADE_FRAMES, 0);
   owner->_effectorStates.list().push_back(fade->createState(owner, owner->ggetFight()));
 }
 

@@ -1,7 +1,8 @@
 #include "fight/owner/flag.h"
 
-#include "fight/loop/fight.h"
+#include "core/object_pool.h"
 #include "fight/gauges/fight_effect.h"
+#include "fight/loop/fight.h"
 #include "fight/owner/flag_manager.h"
 #include "fight/owner/other_state.h"
 #include "fight/owner/owner.h"
@@ -71,7 +72,10 @@ Flag::When Flag::atActionFrame(std::int32_t f) {
 }
 
 std::shared_ptr<FlagState> Flag::createState(FlagManager* manager) const {
-  return std::make_shared<FlagState>(manager, this);
+  // From the owner's fight's pool (an action start makes them), back there once the flag list
+  // drops the state (dead, or the next action's refresh) and the fight has advanced it.
+  Fight* fight = manager && manager->owner ? manager->owner->ggetFight() : nullptr;
+  return core::makeShared(core::poolOf<FlagState>(fight ? &fight->pools() : nullptr), manager, this);
 }
 
 std::shared_ptr<const OptionPack> OptionPack::options(

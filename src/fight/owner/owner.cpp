@@ -4,9 +4,10 @@
 
 #include "body/solved_pose.h"
 #include "core/exceptions.h"
+#include "core/object_pool.h"
+#include "fight/loop/fight.h"
 #include "fight/seams/action_alias.h"
 #include "fight/seams/action_map.h"
-#include "fight/loop/fight.h"
 #include "fight/loop/team.h"
 #include "fight/seams/fight_context.h"
 #include "fight/settlement/owner_hit_lists.h"
@@ -42,6 +43,21 @@ Owner::Owner(Fight* am, std::string name, OwnerProvider* provider)
   guardExtensions = &hitLists_->guardExtensions;
   figures = &popFigures;
   awayDecorators.reflesh(Tree::DeadTiming::DEAD_TO_RUN, AwayDecorator::defaults(this));
+  // The lists a blow fills, sized once for what a crowded fight usually holds at a time, so
+  // that an owner's first knockback, guard or homing late in a fight rarely grows one.
+  // (A spin that lands on a dozen in a crowd opens a dozen after-hit windows at once, and a
+  // victim of a crowd of four dozen shows more than forty popups at a time.)
+  awayStates.reserve(8);
+  aimStates.reserve(4);
+  afterHitExtentions.reserve(64);
+  damageDecorators.reserve(4);
+  awayDecorators.reserve(8);
+  _effectorStates.reserve(16);
+  popFigures.reserve(96);
+  ownerOrders.reserve(4);
+  hitLists_->hitSpots.reserve(8);
+  hitLists_->guardExtensions.reserve(16);
+  hitLists_->spotView.reserve(8);
 }
 
 Owner::~Owner() = default;
@@ -78,6 +94,9 @@ void Owner::buildOwner(const ActionAlias* aliasOfStartAction) {
 }
 
 void Owner::run() {
+  // From here until the next owner's step, this owner's boxes may move: its hit spots' broad
+  // phase tests them whatever it knew of them.
+  if (am) am->hitBroadPhase.ownerStepBegins(*this);
   const ActionAlias* alias = actionAlias();
   if (alias && alias->is("GUARD")) {
     ++otherState->guardAccumlation;
@@ -146,15 +165,10 @@ const ActionType& Owner::currentActionType(const ActionAlias* alias) const {
 }
 
 void Owner::order(OwnerProc proc) {
-  for (const std::shared_ptr<OwnerOrder>& spare : orderPool_) {
-    if (spare.use_count() != 1) continue;
-    spare->order = std::move(proc);
-    spare->frame = 0;
-    ownerOrders.list().push_back(spare);
-    return;
-  }
-  orderPool_.push_back(std::make_shared<OwnerOrder>(this, std::move(proc)));
-  ownerOrders.list().push_back(orderPool_.back());
+  // From the fight's pool (an action change queues one every few frames), back there once the
+  // owner's orders drop it after its one run and the fight has advanced it.
+  ownerOrders.list().push_back(
+      core::makeShared(core::poolOf<OwnerOrder>(am ? &am->pools() : nullptr), this, std::move(proc)));
 }
 
 arithmetic::Dim3 Owner::jointLandFixedCoord(const body::JointLibraryKey* joint) const {

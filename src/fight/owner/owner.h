@@ -59,25 +59,25 @@
 #include "core/map.h"
 #include "core/per_boot.h"
 #include "fight/aim/aim_owner.h"
+#include "fight/aim/owner_aim_state.h"
 #include "fight/base/action_type.h"
-#include "fight/settlement/after_hit_extention.h"
-#include "fight/hits/area_available.h"
 #include "fight/base/attacker.h"
+#include "fight/base/owner_pred.h"
+#include "fight/base/spots_provider.h"
+#include "fight/gauges/pop_figure.h"
+#include "fight/hits/area_available.h"
 #include "fight/hits/away_decorator.h"
 #include "fight/hits/away_state.h"
-#include "fight/settlement/damage_decorator.h"
+#include "fight/movement/space_state.h"
 #include "fight/owner/dead_state.h"
-#include "fight/seams/fight_item.h"
 #include "fight/owner/flag_manager.h"
 #include "fight/owner/other_state.h"
 #include "fight/owner/owner_action_state.h"
-#include "fight/aim/owner_aim_state.h"
 #include "fight/owner/owner_info.h"
 #include "fight/owner/owner_order.h"
-#include "fight/base/owner_pred.h"
-#include "fight/gauges/pop_figure.h"
-#include "fight/movement/space_state.h"
-#include "fight/base/spots_provider.h"
+#include "fight/seams/fight_item.h"
+#include "fight/settlement/after_hit_extention.h"
+#include "fight/settlement/damage_decorator.h"
 #include "input/key_owner.h"
 #include "input/key_state_view.h"
 #include "motion/effect_creator.h"
@@ -420,6 +420,8 @@ class Owner : public Tree::TreeRunnerWithFrame,
   OwnerFilter otherTeamFighters() const;
   bool isHittableToAnyEnemy(double range) const;
   Owner* eyeNearest(std::span<Owner* const> owners) const;
+  // The same over a filtered walk, with no list made (an effect aimed at the nearest enemy).
+  Owner* eyeNearest(const OwnerFilter& owners) const;
   // Some fighter of another team carries a finish-skill reach spot that
   // covers this owner: the owner may finish it.
   bool finishSpotOverlap() const;
@@ -451,7 +453,8 @@ class Owner : public Tree::TreeRunnerWithFrame,
   std::unique_ptr<OwnerActionState> actionState;
   std::unique_ptr<input::KeyStateView> keyState;
   input::KeyStateView* interceptedKeyState = nullptr;
-  std::unique_ptr<DeadState> deadState;
+  // Made at the owner's fall, from its fight's pool; back there when the owner goes.
+  std::shared_ptr<DeadState> deadState;
   std::unique_ptr<FlagManager> flagManager;
   std::unique_ptr<OtherState> otherState;
   AwayStateList awayStates{Tree::DeadTiming::RUN_TO_DEAD};
@@ -476,6 +479,9 @@ class Owner : public Tree::TreeRunnerWithFrame,
   void buildOwner(const ActionAlias* aliasOfStartAction);
 
  private:
+  template <class Owners>
+  Owner* eyeNearestOf(const Owners& owners) const;
+
   std::array<Tree::TreeRunner*, CHILD_COUNT> children_{};
   // Hit spots (child 8) and settlements (child 10).
   std::unique_ptr<Hits::OwnerHitLists> hitLists_;
@@ -483,10 +489,6 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // What drawOwner() hands out, refreshed at each call.
   mutable body::DrawFlags drawFlags_;
   mutable body::DrawOwner drawOwner_;
-  // Spent orders, kept for the next ones: an action change queues one every few frames, and a
-  // steady fight allocates nothing for it. An order is spent once nothing but this pool holds
-  // it (its list and its frame proceeder have let it go).
-  std::vector<std::shared_ptr<OwnerOrder>> orderPool_;
 };
 
 }  // namespace fight

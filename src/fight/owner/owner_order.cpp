@@ -6,7 +6,7 @@
 namespace fight {
 
 // The procedure is let go as it runs, so that what it holds does not stay with a spent order
-// waiting in its owner's pool.
+// waiting for its frame advance or in the fight's pool.
 void OwnerOrder::run() {
   if (!order) return;
   OwnerProc proc = std::move(order);

@@ -151,7 +151,8 @@ bool Owner::isHittableToAnyEnemy(double range) const {
   return false;
 }
 
-Owner* Owner::eyeNearest(std::span<Owner* const> owners) const {
+template <class Owners>
+Owner* Owner::eyeNearestOf(const Owners& owners) const {
   Owner* nearest = nullptr;
   double best = 999999;
   for (Owner* o : owners) {
@@ -163,6 +164,14 @@ Owner* Owner::eyeNearest(std::span<Owner* const> owners) const {
     }
   }
   return nearest;
+}
+
+Owner* Owner::eyeNearest(std::span<Owner* const> owners) const {
+  return eyeNearestOf(owners);
+}
+
+Owner* Owner::eyeNearest(const OwnerFilter& owners) const {
+  return eyeNearestOf(owners);
 }
 
 bool Owner::finishSpotOverlap() const {

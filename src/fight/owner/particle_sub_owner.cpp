@@ -1,5 +1,6 @@
 #include "fight/owner/particle_sub_owner.h"
 
+#include "core/object_pool.h"
 #include "fight/loop/fight.h"
 #include "fight/seams/particle_hit_marking.h"
 #include "motion/effect_state.h"
@@ -22,10 +23,20 @@ void EffectManagerForSubOwner::reflesh(ParticleSubOwner& subOwner,
   frame = 0;
 }
 
+void EffectManagerForSubOwner::clear() {
+  effectCreatorFires.reflesh(Tree::DeadTiming::DEAD_TO_RUN, nullptr);
+  endPooledLife();
+}
+
 void EffectManagerForSubOwner::appendFires(Aura::ParticleState&,
                                            const Aura::EffectCreatorPackForEffect& pack) {
+  // From the fight's pool, back there once this manager's list drops the firing (its count
+  // fired) or the sub-owner goes, and the fight has advanced it.
+  Fight* fight = particle->ggetFight();
+  core::Pool<EffectCreatorFireSubOwner>* pool =
+      core::poolOf<EffectCreatorFireSubOwner>(fight ? &fight->pools() : nullptr);
   for (const Aura::EffectCreator* creator : pack.creatorsFor(*particle->particleState))
-    effectCreatorFires.list().push_back(std::make_shared<EffectCreatorFireSubOwner>(*particle, *creator));
+    effectCreatorFires.list().push_back(core::makeShared(pool, *particle, *creator));
 }
 
 Tree::FrameProceeder* EffectManagerForSubOwner::ggetFrameProceeder() {
@@ -34,14 +45,43 @@ Tree::FrameProceeder* EffectManagerForSubOwner::ggetFrameProceeder() {
 
 // ---------------------------------------------------------------------------- sub-owner
 ParticleSubOwner::ParticleSubOwner(Aura::ParticleState& particleState, const Attacker& attacker, Fight* fight,
-                                   std::vector<const Aura::SpotSupplierWithEffectJudge*> spots,
+                                   const Aura::MarkingerForEffect& markinger,
                                    const Aura::EffectCreatorPackForEffect& ecs)
     : SubOwner(attacker, fight),
       particleState(&particleState),
-      spots(std::move(spots)),
+      spots(markinger.attachListTo(particleState)),
       effectManager(*this, ecs) {
-  if (fight && fight->particleHitMarking && !this->spots.empty())
-    _markingerState = fight->particleHitMarking->markingerState(*this, this->spots);
+  // Kept from particle to particle while the pool keeps it.
+  spots.reserve(4);
+  makeMarkingerState(fight);
+}
+
+void ParticleSubOwner::makeMarkingerState(Fight* fight) {
+  if (fight && fight->particleHitMarking && !spots.empty())
+    _markingerState = fight->particleHitMarking->markingerState(*this, spots);
+}
+
+void ParticleSubOwner::reuse(Aura::ParticleState& state, const Attacker& attacker, Fight* fight,
+                             const Aura::MarkingerForEffect& markinger,
+                             const Aura::EffectCreatorPackForEffect& ecs) {
+  // Every field as the constructor leaves it, in declaration order.
+  reuseSubOwner(attacker, fight);
+  particleState = &state;
+  spots.clear();
+  markinger.attachListTo(state, spots);
+  _markingerState.reset();
+  effectManager.reflesh(*this, ecs);
+  children_ = {};
+  makeMarkingerState(fight);
+}
+
+void ParticleSubOwner::poolReturn() {
+  // In the order the destructor lets them go.
+  effectManager.clear();
+  _markingerState.reset();
+  spots.clear();
+  returnSubOwner();
+  particleState = nullptr;
 }
 
 void ParticleSubOwner::onSpotLanded(const Aura::EffectCreatorPackForEffect& pack,

@@ -40,6 +40,8 @@ class EffectManagerForSubOwner final : public Aura::EffectManager {
  public:
   EffectManagerForSubOwner(ParticleSubOwner& subOwner, const Aura::EffectCreatorPackForEffect& pack);
   void reflesh(ParticleSubOwner& subOwner, const Aura::EffectCreatorPackForEffect& pack);
+  // Its sub-owner went back to its pool: the firings go.
+  void clear();
 
   // Plain packs are an owner's: ignored here.
   void appendFires(const Aura::EffectCreatorPack&) override {}
@@ -59,11 +61,15 @@ class EffectManagerForSubOwner final : public Aura::EffectManager {
 
 class ParticleSubOwner final : public SubOwner {
  public:
-  // spots: the effect's hit-spot suppliers that accept this particle; ecs: the effect's
-  // particle-fired creators.
+  // markinger: the effect's hit-spot suppliers, of which those that accept this particle are
+  // its own; ecs: the effect's particle-fired creators.
   ParticleSubOwner(Aura::ParticleState& particleState, const Attacker& attacker, Fight* fight,
-                   std::vector<const Aura::SpotSupplierWithEffectJudge*> spots,
-                   const Aura::EffectCreatorPackForEffect& ecs);
+                   const Aura::MarkingerForEffect& markinger, const Aura::EffectCreatorPackForEffect& ecs);
+  // The fight's pool keeps sub-owners between lives (core/object_pool.h): reuse is the
+  // constructor again, the lists keeping their memory; poolReturn lets go of the life that ended.
+  void reuse(Aura::ParticleState& particleState, const Attacker& attacker, Fight* fight,
+             const Aura::MarkingerForEffect& markinger, const Aura::EffectCreatorPackForEffect& ecs);
+  void poolReturn();
 
   bool deadCheck() override { return particleState->vanishedFrame > 10 || particleState->isEnded(); }
   bool defaultDeadCheck() const { return particleState->vanishedFrame > 10; }
@@ -101,10 +107,11 @@ class ParticleSubOwner final : public SubOwner {
   Aura::ParticleState* particleState;
   // The suppliers it was given (the markinger state makes spots from them).
   std::vector<const Aura::SpotSupplierWithEffectJudge*> spots;
-  std::unique_ptr<Tree::TreeRunner> _markingerState;
+  std::shared_ptr<Tree::TreeRunner> _markingerState;
   EffectManagerForSubOwner effectManager;
 
  private:
+  void makeMarkingerState(Fight* fight);
   std::array<Tree::TreeRunner*, 6> children_{};
 };
 

@@ -6,7 +6,10 @@
 namespace fight {
 
 SamplePerson::SamplePerson(std::string key, const body::BodyType* bodyType, const body::BodySize* bodySize)
-    : key(std::move(key)), bodyType_(bodyType), bodySize_(bodySize) {}
+    : key(std::move(key)), bodyType_(bodyType), bodySize_(bodySize) {
+  // Room for the falls of many fights: a fall records one, and should not grow the record then.
+  propagated.reserve(64);
+}
 
 const render::FightMaterialType* SamplePerson::matType() const {
   return material ? material : &render::FightMaterialType::DEFAULT;

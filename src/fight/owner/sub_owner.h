@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "fight/base/attacker.h"
-#include "fight/movement/speed.h"
 #include "fight/base/spots_provider.h"
+#include "fight/movement/speed.h"
 #include "motion/effect_creator.h"
 #include "render/common_renderer.h"
 #include "render/effector_param.h"
@@ -49,7 +49,9 @@ class SubOwner : public Tree::DeadableTreeRunnerWithFrame,
   // Only the enforcer of `attacker` is taken: the sub-owner's own attacker is (that enforcer,
   // this sub-owner), so that what it carries stands and faces where it is.
   SubOwner(const Attacker& attacker, Fight* fightAvailable)
-      : attacker_(attacker.enforcer, this), fightAvailable(fightAvailable) {}
+      : attacker_(attacker.enforcer, this), fightAvailable(fightAvailable) {
+    hitSpots.reserve(4);
+  }
   SubOwner(const SubOwner&) = delete;
   SubOwner& operator=(const SubOwner&) = delete;
 
@@ -95,6 +97,19 @@ class SubOwner : public Tree::DeadableTreeRunnerWithFrame,
  protected:
   // A sub-owner that keeps its attacker itself (attacker() overridden).
   SubOwner() : attacker_(nullptr, this), fightAvailable(nullptr) {}
+  // For a kind a pool keeps between lives (core/object_pool.h): what the constructor makes, the
+  // spot list keeping its memory; and, when it goes back, letting go of its life.
+  void reuseSubOwner(const Attacker& attacker, Fight* fight) {
+    endPooledLife();
+    attacker_ = Attacker(attacker.enforcer, this);
+    fightAvailable = fight;
+    effectorParam_.reset();
+    children_ = {};
+  }
+  void returnSubOwner() {
+    endPooledLife();
+    hitSpots.reflesh(Tree::DeadTiming::DEAD_TO_RUN, nullptr);
+  }
 
   render::EffectorParam effectorParam_;
 

@@ -18,8 +18,9 @@ class ParticleHitMarking {
   // The sub-owner's markinger state: each frame it judges every supplier against the
   // sub-owner's particle and, when a supplier's spot condition holds, adds a new hit spot to
   // the sub-owner's hitSpots. They are ordinary hit spots: their
-  // landings and settlements reach the sub-owner (onSpotLanded, onHitSettled).
-  virtual std::unique_ptr<Tree::TreeRunner> markingerState(
+  // landings and settlements reach the sub-owner (onSpotLanded, onHitSettled). The sub-owner
+  // holds it for its life.
+  virtual std::shared_ptr<Tree::TreeRunner> markingerState(
       ParticleSubOwner& subOwner, const std::vector<const Aura::SpotSupplierWithEffectJudge*>& spots) = 0;
 };
 

@@ -1,17 +1,22 @@
 #include "fight/settlement/after_hit_extention.h"
 
 #include "core/exceptions.h"
-#include "fight/seams/action_alias.h"
-#include "fight/seams/action_map.h"
+#include "core/object_pool.h"
 #include "fight/hits/away.h"
+#include "fight/loop/fight.h"
 #include "fight/owner/owner.h"
 #include "fight/owner/owner_info.h"
+#include "fight/seams/action_alias.h"
+#include "fight/seams/action_map.h"
 
 namespace fight {
 
 AfterHitExtention& AfterHitExtention::create(Owner& owner) {
   if (!owner.isFighter()) throw core::IllegalStateException("");
-  auto window = std::make_shared<AfterHitExtention>(owner, owner.actionAlias());
+  // From the fighter's fight's pool, back there once its window list drops it (used, or past
+  // its frames) and its frame proceeder has advanced it.
+  auto window = core::makeShared(core::poolOf<AfterHitExtention>(owner.am ? &owner.am->pools() : nullptr),
+                                 owner, owner.actionAlias());
   AfterHitExtention& made = *window;
   owner.afterHitExtentions.list().push_back(std::move(window));
   return made;

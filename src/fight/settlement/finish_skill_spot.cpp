@@ -1,5 +1,7 @@
 #include "fight/settlement/finish_skill_spot.h"
 
+#include "core/object_pool.h"
+#include "fight/loop/fight.h"
 #include "fight/owner/owner.h"
 
 namespace Spot {
@@ -17,7 +19,11 @@ FinishSkillSpot::FinishSkillSpot(fight::Owner* fighter, const FinishSkillSpotSup
 std::shared_ptr<FinishSkillSpot> FinishSkillSpot::create(fight::Owner* fighter,
                                                          const FinishSkillSpotSupplier& supplier,
                                                          const sys::KelvaneSoundFP* hitSe) {
-  auto spot = std::make_shared<FinishSkillSpot>(fighter, supplier, hitSe);
+  // From the fighter's fight's pool, back there once its action state drops it (another action
+  // starts) and nothing reads it any more.
+  fight::Fight* fight = fighter ? fighter->am : nullptr;
+  auto spot = core::makeShared(core::poolOf<FinishSkillSpot>(fight ? &fight->pools() : nullptr), fighter,
+                               supplier, hitSe);
   if (fighter && fighter->actionState) fighter->actionState->addFinishSkillSpot(spot);
   return spot;
 }

@@ -2,23 +2,24 @@
 
 #include <algorithm>
 
-#include "fight/seams/action_alias.h"
-#include "fight/hits/away.h"
-#include "fight/hits/away_decorator.h"
+#include "core/object_pool.h"
 #include "fight/gauges/damage_or_heal.h"
-#include "fight/loop/facilitator.h"
-#include "fight/seams/facilitator_page.h"
-#include "fight/loop/fight.h"
-#include "fight/seams/fight_context.h"
-#include "fight/loop/fight_mode.h"
 #include "fight/gauges/fight_status_pack.h"
 #include "fight/gauges/fight_sub_status.h"
-#include "fight/settlement/hit_spot.h"
+#include "fight/gauges/owner_provider_ext.h"
+#include "fight/hits/away.h"
+#include "fight/hits/away_decorator.h"
+#include "fight/loop/facilitator.h"
+#include "fight/loop/fight.h"
+#include "fight/loop/fight_mode.h"
 #include "fight/owner/owner.h"
+#include "fight/owner/particle_sub_owner.h"
+#include "fight/seams/action_alias.h"
+#include "fight/seams/facilitator_page.h"
+#include "fight/seams/fight_context.h"
+#include "fight/settlement/hit_spot.h"
 #include "fight/settlement/owner_hit_lists.h"
 #include "fight/stats/owner_provider.h"
-#include "fight/gauges/owner_provider_ext.h"
-#include "fight/owner/particle_sub_owner.h"
 #include "fight/stats/status.h"
 #include "input/key_state_view.h"
 #include "media/kelvane_sound_fp.h"
@@ -33,10 +34,13 @@ using fight::Status;
 GuardExtension& GuardExtension::create(std::shared_ptr<HitSpot> hitSpot, fight::Victim victim,
                                        const arithmetic::Dim3& hitCenter, std::int32_t timeLimitBefore,
                                        std::int32_t timeLimitAfter) {
-  auto made = std::make_shared<GuardExtension>(std::move(hitSpot), victim, hitCenter, timeLimitBefore,
-                                               timeLimitAfter);
+  // From the victim's fight's pool, back there once its settlement list has dropped it (done
+  // or cancelled) and its frame proceeder has advanced it.
+  Owner* v = victim.victim;
+  auto made = core::makeShared(core::poolOf<GuardExtension>(v && v->am ? &v->am->pools() : nullptr),
+                               std::move(hitSpot), victim, hitCenter, timeLimitBefore, timeLimitAfter);
   GuardExtension& ref = *made;
-  if (Owner* v = victim.victim) {
+  if (v) {
     if (v->am) v->am->noHitFrame = 0;
     v->hitLists().guardExtensions.list().push_back(std::move(made));
   }
@@ -105,7 +109,10 @@ void GuardExtension::createGuardDecorationIfSuccess() {
   // otherwise soften the victim's next, unrelated hit.
   if (!guardSuccess || killed) return;
   Owner* v = victim_.victim;
-  v->damageDecorators.list().push_back(std::make_shared<fight::DamageDecorator>(v, 0.25));
+  // From the victim's fight's pool, back there once the victim's decorator list drops it after
+  // its single use.
+  v->damageDecorators.list().push_back(
+      core::makeShared(core::poolOf<fight::DamageDecorator>(v->am ? &v->am->pools() : nullptr), v, 0.25));
   v->awayDecorators.list().push_back(fight::AwayDecorator::guard(v));
 }
 

@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
-#include "fight/settlement/after_hit_extention.h"
-#include "fight/loop/fight.h"
+#include "core/exceptions.h"
+#include "core/object_pool.h"
 #include "fight/gauges/fight_status_pack.h"
-#include "fight/settlement/guard_extension.h"
 #include "fight/hits/hit_area_source.h"
+#include "fight/loop/fight.h"
 #include "fight/owner/owner.h"
-#include "fight/settlement/owner_hit_lists.h"
 #include "fight/owner/particle_sub_owner.h"
-#include "fight/stats/status.h"
 #include "fight/owner/sub_owner.h"
+#include "fight/settlement/after_hit_extention.h"
+#include "fight/settlement/guard_extension.h"
+#include "fight/settlement/owner_hit_lists.h"
+#include "fight/stats/status.h"
 #include "fight/transitions/trans_state.h"
 
 namespace Hits {
@@ -48,9 +50,12 @@ HitSpotList* listOf(fight::SpotsProvider* provider) {
 
 std::shared_ptr<HitSpot> HitSpot::create(const HitSpotRequest& request) {
   if (!request.attacker.enforcer || !request.hit) return nullptr;
-  auto spot =
-      std::make_shared<HitSpot>(request.hit, request.attacker, request.creatingAlias, request.specialSkill,
-                                request.element, request.skillLevel, request.hitSe);
+  // From the enforcer's fight's pool, back there once the last holder lets go: the carrier's
+  // list when the spot dies, the fight's clash list of that step, the settlements it started.
+  fight::Fight* fight = request.attacker.enforcer->am;
+  auto spot = core::makeShared(core::poolOf<HitSpot>(fight ? &fight->pools() : nullptr), request.hit,
+                               request.attacker, request.creatingAlias, request.specialSkill, request.element,
+                               request.skillLevel, request.hitSe);
   spot->areaOffset = request.offsetCalculator;
   if (HitSpotList* list = listOf(request.attacker.hitSpotProvider())) {
     list->list().push_back(spot);
@@ -72,6 +77,37 @@ HitSpot::HitSpot(std::shared_ptr<const Hit> hit, const fight::Attacker& attacker
       creatorSkillElem(creatorSkillElem),
       creatorSkillLevel(creatorSkillLevel) {
   spotArea = this->hit->ggetCuboidArea();
+  // A spot lives in a pool and is made again and again: its lists are sized once for the
+  // owners a blow meets in a crowd.
+  alreadyHitOwners.reserve(24);
+  oneFrameMutekiOwners.reserve(8);
+  alreadyHits.reserve(24);
+  walkCandidates_.reserve(128);
+}
+
+void HitSpot::reuse(std::shared_ptr<const Hit> newHit, const fight::Attacker& newAttacker,
+                    const fight::ActionAlias* alias, bool isSpecial, const fight::Element* elem,
+                    std::int32_t level, const sys::KelvaneSoundFP* newHitSe) {
+  reuseSpot(newAttacker, newHitSe);
+  hit = std::move(newHit);
+  alreadyHitOwners.clear();
+  forcedDead = false;
+  oneFrameMutekiOwners.clear();
+  creatorAlias = alias;
+  creatorSkillIsSpecial = isSpecial;
+  creatorSkillElem = elem;
+  creatorSkillLevel = level;
+  spotArea = hit->ggetCuboidArea();
+  areaOffset = nullptr;
+}
+
+void HitSpot::poolReturn() {
+  returnSpot();
+  hit.reset();
+  alreadyHitOwners.clear();
+  oneFrameMutekiOwners.clear();
+  areaOffset = nullptr;
+  walkCandidates_.clear();
 }
 
 fight::SpotsProvider* HitSpot::spotsProvider() const {
@@ -104,7 +140,49 @@ void HitSpot::run() {
     const AttackerAreaSource source(attacker);
     hit->area->areaUpdate(source, spotArea);
   }
-  Spot<Hit>::run();
+  walk();
+}
+
+void HitSpot::walk() {
+  fight::Fight* fight = ::Spot::fightOf(attacker);
+  if (!fight || !fight->hitBroadPhase.armed()) {
+    hitCheck();
+    return;
+  }
+  HitBroadPhase& broad = fight->hitBroadPhase;
+  const std::size_t count = candidateCount();
+  std::size_t next = 0;
+  for (;;) {
+    // Asked again after each contact, with the spot's box as it is then.
+    broad.candidates(area(), next, walkCandidates_);
+    bool acted = false;
+    for (const std::uint32_t i : walkCandidates_) {
+      checkLeftOut(next, i);
+      next = i + 1;
+      AreaAvailable* c = candidateAt(i);
+      const ::Spot::HitAndCenter r = isHitAndReturnCenter(c);
+      if (r.hit) {
+        hitAct(c, r.center);
+        acted = true;
+        break;
+      }
+    }
+    if (!acted) {
+      checkLeftOut(next, count);
+      return;
+    }
+  }
+}
+
+void HitSpot::checkLeftOut([[maybe_unused]] std::size_t from, [[maybe_unused]] std::size_t to) const {
+#ifndef NDEBUG
+  for (std::size_t j = from; j < to; ++j) {
+    const AreaAvailable* c = candidateAt(j);
+    if (c && c->area().overlap(area(), centerCalculate()).x() >= -9998.0)
+      throw core::IllegalStateException(
+          "the hit spots' broad phase left out a candidate that meets the spot");
+  }
+#endif
 }
 
 std::int32_t HitSpot::alreadyHitCountOf(const Owner* owner) const {
@@ -142,7 +220,7 @@ bool HitSpot::personalFilters(AreaAvailable* v) const {
 
 void HitSpot::hitAct(AreaAvailable* target, const Dim3& hitCenter) {
   onHit(target, hitCenter);
-  alreadyHits.insert(target);
+  markHit(target);
   if (dynamic_cast<Owner*>(target)) {
     setHitCount(target->owner(), 1);
   } else if (dynamic_cast<HitSpot*>(target)) {

@@ -6,7 +6,9 @@
 //   2 the hit's area update runs with the attacker
 //   3 the walk: first every hit spot of the fight (a clash), then every owner;
 //     each candidate is tested when the walk reaches it, after the contacts
-//     before it were acted on
+//     before it were acted on. The fight's broad phase (hit_broad_phase.h)
+//     leaves out the candidates that cannot meet the spot along x; the rest
+//     are tested exactly so, in that order
 //
 // Per owner the spot counts its contacts: 1 after landing on the owner's
 // body, 2 after meeting one of the owner's spots. A spot lands on an owner at
@@ -57,6 +59,13 @@ class HitSpot final : public Spot::Spot<Hit>, public std::enable_shared_from_thi
           const fight::ActionAlias* creatorAlias, bool creatorSkillIsSpecial,
           const fight::Element* creatorSkillElem, std::int32_t creatorSkillLevel,
           const sys::KelvaneSoundFP* hitSe);
+  // The fight's pool keeps spots between lives (core/object_pool.h): reuse is the constructor
+  // again, with the spot's lists keeping their memory; poolReturn lets go of the life that ended.
+  void reuse(std::shared_ptr<const Hit> hit, const fight::Attacker& attacker,
+             const fight::ActionAlias* creatorAlias, bool creatorSkillIsSpecial,
+             const fight::Element* creatorSkillElem, std::int32_t creatorSkillLevel,
+             const sys::KelvaneSoundFP* hitSe);
+  void poolReturn();
 
   // ------------------------------------------------------------ spot kind
   fight::SpotsProvider* spotsProvider() const override;
@@ -104,6 +113,13 @@ class HitSpot final : public Spot::Spot<Hit>, public std::enable_shared_from_thi
  private:
   void setHitCount(const fight::Owner* owner, std::int32_t count);
   void landOn(fight::Owner* victim, const arithmetic::Dim3& hitCenter);
+  // The walk over the candidates the broad phase gives (every candidate without it).
+  void walk();
+  // In builds with assertions: none of the candidates [from, to) that the walk left out meets
+  // the spot (IllegalStateException otherwise).
+  void checkLeftOut(std::size_t from, std::size_t to) const;
+
+  std::vector<std::uint32_t> walkCandidates_;
 };
 
 using HitSpotList = Tree::DTreeRunnerWithFrameList<HitSpot>;

@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "core/exceptions.h"
+#include "core/object_pool.h"
 #include "fight/hits/away.h"
-#include "fight/settlement/effect_hit_spot.h"
 #include "fight/hits/particle_stick_area.h"
+#include "fight/loop/fight.h"
 #include "fight/owner/particle_sub_owner.h"
+#include "fight/settlement/effect_hit_spot.h"
 #include "motion/particle.h"
 #include "motion/particle_state.h"
 
@@ -20,8 +22,16 @@ class ParticleMarkingerState final : public Tree::TreeRunner {
  public:
   using Spots = std::vector<std::pair<const EffectHitSpot*, std::shared_ptr<const Hits::Hit>>>;
 
-  ParticleMarkingerState(ParticleSubOwner& subOwner, Spots spots)
-      : subOwner_(&subOwner), spots_(std::move(spots)) {}
+  explicit ParticleMarkingerState(ParticleSubOwner& subOwner) : subOwner_(&subOwner) {}
+  // Kept between lives by the fight's pool: the spot list keeps its memory.
+  void reuse(ParticleSubOwner& subOwner) {
+    subOwner_ = &subOwner;
+    spots_.clear();
+  }
+  void poolReturn() { spots_.clear(); }
+  void add(const EffectHitSpot* spot, std::shared_ptr<const Hits::Hit> hit) {
+    spots_.emplace_back(spot, std::move(hit));
+  }
 
   void run() override {
     const Aura::ParticleState& particle = *subOwner_->particleState;
@@ -56,14 +66,18 @@ std::shared_ptr<const Hits::Hit> HitsParticleMarking::hitOf(const EffectHitSpot&
   return hit;
 }
 
-std::unique_ptr<Tree::TreeRunner> HitsParticleMarking::markingerState(
+std::shared_ptr<Tree::TreeRunner> HitsParticleMarking::markingerState(
     ParticleSubOwner& subOwner, const std::vector<const Aura::SpotSupplierWithEffectJudge*>& spots) {
-  ParticleMarkingerState::Spots list;
+  // From the sub-owner's fight's pool, back there when the sub-owner lets it go (its own going
+  // back, or its end).
+  Fight* fight = subOwner.ggetFight();
+  auto state =
+      core::makeShared(core::poolOf<ParticleMarkingerState>(fight ? &fight->pools() : nullptr), subOwner);
   for (const Aura::SpotSupplierWithEffectJudge* s : spots) {
     // Only the named-effect table's spots deal hits; another kind of supplier carries none.
-    if (const auto* spot = dynamic_cast<const EffectHitSpot*>(s)) list.emplace_back(spot, hitOf(*spot));
+    if (const auto* spot = dynamic_cast<const EffectHitSpot*>(s)) state->add(spot, hitOf(*spot));
   }
-  return std::make_unique<ParticleMarkingerState>(subOwner, std::move(list));
+  return state;
 }
 
 }  // namespace fight

@@ -23,7 +23,7 @@ class EffectHitSpot;
 
 class HitsParticleMarking final : public ParticleHitMarking {
  public:
-  std::unique_ptr<Tree::TreeRunner> markingerState(
+  std::shared_ptr<Tree::TreeRunner> markingerState(
       ParticleSubOwner& subOwner,
       const std::vector<const Aura::SpotSupplierWithEffectJudge*>& spots) override;
 

@@ -17,18 +17,18 @@
 // Render keys come from a pool of 100 strings per spot kind ("Spot0" ..
 // "Spot99"), taken in turn by a counter that belongs to one boot, so making a
 // spot makes no new key string.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "core/dim3.h"
 #include "core/per_boot.h"
-#include "fight/hits/area_available.h"
 #include "fight/base/attacker.h"
+#include "fight/hits/area_available.h"
 #include "fight/hits/cuboid_area.h"
 #include "system/tree_runner_with_frame.h"
 
@@ -75,9 +75,7 @@ class Spot : public Tree::DeadableTreeRunnerWithFrame, public AreaAvailable {
   static std::int32_t& count() { return core::PerBoot::current().get<Counter>().count; }
 
   Spot(const Attacker& attacker, const sys::KelvaneSoundFP* hitSe) : attacker(attacker), hitSe(hitSe) {
-    std::int32_t& made = count();
-    uniqueKey = &spotKeyPool()[static_cast<std::uint32_t>(made) % static_cast<std::uint32_t>(KEY_COUNT)];
-    made = static_cast<std::int32_t>(static_cast<std::uint32_t>(made) + 1u);
+    takeKey();
   }
 
   Spot& setOffsetCalcurator(OffsetCalcurator f) {
@@ -103,16 +101,22 @@ class Spot : public Tree::DeadableTreeRunnerWithFrame, public AreaAvailable {
   fight::Owner* owner() const override { return attacker.enforcer; }
   const std::string& srkeyForArea() const override { return *uniqueKey; }
   bool commonFilters(const AreaAvailable* target) const { return target != this; }
+  bool alreadyHit(const AreaAvailable* target) const {
+    return std::find(alreadyHits.begin(), alreadyHits.end(), target) != alreadyHits.end();
+  }
+  void markHit(const AreaAvailable* target) {
+    if (!alreadyHit(target)) alreadyHits.push_back(target);
+  }
 
   virtual void hitAct(AreaAvailable* target, const Dim3& hitCenter) {
     onHit(target, hitCenter);
-    alreadyHits.insert(target);
+    markHit(target);
   }
 
   virtual HitAndCenter isHitAndReturnCenter(AreaAvailable* target) const {
     const Dim3 c = target ? target->area().overlap(area(), centerCalculate()) : Dim3::DUMMY;
     if (c.x() < -9998.0) return {false, c};
-    if (!isMultiForSameTarget() && alreadyHits.contains(target)) return {false, c};
+    if (!isMultiForSameTarget() && alreadyHit(target)) return {false, c};
     if (!commonFilters(target)) return {false, c};
     if (!personalFilters(target)) return {false, c};
     return {true, c};
@@ -163,8 +167,32 @@ class Spot : public Tree::DeadableTreeRunnerWithFrame, public AreaAvailable {
   Attacker attacker;
   const sys::KelvaneSoundFP* hitSe;
   OffsetCalcurator offsetCalcurator;  // empty: defaultOffset
-  std::unordered_set<const AreaAvailable*> alreadyHits;
+  // The targets acted on, in order (a spot meets few, and the list keeps its memory).
+  std::vector<const AreaAvailable*> alreadyHits;
   const std::string* uniqueKey;
+
+ protected:
+  // For a kind a pool keeps between lives (core/object_pool.h): what the constructor makes, the
+  // lists keeping their memory; and, when it goes back, letting go of its life.
+  void reuseSpot(const Attacker& newAttacker, const sys::KelvaneSoundFP* newHitSe) {
+    attacker = newAttacker;
+    hitSe = newHitSe;
+    offsetCalcurator = nullptr;
+    alreadyHits.clear();
+    takeKey();
+  }
+  void returnSpot() {
+    offsetCalcurator = nullptr;
+    alreadyHits.clear();
+    endPooledLife();
+  }
+
+ private:
+  void takeKey() {
+    std::int32_t& made = count();
+    uniqueKey = &spotKeyPool()[static_cast<std::uint32_t>(made) % static_cast<std::uint32_t>(KEY_COUNT)];
+    made = static_cast<std::int32_t>(static_cast<std::uint32_t>(made) + 1u);
+  }
 };
 
 // The fight's target owners, by index.

@@ -7,6 +7,19 @@
 
 namespace fight {
 
+void StatusValues::set(const Status* status, double value) {
+  for (std::size_t i = 0; i < count_; ++i) {
+    if (entries_[i].first == status) {
+      entries_[i].second = value;
+      return;
+    }
+  }
+  // Each status is stored at most once, so the statuses there are always fit.
+  if (count_ == CAPACITY)
+    throw core::IllegalStateException("a status pack holds more statuses than there are");
+  entries_[count_++] = Entry(status, value);
+}
+
 StatusPack::StatusPack(StatusInitType initType) {
   const auto& members = initType == StatusInitType::BLANK10 ? Status::primary10s() : Status::values();
   for (const Status* s : members) valueMap.set(s, 0.0);

@@ -12,16 +12,50 @@
 // The reader is lenient, because the text may come from a save: empty pieces,
 // pieces without ":", unknown names and values that are not numbers are
 // skipped; a later piece for a status replaces an earlier one.
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "core/map.h"
 #include "fight/stats/status.h"
 
 namespace fight {
+
+// The values of a pack, in storing order, held inside the pack: there are only so many
+// statuses, and a pack made in a fight (a level-up's recomputed statuses) then makes nothing on
+// the heap. Lookups of a missing status give 0 and never add it.
+class StatusValues {
+ public:
+  using Entry = std::pair<const Status*, double>;
+  static constexpr std::size_t CAPACITY = Status::memberCount();
+
+  double get(const Status* status) const {
+    const Entry* e = find(status);
+    return e ? e->second : 0.0;
+  }
+  bool ContainsKey(const Status* status) const { return find(status) != nullptr; }
+  int Count() const { return static_cast<int>(count_); }
+  // Replaces the value, or stores the status after the others.
+  void set(const Status* status, double value);
+
+  Entry* begin() { return entries_.data(); }
+  Entry* end() { return entries_.data() + count_; }
+  const Entry* begin() const { return entries_.data(); }
+  const Entry* end() const { return entries_.data() + count_; }
+
+ private:
+  const Entry* find(const Status* status) const {
+    for (std::size_t i = 0; i < count_; ++i)
+      if (entries_[i].first == status) return &entries_[i];
+    return nullptr;
+  }
+  std::array<Entry, CAPACITY> entries_{};
+  std::size_t count_ = 0;
+};
 
 class StatusPack {
  public:
@@ -72,7 +106,7 @@ class StatusPack {
   // Same statuses in the same order with the same values.
   bool operator==(const StatusPack& o) const;
 
-  core::Map<const Status*, double> valueMap;
+  StatusValues valueMap;
 };
 
 using StatusAndValue = StatusPack::StatusAndValue;

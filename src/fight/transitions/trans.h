@@ -67,6 +67,7 @@ class TransPredicateMap {
   // This map takes o's entries (referring to o's names and conditions).
   void reflesh(const TransPredicateMap& o) { entries_.assign(o.entries_.begin(), o.entries_.end()); }
   void clear() { entries_.clear(); }
+  void reserve(std::size_t n) { entries_.reserve(n); }
 
   // Appends the state candidates that hold for the owner now. Every entry
   // counts towards the priority, whether it holds or not.
@@ -168,6 +169,11 @@ class Trans {
   // Back to an empty builder, keeping the capacity of every list (the
   // per-frame scratch of a transition state).
   void reset();
+  // Room for what merges usually bring, for such a scratch.
+  void reserveForMerges() {
+    controls.reserveEach(4);
+    transByStates.reserve(16);
+  }
 
   // ------------------------------------------------------------ candidates
   const Controls& ggetControls() const { return controls; }

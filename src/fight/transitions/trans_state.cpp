@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "fight/seams/action_alias.h"
 #include "fight/base/action_type.h"
 #include "fight/owner/owner.h"
+#include "fight/seams/action_alias.h"
 
 namespace fight {
 
@@ -25,6 +25,11 @@ const OwnerProc* AliasConsumerMap::get(std::string_view name) const {
   for (std::size_t i = 0; i < used_; ++i)
     if (entries_[i].name == name) return &entries_[i].proc;
   return nullptr;
+}
+
+void AliasConsumerMap::reserve(std::size_t n, std::size_t nameLength) {
+  if (entries_.size() < n) entries_.resize(n);
+  for (Entry& e : entries_) e.name.reserve(nameLength);
 }
 
 void AliasConsumerMap::append(std::string_view name, OwnerProc proc) {
@@ -62,6 +67,11 @@ TransState::TransState(Owner* owner, const Trans* actionTrans, const ActionAlias
     : OwnerStateNode(owner), actionTrans(actionTrans), aliases_(aliases) {
   if (actionTrans) additionalTransPredicates.reflesh(actionTrans->transByStates);
   candidates_.reserve(16);
+  // The per-frame scratch, sized for the usual merges once, when the owner is made.
+  aliasTrans.reserveForMerges();
+  additionalTransPredicates.reserve(16);
+  nextAliasAndProc.reserve(4, 32);
+  outerTransAndProcRsv.reserve(4, 32);
 }
 
 void TransState::reflesh(Owner* newOwner, const Trans* newActionTrans) {

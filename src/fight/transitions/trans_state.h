@@ -51,6 +51,9 @@ class AliasConsumerMap {
   // earlier procedure and then proc.
   void put(std::string_view name, OwnerProc proc);
   void reflesh() { used_ = 0; }
+  // Room for n names of up to `nameLength` characters, made ahead so that a reservation in a
+  // steady fight finds its entry ready.
+  void reserve(std::size_t n, std::size_t nameLength);
   bool empty() const { return used_ == 0; }
   std::size_t size() const { return used_; }
   const Entry& at(std::size_t i) const { return entries_[i]; }
