@@ -27,7 +27,6 @@
 
 #include "boot/boot_services.h"
 #include "course/enemy_packs.h"
-#include "input/key_joy_controller_supplier.h"
 #include "platform/clock.h"
 #include "platform/task.h"
 #include "player/catalog/hand_over.h"
@@ -57,6 +56,7 @@ struct StandInViewParam final : player::PlayerHandOver {
   std::optional<std::int32_t> lotteryDayOfTheWeek;
   player::SkillLearnDialogDataQueue& skillLearnDialogDataQueue() override { return handOver.queue; }
   void adsenceRegist(const player::AdsenseType& type) override { handOver.adsenceRegist(type); }
+  std::vector<std::string>* flagDoneMessages() override { return handOver.flagDoneMessages(); }
   player::PlainHandOver handOver;
 };
 
@@ -109,16 +109,6 @@ class StandInEnemyPacks final : public course::EnemyPacks {
   fight::FighterTeamProvider* enemyPack(enemies::EnemyPackLibraryKey) override { return nullptr; }
   fight::FighterTeamProvider* bossPack(const enemies::BossPackLibraryKey&) override { return nullptr; }
   const fight::UserPerson* enemy(const enemies::EnemyLibraryKey&) override { return nullptr; }
-};
-
-// The key map the keyboard and joystick controllers read until the user's settings hold it:
-// the defaults, kept for the run and not saved.
-class StandInKeyMap final : public input::CurrentKeyMap {
- public:
-  input::KeyboardKeyMap* currentKeyMap() override { return &map_; }
-
- private:
-  input::KeyboardKeyMap map_;
 };
 
 }  // namespace sys

@@ -33,6 +33,8 @@
 #include "render/se_assets.h"
 #include "system/loading_process_tree.h"
 #include "system/user_library.h"
+#include "core/dates.h"
+#include "player/record/user.h"
 
 #include "core/composite_format.h"
 #include "core/kelvanes_text.h"
@@ -99,6 +101,7 @@ void ZorqSystem::onCreate() {
   object().setTag(kTag);
   io = &object().addComponent<InOutManagerFP>(store_, http_);
   keyJoyControllerSupplier = std::make_unique<input::KeyJoyControllerSupplier>(engine().input(), &keyMap_);
+  keyMap_.usr = [this] { return usr(); };
   controllerServices_ = {&virtualControllerSupplier,  keyJoyControllerSupplier.get(),
                          &cpuBrainControllerSupplier, &destinationControllerSupplier,
                          &noMoveControllerSupplier,   &directionControllerSupplier,
@@ -110,6 +113,9 @@ void ZorqSystem::onCreate() {
 
   // The libraries and catalogues, in the order the game adds them.
   userLibrary = addLoader<UserLibrary>();
+  userLibrary->setUserSource(UserLibrary::UserSource{
+      [this](UserLibrary::UserCallback callback) { return newPlayerUser(std::move(callback)); },
+      [](player::User* user, ZorqSystem*) { user->userZORQbind(); }});
   StandInLoader* enemyLibrary = standIn("EnemyLibrary");
   jointLibrary = addLoader<body::JointLibrary>();
   partsLibrary = addLoader<body::PartsLibrary>();
@@ -133,11 +139,14 @@ void ZorqSystem::onCreate() {
   parts.skillLibrary = skillLibrary = addLoader<actions::SkillLibrary>(skillImageAssets, io);
   parts.badgeLibrary = badgeLibrary = addLoader<actions::BadgeLibrary>(badgeImageAssets, io);
   personLibrary->setSkillLibrary(skillLibrary);
-  // Saved skill slots and badges are read back as these tables' objects; no player's owned
-  // badges exist yet, so the setter gives an owned character no badge.
+  // Saved skill slots and badges are read back as these tables' objects; the setter wears only
+  // badges the player owns.
   engine().perBoot().get<actions::SavedLibraries>() = actions::SavedLibraries{badgeLibrary, skillLibrary};
   skillBadgeAutoSetter = std::make_unique<actions::SkillBadgeAutoSetter>(
-      actions::AutoSetContext{skillLibrary, badgeLibrary, {}});
+      actions::AutoSetContext{skillLibrary, badgeLibrary, [this]() -> const actions::BadgeBox* {
+                                player::User* user = usr();
+                                return user ? &user->badgeBox : nullptr;
+                              }});
   // What the owned characters and items reach of the game (player/player_services.h).
   outsideFightRandom_.setSeed(std::random_device{}());
   player::PlayerServices& players = engine().perBoot().get<player::PlayerServices>();
@@ -224,8 +233,7 @@ plat::Task<> ZorqSystem::loadLegacyLog() {
 }
 
 void ZorqSystem::onDestroy() {
-  // Saved objects' hooks must not reach a system object that is gone.
-  if (core::Savables::ZORQ() == this) core::Savables::ZORQ() = nullptr;
+  // Saved objects' hooks must not reach tables that are gone.
   engine().perBoot().get<actions::SavedLibraries>() = actions::SavedLibraries{};
   engine().perBoot().get<player::PlayerServices>() = player::PlayerServices{};
   TreeLoaderExt::setIoLog({});
@@ -346,6 +354,18 @@ plat::Task<> ZorqSystem::fightSpecificDataLoad(std::string courseKey) {
   auto stages =
       courseLibrary->fightSpecificDataLoad(stageLibrary, player::CourseLibraryKey::valueOf(courseKey));
   co_await stages;
+}
+
+plat::Task<> ZorqSystem::newPlayerUser(UserLibrary::UserCallback callback) {
+  // Until the local save exists every boot starts a new player: an account number of the device
+  // clock's second and three drawn digits, as the server date and a draw would give it.
+  player::PlayerServices& players = engine().perBoot().get<player::PlayerServices>();
+  const std::string stamp = core::toyyyyMMddHHmmss(deviceClock_.nowLocal());
+  const std::int64_t userId = std::stoll(stamp) * 1000 + outsideFightDraws_.index(1000);
+  std::unique_ptr<player::User> user = player::User::initialUser(players, userId, "noname");
+  user->history.osType = Const::Const::osType();
+  callback(Library::makeRow(std::move(user)));
+  co_return;
 }
 
 player::User* ZorqSystem::usr() {

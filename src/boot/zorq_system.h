@@ -26,6 +26,7 @@
 #include "actions/aliases/alias_map.h"
 #include "boot/boot_stand_ins.h"
 #include "boot/game_fighter_services.h"
+#include "boot/user_key_map.h"
 #include "core/map.h"
 #include "core/per_boot.h"
 #include "fight/loop/facilitator_manager.h"
@@ -43,6 +44,7 @@
 #include "player/catalog/local_clock.h"
 #include "player/catalog/rule_random.h"
 #include "system/single_library.h"
+#include "system/user_library.h"
 
 namespace plat {
 class AssetStore;
@@ -248,6 +250,8 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   plat::Task<> loadFileSystem();
   // "Phase 01"'s third step: the boot services' step for the log, then the log's asset.
   plat::Task<> loadLegacyLog();
+  // The user library's source: a new player.
+  plat::Task<> newPlayerUser(UserLibrary::UserCallback callback);
 
   plat::AssetStore& store_;
   plat::Http* http_;
@@ -255,7 +259,7 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   BootServices* services_;
   std::unique_ptr<BootServices> ownServices_;  // when none was given
   StandInMusicClips musicClips_;
-  StandInKeyMap keyMap_;          // until the user's settings hold the key map
+  UserKeyMap keyMap_;             // the current user's settings
   StandInEnemyPacks enemyPacks_;  // until the enemy libraries exist
   // The draws of the rules outside fights, seeded once per run, and the device clock, for the
   // player's services.

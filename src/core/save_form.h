@@ -25,11 +25,18 @@
 //
 // Field kinds: bool, integers, float/double, std::string, std::vector of a field
 // kind, nested saved classes, and std::shared_ptr of a saved class (written as the
-// object; read into a fresh one). A field missing from the document, or of the
-// wrong JSON kind, keeps the value the object already had. So does a number
-// that its field cannot hold (a fraction or 1e10 in an int32, 40000 in an
-// int16, 1e300 in a float): it is never cast or wrapped, and the log names the
-// field ("user.items[2].count") and why.
+// object; read into a fresh one). A field missing from the document, or null,
+// keeps the value the object already had. So does a field of the wrong JSON
+// kind (a text where a number belongs, a number where a record belongs), and a
+// number that its field cannot hold (a fraction or 1e10 in an int32, 40000 in
+// an int16, 1e300 in a float): it is never cast or wrapped, and the log names
+// the field ("user.items[2].count") and why. An element of a list that is of
+// the wrong kind is left out of the list, with a log line. Members the record
+// does not declare are ignored. 64-bit integers are read exactly (never through
+// a double).
+//
+// Texts are written as UTF-8; bytes that are not valid UTF-8 are written as
+// U+FFFD, so a broken name never makes the whole document unwritable.
 #include <concepts>
 #include <memory>
 #include <string>
@@ -76,6 +83,16 @@ void read(const Json& j, T& value, const std::string& where = {});
 inline void refuse(const std::string& where, const std::string& problem) {
   core::log::write("saved document: field \"" + where + "\": " + problem + "; the value stays as it was");
 }
+
+// Where a member of the wrong JSON kind is told.
+inline void refuseKind(const std::string& where, const char* expected, const Json& j) {
+  core::log::write("saved document: field \"" + where + "\": " + j.type_name() + " where " + expected +
+                   " belongs; the value stays as it was");
+}
+
+// Whether a JSON value is of the kind a field of type T reads.
+template <class T>
+bool kindFits(const Json& j);
 
 // The value of a JSON number for a field of type T, or the reason it does not fit.
 template <class T>
@@ -133,9 +150,45 @@ Json write(T& value) {
 }
 
 template <class T>
+bool kindFits(const Json& j) {
+  if constexpr (SavedClass<T> || IsShared<T>::value) {
+    return j.is_object();
+  } else if constexpr (IsVector<T>::value) {
+    return j.is_array();
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return j.is_boolean();
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    return j.is_number();
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return j.is_string();
+  } else {
+    static_assert(!sizeof(T), "not a saved field kind");
+  }
+}
+
+template <class T>
+const char* kindName() {
+  if constexpr (SavedClass<T> || IsShared<T>::value) {
+    return "an object";
+  } else if constexpr (IsVector<T>::value) {
+    return "a list";
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return "true or false";
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    return "a number";
+  } else {
+    return "a text";
+  }
+}
+
+template <class T>
 void read(const Json& j, T& value, const std::string& where) {
+  if (j.is_null()) return;
+  if (!kindFits<T>(j)) {
+    refuseKind(where.empty() ? std::string("(document)") : where, kindName<T>(), j);
+    return;
+  }
   if constexpr (SavedClass<T>) {
-    if (!j.is_object()) return;
     JsonReader r{&j, where};
     value.saveFields(r);
     if constexpr (requires { value.OnAfterDeserialize(); }) value.OnAfterDeserialize();
@@ -145,18 +198,21 @@ void read(const Json& j, T& value, const std::string& where) {
     read(j, *made, where);
     value = std::move(made);
   } else if constexpr (IsVector<T>::value) {
-    if (!j.is_array()) return;
     value.clear();
     std::size_t index = 0;
     for (const auto& e : j) {
+      const std::string at = where + "[" + std::to_string(index++) + "]";
+      if (!kindFits<typename T::value_type>(e)) {
+        refuseKind(at, kindName<typename T::value_type>(), e);
+        continue;
+      }
       typename T::value_type item{};
-      read(e, item, where + "[" + std::to_string(index++) + "]");
+      read(e, item, at);
       value.push_back(std::move(item));
     }
   } else if constexpr (std::is_same_v<T, bool>) {
-    if (j.is_boolean()) value = j.get<bool>();
+    value = j.get<bool>();
   } else if constexpr (std::is_arithmetic_v<T>) {
-    if (!j.is_number()) return;
     const checked::Parsed<T> number = numberFor<T>(j);
     if (number) {
       value = *number;
@@ -164,18 +220,21 @@ void read(const Json& j, T& value, const std::string& where) {
       refuse(where, number.problem);
     }
   } else if constexpr (std::is_same_v<T, std::string>) {
-    if (j.is_string()) value = j.get<std::string>();
-  } else {
-    static_assert(!sizeof(T), "not a saved field kind");
+    value = j.get<std::string>();
   }
 }
 
 }  // namespace save
 
+// Compact JSON text of a document; invalid UTF-8 in its texts written as U+FFFD.
+inline std::string jsonText(const Json& j) {
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 // Writes a saved object as JSON text (compact), running the before-save hooks.
 template <save::SavedClass T>
 std::string toJsonText(T& obj) {
-  return save::write(obj).dump();
+  return jsonText(save::write(obj));
 }
 
 // Reads JSON text into a saved object, running the after-load hooks. Returns
