@@ -206,9 +206,20 @@ void read(const Json& j, T& value, const std::string& where) {
         refuseKind(at, kindName<typename T::value_type>(), e);
         continue;
       }
-      typename T::value_type item{};
-      read(e, item, at);
-      value.push_back(std::move(item));
+      using E = typename T::value_type;
+      if constexpr (std::is_arithmetic_v<E> && !std::is_same_v<E, bool>) {
+        // A number its element cannot hold is left out, like an element of the wrong kind.
+        const checked::Parsed<E> number = numberFor<E>(e);
+        if (!number) {
+          core::log::write("saved document: field \"" + at + "\": " + number.problem + "; left out of the list");
+          continue;
+        }
+        value.push_back(*number);
+      } else {
+        E item{};
+        read(e, item, at);
+        value.push_back(std::move(item));
+      }
     }
   } else if constexpr (std::is_same_v<T, bool>) {
     value = j.get<bool>();

@@ -85,7 +85,7 @@ class Equipment : public ::testing::Test {
   }
   // As a document's writer and reader open the save context for as long as they run; here for
   // the rest of the test.
-  void bindSaves() { saving_.emplace(core::SaveContext::current()); }
+  void bindSaves() { saving_.emplace(boot_.get<core::SaveContext>()); }
 
   core::PerBoot boot_;
   core::PerBoot* previous_;

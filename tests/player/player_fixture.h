@@ -83,7 +83,7 @@ class PlayerData : public ::testing::Test {
   player::PlayerServices& services() { return player::PlayerServices::current(); }
   // As a document's writer and reader open the save context for as long as they run; here for
   // the rest of the test.
-  void bindSaves() { saving_.emplace(core::SaveContext::current()); }
+  void bindSaves() { saving_.emplace(boot_.get<core::SaveContext>()); }
   const player::Person* person(const player::PersonLibraryKey& key) const { return persons.get(key); }
   // A new character of the person owned by `user` (in its character box).
   player::AllyPerson& own(player::User& user, const player::PersonLibraryKey& key) {
