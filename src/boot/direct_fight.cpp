@@ -32,6 +32,7 @@
 #include "media/graphic.h"
 #include "motion/motion_snap.h"
 #include "platform/waits.h"
+#include "player/record/player_services.h"
 #include "render/bgm_library.h"
 #include "render/camera_r.h"
 #include "render/effector_state.h"
@@ -159,18 +160,6 @@ class FreeBattleSlot final : public fight::FreeBattleUpsUnit {
  private:
   fight::TeamMember* person_;
   std::int32_t number_;
-};
-
-// What the fight grants, kept for the settlement (which logs it).
-class TxUser final : public fight::TransactionUser {
- public:
-  void storyFlagsDone(std::span<const std::string> flags) override {
-    for (const std::string& f : flags) core::log::write("fight: story flag done: " + f);
-  }
-  void usePersonItem(std::string_view key) override { core::log::write("fight: joins: " + std::string(key)); }
-  void useSkillItem(std::string_view key) override {
-    core::log::write("fight: skill learned: " + std::string(key));
-  }
 };
 
 // ---------------------------------------------------------------- the courses
@@ -423,6 +412,7 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
       control_(control),
       scripts_(std::move(scripts)),
       random_(seed),
+      playerSide_(player::PlayerServices::current()),
       manager_(&zorq) {
   const auto provider = [this](std::vector<fight::TeamMember*> persons, std::int32_t tagNum,
                                const TeamType& type) -> Provider& {
@@ -578,7 +568,15 @@ void DirectFight::teamStatePrepareAction(const fight::FightMode& mode, fight::Fa
 }
 
 std::unique_ptr<fight::TransactionUser> DirectFight::fightTxUser() {
-  return std::make_unique<TxUser>();
+  return playerSide_.fightTxUser();
+}
+
+bool DirectFight::playerHoldsBadge(const fight::DropItem& badgeItem) {
+  return playerSide_.playerHoldsBadge(badgeItem);
+}
+
+void DirectFight::countBossDefeat(std::string_view enemyKey) {
+  playerSide_.countBossDefeat(selectedCourseKey(), enemyKey);
 }
 
 const fight::FightCourse* DirectFight::courseOf(std::string_view courseKey) {

@@ -10,7 +10,8 @@
 //                        at her size), each a team member that makes its own
 //                        fighter; the system object's fighter services,
 //                        controller suppliers and interface graphics
-//   the player's record  a party of two (tag 2); the friend Riona (not called)
+//   the player's party   a party of two (tag 2); the friend Riona (not called); the fight's
+//                        grants, badges and boss defeats are the player's record's
 //   the course library   "W_01_01" (two minor enemies, tag 2, then a boss),
 //                        the free-battle course (no enemies) and the challenge
 //                        course (twelve minor enemies, two at a time), each on
@@ -64,6 +65,7 @@
 #include "input/legacy_log.h"
 #include "platform/random.h"
 #include "platform/task.h"
+#include "player/record/player_fight_side.h"
 
 namespace body {
 class BodySize;
@@ -147,7 +149,10 @@ class DirectFight final : public fight::FightContext,
                               std::string_view courseKey, const fight::FightFriend* friend_) override;
   std::unique_ptr<fight::TransactionUser> fightTxUser() override;
   const fight::FightCourse* courseOf(std::string_view courseKey) override;
-  bool playerHoldsBadge(const fight::DropItem&) override { return false; }
+  // The player's record's (the boot's new player): the fight's grants go to a fresh record of the
+  // player's data, which the settlement would merge; badges and boss defeats are the player's.
+  bool playerHoldsBadge(const fight::DropItem& badgeItem) override;
+  void countBossDefeat(std::string_view enemyKey) override;
   // The system object's sound-effect catalogue plays it (the level-up sound of a blow or a
   // defeat); nothing for a key it lacks.
   void playSe(std::string_view seKey) override;
@@ -189,6 +194,7 @@ class DirectFight final : public fight::FightContext,
   FightControl control_;
   ScriptChoice scripts_;
   plat::Random random_;
+  player::PlayerFightSide playerSide_;
   Hits::HitSpotServices hitServices_;
   fight::HitsParticleMarking particleMarking_;
   // The recording: its log, the controller services that hand it to the recorder, the recorder.

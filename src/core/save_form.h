@@ -78,6 +78,7 @@ Json write(T& value);
 // where: the field's path in the document, for messages.
 template <class T>
 void read(const Json& j, T& value, const std::string& where = {});
+struct Path;
 
 // Where a number that does not fit its field is told.
 inline void refuse(const std::string& where, const std::string& problem) {
@@ -117,13 +118,34 @@ struct JsonWriter {
   }
 };
 
+// Where a value sits in the document ("user.items[2].count"), spelt out only for a message: a
+// document is read without building a text per field.
+struct Path {
+  const Path* parent = nullptr;
+  const char* name = nullptr;  // a member's name, or null for an element of a list
+  std::size_t index = 0;
+  std::string text() const {
+    std::string out = parent ? parent->text() : std::string();
+    if (name) {
+      if (!out.empty()) out += '.';
+      out += name;
+    } else if (parent) {
+      out += "[" + std::to_string(index) + "]";
+    }
+    return out;
+  }
+};
+
+template <class T>
+void readAt(const Json& j, T& value, const Path& where);
+
 struct JsonReader {
   const Json* in;
-  std::string where;  // the path of the object being read ("" at the top)
+  const Path* where;  // the object being read
   template <class T>
   JsonReader& operator()(const char* name, T& field) {
     auto it = in->find(name);
-    if (it != in->end()) read(*it, field, where.empty() ? std::string(name) : where + "." + name);
+    if (it != in->end()) readAt(*it, field, Path{where, name, 0});
     return *this;
   }
 };
@@ -182,42 +204,45 @@ const char* kindName() {
 }
 
 template <class T>
-void read(const Json& j, T& value, const std::string& where) {
+void readAt(const Json& j, T& value, const Path& where) {
   if (j.is_null()) return;
   if (!kindFits<T>(j)) {
-    refuseKind(where.empty() ? std::string("(document)") : where, kindName<T>(), j);
+    const std::string at = where.text();
+    refuseKind(at.empty() ? std::string("(document)") : at, kindName<T>(), j);
     return;
   }
   if constexpr (SavedClass<T>) {
-    JsonReader r{&j, where};
+    JsonReader r{&j, &where};
     value.saveFields(r);
     if constexpr (requires { value.OnAfterDeserialize(); }) value.OnAfterDeserialize();
   } else if constexpr (IsShared<T>::value) {
     // A fresh object, read from the document alone.
     auto made = std::make_shared<typename T::element_type>();
-    read(j, *made, where);
+    readAt(j, *made, where);
     value = std::move(made);
   } else if constexpr (IsVector<T>::value) {
     value.clear();
+    value.reserve(j.size());
     std::size_t index = 0;
     for (const auto& e : j) {
-      const std::string at = where + "[" + std::to_string(index++) + "]";
-      if (!kindFits<typename T::value_type>(e)) {
-        refuseKind(at, kindName<typename T::value_type>(), e);
+      const Path at{&where, nullptr, index++};
+      using E = typename T::value_type;
+      if (!kindFits<E>(e)) {
+        refuseKind(at.text(), kindName<E>(), e);
         continue;
       }
-      using E = typename T::value_type;
       if constexpr (std::is_arithmetic_v<E> && !std::is_same_v<E, bool>) {
         // A number its element cannot hold is left out, like an element of the wrong kind.
         const checked::Parsed<E> number = numberFor<E>(e);
         if (!number) {
-          core::log::write("saved document: field \"" + at + "\": " + number.problem + "; left out of the list");
+          core::log::write("saved document: field \"" + at.text() + "\": " + number.problem +
+                           "; left out of the list");
           continue;
         }
         value.push_back(*number);
       } else {
         E item{};
-        read(e, item, at);
+        readAt(e, item, at);
         value.push_back(std::move(item));
       }
     }
@@ -228,11 +253,76 @@ void read(const Json& j, T& value, const std::string& where) {
     if (number) {
       value = *number;
     } else {
-      refuse(where, number.problem);
+      refuse(where.text(), number.problem);
     }
   } else if constexpr (std::is_same_v<T, std::string>) {
     value = j.get<std::string>();
   }
+}
+
+template <class T>
+void read(const Json& j, T& value, const std::string& where) {
+  // A named start keeps its text alive for the messages below it.
+  const Path root{nullptr, where.empty() ? nullptr : where.c_str(), 0};
+  readAt(j, value, root);
+}
+
+// Direct text writing: the same document as dump() of write(), without building the tree.
+void appendJsonString(std::string& out, std::string_view text);
+
+struct TextWriter {
+  std::string* out;
+  bool first = true;
+  template <class T>
+  TextWriter& operator()(const char* name, T& field);
+};
+
+template <class T>
+void writeText(T& value, std::string& out) {
+  if constexpr (SavedClass<T>) {
+    if constexpr (requires { value.OnBeforeSerialize(); }) value.OnBeforeSerialize();
+    out.push_back('{');
+    TextWriter w{&out};
+    value.saveFields(w);
+    out.push_back('}');
+  } else if constexpr (IsVector<T>::value) {
+    out.push_back('[');
+    bool first = true;
+    for (auto& e : value) {
+      if (!first) out.push_back(',');
+      first = false;
+      writeText(e, out);
+    }
+    out.push_back(']');
+  } else if constexpr (IsShared<T>::value) {
+    if (value) {
+      writeText(*value, out);
+    } else {
+      out += "null";
+    }
+  } else if constexpr (std::is_same_v<T, bool>) {
+    out += value ? "true" : "false";
+  } else if constexpr (std::is_integral_v<T>) {
+    out += std::to_string(value);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    out += Json(value).dump();
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    appendJsonString(out, value);
+  } else {
+    static_assert(!sizeof(T), "not a saved field kind");
+  }
+}
+
+template <class T>
+TextWriter& TextWriter::operator()(const char* name, T& field) {
+  if (!first) out->push_back(',');
+  first = false;
+  // Saved names are plain identifiers: nothing to escape.
+  out->push_back('"');
+  out->append(name);
+  out->append("\":");
+  writeText(field, *out);
+  return *this;
 }
 
 }  // namespace save
@@ -245,7 +335,10 @@ inline std::string jsonText(const Json& j) {
 // Writes a saved object as JSON text (compact), running the before-save hooks.
 template <save::SavedClass T>
 std::string toJsonText(T& obj) {
-  return jsonText(save::write(obj));
+  std::string out;
+  out.reserve(256);
+  save::writeText(obj, out);
+  return out;
 }
 
 // Reads JSON text into a saved object, running the after-load hooks. Returns

@@ -16,6 +16,7 @@
 namespace fight {
 
 class Attacker;
+class BadgeLibraryKey;
 class ItemView;
 class Owner;
 
@@ -24,6 +25,8 @@ class DropItem {
   virtual ~DropItem() = default;
   // True for a badge (the fight never drops a badge the player already owns).
   virtual bool isBadge() const = 0;
+  // The badge's key, for a badge; null for every other item.
+  virtual const BadgeLibraryKey* badgeKey() const { return nullptr; }
   // The item lying in the field, dropped by dropOwner.
   virtual std::shared_ptr<Tree::DeadableTreeRunnerWithFrame> createFieldItemState(Owner& dropOwner) const = 0;
 
