@@ -25,6 +25,7 @@
 #include "player/record/player_services.h"
 #include "player/record/user.h"
 #include "player/record/user_document.h"
+#include "core/save_form.h"
 
 namespace {
 
@@ -139,5 +140,16 @@ void BM_WriteAndReadFullUser(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WriteAndReadFullUser)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The JSON parse alone, the floor under reading the document.
+void BM_ParseFullUserJsonOnly(benchmark::State& state) {
+  FullPlayer& p = fullPlayer();
+  for (auto _ : state) benchmark::DoNotOptimize(core::Json::parse(p.document));
+}
+BENCHMARK(BM_ParseFullUserJsonOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

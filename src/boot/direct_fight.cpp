@@ -13,6 +13,7 @@
 #include "body/body_type_library.h"
 #include "boot/zorq_system.h"
 #include "core/diag_log.h"
+#include "core/exceptions.h"
 #include "course/course_library.h"
 #include "course/dungeon.h"
 #include "course/stage.h"
@@ -26,19 +27,25 @@
 #include "fight/loop/team_state.h"
 #include "fight/loop/tutorial_demo_manager.h"
 #include "fight/loop/win_or_lose.h"
+#include "fight/loop/world_state.h"
 #include "fight/movement/space_state.h"
 #include "fight/seams/user_person.h"
 #include "input/key_state.h"
 #include "media/graphic.h"
 #include "motion/motion_snap.h"
 #include "platform/waits.h"
+#include "player/record/ally_person.h"
+#include "player/catalog/person_library.h"
+#include "player/catalog/hand_over.h"
 #include "player/record/player_services.h"
+#include "player/record/user.h"
 #include "render/bgm_library.h"
 #include "render/camera_r.h"
 #include "render/effector_state.h"
 #include "render/image_assets.h"
 #include "render/scr_manager_fp.h"
 #include "render/se_assets.h"
+#include "actions/skills/skill_badge_auto_setter.h"
 
 namespace sys {
 
@@ -84,32 +91,77 @@ KeyScript roundScript(std::int32_t slot) {
 
 }  // namespace
 
-// A person of the cast: a sample person that is also a member of its team, and
-// makes its fighter as a person does, then hands it to its steering.
+// An enemy of the cast: a sample person that is also a member of its team, and makes its fighter
+// as a person does, then hands it to its steering.
 struct DirectFight::Person final : fight::SamplePerson, fight::TeamMember {
   Person(DirectFight* screen, std::string name, bool enemy, std::int32_t slot, const body::BodyType* bodyType)
       : SamplePerson(name, bodyType, &castBodySize()), screen(screen), slot(slot) {
     this->enemy = enemy;
     if (enemy) enemyKeyName = key;
+    // A few levels below the player's side (its characters are at level 10), as a course's enemies
+    // are below the party meant to clear it: at level 1 they fell to the characters' first blows,
+    // and at the characters' own level the party, whose set skills spend its mental while the
+    // enemies' plain blows spend none, lost the boss of the quest as often as not.
+    level = kCastLevel;
   }
+  static constexpr std::int32_t kCastLevel = 6;
   std::unique_ptr<Owner> createOwner(fight::Fight* fight, const TeamType& teamType) override {
-    std::unique_ptr<Owner> owner = fight::UserPerson::createOwner(fight, teamType);
-    if (screen->control_ != FightControl::SCRIPTED) {
-      if (screen->control_ == FightControl::PLAYED && this == screen->human_) {
-        static_cast<fight::Fighter&>(*owner).ssetFightControllerType(input::FightControllerType::KEYJOY);
-      }
-      return owner;
-    }
-    // The script is the fighter's own controller, in place of the CPU brain.
-    KeyScript script = screen->scripts_ ? screen->scripts_(key, slot) : KeyScript();
-    if (!script) script = roundScript(slot);
-    owner->keyState = std::make_unique<input::KeyState>(
-        owner.get(), std::make_shared<ScriptedController>(std::move(script), owner.get()));
-    return owner;
+    return screen->steer(fight::UserPerson::createOwner(fight, teamType), slot, key, this);
   }
   DirectFight* screen;
   std::int32_t slot;
 };
+
+// A place of the player's side: an owned character, whose fighter the cast's steering takes.
+struct DirectFight::Member final : fight::TeamMember {
+  Member(DirectFight* screen, player::AllyPerson* ups, std::int32_t slot) : screen(screen), ups(ups), slot(slot) {}
+  std::unique_ptr<Owner> createOwner(fight::Fight* fight, const TeamType& teamType) override {
+    return screen->steer(ups->createOwner(fight, teamType), slot, ups->personKey(), ups);
+  }
+  DirectFight* screen;
+  player::AllyPerson* ups;
+  std::int32_t slot;
+};
+
+// The player's selected party on stage: its characters as the cast's members, so the cast's
+// steering takes their fighters; its tag count.
+struct DirectFight::PartyOnStage final : fight::FighterTeamProvider {
+  explicit PartyOnStage(DirectFight* screen) : screen(screen) {}
+  std::int32_t tagNum() const override { return screen->player_->tagNum(); }
+  void ssetTagNum(std::int32_t tagNum) override { screen->player_->ssetTagNum(tagNum); }
+  std::vector<fight::TeamMember*> providers() const override {
+    std::vector<fight::TeamMember*> out;
+    const player::Party* party = screen->player_->partyBox.selectedParty();
+    if (party == nullptr) return out;
+    for (const auto& ups : party->members)
+      if (Member* m = screen->memberOf(ups.get())) out.push_back(m);
+    return out;
+  }
+  const TeamType& teamType() const override { return TeamType::QUEST_PLAYER; }
+  DirectFight* screen;
+};
+
+DirectFight::Member* DirectFight::memberOf(const player::AllyPerson* ups) const {
+  for (const auto& m : members_)
+    if (m->ups == ups) return m.get();
+  return nullptr;
+}
+
+std::unique_ptr<Owner> DirectFight::steer(std::unique_ptr<Owner> owner, std::int32_t slot,
+                                          std::string_view personKey, const fight::UserPerson* person) {
+  if (control_ != FightControl::SCRIPTED) {
+    if (control_ == FightControl::PLAYED && person == human_) {
+      static_cast<fight::Fighter&>(*owner).ssetFightControllerType(input::FightControllerType::KEYJOY);
+    }
+    return owner;
+  }
+  // The script is the fighter's own controller, in place of the CPU brain.
+  KeyScript script = scripts_ ? scripts_(personKey, slot) : KeyScript();
+  if (!script) script = roundScript(slot);
+  owner->keyState = std::make_unique<input::KeyState>(
+      owner.get(), std::make_shared<ScriptedController>(std::move(script), owner.get()));
+  return owner;
+}
 
 namespace {
 
@@ -193,16 +245,20 @@ class StepState final : public fight::CourseState {
   }
   // The catalogue course's stage, its floor cut to one screen of the camera (7200 wide) from its
   // left end: the camera then never scrolls sideways and frames the whole fight, the walls keeping
-  // a fighter's reach (600 world units either side of its feet) inside the screen's sides; the
-  // lanes are the stage's own. Without the stage, a one-screen floor of our own (7200 x 4000),
-  // whose lanes show the far lane's feet some 306 units down and the near lane's shadow above the
-  // bottom.
+  // a standing fighter's reach inside the screen's sides. The farthest reach is the kick of the
+  // largest body (Flade's size): its foot's pivot 600 world units ahead of its feet and the shoe's
+  // picture some 130 beyond, so the walls (the world's side limit inside the realm given here)
+  // stand 730 in from the screen's sides, or on the floor's own ends where those are farther in.
+  // The lanes are the stage's own. Without the stage, a one-screen floor of our own
+  // (7200 x 4000), whose lanes show the far lane's feet some 306 units down and the near lane's
+  // shadow above the bottom.
   static constexpr double kScreenWidth = 7200;
-  static constexpr double kWallReach = 400;
+  static constexpr double kReach = 730;
+  static constexpr double kWallReach = kReach - fight::WorldState::SIDE_LIMIT;
   std::array<double, 2> xRealm() const override {
     if (!stage_) return {kWallReach, kScreenWidth - kWallReach};
-    const double left = stage_->xRealm[0];
-    return {left + kWallReach, std::min(stage_->xRealm[1], left + kScreenWidth) - kWallReach};
+    const double screenRight = std::min(stage_->width, kScreenWidth);
+    return {std::max(stage_->xRealm[0], kWallReach), std::min(stage_->xRealm[1], screenRight - kWallReach)};
   }
   std::array<double, 2> yRealm() const override {
     return stage_ ? stage_->yRealm : std::array<double, 2>{2450, 3750};
@@ -355,9 +411,25 @@ class SampleEventManager final : public fight::FightEventManager {
 DirectFight::Person& DirectFight::person(const std::string& name, bool enemy) {
   const body::BodyType* bodyType =
       zorq_->bodyTypeLibrary ? zorq_->bodyTypeLibrary->get(body::BodyTypeLibrary::Key::COMMON) : nullptr;
-  cast_.push_back(
-      std::make_unique<Person>(this, name, enemy, static_cast<std::int32_t>(cast_.size()), bodyType));
+  cast_.push_back(std::make_unique<Person>(this, name, enemy, nextSlot_++, bodyType));
   return *cast_.back();
+}
+
+// A character of the person at level 10 with its starting skills, set by the automatic setter,
+// in the direct fight's own player's record.
+DirectFight::Member& DirectFight::ally(const player::PersonLibraryKey& key) {
+  const player::Person* person = zorq_->personLibrary ? zorq_->personLibrary->get(key) : nullptr;
+  if (person == nullptr) throw core::IllegalStateException("the direct fight needs the person " + key.toString());
+  std::shared_ptr<player::AllyPerson> ups = player::AllyPerson::allyPerson(player_, person);
+  ups->growth() = player::UpsGrowth(1000.0, ups->growth().levelOfExp(1000.0));
+  player::PlayerServices& services = player::PlayerServices::current();
+  ups->skillInit(services);
+  // The cast's starting skills are no news to show.
+  if (services.handOver) player::SkillLearnDialogDatas::removePersonOf(services.handOver->skillLearnDialogDataQueue(), *person);
+  if (zorq_->skillBadgeAutoSetter) zorq_->skillBadgeAutoSetter->execAutoSet(*ups);
+  player_->characterBox.regist(ups);
+  members_.push_back(std::make_unique<Member>(this, ups.get(), nextSlot_++));
+  return *members_.back();
 }
 
 const body::BodySize& DirectFight::castBodySize() {
@@ -365,24 +437,29 @@ const body::BodySize& DirectFight::castBodySize() {
 }
 
 namespace {
-const actions::FighterActionLibrary* castLibrary(const ZorqSystem& zorq) {
+const actions::FighterActionLibrary* castLibrary(const ZorqSystem& zorq, const body::BodySize* size) {
   const body::BodyType* bodyType =
       zorq.bodyTypeLibrary ? zorq.bodyTypeLibrary->get(body::BodyTypeLibrary::Key::COMMON) : nullptr;
-  return bodyType ? bodyType->fighterActionLibrary.get(&DirectFight::castBodySize()) : nullptr;
+  return bodyType ? bodyType->fighterActionLibrary.get(size) : nullptr;
 }
 }  // namespace
 
+// The enemies' body and the bodies of the persons' three sizes.
 bool DirectFight::castLoaded(const ZorqSystem& zorq) {
-  const actions::FighterActionLibrary* library = castLibrary(zorq);
-  return library && library->iisLoaded();
+  for (const body::BodySize* size : {&castBodySize(), &body::BodySize::FLARE_SIZE, &body::BodySize::FLADE_SIZE}) {
+    const actions::FighterActionLibrary* library = castLibrary(zorq, size);
+    if (!library || !library->iisLoaded()) return false;
+  }
+  return true;
 }
 
 plat::Task<> DirectFight::loadCast(ZorqSystem* zorq) {
   body::BodyType* bodyType =
       zorq->bodyTypeLibrary ? zorq->bodyTypeLibrary->get(body::BodyTypeLibrary::Key::COMMON) : nullptr;
   if (bodyType == nullptr) co_return;
-  {
-    auto load = bodyType->loadIfNotLoaded(zorq->bodyLoadContext(), &castBodySize(), {});
+  // The boot has prepared the persons' sizes already; loading a loaded size does nothing.
+  for (const body::BodySize* size : {&castBodySize(), &body::BodySize::FLARE_SIZE, &body::BodySize::FLADE_SIZE}) {
+    auto load = bodyType->loadIfNotLoaded(zorq->bodyLoadContext(), size, {});
     co_await load;
   }
   {
@@ -413,26 +490,33 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
       scripts_(std::move(scripts)),
       random_(seed),
       playerSide_(player::PlayerServices::current()),
+      ownRecord_(zorq.usr() ? nullptr : std::make_unique<player::User>()),
+      player_(ownRecord_ ? ownRecord_.get() : zorq.usr()),
       manager_(&zorq) {
   const auto provider = [this](std::vector<fight::TeamMember*> persons, std::int32_t tagNum,
                                const TeamType& type) -> Provider& {
     providers_.push_back(std::make_unique<Provider>(std::move(persons), tagNum, type));
     return static_cast<Provider&>(*providers_.back());
   };
-  Person& aria = person("ARIA", false);
-  Person& flade = person("FLADE", false);
-  human_ = &aria;
+  using K = player::PersonLibraryKey;
+  Member& aria = ally(K::ARIA);
+  Member& flade = ally(K::FLADE);
+  human_ = aria.ups;
   const std::int32_t side = std::max<std::int32_t>(questSide, 1);
-  Provider& party = provider({&aria, &flade}, side, TeamType::QUEST_PLAYER);
-  party_ = &party;
-  providers_.push_back(std::make_unique<Friend>(&person("RIONA", false)));
+  // The player's parties, as the first-character and party screens would leave them.
+  player_->partyBox = player::PartyBox::partyBox(
+      {player::Party::party("PARTY 01", side, {player_->characterBox.shared(K::ARIA), player_->characterBox.shared(K::FLADE)})});
+  party_ = std::make_unique<PartyOnStage>(this);
+  (void)aria;
+  (void)flade;
+  providers_.push_back(std::make_unique<Friend>(&ally(K::RIONA)));
   friend_ = static_cast<fight::FightFriend*>(providers_.back().get());
-  Person& lily = person("LILY", false);
+  Member& lily = ally(K::LILY);
   challenger_ = &provider({&lily}, 1, TeamType::CHALLENGE_MODE_FIGHTER);
-  if (&mode == &fight::FightMode::CHALLENGE_MODE) human_ = &lily;
+  if (&mode == &fight::FightMode::CHALLENGE_MODE) human_ = lily.ups;
   for (std::int32_t i = 1; i <= 2; ++i) {
-    Person& player = person(i == 1 ? "EARTH" : "AIR", false);
-    if (i == 1 && mode.isFreeBattle()) human_ = &player;
+    Member& player = ally(i == 1 ? K::EARTH : K::AIR);
+    if (i == 1 && mode.isFreeBattle()) human_ = player.ups;
     freeBattleUnits_.push_back(std::make_unique<FreeBattleSlot>(&player, i));
     freeBattleSlots_.push_back(freeBattleUnits_.back().get());
   }
@@ -451,9 +535,12 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
   courses_.emplace(std::string(fight::FightMode::CHALLENGE_MODE_COURSE),
                    std::make_unique<Course>(&challengeZakos, nullptr,
                                             firstStageOf(zorq, fight::FightMode::CHALLENGE_MODE_COURSE)));
-  // A crowded quest's extra persons come after the rest, so that the usual cast keeps its slots.
-  for (std::int32_t i = 2; i < questSide; ++i) {
-    party.add(&person("ALLY_" + std::to_string(i), false));
+  // A crowded quest's extra persons come after the rest, so that the usual cast keeps its slots;
+  // the extra characters are the persons not cast yet.
+  const K* extras[] = {&K::FLARE, &K::NAVY, &K::LIGHTPEL, &K::LAIN, &K::LAINA};
+  for (std::int32_t i = 2; i < questSide && i - 2 < static_cast<std::int32_t>(std::size(extras)); ++i) {
+    ally(*extras[i - 2]);
+    player_->partyBox.selectedParty()->members.push_back(player_->characterBox.shared(*extras[i - 2]));
     zakos.add(&person("MINOR_" + std::to_string(i), true));
   }
   facilitator_ = manager_[manager_.registAndGetId(this)];
@@ -480,7 +567,7 @@ void DirectFight::recordCpuBrain(input::LegacyLog* into) {
 void DirectFight::startCpuBrainRegister() {
   Owner* me = nullptr;
   for (Owner* o : ownersOnStage()) {
-    if (o->ggetProvider() == static_cast<fight::UserPerson*>(human_)) me = o;
+    if (o->ggetProvider() == static_cast<const fight::OwnerProvider*>(human_)) me = o;
   }
   if (me == nullptr) return;
   Owner* nearest = nullptr;
@@ -607,11 +694,11 @@ fight::TeamProvider& DirectFight::challengeModeUpsUnit() {
 }
 
 std::unique_ptr<fight::TeamProvider> DirectFight::tutorialDemoUpsUnit(std::string_view personKey) {
-  Person* demo = nullptr;
-  for (auto& p : cast_) {
-    if (p->key == personKey) demo = p.get();
+  Member* demo = nullptr;
+  for (auto& m : members_) {
+    if (m->ups->personKey() == personKey) demo = m.get();
   }
-  if (demo == nullptr) demo = cast_.front().get();
+  if (demo == nullptr) demo = members_.front().get();
   return std::make_unique<Provider>(std::vector<fight::TeamMember*>{demo}, 1, TeamType::TUTORIAL_DEMO_PLAYER);
 }
 

@@ -6,12 +6,19 @@
 //
 //   the fight screen     steps the facilitator until it has ended; the quest's
 //                        continue offer is declined; music switches are noted
-//   the cast             sample persons with Aria's body (the common body type
-//                        at her size), each a team member that makes its own
-//                        fighter; the system object's fighter services,
-//                        controller suppliers and interface graphics
-//   the player's party   a party of two (tag 2); the friend Riona (not called); the fight's
-//                        grants, badges and boss defeats are the player's record's
+//   the cast             the player's side: owned characters of the person
+//                        catalogue (level 10, their starting skills set by the
+//                        automatic setter) of the boot's player (a record of
+//                        its own where the boot has none), made afresh for each
+//                        fight, so that fights repeat;
+//                        the enemies: sample persons at level 6 with Aria's
+//                        body; each a team member that makes its own fighter;
+//                        the system object's fighter services, controller
+//                        suppliers and interface graphics
+//   the player's record  its selected party, made by the fight: Aria and Flade
+//                        (tag 2); the friend Riona (not called); each fight's
+//                        transaction user is a fresh user record; a dropped
+//                        badge and a boss defeat are the player's record's
 //   the course library   "W_01_01" (two minor enemies, tag 2, then a boss),
 //                        the free-battle course (no enemies) and the challenge
 //                        course (twelve minor enemies, two at a time), each on
@@ -29,7 +36,8 @@
 // the player side's first fighter is steered from the keyboard and joysticks
 // and everybody else by the CPU brain.
 //
-// The cast's body must be loaded before a direct fight is made (loadCast).
+// The cast's bodies must be loaded before a direct fight is made (the boot prepares the persons';
+// loadCast the enemies').
 //
 // Drawing (draw): each owner on stage over its shadow, as the pose its action's motion shows
 // now, at the drawing position the fight's camera gives it: its land-fixed point (its waist, the
@@ -75,6 +83,14 @@ class PersonBody;
 namespace motion {
 class MotionSnap;
 }
+namespace fight {
+class UserPerson;
+}
+namespace player {
+class AllyPerson;
+class PersonLibraryKey;
+class User;
+}  // namespace player
 
 namespace sys {
 
@@ -114,7 +130,7 @@ class DirectFight final : public fight::FightContext,
   // read leaves the log as it was and says so in the diagnostic log.
   static constexpr std::string_view kRecordedLogAsset = "logSave/recorded_log.txt";
   static plat::Task<> loadRecordedBrain(ZorqSystem* zorq);
-  // The body every person of the cast fights in.
+  // The body every enemy of the cast fights in.
   static const body::BodySize& castBodySize();
 
   // One fight step (the fight screen's per-frame hook); nothing once ended.
@@ -149,8 +165,6 @@ class DirectFight final : public fight::FightContext,
                               std::string_view courseKey, const fight::FightFriend* friend_) override;
   std::unique_ptr<fight::TransactionUser> fightTxUser() override;
   const fight::FightCourse* courseOf(std::string_view courseKey) override;
-  // The player's record's (the boot's new player): the fight's grants go to a fresh record of the
-  // player's data, which the settlement would merge; badges and boss defeats are the player's.
   bool playerHoldsBadge(const fight::DropItem& badgeItem) override;
   void countBossDefeat(std::string_view enemyKey) override;
   // The system object's sound-effect catalogue plays it (the level-up sound of a blow or a
@@ -181,12 +195,25 @@ class DirectFight final : public fight::FightContext,
       fight::Fight* fight, std::vector<std::unique_ptr<fight::TeamState>> teamStates) override;
   void setAutoController(fight::Owner& owner) override;
 
-  // A person of the cast (public for the cast's own providers).
+  // A person of the cast (public for the cast's own providers): an enemy, or a team member over
+  // an owned character.
   struct Person;
+  struct Member;
+  struct PartyOnStage;
+  // The player's record the cast's owned characters belong to.
+  // The cast's member of an owned character; null for one that is not of the cast.
+  Member* memberOf(const player::AllyPerson* ups) const;
+  player::User& playerRecord() { return *player_; }
 
  private:
   friend class SampleEventManager;
   Person& person(const std::string& name, bool enemy);
+  Member& ally(const player::PersonLibraryKey& key);
+  // The fighter of a person of the cast, handed to its steering (its script, the one the caller
+  // chose for the person's key or its slot's, or in a played fight the keyboard for the human's and
+  // the CPU brain for the others).
+  std::unique_ptr<fight::Owner> steer(std::unique_ptr<fight::Owner> owner, std::int32_t slot,
+                                      std::string_view personKey, const fight::UserPerson* person);
   void startCpuBrainRegister();
 
   const fight::FightMode* mode_;
@@ -203,16 +230,22 @@ class DirectFight final : public fight::FightContext,
   input::LegacyLog* recordLog_ = &recordedLog_;
   input::ControllerServices recordingServices_;
   std::unique_ptr<input::CpuBrainRegister> cpuBrainRegister_;
+  // The boot's player, or a record of the fight's own where the boot has none.
+  std::unique_ptr<player::User> ownRecord_;
+  player::User* player_ = nullptr;
   std::vector<std::unique_ptr<Person>> cast_;
+  std::vector<std::unique_ptr<Member>> members_;
+  std::int32_t nextSlot_ = 0;
   std::vector<std::unique_ptr<fight::FighterTeamProvider>> providers_;
   std::vector<std::unique_ptr<fight::FreeBattleUpsUnit>> freeBattleUnits_;
   std::vector<fight::FreeBattleUpsUnit*> freeBattleSlots_;
   std::map<std::string, std::unique_ptr<fight::FightCourse>, std::less<>> courses_;
-  fight::FighterTeamProvider* party_ = nullptr;
+  // The player's selected party, as the cast's members.
+  std::unique_ptr<PartyOnStage> party_;
   fight::FighterTeamProvider* challenger_ = nullptr;
   fight::FightFriend* friend_ = nullptr;
   // The person played from the keyboard in a played fight.
-  Person* human_ = nullptr;
+  const fight::UserPerson* human_ = nullptr;
   std::vector<std::string> music_;
   const fight::WinOrLose* outcome_ = nullptr;
   // The pose each fighter showed last: an action that outlasts its motion keeps showing it

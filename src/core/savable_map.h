@@ -31,6 +31,8 @@ class SavableMap : public Map<std::string, std::string> {
     if (!Savables::prepared()) return;
     keys.clear();
     vals.clear();
+    keys.reserve(static_cast<std::size_t>(Count()));
+    vals.reserve(static_cast<std::size_t>(Count()));
     for (const auto& [k, v] : *this) {
       keys.push_back(k);
       vals.push_back(v);
@@ -43,6 +45,7 @@ class SavableMap : public Map<std::string, std::string> {
     if (!Savables::prepared()) return;
     Clear();
     const std::size_t n = std::min(keys.size(), vals.size());
+    reserve(static_cast<int>(n));
     for (std::size_t i = 0; i < n; ++i) set(keys[i], vals[i]);
   }
 };

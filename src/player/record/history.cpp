@@ -34,6 +34,27 @@ std::optional<std::string> dayOf(const std::string& dateTime) {
   return core::toyyyyMMdd(core::DateTime(y, m, d));
 }
 
+// Course keys by name, trying the last one found and the one after it first: saved maps list
+// courses in the order they were first counted, mostly the courses' own order, and a course's
+// items and enemies side by side.
+class CourseByName {
+ public:
+  const CourseLibraryKey* find(std::string_view name) {
+    const auto& all = CourseLibraryKey::values();
+    for (std::size_t i : {last_, last_ + 1})
+      if (i < all.size() && all[i]->name() == name) {
+        last_ = i;
+        return all[i];
+      }
+    const CourseLibraryKey* key = CourseLibraryKey::valueOf(name);
+    if (key) last_ = static_cast<std::size_t>(key->ordinal());
+    return key;
+  }
+
+ private:
+  std::size_t last_ = 0;
+};
+
 template <class E>
 std::string nameOr(const E* member) {
   return member ? std::string(member->name()) : std::string();
@@ -47,14 +68,16 @@ const E* memberOr(const std::string& name, const E* fallback) {
 
 core::SavableMap countsToSave(const History::CourseCounts& counts) {
   core::SavableMap out;
+  out.reserve(counts.Count());
   for (const auto& [course, n] : counts) out.set(std::string(course->name()), std::to_string(n));
   return out;
 }
 
 void countsFromSave(const core::SavableMap& saved, History::CourseCounts& counts, const char* what) {
   counts.Clear();
+  CourseByName courses;
   for (const auto& [name, n] : saved) {
-    const CourseLibraryKey* course = CourseLibraryKey::valueOf(name);
+    const CourseLibraryKey* course = courses.find(name);
     if (!course) {
       core::log::write(std::string("saved history: ") + what + ": \"" + name + "\" names no course; left out");
       continue;
@@ -65,21 +88,33 @@ void countsFromSave(const core::SavableMap& saved, History::CourseCounts& counts
 
 core::SavableMap nameCountsToSave(const History::CourseNameCounts& counts) {
   core::SavableMap out;
+  int entries = 0;
+  for (const auto& [course, byName] : counts) entries += byName.Count();
+  out.reserve(entries);
+  std::string key;
   for (const auto& [course, byName] : counts)
-    for (const auto& [name, n] : byName) out.set(std::string(course->name()) + ":" + name, std::to_string(n));
+    for (const auto& [name, n] : byName) {
+      key.assign(course->name());
+      key += ':';
+      key += name;
+      out.set(key, std::to_string(n));
+    }
   return out;
 }
 
 void nameCountsFromSave(const core::SavableMap& saved, History::CourseNameCounts& counts, const char* what) {
   counts.Clear();
+  CourseByName courses;
   for (const auto& [key, n] : saved) {
-    const std::vector<std::string> pieces = core::split(key, ":");
-    if (pieces.size() != 2) {
+    const std::size_t colon = key.find(':');
+    if (colon == std::string::npos || key.find(':', colon + 1) != std::string::npos) {
       core::log::write(std::string("saved history: ") + what + ": \"" + key + "\" is not course:name; left out");
       continue;
     }
-    const CourseLibraryKey* course = CourseLibraryKey::valueOf(pieces[0]);
-    if (!course || pieces[1].empty()) {
+    const std::string_view coursePiece = std::string_view(key).substr(0, colon);
+    const std::string_view namePiece = std::string_view(key).substr(colon + 1);
+    const CourseLibraryKey* course = courses.find(coursePiece);
+    if (!course || namePiece.empty()) {
       core::log::write(std::string("saved history: ") + what + ": \"" + key + "\" names no course; left out");
       continue;
     }
@@ -88,7 +123,7 @@ void nameCountsFromSave(const core::SavableMap& saved, History::CourseNameCounts
       counts.set(course, core::Map<std::string, std::int32_t>());
       byName = counts.find(course);
     }
-    byName->set(pieces[1], core::toInt(std::string_view(n)));
+    byName->set(std::string(namePiece), core::toInt(std::string_view(n)));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "core/diag_log.h"
 #include "core/save_context.h"
 #include "core/save_form.h"
+#include "core/save_pull.h"
 #include "player/record/user.h"
 #include "player/record/user_views.h"
 
@@ -21,7 +22,7 @@ std::unique_ptr<User> readUserDocument(std::string_view text, std::string_view s
   if (isNoUserDocument(text)) return nullptr;
   core::SaveContext::Scope loading(core::SaveContext::current());
   auto user = std::make_unique<User>();
-  if (!core::fromJsonText(text, *user, source)) return nullptr;
+  if (!core::readJsonTextInto(text, *user, source)) return nullptr;
   user->userZORQbind();
   return user;
 }
