@@ -34,6 +34,9 @@
 #include "media/graphic.h"
 #include "motion/motion_snap.h"
 #include "platform/waits.h"
+#include "player/drops/drop_item.h"
+#include "player/drops/drop_item_pack_library.h"
+#include "player/kinds/badge_item.h"
 #include "player/record/ally_person.h"
 #include "player/catalog/person_library.h"
 #include "player/catalog/hand_over.h"
@@ -107,6 +110,12 @@ struct DirectFight::Person final : fight::SamplePerson, fight::TeamMember {
   static constexpr std::int32_t kCastLevel = 6;
   std::unique_ptr<Owner> createOwner(fight::Fight* fight, const TeamType& teamType) override {
     return screen->steer(fight::UserPerson::createOwner(fight, teamType), slot, key, this);
+  }
+  const fight::DropItemPack* ggetDownDropItemPack() const override {
+    return enemy ? screen->enemyDownDrops : nullptr;
+  }
+  const fight::DropItemPack* ggetDeadDropItemPack() const override {
+    return enemy ? screen->enemyDeadDrops : nullptr;
   }
   DirectFight* screen;
   std::int32_t slot;
@@ -543,6 +552,10 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
     player_->partyBox.selectedParty()->members.push_back(player_->characterBox.shared(*extras[i - 2]));
     zakos.add(&person("MINOR_" + std::to_string(i), true));
   }
+  if (const player::DropItemPackLibrary* drops = zorq.dropItemPackLibrary) {
+    enemyDownDrops = drops->get(player::DropItemPackLibraryKey::DAMAGE_COIN_PACK_LV9);
+    enemyDeadDrops = drops->get(player::DropItemPackLibraryKey::DEAD_EXP_PACK_LV1);
+  }
   facilitator_ = manager_[manager_.registAndGetId(this)];
   // Hits make live spots from the first step on, and effects' particles carry theirs.
   facilitator_->fight->hitServices = &hitServices_;
@@ -654,12 +667,14 @@ void DirectFight::teamStatePrepareAction(const fight::FightMode& mode, fight::Fa
   mode.teamStatePrepareAction(facilitator, *this, courseKey, chosen);
 }
 
-std::unique_ptr<fight::TransactionUser> DirectFight::fightTxUser() {
-  return playerSide_.fightTxUser();
+bool DirectFight::playerHoldsBadge(const fight::DropItem& badgeItem) {
+  const auto* drop = dynamic_cast<const player::DropItem*>(&badgeItem);
+  const auto* badge = drop ? dynamic_cast<const player::BadgeItem*>(&drop->dropped()) : nullptr;
+  return badge && playerSide_.playerHoldsBadge(badge->badgeKey());
 }
 
-bool DirectFight::playerHoldsBadge(const fight::DropItem& badgeItem) {
-  return playerSide_.playerHoldsBadge(badgeItem);
+std::unique_ptr<fight::TransactionUser> DirectFight::fightTxUser() {
+  return playerSide_.fightTxUser();
 }
 
 void DirectFight::countBossDefeat(std::string_view enemyKey) {

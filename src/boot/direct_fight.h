@@ -24,6 +24,7 @@
 //                        course (twelve minor enemies, two at a time), each on
 //                        the first stage of the catalogue's course of its key
 //                        (loadCast reads them)
+//   the enemies' drops   the catalogue's drop tables of a level-9 minor enemy
 //   the preparation      two free-battle slots; a challenger; the demo's Aria
 //   the event manager    runs registered requests; a fight end is settled
 //                        (the outcome kept) in one step and ends the
@@ -165,6 +166,7 @@ class DirectFight final : public fight::FightContext,
                               std::string_view courseKey, const fight::FightFriend* friend_) override;
   std::unique_ptr<fight::TransactionUser> fightTxUser() override;
   const fight::FightCourse* courseOf(std::string_view courseKey) override;
+  // Whether the player's record holds the badge the drawn item is.
   bool playerHoldsBadge(const fight::DropItem& badgeItem) override;
   void countBossDefeat(std::string_view enemyKey) override;
   // The system object's sound-effect catalogue plays it (the level-up sound of a blow or a
@@ -204,6 +206,11 @@ class DirectFight final : public fight::FightContext,
   // The cast's member of an owned character; null for one that is not of the cast.
   Member* memberOf(const player::AllyPerson* ups) const;
   player::User& playerRecord() { return *player_; }
+  // The tables every enemy of the cast draws from when knocked down and when defeated: the
+  // catalogue's coins and hearts of a level-9 minor enemy and the exp foods and plus jewels of a
+  // defeat (no drops without the tables); a test may hand others before the fight's first step.
+  const fight::DropItemPack* enemyDownDrops = nullptr;
+  const fight::DropItemPack* enemyDeadDrops = nullptr;
 
  private:
   friend class SampleEventManager;

@@ -9,6 +9,7 @@
 #include "body/body_type_library.h"
 #include "body/joint_library.h"
 #include "body/parts_library.h"
+#include "boot/web_boot_services.h"
 #include "course/chapter_library.h"
 #include "course/course_library.h"
 #include "course/dungeon_library.h"
@@ -22,9 +23,15 @@
 #include "motion/effect.h"
 #include "motion/motion_load_context.h"
 #include "motion/motions.h"
+#include "net/save_manager.h"
 #include "platform/asset_store.h"
 #include "player/catalog/person_library.h"
+#include "player/drops/drop_item_library.h"
+#include "player/drops/drop_item_pack_library.h"
+#include "player/items/item_library.h"
+#include "player/kinds/item_library_table.h"
 #include "player/record/player_services.h"
+#include "player/record/user.h"
 #include "render/bgm_library.h"
 #include "render/effect_sub_asset.h"
 #include "render/image_assets.h"
@@ -33,8 +40,8 @@
 #include "render/se_assets.h"
 #include "system/loading_process_tree.h"
 #include "system/user_library.h"
-#include "core/dates.h"
 #include "player/record/user.h"
+#include "ui/framework/view_param.h"
 
 #include "core/composite_format.h"
 #include "core/kelvanes_text.h"
@@ -63,10 +70,14 @@ namespace sys {
 using Tree::TreeLoaderExt;
 
 ZorqSystem::ZorqSystem(plat::AssetStore& store, plat::Http* http, AudioManager* audioManager,
-                       BootServices* services)
-    : audioManager(audioManager), store_(store), http_(http), services_(services) {
+                       BootServices* services, SaveConfig saveConfig)
+    : audioManager(audioManager),
+      store_(store),
+      http_(http),
+      services_(services),
+      saveConfig_(std::move(saveConfig)) {
   if (!services_) {
-    ownServices_ = std::make_unique<StandInBootServices>();
+    ownServices_ = std::make_unique<WebBootServices>(*this);
     services_ = ownServices_.get();
   }
   if (!this->audioManager) {
@@ -100,6 +111,11 @@ void ZorqSystem::onCreate() {
   ZORQ = this;
   object().setTag(kTag);
   io = &object().addComponent<InOutManagerFP>(store_, http_);
+  if (plat::SceneObject* tagged = engine().scene().findByTag(Pages::ViewParam::kTag))
+    viewParam = tagged->getComponent<Pages::ViewParam>();
+  if (!viewParam)
+    viewParam = &engine().scene().create("ViewParam", Pages::ViewParam::kTag).addComponent<Pages::ViewParam>();
+  viewParam->ZORQ = this;
   keyJoyControllerSupplier = std::make_unique<input::KeyJoyControllerSupplier>(engine().input(), &keyMap_);
   keyMap_.usr = [this] { return usr(); };
   controllerServices_ = {&virtualControllerSupplier,  keyJoyControllerSupplier.get(),
@@ -111,11 +127,33 @@ void ZorqSystem::onCreate() {
     if (io) io->log(msg, showDateTime, path);
   });
 
+  net::SaveManagerParts save;
+  save.http = http_;
+  save.apiRoot = saveConfig_.apiRoot;
+  save.httpTimeoutSeconds = saveConfig_.httpTimeoutSeconds;
+  save.prefs = saveConfig_.prefs;
+  save.savePassword = std::move(saveConfig_.savePassword);
+  save.pbkdf2Iterations = saveConfig_.pbkdf2Iterations;
+  save.codec = &userCodec;
+  save.handOver = viewParam;
+  save.dialogs = &serverDialogs;
+  save.counters = &saveCounters;
+  save.currentUser = [this] { return usr(); };
+  save.clock = &deviceClock_;
+  save.zorq = this;
+  saveManager = &object().addComponent<net::SaveManager>(std::move(save));
+
   // The libraries and catalogues, in the order the game adds them.
   userLibrary = addLoader<UserLibrary>();
-  userLibrary->setUserSource(UserLibrary::UserSource{
-      [this](UserLibrary::UserCallback callback) { return newPlayerUser(std::move(callback)); },
-      [](player::User* user, ZorqSystem*) { user->userZORQbind(); }});
+  UserLibrary::UserSource source;
+  source.loadOrInitUser = [this](UserLibrary::UserCallback callback) {
+    return saveManager->loadOrInitUser([callback](std::unique_ptr<player::User> user) {
+      if (user) callback(Library::makeRow(std::move(user)));
+    });
+  };
+  // The record read or made: its parties take their characters, its characters are bound to it.
+  source.userZORQbind = [](player::User* user, ZorqSystem*) { user->userZORQbind(); };
+  userLibrary->setUserSource(std::move(source));
   StandInLoader* enemyLibrary = standIn("EnemyLibrary");
   jointLibrary = addLoader<body::JointLibrary>();
   partsLibrary = addLoader<body::PartsLibrary>();
@@ -127,9 +165,10 @@ void ZorqSystem::onCreate() {
   parts.personLibrary = personLibrary = addLoader<player::PersonLibrary>(nullptr, io);
   parts.enemyPackLibrary = standIn("EnemyPackLibrary");
   parts.bossPackLibrary = standIn("BossPackLibrary");
-  parts.itemLibrary = standIn("ItemLibrary");
-  parts.dropItemLibrary = standIn("DropItemLibrary");
-  parts.dropItemPackLibrary = standIn("DropItemPackLibrary");
+  parts.itemLibrary = itemLibrary = addLoader<player::ItemLibrary>();
+  parts.dropItemLibrary = dropItemLibrary = addLoader<player::DropItemLibrary>();
+  parts.dropItemPackLibrary = dropItemPackLibrary =
+      addLoader<player::DropItemPackLibrary>(dropItemLibrary, itemLibrary, io);
   parts.bgmLibrary = bgmLibrary = addLoader<render::BgmLibrary>(sound);
   parts.seAssets = seAssets = addLoader<render::SeAssets>(sound);
   parts.graphicAssets = graphicAssets = addLoader<render::GraphicAssets>(*io);
@@ -150,11 +189,13 @@ void ZorqSystem::onCreate() {
   // What the owned characters and items reach of the game (player/player_services.h).
   outsideFightRandom_.setSeed(std::random_device{}());
   player::PlayerServices& players = engine().perBoot().get<player::PlayerServices>();
+  userCodec.setServices(&players);
   players.skills = skillLibrary;
   players.badges = badgeLibrary;
   players.persons = personLibrary;
   players.autoSetter = skillBadgeAutoSetter.get();
-  players.handOver = &viewParam;
+  players.items = itemLibrary;
+  players.handOver = viewParam;
   players.currentUser = [this] { return usr(); };
   players.random = &outsideFightDraws_;
   players.clock = &deviceClock_;
@@ -170,6 +211,22 @@ void ZorqSystem::onCreate() {
   parts.eventBattleGroupLibrary = eventBattleGroupLibrary =
       addLoader<course::EventBattleGroupLibrary>(courseLibrary, io);
   parts.propertyAssets = propertyAssets = addLoader<render::PropertyAssets>(*io);
+  // The catalogue's items take their pictures, sounds and tables from the catalogues above, and
+  // enter the drop library as they are made.
+  {
+    player::ItemContext items;
+    items.itemImageAssets = itemImageAssets;
+    items.seAssets = seAssets;
+    items.skillImageAssets = skillImageAssets;
+    items.skillLibrary = skillLibrary;
+    items.personLibrary = personLibrary;
+    items.dropItems = dropItemLibrary;
+    items.badgeLibrary = badgeLibrary;
+    items.badgeImageAssets = badgeImageAssets;
+    items.personImageAssets = personImageAssets;
+    itemLibraryTable_ = std::make_unique<player::ItemLibraryTable>();
+    itemLibrary->setRows(itemLibraryTable_.get(), items, io);
+  }
   parts.enemyLibrary = enemyLibrary;
   parts.jointLibrary = jointLibrary;
   parts.partsLibrary = partsLibrary;
@@ -271,8 +328,8 @@ plat::Task<> ZorqSystem::load() {
   // 3.
   log.write(core::format("UrlSchemeReceiver.SpecificPart = {0}", launchUrlSpecificPart()));
   if (auto param = urlParameterOf(launchUrlSpecificPart())) {
-    viewParam.urlParameter = *param;
-    log.write(core::format("viewParam.urlParameter = {0}", viewParam.urlParameter));
+    viewParam->urlParameter = *param;
+    log.write(core::format("viewParam.urlParameter = {0}", viewParam->urlParameter));
   }
   MENUDATA_LOAD_PROGRESS_MAX() = loadingProcessTree->loadProcessMax();
   {
@@ -282,7 +339,7 @@ plat::Task<> ZorqSystem::load() {
 
   // 4. After start-up, later loads run one task at a time beside the screens.
   TreeLoaderExt::PARALLEL_MAX_COUNT() = 1;
-  services_->loadAfterUserLoaded();
+  viewParam->loadAfterUserLoaded();
   {
     std::string serverDate;
     auto date = services_->getServerDateAndLoginCountChange(&serverDate);
@@ -299,7 +356,7 @@ plat::Task<> ZorqSystem::load() {
   }
 
   // 6.
-  viewParam.lotteryDayOfTheWeek = weekday;
+  viewParam->lotteryDayOfTheWeek = weekday;
   services_->showRates();
   FIGHTDATA_LOAD_PROGRESS_MAX() = 4 * personLibrary->count() + 3;
   log.write("=== Load Phase " + std::to_string(loadTmpCount++));
@@ -321,6 +378,13 @@ plat::Task<> ZorqSystem::load() {
   if (render::Renders* r = render::Renders::current()) r->prepare(render::RenderMaterials::builtin());
   targetFrameRateInit();
   optimize();
+  {
+    auto news = services_->showNews();
+    co_await news;
+  }
+  // The main menu's first refresh asks for a remote-and-local save; until the menu exists the
+  // end of the boot does, so that a new player is kept from the start.
+  ++saveCounters.remoteAndLocal;
   hadInitialized = true;
   log.write("======= Load Complete! =======");
   ssetLoaded(true);
@@ -356,16 +420,14 @@ plat::Task<> ZorqSystem::fightSpecificDataLoad(std::string courseKey) {
   co_await stages;
 }
 
-plat::Task<> ZorqSystem::newPlayerUser(UserLibrary::UserCallback callback) {
-  // Until the local save exists every boot starts a new player: an account number of the device
-  // clock's second and three drawn digits, as the server date and a draw would give it.
-  player::PlayerServices& players = engine().perBoot().get<player::PlayerServices>();
-  const std::string stamp = core::toyyyyMMddHHmmss(deviceClock_.nowLocal());
-  const std::int64_t userId = std::stoll(stamp) * 1000 + outsideFightDraws_.index(1000);
-  std::unique_ptr<player::User> user = player::User::initialUser(players, userId, "noname");
-  user->history.osType = Const::Const::osType();
-  callback(Library::makeRow(std::move(user)));
-  co_return;
+const course::Chapter* ZorqSystem::chapterOf(const std::string& key) const {
+  const course::ChapterLibrary::Key* k = course::ChapterLibrary::Key::valueOf(key);
+  return k && chapterLibrary ? chapterLibrary->get(*k) : nullptr;
+}
+
+const course::Course* ZorqSystem::courseOf(const std::string& key) const {
+  const course::CourseLibrary::Key* k = course::CourseLibrary::Key::valueOf(key);
+  return k && courseLibrary ? courseLibrary->get(*k) : nullptr;
 }
 
 player::User* ZorqSystem::usr() {

@@ -41,7 +41,7 @@ TEST(PinnedHash, EachModesScriptedFightPlaysExactlyAsPinned) {
     const FightMode* mode;
     std::uint64_t expected;
   } cases[] = {
-      {&FightMode::QUEST, 0xb348da9cc36bd65eull},
+      {&FightMode::QUEST, 0xfc629fe662341c8eull},
       {&FightMode::FREE_BATTLE, 0xdac1168a50b82a97ull},
       {&FightMode::CHALLENGE_MODE, 0xc48bf784628b82abull},
       {&FightMode::TUTORIAL_DEMO, 0x5d036fb7ff9c048aull},
@@ -63,7 +63,7 @@ TEST(PinnedHash, TheSixASideCpuFightPlaysExactlyAsPinned) {
     cpu->step();
     fold.add(cpu->frameHash());
   }
-  EXPECT_EQ(fold.value, 0x3ee0fcf8266fba91ull) << "0x" << std::hex << fold.value;
+  EXPECT_EQ(fold.value, 0x541a4c0f243aa058ull) << "0x" << std::hex << fold.value;
 }
 
 }  // namespace

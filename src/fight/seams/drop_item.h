@@ -1,4 +1,3 @@
-// Not built yet: the items and drop tables of src/player/ implement it; only tests drop items so far.
 #pragma once
 // What the fight needs of drops: a pack that draws an item for a knocked-down
 // or defeated owner, and the drawn item that can lie in the field. The items
@@ -16,7 +15,6 @@
 namespace fight {
 
 class Attacker;
-class BadgeLibraryKey;
 class ItemView;
 class Owner;
 
@@ -25,8 +23,6 @@ class DropItem {
   virtual ~DropItem() = default;
   // True for a badge (the fight never drops a badge the player already owns).
   virtual bool isBadge() const = 0;
-  // The badge's key, for a badge; null for every other item.
-  virtual const BadgeLibraryKey* badgeKey() const { return nullptr; }
   // The item lying in the field, dropped by dropOwner.
   virtual std::shared_ptr<Tree::DeadableTreeRunnerWithFrame> createFieldItemState(Owner& dropOwner) const = 0;
 

@@ -67,7 +67,7 @@ class PlayerHandOver {
   virtual void adsenceRegist(const AdsenseType& adsenseType) = 0;
   // The notices of newly done story flags, which the main menu shows one by one; null where
   // nobody shows them.
-  virtual std::vector<std::string>* flagDoneMessages() { return nullptr; }
+  virtual std::vector<std::string>* flagDoneMessageList() { return nullptr; }
 };
 
 // The hand-over as the boot keeps it until the screens exist: the queue, and the reserved kind.
@@ -77,7 +77,7 @@ class PlainHandOver final : public PlayerHandOver {
   void adsenceRegist(const AdsenseType& adsenseType) override {
     if (reserved == nullptr || reserved->priority < adsenseType.priority) reserved = &adsenseType;
   }
-  std::vector<std::string>* flagDoneMessages() override { return &flagMessages; }
+  std::vector<std::string>* flagDoneMessageList() override { return &flagMessages; }
   SkillLearnDialogDataQueue queue;
   const AdsenseType* reserved = nullptr;
   std::vector<std::string> flagMessages;

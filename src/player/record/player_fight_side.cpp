@@ -12,11 +12,6 @@ User* PlayerFightSide::user() const {
   return services_->usr();
 }
 
-bool PlayerFightSide::playerHoldsBadge(const fight::DropItem& badgeItem) const {
-  const fight::BadgeLibraryKey* key = badgeItem.badgeKey();
-  return key && playerHoldsBadge(*key);
-}
-
 bool PlayerFightSide::playerHoldsBadge(const fight::BadgeLibraryKey& badgeKey) const {
   const User* player = user();
   return player && player->badgeBox.containsKey(badgeKey);

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "fight/seams/drop_item.h"
+#include "fight/catalog/badge_library_key.h"
 #include "fight/seams/fight_context.h"
 #include "player/record/user.h"
 
@@ -24,8 +24,7 @@ class PlayerFightSide {
   std::unique_ptr<fight::TransactionUser> fightTxUser() const { return User::fightTxUser(); }
   // The player's own record; null before one has loaded.
   User* user() const;
-  // Whether the player's record (not a transaction user) holds the badge the drawn item is.
-  bool playerHoldsBadge(const fight::DropItem& badgeItem) const;
+  // Whether the player's record (not a transaction user) holds the badge (a drawn badge item's).
   bool playerHoldsBadge(const fight::BadgeLibraryKey& badgeKey) const;
   // One more defeat of the boss enemy on the course, in the player's history; nothing for a
   // name that is no course.

@@ -263,7 +263,7 @@ void User::merge(PlayerServices& ZORQ, User& o) {
   badgeBox.merge(o.badgeBox);
   characterBox.merge(o.characterBox, this);
   itemBox.merge(o.itemBox);
-  storyFlagBox.merge(o.storyFlagBox, ZORQ.handOver ? ZORQ.handOver->flagDoneMessages() : nullptr);
+  storyFlagBox.merge(o.storyFlagBox, ZORQ.handOver ? ZORQ.handOver->flagDoneMessageList() : nullptr);
   history.merge(o.history);
 }
 
@@ -284,7 +284,7 @@ void User::storyFlagsDone(std::span<const std::string> flags) {
     parsed.push_back(flag);
   }
   PlayerHandOver* handOver = PlayerServices::current().handOver;
-  storyFlagBox.done(parsed, handOver ? handOver->flagDoneMessages() : nullptr);
+  storyFlagBox.done(parsed, handOver ? handOver->flagDoneMessageList() : nullptr);
 }
 
 void User::usePersonItem(std::string_view personKey) {
