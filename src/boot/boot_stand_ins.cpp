@@ -12,8 +12,7 @@ namespace sys {
 std::string StandInBootSteps::summary() {
   return "(not built yet) the boot stands in for: frame pacing (the engine holds 30 frames a second), "
          "the user's saved selections (kept for the run), friend loads, lottery rates, the news screen "
-         "(its lines are logged), persons for fights, the persons' own pictures "
-         "(each is drawn with Aria's), enemies and their packs (course steps field nobody)";
+         "(its lines are logged), persons for fights, enemies and their packs (course steps field nobody)";
 }
 
 plat::Task<> StandInLoader::load() {

@@ -95,11 +95,16 @@ KeyScript roundScript(std::int32_t slot) {
 }  // namespace
 
 // An enemy of the cast: a sample person that is also a member of its team, and makes its fighter
-// as a person does, then hands it to its steering.
+// as a person does, then hands it to its steering. One named after a person of the catalogue
+// fights in that person's body and stance (and is drawn in its pictures); the others in Aria's.
 struct DirectFight::Person final : fight::SamplePerson, fight::TeamMember {
-  Person(DirectFight* screen, std::string name, bool enemy, std::int32_t slot, const body::BodyType* bodyType)
-      : SamplePerson(name, bodyType, &castBodySize()), screen(screen), slot(slot) {
+  Person(DirectFight* screen, std::string name, bool enemy, std::int32_t slot, const body::BodyType* bodyType,
+         const player::Person* catalogued)
+      : SamplePerson(name, bodyType, catalogued ? catalogued->body.bodySize : &castBodySize()),
+        screen(screen),
+        slot(slot) {
     this->enemy = enemy;
+    if (catalogued) boy = catalogued->key->isBoyAction;
     if (enemy) enemyKeyName = key;
     // A few levels below the player's side (its characters are at level 10), as a course's enemies
     // are below the party meant to clear it: at level 1 they fell to the characters' first blows,
@@ -420,7 +425,9 @@ class SampleEventManager final : public fight::FightEventManager {
 DirectFight::Person& DirectFight::person(const std::string& name, bool enemy) {
   const body::BodyType* bodyType =
       zorq_->bodyTypeLibrary ? zorq_->bodyTypeLibrary->get(body::BodyTypeLibrary::Key::COMMON) : nullptr;
-  cast_.push_back(std::make_unique<Person>(this, name, enemy, nextSlot_++, bodyType));
+  const player::PersonLibraryKey* key = player::PersonLibraryKey::valueOf(name);
+  const player::Person* catalogued = key && zorq_->personLibrary ? zorq_->personLibrary->get(key) : nullptr;
+  cast_.push_back(std::make_unique<Person>(this, name, enemy, nextSlot_++, bodyType, catalogued));
   return *cast_.back();
 }
 
@@ -529,8 +536,9 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
     freeBattleUnits_.push_back(std::make_unique<FreeBattleSlot>(&player, i));
     freeBattleSlots_.push_back(freeBattleUnits_.back().get());
   }
-  // The quest course: two minor enemies at a time, then a boss with music and rewards.
-  Provider& zakos = provider({&person("SLIME", true), &person("GOBLIN", true)}, side, TeamType::ZAKO);
+  // The quest course: two minor enemies at a time (the dark twins, Lain and Laina, as the
+  // strong-person courses field persons), then a boss with music and rewards.
+  Provider& zakos = provider({&person("LAIN", true), &person("LAINA", true)}, side, TeamType::ZAKO);
   Provider& boss = provider({&person("WYNTHIA", true)}, 1, TeamType::BOSS);
   boss.boss_ = fight::BossPackInfo{nullptr, nullptr, {"W_01_01_CLEAR"}, {{"WYNTHIA", 30}}, {}};
   boss.setBgm(&render::BgmLibraryKey::WYNTHIA_THEME, &render::BgmLibraryKey::FIGHT_WIN);
@@ -595,6 +603,16 @@ void DirectFight::startCpuBrainRegister() {
   me->cpuBrainRegister = cpuBrainRegister_.get();
 }
 
+// The body of the catalogue's person behind the fighter (an owned character, or an enemy that
+// is one of the persons), once its pictures are loaded; else the one given.
+body::PersonBody& DirectFight::bodyToDraw(const fight::Fighter* fighter, body::PersonBody& fallback) {
+  const fight::UserPerson* user = fighter ? fighter->userPerson() : nullptr;
+  const player::PersonLibraryKey* key = user ? player::PersonLibraryKey::valueOf(user->personKey()) : nullptr;
+  player::Person* row = key && zorq_->personLibrary ? zorq_->personLibrary->get(key) : nullptr;
+  if (row == nullptr || row->body.ppiMap.Count() == 0 || row->body.bodySize != user->bodySize()) return fallback;
+  return row->body;
+}
+
 void DirectFight::draw(body::PersonBody& person) {
   if (ended()) return;
   fight::Fight& f = *facilitator_->fight;
@@ -619,8 +637,9 @@ void DirectFight::draw(body::PersonBody& person) {
     auto [toInfo, key] = camera->createRenderToInfoPlane(*o, o->uniqueKey, stayAir);
     if (const fight::UserPerson* user = fighter->userPerson()) toInfo.setMat(user->matType());
     render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(*o, toInfo);
-    // Drawn as the fighter: its weapons and wings as its flags show them, under its part keys.
-    snap->draw(person, {toInfo, key}, o->drawOwner(), *sm);
+    // Drawn as the fighter, in its person's own pictures: its weapons and wings as its flags show
+    // them, under its part keys.
+    snap->draw(bodyToDraw(fighter, person), {toInfo, key}, o->drawOwner(), *sm);
   }
 }
 

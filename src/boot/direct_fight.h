@@ -11,10 +11,12 @@
 //                        automatic setter) of the boot's player (a record of
 //                        its own where the boot has none), made afresh for each
 //                        fight, so that fights repeat;
-//                        the enemies: sample persons at level 6 with Aria's
-//                        body; each a team member that makes its own fighter;
-//                        the system object's fighter services, controller
-//                        suppliers and interface graphics
+//                        the enemies: sample persons at level 6, in Aria's
+//                        body, or in a person's body and pictures when named
+//                        after one (the quest's Lain and Laina and its boss
+//                        Wynthia); each a team member that makes its own
+//                        fighter; the system object's fighter services,
+//                        controller suppliers and interface graphics
 //   the player's record  its selected party, made by the fight: Aria and Flade
 //                        (tag 2); the friend Riona (not called); each fight's
 //                        transaction user is a fresh user record; a dropped
@@ -85,6 +87,7 @@ namespace motion {
 class MotionSnap;
 }
 namespace fight {
+class Fighter;
 class UserPerson;
 }
 namespace player {
@@ -140,7 +143,8 @@ class DirectFight final : public fight::FightContext,
   // How the fight ended (the first fight-end request); null while it runs.
   const fight::WinOrLose* outcome() const { return outcome_; }
   // Queues this frame's drawing of the fight on its screen manager (see the top of this file),
-  // every body with `person`'s images; call it after step(). Nothing once ended.
+  // each body in its catalogue person's pictures, the others in `person`'s; call it after step().
+  // Nothing once ended.
   void draw(body::PersonBody& person);
   // The positions, facings, actions and HP of every owner on stage, and the
   // fight's frame, as one number.
@@ -222,6 +226,7 @@ class DirectFight final : public fight::FightContext,
   std::unique_ptr<fight::Owner> steer(std::unique_ptr<fight::Owner> owner, std::int32_t slot,
                                       std::string_view personKey, const fight::UserPerson* person);
   void startCpuBrainRegister();
+  body::PersonBody& bodyToDraw(const fight::Fighter* fighter, body::PersonBody& fallback);
 
   const fight::FightMode* mode_;
   ZorqSystem* zorq_;

@@ -143,7 +143,7 @@ struct RecordingQueue final : render::DrawQueue {
 TEST(FighterBody, AFightersMotionStandsWhereItStandsAndDrawsTheWeaponItsActionHolds) {
   BootedGame game;
   ASSERT_TRUE(game.ready);
-  // Aria's images, which every fighter of the cast is drawn with.
+  // Aria's images, which the fighters of no catalogue person are drawn with.
   body::PersonBody person =
       body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &sys::DirectFight::castBodySize());
   const plat::TaskHandle images =

@@ -1,13 +1,18 @@
 // Owned characters in fights of the direct fight: the player's side is made of the catalogue's
 // persons, whose statuses follow their level, whose set skills their fighters play, whose levels
-// rise with fight experience (with the draws the fight's own random source makes), and whose
-// guarded blows settle as guarded.
+// rise with fight experience (with the draws the fight's own random source makes), whose guarded
+// blows settle as guarded, and who are drawn in their own persons' pictures.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "actions/skills/skill.h"
 #include "actions/skills/skill_library.h"
+#include "body/body_type_library.h"
+#include "body/person_body.h"
+#include "body/ppi.h"
 #include "booted_game.h"
 #include "fight/base/action_type.h"
 #include "fight/loop/fight.h"
@@ -24,6 +29,8 @@
 #include "player/record/ally_person.h"
 #include "player/record/player_services.h"
 #include "player/record/user.h"
+#include "render/scr_manager_fp.h"
+#include "player/catalog/person_library.h"
 
 namespace {
 
@@ -211,6 +218,52 @@ TEST(PersonsInFights, FightExperienceRaisesALevelAndTheFightersStatusesFollow) {
   auto* tx = dynamic_cast<player::User*>(df->fight().txUser());
   ASSERT_NE(tx, nullptr);
   EXPECT_GT(tx->growth.exp, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The sheets of a person's body, every part's.
+std::set<const render::Scr*> sheetsOf(const body::PersonBody& body) {
+  std::set<const render::Scr*> sheets;
+  for (const auto& [parts, ppi] : body.ppiMap.map())
+    if (ppi && ppi->scr) sheets.insert(ppi->scr.get());
+  return sheets;
+}
+
+TEST(PersonsInFights, EachFighterIsDrawnInItsOwnPersonsPictures) {
+  BootedGame game;
+  ASSERT_TRUE(game.ready);
+  // The quest's party (Aria, Flade) against its two minor enemies (Lain, Laina), all persons of the
+  // catalogue; the fallback body is one of no person's.
+  auto df = game.fight(FightMode::QUEST, 12);
+  for (int i = 0; i < 120 && df->ownersOnStage().size() < 4; ++i) df->step();
+  ASSERT_EQ(df->ownersOnStage().size(), 4u);
+  body::PersonBody fallback =
+      body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &sys::DirectFight::castBodySize());
+  df->draw(fallback);
+  std::set<std::string> persons;
+  for (const Owner* o : df->ownersOnStage()) {
+    const auto* f = dynamic_cast<const fight::Fighter*>(o);
+    ASSERT_NE(f, nullptr);
+    const std::string key(f->userPerson()->personKey());
+    const player::PersonLibraryKey* personKey = player::PersonLibraryKey::valueOf(key);
+    ASSERT_NE(personKey, nullptr) << key;
+    const player::Person* person = game.zorq->personLibrary->get(personKey);
+    // Each in its person's body size, so its pictures fit its bones.
+    EXPECT_EQ(f->bodySize(), person->body.bodySize) << key;
+    const std::set<const render::Scr*> own = sheetsOf(person->body);
+    int parts = 0;
+    for (const auto& r : df->fight().sm()->renderInfos()) {
+      if (!r.srkey.starts_with(o->uniqueKey + "HEAD") && !r.srkey.starts_with(o->uniqueKey + "UPPER")) continue;
+      ++parts;
+      EXPECT_TRUE(own.count(r.partScr)) << key << ": " << r.srkey << " is drawn from another person's sheet";
+    }
+    EXPECT_EQ(parts, 2) << key;
+    persons.insert(key);
+  }
+  EXPECT_EQ(persons, (std::set<std::string>{"ARIA", "FLADE", "LAIN", "LAINA"}));
 }
 
 }  // namespace

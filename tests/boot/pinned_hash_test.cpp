@@ -44,7 +44,7 @@ TEST(PinnedHash, EachModesScriptedFightPlaysExactlyAsPinned) {
       {&FightMode::QUEST, 0xfc629fe662341c8eull},
       {&FightMode::FREE_BATTLE, 0xdac1168a50b82a97ull},
       {&FightMode::CHALLENGE_MODE, 0xc48bf784628b82abull},
-      {&FightMode::TUTORIAL_DEMO, 0x5d036fb7ff9c048aull},
+      {&FightMode::TUTORIAL_DEMO, 0x1e2d850b9c7c23e9ull},
   };
   for (const auto& c : cases) {
     const std::uint64_t got = scriptedFight(game, *c.mode);
