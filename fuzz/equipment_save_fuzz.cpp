@@ -32,7 +32,7 @@ struct Record {
 
 actions::SkillLibrary* skills = nullptr;
 actions::BadgeLibrary* badges = nullptr;
-int token = 0;
+core::SaveContext::Scope* saving = nullptr;
 
 }  // namespace
 
@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   skills->loadNow();
   badges->loadNow();
   actions::SavedLibraries::current() = actions::SavedLibraries{badges, skills};
-  core::Savables::ZORQ() = reinterpret_cast<sys::ZorqSystem*>(&token);
+  // The save context stays open for the whole run, as while a document is read or written.
+  saving = new core::SaveContext::Scope(core::SaveContext::current());
   return 0;
 }
 

@@ -34,6 +34,36 @@ INLINE = {
         b'"userBadgeBox":{"keyListForSave":["CARTWHEEL","HP_UP"]}}',
         b'{"skillBox":{"setSkillMap":{"mapForSave":{"keys":["PLANE:JUMP_A"],"vals":["KICK_RUSH"]}}}}',
     ],
+    "user_document": [
+        b'{"identity":{"userId":20240131120000123,"name":"noname","systemId":482913,"appVersion":2},'
+        b'"growth":{"exp":1210.0,"rank":1},"asset":{"money":10000,"freeElement":0,"feeElement":0,'
+        b'"friendPoint":0,"personLotTicket":0,"skillLotTicket":0,"badgeLotTicket":0},'
+        b'"badgeBox":{"keyListForSave":["EP_UP"]},"characterBox":{"test":"test","personKeys":["ARIA","AIR"],'
+        b'"vals":[{"personKeyForSave":"ARIA","skillBox":{"setSkillMap":{"mapForSave":{"keys":["PLANE:A",'
+        b'"SPECIAL:FINISH_B"],"vals":["MACH_SLAPPING","WATER_BALL"]}},"learnedSkillsForSave":{"keys":'
+        b'["MACH_SLAPPING","WATER_BALL"],"vals":["1","2"]}},"badgeBox":{"setBadges":{"keyListForSave":["EP_UP"]}},'
+        b'"plusManager":{"mapForSave":{"keys":["HP"],"vals":["3"]}},"_growth":{"exp":1000.0,"level":10},'
+        b'"starRank":1,"challengeBestRecord":0,"r_addDamage":0.0,"r_overcomeBossLevel":0,"r_getExp":0.0},'
+        b'{"personKeyForSave":"AIR"}]},"itemBox":{"list":[{"itemKeyForSave":"hp","uniqueId":0}],'
+        b'"sortTypeForSave":"DATE","itemNumMax":30},"inbox":{"itemList":[{"num":2,"aquiredReason":"prize",'
+        b'"aquiredYmd":"20240131120000","deadlineYmd":"","itemKeyForSave":"coin_10"}]},'
+        b'"partyBox":{"parties":[{"name":"PARTY 01","tagNumForSave":"1","membersForSave":["ARIA"]},'
+        b'{"name":"PARTY 02","tagNumForSave":"x","membersForSave":["AIR","LILY"]}],"selectedIndex":4},'
+        b'"config":{"comment":"hi","fightControllerTypeForSave":"VIRTUAL","showVirtualButton":false,'
+        b'"targetFps":60.0,"bgmVolume":7.0,"seVolume":7.0,"idfaAllowed":false,"keyboardKeyMapForSave":'
+        b'{"keys":["A","B","NOPE"],"vals":["Z","X","Y"]}},"storyFlagBox":{"storyFlagsForSave":["W_01_01","X"]},'
+        b'"savedViewParam":{"selectedUpsPersonKeyStr":"ARIA","selectedWorldKeyStr":"ICEBERG",'
+        b'"selectedCourseKeyStr":"W_01_01"},"history":{"version":3,"loginCount":2,"osTypeForSave":"OTHER",'
+        b'"lastLoginDateTime":"20240131120000","fpGetUserIds":[1,2],"firstSelectedPersonKeyForSave":"ARIA",'
+        b'"currentTutorialPhaseForSave":"PHASE_99_ALLDONE","acquiredPrizesForSave":["CHALLENGE_10"],'
+        b'"r_getExp":12.5,"clearedCountsForSave":{"keys":["W_01_01"],"vals":["3"]},'
+        b'"acquiredItemCountsForSave":{"keys":["W_01_01:hp","W_01_01"],"vals":["2","1"]},'
+        b'"overcomeEnemyCountsForSave":{"keys":["W_01_03:AIR_10"],"vals":["1"]}},'
+        b'"friendBox":{"friendIds":[9007199254740993],"friendNumMax":20,"friendApplyIds":[]}}',
+        b'{"asset":{"money":"lots"},"growth":[1],"identity":{"userId":1.5,"systemId":1e12},"config":null}',
+        b'{"characterBox":{"personKeys":["ARIA","AIR","LILY"],"vals":[{"personKeyForSave":"ARIA"},7]}}',
+        b"KX0009",
+    ],
     "server_replies": [
         b"PARALLEL_MAX_IOS==>8\r\nPARALLEL_MAX_ANDROID==>0\nAD_SKIP_BUNSHI==>0,2\nINCREMENTAL_GC_NANOSEC==>5\n",
         "1,メンテナンス中,Under maintenance,2,1".encode("utf-8"),

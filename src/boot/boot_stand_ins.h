@@ -18,7 +18,6 @@
 
 #include "boot/boot_services.h"
 #include "course/enemy_packs.h"
-#include "input/key_joy_controller_supplier.h"
 #include "net/server_dialogs.h"
 #include "platform/task.h"
 #include "player/catalog/hand_over.h"
@@ -56,16 +55,6 @@ class StandInEnemyPacks final : public course::EnemyPacks {
   fight::FighterTeamProvider* enemyPack(enemies::EnemyPackLibraryKey) override { return nullptr; }
   fight::FighterTeamProvider* bossPack(const enemies::BossPackLibraryKey&) override { return nullptr; }
   const fight::UserPerson* enemy(const enemies::EnemyLibraryKey&) override { return nullptr; }
-};
-
-// The key map the keyboard and joystick controllers read until the user's settings hold it:
-// the defaults, kept for the run and not saved.
-class StandInKeyMap final : public input::CurrentKeyMap {
- public:
-  input::KeyboardKeyMap* currentKeyMap() override { return &map_; }
-
- private:
-  input::KeyboardKeyMap map_;
 };
 
 }  // namespace sys

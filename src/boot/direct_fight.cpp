@@ -139,6 +139,31 @@ struct DirectFight::Member final : fight::TeamMember {
   std::int32_t slot;
 };
 
+// The player's selected party on stage: its characters as the cast's members, so the cast's
+// steering takes their fighters; its tag count.
+struct DirectFight::PartyOnStage final : fight::FighterTeamProvider {
+  explicit PartyOnStage(DirectFight* screen) : screen(screen) {}
+  std::int32_t tagNum() const override { return screen->player_->tagNum(); }
+  void ssetTagNum(std::int32_t tagNum) override { screen->player_->ssetTagNum(tagNum); }
+  std::vector<fight::TeamMember*> providers() const override {
+    std::vector<fight::TeamMember*> out;
+    const player::Party* party = screen->player_->partyBox.selectedParty();
+    if (party == nullptr) return out;
+    for (const auto& ups : party->members)
+      if (Member* m = screen->memberOf(ups.get())) out.push_back(m);
+    out.insert(out.end(), screen->crowd_.begin(), screen->crowd_.end());
+    return out;
+  }
+  const TeamType& teamType() const override { return TeamType::QUEST_PLAYER; }
+  DirectFight* screen;
+};
+
+DirectFight::Member* DirectFight::memberOf(const player::AllyPerson* ups) const {
+  for (const auto& m : members_)
+    if (m->ups == ups) return m.get();
+  return nullptr;
+}
+
 std::unique_ptr<Owner> DirectFight::steer(std::unique_ptr<Owner> owner, std::int32_t slot,
                                           std::string_view personKey, const fight::UserPerson* person) {
   if (control_ != FightControl::SCRIPTED) {
@@ -418,7 +443,7 @@ DirectFight::Person& DirectFight::person(const std::string& name, bool enemy) {
 DirectFight::Member& DirectFight::ally(const player::PersonLibraryKey& key) {
   const player::Person* person = zorq_->personLibrary ? zorq_->personLibrary->get(key) : nullptr;
   if (person == nullptr) throw core::IllegalStateException("the direct fight needs the person " + key.toString());
-  std::shared_ptr<player::AllyPerson> ups = player::AllyPerson::allyPerson(player_.get(), person);
+  std::shared_ptr<player::AllyPerson> ups = player::AllyPerson::allyPerson(player_, person);
   ups->growth() = player::UpsGrowth(1000.0, ups->growth().levelOfExp(1000.0));
   player::PlayerServices& services = player::PlayerServices::current();
   ups->skillInit(services);
@@ -487,7 +512,9 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
       control_(control),
       scripts_(std::move(scripts)),
       random_(seed),
-      player_(std::make_unique<player::User>()),
+      playerSide_(player::PlayerServices::current()),
+      ownRecord_(zorq.usr() ? nullptr : std::make_unique<player::User>()),
+      player_(ownRecord_ ? ownRecord_.get() : zorq.usr()),
       manager_(&zorq) {
   music_.reserve(8);
   const auto provider = [this](std::vector<fight::TeamMember*> persons, std::int32_t tagNum,
@@ -500,8 +527,12 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
   Member& flade = ally(K::FLADE);
   human_ = aria.ups;
   const std::int32_t side = std::max<std::int32_t>(questSide, 1);
-  Provider& party = provider({&aria, &flade}, side, TeamType::QUEST_PLAYER);
-  party_ = &party;
+  // The player's parties, as the first-character and party screens would leave them.
+  player_->partyBox = player::PartyBox::partyBox(
+      {player::Party::party("PARTY 01", side, {player_->characterBox.shared(K::ARIA), player_->characterBox.shared(K::FLADE)})});
+  party_ = std::make_unique<PartyOnStage>(this);
+  (void)aria;
+  (void)flade;
   providers_.push_back(std::make_unique<Friend>(&ally(K::RIONA)));
   friend_ = static_cast<fight::FightFriend*>(providers_.back().get());
   Member& lily = ally(K::LILY);
@@ -535,9 +566,10 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
   const K* extras[] = {&K::FLARE, &K::NAVY, &K::LIGHTPEL, &K::LAIN, &K::LAINA};
   for (std::int32_t i = 2; i < questSide; ++i) {
     if (i - 2 < static_cast<std::int32_t>(std::size(extras))) {
-      party.add(&ally(*extras[i - 2]));
+      ally(*extras[i - 2]);
+      player_->partyBox.selectedParty()->members.push_back(player_->characterBox.shared(*extras[i - 2]));
     } else {
-      party.add(&person("ALLY_" + std::to_string(i), false));
+      crowd_.push_back(&person("ALLY_" + std::to_string(i), false));
     }
     zakos.add(&person("MINOR_" + std::to_string(i), true));
   }
@@ -677,11 +709,15 @@ void DirectFight::teamStatePrepareAction(const fight::FightMode& mode, fight::Fa
 bool DirectFight::playerHoldsBadge(const fight::DropItem& badgeItem) {
   const auto* drop = dynamic_cast<const player::DropItem*>(&badgeItem);
   const auto* badge = drop ? dynamic_cast<const player::BadgeItem*>(&drop->dropped()) : nullptr;
-  return badge && player_->badgeBox.containsKey(badge->badgeKey());
+  return badge && playerSide_.playerHoldsBadge(badge->badgeKey());
 }
 
 std::unique_ptr<fight::TransactionUser> DirectFight::fightTxUser() {
-  return player::User::fightTxUser();
+  return playerSide_.fightTxUser();
+}
+
+void DirectFight::countBossDefeat(std::string_view enemyKey) {
+  playerSide_.countBossDefeat(selectedCourseKey(), enemyKey);
 }
 
 const fight::FightCourse* DirectFight::courseOf(std::string_view courseKey) {

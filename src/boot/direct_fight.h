@@ -8,16 +8,19 @@
 //                        continue offer is declined; music switches are noted
 //   the cast             the player's side: owned characters of the person
 //                        catalogue (level 10, their starting skills set by the
-//                        automatic setter) in a player's record of its own;
+//                        automatic setter) of the boot's player (a record of
+//                        its own where the boot has none), made afresh for each
+//                        fight, so that fights repeat;
 //                        the enemies: sample persons at level 6, in Aria's
 //                        body, or in a person's body and pictures when named
 //                        after one (the quest's Lain and Laina and its boss
 //                        Wynthia); each a team member that makes its own
 //                        fighter; the system object's fighter services,
 //                        controller suppliers and interface graphics
-//   the player's record  a party of Aria and Flade (tag 2); the friend Riona
-//                        (not called); each fight's transaction user is a fresh
-//                        user record
+//   the player's record  its selected party, made by the fight: Aria and Flade
+//                        (tag 2); the friend Riona (not called); each fight's
+//                        transaction user is a fresh user record; a dropped
+//                        badge and a boss defeat are the player's record's
 //   the course library   "W_01_01" (two minor enemies, tag 2, then a boss),
 //                        the free-battle course (no enemies) and the challenge
 //                        course (twelve minor enemies, two at a time), each on
@@ -73,6 +76,7 @@
 #include "input/legacy_log.h"
 #include "platform/random.h"
 #include "platform/task.h"
+#include "player/record/player_fight_side.h"
 
 namespace body {
 class BodySize;
@@ -166,8 +170,9 @@ class DirectFight final : public fight::FightContext,
                               std::string_view courseKey, const fight::FightFriend* friend_) override;
   std::unique_ptr<fight::TransactionUser> fightTxUser() override;
   const fight::FightCourse* courseOf(std::string_view courseKey) override;
-  // Whether the direct fight's player's record holds the badge the drawn item is.
+  // Whether the player's record holds the badge the drawn item is.
   bool playerHoldsBadge(const fight::DropItem& badgeItem) override;
+  void countBossDefeat(std::string_view enemyKey) override;
   // The system object's sound-effect catalogue plays it (the level-up sound of a blow or a
   // defeat); nothing for a key it lacks.
   void playSe(std::string_view seKey) override;
@@ -200,7 +205,10 @@ class DirectFight final : public fight::FightContext,
   // an owned character.
   struct Person;
   struct Member;
+  struct PartyOnStage;
   // The player's record the cast's owned characters belong to.
+  // The cast's member of an owned character; null for one that is not of the cast.
+  Member* memberOf(const player::AllyPerson* ups) const;
   player::User& playerRecord() { return *player_; }
   // The tables every enemy of the cast draws from when knocked down and when defeated: the
   // catalogue's coins and hearts of a level-9 minor enemy and the exp foods and plus jewels of a
@@ -225,6 +233,7 @@ class DirectFight final : public fight::FightContext,
   FightControl control_;
   ScriptChoice scripts_;
   plat::Random random_;
+  player::PlayerFightSide playerSide_;
   Hits::HitSpotServices hitServices_;
   fight::HitsParticleMarking particleMarking_;
   // The recording: its log, the controller services that hand it to the recorder, the recorder.
@@ -233,7 +242,9 @@ class DirectFight final : public fight::FightContext,
   input::LegacyLog* recordLog_ = &recordedLog_;
   input::ControllerServices recordingServices_;
   std::unique_ptr<input::CpuBrainRegister> cpuBrainRegister_;
-  std::unique_ptr<player::User> player_;
+  // The boot's player, or a record of the fight's own where the boot has none.
+  std::unique_ptr<player::User> ownRecord_;
+  player::User* player_ = nullptr;
   std::vector<std::unique_ptr<Person>> cast_;
   std::vector<std::unique_ptr<Member>> members_;
   std::int32_t nextSlot_ = 0;
@@ -241,7 +252,11 @@ class DirectFight final : public fight::FightContext,
   std::vector<std::unique_ptr<fight::FreeBattleUpsUnit>> freeBattleUnits_;
   std::vector<fight::FreeBattleUpsUnit*> freeBattleSlots_;
   std::map<std::string, std::unique_ptr<fight::FightCourse>, std::less<>> courses_;
-  fight::FighterTeamProvider* party_ = nullptr;
+  // The player's selected party, as the cast's members.
+  std::unique_ptr<PartyOnStage> party_;
+  // Stand-ins who fight after the party in a crowd bigger than the catalogue's cast (the
+  // benchmarks' 24 a side): the party holds one character of each person.
+  std::vector<fight::TeamMember*> crowd_;
   fight::FighterTeamProvider* challenger_ = nullptr;
   fight::FightFriend* friend_ = nullptr;
   // The person played from the keyboard in a played fight.

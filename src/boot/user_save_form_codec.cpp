@@ -1,129 +1,88 @@
 #include "boot/user_save_form_codec.h"
 
-#include "core/save_form.h"
+#include "core/per_boot.h"
+#include "player/record/player_services.h"
 #include "player/record/user.h"
+#include "player/record/user_document.h"
+#include "system/const.h"
 
 namespace sys {
 
 namespace {
 
-core::Json historyOf(player::User& user, const net::LoginDay& day) {
-  core::Json h = core::Json::object();
-  h["r_getExp"] = user.history.r_getExp;
-  h["r_getCoin"] = user.history.r_getCoin;
-  h["currentTutorialPhaseForSave"] = std::string(user.history.currentTutorialPhase->name());
-  h["itemSortTypeForSave"] = std::string(user.history.itemSortType->name());
-  h["friendSortTypeForSave"] = std::string(user.history.friendSortType->name());
-  if (day.lastLoginDateTime) h["lastLoginDateTime"] = *day.lastLoginDateTime;
-  h["loginCount"] = day.loginCount;
-  h["todayAlreadyLogined"] = day.todayAlreadyLogined;
-  h["dailyAlreadyAquired"] = day.dailyAlreadyAquired;
-  h["totalAlreadyAquired"] = day.totalAlreadyAquired;
-  h["newsAlreadyChecked"] = day.newsAlreadyChecked;
-  h["rankingAlreadyChecked"] = day.rankingAlreadyChecked;
-  h["movieTodayCount"] = day.movieTodayCount;
-  h["fpGetUserIds"] = day.fpGetUserIds;
-  return h;
+void dayFromHistory(const player::History& h, net::LoginDay& day) {
+  day.lastLoginDateTime =
+      h.lastLoginDateTime.empty() ? std::nullopt : std::optional<std::string>(h.lastLoginDateTime);
+  day.loginCount = h.loginCount;
+  day.todayAlreadyLogined = h.todayAlreadyLogined;
+  day.dailyAlreadyAquired = h.dailyAlreadyAquired;
+  day.totalAlreadyAquired = h.totalAlreadyAquired;
+  day.newsAlreadyChecked = h.newsAlreadyChecked;
+  day.rankingAlreadyChecked = h.rankingAlreadyChecked;
+  day.movieTodayCount = h.movieTodayCount;
+  day.fpGetUserIds = h.fpGetUserIds;
 }
 
-template <class E>
-void readMember(const core::Json& h, const char* name, const E*& member) {
-  const auto it = h.find(name);
-  if (it == h.end() || !it->is_string()) return;
-  if (const E* m = E::valueOf(it->template get<std::string>())) member = m;
-}
-
-void readHistory(const core::Json& h, player::User& user, net::LoginDay& day) {
-  if (!h.is_object()) return;
-  core::save::read(h.value("r_getExp", core::Json()), user.history.r_getExp, "history.r_getExp");
-  core::save::read(h.value("r_getCoin", core::Json()), user.history.r_getCoin, "history.r_getCoin");
-  readMember(h, "currentTutorialPhaseForSave", user.history.currentTutorialPhase);
-  readMember(h, "itemSortTypeForSave", user.history.itemSortType);
-  readMember(h, "friendSortTypeForSave", user.history.friendSortType);
-  if (const auto it = h.find("lastLoginDateTime"); it != h.end() && it->is_string())
-    day.lastLoginDateTime = it->get<std::string>();
-  core::save::read(h.value("loginCount", core::Json()), day.loginCount, "history.loginCount");
-  core::save::read(h.value("todayAlreadyLogined", core::Json()), day.todayAlreadyLogined,
-                   "history.todayAlreadyLogined");
-  core::save::read(h.value("dailyAlreadyAquired", core::Json()), day.dailyAlreadyAquired,
-                   "history.dailyAlreadyAquired");
-  core::save::read(h.value("totalAlreadyAquired", core::Json()), day.totalAlreadyAquired,
-                   "history.totalAlreadyAquired");
-  core::save::read(h.value("newsAlreadyChecked", core::Json()), day.newsAlreadyChecked,
-                   "history.newsAlreadyChecked");
-  core::save::read(h.value("rankingAlreadyChecked", core::Json()), day.rankingAlreadyChecked,
-                   "history.rankingAlreadyChecked");
-  core::save::read(h.value("movieTodayCount", core::Json()), day.movieTodayCount, "history.movieTodayCount");
-  core::save::read(h.value("fpGetUserIds", core::Json()), day.fpGetUserIds, "history.fpGetUserIds");
+void dayIntoHistory(const net::LoginDay& day, player::History& h) {
+  h.lastLoginDateTime = day.lastLoginDateTime.value_or(std::string());
+  h.loginCount = day.loginCount;
+  h.todayAlreadyLogined = day.todayAlreadyLogined;
+  h.dailyAlreadyAquired = day.dailyAlreadyAquired;
+  h.totalAlreadyAquired = day.totalAlreadyAquired;
+  h.newsAlreadyChecked = day.newsAlreadyChecked;
+  h.rankingAlreadyChecked = day.rankingAlreadyChecked;
+  h.movieTodayCount = day.movieTodayCount;
+  h.fpGetUserIds = day.fpGetUserIds;
 }
 
 }  // namespace
 
-std::string UserSaveFormCodec::encode(player::User& user) {
-  Side& s = side(user);
-  core::Json doc = core::Json::object();
-  doc["identity"] = core::Json{{"userId", s.userId}, {"name", s.name}};
-  doc["growth"] = core::save::write(user.growth);
-  doc["asset"] = core::save::write(user.asset);
-  doc["badgeBox"] = core::save::write(user.badgeBox);
-  core::Json characters = core::Json::array();
-  for (auto& [key, ups] : user.characterBox.userPersons) {
-    if (ups) characters.push_back(core::save::write(*ups));
+net::LoginDay& UserSaveFormCodec::dayOf(player::User& user) {
+  auto it = days_.find(&user);
+  if (it == days_.end()) {
+    it = days_.emplace(&user, net::LoginDay{}).first;
+    dayFromHistory(user.history, it->second);
   }
-  doc["characters"] = std::move(characters);
-  doc["itemBox"] = core::save::write(user.itemBox);
-  doc["inbox"] = core::save::write(user.inbox);
-  doc["history"] = historyOf(user, s.day);
-  return doc.dump();
+  return it->second;
+}
+
+net::LoginDay& UserSaveFormCodec::loginDay(player::User& user) {
+  return dayOf(user);
+}
+
+std::int64_t UserSaveFormCodec::userIdOf(const player::User& user) const {
+  return user.identity.userId;
+}
+
+std::string UserSaveFormCodec::nameOf(const player::User& user) const {
+  return user.identity.name;
+}
+
+std::string UserSaveFormCodec::encode(player::User& user) {
+  dayIntoHistory(dayOf(user), user.history);
+  return player::writeUserDocument(user);
 }
 
 UserSaveFormCodec::Decoded UserSaveFormCodec::decode(std::string_view text) {
   Decoded d;
-  core::Json doc;
-  try {
-    doc = core::Json::parse(text);
-  } catch (const core::Json::exception& e) {
-    d.failure = std::string("not JSON: ") + e.what();
+  d.user = player::readUserDocument(text, "saved user document");
+  if (!d.user) {
+    d.failure = player::isNoUserDocument(text) ? "no user record" : "not a user document (see the log)";
     return d;
   }
-  if (!doc.is_object()) {
-    d.failure = "not a JSON object";
-    return d;
-  }
-  auto user = std::make_unique<player::User>();
-  Side& s = side(*user);
-  s = Side{};
-  if (const auto it = doc.find("identity"); it != doc.end() && it->is_object()) {
-    core::save::read(it->value("userId", core::Json()), s.userId, "identity.userId");
-    core::save::read(it->value("name", core::Json()), s.name, "identity.name");
-  }
-  if (const auto it = doc.find("growth"); it != doc.end()) core::save::read(*it, user->growth, "growth");
-  if (const auto it = doc.find("asset"); it != doc.end()) core::save::read(*it, user->asset, "asset");
-  if (const auto it = doc.find("badgeBox"); it != doc.end())
-    core::save::read(*it, user->badgeBox, "badgeBox");
-  if (const auto it = doc.find("characters"); it != doc.end() && it->is_array()) {
-    std::size_t index = 0;
-    for (const core::Json& c : *it) {
-      auto ups = std::make_shared<player::AllyPerson>(nullptr);
-      core::save::read(c, *ups, "characters[" + std::to_string(index++) + "]");
-      if (!ups->person) continue;  // a person of no catalogue entry: logged by the character itself
-      ups->bindUser(user.get());
-      user->characterBox.regist(std::move(ups));
-    }
-  }
-  if (const auto it = doc.find("itemBox"); it != doc.end()) core::save::read(*it, user->itemBox, "itemBox");
-  if (const auto it = doc.find("inbox"); it != doc.end()) core::save::read(*it, user->inbox, "inbox");
-  if (const auto it = doc.find("history"); it != doc.end()) readHistory(*it, *user, s.day);
-  d.user = std::move(user);
+  // The running system's, each time a record is loaded.
+  d.user->history.osType = Const::Const::osType();
+  days_.erase(d.user.get());
+  dayOf(*d.user);
   return d;
 }
 
 std::unique_ptr<player::User> UserSaveFormCodec::initialUser(std::int64_t userId, std::string_view name) {
-  auto user = std::make_unique<player::User>();
-  Side& s = side(*user);
-  s = Side{};
-  s.userId = userId;
-  s.name = std::string(name);
+  player::PlayerServices& services = services_ ? *services_ : player::PlayerServices::current();
+  std::unique_ptr<player::User> user = player::User::initialUser(services, userId, std::string(name));
+  user->history.osType = Const::Const::osType();
+  days_.erase(user.get());
+  dayOf(*user);
   return user;
 }
 

@@ -1,15 +1,11 @@
 #pragma once
-// The user document the save manager saves through (net/user_codec.h), as far as the user
-// record has a saved form today: the rank, the wallet, the owned badges, the owned characters
-// (each with its skills, badges, plus values and growth), the item box, the inbox and the
-// history's ranking totals and tutorial phase. The player's name and id and the daily login
-// state are not fields of the user record yet; this codec keeps them beside each user it makes
-// or reads, and saves them in the same document. The saved user document replaces this codec
-// when it lands.
+// The user document the save manager saves through (net/user_codec.h): the saved user document
+// of the player's record (player/record/user_document.h), written and read whole.
 //
-// Compact JSON: {"identity":{...},"growth":{...},"asset":{...},"badgeBox":{...},
-// "characters":[...],"itemBox":{...},"inbox":{...},"history":{...}}. A text that is not a JSON
-// object fails to decode; a member missing or of the wrong kind keeps the new user's value.
+// The save manager turns the day over on a LoginDay of its own (net/login_day.h); the same
+// fields live in the record's history, where they are saved. So the codec hands the save manager
+// a LoginDay filled from the history when a user is read or made, and writes it back into the
+// history before each save.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -17,29 +13,33 @@
 
 #include "net/user_codec.h"
 
+namespace player {
+struct PlayerServices;
+}
+
 namespace sys {
 
 class UserSaveFormCodec final : public net::UserCodec {
  public:
+  // `services`: the boot's player services, whose draws make a new account's system id.
+  explicit UserSaveFormCodec(player::PlayerServices* services = nullptr) : services_(services) {}
+  void setServices(player::PlayerServices* services) { services_ = services; }
+
   std::string encode(player::User& user) override;
   Decoded decode(std::string_view text) override;
   std::unique_ptr<player::User> initialUser(std::int64_t userId, std::string_view name) override;
-  net::LoginDay& loginDay(player::User& user) override { return side(user).day; }
+  net::LoginDay& loginDay(player::User& user) override;
 
-  // The identity kept beside the user.
-  std::int64_t userIdOf(const player::User& user) { return side(user).userId; }
-  std::string nameOf(const player::User& user) { return side(user).name; }
+  // The account of a user.
+  std::int64_t userIdOf(const player::User& user) const;
+  std::string nameOf(const player::User& user) const;
 
  private:
-  struct Side {
-    std::int64_t userId = 0;
-    std::string name;
-    net::LoginDay day;
-  };
-  Side& side(const player::User& user) { return sides_[&user]; }
+  net::LoginDay& dayOf(player::User& user);
 
+  player::PlayerServices* services_;
   // By the user object, which lives as long as the boot's user library keeps it.
-  std::map<const player::User*, Side> sides_;
+  std::map<const player::User*, net::LoginDay> days_;
 };
 
 }  // namespace sys

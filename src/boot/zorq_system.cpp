@@ -41,6 +41,7 @@
 #include "render/se_assets.h"
 #include "system/loading_process_tree.h"
 #include "system/user_library.h"
+#include "player/record/user.h"
 #include "ui/framework/view_param.h"
 
 #include "core/composite_format.h"
@@ -116,6 +117,7 @@ void ZorqSystem::onCreate() {
     viewParam = &engine().scene().create("ViewParam", Pages::ViewParam::kTag).addComponent<Pages::ViewParam>();
   viewParam->ZORQ = this;
   keyJoyControllerSupplier = std::make_unique<input::KeyJoyControllerSupplier>(engine().input(), &keyMap_);
+  keyMap_.usr = [this] { return usr(); };
   controllerServices_ = {&virtualControllerSupplier,  keyJoyControllerSupplier.get(),
                          &cpuBrainControllerSupplier, &destinationControllerSupplier,
                          &noMoveControllerSupplier,   &directionControllerSupplier,
@@ -149,9 +151,8 @@ void ZorqSystem::onCreate() {
       if (user) callback(Library::makeRow(std::move(user)));
     });
   };
-  // The user's characters are bound to it as they are read; parties come with the saved user
-  // document.
-  source.userZORQbind = [](player::User*, ZorqSystem*) {};
+  // The record read or made: its parties take their characters, its characters are bound to it.
+  source.userZORQbind = [](player::User* user, ZorqSystem*) { user->userZORQbind(); };
   userLibrary->setUserSource(std::move(source));
   StandInLoader* enemyLibrary = standIn("EnemyLibrary");
   jointLibrary = addLoader<body::JointLibrary>();
@@ -177,14 +178,18 @@ void ZorqSystem::onCreate() {
   parts.skillLibrary = skillLibrary = addLoader<actions::SkillLibrary>(skillImageAssets, io);
   parts.badgeLibrary = badgeLibrary = addLoader<actions::BadgeLibrary>(badgeImageAssets, io);
   personLibrary->setSkillLibrary(skillLibrary);
-  // Saved skill slots and badges are read back as these tables' objects; no player's owned
-  // badges exist yet, so the setter gives an owned character no badge.
+  // Saved skill slots and badges are read back as these tables' objects; the setter wears only
+  // badges the player owns.
   engine().perBoot().get<actions::SavedLibraries>() = actions::SavedLibraries{badgeLibrary, skillLibrary};
   skillBadgeAutoSetter = std::make_unique<actions::SkillBadgeAutoSetter>(
-      actions::AutoSetContext{skillLibrary, badgeLibrary, {}});
+      actions::AutoSetContext{skillLibrary, badgeLibrary, [this]() -> const actions::BadgeBox* {
+                                player::User* user = usr();
+                                return user ? &user->badgeBox : nullptr;
+                              }});
   // What the owned characters and items reach of the game (player/player_services.h).
   outsideFightRandom_.setSeed(std::random_device{}());
   player::PlayerServices& players = engine().perBoot().get<player::PlayerServices>();
+  userCodec.setServices(&players);
   players.skills = skillLibrary;
   players.badges = badgeLibrary;
   players.persons = personLibrary;
@@ -290,8 +295,7 @@ void ZorqSystem::onUpdate() {
 
 void ZorqSystem::onDestroy() {
   forceRenderRate.stop();
-  // Saved objects' hooks must not reach a system object that is gone.
-  if (core::Savables::ZORQ() == this) core::Savables::ZORQ() = nullptr;
+  // Saved objects' hooks must not reach tables that are gone.
   engine().perBoot().get<actions::SavedLibraries>() = actions::SavedLibraries{};
   engine().perBoot().get<player::PlayerServices>() = player::PlayerServices{};
   TreeLoaderExt::setIoLog({});

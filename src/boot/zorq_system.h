@@ -32,6 +32,7 @@
 #include "actions/aliases/alias_map.h"
 #include "boot/boot_stand_ins.h"
 #include "boot/game_fighter_services.h"
+#include "boot/user_key_map.h"
 #include "boot/user_save_form_codec.h"
 #include "core/map.h"
 #include "core/per_boot.h"
@@ -53,6 +54,7 @@
 #include "render/material_manager.h"
 #include "system/force_render_rate.h"
 #include "system/single_library.h"
+#include "system/user_library.h"
 #include "ui/framework/page_seams.h"
 #include "ui/framework/view_param.h"
 
@@ -317,7 +319,7 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem>, public Pages::Page
   SaveConfig saveConfig_;
   // The item catalogue's rows.
   std::unique_ptr<player::ItemLibraryTable> itemLibraryTable_;
-  StandInKeyMap keyMap_;          // until the user's settings hold the key map
+  UserKeyMap keyMap_;             // the current user's settings
   // The user's saved selections, kept for the run until the saved user document holds them.
   Pages::SavedViewParam savedViewParam_;
   StandInEnemyPacks enemyPacks_;  // until the enemy libraries exist

@@ -2,33 +2,16 @@
 // SavableMap: the text-to-text Map that saved objects carry their maps in. The
 // JSON writer does not write dictionaries, so the entries travel as two
 // parallel lists, {"keys":[...],"vals":[...]}, refilled just before saving and
-// turned back into entries just after loading, and only while Savables is bound
-// to the live system object.
+// turned back into entries just after loading, and only while a document is
+// written or read (core/save_context.h).
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/map.h"
-#include "core/per_boot.h"
-
-namespace sys {
-class ZorqSystem;
-}
+#include "core/save_context.h"
 
 namespace core {
-
-// Tells the save hooks of the whole game whether they may act, and gives the
-// after-load hooks of saved objects the system object (for its data libraries).
-// The save manager binds it before its first read or write; the system object
-// unbinds it when it is destroyed, so `prepared` never sees a dead object.
-// The binding belongs to the boot (core/per_boot.h).
-struct Savables {
-  struct Binding {
-    sys::ZorqSystem* ZORQ = nullptr;
-  };
-  static sys::ZorqSystem*& ZORQ() { return PerBoot::current().get<Binding>().ZORQ; }
-  static bool prepared() { return ZORQ() != nullptr; }
-};
 
 class SavableMap : public Map<std::string, std::string> {
  public:
@@ -48,6 +31,8 @@ class SavableMap : public Map<std::string, std::string> {
     if (!Savables::prepared()) return;
     keys.clear();
     vals.clear();
+    keys.reserve(static_cast<std::size_t>(Count()));
+    vals.reserve(static_cast<std::size_t>(Count()));
     for (const auto& [k, v] : *this) {
       keys.push_back(k);
       vals.push_back(v);
@@ -60,6 +45,7 @@ class SavableMap : public Map<std::string, std::string> {
     if (!Savables::prepared()) return;
     Clear();
     const std::size_t n = std::min(keys.size(), vals.size());
+    reserve(static_cast<int>(n));
     for (std::size_t i = 0; i < n; ++i) set(keys[i], vals[i]);
   }
 };

@@ -46,10 +46,6 @@ SaveManager::SaveManager(SaveManagerParts parts)
 
 SaveManager::~SaveManager() = default;
 
-void SaveManager::bindSavables() {
-  if (parts_.zorq) core::Savables::ZORQ() = parts_.zorq;
-}
-
 std::string SaveManager::timeStamp() const {
   const player::LocalClock& clock = parts_.clock ? *parts_.clock : deviceClock_;
   return core::toyyyyMMddHHmmss(clock.nowLocal());
@@ -184,7 +180,6 @@ std::string SaveManager::toAccessPassEncrypted(std::int64_t accessPassBase) {
 // ---------------------------------------------------------------- the local save
 
 SaveManager::LocalLoad SaveManager::localLoad() {
-  bindSavables();
   LocalLoad r;
   if (!parts_.prefs || !parts_.codec) return r;
   const plat::PrefStore::Read stored = parts_.prefs->read(kUserDataKey);
@@ -257,7 +252,7 @@ std::string SaveManager::localSave(bool logResult) {
     toldNoSave_ = true;
     return why;
   }
-  bindSavables();
+  // The codec's document writer opens the boot's save context for its hooks itself.
   const std::string text = parts_.codec->encode(*user);
   std::string why;
   const std::optional<std::string> sealed = encryptor_->encrypt(text, &why);

@@ -72,7 +72,8 @@ struct SaveManagerParts {
   SaveCounters* counters = nullptr;
   std::function<player::User*()> currentUser;
   const player::LocalClock* clock = nullptr;
-  // What the saved objects' hooks read the game's data through (core::Savables).
+  // The system object (the saved objects' hooks no longer need it: they act in the boot's save
+  // context, which the codec's document writer and reader open).
   sys::ZorqSystem* zorq = nullptr;
 };
 
@@ -140,7 +141,6 @@ class SaveManager final : public plat::Component {
   void onUpdate() override;
 
  private:
-  void bindSavables();
   std::string timeStamp() const;
   plat::Task<std::optional<std::string>> call(WebApiEndpoint endpoint, plat::HttpFields fields);
   plat::Task<> linesOf(WebApiEndpoint endpoint, std::function<void(std::vector<std::string>)> callback);

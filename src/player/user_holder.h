@@ -1,15 +1,19 @@
-// Not built yet: the user record and the owned characters of src/player/ implement it; tests and the boot
-// hold a story flag box of their own.
 #pragma once
-// UserHolder: what the open rules of courses and worlds read of a user: its done story flags.
-// The user record answers for itself, an owned character for the user it belongs to.
+// UserHolder: whatever answers the user record it belongs to: the record itself, and every owned
+// character (its bound user). The open rules of courses and worlds read the done story flags
+// through it.
 #include "player/story_flag_box.h"
 
 namespace player {
 
+class User;
+
 class UserHolder {
  public:
   virtual ~UserHolder() = default;
+  // The record; null for a character bound to none.
+  virtual User* ggetUser() = 0;
+  // The record's done story flags (none for a character bound to no record).
   virtual const Story::StoryFlagBox& ggetStoryFlagBox() const = 0;
 };
 

@@ -4,6 +4,8 @@
 // plate and automatic-setter tests.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <set>
 #include <span>
 #include <string>
@@ -18,7 +20,7 @@
 #include "actions/skills/ups_skill_box.h"
 #include "actions/skills/user_person_if.h"
 #include "core/per_boot.h"
-#include "core/savable_map.h"
+#include "core/save_context.h"
 #include "fight/catalog/element.h"
 #include "fight/seams/person_elements.h"
 
@@ -78,15 +80,16 @@ class Equipment : public ::testing::Test {
     actions::SavedLibraries::current().skillLibrary = &skills;
   }
   ~Equipment() override {
-    core::Savables::ZORQ() = nullptr;
+    saving_.reset();
     core::PerBoot::makeCurrent(previous_);
   }
-  // As the save manager binds saves before it reads or writes.
-  void bindSaves() { core::Savables::ZORQ() = reinterpret_cast<sys::ZorqSystem*>(&token_); }
+  // As a document's writer and reader open the save context for as long as they run; here for
+  // the rest of the test.
+  void bindSaves() { saving_.emplace(boot_.get<core::SaveContext>()); }
 
   core::PerBoot boot_;
   core::PerBoot* previous_;
-  int token_ = 0;
+  std::optional<core::SaveContext::Scope> saving_;
 
  public:
   actions::BadgeLibrary badges{nullptr, nullptr};

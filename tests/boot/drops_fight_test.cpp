@@ -80,6 +80,7 @@ TEST(DropsInFights, DefeatedEnemiesDropTheCataloguesCoinsAndHeartsThatFightersPi
   BootedGame game;
   ASSERT_TRUE(game.ready);
   auto df = game.fight(FightMode::QUEST, 11);
+  const std::int32_t coinsBefore = df->playerRecord().asset.money;
   ASSERT_NE(df->enemyDownDrops, nullptr);
   EXPECT_EQ(df->enemyDownDrops,
             game.zorq->dropItemPackLibrary->get(player::DropItemPackLibraryKey::DAMAGE_COIN_PACK_LV9));
@@ -90,7 +91,7 @@ TEST(DropsInFights, DefeatedEnemiesDropTheCataloguesCoinsAndHeartsThatFightersPi
   ASSERT_NE(tx, nullptr);
   EXPECT_GT(tx->asset.money, 0) << "coins picked up go to the transaction user";
   EXPECT_DOUBLE_EQ(tx->history.r_getCoin, tx->asset.money);
-  EXPECT_EQ(df->playerRecord().asset.money, 0) << "the player's own record waits for the settlement";
+  EXPECT_EQ(df->playerRecord().asset.money, coinsBefore) << "the player's own record waits for the settlement";
 }
 
 TEST(DropsInFights, AHeartPickedUpHealsItsTouchersAndACoinReachesTheTransactionUser) {

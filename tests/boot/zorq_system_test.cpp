@@ -28,12 +28,15 @@
 #include "platform/scene_object.h"
 #include "platform/waits.h"
 #include "player/catalog/person_library.h"
+#include "core/save_context.h"
 #include "player/drops/drop_item_library.h"
 #include "player/drops/drop_item_pack_library.h"
 #include "player/items/item_library.h"
 #include "player/items/item_sender.h"
 #include "player/record/player_services.h"
 #include "player/catalog/remote_property.h"
+#include "player/record/user.h"
+#include "player/record/user_document.h"
 #include "render/bgm_library.h"
 #include "render/effect_sub_asset.h"
 #include "render/image_assets.h"
@@ -135,8 +138,11 @@ TEST_F(Boot, ReachesLoadedThroughEveryPhase) {
   EXPECT_TRUE(z.fightCommonDataLoadComplete());
   EXPECT_FLOAT_EQ(z.fightDataLoadProgressPercent(), 100.0f);
   EXPECT_EQ(engine.clock().targetFrameRate(), 30);
+  // With nothing saved the boot makes a new player.
   ASSERT_NE(z.usr(), nullptr);
-  EXPECT_EQ(z.userCodec.nameOf(*z.usr()), "noname");
+  EXPECT_EQ(z.usr()->growth.rank, 1);
+  EXPECT_EQ(z.usr()->identity.name, "noname");
+  EXPECT_EQ(z.usr()->history.osType, &Const::OsType::OTHER);
   // The twelve persons, each prepared for fights; none has pictures of its own in this tree.
   ASSERT_NE(z.personLibrary, nullptr);
   EXPECT_EQ(z.personLibrary->count(), 12);
@@ -533,6 +539,50 @@ TEST(BootTwice, TheSecondBootInOneProcessRepeatsTheFirst) {
   EXPECT_EQ(second.lines, first.lines);
   EXPECT_EQ(second.progress, first.progress);
   EXPECT_EQ(second.limitAfter, 1);
+}
+
+// Two boots alive side by side: each holds a user of its own, and a document being written in
+// one leaves the other's save hooks idle.
+TEST(BootTwice, TwoBootsSideBySideKeepTheirOwnUserAndSaveContext) {
+  struct OneBoot {
+    plat::headless::HeadlessEngine engine;
+    plat::headless::MemoryAssetStore store{engine};
+    ZorqSystem* z = nullptr;
+  };
+  auto boot = [](OneBoot& b) {
+    b.store.putText("assets/addresses.txt", "assets/addresses.txt\nassets/compressedText.txt");
+    b.store.putText("assets/compressedText.txt", "");
+    b.z = &b.engine.scene().create("System").addComponent<ZorqSystem>(b.store);
+    b.z->startTask(b.z->load());
+    for (int frame = 0; frame < 2000 && !b.z->iisLoaded(); ++frame) b.engine.tick();
+  };
+  OneBoot first;
+  boot(first);
+  OneBoot second;
+  boot(second);
+  ASSERT_TRUE(first.z->iisLoaded());
+  ASSERT_TRUE(second.z->iisLoaded());
+  ASSERT_NE(first.z->usr(), nullptr);
+  ASSERT_NE(second.z->usr(), nullptr);
+  EXPECT_NE(first.z->usr(), second.z->usr());
+
+  core::SaveContext& firstContext = first.engine.perBoot().get<core::SaveContext>();
+  core::SaveContext& secondContext = second.engine.perBoot().get<core::SaveContext>();
+  EXPECT_NE(&firstContext, &secondContext);
+  {
+    core::SaveContext::Scope saving(firstContext);
+    EXPECT_TRUE(firstContext.prepared());
+    EXPECT_FALSE(secondContext.prepared());
+  }
+  // The running boot (the second) writes and reads its own user's document.
+  second.z->usr()->asset.money = 777;
+  const std::string text = player::writeUserDocument(*second.z->usr());
+  EXPECT_FALSE(secondContext.prepared());
+  const auto back = player::readUserDocument(text);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->asset.money, 777);
+  EXPECT_EQ(back->identity.userId, second.z->usr()->identity.userId);
+  EXPECT_EQ(first.z->usr()->asset.money, 10000);
 }
 
 // The keyboard supplier reads the engine's devices through the default key map from the

@@ -4,20 +4,12 @@
 
 #include "core/save_form.h"
 
-namespace sys {
-class ZorqSystem {};
-}  // namespace sys
-
 namespace {
 
 using core::SavableMap;
-using core::Savables;
-
-// Binds Savables for the test's duration, as the save manager does.
+// Opens the save context for the test's duration, as a document's writer and reader do.
 struct Bound {
-  sys::ZorqSystem system;
-  Bound() { Savables::ZORQ() = &system; }
-  ~Bound() { Savables::ZORQ() = nullptr; }
+  core::SaveContext::Scope saving{core::SaveContext::current()};
 };
 
 std::vector<std::pair<std::string, std::string>> entries(const SavableMap& m) {
@@ -65,7 +57,7 @@ TEST(SavableMap, ReadingOddDocuments) {
 }
 
 TEST(SavableMap, UnboundHooksDoNothing) {
-  ASSERT_FALSE(Savables::prepared());
+  ASSERT_FALSE(core::Savables::prepared());
   SavableMap m;
   m.set("A", "1");
   EXPECT_EQ(core::toJsonText(m), R"({"keys":[],"vals":[]})");

@@ -108,3 +108,44 @@ TEST(SaveForm, TextThatIsNoDocumentLeavesTheObjectAndSaysWhere) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Texts {
+  std::string name;
+  std::vector<std::string> notes;
+  double rate = 0.1;
+  double big = 1e300;
+  float half = 3.5f;
+  float tenth = 0.1f;
+  std::int64_t id = -9007199254740993;
+  bool on = true;
+  std::shared_ptr<Item> none;
+  std::shared_ptr<Item> some = std::make_shared<Item>();
+  template <class F>
+  void saveFields(F& f) {
+    f("name", name);
+    f("notes", notes);
+    f("rate", rate);
+    f("big", big);
+    f("half", half);
+    f("tenth", tenth);
+    f("id", id);
+    f("on", on);
+    f("none", none);
+    f("some", some);
+  }
+};
+
+// The text writer spells exactly what the document tree would: escapes, Japanese as it is, bytes
+// that are no UTF-8 as U+FFFD, and the numbers in the tree's own form.
+TEST(SaveForm, TextIsWrittenAsTheDocumentTreeWouldWriteIt) {
+  Texts t;
+  t.name = "a\"b\\c\n\t\x01\x1f\x7f 日本 \xff\xc3 \xe2\x82 \xed\xa0\x80 \xf0\x9f\x98\x80";
+  t.notes = {"", "x"};
+  const std::string direct = core::toJsonText(t);
+  EXPECT_EQ(direct, core::jsonText(core::save::write(t)));
+  EXPECT_TRUE(nlohmann::json::accept(direct));
+}
+
+}  // namespace

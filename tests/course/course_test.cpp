@@ -26,6 +26,7 @@ using Key = CourseLibraryKey;
 
 // A user as the open rules see it: its done flags.
 struct TestUser final : player::UserHolder {
+  player::User* ggetUser() override { return nullptr; }
   const Story::StoryFlagBox& ggetStoryFlagBox() const override { return box; }
   TestUser& done(std::initializer_list<Story::StoryFlag> flags) {
     box.done(flags, nullptr);

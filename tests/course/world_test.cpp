@@ -23,6 +23,7 @@ using course::EventBattleGroupLibraryKey;
 using player::CourseLibraryKey;
 
 struct TestUser final : player::UserHolder {
+  player::User* ggetUser() override { return nullptr; }
   const Story::StoryFlagBox& ggetStoryFlagBox() const override { return box; }
   Story::StoryFlagBox box;
 };

@@ -168,7 +168,8 @@ TEST_F(ItemBoxes, SavedEntriesKeepUnknownNamesAndAMalformedDateReadsAsAbsent) {
   player::PlayerServices::current() =
       player::PlayerServices{&skills, &badges, &persons, &items, nullptr, &handOver, {}, &draws, &clock};
   plat::headless::LogCapture logs{engine.log()};
-  bindSaves();
+  // The engine's own save context, open while the engine lives.
+  core::SaveContext::Scope saving(core::SaveContext::current());
   clock.now = DateTime(2024, 3, 31, 9, 0, 0);
   User user;
   user.itemBox.itemGet(food);

@@ -6,13 +6,14 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "actions/skills/badge_library.h"
 #include "actions/skills/saved_libraries.h"
 #include "actions/skills/skill_library.h"
 #include "core/per_boot.h"
-#include "core/savable_map.h"
+#include "core/save_context.h"
 #include "player/catalog/hand_over.h"
 #include "player/catalog/local_clock.h"
 #include "player/catalog/person_library.h"
@@ -76,12 +77,13 @@ class PlayerData : public ::testing::Test {
     s.clock = &clock;
   }
   ~PlayerData() override {
-    core::Savables::ZORQ() = nullptr;
+    saving_.reset();
     core::PerBoot::makeCurrent(previous_);
   }
   player::PlayerServices& services() { return player::PlayerServices::current(); }
-  // As the save manager binds saves before it reads or writes.
-  void bindSaves() { core::Savables::ZORQ() = reinterpret_cast<sys::ZorqSystem*>(&token_); }
+  // As a document's writer and reader open the save context for as long as they run; here for
+  // the rest of the test.
+  void bindSaves() { saving_.emplace(boot_.get<core::SaveContext>()); }
   const player::Person* person(const player::PersonLibraryKey& key) const { return persons.get(key); }
   // A new character of the person owned by `user` (in its character box).
   player::AllyPerson& own(player::User& user, const player::PersonLibraryKey& key) {
@@ -99,7 +101,7 @@ class PlayerData : public ::testing::Test {
 
   core::PerBoot boot_;
   core::PerBoot* previous_;
-  int token_ = 0;
+  std::optional<core::SaveContext::Scope> saving_;
 
  public:
   actions::BadgeLibrary badges{nullptr, nullptr};

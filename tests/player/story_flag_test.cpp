@@ -28,11 +28,9 @@ struct InLocale {
   const sys::Locale* saved;
 };
 
-// The save hooks act while Savables is bound, as the save manager binds it.
+// The save hooks act while the save context is open, as a document's writer and reader open it.
 struct BoundSaves {
-  BoundSaves() { core::Savables::ZORQ() = reinterpret_cast<sys::ZorqSystem*>(&token); }
-  ~BoundSaves() { core::Savables::ZORQ() = nullptr; }
-  int token = 0;
+  core::SaveContext::Scope saving{core::SaveContext::current()};
 };
 
 std::vector<std::string> namesOf(const StoryFlagBox& box) {

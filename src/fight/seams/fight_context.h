@@ -1,4 +1,3 @@
-// Partly not built yet: the user record of src/player/ is the transaction user, but only notes the story flags it is granted until the story flags of src/course/ exist.
 #pragma once
 // FightContext: the few services a fight takes from the game around it, in
 // place of reaching for the whole system object. The boot (or a test) hands

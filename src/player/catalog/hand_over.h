@@ -4,6 +4,7 @@
 // result and power-up screens, and the advert the next advert page shows. The hand-over state
 // implements PlayerHandOver; a boot without screens may give none, and then nothing is noted.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -64,6 +65,9 @@ class PlayerHandOver {
   virtual SkillLearnDialogDataQueue& skillLearnDialogDataQueue() = 0;
   // Reserves the kind for the next advert page unless the reserved one's priority is as high.
   virtual void adsenceRegist(const AdsenseType& adsenseType) = 0;
+  // The notices of newly done story flags, which the main menu shows one by one; null where
+  // nobody shows them.
+  virtual std::vector<std::string>* flagDoneMessageList() { return nullptr; }
 };
 
 // The hand-over as the boot keeps it until the screens exist: the queue, and the reserved kind.
@@ -73,8 +77,10 @@ class PlainHandOver final : public PlayerHandOver {
   void adsenceRegist(const AdsenseType& adsenseType) override {
     if (reserved == nullptr || reserved->priority < adsenseType.priority) reserved = &adsenseType;
   }
+  std::vector<std::string>* flagDoneMessageList() override { return &flagMessages; }
   SkillLearnDialogDataQueue queue;
   const AdsenseType* reserved = nullptr;
+  std::vector<std::string> flagMessages;
 };
 
 }  // namespace player

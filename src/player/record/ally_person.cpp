@@ -44,6 +44,11 @@ std::shared_ptr<AllyPerson> AllyPerson::allyPerson(User* user, const Person* per
   return made;
 }
 
+const Story::StoryFlagBox& AllyPerson::ggetStoryFlagBox() const {
+  static const Story::StoryFlagBox none;
+  return user_ ? user_->storyFlagBox : none;
+}
+
 core::ClassAnswer AllyPerson::asClassOf(const std::type_info& c) {
   if (c == typeid(User)) return core::ClassAnswer::of<User>(user_);
   if (c == typeid(UserPerson)) return core::ClassAnswer::of<UserPerson>(this);

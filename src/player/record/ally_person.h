@@ -16,7 +16,7 @@
 #include <memory>
 #include <optional>
 
-#include "player/record/user_holder.h"
+#include "player/user_holder.h"
 #include "player/record/user_person.h"
 
 namespace player {
@@ -24,10 +24,14 @@ namespace player {
 class AllyPerson final : public UserPerson, public UserHolder {
  public:
   explicit AllyPerson(const Person* person) : UserPerson(person) {}
+  // A character read from a saved document: its person follows from its saved key.
+  AllyPerson() : AllyPerson(nullptr) {}
   // A new character of the person, bound to the user; not yet in the user's character box.
   static std::shared_ptr<AllyPerson> allyPerson(User* user, const Person* person);
 
   User* ggetUser() override { return user_; }
+  // Its user's done flags; none while it is bound to no user.
+  const Story::StoryFlagBox& ggetStoryFlagBox() const override;
   User* getUser() override { return user_; }
   AllyPerson& bindUser(User* user) {
     user_ = user;

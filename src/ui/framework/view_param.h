@@ -174,6 +174,7 @@ class ViewParam : public plat::Component, public player::PlayerHandOver, public 
     return skillLearnDialogDataQueueList;
   }
   void adsenceRegist(const player::AdsenseType& kind) override;
+  std::vector<std::string>* flagDoneMessageList() override { return &flagDoneMessages; }
 
  protected:
   void onStart() override;
