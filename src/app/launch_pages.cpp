@@ -24,25 +24,34 @@
 #include "media/in_out_manager_fp.h"
 #include "motion/effect_firer.h"
 #include "motion/motion_state.h"
+#include "net/save_manager.h"
 #include "platform/engine.h"
 #include "platform/fade_overlay.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/task_handle.h"
 #include "platform/widgets.h"
+#include "player/catalog/local_clock.h"
+#include "player/record/user.h"
 #include "render/camera_r.h"
 #include "render/common_renderer.h"
 #include "render/image_assets.h"
+#include "render/property.h"
+#include "render/property_assets.h"
 #include "render/renders.h"
 #include "render/scr_manager_fp.h"
 #include "system/const.h"
 #include "system/frame_proceeder.h"
 #include "ui/framework/fade_manager.h"
 #include "ui/framework/kelvane_page.h"
+#include "ui/framework/news_manager.h"
+#include "ui/framework/page_music.h"
 #include "ui/framework/page_scene.h"
+#include "ui/framework/persistent_view.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_param.h"
+#include "ui/startup/startup_pages.h"
 
 namespace app {
 
@@ -254,6 +263,12 @@ constexpr ObjectSpec kSceneTable[] = {
      .kind = WidgetKind::IMAGE,
      .rect = {0, 150, 900, 210},
      .color = {0.08f, 0.1f, 0.16f, 0.85f}},
+    {.name = "logoIcon",
+     .parent = "logo",
+     .kind = WidgetKind::IMAGE,
+     .rect = {290, 10, 320, 160},
+     .text = "graphic/ui_logo.png",
+     .color = kWhite},
     {.name = "logoTitle",
      .parent = "logo",
      .kind = WidgetKind::TEXT,
@@ -317,6 +332,124 @@ constexpr ObjectSpec kSceneTable[] = {
 
     {.name = "fightWindow", .active = false, .rect = {0, 0, 900, 506}},
 
+    {.name = "loading_mainmenu", .active = false, .rect = {0, 0, 900, 506}},
+    {.name = "loadingBand",
+     .parent = "loading_mainmenu",
+     .kind = WidgetKind::IMAGE,
+     .rect = {150, 90, 600, 360},
+     .text = "graphic/ui_dialog.png",
+     .color = kWhite},
+    {.name = "tipsTitle",
+     .parent = "loading_mainmenu",
+     .kind = WidgetKind::TEXT,
+     .rect = {190, 130, 520, 40},
+     .color = kGold,
+     .fontSize = 26},
+    {.name = "tipsContents",
+     .parent = "loading_mainmenu",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {190, 180, 520, 150},
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "tipsPrevious",
+     .parent = "loading_mainmenu",
+     .kind = WidgetKind::BUTTON,
+     .rect = {190, 340, 60, 40},
+     .color = kButton,
+     .onClick = "goPreviousTips"},
+    {.name = "tipsPreviousText",
+     .parent = "tipsPrevious",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 4, 60, 32},
+     .text = "<",
+     .color = kWhite,
+     .fontSize = 24},
+    {.name = "tipsNext",
+     .parent = "loading_mainmenu",
+     .kind = WidgetKind::BUTTON,
+     .rect = {650, 340, 60, 40},
+     .color = kButton,
+     .onClick = "goNextTips"},
+    {.name = "tipsNextText",
+     .parent = "tipsNext",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 4, 60, 32},
+     .text = ">",
+     .color = kWhite,
+     .fontSize = 24},
+    {.name = "nowLoadingText",
+     .parent = "loading_mainmenu",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 460, 600, 30},
+     .color = kPale,
+     .fontSize = 20},
+    {.name = "progressSlider",
+     .parent = "loading_mainmenu",
+     .kind = WidgetKind::SLIDER,
+     .rect = {250, 495, 400, 6},
+     .color = kGold},
+    {.name = "progressValueText",
+     .parent = "loading_mainmenu",
+     .kind = WidgetKind::TEXT,
+     .rect = {660, 460, 200, 30},
+     .color = kWhite,
+     .fontSize = 20},
+
+    {.name = "title", .active = false, .rect = {0, 0, 900, 506}},
+    {.name = "titlePicture",
+     .parent = "title",
+     .kind = WidgetKind::IMAGE,
+     .rect = {0, 0, 900, 506},
+     .text = "graphic/ui_title.png",
+     .color = kWhite},
+    {.name = "titleJ",
+     .parent = "title",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 300, 900, 60},
+     .text = "画面をタップしてください",
+     .color = kWhite,
+     .fontSize = 34},
+    {.name = "titleE",
+     .parent = "title",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 300, 900, 60},
+     .text = "Tap to start",
+     .color = kPale,
+     .fontSize = 34},
+    {.name = "userId",
+     .parent = "title",
+     .kind = WidgetKind::TEXT,
+     .rect = {600, 470, 290, 30},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "extendsButton",
+     .parent = "title",
+     .kind = WidgetKind::BUTTON,
+     .rect = {690, 440, 200, 56},
+     .color = kButton},
+    {.name = "extendsButtonText",
+     .parent = "extendsButton",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 12, 200, 32},
+     .text = "データ引き継ぎ",
+     .color = kWhite,
+     .fontSize = 20},
+
+    {.name = "loadingWindow", .active = false, .rect = {380, 400, 140, 40}},
+    {.name = "loadingWindowText",
+     .parent = "loadingWindow",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 0, 140, 40},
+     .text = "通信中...",
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "networkNgDialog",
+     .kind = WidgetKind::RICH_TEXT,
+     .active = false,
+     .rect = {150, 180, 600, 140},
+     .color = kWhite,
+     .fontSize = 22},
+
     // Over everything, last.
     {.name = "fade", .kind = WidgetKind::FADE, .rect = {0, 0, 900, 506}},
 };
@@ -336,6 +469,50 @@ class LogoPage final : public Pages::KelvanePage {
  private:
   sys::ZorqSystem& zorq_;
   plat::SliderWidget* progress_;
+};
+
+// What the start-up screens read of the booting system object. The game has no remote assets
+// yet: the download of none is complete from the start.
+class ZorqStartupLoads final : public Pages::StartupLoads {
+ public:
+  explicit ZorqStartupLoads(sys::ZorqSystem& zorq) : zorq_(zorq) {}
+  bool propertyLoadComplete() const override { return zorq_.propertyLoadComplete(); }
+  bool menuDataLoadComplete() const override { return zorq_.menuDataLoadComplete(); }
+  float menuDataLoadProgressPercent() const override { return zorq_.menuDataLoadProgressPercent(); }
+  const render::Property* loadingTips() const override {
+    return zorq_.propertyAssets ? zorq_.propertyAssets->loadingTips() : nullptr;
+  }
+  std::string loadTipsIndex() override {
+    return zorq_.saveManager ? zorq_.saveManager->loadTipsIndex() : std::string("Tips01");
+  }
+  void startDownload() override {}
+  float downloadFraction() override { return 1.0f; }
+  plat::Task<> serverDayOfTheWeek(std::function<void(const net::DayOfTheWeek*)> callback) override {
+    if (zorq_.saveManager) {
+      co_await zorq_.saveManager->getServerDayOfTheWeek(std::move(callback));
+    } else {
+      callback(nullptr);
+    }
+  }
+  plat::Task<> loadNews() override { co_await news_.loadNewsCsvAndCreateUrlListIfNotLoaded(); }
+  std::optional<std::int64_t> userId() const override { return std::nullopt; }
+  bool tutorialEnded() const override { return zorq_.usr() && zorq_.usr()->tutorialEnded(); }
+
+ private:
+  // The save manager's news request as the news list's source.
+  struct NewsSource final : ui::NewsCsvSource {
+    explicit NewsSource(sys::ZorqSystem& zorq) : zorq(zorq) {}
+    plat::Task<> getNewsCsv(std::optional<std::vector<std::string>>* lines) override {
+      if (!zorq.saveManager) co_return;
+      co_await zorq.saveManager->getNewsCsv(
+          [lines](std::vector<std::string> got) { *lines = std::move(got); });
+    }
+    sys::ZorqSystem& zorq;
+  };
+  sys::ZorqSystem& zorq_;
+  player::DeviceClock clock_;
+  NewsSource source_{zorq_};
+  ui::NewsManager news_{source_, clock_};
 };
 
 }  // namespace
@@ -435,7 +612,8 @@ class FightPage final : public Pages::KelvanePage {
 
 namespace {
 
-// Opens the logo page at once and, once the boot has loaded, the launch page behind the fade.
+// Opens the logo page at once and, once the boot has loaded, the launch page behind the fade;
+// on the game's own start the logo page hands over by itself.
 class LaunchDirector final : public plat::Component {
  public:
   LaunchDirector(sys::ZorqSystem& zorq, Pages::ViewManager& vm, const Pages::RPT* launchPage)
@@ -447,7 +625,7 @@ class LaunchDirector final : public plat::Component {
       opened_ = true;
       vm_.pageChangeStartCoroutine(&Pages::RPT::LOGO, 0);
     }
-    if (!launched_ && zorq_.iisLoaded()) {
+    if (launchPage_ && !launched_ && zorq_.iisLoaded()) {
       launched_ = true;
       vm_.pageChangeStartCoroutine(launchPage_, 0.25f);
     }
@@ -459,6 +637,24 @@ class LaunchDirector final : public plat::Component {
   const Pages::RPT* launchPage_;
   bool opened_ = false;
   bool launched_ = false;
+};
+
+// Tells the window of the title's frames once the fade has cleared (its screenshot).
+class TitlePublisher final : public plat::Component {
+ public:
+  TitlePublisher(std::function<void(std::int64_t)> published, plat::FadeOverlay* fade)
+      : published_(std::move(published)), fade_(fade) {}
+
+ protected:
+  void onUpdate() override {
+    if (fade_ && !fade_->running() && fade_->coverage() == 0) ++publishes_;
+    if (published_ && publishes_ > 0) published_(publishes_);
+  }
+
+ private:
+  std::function<void(std::int64_t)> published_;
+  plat::FadeOverlay* fade_;
+  std::int64_t publishes_ = 0;
 };
 
 template <class W>
@@ -491,16 +687,48 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   if (!launchPage_) launchPage_ = &Pages::RPT::AMEX;
 
   built_.find("logo")->addComponent<LogoPage>(zorq, widget<plat::SliderWidget>(built_, "logoProgress"));
+  plat::SceneObject* persistent = &scene.create("PersistentView");
+  persistentView_ = &persistent->addComponent<Pages::PersistentView>();
+  persistentView_->loadingWindow = built_.find("loadingWindow");
+  persistentView_->networkNgDialog = built_.find("networkNgDialog");
+  vm_->persistentView = persistentView_;
+  if (zorq.audioManager) {
+    music_ = std::make_unique<Pages::PageMusic>(*zorq.audioManager);
+    vm_->audioManager = music_.get();
+  }
+  // The start-up screens are always there (their buttons are bound to them); they start
+  // nothing until shown.
+  loads_ = std::make_unique<ZorqStartupLoads>(zorq);
+  Pages::Loading_MainMenu::Widgets w;
+  w.progressSlider = widget<plat::SliderWidget>(built_, "progressSlider");
+  if (w.progressSlider) w.progressSlider->setMaxValue(100);
+  w.progressValueText = widget<plat::TextWidget>(built_, "progressValueText");
+  w.tipsTitle = widget<plat::TextWidget>(built_, "tipsTitle");
+  w.tipsContents = widget<plat::RichTextWidget>(built_, "tipsContents");
+  w.nowLoadingText = widget<plat::TextWidget>(built_, "nowLoadingText");
+  built_.find("loading_mainmenu")->addComponent<Pages::Loading_MainMenu>(*loads_, w);
+  built_.find("title")->addComponent<Pages::TitlePage>(
+      *loads_, widget<plat::TextWidget>(built_, "titleJ"), widget<plat::TextWidget>(built_, "titleE"),
+      widget<plat::TextWidget>(built_, "userId"), built_.find("extendsButton"));
+  if (choice.game) {
+    // The game's own start: logo, loading, title.
+    game_ = true;
+    launchPage_ = &Pages::RPT::TITLE;
+    built_.find("logo")->addComponent<Pages::LogoPage>(widget<plat::ImageWidget>(built_, "logoIcon"),
+                                                       &Pages::RPT::LOADING_TITLE);
+    built_.find("title")->addComponent<TitlePublisher>(published, fade_);
+  }
   // The preview page is always there (its button is bound to it); it loads nothing until shown.
   preview_ = &built_.find("amex")->addComponent<PreviewPage>(
-      zorq, renders, choice.motionName, choice.directFight ? nullptr : published,
+      zorq, renders, choice.motionName, choice.directFight || choice.game ? nullptr : published,
       widget<plat::TextWidget>(built_, "amexJa"), widget<plat::TextWidget>(built_, "amexEn"), fade_);
   if (choice.directFight)
     fight_ = &built_.find("fightWindow")
                   ->addComponent<FightPage>(zorq, *choice.directFight, *choice.control, std::move(published),
                                             fade_);
   Pages::bindPageScene(built_, *vm_);
-  scene.create("LaunchDirector").addComponent<LaunchDirector>(zorq, *vm_, launchPage_);
+  scene.create("LaunchDirector")
+      .addComponent<LaunchDirector>(zorq, *vm_, choice.game ? nullptr : launchPage_);
 }
 
 PageScene::~PageScene() = default;
@@ -514,6 +742,7 @@ sys::DirectFight* PageScene::fight() const {
 }
 
 bool PageScene::failed() const {
+  if (game_) return false;
   return fight_ ? fight_->scene().failed() : preview_->failed();
 }
 

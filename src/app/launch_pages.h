@@ -41,6 +41,9 @@ class RPT;
 class ViewManager;
 class ViewParam;
 class FadeManager;
+class PageAudio;
+class PersistentView;
+class StartupLoads;
 }  // namespace Pages
 
 namespace app {
@@ -52,6 +55,7 @@ struct LaunchChoice {
   std::string motionName;                         // the preview's motion; "" her standing pose
   const fight::FightMode* directFight = nullptr;  // none: the preview
   sys::FightControl* control = nullptr;           // who steers the direct fight
+  bool game = false;                              // the game's own start: logo, loading, title
 };
 
 class PageScene {
@@ -87,6 +91,10 @@ class PageScene {
   const Pages::RPT* launchPage_ = nullptr;
   PreviewPage* preview_ = nullptr;
   FightPage* fight_ = nullptr;
+  Pages::PersistentView* persistentView_ = nullptr;
+  std::unique_ptr<Pages::PageAudio> music_;
+  std::unique_ptr<Pages::StartupLoads> loads_;
+  bool game_ = false;
 };
 
 }  // namespace app

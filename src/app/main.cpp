@@ -186,7 +186,8 @@ sys::FightControl fightControl(const Options& o, bool window) {
 }
 
 app::LaunchChoice launchChoice(const Options& o, sys::FightControl* control) {
-  return app::LaunchChoice{o.motion, directFightMode(o), control};
+  // Without a motion to preview or a fight, the game starts as a game: logo, loading, title.
+  return app::LaunchChoice{o.motion, directFightMode(o), control, !o.directFight && o.motion.empty()};
 }
 
 // Where a run reads its assets from, opened before anything boots.
@@ -253,7 +254,7 @@ int runHeadless(const Options& o, const AssetSource& assets) {
     return o.frames && frame == *o.frames ? 0 : 1;
   }
   std::cout << "vopfight: loaded in " << frame << " frames (headless)."
-            << (o.directFight ? "" : " The game's screens are not built yet.") << "\n";
+            << "\n";
   // The frame after the boot runs the save its end asked for.
   if (!o.frames) engine.tick();
   if (o.frames) {

@@ -1,14 +1,11 @@
 #pragma once
-// Partly not built yet: the audio manager's music (PageAudio) is not written; the system object
-// implements PageSystem.
-//
 // What the page framework reads of the layers above it:
 //
 //   PageSystem   the system object (boot/), found by pages on the object tagged "ZorqSystem":
 //                the current user, whether the start-up load and the frame-rate set-up are
 //                done, the course structure, and the user's saved selections
-//   PageAudio    the audio manager's music: a page change plays its page's piece, a refresh sets
-//                the base volume by its page's factor
+//   PageAudio    the audio manager's music (PageMusic, page_music.h): a page change plays its
+//                page's piece, a refresh sets the base volume by its page's factor
 #include <optional>
 #include <string>
 

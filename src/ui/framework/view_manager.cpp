@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/diag_log.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/waits.h"
+#include "platform/widgets.h"
+#include "system/lstring.h"
 #include "ui/framework/fade_manager.h"
 #include "ui/framework/page_seams.h"
 #include "ui/framework/persistent_view.h"
@@ -106,6 +109,21 @@ plat::Task<> ViewManager::loadingCoroutine(plat::Task<> task) {
     }
   } busy(this);
   co_await task;
+}
+
+void ViewManager::openNetworkNgDialog(const sys::Lstring& message) {
+  plat::SceneObject* dialog = persistentView ? persistentView->networkNgDialog : nullptr;
+  if (!dialog) {
+    core::log::write("network: " + message.loc());
+    return;
+  }
+  if (auto* text = dialog->getComponent<plat::RichTextWidget>()) text->setText(message.loc());
+  dialog->setActive(true);
+}
+
+void ViewManager::closeNetworkNgDialog() {
+  if (plat::SceneObject* dialog = persistentView ? persistentView->networkNgDialog : nullptr)
+    dialog->setActive(false);
 }
 
 }  // namespace Pages

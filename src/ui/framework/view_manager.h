@@ -32,6 +32,9 @@
 namespace plat {
 class SceneObject;
 }
+namespace sys {
+class Lstring;
+}
 
 namespace Pages {
 
@@ -85,6 +88,12 @@ class ViewManager : public plat::Component {
   // The loading wrapper: runs the task with the persistent view's loading window shown from
   // the start of the first wrapped task to the end of the last, however each one ends.
   plat::Task<> loadingCoroutine(plat::Task<> task);
+
+  // The persistent network-failure dialog: opening shows the message in the current locale (on
+  // the dialog's own rich-text widget, when it has one; without a dialog it is logged); closing a closed
+  // dialog does nothing.
+  void openNetworkNgDialog(const sys::Lstring& message);
+  void closeNetworkNgDialog();
 
  private:
   std::array<plat::SceneObject*, kPageObjectCount> objects_{};

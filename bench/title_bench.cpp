@@ -1,0 +1,124 @@
+// The title page's steady frame, on the headless engine:
+//
+//   BM_SteadyTitleFrame  one whole engine frame with the title shown: its per-frame hook, the
+//                        refresh check, the title's Japanese-English cross-fade stepping its
+//                        tween, the hand-over state's frame-rate sample, the idle fade overlay,
+//                        and the page music over a silent audio manager. Held to no heap
+//                        allocation at all: the benchmark fails on one.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "alloc_counter.h"
+#include "media/audio_manager.h"
+#include "platform/fade_overlay.h"
+#include "platform/headless/headless_engine.h"
+#include "platform/rect_transform.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/tween.h"
+#include "platform/widgets.h"
+#include "ui/framework/fade_manager.h"
+#include "ui/framework/page_music.h"
+#include "ui/framework/page_seams.h"
+#include "ui/framework/persistent_view.h"
+#include "ui/framework/rpt.h"
+#include "ui/framework/view_manager.h"
+#include "ui/framework/view_param.h"
+#include "ui/startup/startup_pages.h"
+
+namespace {
+
+class BenchSystem final : public plat::Component, public Pages::PageSystem {
+ public:
+  player::User* usr() override { return nullptr; }
+  bool menuDataLoadComplete() const override { return true; }
+  bool frameRateInitialized() const override { return true; }
+  Pages::SavedViewParam* savedViewParam() override { return nullptr; }
+  const course::Chapter* chapterOf(const std::string&) const override { return nullptr; }
+  const course::Course* courseOf(const std::string&) const override { return nullptr; }
+};
+
+class BenchLoads final : public Pages::StartupLoads {
+ public:
+  bool propertyLoadComplete() const override { return true; }
+  bool menuDataLoadComplete() const override { return true; }
+  float menuDataLoadProgressPercent() const override { return 100; }
+  const render::Property* loadingTips() const override { return nullptr; }
+  std::string loadTipsIndex() override { return "Tips01"; }
+  void startDownload() override {}
+  float downloadFraction() override { return 1; }
+  plat::Task<> serverDayOfTheWeek(std::function<void(const net::DayOfTheWeek*)> callback) override {
+    callback(nullptr);
+    co_return;
+  }
+  plat::Task<> loadNews() override { co_return; }
+  std::optional<std::int64_t> userId() const override { return std::nullopt; }
+  bool tutorialEnded() const override { return false; }
+};
+
+struct TitleScene {
+  plat::headless::HeadlessEngine engine;
+  BenchSystem& system = engine.scene().create("ZorqSystem", "ZorqSystem").addComponent<BenchSystem>();
+  Pages::ViewManager& vm =
+      engine.scene().create("ViewManager", Pages::ViewManager::kTag).addComponent<Pages::ViewManager>();
+  Pages::ViewParam& vp =
+      engine.scene().create("ViewParam", Pages::ViewParam::kTag).addComponent<Pages::ViewParam>();
+  plat::SceneObject& fadeObject = engine.scene().create("fade");
+  plat::FadeOverlay& fade = fadeObject.addComponent<plat::FadeOverlay>();
+  Pages::FadeManager& fadeManager = fadeObject.addComponent<Pages::FadeManager>();
+  Pages::PersistentView& persistent =
+      engine.scene().create("persistent").addComponent<Pages::PersistentView>();
+  sys::AudioManager audio{nullptr};
+  Pages::PageMusic music{audio};
+  BenchLoads loads;
+
+  TitleScene() {
+    for (int i = 0; i < Pages::kPageObjectCount; ++i) {
+      const auto id = static_cast<Pages::PageObject>(i);
+      plat::SceneObject& o = engine.scene().create(std::string(Pages::nameOf(id)));
+      o.addComponent<plat::RectTransform>(plat::Rect{0, 0, 900, 506});
+      vm.setObject(id, &o);
+    }
+    vm.ZORQ = &system;
+    vm.viewParam = &vp;
+    vm.fadeManager = &fadeManager;
+    vm.audioManager = &music;
+    vm.persistentView = &persistent;
+    fadeManager.fade = &fade;
+    vp.ZORQ = &system;
+    vp.viewManager = &vm;
+    plat::SceneObject& title = *vm.object(Pages::PageObject::title);
+    auto* root = title.getComponent<plat::RectTransform>();
+    plat::TextWidget& ja = text("titleJ", root, "画面をタップしてください");
+    plat::TextWidget& en = text("titleE", root, "Tap to start");
+    plat::TextWidget& id = text("userId", root, "");
+    plat::SceneObject& button = engine.scene().create("extendsButton");
+    button.addComponent<plat::RectTransform>(plat::Rect{690, 440, 200, 56}, root);
+    button.addComponent<plat::ImageWidget>();
+    button.addComponent<plat::ButtonWidget>();
+    title.addComponent<Pages::TitlePage>(loads, &ja, &en, &id, &button);
+  }
+
+  plat::TextWidget& text(const std::string& name, plat::RectTransform* parent, std::string value) {
+    plat::SceneObject& o = engine.scene().create(name);
+    o.addComponent<plat::RectTransform>(plat::Rect{0, 0, 900, 40}, parent);
+    return o.addComponent<plat::TextWidget>(std::move(value));
+  }
+};
+
+void BM_SteadyTitleFrame(benchmark::State& state) {
+  TitleScene scene;
+  scene.vm.pageChangeAction(&Pages::RPT::LOGO);
+  scene.vm.pageChangeAction(&Pages::RPT::TITLE);
+  // Past the refresh, its news load and several frame-rate samples.
+  scene.engine.runFrames(300);
+  {
+    bench::AllocationCount count(state);
+    for (auto _ : state) scene.engine.tick();
+  }
+  state.counters["tweens"] = static_cast<double>(plat::Tweens::of(scene.engine).running());
+}
+BENCHMARK(BM_SteadyTitleFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
