@@ -18,7 +18,7 @@ std::string StandInBootSteps::summary() {
          "the maintenance check, the server date, the lottery weekday, "
          "frame pacing (the engine holds 30 frames a second), "
          "user defaults, friend loads, lottery rates, persons for fights, the persons' own pictures "
-         "(each is drawn with Aria's), enemies and their packs (course steps field nobody)";
+         "(each is drawn with Aria's)";
 }
 
 plat::Task<> StandInLoader::load() {

@@ -15,7 +15,6 @@
 //                            step before the CPU brain log, which loads, does nothing)
 //   StandInBootServices      the boot's services (boot_services.h) over StandInServer and
 //                            StandInBootSteps
-//   StandInEnemyPacks        the enemies the course steps and courses name: none
 //
 // StandInMusicClips, the seven music clips the scene gives the audio manager, is in
 // media/music_clips.h, below the music library that reads it.
@@ -26,7 +25,6 @@
 #include <string_view>
 
 #include "boot/boot_services.h"
-#include "course/enemy_packs.h"
 #include "input/key_joy_controller_supplier.h"
 #include "platform/clock.h"
 #include "platform/task.h"
@@ -100,15 +98,6 @@ class StandInBootServices final : public BootServices {
   void startFriendLoads() override { StandInBootSteps::startFriendLoads(); }
   void showRates() override { StandInBootSteps::showRates(); }
   std::string standInSummary() const override { return StandInBootSteps::summary(); }
-};
-
-// The enemies as the courses read them until the enemy libraries exist: no pack and no enemy,
-// so every course step fields nobody and no course announces a boss.
-class StandInEnemyPacks final : public course::EnemyPacks {
- public:
-  fight::FighterTeamProvider* enemyPack(enemies::EnemyPackLibraryKey) override { return nullptr; }
-  fight::FighterTeamProvider* bossPack(const enemies::BossPackLibraryKey&) override { return nullptr; }
-  const fight::UserPerson* enemy(const enemies::EnemyLibraryKey&) override { return nullptr; }
 };
 
 // The key map the keyboard and joystick controllers read until the user's settings hold it:

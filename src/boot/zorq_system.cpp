@@ -14,6 +14,9 @@
 #include "course/dungeon_library.h"
 #include "course/event_battle_group_library.h"
 #include "course/stage_library.h"
+#include "enemies/boss_pack_library.h"
+#include "enemies/enemy_library.h"
+#include "enemies/enemy_pack_library.h"
 #include "fight/effects/effects_table.h"
 #include "media/audio_manager.h"
 #include "media/graphic.h"
@@ -110,7 +113,6 @@ void ZorqSystem::onCreate() {
 
   // The libraries and catalogues, in the order the game adds them.
   userLibrary = addLoader<UserLibrary>();
-  StandInLoader* enemyLibrary = standIn("EnemyLibrary");
   jointLibrary = addLoader<body::JointLibrary>();
   partsLibrary = addLoader<body::PartsLibrary>();
   partsLibrary->setJointLibrary(jointLibrary);
@@ -119,8 +121,6 @@ void ZorqSystem::onCreate() {
   const SoundServices sound{io, audioManager};
   Kelvane::LoadingProcessTree::SystemLoadingParts parts;
   parts.personLibrary = personLibrary = addLoader<player::PersonLibrary>(nullptr, io);
-  parts.enemyPackLibrary = standIn("EnemyPackLibrary");
-  parts.bossPackLibrary = standIn("BossPackLibrary");
   parts.itemLibrary = standIn("ItemLibrary");
   parts.dropItemLibrary = standIn("DropItemLibrary");
   parts.dropItemPackLibrary = standIn("DropItemPackLibrary");
@@ -133,6 +133,12 @@ void ZorqSystem::onCreate() {
   parts.skillLibrary = skillLibrary = addLoader<actions::SkillLibrary>(skillImageAssets, io);
   parts.badgeLibrary = badgeLibrary = addLoader<actions::BadgeLibrary>(badgeImageAssets, io);
   personLibrary->setSkillLibrary(skillLibrary);
+  // The enemies over the persons, skills and badges; the drop tables do not exist yet, so every
+  // enemy's drop packs are none.
+  parts.enemyLibrary = enemyLibrary = addLoader<enemies::EnemyLibrary>(personLibrary, skillLibrary, badgeLibrary, io);
+  parts.enemyPackLibrary = enemyPackLibrary = addLoader<enemies::EnemyPackLibrary>(enemyLibrary, io);
+  parts.bossPackLibrary = bossPackLibrary = addLoader<enemies::BossPackLibrary>(enemyLibrary, io);
+  enemyPacks_.bind(enemyLibrary, enemyPackLibrary, bossPackLibrary);
   // Saved skill slots and badges are read back as these tables' objects; no player's owned
   // badges exist yet, so the setter gives an owned character no badge.
   engine().perBoot().get<actions::SavedLibraries>() = actions::SavedLibraries{badgeLibrary, skillLibrary};
@@ -152,8 +158,7 @@ void ZorqSystem::onCreate() {
   parts.itemImageAssets = itemImageAssets = addLoader<render::ItemImageAssets>(*io);
   parts.particleImageAssets = particleImageAssets = addLoader<render::ParticleImageAssets>(*io);
   parts.stageImageAssets = stageImageAssets = addLoader<render::StageImageAssets>(*io);
-  // The course structure, each library over the ones it refers to; its rows name enemy packs,
-  // which stand in empty until the enemies exist.
+  // The course structure, each library over the ones it refers to; its rows name enemy packs.
   parts.stageLibrary = stageLibrary = addLoader<course::StageLibrary>(stageImageAssets, io);
   parts.dungeonLibrary = dungeonLibrary = addLoader<course::DungeonLibrary>(stageLibrary, &enemyPacks_, io);
   parts.courseLibrary = courseLibrary = addLoader<course::CourseLibrary>(dungeonLibrary, &enemyPacks_, io);
@@ -161,7 +166,6 @@ void ZorqSystem::onCreate() {
   parts.eventBattleGroupLibrary = eventBattleGroupLibrary =
       addLoader<course::EventBattleGroupLibrary>(courseLibrary, io);
   parts.propertyAssets = propertyAssets = addLoader<render::PropertyAssets>(*io);
-  parts.enemyLibrary = enemyLibrary;
   parts.jointLibrary = jointLibrary;
   parts.partsLibrary = partsLibrary;
   parts.userLibrary = userLibrary;

@@ -25,6 +25,7 @@
 
 #include "actions/aliases/alias_map.h"
 #include "boot/boot_stand_ins.h"
+#include "boot/library_enemy_packs.h"
 #include "boot/game_fighter_services.h"
 #include "core/map.h"
 #include "core/per_boot.h"
@@ -184,6 +185,12 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   course::CourseLibrary* courseLibrary = nullptr;
   course::ChapterLibrary* chapterLibrary = nullptr;
   course::EventBattleGroupLibrary* eventBattleGroupLibrary = nullptr;
+  // The enemies with their skills and badges, the minor-enemy packs and the boss packs, which
+  // the dungeons and courses read through enemyPacks().
+  enemies::EnemyLibrary* enemyLibrary = nullptr;
+  enemies::EnemyPackLibrary* enemyPackLibrary = nullptr;
+  enemies::BossPackLibrary* bossPackLibrary = nullptr;
+  course::EnemyPacks& enemyPacks() { return enemyPacks_; }
   // The effects by key, filled by the effect-file load.
   std::unique_ptr<render::EffectSubAsset> effectSubAsset;
   core::Map<std::string, std::string> effectFullPathMap;
@@ -256,7 +263,7 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   std::unique_ptr<BootServices> ownServices_;  // when none was given
   StandInMusicClips musicClips_;
   StandInKeyMap keyMap_;          // until the user's settings hold the key map
-  StandInEnemyPacks enemyPacks_;  // until the enemy libraries exist
+  LibraryEnemyPacks enemyPacks_;
   // The draws of the rules outside fights, seeded once per run, and the device clock, for the
   // player's services.
   plat::Random outsideFightRandom_;

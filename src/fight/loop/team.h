@@ -1,5 +1,5 @@
-// Partly not built yet: TeamProvider and FighterTeamProvider wait for the parties and packs of src/player/ and
-// src/enemies/, and TeamMember for the enemies' persons (src/enemies/); the direct fight (src/boot/) stands in.
+// Partly not built yet: TeamProvider and FighterTeamProvider wait for the parties of src/player/; the direct
+// fight (src/boot/) stands in.
 #pragma once
 // Team: the fixed roster of owners that a team state stages from, with what
 // the team brings to the fight: how many of its owners may stand on stage at

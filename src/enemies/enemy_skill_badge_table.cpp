@@ -1,0 +1,216 @@
+// The enemies' set skills and badges: one block per enemy, in the enemies' declaration order;
+// in each block its PLANE skill slots, then its SPECIAL ones, then its badges, each in the
+// order they are applied. Written by scripts/generate_enemy_skill_table.py (which says how the
+// blocks were chosen) and frozen here: edit the script and run it again rather than this file,
+// so that tests/enemies' rule check keeps meeting every block. Enemies that share person, level
+// and star rank hold the same block.
+#include "enemies/enemy_skill_badge_table.h"
+
+#include "actions/aliases/fighter_action_alias.h"
+#include "actions/skills/skill_library_key.h"
+#include "enemies/enemy_library_key.h"
+#include "fight/base/action_type.h"
+#include "fight/catalog/badge_library_key.h"
+
+namespace enemies {
+
+namespace {
+using E = EnemyLibraryKey;
+using A = actions::FighterActionAlias;
+using S = actions::SkillLibraryKey;
+using B = fight::BadgeLibraryKey;
+constexpr const fight::ActionType* PLANE = &fight::ActionType::PLANE;
+constexpr const fight::ActionType* SPECIAL = &fight::ActionType::SPECIAL;
+
+// clang-format off
+constexpr EnemySkillBadgeSetting kTable[] = {
+    // TUTORIAL_NAVY
+    {&E::TUTORIAL_NAVY, PLANE, &A::DASH_A, &S::THUNDER_RAPIER, nullptr},
+    {&E::TUTORIAL_NAVY, PLANE, &A::FINISH_A, &S::POWER_BINTA, nullptr},
+    {&E::TUTORIAL_NAVY, PLANE, &A::DJ_B, &S::WATER_SLIDER, nullptr},
+    {&E::TUTORIAL_NAVY, PLANE, &A::A, &S::WATER_PUNCH_RUSH, nullptr},
+    {&E::TUTORIAL_NAVY, PLANE, &A::LAND_A, &S::DENJIYUDO_SPIN, nullptr},
+    {&E::TUTORIAL_NAVY, SPECIAL, &A::DASH_A, &S::SHOOTING_STAR, nullptr},
+    {&E::TUTORIAL_NAVY, SPECIAL, &A::DASH_B, &S::WATER_BALL, nullptr},
+    {&E::TUTORIAL_NAVY, SPECIAL, &A::FINISH_B, &S::LIGHTNING_BALL, nullptr},
+    {&E::TUTORIAL_NAVY, SPECIAL, &A::A, &S::ENERGY_CHARGE, nullptr},
+    // AIR_10
+    {&E::AIR_10, PLANE, &A::DASH_B, &S::KICK_RUSH, nullptr},
+    {&E::AIR_10, PLANE, &A::FINISH_A, &S::ICE_BREAK_PUNCH, nullptr},
+    {&E::AIR_10, PLANE, &A::FINISH_B, &S::TURNING_KICK, nullptr},
+    {&E::AIR_10, PLANE, &A::DASH_A, &S::PUNCH_RUSH, nullptr},
+    {&E::AIR_10, PLANE, &A::DJ_B, &S::DIVING_KICK, nullptr},
+    {&E::AIR_10, PLANE, &A::A, &S::WATER_PUNCH_RUSH, nullptr},
+    {&E::AIR_10, PLANE, &A::B, &S::KICK_RUSH, nullptr},
+    {&E::AIR_10, PLANE, &A::LAND_A, &S::SPLASH_SPIN, nullptr},
+    {&E::AIR_10, PLANE, &A::LAND_B, &S::BLAST_KICK, nullptr},
+    {&E::AIR_10, SPECIAL, &A::FINISH_B, &S::WATER_BALL, nullptr},
+    {&E::AIR_10, SPECIAL, &A::A, &S::VOLTAGE_EXPROSION, nullptr},
+    {&E::AIR_10, SPECIAL, &A::FINISH_A, &S::FLAME_SWORD, nullptr},
+    // AIR_100
+    {&E::AIR_100, PLANE, &A::JUMP_A, &S::FLAME_SWORD, nullptr},
+    {&E::AIR_100, PLANE, &A::JUMP_B, &S::DIVING_KICK, nullptr},
+    {&E::AIR_100, PLANE, &A::FINISH_A, &S::FLAME_SWORD, nullptr},
+    {&E::AIR_100, PLANE, &A::DASH_B, &S::TURNING_KICK, nullptr},
+    {&E::AIR_100, PLANE, &A::DJ_A, &S::FLAME_SWORD, nullptr},
+    {&E::AIR_100, PLANE, &A::DASH_A, &S::WATER_PUNCH_RUSH, nullptr},
+    {&E::AIR_100, PLANE, &A::FINISH_B, &S::TURNING_KICK, nullptr},
+    {&E::AIR_100, PLANE, &A::DJ_B, &S::DIVING_KICK, nullptr},
+    {&E::AIR_100, PLANE, &A::A, &S::WATER_PUNCH_RUSH, nullptr},
+    {&E::AIR_100, PLANE, &A::LAND_A, &S::SPLASH_SPIN, nullptr},
+    {&E::AIR_100, PLANE, &A::B, &S::KICK_RUSH, nullptr},
+    {&E::AIR_100, PLANE, &A::LAND_B, &S::BLAST_KICK, nullptr},
+    {&E::AIR_100, SPECIAL, &A::LAND_B, &S::BLAZING_INFERNO, nullptr},
+    {&E::AIR_100, SPECIAL, &A::LAND_A, &S::CRYSTAL_FREEZE, nullptr},
+    {&E::AIR_100, SPECIAL, &A::JUMP_A, &S::FIRE_BALL, nullptr},
+    {&E::AIR_100, SPECIAL, &A::DJ_A, &S::CRYSTAL_FREEZE, nullptr},
+    {&E::AIR_100, SPECIAL, &A::FINISH_B, &S::BLAZING_INFERNO, nullptr},
+    {&E::AIR_100, SPECIAL, &A::DJ_B, &S::BLAZING_INFERNO, nullptr},
+    {&E::AIR_100, SPECIAL, &A::DASH_A, &S::FIRE_BALL, nullptr},
+    {&E::AIR_100, SPECIAL, &A::FINISH_A, &S::CRYSTAL_FREEZE, nullptr},
+    {&E::AIR_100, SPECIAL, &A::B, &S::FREEZE_BARRIER, nullptr},
+    {&E::AIR_100, SPECIAL, &A::DASH_B, &S::WATER_BALL, nullptr},
+    {&E::AIR_100, SPECIAL, &A::A, &S::VOLTAGE_EXPROSION, nullptr},
+    {&E::AIR_100, SPECIAL, &A::JUMP_B, &S::WATER_BALL, nullptr},
+    {&E::AIR_100, nullptr, nullptr, nullptr, &B::CARTWHEEL},
+    {&E::AIR_100, nullptr, nullptr, nullptr, &B::AIR_SCREW},
+    // STRONG_AIR_LV_5
+    {&E::STRONG_AIR_LV_5, PLANE, &A::JUMP_A, &S::FLAME_SWORD, nullptr},
+    {&E::STRONG_AIR_LV_5, PLANE, &A::JUMP_B, &S::DIVING_KICK, nullptr},
+    {&E::STRONG_AIR_LV_5, PLANE, &A::FINISH_A, &S::FLAME_SWORD, nullptr},
+    {&E::STRONG_AIR_LV_5, PLANE, &A::DASH_B, &S::TURNING_KICK, nullptr},
+    {&E::STRONG_AIR_LV_5, PLANE, &A::DJ_A, &S::FLAME_SWORD, nullptr},
+    {&E::STRONG_AIR_LV_5, PLANE, &A::DASH_A, &S::WATER_PUNCH_RUSH, nullptr},
+    {&E::STRONG_AIR_LV_5, PLANE, &A::FINISH_B, &S::TURNING_KICK, nullptr},
+    {&E::STRONG_AIR_LV_5, PLANE, &A::DJ_B, &S::DIVING_KICK, nullptr},
+    {&E::STRONG_AIR_LV_5, PLANE, &A::A, &S::WATER_PUNCH_RUSH, nullptr},
+    {&E::STRONG_AIR_LV_5, PLANE, &A::LAND_A, &S::SPLASH_SPIN, nullptr},
+    {&E::STRONG_AIR_LV_5, PLANE, &A::B, &S::KICK_RUSH, nullptr},
+    {&E::STRONG_AIR_LV_5, PLANE, &A::LAND_B, &S::BLAST_KICK, nullptr},
+    {&E::STRONG_AIR_LV_5, SPECIAL, &A::LAND_B, &S::BLAZING_INFERNO, nullptr},
+    {&E::STRONG_AIR_LV_5, SPECIAL, &A::LAND_A, &S::CRYSTAL_FREEZE, nullptr},
+    {&E::STRONG_AIR_LV_5, SPECIAL, &A::JUMP_A, &S::FIRE_BALL, nullptr},
+    {&E::STRONG_AIR_LV_5, SPECIAL, &A::DJ_A, &S::CRYSTAL_FREEZE, nullptr},
+    {&E::STRONG_AIR_LV_5, SPECIAL, &A::FINISH_B, &S::BLAZING_INFERNO, nullptr},
+    {&E::STRONG_AIR_LV_5, SPECIAL, &A::DJ_B, &S::BLAZING_INFERNO, nullptr},
+    {&E::STRONG_AIR_LV_5, SPECIAL, &A::DASH_A, &S::FIRE_BALL, nullptr},
+    {&E::STRONG_AIR_LV_5, SPECIAL, &A::FINISH_A, &S::CRYSTAL_FREEZE, nullptr},
+    {&E::STRONG_AIR_LV_5, SPECIAL, &A::B, &S::FREEZE_BARRIER, nullptr},
+    {&E::STRONG_AIR_LV_5, SPECIAL, &A::DASH_B, &S::WATER_BALL, nullptr},
+    {&E::STRONG_AIR_LV_5, SPECIAL, &A::A, &S::VOLTAGE_EXPROSION, nullptr},
+    {&E::STRONG_AIR_LV_5, SPECIAL, &A::JUMP_B, &S::WATER_BALL, nullptr},
+    {&E::STRONG_AIR_LV_5, nullptr, nullptr, nullptr, &B::CARTWHEEL},
+    {&E::STRONG_AIR_LV_5, nullptr, nullptr, nullptr, &B::AIR_SCREW},
+    // STRONG_AIR_LV_13
+    {&E::STRONG_AIR_LV_13, PLANE, &A::A, &S::WATER_PUNCH_RUSH, nullptr},
+    {&E::STRONG_AIR_LV_13, PLANE, &A::DASH_A, &S::WATER_PUNCH_RUSH, nullptr},
+    {&E::STRONG_AIR_LV_13, PLANE, &A::JUMP_A, &S::FLAME_SWORD, nullptr},
+    {&E::STRONG_AIR_LV_13, PLANE, &A::DJ_A, &S::FLAME_SWORD, nullptr},
+    {&E::STRONG_AIR_LV_13, PLANE, &A::LAND_A, &S::SPLASH_SPIN, nullptr},
+    {&E::STRONG_AIR_LV_13, PLANE, &A::FINISH_A, &S::FLAME_SWORD, nullptr},
+    {&E::STRONG_AIR_LV_13, PLANE, &A::B, &S::KICK_RUSH, nullptr},
+    {&E::STRONG_AIR_LV_13, PLANE, &A::DASH_B, &S::TURNING_KICK, nullptr},
+    {&E::STRONG_AIR_LV_13, PLANE, &A::JUMP_B, &S::DIVING_KICK, nullptr},
+    {&E::STRONG_AIR_LV_13, PLANE, &A::DJ_B, &S::DIVING_KICK, nullptr},
+    {&E::STRONG_AIR_LV_13, PLANE, &A::LAND_B, &S::BLAST_KICK, nullptr},
+    {&E::STRONG_AIR_LV_13, PLANE, &A::FINISH_B, &S::TURNING_KICK, nullptr},
+    {&E::STRONG_AIR_LV_13, SPECIAL, &A::A, &S::VOLTAGE_EXPROSION, nullptr},
+    {&E::STRONG_AIR_LV_13, SPECIAL, &A::DASH_A, &S::FIRE_BALL, nullptr},
+    {&E::STRONG_AIR_LV_13, SPECIAL, &A::JUMP_A, &S::CRYSTAL_FREEZE, nullptr},
+    {&E::STRONG_AIR_LV_13, SPECIAL, &A::DJ_A, &S::CRYSTAL_FREEZE, nullptr},
+    {&E::STRONG_AIR_LV_13, SPECIAL, &A::LAND_A, &S::CRYSTAL_FREEZE, nullptr},
+    {&E::STRONG_AIR_LV_13, SPECIAL, &A::FINISH_A, &S::CRYSTAL_FREEZE, nullptr},
+    {&E::STRONG_AIR_LV_13, SPECIAL, &A::B, &S::FREEZE_BARRIER, nullptr},
+    {&E::STRONG_AIR_LV_13, SPECIAL, &A::DASH_B, &S::WATER_BALL, nullptr},
+    {&E::STRONG_AIR_LV_13, SPECIAL, &A::JUMP_B, &S::BLAZING_INFERNO, nullptr},
+    {&E::STRONG_AIR_LV_13, SPECIAL, &A::DJ_B, &S::BLAZING_INFERNO, nullptr},
+    {&E::STRONG_AIR_LV_13, SPECIAL, &A::LAND_B, &S::BLAZING_INFERNO, nullptr},
+    {&E::STRONG_AIR_LV_13, SPECIAL, &A::FINISH_B, &S::BLAZING_INFERNO, nullptr},
+    {&E::STRONG_AIR_LV_13, nullptr, nullptr, nullptr, &B::HP_UP},
+    {&E::STRONG_AIR_LV_13, nullptr, nullptr, nullptr, &B::MP_UP},
+    {&E::STRONG_AIR_LV_13, nullptr, nullptr, nullptr, &B::PP_UP},
+    {&E::STRONG_AIR_LV_13, nullptr, nullptr, nullptr, &B::KP_UP},
+    {&E::STRONG_AIR_LV_13, nullptr, nullptr, nullptr, &B::EP_UP},
+    {&E::STRONG_AIR_LV_13, nullptr, nullptr, nullptr, &B::DP_UP},
+    {&E::STRONG_AIR_LV_13, nullptr, nullptr, nullptr, &B::EDP_UP},
+    {&E::STRONG_AIR_LV_13, nullptr, nullptr, nullptr, &B::SP_UP},
+    {&E::STRONG_AIR_LV_13, nullptr, nullptr, nullptr, &B::ALL_UP},
+    {&E::STRONG_AIR_LV_13, nullptr, nullptr, nullptr, &B::CARTWHEEL},
+    {&E::STRONG_AIR_LV_13, nullptr, nullptr, nullptr, &B::AIR_SCREW},
+    {&E::STRONG_AIR_LV_13, nullptr, nullptr, nullptr, &B::STAY_WING},
+    {&E::STRONG_AIR_LV_13, nullptr, nullptr, nullptr, &B::JUMP_SKILL_MIRROR},
+    // WYNTHIA_20
+    {&E::WYNTHIA_20, PLANE, &A::FINISH_A, &S::HARD_BRANCH, nullptr},
+    {&E::WYNTHIA_20, PLANE, &A::DJ_A, &S::POWER_WHIP, nullptr},
+    {&E::WYNTHIA_20, PLANE, &A::LAND_A, &S::LAND_WHIP, nullptr},
+    {&E::WYNTHIA_20, PLANE, &A::A, &S::MACH_SLAPPING, nullptr},
+    {&E::WYNTHIA_20, PLANE, &A::LAND_B, &S::FLYING_SPIN, nullptr},
+    {&E::WYNTHIA_20, PLANE, &A::DASH_A, &S::MACH_SLAPPING, nullptr},
+    {&E::WYNTHIA_20, SPECIAL, &A::B, &S::DOPING, nullptr},
+    {&E::WYNTHIA_20, SPECIAL, &A::FINISH_B, &S::TORNADO_TRAP, nullptr},
+    {&E::WYNTHIA_20, SPECIAL, &A::DASH_B, &S::TORNADO_TRAP, nullptr},
+    {&E::WYNTHIA_20, SPECIAL, &A::DASH_A, &S::TEMPTATION_THROW, nullptr},
+    {&E::WYNTHIA_20, SPECIAL, &A::A, &S::PHOTOSYNTHESIS, nullptr},
+    {&E::WYNTHIA_20, SPECIAL, &A::FINISH_A, &S::GREEN_FLASH, nullptr},
+    {&E::WYNTHIA_20, nullptr, nullptr, nullptr, &B::AIR_SCREW},
+    // LV8_WYNTHIA_SHADE
+    {&E::LV8_WYNTHIA_SHADE, PLANE, &A::FINISH_A, &S::HARD_BRANCH, nullptr},
+    {&E::LV8_WYNTHIA_SHADE, PLANE, &A::DJ_A, &S::POWER_WHIP, nullptr},
+    {&E::LV8_WYNTHIA_SHADE, PLANE, &A::LAND_A, &S::LAND_WHIP, nullptr},
+    {&E::LV8_WYNTHIA_SHADE, PLANE, &A::A, &S::MACH_SLAPPING, nullptr},
+    {&E::LV8_WYNTHIA_SHADE, PLANE, &A::LAND_B, &S::FLYING_SPIN, nullptr},
+    {&E::LV8_WYNTHIA_SHADE, PLANE, &A::DASH_A, &S::MACH_SLAPPING, nullptr},
+    {&E::LV8_WYNTHIA_SHADE, SPECIAL, &A::B, &S::DOPING, nullptr},
+    {&E::LV8_WYNTHIA_SHADE, SPECIAL, &A::FINISH_B, &S::TORNADO_TRAP, nullptr},
+    {&E::LV8_WYNTHIA_SHADE, SPECIAL, &A::DASH_B, &S::TORNADO_TRAP, nullptr},
+    {&E::LV8_WYNTHIA_SHADE, SPECIAL, &A::DASH_A, &S::TEMPTATION_THROW, nullptr},
+    {&E::LV8_WYNTHIA_SHADE, SPECIAL, &A::A, &S::PHOTOSYNTHESIS, nullptr},
+    {&E::LV8_WYNTHIA_SHADE, SPECIAL, &A::FINISH_A, &S::GREEN_FLASH, nullptr},
+    {&E::LV8_WYNTHIA_SHADE, nullptr, nullptr, nullptr, &B::AIR_SCREW},
+    // LV1_AIR_SHADE
+    {&E::LV1_AIR_SHADE, PLANE, &A::FINISH_A, &S::ICE_BREAK_PUNCH, nullptr},
+    {&E::LV1_AIR_SHADE, PLANE, &A::DASH_A, &S::PUNCH_RUSH, nullptr},
+    {&E::LV1_AIR_SHADE, PLANE, &A::DJ_B, &S::DIVING_KICK, nullptr},
+    {&E::LV1_AIR_SHADE, PLANE, &A::A, &S::WATER_PUNCH_RUSH, nullptr},
+    {&E::LV1_AIR_SHADE, PLANE, &A::B, &S::KICK_RUSH, nullptr},
+    {&E::LV1_AIR_SHADE, PLANE, &A::LAND_A, &S::SPLASH_SPIN, nullptr},
+    {&E::LV1_AIR_SHADE, PLANE, &A::LAND_B, &S::BLAST_KICK, nullptr},
+    {&E::LV1_AIR_SHADE, SPECIAL, &A::A, &S::VOLTAGE_EXPROSION, nullptr},
+    // LV9_AIR_SHADE
+    {&E::LV9_AIR_SHADE, PLANE, &A::JUMP_A, &S::PUNCH_RUSH, nullptr},
+    {&E::LV9_AIR_SHADE, PLANE, &A::DASH_A, &S::FLAME_SWORD, nullptr},
+    {&E::LV9_AIR_SHADE, PLANE, &A::DASH_B, &S::KICK_RUSH, nullptr},
+    {&E::LV9_AIR_SHADE, PLANE, &A::FINISH_B, &S::TURNING_KICK, nullptr},
+    {&E::LV9_AIR_SHADE, PLANE, &A::FINISH_A, &S::ICE_BREAK_PUNCH, nullptr},
+    {&E::LV9_AIR_SHADE, PLANE, &A::DJ_B, &S::DIVING_KICK, nullptr},
+    {&E::LV9_AIR_SHADE, PLANE, &A::A, &S::WATER_PUNCH_RUSH, nullptr},
+    {&E::LV9_AIR_SHADE, PLANE, &A::B, &S::KICK_RUSH, nullptr},
+    {&E::LV9_AIR_SHADE, PLANE, &A::LAND_A, &S::SPLASH_SPIN, nullptr},
+    {&E::LV9_AIR_SHADE, PLANE, &A::LAND_B, &S::BLAST_KICK, nullptr},
+    {&E::LV9_AIR_SHADE, SPECIAL, &A::B, &S::FREEZE_BARRIER, nullptr},
+    {&E::LV9_AIR_SHADE, SPECIAL, &A::FINISH_A, &S::FIRE_BALL, nullptr},
+    {&E::LV9_AIR_SHADE, SPECIAL, &A::FINISH_B, &S::WATER_BALL, nullptr},
+    {&E::LV9_AIR_SHADE, SPECIAL, &A::A, &S::VOLTAGE_EXPROSION, nullptr},
+    // LV9_LAINA_SHADE
+    {&E::LV9_LAINA_SHADE, PLANE, &A::DASH_A, &S::THUNDER_RAPIER, nullptr},
+    {&E::LV9_LAINA_SHADE, PLANE, &A::DASH_B, &S::KICK_RUSH, nullptr},
+    {&E::LV9_LAINA_SHADE, PLANE, &A::DJ_B, &S::MOTOR_SENPUKYAKU, nullptr},
+    {&E::LV9_LAINA_SHADE, PLANE, &A::FINISH_A, &S::JIGOKU_TSUKI, nullptr},
+    {&E::LV9_LAINA_SHADE, PLANE, &A::A, &S::DARK_MACH_SLAPPING, nullptr},
+    {&E::LV9_LAINA_SHADE, PLANE, &A::DJ_A, &S::GLIDE_PRESS, nullptr},
+    {&E::LV9_LAINA_SHADE, PLANE, &A::B, &S::KICK_RUSH, nullptr},
+    {&E::LV9_LAINA_SHADE, PLANE, &A::LAND_A, &S::DENJIYUDO_SPIN, nullptr},
+    {&E::LV9_LAINA_SHADE, SPECIAL, &A::DASH_B, &S::LIGHTNING_BALL, nullptr},
+    {&E::LV9_LAINA_SHADE, SPECIAL, &A::B, &S::DOPING, nullptr},
+    {&E::LV9_LAINA_SHADE, SPECIAL, &A::DJ_A, &S::GLIDE_PRESS, nullptr},
+    {&E::LV9_LAINA_SHADE, SPECIAL, &A::FINISH_A, &S::TEMPTATION_THROW, nullptr},
+    {&E::LV9_LAINA_SHADE, SPECIAL, &A::DASH_A, &S::DEAD_BOMB, nullptr},
+    {&E::LV9_LAINA_SHADE, SPECIAL, &A::A, &S::ULTRA_HIGHSPEED, nullptr},
+    {&E::LV9_LAINA_SHADE, nullptr, nullptr, nullptr, &B::AIR_SCREW},
+};
+// clang-format on
+}  // namespace
+
+std::span<const EnemySkillBadgeSetting> enemySkillBadgeTable() { return kTable; }
+
+}  // namespace enemies
