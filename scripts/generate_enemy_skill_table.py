@@ -280,14 +280,19 @@ class Annealer:
     def room(self, u, kind):
         return sum(1 for s in SLOTS if self.cands[(id(u), kind, s)])
 
+    def set_size_ranges(self):
+        for u in self.free:
+            (tl, th), (pl, ph), (sl, sh), _, _ = ROWS[u.rows[0]]
+            ph, sh = min(ph, self.room(u, 0)), min(sh, self.room(u, 1))
+            u.size_range = (tl, th, pl, ph, sl, sh)
+
     def draw_sizes(self):
+        self.set_size_ranges()
         for u in self.units:
             if u.fixed:
                 u.np, u.ns = len(u.entries[0]), len(u.entries[1])
                 continue
-            (tl, th), (pl, ph), (sl, sh), _, _ = ROWS[u.rows[0]]
-            ph, sh = min(ph, self.room(u, 0)), min(sh, self.room(u, 1))
-            u.size_range = (tl, th, pl, ph, sl, sh)
+            tl, th, pl, ph, sl, sh = u.size_range
             while True:
                 u.np, u.ns = self.rnd.randint(pl, ph), self.rnd.randint(sl, sh)
                 if tl <= u.np + u.ns <= th:
@@ -457,7 +462,7 @@ class Annealer:
         return (abs(min(t) - tl) + abs(max(t) - th) + abs(min(p) - pl) + abs(max(p) - ph)
                 + abs(min(s) - sl) + abs(max(s) - sh))
 
-    def anneal(self, steps):
+    def anneal(self, steps, temp0=2.0):
         """Moves: a skill changed in its slot, an entry moved to another slot of its block, or an
         entry moved to a slot of another block (which shifts the blocks' sizes within their
         rows' ranges)."""
@@ -514,7 +519,6 @@ class Annealer:
             change(u, kind, added_slot, removed)
 
         e = self.total_energy() + 2 * sum(self.size_penalty(r) for r in self.rows)
-        temp0 = 2.0
         for step in range(steps):
             if e == 0:
                 return 0
@@ -581,7 +585,7 @@ def ordered(skills, kind, entries):
     return sorted(entries.items(), key=lambda t: (-skill_cost(skills, kind, t[1]), SLOTS.index(t[0])))
 
 
-def build(seed, steps):
+def build(seed, steps, resume=None, partial=None, temp0=2.0):
     skills, persons, ekeys = load_master_data()
     # Units: enemies that share person, level and star rank share a block.
     share = {"STRONG_%s_LV_5" % p: "%s_100" % p for p in PERSONS}
@@ -607,21 +611,35 @@ def build(seed, steps):
         by_key[k] = u
     badge_plan(by_key)
     ann = Annealer(skills, persons, units, seed)
-    ann.draw_sizes()
-    ann.initial_fill()
-    e = ann.anneal(steps)
+    if resume:
+        # Go on from a table written before (a partial one, or the frozen one).
+        frozen = parse_table(resume)
+        ann.set_size_ranges()
+        for u in ann.free:
+            (skills_of, _) = frozen[u.keys[0]]
+            u.entries = [dict(skills_of["PLANE"]), dict(skills_of["SPECIAL"])]
+    else:
+        ann.draw_sizes()
+        ann.initial_fill()
+    e = ann.anneal(steps, temp0)
+
+    def blocks_now():
+        out = []
+        for k in ekeys:
+            u = by_key[k]
+            if u.fixed:
+                plane, special = u.order
+            else:
+                plane, special = ordered(skills, 0, u.entries[0]), ordered(skills, 1, u.entries[1])
+            out.append((k, plane, special, u.badges))
+        return out
+
     if e != 0:
         ann.report()
+        if partial:
+            write_table(blocks_now(), partial)
         raise SystemExit("the table does not meet every tally yet (energy %d); try another --seed" % e)
-    blocks = []
-    for k in ekeys:
-        u = by_key[k]
-        if u.fixed:
-            plane, special = u.order
-        else:
-            plane, special = ordered(skills, 0, u.entries[0]), ordered(skills, 1, u.entries[1])
-        blocks.append((k, plane, special, u.badges))
-    return blocks
+    return blocks_now()
 
 
 HEADER = """\
@@ -664,7 +682,7 @@ std::span<const EnemySkillBadgeSetting> enemySkillBadgeTable() { return kTable; 
 """
 
 
-def write_table(blocks):
+def write_table(blocks, path=OUT):
     lines = [HEADER]
     for k, plane, special, badges in blocks:
         lines.append("    // %s\n" % k)
@@ -674,33 +692,38 @@ def write_table(blocks):
         for b in badges:
             lines.append("    {&E::%s, nullptr, nullptr, nullptr, &B::%s},\n" % (k, b))
     lines.append(FOOTER)
-    tmp = OUT + ".tmp"
+    tmp = path + ".tmp"
     try:
         with open(tmp, "w", encoding="utf-8") as f:
             f.write("".join(lines))
-        os.replace(tmp, OUT)
+        os.replace(tmp, path)
     finally:
         if os.path.exists(tmp):
             os.remove(tmp)
 
 
-def print_frozen():
-    """The frozen table in the lines outputSkillBadge writes for a live enemy."""
-    text = read("src/enemies/enemy_skill_badge_table.cpp")
+def parse_table(path):
+    """A written table: key -> ({"PLANE": [(slot, skill)], "SPECIAL": [...]}, [badge]), in order."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
     blocks = {}
-    order = []
     for m in re.finditer(r"\{&E::(\w+), (PLANE|SPECIAL|nullptr), (?:&A::(\w+)|nullptr), "
                          r"(?:&S::(\w+)|nullptr), (?:&B::(\w+)|nullptr)\}", text):
         k = m.group(1)
         if k not in blocks:
             blocks[k] = ({"PLANE": [], "SPECIAL": []}, [])
-            order.append(k)
         if m.group(2) != "nullptr":
             blocks[k][0][m.group(2)].append((m.group(3), m.group(4)))
         else:
             blocks[k][1].append(m.group(5))
+    return blocks
+
+
+def print_frozen():
+    """The frozen table in the lines outputSkillBadge writes for a live enemy."""
+    blocks = parse_table(OUT)
     out = []
-    for k in order:
+    for k in blocks:
         skills, badges = blocks[k]
         out.append("map = ZORQ.enemyLibrary[Key.%s].skillBox.setSkillMap;" % k)
         for kind in ("PLANE", "SPECIAL"):
@@ -718,11 +741,14 @@ def main():
     ap.add_argument("--seed", type=int, default=39)
     ap.add_argument("--steps", type=int, default=6000000)
     ap.add_argument("--print", action="store_true", help="print the frozen table block by block")
+    ap.add_argument("--resume", help="start from the blocks of this written table instead of a fresh draw")
+    ap.add_argument("--partial", help="where to write the blocks when the tallies are not all met")
+    ap.add_argument("--temperature", type=float, default=2.0, help="the annealing's starting temperature")
     args = ap.parse_args()
     if args.print:
         print_frozen()
         return
-    write_table(build(args.seed, args.steps))
+    write_table(build(args.seed, args.steps, args.resume, args.partial, args.temperature))
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 #include "fight/stats/status.h"
 #include "media/in_out_manager_fp.h"
 #include "platform/waits.h"
+#include "player/catalog/drop_item_pack_library_key.h"
 #include "player/catalog/person_library.h"
 #include "player/catalog/person_library_key.h"
 #include "render/fight_material_type.h"
@@ -21,13 +22,20 @@ namespace {
 
 using K = EnemyLibraryKey;
 using P = player::PersonLibraryKey;
-using D = DropItemPackLibraryKey;
+using D = player::DropItemPackLibraryKey;
 using M = render::FightMaterialType;
 
 const K& keyOf(const std::string& name) {
   const K* key = K::valueOf(name);
   if (key == nullptr) throw core::IllegalStateException("no enemy key " + name);
   return *key;
+}
+
+// DAMAGE_COIN_PACK_LV{rank}, the down drops of a shade of that rank.
+const D* damageCoinPack(std::int32_t rank) {
+  const D* key = D::valueOf("DAMAGE_COIN_PACK_LV" + std::to_string(rank));
+  if (key == nullptr) throw core::IllegalStateException("no drop table for shades of rank " + std::to_string(rank));
+  return key;
 }
 
 const P& personOf(const std::string& name) {
@@ -38,7 +46,7 @@ const P& personOf(const std::string& name) {
 
 std::vector<EnemyLibrary::Row> buildRows() {
   std::vector<EnemyLibrary::Row> rows;
-  rows.push_back({&K::TUTORIAL_NAVY, &M::DEFAULT, &P::NAVY, -1, -1, D::NO_ITEM, D::DEAD_TUTORIAL,
+  rows.push_back({&K::TUTORIAL_NAVY, &M::DEFAULT, &P::NAVY, -1, -1, &D::NO_ITEM, &D::DEAD_TUTORIAL,
                   fight::Plus(&fight::Status::HP, 10000), 1});
   // The bosses in their registration order: within each pair of a level, as the worlds meet
   // them, which is not always the key order.
@@ -60,8 +68,8 @@ std::vector<EnemyLibrary::Row> buildRows() {
     if (name == "ARIA_10") cpu = 42;
     if (name == "WYNTHIA_20") cpu = 44;
     if (name == "RIONA_20") cpu = 46;
-    rows.push_back({&keyOf(name), &M::DEFAULT, &personOf(b.person), b.level, cpu, D::DAMAGE_COIN_PACK_LV9,
-                    D::DEAD_EXP_PACK_LV1, std::nullopt, 1});
+    rows.push_back({&keyOf(name), &M::DEFAULT, &personOf(b.person), b.level, cpu, &D::DAMAGE_COIN_PACK_LV9,
+                    &D::DEAD_EXP_PACK_LV1, std::nullopt, 1});
   }
   static constexpr const char* kStrongOrder[] = {"FLADE", "FLARE", "AIR",      "ARIA", "WYNTHIA", "RIONA",
                                                  "NAVY",  "EARTH", "LILY", "LIGHTPEL", "LAINA",   "LAIN"};
@@ -70,7 +78,7 @@ std::vector<EnemyLibrary::Row> buildRows() {
   for (const char* person : kStrongOrder)
     for (std::size_t g = 0; g < 5; ++g)
       rows.push_back({&keyOf("STRONG_" + std::string(person) + "_LV_" + std::to_string(kGrades[g])), &M::DEFAULT,
-                      &personOf(person), 100, 50, D::DAMAGE_COIN_PACK_LV9, D::DEAD_EXP_PACK_LV1, std::nullopt,
+                      &personOf(person), 100, 50, &D::DAMAGE_COIN_PACK_LV9, &D::DEAD_EXP_PACK_LV1, std::nullopt,
                       kStars[g]});
   static constexpr const char* kShadeOrder[] = {"FLADE", "FLARE", "AIR",      "ARIA", "RIONA", "WYNTHIA",
                                                 "EARTH", "NAVY",  "LIGHTPEL", "LILY", "LAIN",  "LAINA"};
@@ -79,7 +87,7 @@ std::vector<EnemyLibrary::Row> buildRows() {
   for (std::int32_t g = 1; g <= 9; ++g)
     for (const char* person : kShadeOrder)
       rows.push_back({&keyOf("LV" + std::to_string(g) + "_" + person + "_SHADE"), kShadeMaterials[g - 1],
-                      &personOf(person), 4 * (g - 3), 30, damageCoinPackOf(g), D::DEAD_EXP_PACK_LV1, std::nullopt,
+                      &personOf(person), 4 * (g - 3), 30, damageCoinPack(g), &D::DEAD_EXP_PACK_LV1, std::nullopt,
                       1});
   return rows;
 }
@@ -97,8 +105,8 @@ EnemyLibrary::EnemyLibrary(const player::PersonLibrary* persons, const actions::
 
 void EnemyLibrary::store(const Row& row) {
   const player::Person* person = persons_ ? persons_->get(row.personKey) : nullptr;
-  const fight::DropItemPack* down = dropPacks_ ? dropPacks_(row.downDipKey) : nullptr;
-  const fight::DropItemPack* dead = dropPacks_ ? dropPacks_(row.deadDipKey) : nullptr;
+  const fight::DropItemPack* down = dropPacks_ ? dropPacks_(*row.downDipKey) : nullptr;
+  const fight::DropItemPack* dead = dropPacks_ ? dropPacks_(*row.deadDipKey) : nullptr;
   std::unique_ptr<EnemyPerson> enemy =
       EnemyPerson::enemyPerson(*row.key, row.matType, person, row.level, row.cpuLv, down, dead);
   if (row.plus) enemy->plusManager.add(*row.plus);
@@ -108,22 +116,23 @@ void EnemyLibrary::store(const Row& row) {
 
 plat::Task<> EnemyLibrary::regist(const Key& key, const render::FightMaterialType* matType,
                                   const player::PersonLibraryKey& personKey, std::int32_t level, std::int32_t cpuLv,
-                                  DropItemPackLibraryKey downDipKey, DropItemPackLibraryKey deadDipKey,
-                                  std::optional<fight::Plus> plus, std::int32_t starRank) {
-  store(Row{&key, matType, &personKey, level, cpuLv, downDipKey, deadDipKey, plus, starRank});
+                                  const player::DropItemPackLibraryKey& downDipKey,
+                                  const player::DropItemPackLibraryKey& deadDipKey, std::optional<fight::Plus> plus,
+                                  std::int32_t starRank) {
+  store(Row{&key, matType, &personKey, level, cpuLv, &downDipKey, &deadDipKey, plus, starRank});
   co_await plat::nextFrame();
 }
 
 plat::Task<> EnemyLibrary::registTutorial() {
   const Row& row = rows().front();
-  auto step = regist(*row.key, row.matType, *row.personKey, row.level, row.cpuLv, row.downDipKey, row.deadDipKey,
-                     row.plus, row.starRank);
+  auto step = regist(*row.key, row.matType, *row.personKey, row.level, row.cpuLv, *row.downDipKey,
+                     *row.deadDipKey, row.plus, row.starRank);
   co_await step;
 }
 
 plat::Task<> EnemyLibrary::registBoss(const Key& key, const player::PersonLibraryKey& personKey, std::int32_t level,
-                                      std::int32_t cpuLv, DropItemPackLibraryKey downDipKey,
-                                      DropItemPackLibraryKey deadDipKey, std::int32_t starRank) {
+                                      std::int32_t cpuLv, const player::DropItemPackLibraryKey& downDipKey,
+                                      const player::DropItemPackLibraryKey& deadDipKey, std::int32_t starRank) {
   auto step = regist(key, &render::FightMaterialType::DEFAULT, personKey, level, cpuLv, downDipKey, deadDipKey,
                      std::nullopt, starRank);
   co_await step;
@@ -137,9 +146,9 @@ plat::Task<> EnemyLibrary::load() {
   for (std::size_t i = 1; i < all.size(); ++i) {
     const Row& r = all[i];
     if (r.matType == &render::FightMaterialType::DEFAULT && !r.plus) {
-      tasks.push_back(registBoss(*r.key, *r.personKey, r.level, r.cpuLv, r.downDipKey, r.deadDipKey, r.starRank));
+      tasks.push_back(registBoss(*r.key, *r.personKey, r.level, r.cpuLv, *r.downDipKey, *r.deadDipKey, r.starRank));
     } else {
-      tasks.push_back(regist(*r.key, r.matType, *r.personKey, r.level, r.cpuLv, r.downDipKey, r.deadDipKey, r.plus,
+      tasks.push_back(regist(*r.key, r.matType, *r.personKey, r.level, r.cpuLv, *r.downDipKey, *r.deadDipKey, r.plus,
                              r.starRank));
     }
   }

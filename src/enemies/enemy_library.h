@@ -21,7 +21,6 @@
 #include <optional>
 #include <vector>
 
-#include "enemies/drop_item_pack_library_key.h"
 #include "enemies/enemy_library_key.h"
 #include "enemies/enemy_person.h"
 #include "platform/task.h"
@@ -33,6 +32,7 @@ class SkillBadgeAutoSetter;
 class SkillLibrary;
 }  // namespace actions
 namespace player {
+class DropItemPackLibraryKey;
 class PersonLibrary;
 class PersonLibraryKey;
 }  // namespace player
@@ -42,7 +42,7 @@ namespace enemies {
 class EnemyLibrary final : public Library::MasterLibrary<EnemyLibrary, const EnemyLibraryKey*, EnemyPerson> {
  public:
   using Key = EnemyLibraryKey;
-  using DropPacks = std::function<const fight::DropItemPack*(DropItemPackLibraryKey)>;
+  using DropPacks = std::function<const fight::DropItemPack*(const player::DropItemPackLibraryKey&)>;
 
   // One row of the enemy table.
   struct Row {
@@ -51,8 +51,8 @@ class EnemyLibrary final : public Library::MasterLibrary<EnemyLibrary, const Ene
     const player::PersonLibraryKey* personKey;
     std::int32_t level;
     std::int32_t cpuLv;
-    DropItemPackLibraryKey downDipKey;
-    DropItemPackLibraryKey deadDipKey;
+    const player::DropItemPackLibraryKey* downDipKey;
+    const player::DropItemPackLibraryKey* deadDipKey;
     // Only the tutorial enemy has one: HP +10000.
     std::optional<fight::Plus> plus;
     std::int32_t starRank;
@@ -70,11 +70,11 @@ class EnemyLibrary final : public Library::MasterLibrary<EnemyLibrary, const Ene
   plat::Task<> load() override;
   plat::Task<> registTutorial();
   plat::Task<> registBoss(const Key& key, const player::PersonLibraryKey& personKey, std::int32_t level,
-                          std::int32_t cpuLv, DropItemPackLibraryKey downDipKey, DropItemPackLibraryKey deadDipKey,
+                          std::int32_t cpuLv, const player::DropItemPackLibraryKey& downDipKey, const player::DropItemPackLibraryKey& deadDipKey,
                           std::int32_t starRank);
   plat::Task<> regist(const Key& key, const render::FightMaterialType* matType,
                       const player::PersonLibraryKey& personKey, std::int32_t level, std::int32_t cpuLv,
-                      DropItemPackLibraryKey downDipKey, DropItemPackLibraryKey deadDipKey,
+                      const player::DropItemPackLibraryKey& downDipKey, const player::DropItemPackLibraryKey& deadDipKey,
                       std::optional<fight::Plus> plus, std::int32_t starRank);
   // Applies the whole skill and badge table. A setting the skill table refuses (a slot the
   // skill has no branch for) throws, leaving the settings before it applied.

@@ -14,6 +14,7 @@
 #include "fight/seams/fighter_services.h"
 #include "input/fight_controller_type.h"
 #include "media/in_out_manager_fp.h"
+#include "player/catalog/person.h"
 #include "player/catalog/remote_property.h"
 #include "player/catalog/rule_random.h"
 #include "player/record/ally_person.h"
@@ -89,6 +90,17 @@ void EnemyPerson::propagateSkill(fight::Owner& fromFighter, fight::Owner& toFigh
     const double chance = skill->key->rarity->skillPropagatePercent * rate * 0.01 * material;
     if (chance > r) ally->learnSkill(ZORQ, skill, false, &toFighter);
   }
+}
+
+const player::PersonLibraryKey* EnemyPerson::bossDropPersonKey() const {
+  return person ? person->key : nullptr;
+}
+
+bool EnemyPerson::bossDropHasSetSkill(const actions::SkillLibraryKey& skillKey) const {
+  for (const auto& kind : skillBox_.setSkillMap.map)
+    for (const auto& slot : kind.second)
+      if (slot.second && slot.second->key == &skillKey) return true;
+  return false;
 }
 
 void EnemyPerson::outputSkillBadge(const std::function<void(const std::string&)>& line) const {

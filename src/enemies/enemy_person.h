@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "enemies/enemy_library_key.h"
+#include "player/drops/boss_drop_enemy.h"
 #include "player/record/user_person.h"
 
 namespace input {
@@ -33,7 +34,7 @@ class InOutManagerFP;
 
 namespace enemies {
 
-class EnemyPerson final : public player::UserPerson {
+class EnemyPerson final : public player::UserPerson, public player::BossDropEnemy {
  public:
   // The only way enemy persons are made: the user person of `person`, then the key, material,
   // CPU level and drop packs, then a fresh growth (experience 0) at `level`.
@@ -63,6 +64,12 @@ class EnemyPerson final : public player::UserPerson {
   // No level is ever gained.
   std::int32_t expGetAndLevelUp(player::PlayerServices&, double, fight::Owner*) override { return 0; }
   void usePowerUpStar() override {}
+
+  // What a boss's extra drops read of it.
+  std::optional<std::int32_t> bossDropLevel() const override { return _growth.level; }
+  std::int32_t bossDropStarRank() const override { return starRank; }
+  const player::PersonLibraryKey* bossDropPersonKey() const override;
+  bool bossDropHasSetSkill(const actions::SkillLibraryKey& skillKey) const override;
 
   // The set skills and badges as the lines of the enemy skill table's source, one call per line
   // (the generator script prints the frozen table in the same form):
