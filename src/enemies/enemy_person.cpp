@@ -62,6 +62,14 @@ core::ClassAnswer EnemyPerson::asClassOf(const std::type_info& c) {
 }
 
 void EnemyPerson::propagateSkill(fight::Owner& fromFighter, fight::Owner& toFighter) {
+  // The fight's seeded source, so that a fight repeats; outside a fight the services' own.
+  std::optional<player::SeededRuleRandom> inFight;
+  player::RuleRandom* random = player::PlayerServices::current().random;
+  if (toFighter.am && toFighter.am->context) random = &inFight.emplace(toFighter.am->context->random());
+  if (random) propagateSkill(fromFighter, toFighter, *random);
+}
+
+void EnemyPerson::propagateSkill(fight::Owner& fromFighter, fight::Owner& toFighter, player::RuleRandom& draws) {
   (void)fromFighter;
   player::PlayerServices& ZORQ = player::PlayerServices::current();
   const player::User* user = ZORQ.usr();
@@ -78,15 +86,10 @@ void EnemyPerson::propagateSkill(fight::Owner& fromFighter, fight::Owner& toFigh
         skills.push_back(slot.second);
   if (skills.empty()) return;
 
-  // The fight's seeded source, so that a fight repeats; outside a fight the services' own.
-  std::optional<player::SeededRuleRandom> inFight;
-  player::RuleRandom* random = ZORQ.random;
-  if (toFighter.am && toFighter.am->context) random = &inFight.emplace(toFighter.am->context->random());
-  if (random == nullptr) return;
   const double rate = player::RemoteProperty::current().skillPropagateRate;
   const double material = matType_ == &render::FightMaterialType::DEFAULT ? 1.0 : 0.3;
   for (const actions::Skill* skill : skills) {
-    const float r = random->percent();
+    const float r = draws.percent();
     const double chance = skill->key->rarity->skillPropagatePercent * rate * 0.01 * material;
     if (chance > r) ally->learnSkill(ZORQ, skill, false, &toFighter);
   }

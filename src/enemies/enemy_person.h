@@ -28,6 +28,9 @@
 namespace input {
 class FightControllerType;
 }
+namespace player {
+class RuleRandom;
+}
 namespace sys {
 class InOutManagerFP;
 }
@@ -54,6 +57,8 @@ class EnemyPerson final : public player::UserPerson, public player::BossDropEnem
   std::int32_t cpuLevel() const override { return cpuLv; }
   std::optional<std::int32_t> cpuBrainLevel() const override { return cpuLv; }
   void propagateSkill(fight::Owner& fromFighter, fight::Owner& toFighter) override;
+  // The same with the draws given (the fight's seeded source in a fight, the services' outside).
+  void propagateSkill(fight::Owner& fromFighter, fight::Owner& toFighter, player::RuleRandom& draws);
 
   // No user's record and no owned character answers for an enemy. The person views (the
   // fight's, the equipment's and this one) do answer: the fighter's action map reads the set
