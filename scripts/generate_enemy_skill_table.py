@@ -281,6 +281,8 @@ class Annealer:
         return sum(1 for s in SLOTS if self.cands[(id(u), kind, s)])
 
     def set_size_ranges(self):
+        for u in self.units:
+            u.pinned = any(len(self.rows[r]) <= 2 for r in u.rows)
         for u in self.free:
             (tl, th), (pl, ph), (sl, sh), _, _ = ROWS[u.rows[0]]
             ph, sh = min(ph, self.room(u, 0)), min(sh, self.room(u, 1))
@@ -526,6 +528,32 @@ class Annealer:
             u = self.rnd.choice(self.free)
             kind = self.rnd.randint(0, 1)
             ent = u.entries[kind]
+            if not u.pinned and self.rnd.random() < 0.05:
+                # A setting added or taken away, within the block's size ranges.
+                tl, th, pl, ph, sl, sh = u.size_range
+                n, other = len(ent), len(u.entries[1 - kind])
+                if self.rnd.random() < 0.5:
+                    free = [sl_ for sl_ in SLOTS if sl_ not in ent and self.cands[(id(u), kind, sl_)]]
+                    if not free or n + 1 > (ph, sh)[kind] or n + 1 + other > th:
+                        continue
+                    s_new = self.rnd.choice(free)
+                    add = (s_new, self.rnd.choice(self.cands[(id(u), kind, s_new)]))
+                    slots, touched = {(kind, s_new)}, {add[1]}
+                    before = energy_of([u], slots, touched)
+                    rec = change(u, kind, None, add)
+                else:
+                    if not ent or n - 1 < (pl, sl)[kind] or n - 1 + other < tl:
+                        continue
+                    s_old = self.rnd.choice(list(ent))
+                    slots, touched = {(kind, s_old)}, {ent[s_old]}
+                    before = energy_of([u], slots, touched)
+                    rec = change(u, kind, s_old, None)
+                d = energy_of([u], slots, touched) - before
+                if d <= 0 or self.rnd.random() < math.exp(-d / temp):
+                    e += d
+                else:
+                    undo(rec)
+                continue
             if not ent:
                 continue
             old_slot = self.rnd.choice(list(ent))
@@ -538,7 +566,9 @@ class Annealer:
                 new_slot = None
             else:
                 target = self.rnd.choice(self.free)
-                if target is u:
+                # The blocks of rows of one or two keep the sizes drawn for them: their rows'
+                # smallest and largest sizes rest on them alone.
+                if target is u or u.pinned or target.pinned:
                     continue
                 new_slot = None
                 tl, th, pl, ph, sl, sh = u.size_range

@@ -16,6 +16,9 @@
 #include "course/course_library.h"
 #include "course/dungeon.h"
 #include "course/stage.h"
+#include "enemies/boss_pack_library.h"
+#include "enemies/enemy_library.h"
+#include "enemies/enemy_pack_library.h"
 #include "media/in_out_manager_fp.h"
 #include "fight/loop/challenge_mode_manager.h"
 #include "fight/loop/fight.h"
@@ -81,7 +84,44 @@ KeyScript roundScript(std::int32_t slot) {
   };
 }
 
+// The world-1 boss's round: the common round, then a run at its opponent (the direction pushed
+// twice) striking A then B on the way, and A pressed again and again while close, so that its
+// finishing skills come out once the opponent staggers.
+KeyScript dashRoundScript(std::int32_t slot) {
+  KeyScript round = roundScript(slot);
+  return [round](std::int32_t frame, const ScriptedOpponent& opponent) -> std::uint32_t {
+    if (opponent.walkOut) return round(frame, opponent);
+    const input::KeyIndex forward = opponent.dx >= 0 ? input::KeyIndex::RIGHT : input::KeyIndex::LEFT;
+    const std::int32_t t = frame % 150;
+    if (t < 100) return round(frame, opponent);
+    if (t == 100 || t == 104) return bit(forward);
+    if (t < 104) return 0;
+    if (t < 130) return bit(forward) | (t == 112 || t == 113 ? bit(input::KeyIndex::A) : 0u) | (t == 122 ? bit(input::KeyIndex::B) : 0u);
+    return t % 4 == 0 ? bit(input::KeyIndex::A) : 0u;
+  };
+}
+
 }  // namespace
+
+// An enemy of the catalogue in the cast: its own fighter (the enemy person's), which in a
+// scripted fight follows a key script like everyone else's.
+struct DirectFight::CatalogueEnemy final : fight::TeamMember {
+  CatalogueEnemy(DirectFight* screen, enemies::EnemyPerson* person, std::int32_t slot, bool dashes)
+      : screen(screen), person(person), slot(slot), dashes(dashes) {}
+  std::unique_ptr<Owner> createOwner(fight::Fight* fight, const TeamType& teamType) override {
+    std::unique_ptr<Owner> owner = person->createOwner(fight, teamType);
+    if (screen->control_ != FightControl::SCRIPTED) return owner;
+    KeyScript script = screen->scripts_ ? screen->scripts_(person->enemyKey(), slot) : KeyScript();
+    if (!script) script = dashes ? dashRoundScript(slot) : roundScript(slot);
+    owner->keyState = std::make_unique<input::KeyState>(
+        owner.get(), std::make_shared<ScriptedController>(std::move(script), owner.get()));
+    return owner;
+  }
+  DirectFight* screen;
+  enemies::EnemyPerson* person;
+  std::int32_t slot;
+  bool dashes;
+};
 
 // A person of the cast: a sample person that is also a member of its team, and
 // makes its fighter as a person does, then hands it to its steering.
@@ -254,18 +294,20 @@ class StepState final : public fight::CourseState {
 // The sample teams on the first stage of the catalogue's course of the same key.
 class Course final : public fight::FightCourse {
  public:
-  Course(fight::FighterTeamProvider* zakoPack, fight::FighterTeamProvider* bossPack, course::Stage* stage)
-      : zakoPack_(zakoPack), bossPack_(bossPack), stage_(stage) {}
+  Course(fight::FighterTeamProvider* zakoPack, std::vector<fight::FighterTeamProvider*> bossPacks,
+         course::Stage* stage)
+      : zakoPack_(zakoPack), bossPacks_(std::move(bossPacks)), stage_(stage) {}
   std::unique_ptr<fight::CourseState> createState(fight::Fight* fight) const override {
     std::vector<std::unique_ptr<TeamState>> zakos, bosses;
     if (zakoPack_) zakos.push_back(TeamState::of(fight::TeamProviderEx::createTeam(*zakoPack_, fight)));
-    if (bossPack_) bosses.push_back(TeamState::of(fight::TeamProviderEx::createTeam(*bossPack_, fight)));
+    for (fight::FighterTeamProvider* boss : bossPacks_)
+      bosses.push_back(TeamState::of(fight::TeamProviderEx::createTeam(*boss, fight)));
     return std::make_unique<StepState>(fight, std::move(zakos), std::move(bosses), stage_);
   }
 
  private:
   fight::FighterTeamProvider* zakoPack_;
-  fight::FighterTeamProvider* bossPack_;
+  std::vector<fight::FighterTeamProvider*> bossPacks_;
   course::Stage* stage_;
 };
 
@@ -446,25 +488,58 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
     freeBattleUnits_.push_back(std::make_unique<FreeBattleSlot>(&player, i));
     freeBattleSlots_.push_back(freeBattleUnits_.back().get());
   }
-  // The quest course: two minor enemies at a time, then a boss with music and rewards.
-  Provider& zakos = provider({&person("SLIME", true), &person("GOBLIN", true)}, side, TeamType::ZAKO);
-  Provider& boss = provider({&person("WYNTHIA", true)}, 1, TeamType::BOSS);
-  boss.boss_ = fight::BossPackInfo{nullptr, nullptr, {"W_01_01_CLEAR"}, {{"WYNTHIA", 30}}, {}};
-  boss.setBgm(&render::BgmLibraryKey::WYNTHIA_THEME, &render::BgmLibraryKey::FIGHT_WIN);
-  courses_.emplace("W_01_01", std::make_unique<Course>(&zakos, &boss, firstStageOf(zorq, "W_01_01")));
+  // The quest course: the catalogue's minor enemies, two at a time, then its world-1 boss and a
+  // strong boss of star rank 300 (each with its pack's events and music); without the enemy
+  // libraries, two sample minor enemies and a sample boss with music and rewards.
+  Provider* zakosOf = nullptr;
+  std::vector<fight::FighterTeamProvider*> bossTeams;
+  const auto catalogue = [&](const fight::FighterTeamProvider& pack, std::int32_t tagNum, bool dashes) -> Provider& {
+    std::vector<fight::TeamMember*> members;
+    for (fight::TeamMember* m : pack.providers()) {
+      auto* enemy = dynamic_cast<enemies::EnemyPerson*>(m);
+      if (enemy == nullptr) continue;
+      const auto slot = static_cast<std::int32_t>(cast_.size() + catalogueCast_.size());
+      catalogueCast_.push_back(std::make_unique<CatalogueEnemy>(this, enemy, slot, dashes));
+      members.push_back(catalogueCast_.back().get());
+    }
+    Provider& made = provider(std::move(members), tagNum, pack.teamType());
+    if (pack.bossPack()) made.boss_ = *pack.bossPack();
+    made.setBgm(pack.bgmSoundKey, pack.annihilatedBgmSoundKey);
+    return made;
+  };
+  const fight::FighterTeamProvider* zakoPack =
+      zorq.enemyPackLibrary ? zorq.enemyPackLibrary->get(enemies::EnemyPackLibraryKey::ZAKO_A12) : nullptr;
+  const fight::FighterTeamProvider* worldBoss =
+      zorq.bossPackLibrary ? zorq.bossPackLibrary->get(enemies::BossPackLibraryKey::P1_AIR_10) : nullptr;
+  const fight::FighterTeamProvider* strongBoss =
+      zorq.bossPackLibrary ? zorq.bossPackLibrary->get(enemies::BossPackLibraryKey::P1_STRONG_AIR_LV_13) : nullptr;
+  if (zakoPack && worldBoss && strongBoss) {
+    zakosOf = &catalogue(*zakoPack, side, false);
+    bossTeams = {&catalogue(*worldBoss, 1, true), &catalogue(*strongBoss, 1, false)};
+  } else {
+    zakosOf = &provider({&person("SLIME", true), &person("GOBLIN", true)}, side, TeamType::ZAKO);
+    Provider& boss = provider({&person("WYNTHIA", true)}, 1, TeamType::BOSS);
+    boss.boss_ = fight::BossPackInfo{nullptr, nullptr, {"W_01_01_CLEAR"}, {{"WYNTHIA", 30}}, {}};
+    boss.setBgm(&render::BgmLibraryKey::WYNTHIA_THEME, &render::BgmLibraryKey::FIGHT_WIN);
+    bossTeams = {&boss};
+  }
+  Provider& zakos = *zakosOf;
+  courses_.emplace("W_01_01", std::make_unique<Course>(&zakos, bossTeams, firstStageOf(zorq, "W_01_01")));
   courses_.emplace(std::string(fight::FightMode::FREE_BATTLE_COURSE),
-                   std::make_unique<Course>(nullptr, nullptr,
+                   std::make_unique<Course>(nullptr, std::vector<fight::FighterTeamProvider*>{},
                                             firstStageOf(zorq, fight::FightMode::FREE_BATTLE_COURSE)));
   std::vector<fight::TeamMember*> horde;
   for (int i = 0; i < 12; ++i) horde.push_back(&person("ZAKO_" + std::to_string(i), true));
   Provider& challengeZakos = provider(horde, 2, TeamType::ZAKO);
   courses_.emplace(std::string(fight::FightMode::CHALLENGE_MODE_COURSE),
-                   std::make_unique<Course>(&challengeZakos, nullptr,
+                   std::make_unique<Course>(&challengeZakos, std::vector<fight::FighterTeamProvider*>{},
                                             firstStageOf(zorq, fight::FightMode::CHALLENGE_MODE_COURSE)));
-  // A crowded quest's extra persons come after the rest, so that the usual cast keeps its slots.
+  // A crowded quest's extra persons come after the rest, so that the usual cast keeps its slots;
+  // the catalogue's pack of six fills a side of six itself.
   for (std::int32_t i = 2; i < questSide; ++i) {
     party.add(&person("ALLY_" + std::to_string(i), false));
-    zakos.add(&person("MINOR_" + std::to_string(i), true));
+    if (i >= static_cast<std::int32_t>(zakos.providers().size()))
+      zakos.add(&person("MINOR_" + std::to_string(i), true));
   }
   facilitator_ = manager_[manager_.registAndGetId(this)];
   // Hits make live spots from the first step on, and effects' particles carry theirs.

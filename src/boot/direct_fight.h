@@ -11,7 +11,10 @@
 //                        fighter; the system object's fighter services,
 //                        controller suppliers and interface graphics
 //   the player's record  a party of two (tag 2); the friend Riona (not called)
-//   the course library   "W_01_01" (two minor enemies, tag 2, then a boss),
+//   the course library   "W_01_01" (the catalogue's enemies when the boot has loaded them: the
+//                        minor-enemy pack ZAKO_A12, tag 2, then the world-1 boss AIR_10 and the
+//                        star-300 STRONG_AIR_LV_13 with their skills and badges; else two sample
+//                        minor enemies, tag 2, then a sample boss),
 //                        the free-battle course (no enemies) and the challenge
 //                        course (twelve minor enemies, two at a time), each on
 //                        the first stage of the catalogue's course of its key
@@ -178,6 +181,8 @@ class DirectFight final : public fight::FightContext,
 
   // A person of the cast (public for the cast's own providers).
   struct Person;
+  // An enemy of the catalogue in the cast, steered as the cast is.
+  struct CatalogueEnemy;
 
  private:
   friend class SampleEventManager;
@@ -198,6 +203,7 @@ class DirectFight final : public fight::FightContext,
   input::ControllerServices recordingServices_;
   std::unique_ptr<input::CpuBrainRegister> cpuBrainRegister_;
   std::vector<std::unique_ptr<Person>> cast_;
+  std::vector<std::unique_ptr<CatalogueEnemy>> catalogueCast_;
   std::vector<std::unique_ptr<fight::FighterTeamProvider>> providers_;
   std::vector<std::unique_ptr<fight::FreeBattleUpsUnit>> freeBattleUnits_;
   std::vector<fight::FreeBattleUpsUnit*> freeBattleSlots_;
