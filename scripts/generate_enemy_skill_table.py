@@ -276,6 +276,18 @@ class Annealer:
                         if slot in skills[s]["slots"] and not (kind == 0 and skills[s]["onlySpecial"])
                         and not (skills[s]["rarity"] == "SRP" and u.level <= 69)]
 
+        # Slots every block that can hold them must hold, to reach their tally at all.
+        self.forced = set()
+        for kind in (0, 1):
+            for slot in SLOTS:
+                room = sum(u.mult for u in units
+                           if (u.fixed and slot in u.entries[kind]) or (not u.fixed and self.cands[(id(u), kind, slot)]))
+                if room == SLOT_TALLY[slot][kind]:
+                    self.forced.add((kind, slot))
+
+    def forced_in(self, u, kind):
+        return [s for s in SLOTS if (kind, s) in self.forced and self.cands[(id(u), kind, s)]]
+
     # ------------------------------------------------------------ sizes
     def room(self, u, kind):
         return sum(1 for s in SLOTS if self.cands[(id(u), kind, s)])
@@ -286,6 +298,7 @@ class Annealer:
         for u in self.free:
             (tl, th), (pl, ph), (sl, sh), _, _ = ROWS[u.rows[0]]
             ph, sh = min(ph, self.room(u, 0)), min(sh, self.room(u, 1))
+            pl, sl = max(pl, len(self.forced_in(u, 0))), max(sl, len(self.forced_in(u, 1)))
             u.size_range = (tl, th, pl, ph, sl, sh)
 
     def draw_sizes(self):
@@ -353,8 +366,8 @@ class Annealer:
             for kind, n in ((0, u.np), (1, u.ns)):
                 slots = [s for s in SLOTS if self.cands[(id(u), kind, s)]]
                 weights = {s: SLOT_TALLY[s][kind] for s in slots}
-                chosen = []
-                pool = list(slots)
+                chosen = self.forced_in(u, kind)[:n]
+                pool = [s for s in slots if s not in chosen]
                 while len(chosen) < n:
                     if not pool:
                         raise SystemExit("%s cannot fill %d slots" % (u.keys[0], n))
@@ -545,6 +558,8 @@ class Annealer:
                     if not ent or n - 1 < (pl, sl)[kind] or n - 1 + other < tl:
                         continue
                     s_old = self.rnd.choice(list(ent))
+                    if (kind, s_old) in self.forced:
+                        continue
                     slots, touched = {(kind, s_old)}, {ent[s_old]}
                     before = energy_of([u], slots, touched)
                     rec = change(u, kind, s_old, None)
@@ -560,6 +575,8 @@ class Annealer:
             old_skill = ent[old_slot]
             x = self.rnd.random()
             target = u
+            if x >= 0.4 and (kind, old_slot) in self.forced:
+                x = 0.0  # a forced slot keeps its setting; only its skill may change
             if x < 0.4:
                 new_slot = old_slot
             elif x < 0.75:

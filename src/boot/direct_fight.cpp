@@ -459,7 +459,8 @@ plat::Task<> DirectFight::loadRecordedBrain(ZorqSystem* zorq) {
 }
 
 DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
-                         FightControl control, std::int32_t questSide, ScriptChoice scripts)
+                         FightControl control, std::int32_t questSide, ScriptChoice scripts,
+                         bool catalogueEnemies)
     : mode_(&mode),
       zorq_(&zorq),
       control_(control),
@@ -488,9 +489,10 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
     freeBattleUnits_.push_back(std::make_unique<FreeBattleSlot>(&player, i));
     freeBattleSlots_.push_back(freeBattleUnits_.back().get());
   }
-  // The quest course: the catalogue's minor enemies, two at a time, then its world-1 boss and a
-  // strong boss of star rank 300 (each with its pack's events and music); without the enemy
-  // libraries, two sample minor enemies and a sample boss with music and rewards.
+  // The quest course: two sample minor enemies at a time, then a sample boss with music and
+  // rewards; or, when asked for (and the enemy libraries are loaded), the catalogue's minor
+  // enemies, two at a time, then its world-1 boss and a strong boss of star rank 300, each with
+  // its pack's events and music.
   Provider* zakosOf = nullptr;
   std::vector<fight::FighterTeamProvider*> bossTeams;
   const auto catalogue = [&](const fight::FighterTeamProvider& pack, std::int32_t tagNum, bool dashes) -> Provider& {
@@ -513,7 +515,7 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
       zorq.bossPackLibrary ? zorq.bossPackLibrary->get(enemies::BossPackLibraryKey::P1_AIR_10) : nullptr;
   const fight::FighterTeamProvider* strongBoss =
       zorq.bossPackLibrary ? zorq.bossPackLibrary->get(enemies::BossPackLibraryKey::P1_STRONG_AIR_LV_13) : nullptr;
-  if (zakoPack && worldBoss && strongBoss) {
+  if (catalogueEnemies && zakoPack && worldBoss && strongBoss) {
     zakosOf = &catalogue(*zakoPack, side, false);
     bossTeams = {&catalogue(*worldBoss, 1, true), &catalogue(*strongBoss, 1, false)};
   } else {

@@ -11,10 +11,10 @@
 //                        fighter; the system object's fighter services,
 //                        controller suppliers and interface graphics
 //   the player's record  a party of two (tag 2); the friend Riona (not called)
-//   the course library   "W_01_01" (the catalogue's enemies when the boot has loaded them: the
-//                        minor-enemy pack ZAKO_A12, tag 2, then the world-1 boss AIR_10 and the
-//                        star-300 STRONG_AIR_LV_13 with their skills and badges; else two sample
-//                        minor enemies, tag 2, then a sample boss),
+//   the course library   "W_01_01" (two sample minor enemies, tag 2, then a sample boss; with
+//                        catalogueEnemies the catalogue's minor-enemy pack ZAKO_A12, tag 2, then
+//                        the world-1 boss AIR_10 and the star-300 STRONG_AIR_LV_13 with their
+//                        skills, badges and music),
 //                        the free-battle course (no enemies) and the challenge
 //                        course (twelve minor enemies, two at a time), each on
 //                        the first stage of the catalogue's course of its key
@@ -100,9 +100,11 @@ class DirectFight final : public fight::FightContext,
 
   // questSide: how many fighters the quest's party and its minor-enemy pack each put on stage
   // at a time (2; more for the benchmarks' crowded fights, the extra persons made after the rest).
+  // catalogueEnemies: the quest fields the enemy catalogue's minor enemies and bosses instead of
+  // the sample ones (see the course library above).
   DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
               FightControl control = FightControl::SCRIPTED, std::int32_t questSide = 2,
-              ScriptChoice scripts = {});
+              ScriptChoice scripts = {}, bool catalogueEnemies = false);
   ~DirectFight() override;
 
   // Loads the cast's body (poses, motions and its fighter action library) on the system

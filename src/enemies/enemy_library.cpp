@@ -189,9 +189,10 @@ std::vector<EnemyPerson*> EnemyLibrary::providers() const {
   return all;
 }
 
-plat::Task<> EnemyLibrary::autoset(actions::SkillBadgeAutoSetter& setter, std::function<void(const std::string&)> line) {
+plat::Task<> EnemyLibrary::autoset(actions::SkillBadgeAutoSetter* setter, std::function<void(const std::string&)> line) {
   for (const Key* key : Key::values()) {
-    if (EnemyPerson* enemy = get(*key)) setter.execAutoSet(*enemy);
+    EnemyPerson* enemy = get(*key);
+    if (enemy && setter) setter->execAutoSet(*enemy);
     co_await plat::nextFrame();
   }
   for (const Key* key : Key::values())

@@ -88,8 +88,7 @@ class EnemyLibrary final : public Library::MasterLibrary<EnemyLibrary, const Ene
 
   // Development only: the automatic setter on every enemy, then each enemy's lines
   // (EnemyPerson::outputSkillBadge) in key order; nothing in the game calls it.
-  plat::Task<> autoset(actions::SkillBadgeAutoSetter& setter,
-                       std::function<void(const std::string&)> line);
+  plat::Task<> autoset(actions::SkillBadgeAutoSetter* setter, std::function<void(const std::string&)> line);
 
   std::string toString() const override { return "EnemyLibrary"; }
 

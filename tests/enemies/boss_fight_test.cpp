@@ -1,6 +1,6 @@
 // A headless scripted quest against the catalogue's enemies: once the minor enemies are down, the
 // world-1 boss AIR_10 comes on with its pack's music and strikes with the skills set in its slots
-// (its A, B and finishing B skills in this fight); the star-300 boss beside it wears its thirteen
+// (its A and B skills in this fight); the star-300 boss beside it wears its thirteen
 // badges.
 #include <gtest/gtest.h>
 
@@ -36,9 +36,10 @@ const enemies::EnemyPerson* enemyOf(const fight::Owner* o) {
 TEST(BossFight, TheWorldOneBossStrikesWithItsSetSkillsAndTheStrongBossWearsItsBadges) {
   boottest::BootedGame game;
   ASSERT_TRUE(game.ready);
-  auto df = game.fight(FightMode::QUEST, 7);
+  auto df = std::make_unique<sys::DirectFight>(FightMode::QUEST, 7, *game.zorq, sys::FightControl::SCRIPTED, 2,
+                                               sys::DirectFight::ScriptChoice(), true);
   for (int i = 0; i < 30; ++i) df->step();
-  // The catalogue's minor enemies, two on stage: put down at once, the bosses come on.
+  // The catalogue's minor enemies, two on stage: put down, the bosses come on.
   fight::TeamState& zakos = *df->fight().worldState->currentZakoTeamStates()[0];
   ASSERT_EQ(zakos.stagings.size(), 2u);
   for (fight::Owner* o : zakos.stagings) {
@@ -46,7 +47,12 @@ TEST(BossFight, TheWorldOneBossStrikesWithItsSetSkillsAndTheStrongBossWearsItsBa
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(std::string(e->enemyKey()).substr(0, 4), "LV1_");
   }
-  for (fight::Owner* o : std::vector<fight::Owner*>(zakos.stagings)) zakos.dead(o);
+  // The six of the pack come on two at a time: each pair down as soon as it stands there.
+  for (int i = 0; i < 600 && !zakos.annihilated(); ++i) {
+    for (fight::Owner* o : std::vector<fight::Owner*>(zakos.stagings)) zakos.dead(o);
+    df->step();
+  }
+  ASSERT_TRUE(zakos.annihilated());
 
   // What the world-1 boss may strike with: its set slots (PLANE) and the action each skill
   // plays there.
@@ -79,6 +85,7 @@ TEST(BossFight, TheWorldOneBossStrikesWithItsSetSkillsAndTheStrongBossWearsItsBa
   }
   EXPECT_FALSE(struck.empty()) << "AIR_10 never played a set skill";
   for (const std::string& s : struck) std::cout << "AIR_10 struck with its " << s << " skill\n";
+  ASSERT_FALSE(df->musicSwitches().empty());
   EXPECT_EQ(df->musicSwitches().front(), "AIR_THEME");
   ASSERT_NE(strong, nullptr) << "the strong boss never came on";
   const fight::EquippedBadges* worn = strong->userPerson()->equippedBadges();
@@ -87,6 +94,31 @@ TEST(BossFight, TheWorldOneBossStrikesWithItsSetSkillsAndTheStrongBossWearsItsBa
        {&fight::BadgeLibraryKey::ALL_UP, &fight::BadgeLibraryKey::STAY_WING, &fight::BadgeLibraryKey::AIR_SCREW,
         &fight::BadgeLibraryKey::CARTWHEEL, &fight::BadgeLibraryKey::JUMP_SKILL_MIRROR})
     EXPECT_TRUE(worn->contains(*badge)) << badge->name();
+}
+
+}  // namespace
+
+namespace {
+
+// The catalogue's enemy persons are shared by every fight that fields them: a fight must leave
+// nothing on them that a later fight of the same inputs would play differently.
+TEST(BossFight, TwoFightsOfTheSameSeedOverTheSharedEnemiesPlayAlike) {
+  boottest::BootedGame game;
+  ASSERT_TRUE(game.ready);
+  auto run = [&game] {
+    sys::DirectFight df(FightMode::QUEST, 11, *game.zorq, sys::FightControl::SCRIPTED, 2,
+                        sys::DirectFight::ScriptChoice(), true);
+    std::vector<std::uint64_t> frames;
+    for (int i = 0; i < 1200 && !df.ended(); ++i) {
+      df.step();
+      frames.push_back(df.frameHash());
+    }
+    return frames;
+  };
+  const std::vector<std::uint64_t> first = run();
+  const std::vector<std::uint64_t> second = run();
+  ASSERT_EQ(first.size(), second.size());
+  for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "the fights part at frame " << i;
 }
 
 }  // namespace
