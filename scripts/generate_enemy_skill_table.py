@@ -2,9 +2,12 @@
 """Writes src/enemies/enemy_skill_badge_table.cpp: every enemy's set skills and badges.
 
 The table is master data frozen in the source; the build never runs this script. Run it again
-only to change the table (it is deterministic: the same seed gives the same table):
+only to change the table (the same seed and options give the same table; the frozen one came from
+--seed 102 --steps 22000000, before the slots that every capable block must hold were kept fixed
+by the moves, so a run today gives another table that keeps the same rules). A run that does not
+meet every tally writes nothing but --partial's file, which --resume can go on from:
 
-    python3 scripts/generate_enemy_skill_table.py            # writes the table
+    python3 scripts/generate_enemy_skill_table.py            # writes the table (some minutes)
     python3 scripts/generate_enemy_skill_table.py --print    # the frozen table, block by block,
                                                              # in outputSkillBadge's line form
 
