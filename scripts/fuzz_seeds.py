@@ -4,7 +4,7 @@
 Writes <out>/<format>/ for every format: the matching files of both trees, the
 address index and text bundle the asset build makes of them, and a few small
 hand-written seeds for formats the sample assets do not hold yet (face units,
-saved documents).
+saved documents, the game server's replies).
 """
 import argparse
 import hashlib
@@ -33,6 +33,14 @@ INLINE = {
         b'"vals":["3","x"]}},"badgeBox":{"setBadges":{"keyListForSave":["HP_UP","NOPE","STAY_WING"]}},'
         b'"userBadgeBox":{"keyListForSave":["CARTWHEEL","HP_UP"]}}',
         b'{"skillBox":{"setSkillMap":{"mapForSave":{"keys":["PLANE:JUMP_A"],"vals":["KICK_RUSH"]}}}}',
+    ],
+    "server_replies": [
+        b"PARALLEL_MAX_IOS==>8\r\nPARALLEL_MAX_ANDROID==>0\nAD_SKIP_BUNSHI==>0,2\nINCREMENTAL_GC_NANOSEC==>5\n",
+        "1,メンテナンス中,Under maintenance,2,1".encode("utf-8"),
+        b"KX0404",
+        b"20261227035959",
+        b"API_ROOT==>https://127.0.0.1:8443/api\nHTTP_TIMEOUT_SECONDS==>2.5\n",
+        b"Zm9vYmFy",
     ],
     "tips": [
         "影を見る#キャラクターの影#Watch the shadows#A character's shadow".encode("utf-8"),

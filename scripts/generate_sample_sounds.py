@@ -5,6 +5,8 @@
   assets/sound/SE/se_ok_button.wav                a rising two-note beep (the confirm sound)
   assets/sound/SE/se_level_up.wav                 a rising four-note chime (a fighter levels up)
   assets/sound/SE/se_damage_normal_bend_back.wav  a hit: a noise burst over a low thump
+  assets/sound/SE/se_item_coin.wav                two quick high bell notes (coins picked up)
+  assets/sound/SE/se_item_heart.wav               a soft rising sweep (a heart picked up)
   assets/sound/SE/se_hit_spin_attack.wav        a leathery thud (the flying spin's blows)
   assets/sound/SE/se_hit_splash_spin.wav        a water slosh
   assets/sound/SE/se_hit_denjiyudo_spin.wav     a small electric shock
@@ -81,6 +83,21 @@ def beep():
 
 def ok_chime():
     return tone(880.0, 0.07, SE_RATE, 0.45) + tone(1320.0, 0.11, SE_RATE, 0.45)
+
+
+def coin_chime():
+    return tone(midi_hz(88), 0.05, SE_RATE, 0.35) + tone(midi_hz(93), 0.14, SE_RATE, 0.35)
+
+
+def heart_sweep():
+    """A sine gliding up an octave from A4, fading in and out."""
+    n = int(0.25 * SE_RATE)
+    out, phase = [], 0.0
+    for i in range(n):
+        freq = 440.0 * (2.0 ** (i / n))
+        phase = (phase + freq / SE_RATE) % 1.0
+        out.append(0.35 * math.sin(2.0 * math.pi * phase) * envelope(i, n, int(0.03 * SE_RATE), int(0.08 * SE_RATE)))
+    return out
 
 
 def level_up_chime():
@@ -193,6 +210,8 @@ def main():
     write_wav(os.path.join(se, "se_ok_button.wav"), SE_RATE, ok_chime())
     write_wav(os.path.join(se, "se_level_up.wav"), SE_RATE, level_up_chime())
     write_wav(os.path.join(se, "se_damage_normal_bend_back.wav"), SE_RATE, hit())
+    write_wav(os.path.join(se, "se_item_coin.wav"), SE_RATE, coin_chime())
+    write_wav(os.path.join(se, "se_item_heart.wav"), SE_RATE, heart_sweep())
     for name, shape in SKILL_HITS.items():
         write_wav(os.path.join(se, name), SE_RATE, shaped_hit(*shape))
     write_wav(os.path.join(args.assets, "sound", "BGM", "bgm_title.wav"), BGM_RATE, melody_loop())

@@ -2,11 +2,13 @@
 """Writes the sample fighter's weapon images: the part drawn in the hand while an action's
 weapon flag names it.
 
-  person/Aria/bodyParts/Weapon_sec.txt   the section file both hands share (the left hand's
+  person/<Name>/bodyParts/Weapon_sec.txt the section file both hands share (the left hand's
                                          pictures are the right's mirrored): line 1 the sheet,
                                          then one view a line, "azi,0#TYPE:..." per weapon type
-  person/Aria/bodyParts/25/weapon.png    the sheet at 25 percent: one row of eight views
+  person/<Name>/bodyParts/25/weapon.png  the sheet at 25 percent: one row of eight views
                                          (every 45 degrees of azimuth) per weapon type
+
+Every person (the looks of generate_sample_fighter.py) holds the same weapons.
 
 The types are the texts the weapon flags carry: AQUARING_STICK, LARGE_WHIP, CROSS, TRIDENT
 (the same swing's weapon in the two languages), DARK_SWORD, FLAME_SWORD, THUNDER_SWORD,
@@ -26,8 +28,8 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the scripts
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from png_writer import write_png  # noqa: E402
+from generate_sample_fighter import LOOKS  # noqa: E402
 
-PERSON = "Aria"
 SCALE_PERCENT = 25
 UNIT = 100 // SCALE_PERCENT  # full-scale units per sheet pixel
 SUPERSAMPLE = 3
@@ -183,11 +185,13 @@ def main():
     parser = argparse.ArgumentParser(description="Writes the sample fighter's weapon images.")
     parser.add_argument("--assets", default=os.path.join(repo, "assets"), help="the asset folder")
     args = parser.parse_args()
-    parts_root = os.path.join(args.assets, "person", PERSON, "bodyParts")
     width, height, rows = sheet()
-    write_png(os.path.join(parts_root, str(SCALE_PERCENT), "weapon.png"), width, height, rows)
-    write_text(os.path.join(parts_root, "Weapon_sec.txt"), section_text())
-    print("generate_sample_weapons: wrote %d weapons under %s" % (len(WEAPONS), parts_root))
+    text = section_text()
+    for look in LOOKS:
+        parts_root = os.path.join(args.assets, "person", look.name, "bodyParts")
+        write_png(os.path.join(parts_root, str(SCALE_PERCENT), "weapon.png"), width, height, rows)
+        write_text(os.path.join(parts_root, "Weapon_sec.txt"), text)
+        print("generate_sample_weapons: wrote %d weapons under %s" % (len(WEAPONS), parts_root))
 
 
 if __name__ == "__main__":

@@ -43,7 +43,8 @@ std::string usageText() {
          "                 --launch DIRECT_FIGHT [--fight-mode "
          "QUEST|FREE_BATTLE|CHALLENGE_MODE|TUTORIAL_DEMO]\n"
          "                 [--fight-control played|scripted]]\n"
-         "                [--launch-url TEXT] [--screenshot FILE [--screenshot-at SECONDS]]";
+         "                [--launch-url TEXT]\n"
+         "                [--screenshot FILE [--screenshot-at SECONDS | --screenshot-during-fade]]";
 }
 
 namespace {
@@ -96,6 +97,8 @@ std::string helpText() {
        "the default)"},
       {"--launch-url TEXT", "the part of a launch link after its scheme, as a phone hands it over"},
       {"--screenshot FILE", "write a PNG of the window's first full frame, then exit"},
+      {"--screenshot-during-fade",
+       "take it instead while the fade to the launch page half covers the screen"},
       {"--help, -h", "print this text and exit"},
   };
   constexpr std::size_t kFlagWidth = 21;
@@ -122,7 +125,7 @@ std::string helpText() {
               "steers only through a key map that binds its buttons and sticks: the default map binds "
               "the keyboard alone, and no screen edits the map yet");
   text += "\nIn the window:\n";
-  text += row("M", kKeyWidth, "Aria's next motion (not in a direct fight)");
+  text += row("M", kKeyWidth, "Aria's next motion (not in a direct fight; the page's button does the same)");
   text += row("Escape", kKeyWidth, "quit (as closing the window does)");
   return text;
 }
@@ -203,6 +206,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       }
       o.screenshotAt = *seconds;
       screenshotAtGiven = true;
+    } else if (arg == "--screenshot-during-fade") {
+      o.screenshotDuringFade = true;
     } else if (arg == "--help" || arg == "-h") {
       CommandLine help;
       help.message = helpText();
@@ -213,6 +218,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       return c;
     }
   }
+  if (o.screenshotDuringFade && o.screenshot.empty())
+    return refused("--screenshot-during-fade says when to take the picture of --screenshot FILE: give both");
   if (screenshotAtGiven && o.screenshot.empty())
     return refused("--screenshot-at says when to take the picture of --screenshot FILE: give both");
   if (o.directFight && !o.motion.empty())

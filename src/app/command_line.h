@@ -4,7 +4,7 @@
 //   vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR]
 //            [--motion NAME | --launch preview-motion NAME |
 //             --launch DIRECT_FIGHT [--fight-mode MODE] [--fight-control played|scripted]]
-//            [--launch-url TEXT] [--screenshot FILE [--screenshot-at SECONDS]]
+//            [--launch-url TEXT] [--screenshot FILE [--screenshot-at SECONDS | --screenshot-during-fade]]
 //
 // --launch DIRECT_FIGHT (or the launch mode's own name, FIGHT) shows a fight of the sample
 // cast instead of the sample person; --fight-mode picks its mode (QUEST, FREE_BATTLE,
@@ -40,6 +40,8 @@ struct Options {
   std::string screenshot;
   // Seconds after the first full frame that --screenshot shows; 0: that frame itself.
   std::int32_t screenshotAt = 0;
+  // Take the picture while the fade to the launch page half covers the screen instead.
+  bool screenshotDuringFade = false;
   std::string motion;  // the sample person's motion to loop; none: her standing pose
   bool directFight = false;
   std::string fightMode = "QUEST";  // a FightMode member's name

@@ -1,7 +1,7 @@
 // vopfight: the game's executable.
 //
 //   vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR] [--launch-url TEXT]
-//            [--screenshot FILE [--screenshot-at SECONDS]] [--motion NAME]
+//            [--screenshot FILE [--screenshot-at SECONDS | --screenshot-during-fade]] [--motion NAME]
 //            [--launch DIRECT_FIGHT [--fight-mode MODE] [--fight-control played|scripted]]
 //
 // The command line is read first (app/command_line.h: a bad one exits with 2), then the assets
@@ -14,10 +14,13 @@
 // whose step throws (a fault no broken asset should reach: those are logged and stood in for at
 // load) ends the run at once, in a window too, with one line saying what was thrown (exit 1).
 //
-// Once the boot has loaded, a screen of 900 x 500 logical units runs every frame: its draw
-// manager publishes the previous frame's draws into the pooled sprite renderers (drawn in the
-// window, recorded headless), then the desktop scene queues this frame's (DesktopScene
-// below: what the window shows). --screenshot FILE writes the first frame that shows the
+// The window shows pages (app/launch_pages.h): the logo page while the boot loads, then, behind
+// the fade, the launch mode's page: the action preview of the sample person, or the direct
+// fight. Its scene runs every frame: its draw manager publishes the previous frame's draws into
+// the pooled sprite renderers (drawn in the window, recorded headless), then queues this
+// frame's; the pages' widgets are drawn over them, the fade overlay last. Every page change is a
+// line of the diagnostic log, headless too. --screenshot FILE writes the first frame (with the
+// fade clear) that shows the
 // scene's draws as a PNG of the window and exits (--screenshot-at SECONDS: the frame that many
 // seconds of frames later); when the sample person cannot be loaded, or no frame has shown her
 // within kScreenshotFrameLimit frames, it writes nothing and exits with 1.
@@ -27,8 +30,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -38,7 +43,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/desktop_effects.h"
+#include "app/launch_pages.h"
 #include "body/body_load_context.h"
 #include "body/body_size.h"
 #include "body/body_type.h"
@@ -59,12 +64,17 @@
 #include "motion/effect_firer.h"
 #include "motion/motion_snap.h"
 #include "motion/motion_state.h"
+#include "net/net_settings.h"
+#include "platform/app_paths.h"
 #include "platform/asset_bundle.h"
 #include "platform/component.h"
+#include "platform/curl_http.h"
 #include "platform/engine.h"
+#include "platform/fade_overlay.h"
 #include "platform/folder_asset_store.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/headless/recording_renderers.h"
+#include "platform/pref_store.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/task_handle.h"
@@ -80,7 +90,9 @@
 #ifdef VOP_HAVE_SDL
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_pref_path.h"
 #include "platform/sdl/sdl_sprite_renderers.h"
+#include "platform/sdl/sdl_widgets.h"
 #endif
 
 #ifndef VOP_ASSET_DIR
@@ -105,254 +117,6 @@ constexpr long kBootFrameLimit = 3600;
 // The game's time: --screenshot-at counts its seconds in frames.
 [[maybe_unused]] constexpr long kFramesPerSecond = 30;
 
-// ---------------------------------------------------------------- the desktop scene
-// What the screen shows, queued once per frame after the boot has loaded; it is on screen from
-// the next frame. Until the fight screens exist this is the sample person standing on her
-// shadow in the middle of the screen, or looping one of her motions (--motion NAME) with the
-// effects the motion fires (app/desktop_effects.h).
-class DesktopScene {
- public:
-  DesktopScene(sys::ZorqSystem& zorq, std::string motionName)
-      : zorq_(zorq), motionName_(std::move(motionName)) {}
-  ~DesktopScene() {
-    // The motion state hands its creators to the effects: it goes first.
-    state_.reset();
-  }
-
-  // Starts loading the person's body on the system's file system; draws nothing until then.
-  void start() {
-    person_ = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &body::BodySize::ARIA_SIZE);
-    loading_ = zorq_.io->startTask(person_.init(body::PersonRef{"ARIA", "Aria"}, zorq_.bodyLoadContext()));
-  }
-
-  // Shows the next of her motions in name order, and after the last her standing pose again.
-  // Returns what is shown now: a motion's name, or "" for the standing pose.
-  std::string nextMotion() {
-    if (!ready_) return motionName_;
-    const auto* motions = person_.bodyType->motionSubAsset.get(person_.bodySize).get();
-    std::vector<std::string> names;
-    if (motions) {
-      for (const auto& name : motions->map.Keys()) names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    auto at = std::upper_bound(names.begin(), names.end(), motionName_);
-    if (motionName_.empty()) at = names.begin();
-    motionName_ = at == names.end() ? std::string() : *at;
-    motion_ = motionName_.empty() ? nullptr : motions->get(motionName_);
-    if (!motion_) {
-      motionName_.clear();
-      state_.reset();
-    } else if (state_) {
-      state_->reflesh(motion_, &proceeder_, firer());
-    } else {
-      state_ = std::make_unique<motion::MotionState>(motion_, &proceeder_, firer());
-    }
-    return motionName_;
-  }
-
-  // True once the scene draws its full content.
-  bool isReady() const { return ready_; }
-  // True once the person's load has failed: the scene will never show her.
-  bool failed() const { return loading_.failed(); }
-
-  void draw(render::ScrManagerFP& sm, render::CameraR& camera) {
-    if (loading_.failed()) {
-      if (!reported_) {
-        reported_ = true;
-        std::cerr << "vopfight: the sample person could not be loaded: "
-                  << plat::describeError(loading_.error()) << "\n";
-      }
-      return;
-    }
-    if (!loading_.done()) return;
-    if (!effects_) effects_ = std::make_unique<app::DesktopEffects>(camera);
-    if (!ready_) prepare();
-    if (const sys::Graphic* shade = zorq_.graphicAssets ? zorq_.graphicAssets->get("shade") : nullptr) {
-      render::CommonRenderer("scene.shade")
-          .from(shade->scr, "")
-          .to(render::RenderToInfo::of(&sm, kX, kFloorY, 10.0, false, nullptr))
-          .draw(false);
-    }
-    const render::RenderToInfo base = render::RenderToInfo::of(&sm, kX, kWaistY, 0.0, false, nullptr);
-    if (state_) {
-      if (state_->isEnded()) state_->reflesh(motion_, &proceeder_, firer());
-      state_->runAndRunChildren();
-      state_->draw(person_, {base, "aria"}, sm);
-      // The effects her motion fired stand where she is drawn.
-      effects_->run(state_->pose(), kX, kFloorY, kWaistY);
-      Tree::FrameProceederEx::proceed(proceeder_);
-    } else {
-      pose_.draw(person_, {base, "aria"}, nullptr);
-    }
-  }
-
- private:
-  static constexpr double kX = 450;
-  static constexpr double kFloorY = 400;  // where her feet stand
-  static constexpr double kWaistY = 300;  // a pose is placed by its waist
-
-  struct Proceeder : Tree::FrameProceeder {};
-
-  void prepare() {
-    ready_ = true;
-    pose_ = body::Pose(*person_.bodyType, person_.bodySize, "stand_1");
-    if (motionName_.empty()) return;
-    const auto* motions = person_.bodyType->motionSubAsset.get(person_.bodySize).get();
-    motion_ = motions ? motions->get(motionName_) : nullptr;
-    if (!motion_) {
-      std::cerr << "vopfight: no motion named " << motionName_ << "; showing the standing pose\n";
-      return;
-    }
-    state_ = std::make_unique<motion::MotionState>(motion_, &proceeder_, firer());
-  }
-
-  // The effects of her motion, once the screen exists; counted until then.
-  motion::EffectFirer* firer() {
-    return effects_ ? static_cast<motion::EffectFirer*>(effects_.get()) : &firer_;
-  }
-
-  sys::ZorqSystem& zorq_;
-  std::string motionName_;
-  body::PersonBody person_;
-  plat::TaskHandle loading_;
-  bool reported_ = false;
-  bool ready_ = false;
-  body::Pose pose_;
-  const motion::Motion* motion_ = nullptr;
-  Proceeder proceeder_;
-  motion::CountingEffectFirer firer_;
-  std::unique_ptr<app::DesktopEffects> effects_;
-  std::unique_ptr<motion::MotionState> state_;
-};
-
-// ---------------------------------------------------------------- the direct fight
-// --launch DIRECT_FIGHT: the cast's fight, made once the cast's body and Aria's images have
-// loaded, stepped once per frame (its facilitator first publishes the previous frame's draws),
-// then drawn through the fight's camera with Aria's images (boot/direct_fight.h).
-class DirectFightScene {
- public:
-  // The fight repeats frame for frame: one seed for every run.
-  static constexpr std::uint64_t kSeed = 20;
-
-  DirectFightScene(sys::ZorqSystem& zorq, const fight::FightMode& mode, sys::FightControl control)
-      : zorq_(zorq), mode_(mode), control_(control) {}
-
-  void start() {
-    person_ = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &sys::DirectFight::castBodySize());
-    loading_ = zorq_.io->startTask(person_.init(body::PersonRef{"ARIA", "Aria"}, zorq_.bodyLoadContext()));
-    castLoading_ = zorq_.io->startTask(sys::DirectFight::loadCast(&zorq_));
-    if (control_ != sys::FightControl::SCRIPTED)
-      brainLoading_ = zorq_.io->startTask(sys::DirectFight::loadRecordedBrain(&zorq_));
-  }
-
-  // One fight step and its draws. A step that throws has left the fight half stepped: it is
-  // never stepped again, and the run ends with the failure (stepFailure).
-  void frame() {
-    if (!stepFailure_.empty()) return;
-    if (!fight_) {
-      if (!loading_.done() || loading_.failed() || !castLoading_.done() || castLoading_.failed()) return;
-      if (!brainLoading_.done()) return;
-      fight_ = std::make_unique<sys::DirectFight>(mode_, kSeed, zorq_, control_);
-    }
-    try {
-      fight_->step();
-    } catch (const std::exception& e) {
-      stepFailure_ =
-          "the fight stopped at fight frame " + std::to_string(fight_->fight().frame) + ": " + e.what();
-      return;
-    } catch (...) {
-      stepFailure_ = "the fight stopped at fight frame " + std::to_string(fight_->fight().frame);
-      return;
-    }
-    if (fight_->ended()) return;
-    fight_->draw(person_);
-    // Counted from the first frame that draws a fighter (a screenshot shows the fight).
-    if (!fight_->ownersOnStage().empty()) drawing_ = true;
-  }
-
-  bool drawing() const { return drawing_; }
-  bool failed() const { return loading_.failed() || castLoading_.failed() || !stepFailure_.empty(); }
-  // Why the fight stopped (what its step threw), or "" while it runs.
-  const std::string& stepFailure() const { return stepFailure_; }
-  sys::DirectFight* fight() const { return fight_.get(); }
-
- private:
-  sys::ZorqSystem& zorq_;
-  const fight::FightMode& mode_;
-  sys::FightControl control_;
-  body::PersonBody person_;
-  plat::TaskHandle loading_;
-  plat::TaskHandle castLoading_;
-  plat::TaskHandle brainLoading_;
-  std::unique_ptr<sys::DirectFight> fight_;
-  bool drawing_ = false;
-  std::string stepFailure_;
-};
-
-// Runs the screen once the boot has loaded: publish, camera, then the scene's draws.
-class ScreenRunner : public plat::Component {
- public:
-  // `published(n)` is told after the n-th publish (from 1).
-  ScreenRunner(sys::ZorqSystem& zorq, render::Renders& renders, std::string motionName,
-               std::function<void(std::int64_t)> published, const fight::FightMode* directFight = nullptr,
-               sys::FightControl control = sys::FightControl::SCRIPTED)
-      : zorq_(zorq),
-        renders_(renders),
-        scene_(zorq, std::move(motionName)),
-        published_(std::move(published)) {
-    if (directFight) fightScene_ = std::make_unique<DirectFightScene>(zorq, *directFight, control);
-  }
-
- protected:
-  void onUpdate() override {
-    if (!zorq_.iisLoaded()) return;
-    if (fightScene_) {
-      if (!fightStarted_) {
-        fightStarted_ = true;
-        fightScene_->start();
-      }
-      fightScene_->frame();
-      if (fightScene_->drawing()) ++publishes_;
-      if (published_ && publishes_ > 0) published_(publishes_);
-      return;
-    }
-    if (!sm_) {
-      sm_ = std::make_unique<render::ScrManagerFP>(
-          render::ScrManagerFP::SmArg{render::CameraR::WIDTH, render::CameraR::HEIGHT, &zorq_, &renders_});
-      camera_ = std::make_unique<render::CameraR>(sm_.get());
-      scene_.start();
-    }
-    sm_->runAndRunChildren();
-    // Counted from the scene's first full frame, so the second such publish shows all of it.
-    if (scene_.isReady()) ++publishes_;
-    if (published_ && publishes_ > 0) published_(publishes_);
-    camera_->run();
-    scene_.draw(*sm_, *camera_);
-  }
-
- private:
-  sys::ZorqSystem& zorq_;
-  render::Renders& renders_;
-  DesktopScene scene_;
-  std::function<void(std::int64_t)> published_;
-  std::unique_ptr<render::ScrManagerFP> sm_;
-  std::unique_ptr<render::CameraR> camera_;
-  std::int64_t publishes_ = 0;
-  std::unique_ptr<DirectFightScene> fightScene_;
-  bool fightStarted_ = false;
-
- public:
-  DesktopScene& scene() { return scene_; }
-  DirectFightScene* fightScene() { return fightScene_.get(); }
-  // The fight's fighters hand their controllers back to the system object's suppliers: it
-  // ends while the system object is still there.
-  void endFight() { fightScene_.reset(); }
-  // Whether what the screen shows can no longer be loaded, or the fight has stopped.
-  bool failed() { return fightScene_ ? fightScene_->failed() : scene_.failed(); }
-  // Why the fight stopped, or "".
-  std::string fightFailure() const { return fightScene_ ? fightScene_->stepFailure() : std::string(); }
-};
-
 // The scene every run starts with: the system object on its own object, booting.
 // `audio` may be null: the system object then keeps a silent audio manager of its own.
 // What the command line sets for this boot; the engine holds it (core/per_boot.h), so this
@@ -363,9 +127,47 @@ void applyBootOptions(const Options& o) {
   sys::ZorqSystem::launchUrlSpecificPart() = o.launchUrl;
 }
 
-sys::ZorqSystem& boot(plat::Engine& engine, plat::AssetStore& store, sys::AudioManager* audio = nullptr) {
+// Where the player's data and the game's settings are kept, and how the game server is reached:
+// the same for the window and headless runs. Made after the engine (the HTTP client steps with
+// its frames) and gone before it: the system object's teardown touches neither.
+struct SaveSetup {
+  std::unique_ptr<plat::FolderPrefStore> prefs;
+  std::unique_ptr<plat::CurlHttp> http;
+  net::NetSettings settings;
+
+  explicit SaveSetup(plat::Engine& engine) {
+    std::filesystem::path folder = plat::AppPaths::dataDir() / "save";
+#ifdef VOP_HAVE_SDL
+    if (const std::optional<std::filesystem::path> sdlFolder = plat::sdl::prefPath()) folder = *sdlFolder;
+#endif
+    prefs = std::make_unique<plat::FolderPrefStore>(folder);
+    std::optional<std::string> settingsText;
+    if (std::ifstream in(folder / std::string(net::NetSettings::kSettingsFile), std::ios::binary); in) {
+      settingsText.emplace((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    settings = net::NetSettings::atStart(settingsText, prefs.get());
+    plat::CurlHttpOptions options;
+    options.timeoutSeconds = settings.httpTimeoutSeconds;
+    http = std::make_unique<plat::CurlHttp>(engine, options);
+    core::log::write(
+        "saves: " + prefs->where() +
+        (settings.apiRoot.empty() ? "; no game server configured" : "; game server " + settings.apiRoot));
+  }
+
+  sys::ZorqSaveConfig config() {
+    sys::ZorqSaveConfig c;
+    c.prefs = prefs.get();
+    c.apiRoot = settings.apiRoot;
+    c.httpTimeoutSeconds = settings.httpTimeoutSeconds;
+    c.savePassword = std::move(settings.savePassword);
+    return c;
+  }
+};
+
+sys::ZorqSystem& boot(plat::Engine& engine, plat::AssetStore& store, SaveSetup& saves,
+                      sys::AudioManager* audio = nullptr) {
   auto& object = engine.scene().create("ZorqSystem");
-  auto& zorq = object.addComponent<sys::ZorqSystem>(store, nullptr, audio);
+  auto& zorq = object.addComponent<sys::ZorqSystem>(store, saves.http.get(), audio, nullptr, saves.config());
   zorq.startTask(zorq.load());
   return zorq;
 }
@@ -383,10 +185,8 @@ sys::FightControl fightControl(const Options& o, bool window) {
   return window ? sys::FightControl::PLAYED : sys::FightControl::SCRIPTED;
 }
 
-ScreenRunner& addScreen(plat::Engine& engine, sys::ZorqSystem& zorq, render::Renders& renders,
-                        const Options& o, bool window, std::function<void(std::int64_t)> published = {}) {
-  return engine.scene().create("Screen").addComponent<ScreenRunner>(
-      zorq, renders, o.motion, std::move(published), directFightMode(o), fightControl(o, window));
+app::LaunchChoice launchChoice(const Options& o, sys::FightControl* control) {
+  return app::LaunchChoice{o.motion, directFightMode(o), control};
 }
 
 // Where a run reads its assets from, opened before anything boots.
@@ -435,10 +235,12 @@ int runHeadless(const Options& o, const AssetSource& assets) {
   const std::unique_ptr<plat::FolderAssetStore> store = assets.storeFor(engine);
   plat::headless::RecordingRenderers sprites;
   render::Renders renders(sprites);
-  sys::ZorqSystem& zorq = boot(engine, *store);
-  ScreenRunner& screen = addScreen(engine, zorq, renders, o, false);
+  SaveSetup saves(engine);
+  sys::ZorqSystem& zorq = boot(engine, *store, saves);
+  sys::FightControl control = fightControl(o, false);
+  app::PageScene screen(engine, zorq, renders, launchChoice(o, &control), {});
   const struct FightEnder {
-    ScreenRunner& screen;
+    app::PageScene& screen;
     ~FightEnder() { screen.endFight(); }
   } fightEnder{screen};
   long frame = 0;
@@ -452,6 +254,8 @@ int runHeadless(const Options& o, const AssetSource& assets) {
   }
   std::cout << "vopfight: loaded in " << frame << " frames (headless)."
             << (o.directFight ? "" : " The game's screens are not built yet.") << "\n";
+  // The frame after the boot runs the save its end asked for.
+  if (!o.frames) engine.tick();
   if (o.frames) {
     for (; frame < *o.frames; ++frame) {
       engine.tick();
@@ -462,8 +266,8 @@ int runHeadless(const Options& o, const AssetSource& assets) {
     }
     std::cout << "vopfight: " << sprites.activeCount() << " sprites on screen after " << *o.frames
               << " frames\n";
-    if (DirectFightScene* scene = screen.fightScene(); scene && scene->fight()) {
-      sys::DirectFight& df = *scene->fight();
+    if (sys::DirectFight* fight = screen.fight()) {
+      sys::DirectFight& df = *fight;
       std::cout << "vopfight: direct fight (" << o.fightMode << ") at fight frame " << df.fight().frame
                 << ": " << df.ownersOnStage().size() << " fighters on stage, frame hash " << df.frameHash();
       if (df.outcome()) std::cout << ", ended with " << df.outcome()->name();
@@ -491,14 +295,16 @@ int runWindow(const Options& o, const AssetSource& assets) {
   // Destroyed before the engine, whose back end owns the SDL renderer they draw with.
   plat::sdl::SdlSpriteRenderers sprites(sdl.renderer(), assets.folder);
   render::Renders renders(sprites);
-  sys::ZorqSystem& zorq = boot(engine, *store, &audioManager);
+  SaveSetup saves(engine);
+  sys::ZorqSystem& zorq = boot(engine, *store, saves, &audioManager);
   bool screenshotDone = false;
   int exitCode = 0;
   // The second publish is the first that holds the scene's draws; the present of that same
   // frame, or of the one --screenshot-at seconds of frames later, writes the file.
   const long shotDelay = static_cast<long>(o.screenshotAt) * kFramesPerSecond;
-  ScreenRunner& screen = addScreen(engine, zorq, renders, o, true, [&](std::int64_t publishes) {
-    if (o.screenshot.empty() || publishes != 2 + shotDelay) return;
+  sys::FightControl control = fightControl(o, true);
+  app::PageScene screen(engine, zorq, renders, launchChoice(o, &control), [&](std::int64_t publishes) {
+    if (o.screenshot.empty() || o.screenshotDuringFade || publishes != 2 + shotDelay) return;
     sdl.requestScreenshot(o.screenshot, [&](bool ok) {
       screenshotDone = true;
       if (!ok) {
@@ -508,20 +314,38 @@ int runWindow(const Options& o, const AssetSource& assets) {
     });
   });
   const struct FightEnder {
-    ScreenRunner& screen;
+    app::PageScene& screen;
     ~FightEnder() { screen.endFight(); }
   } fightEnder{screen};
+  // The pages' widgets over the game's sprites, and the mouse on their buttons.
+  plat::sdl::SdlWidgets widgets(sdl.renderer(), assets.folder);
+  sdl.addEventListener([&](const SDL_Event& e) { widgets.handleEvent(e, engine.scene()); });
   // M shows her next motion.
   sdl.addEventListener([&](const SDL_Event& e) {
     if (e.type != SDL_KEYDOWN || e.key.keysym.sym != SDLK_m || e.key.repeat || o.directFight) return;
-    const std::string shown = screen.scene().nextMotion();
+    const std::string shown = screen.nextMotion();
     SDL_SetWindowTitle(sdl.window(), shown.empty() ? "vopfight" : ("vopfight - " + shown).c_str());
   });
+  bool fadeShotAsked = false;
   engine.addFrameHook(plat::FrameStage::Draw, [&] {
     // A backdrop until a stage is drawn, so that dark sprites show.
     SDL_SetRenderDrawColor(sdl.renderer(), 38, 46, 62, 255);
     SDL_RenderFillRect(sdl.renderer(), nullptr);
     sprites.draw();
+    widgets.draw(engine.scene());
+    // --screenshot-during-fade: the first frame of the change to the launch page in which the
+    // overlay stands between a third and two thirds covered.
+    const float c = screen.fade().coverage();
+    if (o.screenshotDuringFade && !fadeShotAsked && zorq.iisLoaded() && c > 0.33f && c < 0.67f) {
+      fadeShotAsked = true;
+      sdl.requestScreenshot(o.screenshot, [&](bool ok) {
+        screenshotDone = true;
+        if (!ok) {
+          std::cerr << "vopfight: could not write " << o.screenshot << ": " << SDL_GetError() << "\n";
+          exitCode = 1;
+        }
+      });
+    }
   });
   const bool screenshot = !o.screenshot.empty();
   long frame = 0;

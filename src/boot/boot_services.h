@@ -5,8 +5,9 @@
 // defaults, friends, lottery rates). The system object is given one, as it
 // is given its asset store and HTTP client, and the boot only ever calls through it:
 //
-//   StandInBootServices   boot_stand_ins.h: what runs today, headless and on the desktop
-//   (later)               the web API client; a scripted local server for tests
+//   WebBootServices       web_boot_services.h: the server's calls through the save manager's web
+//                         API client, the other steps still stood in for (boot_stand_ins.h)
+//   tests' own            a scripted server of their own
 //
 // Every call is made once per boot, in the order of zorq_system.h's boot steps; the tasks run
 // on the system object and the services outlive it. Out-parameters point into the boot's own
@@ -34,13 +35,14 @@ class BootServices {
   virtual plat::Task<> checkMaintenance() = 0;
   virtual plat::Task<> getServerDateAndLoginCountChange(std::string* serverDate) = 0;
   virtual plat::Task<> getServerDayOfTheWeek(std::optional<std::int32_t>* weekday) = 0;
+  // At the end of the boot: the news lines, which the news screen shows (logged until it exists).
+  virtual plat::Task<> showNews() { co_return; }
 
   // ---------------------------------------------------------------- other subsystems' steps
   // Files the fighter action aliases by name into the system object's alias map.
   virtual plat::Task<> actionAliasesPrepare(actions::AliasMap* aliasMap) = 0;
   virtual plat::Task<> legacyLogLoad() = 0;
   virtual void forceRenderStart(plat::Clock& clock) = 0;
-  virtual void loadAfterUserLoaded() = 0;
   virtual void startFriendLoads() = 0;
   virtual void showRates() = 0;
 

@@ -13,6 +13,7 @@
 #include "body/body_type_library.h"
 #include "boot/zorq_system.h"
 #include "core/diag_log.h"
+#include "core/exceptions.h"
 #include "course/course_library.h"
 #include "course/dungeon.h"
 #include "course/stage.h"
@@ -29,18 +30,28 @@
 #include "fight/loop/team_state.h"
 #include "fight/loop/tutorial_demo_manager.h"
 #include "fight/loop/win_or_lose.h"
+#include "fight/loop/world_state.h"
 #include "fight/movement/space_state.h"
 #include "fight/seams/user_person.h"
 #include "input/key_state.h"
 #include "media/graphic.h"
 #include "motion/motion_snap.h"
 #include "platform/waits.h"
+#include "player/drops/drop_item.h"
+#include "player/drops/drop_item_pack_library.h"
+#include "player/kinds/badge_item.h"
+#include "player/record/ally_person.h"
+#include "player/catalog/person_library.h"
+#include "player/catalog/hand_over.h"
+#include "player/record/player_services.h"
+#include "player/record/user.h"
 #include "render/bgm_library.h"
 #include "render/camera_r.h"
 #include "render/effector_state.h"
 #include "render/image_assets.h"
 #include "render/scr_manager_fp.h"
 #include "render/se_assets.h"
+#include "actions/skills/skill_badge_auto_setter.h"
 
 namespace sys {
 
@@ -84,71 +95,79 @@ KeyScript roundScript(std::int32_t slot) {
   };
 }
 
-// The world-1 boss's round: the common round, then a run at its opponent (the direction pushed
-// twice) striking A then B on the way, and A pressed again and again while close, so that its
-// finishing skills come out once the opponent staggers.
-KeyScript dashRoundScript(std::int32_t slot) {
-  KeyScript round = roundScript(slot);
-  return [round](std::int32_t frame, const ScriptedOpponent& opponent) -> std::uint32_t {
-    if (opponent.walkOut) return round(frame, opponent);
-    const input::KeyIndex forward = opponent.dx >= 0 ? input::KeyIndex::RIGHT : input::KeyIndex::LEFT;
-    const std::int32_t t = frame % 150;
-    if (t < 100) return round(frame, opponent);
-    if (t == 100 || t == 104) return bit(forward);
-    if (t < 104) return 0;
-    if (t < 130) return bit(forward) | (t == 112 || t == 113 ? bit(input::KeyIndex::A) : 0u) | (t == 122 ? bit(input::KeyIndex::B) : 0u);
-    return t % 4 == 0 ? bit(input::KeyIndex::A) : 0u;
-  };
-}
-
 }  // namespace
 
-// An enemy of the catalogue in the cast: its own fighter (the enemy person's), which in a
-// scripted fight follows a key script like everyone else's.
+// An enemy of the catalogue in the cast: its own fighter (the enemy person's), steered as the
+// cast is.
 struct DirectFight::CatalogueEnemy final : fight::TeamMember {
-  CatalogueEnemy(DirectFight* screen, enemies::EnemyPerson* person, std::int32_t slot, bool dashes)
-      : screen(screen), person(person), slot(slot), dashes(dashes) {}
+  CatalogueEnemy(DirectFight* screen, enemies::EnemyPerson* person, std::int32_t slot)
+      : screen(screen), person(person), slot(slot) {}
   std::unique_ptr<Owner> createOwner(fight::Fight* fight, const TeamType& teamType) override {
-    std::unique_ptr<Owner> owner = person->createOwner(fight, teamType);
-    if (screen->control_ != FightControl::SCRIPTED) return owner;
-    KeyScript script = screen->scripts_ ? screen->scripts_(person->enemyKey(), slot) : KeyScript();
-    if (!script) script = dashes ? dashRoundScript(slot) : roundScript(slot);
-    owner->keyState = std::make_unique<input::KeyState>(
-        owner.get(), std::make_shared<ScriptedController>(std::move(script), owner.get()));
-    return owner;
+    return screen->steer(person->createOwner(fight, teamType), slot, person->enemyKey(), person);
   }
   DirectFight* screen;
   enemies::EnemyPerson* person;
   std::int32_t slot;
-  bool dashes;
 };
 
-// A person of the cast: a sample person that is also a member of its team, and
-// makes its fighter as a person does, then hands it to its steering.
+// An enemy of the cast: a sample person that is also a member of its team, and makes its fighter
+// as a person does, then hands it to its steering. One named after a person of the catalogue
+// fights in that person's body and stance (and is drawn in its pictures); the others in Aria's.
 struct DirectFight::Person final : fight::SamplePerson, fight::TeamMember {
-  Person(DirectFight* screen, std::string name, bool enemy, std::int32_t slot, const body::BodyType* bodyType)
-      : SamplePerson(name, bodyType, &castBodySize()), screen(screen), slot(slot) {
+  Person(DirectFight* screen, std::string name, bool enemy, std::int32_t slot, const body::BodyType* bodyType,
+         const player::Person* catalogued)
+      : SamplePerson(name, bodyType, catalogued ? catalogued->body.bodySize : &castBodySize()),
+        screen(screen),
+        slot(slot) {
     this->enemy = enemy;
+    if (catalogued) boy = catalogued->key->isBoyAction;
     if (enemy) enemyKeyName = key;
+    // A few levels below the player's side (its characters are at level 10), as a course's enemies
+    // are below the party meant to clear it: at level 1 they fell to the characters' first blows,
+    // and at the characters' own level the party, whose set skills spend its mental while the
+    // enemies' plain blows spend none, lost the boss of the quest as often as not.
+    level = kCastLevel;
   }
+  static constexpr std::int32_t kCastLevel = 6;
   std::unique_ptr<Owner> createOwner(fight::Fight* fight, const TeamType& teamType) override {
-    std::unique_ptr<Owner> owner = fight::UserPerson::createOwner(fight, teamType);
-    if (screen->control_ != FightControl::SCRIPTED) {
-      if (screen->control_ == FightControl::PLAYED && this == screen->human_) {
-        static_cast<fight::Fighter&>(*owner).ssetFightControllerType(input::FightControllerType::KEYJOY);
-      }
-      return owner;
-    }
-    // The script is the fighter's own controller, in place of the CPU brain.
-    KeyScript script = screen->scripts_ ? screen->scripts_(key, slot) : KeyScript();
-    if (!script) script = roundScript(slot);
-    owner->keyState = std::make_unique<input::KeyState>(
-        owner.get(), std::make_shared<ScriptedController>(std::move(script), owner.get()));
-    return owner;
+    return screen->steer(fight::UserPerson::createOwner(fight, teamType), slot, key, this);
+  }
+  const fight::DropItemPack* ggetDownDropItemPack() const override {
+    return enemy ? screen->enemyDownDrops : nullptr;
+  }
+  const fight::DropItemPack* ggetDeadDropItemPack() const override {
+    return enemy ? screen->enemyDeadDrops : nullptr;
   }
   DirectFight* screen;
   std::int32_t slot;
 };
+
+// A place of the player's side: an owned character, whose fighter the cast's steering takes.
+struct DirectFight::Member final : fight::TeamMember {
+  Member(DirectFight* screen, player::AllyPerson* ups, std::int32_t slot) : screen(screen), ups(ups), slot(slot) {}
+  std::unique_ptr<Owner> createOwner(fight::Fight* fight, const TeamType& teamType) override {
+    return screen->steer(ups->createOwner(fight, teamType), slot, ups->personKey(), ups);
+  }
+  DirectFight* screen;
+  player::AllyPerson* ups;
+  std::int32_t slot;
+};
+
+std::unique_ptr<Owner> DirectFight::steer(std::unique_ptr<Owner> owner, std::int32_t slot,
+                                          std::string_view personKey, const fight::UserPerson* person) {
+  if (control_ != FightControl::SCRIPTED) {
+    if (control_ == FightControl::PLAYED && person == human_) {
+      static_cast<fight::Fighter&>(*owner).ssetFightControllerType(input::FightControllerType::KEYJOY);
+    }
+    return owner;
+  }
+  // The script is the fighter's own controller, in place of the CPU brain.
+  KeyScript script = scripts_ ? scripts_(personKey, slot) : KeyScript();
+  if (!script) script = roundScript(slot);
+  owner->keyState = std::make_unique<input::KeyState>(
+      owner.get(), std::make_shared<ScriptedController>(std::move(script), owner.get()));
+  return owner;
+}
 
 namespace {
 
@@ -201,18 +220,6 @@ class FreeBattleSlot final : public fight::FreeBattleUpsUnit {
   std::int32_t number_;
 };
 
-// What the fight grants, kept for the settlement (which logs it).
-class TxUser final : public fight::TransactionUser {
- public:
-  void storyFlagsDone(std::span<const std::string> flags) override {
-    for (const std::string& f : flags) core::log::write("fight: story flag done: " + f);
-  }
-  void usePersonItem(std::string_view key) override { core::log::write("fight: joins: " + std::string(key)); }
-  void useSkillItem(std::string_view key) override {
-    core::log::write("fight: skill learned: " + std::string(key));
-  }
-};
-
 // ---------------------------------------------------------------- the courses
 
 // One course step: its minor-enemy teams fight until all are beaten, then its
@@ -244,16 +251,20 @@ class StepState final : public fight::CourseState {
   }
   // The catalogue course's stage, its floor cut to one screen of the camera (7200 wide) from its
   // left end: the camera then never scrolls sideways and frames the whole fight, the walls keeping
-  // a fighter's reach (600 world units either side of its feet) inside the screen's sides; the
-  // lanes are the stage's own. Without the stage, a one-screen floor of our own (7200 x 4000),
-  // whose lanes show the far lane's feet some 306 units down and the near lane's shadow above the
-  // bottom.
+  // a standing fighter's reach inside the screen's sides. The farthest reach is the kick of the
+  // largest body (Flade's size): its foot's pivot 600 world units ahead of its feet and the shoe's
+  // picture some 130 beyond, so the walls (the world's side limit inside the realm given here)
+  // stand 730 in from the screen's sides, or on the floor's own ends where those are farther in.
+  // The lanes are the stage's own. Without the stage, a one-screen floor of our own
+  // (7200 x 4000), whose lanes show the far lane's feet some 306 units down and the near lane's
+  // shadow above the bottom.
   static constexpr double kScreenWidth = 7200;
-  static constexpr double kWallReach = 400;
+  static constexpr double kReach = 730;
+  static constexpr double kWallReach = kReach - fight::WorldState::SIDE_LIMIT;
   std::array<double, 2> xRealm() const override {
     if (!stage_) return {kWallReach, kScreenWidth - kWallReach};
-    const double left = stage_->xRealm[0];
-    return {left + kWallReach, std::min(stage_->xRealm[1], left + kScreenWidth) - kWallReach};
+    const double screenRight = std::min(stage_->width, kScreenWidth);
+    return {std::max(stage_->xRealm[0], kWallReach), std::min(stage_->xRealm[1], screenRight - kWallReach)};
   }
   std::array<double, 2> yRealm() const override {
     return stage_ ? stage_->yRealm : std::array<double, 2>{2450, 3750};
@@ -408,9 +419,27 @@ class SampleEventManager final : public fight::FightEventManager {
 DirectFight::Person& DirectFight::person(const std::string& name, bool enemy) {
   const body::BodyType* bodyType =
       zorq_->bodyTypeLibrary ? zorq_->bodyTypeLibrary->get(body::BodyTypeLibrary::Key::COMMON) : nullptr;
-  cast_.push_back(
-      std::make_unique<Person>(this, name, enemy, static_cast<std::int32_t>(cast_.size()), bodyType));
+  const player::PersonLibraryKey* key = player::PersonLibraryKey::valueOf(name);
+  const player::Person* catalogued = key && zorq_->personLibrary ? zorq_->personLibrary->get(key) : nullptr;
+  cast_.push_back(std::make_unique<Person>(this, name, enemy, nextSlot_++, bodyType, catalogued));
   return *cast_.back();
+}
+
+// A character of the person at level 10 with its starting skills, set by the automatic setter,
+// in the direct fight's own player's record.
+DirectFight::Member& DirectFight::ally(const player::PersonLibraryKey& key) {
+  const player::Person* person = zorq_->personLibrary ? zorq_->personLibrary->get(key) : nullptr;
+  if (person == nullptr) throw core::IllegalStateException("the direct fight needs the person " + key.toString());
+  std::shared_ptr<player::AllyPerson> ups = player::AllyPerson::allyPerson(player_.get(), person);
+  ups->growth() = player::UpsGrowth(1000.0, ups->growth().levelOfExp(1000.0));
+  player::PlayerServices& services = player::PlayerServices::current();
+  ups->skillInit(services);
+  // The cast's starting skills are no news to show.
+  if (services.handOver) player::SkillLearnDialogDatas::removePersonOf(services.handOver->skillLearnDialogDataQueue(), *person);
+  if (zorq_->skillBadgeAutoSetter) zorq_->skillBadgeAutoSetter->execAutoSet(*ups);
+  player_->characterBox.regist(ups);
+  members_.push_back(std::make_unique<Member>(this, ups.get(), nextSlot_++));
+  return *members_.back();
 }
 
 const body::BodySize& DirectFight::castBodySize() {
@@ -418,24 +447,29 @@ const body::BodySize& DirectFight::castBodySize() {
 }
 
 namespace {
-const actions::FighterActionLibrary* castLibrary(const ZorqSystem& zorq) {
+const actions::FighterActionLibrary* castLibrary(const ZorqSystem& zorq, const body::BodySize* size) {
   const body::BodyType* bodyType =
       zorq.bodyTypeLibrary ? zorq.bodyTypeLibrary->get(body::BodyTypeLibrary::Key::COMMON) : nullptr;
-  return bodyType ? bodyType->fighterActionLibrary.get(&DirectFight::castBodySize()) : nullptr;
+  return bodyType ? bodyType->fighterActionLibrary.get(size) : nullptr;
 }
 }  // namespace
 
+// The enemies' body and the bodies of the persons' three sizes.
 bool DirectFight::castLoaded(const ZorqSystem& zorq) {
-  const actions::FighterActionLibrary* library = castLibrary(zorq);
-  return library && library->iisLoaded();
+  for (const body::BodySize* size : {&castBodySize(), &body::BodySize::FLARE_SIZE, &body::BodySize::FLADE_SIZE}) {
+    const actions::FighterActionLibrary* library = castLibrary(zorq, size);
+    if (!library || !library->iisLoaded()) return false;
+  }
+  return true;
 }
 
 plat::Task<> DirectFight::loadCast(ZorqSystem* zorq) {
   body::BodyType* bodyType =
       zorq->bodyTypeLibrary ? zorq->bodyTypeLibrary->get(body::BodyTypeLibrary::Key::COMMON) : nullptr;
   if (bodyType == nullptr) co_return;
-  {
-    auto load = bodyType->loadIfNotLoaded(zorq->bodyLoadContext(), &castBodySize(), {});
+  // The boot has prepared the persons' sizes already; loading a loaded size does nothing.
+  for (const body::BodySize* size : {&castBodySize(), &body::BodySize::FLARE_SIZE, &body::BodySize::FLADE_SIZE}) {
+    auto load = bodyType->loadIfNotLoaded(zorq->bodyLoadContext(), size, {});
     co_await load;
   }
   {
@@ -466,42 +500,43 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
       control_(control),
       scripts_(std::move(scripts)),
       random_(seed),
+      player_(std::make_unique<player::User>()),
       manager_(&zorq) {
   const auto provider = [this](std::vector<fight::TeamMember*> persons, std::int32_t tagNum,
                                const TeamType& type) -> Provider& {
     providers_.push_back(std::make_unique<Provider>(std::move(persons), tagNum, type));
     return static_cast<Provider&>(*providers_.back());
   };
-  Person& aria = person("ARIA", false);
-  Person& flade = person("FLADE", false);
-  human_ = &aria;
+  using K = player::PersonLibraryKey;
+  Member& aria = ally(K::ARIA);
+  Member& flade = ally(K::FLADE);
+  human_ = aria.ups;
   const std::int32_t side = std::max<std::int32_t>(questSide, 1);
   Provider& party = provider({&aria, &flade}, side, TeamType::QUEST_PLAYER);
   party_ = &party;
-  providers_.push_back(std::make_unique<Friend>(&person("RIONA", false)));
+  providers_.push_back(std::make_unique<Friend>(&ally(K::RIONA)));
   friend_ = static_cast<fight::FightFriend*>(providers_.back().get());
-  Person& lily = person("LILY", false);
+  Member& lily = ally(K::LILY);
   challenger_ = &provider({&lily}, 1, TeamType::CHALLENGE_MODE_FIGHTER);
-  if (&mode == &fight::FightMode::CHALLENGE_MODE) human_ = &lily;
+  if (&mode == &fight::FightMode::CHALLENGE_MODE) human_ = lily.ups;
   for (std::int32_t i = 1; i <= 2; ++i) {
-    Person& player = person(i == 1 ? "EARTH" : "AIR", false);
-    if (i == 1 && mode.isFreeBattle()) human_ = &player;
+    Member& player = ally(i == 1 ? K::EARTH : K::AIR);
+    if (i == 1 && mode.isFreeBattle()) human_ = player.ups;
     freeBattleUnits_.push_back(std::make_unique<FreeBattleSlot>(&player, i));
     freeBattleSlots_.push_back(freeBattleUnits_.back().get());
   }
-  // The quest course: two sample minor enemies at a time, then a sample boss with music and
-  // rewards; or, when asked for (and the enemy libraries are loaded), the catalogue's minor
-  // enemies, two at a time, then its world-1 boss and a strong boss of star rank 300, each with
-  // its pack's events and music.
+  // The quest course: two minor enemies at a time (the dark twins, Lain and Laina, as the
+  // strong-person courses field persons), then a boss with music and rewards; or, when asked for
+  // (and the enemy libraries are loaded), the catalogue's minor enemies, two at a time, then its
+  // world-1 boss and a strong boss of star rank 300, each with its pack's events and music.
   Provider* zakosOf = nullptr;
   std::vector<fight::FighterTeamProvider*> bossTeams;
-  const auto catalogue = [&](const fight::FighterTeamProvider& pack, std::int32_t tagNum, bool dashes) -> Provider& {
+  const auto catalogue = [&](const fight::FighterTeamProvider& pack, std::int32_t tagNum) -> Provider& {
     std::vector<fight::TeamMember*> members;
     for (fight::TeamMember* m : pack.providers()) {
       auto* enemy = dynamic_cast<enemies::EnemyPerson*>(m);
       if (enemy == nullptr) continue;
-      const auto slot = static_cast<std::int32_t>(cast_.size() + catalogueCast_.size());
-      catalogueCast_.push_back(std::make_unique<CatalogueEnemy>(this, enemy, slot, dashes));
+      catalogueCast_.push_back(std::make_unique<CatalogueEnemy>(this, enemy, nextSlot_++));
       members.push_back(catalogueCast_.back().get());
     }
     Provider& made = provider(std::move(members), tagNum, pack.teamType());
@@ -516,10 +551,10 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
   const fight::FighterTeamProvider* strongBoss =
       zorq.bossPackLibrary ? zorq.bossPackLibrary->get(enemies::BossPackLibraryKey::P1_STRONG_AIR_LV_13) : nullptr;
   if (catalogueEnemies && zakoPack && worldBoss && strongBoss) {
-    zakosOf = &catalogue(*zakoPack, side, false);
-    bossTeams = {&catalogue(*worldBoss, 1, true), &catalogue(*strongBoss, 1, false)};
+    zakosOf = &catalogue(*zakoPack, side);
+    bossTeams = {&catalogue(*worldBoss, 1), &catalogue(*strongBoss, 1)};
   } else {
-    zakosOf = &provider({&person("SLIME", true), &person("GOBLIN", true)}, side, TeamType::ZAKO);
+    zakosOf = &provider({&person("LAIN", true), &person("LAINA", true)}, side, TeamType::ZAKO);
     Provider& boss = provider({&person("WYNTHIA", true)}, 1, TeamType::BOSS);
     boss.boss_ = fight::BossPackInfo{nullptr, nullptr, {"W_01_01_CLEAR"}, {{"WYNTHIA", 30}}, {}};
     boss.setBgm(&render::BgmLibraryKey::WYNTHIA_THEME, &render::BgmLibraryKey::FIGHT_WIN);
@@ -537,11 +572,16 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
                    std::make_unique<Course>(&challengeZakos, std::vector<fight::FighterTeamProvider*>{},
                                             firstStageOf(zorq, fight::FightMode::CHALLENGE_MODE_COURSE)));
   // A crowded quest's extra persons come after the rest, so that the usual cast keeps its slots;
-  // the catalogue's pack of six fills a side of six itself.
-  for (std::int32_t i = 2; i < questSide; ++i) {
-    party.add(&person("ALLY_" + std::to_string(i), false));
+  // the extra characters are the persons not cast yet.
+  const K* extras[] = {&K::FLARE, &K::NAVY, &K::LIGHTPEL, &K::LAIN, &K::LAINA};
+  for (std::int32_t i = 2; i < questSide && i - 2 < static_cast<std::int32_t>(std::size(extras)); ++i) {
+    party.add(&ally(*extras[i - 2]));
     if (i >= static_cast<std::int32_t>(zakos.providers().size()))
       zakos.add(&person("MINOR_" + std::to_string(i), true));
+  }
+  if (const player::DropItemPackLibrary* drops = zorq.dropItemPackLibrary) {
+    enemyDownDrops = drops->get(player::DropItemPackLibraryKey::DAMAGE_COIN_PACK_LV9);
+    enemyDeadDrops = drops->get(player::DropItemPackLibraryKey::DEAD_EXP_PACK_LV1);
   }
   facilitator_ = manager_[manager_.registAndGetId(this)];
   // Hits make live spots from the first step on, and effects' particles carry theirs.
@@ -567,7 +607,7 @@ void DirectFight::recordCpuBrain(input::LegacyLog* into) {
 void DirectFight::startCpuBrainRegister() {
   Owner* me = nullptr;
   for (Owner* o : ownersOnStage()) {
-    if (o->ggetProvider() == static_cast<fight::UserPerson*>(human_)) me = o;
+    if (o->ggetProvider() == static_cast<const fight::OwnerProvider*>(human_)) me = o;
   }
   if (me == nullptr) return;
   Owner* nearest = nullptr;
@@ -580,6 +620,16 @@ void DirectFight::startCpuBrainRegister() {
   cpuBrainRegister_ =
       std::make_unique<input::CpuBrainRegister>(*me, nearest, fight::OwnerBrainFight::instance());
   me->cpuBrainRegister = cpuBrainRegister_.get();
+}
+
+// The body of the catalogue's person behind the fighter (an owned character, or an enemy that
+// is one of the persons), once its pictures are loaded; else the one given.
+body::PersonBody& DirectFight::bodyToDraw(const fight::Fighter* fighter, body::PersonBody& fallback) {
+  const fight::UserPerson* user = fighter ? fighter->userPerson() : nullptr;
+  const player::PersonLibraryKey* key = user ? player::PersonLibraryKey::valueOf(user->personKey()) : nullptr;
+  player::Person* row = key && zorq_->personLibrary ? zorq_->personLibrary->get(key) : nullptr;
+  if (row == nullptr || row->body.ppiMap.Count() == 0 || row->body.bodySize != user->bodySize()) return fallback;
+  return row->body;
 }
 
 void DirectFight::draw(body::PersonBody& person) {
@@ -606,8 +656,9 @@ void DirectFight::draw(body::PersonBody& person) {
     auto [toInfo, key] = camera->createRenderToInfoPlane(*o, o->uniqueKey, stayAir);
     if (const fight::UserPerson* user = fighter->userPerson()) toInfo.setMat(user->matType());
     render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(*o, toInfo);
-    // Drawn as the fighter: its weapons and wings as its flags show them, under its part keys.
-    snap->draw(person, {toInfo, key}, o->drawOwner(), *sm);
+    // Drawn as the fighter, in its person's own pictures: its weapons and wings as its flags show
+    // them, under its part keys.
+    snap->draw(bodyToDraw(fighter, person), {toInfo, key}, o->drawOwner(), *sm);
   }
 }
 
@@ -654,8 +705,14 @@ void DirectFight::teamStatePrepareAction(const fight::FightMode& mode, fight::Fa
   mode.teamStatePrepareAction(facilitator, *this, courseKey, chosen);
 }
 
+bool DirectFight::playerHoldsBadge(const fight::DropItem& badgeItem) {
+  const auto* drop = dynamic_cast<const player::DropItem*>(&badgeItem);
+  const auto* badge = drop ? dynamic_cast<const player::BadgeItem*>(&drop->dropped()) : nullptr;
+  return badge && player_->badgeBox.containsKey(badge->badgeKey());
+}
+
 std::unique_ptr<fight::TransactionUser> DirectFight::fightTxUser() {
-  return std::make_unique<TxUser>();
+  return player::User::fightTxUser();
 }
 
 const fight::FightCourse* DirectFight::courseOf(std::string_view courseKey) {
@@ -686,11 +743,11 @@ fight::TeamProvider& DirectFight::challengeModeUpsUnit() {
 }
 
 std::unique_ptr<fight::TeamProvider> DirectFight::tutorialDemoUpsUnit(std::string_view personKey) {
-  Person* demo = nullptr;
-  for (auto& p : cast_) {
-    if (p->key == personKey) demo = p.get();
+  Member* demo = nullptr;
+  for (auto& m : members_) {
+    if (m->ups->personKey() == personKey) demo = m.get();
   }
-  if (demo == nullptr) demo = cast_.front().get();
+  if (demo == nullptr) demo = members_.front().get();
   return std::make_unique<Provider>(std::vector<fight::TeamMember*>{demo}, 1, TeamType::TUTORIAL_DEMO_PLAYER);
 }
 

@@ -6,19 +6,27 @@
 //
 //   the fight screen     steps the facilitator until it has ended; the quest's
 //                        continue offer is declined; music switches are noted
-//   the cast             sample persons with Aria's body (the common body type
-//                        at her size), each a team member that makes its own
+//   the cast             the player's side: owned characters of the person
+//                        catalogue (level 10, their starting skills set by the
+//                        automatic setter) in a player's record of its own;
+//                        the enemies: sample persons at level 6, in Aria's
+//                        body, or in a person's body and pictures when named
+//                        after one (the quest's Lain and Laina and its boss
+//                        Wynthia); each a team member that makes its own
 //                        fighter; the system object's fighter services,
 //                        controller suppliers and interface graphics
-//   the player's record  a party of two (tag 2); the friend Riona (not called)
-//   the course library   "W_01_01" (two sample minor enemies, tag 2, then a sample boss; with
+//   the player's record  a party of Aria and Flade (tag 2); the friend Riona
+//                        (not called); each fight's transaction user is a fresh
+//                        user record
+//   the course library   "W_01_01" (two minor enemies, tag 2, then a boss; with
 //                        catalogueEnemies the catalogue's minor-enemy pack ZAKO_A12, tag 2, then
 //                        the world-1 boss AIR_10 and the star-300 STRONG_AIR_LV_13 with their
-//                        skills, badges and music),
+//                        skills, badges, drops and music),
 //                        the free-battle course (no enemies) and the challenge
 //                        course (twelve minor enemies, two at a time), each on
 //                        the first stage of the catalogue's course of its key
 //                        (loadCast reads them)
+//   the enemies' drops   the catalogue's drop tables of a level-9 minor enemy
 //   the preparation      two free-battle slots; a challenger; the demo's Aria
 //   the event manager    runs registered requests; a fight end is settled
 //                        (the outcome kept) in one step and ends the
@@ -31,7 +39,8 @@
 // the player side's first fighter is steered from the keyboard and joysticks
 // and everybody else by the CPU brain.
 //
-// The cast's body must be loaded before a direct fight is made (loadCast).
+// The cast's bodies must be loaded before a direct fight is made (the boot prepares the persons';
+// loadCast the enemies').
 //
 // Drawing (draw): each owner on stage over its shadow, as the pose its action's motion shows
 // now, at the drawing position the fight's camera gives it: its land-fixed point (its waist, the
@@ -76,6 +85,15 @@ class PersonBody;
 namespace motion {
 class MotionSnap;
 }
+namespace fight {
+class Fighter;
+class UserPerson;
+}
+namespace player {
+class AllyPerson;
+class PersonLibraryKey;
+class User;
+}  // namespace player
 
 namespace sys {
 
@@ -117,7 +135,7 @@ class DirectFight final : public fight::FightContext,
   // read leaves the log as it was and says so in the diagnostic log.
   static constexpr std::string_view kRecordedLogAsset = "logSave/recorded_log.txt";
   static plat::Task<> loadRecordedBrain(ZorqSystem* zorq);
-  // The body every person of the cast fights in.
+  // The body every enemy of the cast fights in.
   static const body::BodySize& castBodySize();
 
   // One fight step (the fight screen's per-frame hook); nothing once ended.
@@ -126,7 +144,8 @@ class DirectFight final : public fight::FightContext,
   // How the fight ended (the first fight-end request); null while it runs.
   const fight::WinOrLose* outcome() const { return outcome_; }
   // Queues this frame's drawing of the fight on its screen manager (see the top of this file),
-  // every body with `person`'s images; call it after step(). Nothing once ended.
+  // each body in its catalogue person's pictures, the others in `person`'s; call it after step().
+  // Nothing once ended.
   void draw(body::PersonBody& person);
   // The positions, facings, actions and HP of every owner on stage, and the
   // fight's frame, as one number.
@@ -152,7 +171,8 @@ class DirectFight final : public fight::FightContext,
                               std::string_view courseKey, const fight::FightFriend* friend_) override;
   std::unique_ptr<fight::TransactionUser> fightTxUser() override;
   const fight::FightCourse* courseOf(std::string_view courseKey) override;
-  bool playerHoldsBadge(const fight::DropItem&) override { return false; }
+  // Whether the direct fight's player's record holds the badge the drawn item is.
+  bool playerHoldsBadge(const fight::DropItem& badgeItem) override;
   // The system object's sound-effect catalogue plays it (the level-up sound of a blow or a
   // defeat); nothing for a key it lacks.
   void playSe(std::string_view seKey) override;
@@ -181,15 +201,31 @@ class DirectFight final : public fight::FightContext,
       fight::Fight* fight, std::vector<std::unique_ptr<fight::TeamState>> teamStates) override;
   void setAutoController(fight::Owner& owner) override;
 
-  // A person of the cast (public for the cast's own providers).
+  // A person of the cast (public for the cast's own providers): an enemy, or a team member over
+  // an owned character.
   struct Person;
+  struct Member;
+  // The player's record the cast's owned characters belong to.
+  player::User& playerRecord() { return *player_; }
+  // The tables every enemy of the cast draws from when knocked down and when defeated: the
+  // catalogue's coins and hearts of a level-9 minor enemy and the exp foods and plus jewels of a
+  // defeat (no drops without the tables); a test may hand others before the fight's first step.
+  const fight::DropItemPack* enemyDownDrops = nullptr;
+  const fight::DropItemPack* enemyDeadDrops = nullptr;
   // An enemy of the catalogue in the cast, steered as the cast is.
   struct CatalogueEnemy;
 
  private:
   friend class SampleEventManager;
   Person& person(const std::string& name, bool enemy);
+  Member& ally(const player::PersonLibraryKey& key);
+  // The fighter of a person of the cast, handed to its steering (its script, the one the caller
+  // chose for the person's key or its slot's, or in a played fight the keyboard for the human's and
+  // the CPU brain for the others).
+  std::unique_ptr<fight::Owner> steer(std::unique_ptr<fight::Owner> owner, std::int32_t slot,
+                                      std::string_view personKey, const fight::UserPerson* person);
   void startCpuBrainRegister();
+  body::PersonBody& bodyToDraw(const fight::Fighter* fighter, body::PersonBody& fallback);
 
   const fight::FightMode* mode_;
   ZorqSystem* zorq_;
@@ -204,7 +240,10 @@ class DirectFight final : public fight::FightContext,
   input::LegacyLog* recordLog_ = &recordedLog_;
   input::ControllerServices recordingServices_;
   std::unique_ptr<input::CpuBrainRegister> cpuBrainRegister_;
+  std::unique_ptr<player::User> player_;
   std::vector<std::unique_ptr<Person>> cast_;
+  std::vector<std::unique_ptr<Member>> members_;
+  std::int32_t nextSlot_ = 0;
   std::vector<std::unique_ptr<CatalogueEnemy>> catalogueCast_;
   std::vector<std::unique_ptr<fight::FighterTeamProvider>> providers_;
   std::vector<std::unique_ptr<fight::FreeBattleUpsUnit>> freeBattleUnits_;
@@ -214,7 +253,7 @@ class DirectFight final : public fight::FightContext,
   fight::FighterTeamProvider* challenger_ = nullptr;
   fight::FightFriend* friend_ = nullptr;
   // The person played from the keyboard in a played fight.
-  Person* human_ = nullptr;
+  const fight::UserPerson* human_ = nullptr;
   std::vector<std::string> music_;
   const fight::WinOrLose* outcome_ = nullptr;
   // The pose each fighter showed last: an action that outlasts its motion keeps showing it

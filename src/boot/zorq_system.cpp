@@ -9,6 +9,7 @@
 #include "body/body_type_library.h"
 #include "body/joint_library.h"
 #include "body/parts_library.h"
+#include "boot/web_boot_services.h"
 #include "course/chapter_library.h"
 #include "course/course_library.h"
 #include "course/dungeon_library.h"
@@ -25,9 +26,15 @@
 #include "motion/effect.h"
 #include "motion/motion_load_context.h"
 #include "motion/motions.h"
+#include "net/save_manager.h"
 #include "platform/asset_store.h"
 #include "player/catalog/person_library.h"
+#include "player/drops/drop_item_library.h"
+#include "player/drops/drop_item_pack_library.h"
+#include "player/items/item_library.h"
+#include "player/kinds/item_library_table.h"
 #include "player/record/player_services.h"
+#include "player/record/user.h"
 #include "render/bgm_library.h"
 #include "render/effect_sub_asset.h"
 #include "render/image_assets.h"
@@ -36,6 +43,7 @@
 #include "render/se_assets.h"
 #include "system/loading_process_tree.h"
 #include "system/user_library.h"
+#include "ui/framework/view_param.h"
 
 #include "core/composite_format.h"
 #include "core/kelvanes_text.h"
@@ -64,10 +72,14 @@ namespace sys {
 using Tree::TreeLoaderExt;
 
 ZorqSystem::ZorqSystem(plat::AssetStore& store, plat::Http* http, AudioManager* audioManager,
-                       BootServices* services)
-    : audioManager(audioManager), store_(store), http_(http), services_(services) {
+                       BootServices* services, SaveConfig saveConfig)
+    : audioManager(audioManager),
+      store_(store),
+      http_(http),
+      services_(services),
+      saveConfig_(std::move(saveConfig)) {
   if (!services_) {
-    ownServices_ = std::make_unique<StandInBootServices>();
+    ownServices_ = std::make_unique<WebBootServices>(*this);
     services_ = ownServices_.get();
   }
   if (!this->audioManager) {
@@ -101,6 +113,11 @@ void ZorqSystem::onCreate() {
   ZORQ = this;
   object().setTag(kTag);
   io = &object().addComponent<InOutManagerFP>(store_, http_);
+  if (plat::SceneObject* tagged = engine().scene().findByTag(Pages::ViewParam::kTag))
+    viewParam = tagged->getComponent<Pages::ViewParam>();
+  if (!viewParam)
+    viewParam = &engine().scene().create("ViewParam", Pages::ViewParam::kTag).addComponent<Pages::ViewParam>();
+  viewParam->ZORQ = this;
   keyJoyControllerSupplier = std::make_unique<input::KeyJoyControllerSupplier>(engine().input(), &keyMap_);
   controllerServices_ = {&virtualControllerSupplier,  keyJoyControllerSupplier.get(),
                          &cpuBrainControllerSupplier, &destinationControllerSupplier,
@@ -111,8 +128,34 @@ void ZorqSystem::onCreate() {
     if (io) io->log(msg, showDateTime, path);
   });
 
+  net::SaveManagerParts save;
+  save.http = http_;
+  save.apiRoot = saveConfig_.apiRoot;
+  save.httpTimeoutSeconds = saveConfig_.httpTimeoutSeconds;
+  save.prefs = saveConfig_.prefs;
+  save.savePassword = std::move(saveConfig_.savePassword);
+  save.pbkdf2Iterations = saveConfig_.pbkdf2Iterations;
+  save.codec = &userCodec;
+  save.handOver = viewParam;
+  save.dialogs = &serverDialogs;
+  save.counters = &saveCounters;
+  save.currentUser = [this] { return usr(); };
+  save.clock = &deviceClock_;
+  save.zorq = this;
+  saveManager = &object().addComponent<net::SaveManager>(std::move(save));
+
   // The libraries and catalogues, in the order the game adds them.
   userLibrary = addLoader<UserLibrary>();
+  UserLibrary::UserSource source;
+  source.loadOrInitUser = [this](UserLibrary::UserCallback callback) {
+    return saveManager->loadOrInitUser([callback](std::unique_ptr<player::User> user) {
+      if (user) callback(Library::makeRow(std::move(user)));
+    });
+  };
+  // The user's characters are bound to it as they are read; parties come with the saved user
+  // document.
+  source.userZORQbind = [](player::User*, ZorqSystem*) {};
+  userLibrary->setUserSource(std::move(source));
   jointLibrary = addLoader<body::JointLibrary>();
   partsLibrary = addLoader<body::PartsLibrary>();
   partsLibrary->setJointLibrary(jointLibrary);
@@ -121,9 +164,10 @@ void ZorqSystem::onCreate() {
   const SoundServices sound{io, audioManager};
   Kelvane::LoadingProcessTree::SystemLoadingParts parts;
   parts.personLibrary = personLibrary = addLoader<player::PersonLibrary>(nullptr, io);
-  parts.itemLibrary = standIn("ItemLibrary");
-  parts.dropItemLibrary = standIn("DropItemLibrary");
-  parts.dropItemPackLibrary = standIn("DropItemPackLibrary");
+  parts.itemLibrary = itemLibrary = addLoader<player::ItemLibrary>();
+  parts.dropItemLibrary = dropItemLibrary = addLoader<player::DropItemLibrary>();
+  parts.dropItemPackLibrary = dropItemPackLibrary =
+      addLoader<player::DropItemPackLibrary>(dropItemLibrary, itemLibrary, io);
   parts.bgmLibrary = bgmLibrary = addLoader<render::BgmLibrary>(sound);
   parts.seAssets = seAssets = addLoader<render::SeAssets>(sound);
   parts.graphicAssets = graphicAssets = addLoader<render::GraphicAssets>(*io);
@@ -133,9 +177,12 @@ void ZorqSystem::onCreate() {
   parts.skillLibrary = skillLibrary = addLoader<actions::SkillLibrary>(skillImageAssets, io);
   parts.badgeLibrary = badgeLibrary = addLoader<actions::BadgeLibrary>(badgeImageAssets, io);
   personLibrary->setSkillLibrary(skillLibrary);
-  // The enemies over the persons, skills and badges; the drop tables do not exist yet, so every
-  // enemy's drop packs are none.
+  // The enemies over the persons, skills and badges, their drops from the drop tables (loaded
+  // before them).
   parts.enemyLibrary = enemyLibrary = addLoader<enemies::EnemyLibrary>(personLibrary, skillLibrary, badgeLibrary, io);
+  enemyLibrary->setDropPacks([this](const player::DropItemPackLibraryKey& key) -> const fight::DropItemPack* {
+    return dropItemPackLibrary ? dropItemPackLibrary->get(key) : nullptr;
+  });
   parts.enemyPackLibrary = enemyPackLibrary = addLoader<enemies::EnemyPackLibrary>(enemyLibrary, io);
   parts.bossPackLibrary = bossPackLibrary = addLoader<enemies::BossPackLibrary>(enemyLibrary, io);
   enemyPacks_.bind(enemyLibrary, enemyPackLibrary, bossPackLibrary);
@@ -151,7 +198,8 @@ void ZorqSystem::onCreate() {
   players.badges = badgeLibrary;
   players.persons = personLibrary;
   players.autoSetter = skillBadgeAutoSetter.get();
-  players.handOver = &viewParam;
+  players.items = itemLibrary;
+  players.handOver = viewParam;
   players.currentUser = [this] { return usr(); };
   players.random = &outsideFightDraws_;
   players.clock = &deviceClock_;
@@ -166,6 +214,22 @@ void ZorqSystem::onCreate() {
   parts.eventBattleGroupLibrary = eventBattleGroupLibrary =
       addLoader<course::EventBattleGroupLibrary>(courseLibrary, io);
   parts.propertyAssets = propertyAssets = addLoader<render::PropertyAssets>(*io);
+  // The catalogue's items take their pictures, sounds and tables from the catalogues above, and
+  // enter the drop library as they are made.
+  {
+    player::ItemContext items;
+    items.itemImageAssets = itemImageAssets;
+    items.seAssets = seAssets;
+    items.skillImageAssets = skillImageAssets;
+    items.skillLibrary = skillLibrary;
+    items.personLibrary = personLibrary;
+    items.dropItems = dropItemLibrary;
+    items.badgeLibrary = badgeLibrary;
+    items.badgeImageAssets = badgeImageAssets;
+    items.personImageAssets = personImageAssets;
+    itemLibraryTable_ = std::make_unique<player::ItemLibraryTable>();
+    itemLibrary->setRows(itemLibraryTable_.get(), items, io);
+  }
   parts.jointLibrary = jointLibrary;
   parts.partsLibrary = partsLibrary;
   parts.userLibrary = userLibrary;
@@ -267,8 +331,8 @@ plat::Task<> ZorqSystem::load() {
   // 3.
   log.write(core::format("UrlSchemeReceiver.SpecificPart = {0}", launchUrlSpecificPart()));
   if (auto param = urlParameterOf(launchUrlSpecificPart())) {
-    viewParam.urlParameter = *param;
-    log.write(core::format("viewParam.urlParameter = {0}", viewParam.urlParameter));
+    viewParam->urlParameter = *param;
+    log.write(core::format("viewParam.urlParameter = {0}", viewParam->urlParameter));
   }
   MENUDATA_LOAD_PROGRESS_MAX() = loadingProcessTree->loadProcessMax();
   {
@@ -278,7 +342,7 @@ plat::Task<> ZorqSystem::load() {
 
   // 4. After start-up, later loads run one task at a time beside the screens.
   TreeLoaderExt::PARALLEL_MAX_COUNT() = 1;
-  services_->loadAfterUserLoaded();
+  viewParam->loadAfterUserLoaded();
   {
     std::string serverDate;
     auto date = services_->getServerDateAndLoginCountChange(&serverDate);
@@ -295,7 +359,7 @@ plat::Task<> ZorqSystem::load() {
   }
 
   // 6.
-  viewParam.lotteryDayOfTheWeek = weekday;
+  viewParam->lotteryDayOfTheWeek = weekday;
   services_->showRates();
   FIGHTDATA_LOAD_PROGRESS_MAX() = 4 * personLibrary->count() + 3;
   log.write("=== Load Phase " + std::to_string(loadTmpCount++));
@@ -317,6 +381,13 @@ plat::Task<> ZorqSystem::load() {
   if (render::Renders* r = render::Renders::current()) r->prepare(render::RenderMaterials::builtin());
   targetFrameRateInit();
   optimize();
+  {
+    auto news = services_->showNews();
+    co_await news;
+  }
+  // The main menu's first refresh asks for a remote-and-local save; until the menu exists the
+  // end of the boot does, so that a new player is kept from the start.
+  ++saveCounters.remoteAndLocal;
   hadInitialized = true;
   log.write("======= Load Complete! =======");
   ssetLoaded(true);
@@ -350,6 +421,16 @@ plat::Task<> ZorqSystem::fightSpecificDataLoad(std::string courseKey) {
   auto stages =
       courseLibrary->fightSpecificDataLoad(stageLibrary, player::CourseLibraryKey::valueOf(courseKey));
   co_await stages;
+}
+
+const course::Chapter* ZorqSystem::chapterOf(const std::string& key) const {
+  const course::ChapterLibrary::Key* k = course::ChapterLibrary::Key::valueOf(key);
+  return k && chapterLibrary ? chapterLibrary->get(*k) : nullptr;
+}
+
+const course::Course* ZorqSystem::courseOf(const std::string& key) const {
+  const course::CourseLibrary::Key* k = course::CourseLibrary::Key::valueOf(key);
+  return k && courseLibrary ? courseLibrary->get(*k) : nullptr;
 }
 
 player::User* ZorqSystem::usr() {

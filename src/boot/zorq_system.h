@@ -11,7 +11,11 @@
 //   5. friend loads, not waited for; the lottery weekday
 //   6. lottery rates; fight-data goal 4 x persons + 3; body types (not in CARD_MODE)
 //   7. persons for fights: each person's body, one person after another
-//   8. end: fight data complete, render preparation, frame-rate flag, optimize(), loaded
+//   8. end: fight data complete, render preparation, frame-rate flag, optimize(), the news
+//      lines, loaded
+//
+// The game server's calls and the saves go through the save manager (net/save_manager.h), a
+// component on the system object's own object; the user library loads the player through it.
 //
 // Libraries of subsystems that are not written yet stand in through boot_stand_ins.h.
 //
@@ -27,6 +31,7 @@
 #include "boot/boot_stand_ins.h"
 #include "boot/library_enemy_packs.h"
 #include "boot/game_fighter_services.h"
+#include "boot/user_save_form_codec.h"
 #include "core/map.h"
 #include "core/per_boot.h"
 #include "fight/loop/facilitator_manager.h"
@@ -40,15 +45,23 @@
 #include "input/no_move_controller.h"
 #include "input/virtual_controller.h"
 #include "media/music_clips.h"
+#include "net/save_counters.h"
+#include "net/server_dialogs.h"
 #include "platform/random.h"
 #include "player/catalog/local_clock.h"
 #include "player/catalog/rule_random.h"
 #include "system/single_library.h"
+#include "ui/framework/page_seams.h"
+#include "ui/framework/view_param.h"
 
 namespace plat {
 class AssetStore;
 class Http;
+class PrefStore;
 }  // namespace plat
+namespace net {
+class SaveManager;
+}
 namespace actions {
 class BadgeLibrary;
 class SkillBadgeAutoSetter;
@@ -93,6 +106,10 @@ class EventBattleGroupLibrary;
 class StageLibrary;
 }  // namespace course
 namespace player {
+class DropItemLibrary;
+class DropItemPackLibrary;
+class ItemLibrary;
+class ItemLibraryTable;
 class PersonLibrary;
 class User;
 }
@@ -103,15 +120,29 @@ class AudioManager;
 class InOutManagerFP;
 class UserLibrary;
 
-class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
+// Where the player's data is kept and the game server is reached. The default keeps nothing
+// (no store: the game does not save) and asks no server (the defaults hold).
+struct ZorqSaveConfig {
+  plat::PrefStore* prefs = nullptr;
+  std::string apiRoot;
+  double httpTimeoutSeconds = 10.0;
+  std::string savePassword;
+  int pbkdf2Iterations = 210000;
+};
+
+class ZorqSystem : public Library::SingleLibrary<ZorqSystem>, public Pages::PageSystem {
  public:
   static constexpr const char* kTag = "ZorqSystem";
 
-  // The store the asset file system reads through, the scene's audio manager (none: a silent
-  // one of the system object's own) and the boot's services (none: today's stand-ins,
-  // boot_stand_ins.h); all must outlive the system object.
+  using SaveConfig = ZorqSaveConfig;
+
+  // The store the asset file system reads through, the HTTP client of the web API and the
+  // developer files, the scene's audio manager (none: a silent one of the system object's own),
+  // the boot's services (none: the web API's, web_boot_services.h) and the saves' settings; all
+  // must outlive the system object.
   explicit ZorqSystem(plat::AssetStore& store, plat::Http* http = nullptr,
-                      AudioManager* audioManager = nullptr, BootServices* services = nullptr);
+                      AudioManager* audioManager = nullptr, BootServices* services = nullptr,
+                      SaveConfig saveConfig = {});
   ~ZorqSystem() override;
 
   // What the boot keeps beyond the system object itself (core/per_boot.h).
@@ -127,7 +158,9 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
 
   InOutManagerFP* io = nullptr;
   bool hadInitialized = false;
-  StandInViewParam viewParam;
+  // The screen hand-over state: the scene's, on the object tagged "ViewParam", or one of the
+  // system object's own on an object of that tag when the scene has none.
+  Pages::ViewParam* viewParam = nullptr;
   AudioManager* audioManager = nullptr;
 
   // The six controller suppliers, kept for the whole run, in the order they are made: the
@@ -157,8 +190,22 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   GameFighterServices fighterServices{&aliasMap};
 
   UserLibrary* userLibrary = nullptr;
+  // The saves and the web API; made at creation.
+  net::SaveManager* saveManager = nullptr;
+  // The user document it saves through: the user record's saved form as it stands.
+  UserSaveFormCodec userCodec;
+  // The page manager's save counters, kept here until the page manager exists: raise one to
+  // ask for a save.
+  net::PlainSaveCounters saveCounters;
+  // The dialogs the server's checks open.
+  net::ServerDialogs serverDialogs;
   // The twelve persons ("Phase 06"), whose bodies step 7 prepares for fights.
   player::PersonLibrary* personLibrary = nullptr;
+  // The item catalogue, the drops its items made and the twelve drop tables ("Phase 07", in
+  // this order, before the enemies whose rows name the tables).
+  player::ItemLibrary* itemLibrary = nullptr;
+  player::DropItemLibrary* dropItemLibrary = nullptr;
+  player::DropItemPackLibrary* dropItemPackLibrary = nullptr;
   body::JointLibrary* jointLibrary = nullptr;
   body::PartsLibrary* partsLibrary = nullptr;
   body::BodyTypeLibrary* bodyTypeLibrary = nullptr;
@@ -212,7 +259,7 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
 
   float menuDataLoadProgressPercent() const;
   bool propertyLoadComplete() const;
-  bool menuDataLoadComplete() const;
+  bool menuDataLoadComplete() const override;
   float fightDataLoadProgressPercent() const;
   bool fightCommonDataLoadComplete() const;
   // Reads the stages a fight on the course needs (its own and the free-battle course's), all
@@ -220,7 +267,12 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   plat::Task<> fightSpecificDataLoad(std::string courseKey);
   void targetFrameRateInit() { targetFrameRateInitialized = true; }
   // The current user; nullptr before the user library has loaded.
-  player::User* usr();
+  player::User* usr() override;
+  // What the pages read of the system object (ui/framework/page_seams.h).
+  bool frameRateInitialized() const override { return targetFrameRateInitialized; }
+  Pages::SavedViewParam* savedViewParam() override { return usr() ? &savedViewParam_ : nullptr; }
+  const course::Chapter* chapterOf(const std::string& key) const override;
+  const course::Course* courseOf(const std::string& key) const override;
   // Releases assets nothing references any more and reports how many pose angles repeat.
   void optimize();
 
@@ -261,8 +313,13 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem> {
   std::unique_ptr<AudioManager> ownAudioManager_;  // when the scene gave none
   BootServices* services_;
   std::unique_ptr<BootServices> ownServices_;  // when none was given
+  SaveConfig saveConfig_;
   StandInMusicClips musicClips_;
+  // The item catalogue's rows.
+  std::unique_ptr<player::ItemLibraryTable> itemLibraryTable_;
   StandInKeyMap keyMap_;          // until the user's settings hold the key map
+  // The user's saved selections, kept for the run until the saved user document holds them.
+  Pages::SavedViewParam savedViewParam_;
   LibraryEnemyPacks enemyPacks_;
   // The draws of the rules outside fights, seeded once per run, and the device clock, for the
   // player's services.

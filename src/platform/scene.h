@@ -28,6 +28,10 @@ class Scene {
 
   Engine& engine() const { return engine_; }
 
+  // Every object in creation order, destroyed ones included until their removal; for drawers,
+  // which must not hold on to the list across frames.
+  const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+
  private:
   friend class Engine;
   friend class SceneObject;

@@ -22,10 +22,13 @@
 #                      the direct fight runs on for RUN_FIGHT_FRAMES fight frames, its step never
 #                      throws, the output names the broken file, exit 0
 
-# The longest a boot may take here: a normal boot loads in under 50 frames, and a missing asset
-# adds at most one wait's time-out (a few hundred frames) to the phase that asked for it.
-set(MAX_BOOT_FRAMES 600)
-set(RUN_FRAMES 700)
+# The longest a boot may take here: a normal boot loads in some 510 frames (most of them the twelve
+# persons' pictures, one person after another), and a missing asset adds at most one wait's
+# time-out (a few hundred frames) to the phase that asked for it. NORMAL_BOOT_FRAMES: a boot that
+# waited for nothing.
+set(NORMAL_BOOT_FRAMES 560)
+set(MAX_BOOT_FRAMES 1000)
+set(RUN_FRAMES 1100)
 
 set(tree "${SCRATCH}/assets")
 set(bundle "${SCRATCH}/bundle")
@@ -118,9 +121,9 @@ row(cpu_brain_recorded_log_cut_short HALF FILE logSave/recorded_log.txt CONTROL 
     EXPECT "assets/logSave/recorded_log.txt: " " fields, not the 83200 of a CPU brain log: refused")
 row(cpu_brain_log_noise NOISE FILE logSave/log.txt CONTROL played
     EXPECT "assets/logSave/log.txt: " " fields, not the 83200 of a CPU brain log: refused")
-row(cpu_brain_log_removed REMOVE FILE logSave/log.txt LOADED_WITHIN 150
+row(cpu_brain_log_removed REMOVE FILE logSave/log.txt LOADED_WITHIN ${NORMAL_BOOT_FRAMES}
     EXPECT "not in the address index, read as missing: assets/logSave/log.txt")
-row(cpu_brain_recorded_log_removed REMOVE FILE logSave/recorded_log.txt CONTROL played LOADED_WITHIN 150
+row(cpu_brain_recorded_log_removed REMOVE FILE logSave/recorded_log.txt CONTROL played LOADED_WITHIN ${NORMAL_BOOT_FRAMES}
     EXPECT "not in the address index, read as missing: assets/logSave/recorded_log.txt")
 row(address_index_empty EMPTY BUNDLE addresses.txt
     EXPECT "the address index assets/addresses.txt names no file: no asset can be read"
@@ -189,8 +192,8 @@ if(broken_row)
   if(broken_CONTROL)
     set(control ${broken_CONTROL})
   endif()
-  # The boot and the cast's load take some 60 frames, a wait for a missing image a few hundred.
-  math(EXPR frames "${RUN_FIGHT_FRAMES} + 700")
+  # The boot and the cast's load take some 520 frames, a wait for a missing image a few hundred.
+  math(EXPR frames "${RUN_FIGHT_FRAMES} + 1100")
   list(APPEND args --launch DIRECT_FIGHT --fight-mode FREE_BATTLE --fight-control ${control} --frames ${frames})
   set(rc 0)
   foreach(fragment IN LISTS broken_EXPECT)

@@ -56,8 +56,9 @@ struct BootedGame {
 
   std::unique_ptr<sys::DirectFight> fight(const fight::FightMode& mode, std::uint64_t seed,
                                           sys::FightControl control = sys::FightControl::SCRIPTED,
-                                          std::int32_t questSide = 2) {
-    return std::make_unique<sys::DirectFight>(mode, seed, *zorq, control, questSide);
+                                          std::int32_t questSide = 2,
+                                          sys::DirectFight::ScriptChoice scripts = {}) {
+    return std::make_unique<sys::DirectFight>(mode, seed, *zorq, control, questSide, std::move(scripts));
   }
 
   // Before the engine: the system object, which the engine's scene holds, gives its sounds back

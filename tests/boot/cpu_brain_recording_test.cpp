@@ -104,11 +104,13 @@ TEST(CpuBrainRecording, ACpuFighterClosesInAndLandsABlowWithinTenSecondsFromEach
   BootedGame game;
   ASSERT_TRUE(game.ready);
   ASSERT_TRUE(boottest::trainCpuBrain(game));
-  const struct { double along, across; } distances[] = {{700, 0}, {3000, 500}, {5800, 1200}};
-  for (const auto& d : distances) {
+  // A `wide` distance is the floor's width less a step (200).
+  const struct {
+    double along, across;
+    bool wide;
+  } distances[] = {{700, 0, false}, {3000, 500, false}, {0, 1200, true}};
+  for (const auto& dd : distances) {
     for (const double side : {1.0, -1.0}) {
-      const std::string label =
-          std::to_string(side * d.along) + " along, " + std::to_string(d.across) + " across";
       auto df = game.fight(fight::FightMode::FREE_BATTLE, 11, sys::FightControl::PLAYED);
       for (int i = 0; i < 30 && df->ownersOnStage().size() < 2; ++i) df->step();
       ASSERT_EQ(df->ownersOnStage().size(), 2u);
@@ -117,14 +119,17 @@ TEST(CpuBrainRecording, ACpuFighterClosesInAndLandsABlowWithinTenSecondsFromEach
       ASSERT_EQ(&dynamic_cast<fight::Fighter&>(*cpu).fightControllerType(),
                 &input::FightControllerType::AUTO);
       const fight::WorldState& world = *df->fight().worldState;
+      const double along = dd.wide ? world.rightLimit() - world.leftLimit() - 200 : dd.along;
+      const double across = dd.across;
+      const std::string label = std::to_string(side * along) + " along, " + std::to_string(across) + " across";
       const double midX = (world.leftLimit() + world.rightLimit()) / 2;
       target->spaceState->moveState.reserveCoord =
-          arithmetic::Dim3(midX - side * d.along / 2, world.topLimit(), 0);
+          arithmetic::Dim3(midX - side * along / 2, world.topLimit(), 0);
       cpu->spaceState->moveState.reserveCoord =
-          arithmetic::Dim3(midX + side * d.along / 2, world.topLimit() + d.across, 0);
+          arithmetic::Dim3(midX + side * along / 2, world.topLimit() + across, 0);
       cpu->spaceState->moveState.reserveDir = fight::Direction(side > 0);
       df->step();
-      ASSERT_EQ(std::abs(cpu->p().x() - target->p().x()), d.along) << label;
+      ASSERT_EQ(std::abs(cpu->p().x() - target->p().x()), along) << label;
       const double full = target->hp();
       int frames = 0;
       for (; frames < 300 && target->hp() == full; ++frames) df->step();

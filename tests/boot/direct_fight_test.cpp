@@ -20,6 +20,7 @@
 #include "fight/owner/sample_person.h"
 #include "input/fight_controller_type.h"
 #include "input/key_state.h"
+#include "player/record/ally_person.h"
 #include "render/se_assets.h"
 
 namespace {
@@ -81,7 +82,8 @@ TEST(DirectFight, EachModeFightsTwoSidesOfFightersPlayingTheirBodysActions) {
     EXPECT_EQ(players.size(), c.playerTeams) << c.mode->name();
     EXPECT_TRUE(seen.bothSides) << c.mode->name();
     EXPECT_TRUE(seen.allFighters) << c.mode->name();
-    EXPECT_TRUE(seen.actions.count("STAND")) << c.mode->name();
+    // The boys among the persons stand in their own variant.
+    EXPECT_TRUE(seen.actions.count("STAND") || seen.actions.count("STAND_BOY")) << c.mode->name();
     for (const char* alias : {"INITIAL", "STAND", "WALK", "A", "B"})
       EXPECT_TRUE(seen.aliases.count(alias)) << c.mode->name() << " " << alias;
     EXPECT_TRUE(seen.insideStage) << c.mode->name();
@@ -226,11 +228,12 @@ TEST(DirectFight, TheScriptedDuelTradesBlowsUntilOneFighterIsDownForGood) {
   BootedGame game;
   ASSERT_TRUE(game.ready);
   auto df = game.fight(FightMode::FREE_BATTLE, 2024);
-  const Seen seen = watch(*df, 3000);
-  // Punches and kicks, jumps, knockbacks, falls, and a defeat that ends the free battle.
+  const Seen seen = watch(*df, 3600);
+  // Punches and kicks (the rushes Earth and Air have set on A and B), jumps, knockbacks, falls,
+  // and a defeat that ends the free battle.
   for (const char* alias : {"A", "B", "AIR", "LAND", "BEND_BACK", "DOWN", "DEAD_DOWN"})
     EXPECT_TRUE(seen.aliases.count(alias)) << alias;
-  for (const char* action : {"PUNCH", "KICK"}) EXPECT_TRUE(seen.actions.count(action)) << action;
+  for (const char* action : {"MACH_PUNCH", "MACH_KICK"}) EXPECT_TRUE(seen.actions.count(action)) << action;
   EXPECT_EQ(seen.lowestHp, 0);
   EXPECT_TRUE(df->ended());
   EXPECT_EQ(df->outcome(), &fight::WinOrLose::FREE_BATTLE_END);
@@ -253,10 +256,16 @@ std::vector<std::uint64_t> hashes(BootedGame& game, const FightMode& mode, std::
 TEST(DirectFight, AFighterThatLevelsUpInTheFightPlaysTheLevelUpSound) {
   BootedGame game(BootedGame::kRecordSounds);
   ASSERT_TRUE(game.ready);
-  auto df = game.fight(FightMode::FREE_BATTLE, 1);
+  // A quest: free battle gives no experience.
+  auto df = game.fight(FightMode::QUEST, 1);
   watch(*df, 30);
-  // Everybody a hair short of the next level: the first experience a blow gives levels up.
+  // Everybody a hair short of the next level (the party's characters and the sample enemies):
+  // the first experience a blow gives levels up.
   for (Owner* o : df->ownersOnStage()) {
+    if (auto* ups = dynamic_cast<player::AllyPerson*>(o->ggetProvider())) {
+      ups->growth().exp = ups->growth().expOfLevel(ups->growth().level + 1) - 1e-9;
+      continue;
+    }
     auto* person = dynamic_cast<fight::SamplePerson*>(o->ggetProvider());
     ASSERT_NE(person, nullptr);
     person->exp = person->expPerLevel * person->level - 1e-9;

@@ -32,18 +32,28 @@ using boottest::BootedGame;
 using fight::Fighter;
 using fight::FightMode;
 
-// The free battle's two fighters once both are on stage.
+// The free battle's two fighters once both are on stage. Idle: both press nothing, so that only
+// the test chooses their actions (the scripted ones would leave a switched action for the skill
+// their board sets on the key they press).
 struct Duel {
   std::unique_ptr<sys::DirectFight> df;
   Fighter* attacker = nullptr;
   Fighter* victim = nullptr;
 
-  Duel(BootedGame& game, std::uint64_t seed) : df(game.fight(FightMode::FREE_BATTLE, seed)) {
+  Duel(BootedGame& game, std::uint64_t seed, bool idle = false)
+      : df(game.fight(FightMode::FREE_BATTLE, seed, sys::FightControl::SCRIPTED, 2, scripts(idle))) {
     for (int i = 0; i < 60; ++i) df->step();
     const auto& owners = df->ownersOnStage();
     if (owners.size() != 2) return;
     attacker = dynamic_cast<Fighter*>(owners[0]);
     victim = dynamic_cast<Fighter*>(owners[1]);
+  }
+
+  static sys::DirectFight::ScriptChoice scripts(bool idle) {
+    if (!idle) return {};
+    return [](std::string_view, std::int32_t) -> sys::KeyScript {
+      return [](std::int32_t, const sys::ScriptedOpponent&) -> std::uint32_t { return 0; };
+    };
   }
 
   // The attacker a little left of the victim in the middle of the stage, both facing each
@@ -133,7 +143,7 @@ struct RecordingQueue final : render::DrawQueue {
 TEST(FighterBody, AFightersMotionStandsWhereItStandsAndDrawsTheWeaponItsActionHolds) {
   BootedGame game;
   ASSERT_TRUE(game.ready);
-  // Aria's images, which every fighter of the cast is drawn with.
+  // Aria's images, which the fighters of no catalogue person are drawn with.
   body::PersonBody person =
       body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &sys::DirectFight::castBodySize());
   const plat::TaskHandle images =
@@ -141,7 +151,7 @@ TEST(FighterBody, AFightersMotionStandsWhereItStandsAndDrawsTheWeaponItsActionHo
   for (int i = 0; i < 3600 && !images.done(); ++i) game.engine.tick();
   ASSERT_TRUE(images.done() && !images.failed());
 
-  Duel duel(game, 5);
+  Duel duel(game, 5, true);
   ASSERT_NE(duel.attacker, nullptr);
   struct Case {
     const char* action;

@@ -41,10 +41,10 @@ TEST(PinnedHash, EachModesScriptedFightPlaysExactlyAsPinned) {
     const FightMode* mode;
     std::uint64_t expected;
   } cases[] = {
-      {&FightMode::QUEST, 0xd9e74c84bea40094ull},
-      {&FightMode::FREE_BATTLE, 0x76f936f1768a0e41ull},
-      {&FightMode::CHALLENGE_MODE, 0xf17490a5e1772df7ull},
-      {&FightMode::TUTORIAL_DEMO, 0x86cafbfe8d64de75ull},
+      {&FightMode::QUEST, 0xfc629fe662341c8eull},
+      {&FightMode::FREE_BATTLE, 0xdac1168a50b82a97ull},
+      {&FightMode::CHALLENGE_MODE, 0xc48bf784628b82abull},
+      {&FightMode::TUTORIAL_DEMO, 0x1e2d850b9c7c23e9ull},
   };
   for (const auto& c : cases) {
     const std::uint64_t got = scriptedFight(game, *c.mode);
@@ -63,7 +63,7 @@ TEST(PinnedHash, TheSixASideCpuFightPlaysExactlyAsPinned) {
     cpu->step();
     fold.add(cpu->frameHash());
   }
-  EXPECT_EQ(fold.value, 0xce2196f11a410befull) << "0x" << std::hex << fold.value;
+  EXPECT_EQ(fold.value, 0x541a4c0f243aa058ull) << "0x" << std::hex << fold.value;
 }
 
 }  // namespace

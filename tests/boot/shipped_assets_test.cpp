@@ -1,7 +1,7 @@
 // The game's own assets are complete: booting them, and running each mode's direct fight for a
 // while, logs no line of a missing or unreadable asset; every particle of every effect shows
-// an image and stops growing at its full size; and every part of Aria's body and face has its
-// images and views.
+// an image and stops growing at its full size; and every part of every person's body and face
+// has images of the person's own, with their views.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +21,8 @@
 #include "fight/loop/fight_mode.h"
 #include "motion/effect.h"
 #include "motion/particle.h"
+#include "player/catalog/person.h"
+#include "player/catalog/person_library.h"
 #include "render/calculate_target_type.h"
 #include "render/calculators.h"
 #include "render/effect_sub_asset.h"
@@ -45,6 +47,7 @@ constexpr std::string_view kAssetFaults[] = {
     "has no effect file",                      // a named effect without its file
     "(section skipped)",                       // an effect file's section that cannot be read
     "no motion cache for ",                    // an action whose motion is missing
+    " yet; drawn with ",                       // a person without pictures of its own
     "no unit: the motion cannot be played",    // a motion that cannot be read
     "no sound effect \"",                      // a motion naming a sound that does not exist
     "could not be read; the brain stays",      // the recorded CPU brain log
@@ -151,30 +154,43 @@ TEST(ShippedAssets, EveryParticleOfEveryEffectStopsGrowingAtItsFullSize) {
   EXPECT_GT(zooms, 10);
 }
 
-TEST(ShippedAssets, EveryPartOfAriasBodyAndFaceHasItsImagesAndViews) {
+TEST(ShippedAssets, EveryPartOfEveryPersonsBodyAndFaceHasImagesOfItsOwnWithTheirViews) {
   BootedGame game;
   ASSERT_TRUE(game.ready);
-  body::PersonBody aria = loadAria(game);
-  ASSERT_NE(aria.bodyType, nullptr);
-
-  for (const body::PartsLibrary::Key* key : body::PartsLibrary::Key::values()) {
-    const body::Ppi* ppi = aria.ppiMap.get(game.zorq->partsLibrary->get(key));
-    ASSERT_NE(ppi, nullptr) << key->name();
-    EXPECT_NE(ppi->scr, nullptr) << key->name() << " has no sheet";
-    // Eight views a part (nine weapon types of eight views); NAN is never drawn.
-    if (key != &body::PartsLibrary::Key::NAN_) {
-      EXPECT_GE(ppi->sepaProps.size(), 8u) << key->name();
+  ASSERT_NE(game.zorq->personLibrary, nullptr);
+  std::vector<const render::Scr*> heads;
+  for (const player::PersonLibraryKey* personKey : player::PersonLibraryKey::values()) {
+    player::Person* person = game.zorq->personLibrary->get(personKey);
+    ASSERT_NE(person, nullptr) << personKey->name();
+    const std::string name = person->name;
+    EXPECT_EQ(game.zorq->personLibrary->artFolderOf(*person, game.zorq->io), name);
+    body::PersonBody& body = person->body;
+    ASSERT_NE(body.bodyType, nullptr) << name;
+    for (const body::PartsLibrary::Key* key : body::PartsLibrary::Key::values()) {
+      const body::Ppi* ppi = body.ppiMap.get(game.zorq->partsLibrary->get(key));
+      ASSERT_NE(ppi, nullptr) << name << " " << key->name();
+      EXPECT_NE(ppi->scr, nullptr) << name << " " << key->name() << " has no sheet";
+      EXPECT_EQ(ppi->sheetPath.find("person/" + name + "/"), 0u) << name << " " << key->name() << ": "
+                                                                   << ppi->sheetPath;
+      // Eight views a part (nine weapon types of eight views); NAN is never drawn.
+      if (key != &body::PartsLibrary::Key::NAN_) {
+        EXPECT_GE(ppi->sepaProps.size(), 8u) << name << " " << key->name();
+      }
     }
+    heads.push_back(body.ppiMap.get(game.zorq->partsLibrary->get(&body::PartsLibrary::Key::HEAD))->scr.get());
+    ASSERT_NE(body.pfpi, nullptr) << name;
+    for (const render::FaceParts* part : render::FaceParts::values()) {
+      EXPECT_NE(body.pfpi->faceScrMap.get(part), nullptr) << name << " " << part->nname << " has no image";
+      EXPECT_FALSE(body.pfpi->allUnitMap.get(part).empty()) << name << " " << part->nname << " has no view";
+    }
+    // A front view shows the whole face.
+    const render::Face normal;
+    body.pfpi->propDecision(0, 0, normal);
+    EXPECT_EQ(body.pfpi->currentUnitMap.Count(), static_cast<int>(render::FaceParts::values().size())) << name;
   }
-  ASSERT_NE(aria.pfpi, nullptr);
-  for (const render::FaceParts* part : render::FaceParts::values()) {
-    EXPECT_NE(aria.pfpi->faceScrMap.get(part), nullptr) << part->nname << " has no image";
-    EXPECT_FALSE(aria.pfpi->allUnitMap.get(part).empty()) << part->nname << " has no view";
-  }
-  // A front view shows the whole face.
-  const render::Face normal;
-  aria.pfpi->propDecision(0, 0, normal);
-  EXPECT_EQ(aria.pfpi->currentUnitMap.Count(), static_cast<int>(render::FaceParts::values().size()));
+  // Twelve heads of their own.
+  std::sort(heads.begin(), heads.end());
+  EXPECT_EQ(std::unique(heads.begin(), heads.end()) - heads.begin(), 12);
 }
 
 }  // namespace

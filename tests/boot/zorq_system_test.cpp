@@ -28,6 +28,11 @@
 #include "platform/scene_object.h"
 #include "platform/waits.h"
 #include "player/catalog/person_library.h"
+#include "player/drops/drop_item_library.h"
+#include "player/drops/drop_item_pack_library.h"
+#include "player/items/item_library.h"
+#include "player/items/item_sender.h"
+#include "player/record/player_services.h"
 #include "render/bgm_library.h"
 #include "render/effect_sub_asset.h"
 #include "render/image_assets.h"
@@ -118,18 +123,19 @@ TEST_F(Boot, ReachesLoadedThroughEveryPhase) {
   EXPECT_TRUE(z.partsLibrary->iisLoaded());
   EXPECT_TRUE(z.bodyTypeLibrary->iisLoaded());
   EXPECT_TRUE(z.io->exists("assets/tips/tips.txt"));
-  // Every step but the user's (no save manager yet) counts towards the progress.
+  // Every step counts towards the progress, the user's (a new player: nothing is saved) too.
   EXPECT_EQ(ZorqSystem::MENUDATA_LOAD_PROGRESS_MAX(), 31);
-  EXPECT_EQ(z.loadingProcessTree->currentLoadedProcess(), 30);
+  EXPECT_EQ(z.loadingProcessTree->currentLoadedProcess(), 31);
   EXPECT_EQ(Tree::TreeLoaderExt::PARALLEL_MAX_COUNT(), 1);
-  EXPECT_EQ(z.viewParam.urlParameter, "ABC123");
-  EXPECT_FALSE(z.viewParam.lotteryDayOfTheWeek.has_value());
+  EXPECT_EQ(z.viewParam->urlParameter, "ABC123");
+  EXPECT_FALSE(z.viewParam->lotteryDayOfTheWeek.has_value());
   // Four steps for each of the twelve persons' bodies, and three of its own.
   EXPECT_EQ(ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX(), 51);
   EXPECT_TRUE(z.fightCommonDataLoadComplete());
   EXPECT_FLOAT_EQ(z.fightDataLoadProgressPercent(), 100.0f);
   EXPECT_EQ(engine.clock().targetFrameRate(), 30);
-  EXPECT_EQ(z.usr(), nullptr);
+  ASSERT_NE(z.usr(), nullptr);
+  EXPECT_EQ(z.userCodec.nameOf(*z.usr()), "noname");
   // The twelve persons, each prepared for fights; none has pictures of its own in this tree.
   ASSERT_NE(z.personLibrary, nullptr);
   EXPECT_EQ(z.personLibrary->count(), 12);
@@ -166,11 +172,11 @@ TEST_F(Boot, NamesItsStandInsInOneLineFirst) {
   EXPECT_EQ(notes[0], sys::StandInBootSteps::summary());
   EXPECT_EQ(logs.lines().front(), sys::StandInBootSteps::summary());
   // It names only what is still stood in for: the boot loads the effect files and the CPU
-  // brain's log itself, and asks the server for nothing.
+  // brain's log itself, and asks the server through the web API client.
   ASSERT_NE(z.effectSubAsset, nullptr);
-  for (const char* built : {"effect", "CPU", "brain"})
+  for (const char* built : {"effect", "CPU", "brain", "remote settings", "maintenance", "server date", "weekday"})
     EXPECT_EQ(notes[0].find(built), std::string::npos) << built;
-  for (const char* stoodIn : {"remote settings", "maintenance check", "server date", "lottery weekday"})
+  for (const char* stoodIn : {"frame pacing", "friend loads", "lottery rates"})
     EXPECT_NE(notes[0].find(stoodIn), std::string::npos) << stoodIn;
 }
 
@@ -225,6 +231,55 @@ TEST_F(Boot, LoadsTheSkillAndBadgeTablesOneTaskPerRow) {
   const actions::SavedLibraries& saved = engine.perBoot().get<actions::SavedLibraries>();
   EXPECT_EQ(saved.skillLibrary, z.skillLibrary);
   EXPECT_EQ(saved.badgeLibrary, z.badgeLibrary);
+}
+
+TEST_F(Boot, Phase07LoadsTheItemCatalogueThenItsDropsThenTheDropTables) {
+  Const::Const::setOsType(&Const::OsType::OTHER);
+  store.putText("assets/addresses.txt",
+                "assets/addresses.txt\nassets/compressedText.txt\nassets/tips/tips.txt\n"
+                "assets/property/loadingTips.txt\nassets/graphic/shade.png\nassets/sound/SE/se_tap.wav\n"
+                "assets/sound/BGM/bgm_theme.wav\nassets/item/coin_1.png\nassets/item/icon_kel.png\n"
+                "assets/sound/SE/se_item_coin.wav");
+  store.putTexture("assets/item/coin_1.png", 8, 8);
+  store.putTexture("assets/item/icon_kel.png", 8, 8);
+  store.putAudio("assets/sound/SE/se_item_coin.wav");
+  ZorqSystem& z = create();
+  ASSERT_NE(z.itemLibrary, nullptr);
+  EXPECT_EQ(engine.perBoot().get<player::PlayerServices>().items, z.itemLibrary);
+  z.startTask(z.load());
+  runUntilLoaded(z);
+  ASSERT_TRUE(z.iisLoaded());
+  using EK = player::ItemLibraryEnumKey;
+  EXPECT_EQ(z.itemLibrary->count(), 26 + 64 + 27 + 8 + 12 + 8);
+  EXPECT_TRUE(z.dropItemLibrary->iisLoaded());
+  EXPECT_EQ(z.dropItemPackLibrary->count(), 12);
+  const player::Item* coin = z.itemLibrary->get(player::ItemKey(EK::COIN_1));
+  ASSERT_NE(coin, nullptr);
+  EXPECT_EQ(coin->scr(), z.itemImageAssets->get(std::string("coin_1")));
+  EXPECT_EQ(z.itemLibrary->get(player::ItemKey(EK::COIN_5))->scr(),
+            z.itemImageAssets->get(std::string("icon_kel")));
+  EXPECT_NE(coin->fieldGetSe(), nullptr);
+  EXPECT_EQ(&z.dropItemLibrary->get(player::ItemKey(EK::COIN_1))->dropped(), coin);
+  const auto* sender = z.itemLibrary->get(player::ItemLibrary::senderKey(player::ItemKey(EK::EXP_200)));
+  ASSERT_NE(sender, nullptr);
+  EXPECT_EQ(&z.dropItemLibrary->get(sender->key())->dropped(), sender);
+  EXPECT_EQ(
+      z.dropItemPackLibrary->get(player::DropItemPackLibraryKey::DAMAGE_COIN_PACK_LV1)->itemAndRates[5].item,
+      z.dropItemLibrary->get(player::ItemKey(EK::COIN_1)));
+  // In the loading log: each phase of the catalogue, then the drops, then the tables, then the enemies.
+  const char* expected[] = {"ItemLibrary is to be Loaded",
+                            "ItemLibrary phase 1 / 6: 26 items: element_1",
+                            "ItemLibrary phase 6 / 6: 8 items",
+                            "=== [Phase 07] now loading 1 / 11",
+                            "DropItemLibrary: ",
+                            "=== [Phase 07] now loading 2 / 11",
+                            "DropItemPackLibrary: 12 tables: NO_ITEM (1 rows)",
+                            "=== [Phase 07] now loading 3 / 11",
+                            "EnemyLibrary"};
+  size_t at = 0;
+  for (const auto& line : logs.lines())
+    if (at < std::size(expected) && line.rfind(expected[at], 0) == 0) ++at;
+  EXPECT_EQ(at, std::size(expected));
 }
 
 TEST_F(Boot, ParallelLimitThroughTheBoot) {
@@ -382,7 +437,6 @@ class ScriptedServices final : public sys::BootServices {
     calls.push_back("pacing");
     clock.setTargetFrameRate(60);
   }
-  void loadAfterUserLoaded() override { calls.push_back("user defaults"); }
   void startFriendLoads() override { calls.push_back("friends"); }
   void showRates() override { calls.push_back("rates"); }
 
@@ -413,10 +467,10 @@ TEST_F(Boot, AnotherServerSlotsInWithoutTouchingTheBoot) {
   // In the boot's order; the loading tree's three steps run inside it.
   EXPECT_EQ(server.calls,
             (std::vector<std::string>{"remote", "pacing", "maintenance", "aliases", "cpu log",
-                                      "user defaults", "date", "friends", "weekday", "rates"}));
+                                      "date", "friends", "weekday", "rates"}));
   ASSERT_FALSE(seen.empty());
   EXPECT_EQ(seen.front(), 7);
-  EXPECT_EQ(z.viewParam.lotteryDayOfTheWeek, 3);
+  EXPECT_EQ(z.viewParam->lotteryDayOfTheWeek, 3);
   EXPECT_EQ(ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX(), 51);
   EXPECT_EQ(engine.clock().targetFrameRate(), 60);
   EXPECT_FALSE(logs.contains("(not built yet) remote settings"));

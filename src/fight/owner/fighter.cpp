@@ -146,6 +146,19 @@ const DropItemPack* Fighter::ggetDeadDropItemPack() const {
   return p ? p->ggetDeadDropItemPack() : nullptr;
 }
 
+const PersonElements* Fighter::personElements() const {
+  const UserPerson* p = userPerson();
+  return p ? p->personElements() : nullptr;
+}
+
+bool Fighter::clearPlusValues() {
+  UserPerson* p = userPerson();
+  if (p == nullptr || !p->clearPlusValues()) return false;
+  Owner* h = host ? host : this;
+  if (h->fightStatusPack) h->fightStatusPack->updateStatus(p);
+  return true;
+}
+
 // Without a status pack (a person-less fighter) every value reads 0.
 double Fighter::changedValueOf(OwnerStatus status) const {
   return fightStatusPack ? fightStatusPack->changedValueOf(status) : 0.0;

@@ -73,6 +73,10 @@ class Fighter : public Owner {
   double formerMentalValue() const override;
   std::optional<double> commandChargeOf(const ActionAlias* alias) const override;
   const sys::KelvaneSoundFP* hitSe() const override;
+  // The person's: its master record's elements, and the tutorial's plus reset (the host's
+  // statuses computed again from the person).
+  const PersonElements* personElements() const override;
+  bool clearPlusValues() override;
 
   const TeamType* teamType = nullptr;
 

@@ -1,4 +1,3 @@
-// Not built yet: the items and drop tables of src/player/ implement it; only tests drop items so far.
 #pragma once
 // What the fight needs of drops: a pack that draws an item for a knocked-down
 // or defeated owner, and the drawn item that can lie in the field. The items

@@ -19,6 +19,15 @@ void ScriptedHttp::failTransport(const std::string& url, std::string error, int 
 }
 
 void ScriptedHttp::get(const std::string& url, Done done) {
+  answer(url, std::move(done));
+}
+
+void ScriptedHttp::postForm(const std::string& url, const HttpFields& fields, Done done) {
+  posts_.push_back({url, fields});
+  answer(url, std::move(done));
+}
+
+void ScriptedHttp::answer(const std::string& url, Done done) {
   requests_.push_back(url);
   Script script;
   if (const auto found = scripts_.find(url); found != scripts_.end()) {

@@ -17,9 +17,11 @@ class ItemLibrary;
 
 // member, type sort value, rarity sort value, boss-drop percent.
 //
-// Boss-drop percents: the element groups' are the game's (ELEMENT_1 0.001, ELEMENT_3 to
-// ELEMENT_10 none); the other groups' come with the lottery tables, which are not written yet,
-// and until then they give a boss no extra drop.
+// Boss-drop percents, the share of a boss team's defeat that an item of the group takes in place
+// of the enemy's own dead-drop table (player/drops/item_lot_types.h): ELEMENT_1 0.001 and
+// ELEMENT_3 to ELEMENT_10 none, as the game has them. The other groups' shares come with the
+// lottery tables, which are not written yet; until then they are none, so a defeated boss drops
+// little beyond a rare element.
 // clang-format off
 #define VOP_ITEM_LOT_RATE_GROUP_MEMBERS(X) \
   X(ELEMENT_SHOPONLY,     5,  87, 0.0)   \

@@ -1,7 +1,7 @@
 #pragma once
 // RemoteProperty: the settings the game server sends at start ("key==>value" lines), one boot's
 // worth (core/per_boot.h). Each keeps its default until the web API's reply gives a value that
-// parses (the web API client fills them; until it exists the defaults hold).
+// parses (the save manager's loadRemoteProperties reads them, net/remote_properties.h).
 //
 //   key                      field                  default
 //   PARALLEL_MAX_IOS         parallelMaxIos         20      loads side by side at start (iOS)

@@ -23,7 +23,7 @@ void Item::baseInit(const ItemContext& ctx) {
   scr_ = iconPngNameToScr(ctx, iconPngName());
   if (scr_ == nullptr && ctx.itemImageAssets) scr_ = ctx.itemImageAssets->get(std::string("icon_kel"));
   if (needsSender() && ctx.itemLibrary) registSender(*ctx.itemLibrary, ctx);
-  // A droppable item enters the drop tables here once they exist.
+  if (isDroppable() && ctx.dropItems) ctx.dropItems->regist(*this);
   if (const std::string se = itemGetSe(); !se.empty() && ctx.seAssets) fieldGetSe_ = ctx.seAssets->get(se);
 }
 

@@ -16,7 +16,7 @@
 // make() runs the kind's constructor (its presets and settings), then the base initialisation:
 //   1. the icon: the kind's icon function on iconPngName(), else the catalogue's "icon_kel";
 //   2. a priced item (needsSender) makes its sender and hands it to the catalogue;
-//   3. a droppable item would enter the drop tables (they are not written yet: nothing);
+//   3. a droppable item enters the drop library (its sender, for a priced item, did in step 2);
 //   4. the pick-up sound of a kind that names one.
 #include <cstdint>
 #include <memory>

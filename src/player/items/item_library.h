@@ -4,8 +4,11 @@
 // from the items: a lookup of a sender key finds the sender (a team's skill reward is granted
 // through the plate's sender), but senders are in no lottery group's list.
 //
-// The catalogue's own load (its six phases of item kinds) comes with those kinds; until then
-// whoever makes items registers them here (regist / store).
+// Its load runs six phases, each made by the catalogue's rows (ItemLibraryRows: the item kinds
+// write them) only once the phase before it has registered, and each registered through the
+// throttle at once; the packs of the last phase look their jewels up as they are made. Each
+// phase's items are listed in the log by unique name. Without rows it loads nothing, and whoever
+// makes items registers them here (regist / store).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +27,15 @@ namespace player {
 class ItemLotRateGroup;
 class ItemSender;
 
+// The catalogue's rows, phase by phase.
+class ItemLibraryRows {
+ public:
+  static constexpr int PHASE_COUNT = 6;
+  virtual ~ItemLibraryRows() = default;
+  // The items of a phase (0 to 5) in registration order, made through ctx.
+  virtual std::vector<std::unique_ptr<Item>> phase(int index, const ItemContext& ctx) = 0;
+};
+
 class ItemLibrary final : public Library::MasterLibrary<ItemLibrary, ItemKey, Item> {
  public:
   using Key = ItemKey;
@@ -32,6 +44,13 @@ class ItemLibrary final : public Library::MasterLibrary<ItemLibrary, ItemKey, It
 
   ItemLibrary();
   ~ItemLibrary() override;
+
+  // The rows its load makes, the context they are made through (its itemLibrary is this one)
+  // and the component the registrations run on (null: this one); the rows must outlive the load.
+  void setRows(ItemLibraryRows* rows, const ItemContext& ctx, plat::Component* host = nullptr);
+  const ItemContext& context() const { return ctx_; }
+  // The six phases, each through the throttle; without rows, nothing.
+  plat::Task<> load() override;
 
   // Stores the item under its key and its key under its unique name (both replace an earlier
   // entry), then waits a frame.
@@ -57,8 +76,16 @@ class ItemLibrary final : public Library::MasterLibrary<ItemLibrary, ItemKey, It
 
   core::Map<std::string, ItemKey> uniqueNameToItemKey;
 
+ protected:
+  // The six phases at once (loadNow).
+  void registerRows() override;
+
  private:
   using Base = Library::MasterLibrary<ItemLibrary, ItemKey, Item>;
+  void logPhase(int index, const std::vector<std::unique_ptr<Item>>& items) const;
+  ItemLibraryRows* rows_ = nullptr;
+  ItemContext ctx_;
+  plat::Component* host_ = nullptr;
   core::Map<ItemKey, std::unique_ptr<ItemSender>> senders_;
   core::Map<const ItemLotRateGroup*, std::vector<const Item*>> itemsOfLotRateType_;
 };

@@ -1,0 +1,528 @@
+#include "app/launch_pages.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/desktop_effects.h"
+#include "body/body_load_context.h"
+#include "body/body_size.h"
+#include "body/body_type.h"
+#include "body/body_type_library.h"
+#include "body/person_body.h"
+#include "body/pose.h"
+#include "boot/direct_fight.h"
+#include "boot/zorq_system.h"
+#include "core/composite_format.h"
+#include "fight/loop/facilitator.h"
+#include "fight/loop/fight.h"
+#include "fight/loop/fight_mode.h"
+#include "media/graphic.h"
+#include "media/in_out_manager_fp.h"
+#include "motion/effect_firer.h"
+#include "motion/motion_state.h"
+#include "platform/engine.h"
+#include "platform/fade_overlay.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/task_handle.h"
+#include "platform/widgets.h"
+#include "render/camera_r.h"
+#include "render/common_renderer.h"
+#include "render/image_assets.h"
+#include "render/renders.h"
+#include "render/scr_manager_fp.h"
+#include "system/const.h"
+#include "system/frame_proceeder.h"
+#include "ui/framework/fade_manager.h"
+#include "ui/framework/kelvane_page.h"
+#include "ui/framework/page_scene.h"
+#include "ui/framework/rpt.h"
+#include "ui/framework/view_manager.h"
+#include "ui/framework/view_param.h"
+
+namespace app {
+
+namespace {
+
+// ---------------------------------------------------------------- the desktop scene
+// What the screen shows, queued once per frame after the boot has loaded; it is on screen from
+// the next frame. Until the fight screens exist this is the sample person standing on her
+// shadow in the middle of the screen, or looping one of her motions (--motion NAME) with the
+// effects the motion fires (app/desktop_effects.h).
+class DesktopScene {
+ public:
+  DesktopScene(sys::ZorqSystem& zorq, std::string motionName)
+      : zorq_(zorq), motionName_(std::move(motionName)) {}
+  ~DesktopScene() {
+    // The motion state hands its creators to the effects: it goes first.
+    state_.reset();
+  }
+
+  // Starts loading the person's body on the system's file system; draws nothing until then.
+  void start() {
+    person_ = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &body::BodySize::ARIA_SIZE);
+    loading_ = zorq_.io->startTask(person_.init(body::PersonRef{"ARIA", "Aria"}, zorq_.bodyLoadContext()));
+  }
+
+  // Shows the next of her motions in name order, and after the last her standing pose again.
+  // Returns what is shown now: a motion's name, or "" for the standing pose.
+  std::string nextMotion() {
+    if (!ready_) return motionName_;
+    const auto* motions = person_.bodyType->motionSubAsset.get(person_.bodySize).get();
+    std::vector<std::string> names;
+    if (motions) {
+      for (const auto& name : motions->map.Keys()) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    auto at = std::upper_bound(names.begin(), names.end(), motionName_);
+    if (motionName_.empty()) at = names.begin();
+    motionName_ = at == names.end() ? std::string() : *at;
+    motion_ = motionName_.empty() ? nullptr : motions->get(motionName_);
+    if (!motion_) {
+      motionName_.clear();
+      state_.reset();
+    } else if (state_) {
+      state_->reflesh(motion_, &proceeder_, firer());
+    } else {
+      state_ = std::make_unique<motion::MotionState>(motion_, &proceeder_, firer());
+    }
+    return motionName_;
+  }
+
+  // True once the scene draws its full content.
+  bool isReady() const { return ready_; }
+  // The motion looped, or "" for her standing pose.
+  const std::string& shownName() const { return motionName_; }
+  // True once the person's load has failed: the scene will never show her.
+  bool failed() const { return loading_.failed(); }
+
+  void draw(render::ScrManagerFP& sm, render::CameraR& camera) {
+    if (loading_.failed()) {
+      if (!reported_) {
+        reported_ = true;
+        std::cerr << "vopfight: the sample person could not be loaded: "
+                  << plat::describeError(loading_.error()) << "\n";
+      }
+      return;
+    }
+    if (!loading_.done()) return;
+    if (!effects_) effects_ = std::make_unique<app::DesktopEffects>(camera);
+    if (!ready_) prepare();
+    if (const sys::Graphic* shade = zorq_.graphicAssets ? zorq_.graphicAssets->get("shade") : nullptr) {
+      render::CommonRenderer("scene.shade")
+          .from(shade->scr, "")
+          .to(render::RenderToInfo::of(&sm, kX, kFloorY, 10.0, false, nullptr))
+          .draw(false);
+    }
+    const render::RenderToInfo base = render::RenderToInfo::of(&sm, kX, kWaistY, 0.0, false, nullptr);
+    if (state_) {
+      if (state_->isEnded()) state_->reflesh(motion_, &proceeder_, firer());
+      state_->runAndRunChildren();
+      state_->draw(person_, {base, "aria"}, sm);
+      // The effects her motion fired stand where she is drawn.
+      effects_->run(state_->pose(), kX, kFloorY, kWaistY);
+      Tree::FrameProceederEx::proceed(proceeder_);
+    } else {
+      pose_.draw(person_, {base, "aria"}, nullptr);
+    }
+  }
+
+ private:
+  static constexpr double kX = 450;
+  static constexpr double kFloorY = 400;  // where her feet stand
+  static constexpr double kWaistY = 300;  // a pose is placed by its waist
+
+  struct Proceeder : Tree::FrameProceeder {};
+
+  void prepare() {
+    ready_ = true;
+    pose_ = body::Pose(*person_.bodyType, person_.bodySize, "stand_1");
+    if (motionName_.empty()) return;
+    const auto* motions = person_.bodyType->motionSubAsset.get(person_.bodySize).get();
+    motion_ = motions ? motions->get(motionName_) : nullptr;
+    if (!motion_) {
+      std::cerr << "vopfight: no motion named " << motionName_ << "; showing the standing pose\n";
+      return;
+    }
+    state_ = std::make_unique<motion::MotionState>(motion_, &proceeder_, firer());
+  }
+
+  // The effects of her motion, once the screen exists; counted until then.
+  motion::EffectFirer* firer() {
+    return effects_ ? static_cast<motion::EffectFirer*>(effects_.get()) : &firer_;
+  }
+
+  sys::ZorqSystem& zorq_;
+  std::string motionName_;
+  body::PersonBody person_;
+  plat::TaskHandle loading_;
+  bool reported_ = false;
+  bool ready_ = false;
+  body::Pose pose_;
+  const motion::Motion* motion_ = nullptr;
+  Proceeder proceeder_;
+  motion::CountingEffectFirer firer_;
+  std::unique_ptr<app::DesktopEffects> effects_;
+  std::unique_ptr<motion::MotionState> state_;
+};
+
+// ---------------------------------------------------------------- the direct fight
+// --launch DIRECT_FIGHT: the cast's fight, made once the cast's body and Aria's images have
+// loaded, stepped once per frame (its facilitator first publishes the previous frame's draws),
+// then drawn through the fight's camera with Aria's images (boot/direct_fight.h).
+class DirectFightScene {
+ public:
+  // The fight repeats frame for frame: one seed for every run.
+  static constexpr std::uint64_t kSeed = 20;
+
+  DirectFightScene(sys::ZorqSystem& zorq, const fight::FightMode& mode, sys::FightControl control)
+      : zorq_(zorq), mode_(mode), control_(control) {}
+
+  void start() {
+    person_ = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &sys::DirectFight::castBodySize());
+    loading_ = zorq_.io->startTask(person_.init(body::PersonRef{"ARIA", "Aria"}, zorq_.bodyLoadContext()));
+    castLoading_ = zorq_.io->startTask(sys::DirectFight::loadCast(&zorq_));
+    if (control_ != sys::FightControl::SCRIPTED)
+      brainLoading_ = zorq_.io->startTask(sys::DirectFight::loadRecordedBrain(&zorq_));
+  }
+
+  // One fight step and its draws. A step that throws has left the fight half stepped: it is
+  // never stepped again, and the run ends with the failure (stepFailure).
+  void frame() {
+    if (!stepFailure_.empty()) return;
+    if (!fight_) {
+      if (!loading_.done() || loading_.failed() || !castLoading_.done() || castLoading_.failed()) return;
+      if (!brainLoading_.done()) return;
+      fight_ = std::make_unique<sys::DirectFight>(mode_, kSeed, zorq_, control_);
+    }
+    try {
+      fight_->step();
+    } catch (const std::exception& e) {
+      stepFailure_ =
+          "the fight stopped at fight frame " + std::to_string(fight_->fight().frame) + ": " + e.what();
+      return;
+    } catch (...) {
+      stepFailure_ = "the fight stopped at fight frame " + std::to_string(fight_->fight().frame);
+      return;
+    }
+    if (fight_->ended()) return;
+    fight_->draw(person_);
+    // Counted from the first frame that draws a fighter (a screenshot shows the fight).
+    if (!fight_->ownersOnStage().empty()) drawing_ = true;
+  }
+
+  bool drawing() const { return drawing_; }
+  bool failed() const { return loading_.failed() || castLoading_.failed() || !stepFailure_.empty(); }
+  // Why the fight stopped (what its step threw), or "" while it runs.
+  const std::string& stepFailure() const { return stepFailure_; }
+  sys::DirectFight* fight() const { return fight_.get(); }
+  // The fight's fighters hand their controllers back to the system object's suppliers: it ends
+  // while the system object is still there.
+  void end() { fight_.reset(); }
+
+ private:
+  sys::ZorqSystem& zorq_;
+  const fight::FightMode& mode_;
+  sys::FightControl control_;
+  body::PersonBody person_;
+  plat::TaskHandle loading_;
+  plat::TaskHandle castLoading_;
+  plat::TaskHandle brainLoading_;
+  std::unique_ptr<sys::DirectFight> fight_;
+  bool drawing_ = false;
+  std::string stepFailure_;
+};
+
+// ---------------------------------------------------------------- the scene's table
+// The logical screen is 900 x 506 (the desktop back end's). Page roots start inactive: the
+// page manager shows them.
+using plat::ObjectSpec;
+using plat::WidgetKind;
+constexpr plat::Color kWhite{1, 1, 1, 1};
+constexpr plat::Color kPale{0.85f, 0.9f, 1, 1};
+constexpr plat::Color kGold{1, 0.85f, 0.4f, 1};
+constexpr plat::Color kButton{0.25f, 0.35f, 0.55f, 0.9f};
+
+constexpr ObjectSpec kSceneTable[] = {
+    {.name = "logo", .active = false, .rect = {0, 0, 900, 506}},
+    {.name = "logoBand",
+     .parent = "logo",
+     .kind = WidgetKind::IMAGE,
+     .rect = {0, 150, 900, 210},
+     .color = {0.08f, 0.1f, 0.16f, 0.85f}},
+    {.name = "logoTitle",
+     .parent = "logo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 165, 900, 70},
+     .text = "vopfight",
+     .color = kGold,
+     .fontSize = 56},
+    {.name = "logoJa",
+     .parent = "logo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 245, 900, 44},
+     .text = "ロード中",
+     .color = kWhite,
+     .fontSize = 34},
+    {.name = "logoEn",
+     .parent = "logo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 290, 900, 40},
+     .text = "Loading",
+     .color = kPale,
+     .fontSize = 30},
+    {.name = "logoProgress",
+     .parent = "logo",
+     .kind = WidgetKind::SLIDER,
+     .rect = {250, 340, 400, 8},
+     .color = kGold},
+
+    {.name = "amex", .active = false, .rect = {0, 0, 900, 506}},
+    {.name = "amexJa",
+     .parent = "amex",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 12, 900, 36},
+     .color = kWhite,
+     .fontSize = 28},
+    {.name = "amexEn",
+     .parent = "amex",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 48, 900, 32},
+     .color = kPale,
+     .fontSize = 24},
+    {.name = "amexNext",
+     .parent = "amex",
+     .kind = WidgetKind::BUTTON,
+     .rect = {700, 440, 180, 48},
+     .color = kButton,
+     .onClick = "onNextMotion"},
+    {.name = "amexNextJa",
+     .parent = "amexNext",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 2, 180, 24},
+     .text = "次のモーション",
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "amexNextEn",
+     .parent = "amexNext",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 24, 180, 22},
+     .text = "Next motion",
+     .color = kPale,
+     .fontSize = 16},
+
+    {.name = "fightWindow", .active = false, .rect = {0, 0, 900, 506}},
+
+    // Over everything, last.
+    {.name = "fade", .kind = WidgetKind::FADE, .rect = {0, 0, 900, 506}},
+};
+
+// ---------------------------------------------------------------- the pages
+class LogoPage final : public Pages::KelvanePage {
+ public:
+  LogoPage(sys::ZorqSystem& zorq, plat::SliderWidget* progress) : zorq_(zorq), progress_(progress) {}
+  const Pages::RPT* pageType() const override { return &Pages::RPT::LOGO; }
+  void pageUpdate() override { componentLoaded = true; }
+
+ protected:
+  void pageLateUpdate() override {
+    if (progress_) progress_->setValue(zorq_.menuDataLoadProgressPercent() / 100.0f);
+  }
+
+ private:
+  sys::ZorqSystem& zorq_;
+  plat::SliderWidget* progress_;
+};
+
+}  // namespace
+
+class PreviewPage final : public Pages::KelvanePage {
+ public:
+  PreviewPage(sys::ZorqSystem& zorq, render::Renders& renders, std::string motionName,
+              std::function<void(std::int64_t)> published, plat::TextWidget* ja, plat::TextWidget* en,
+              plat::FadeOverlay* fade)
+      : zorq_(zorq),
+        renders_(renders),
+        scene_(zorq, std::move(motionName)),
+        published_(std::move(published)),
+        ja_(ja),
+        en_(en),
+        fade_(fade) {}
+
+  const Pages::RPT* pageType() const override { return &Pages::RPT::AMEX; }
+  void pageUpdate() override {
+    const std::string shown = scene_.shownName();
+    if (ja_) ja_->setText("アクション確認: " + (shown.empty() ? std::string("立ち") : shown));
+    if (en_) en_->setText("Action preview: " + (shown.empty() ? std::string("standing") : shown));
+    componentLoaded = true;
+  }
+  std::vector<Handler> handlers() override {
+    return {{"onNextMotion", [this] { nextMotion(); }}};
+  }
+  std::string nextMotion() {
+    const std::string shown = scene_.nextMotion();
+    pageUpdate();
+    return shown;
+  }
+  bool failed() const { return scene_.failed(); }
+
+ protected:
+  void onUpdate() override {
+    if (!zorq_.iisLoaded()) return;
+    if (!sm_) {
+      sm_ = std::make_unique<render::ScrManagerFP>(
+          render::ScrManagerFP::SmArg{render::CameraR::WIDTH, render::CameraR::HEIGHT, &zorq_, &renders_});
+      camera_ = std::make_unique<render::CameraR>(sm_.get());
+      scene_.start();
+    }
+    sm_->runAndRunChildren();
+    // Counted from the scene's first full frame with the fade clear, so the second such publish
+    // shows all of it.
+    if (scene_.isReady() && fade_ && !fade_->running() && fade_->coverage() == 0) ++publishes_;
+    if (published_ && publishes_ > 0) published_(publishes_);
+    camera_->run();
+    scene_.draw(*sm_, *camera_);
+  }
+
+ private:
+  sys::ZorqSystem& zorq_;
+  render::Renders& renders_;
+  DesktopScene scene_;
+  std::function<void(std::int64_t)> published_;
+  plat::TextWidget* ja_;
+  plat::TextWidget* en_;
+  plat::FadeOverlay* fade_;
+  std::unique_ptr<render::ScrManagerFP> sm_;
+  std::unique_ptr<render::CameraR> camera_;
+  std::int64_t publishes_ = 0;
+};
+
+class FightPage final : public Pages::KelvanePage {
+ public:
+  FightPage(sys::ZorqSystem& zorq, const fight::FightMode& mode, sys::FightControl control,
+            std::function<void(std::int64_t)> published, plat::FadeOverlay* fade)
+      : zorq_(zorq), scene_(zorq, mode, control), published_(std::move(published)), fade_(fade) {}
+
+  const Pages::RPT* pageType() const override { return &Pages::RPT::FIGHT_WINDOW; }
+  void pageUpdate() override { componentLoaded = true; }
+  DirectFightScene& scene() { return scene_; }
+  void endFight() { scene_.end(); }
+
+ protected:
+  void onUpdate() override {
+    if (!zorq_.iisLoaded()) return;
+    if (!started_) {
+      started_ = true;
+      scene_.start();
+    }
+    scene_.frame();
+    if (scene_.drawing() && fade_ && !fade_->running() && fade_->coverage() == 0) ++publishes_;
+    if (published_ && publishes_ > 0) published_(publishes_);
+  }
+
+ private:
+  sys::ZorqSystem& zorq_;
+  DirectFightScene scene_;
+  std::function<void(std::int64_t)> published_;
+  plat::FadeOverlay* fade_;
+  std::int64_t publishes_ = 0;
+  bool started_ = false;
+};
+
+namespace {
+
+// Opens the logo page at once and, once the boot has loaded, the launch page behind the fade.
+class LaunchDirector final : public plat::Component {
+ public:
+  LaunchDirector(sys::ZorqSystem& zorq, Pages::ViewManager& vm, const Pages::RPT* launchPage)
+      : zorq_(zorq), vm_(vm), launchPage_(launchPage) {}
+
+ protected:
+  void onUpdate() override {
+    if (!opened_) {
+      opened_ = true;
+      vm_.pageChangeStartCoroutine(&Pages::RPT::LOGO, 0);
+    }
+    if (!launched_ && zorq_.iisLoaded()) {
+      launched_ = true;
+      vm_.pageChangeStartCoroutine(launchPage_, 0.25f);
+    }
+  }
+
+ private:
+  sys::ZorqSystem& zorq_;
+  Pages::ViewManager& vm_;
+  const Pages::RPT* launchPage_;
+  bool opened_ = false;
+  bool launched_ = false;
+};
+
+template <class W>
+W* widget(const plat::BuiltScene& built, std::string_view name) {
+  plat::SceneObject* o = built.find(name);
+  return o ? o->getComponent<W>() : nullptr;
+}
+
+}  // namespace
+
+PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Renders& renders,
+                     const LaunchChoice& choice, std::function<void(std::int64_t)> published) {
+  plat::Scene& scene = engine.scene();
+  vm_ = &scene.create("ViewManager", Pages::ViewManager::kTag).addComponent<Pages::ViewManager>();
+  vm_->ZORQ = &zorq;
+  vm_->viewParam = zorq.viewParam;
+  zorq.viewParam->viewManager = vm_;
+  built_ = plat::buildScene(scene, kSceneTable);
+  fade_ = widget<plat::FadeOverlay>(built_, "fade");
+  fadeManager_ = &built_.find("fade")->addComponent<Pages::FadeManager>();
+  fadeManager_->fade = fade_;
+  vm_->fadeManager = fadeManager_;
+
+  // The launch mode's page: the direct fight's or the action preview's, by its name in the
+  // page-type table. The build constant itself stays as it is: the editors' launch modes change
+  // what the boot prepares.
+  const Const::LaunchType& mode =
+      choice.directFight ? Const::LaunchType::FIGHT : Const::LaunchType::AMEX_MODE;
+  launchPage_ = Pages::RPT::valueOf(mode.fightJumpPageName);
+  if (!launchPage_) launchPage_ = &Pages::RPT::AMEX;
+
+  built_.find("logo")->addComponent<LogoPage>(zorq, widget<plat::SliderWidget>(built_, "logoProgress"));
+  // The preview page is always there (its button is bound to it); it loads nothing until shown.
+  preview_ = &built_.find("amex")->addComponent<PreviewPage>(
+      zorq, renders, choice.motionName, choice.directFight ? nullptr : published,
+      widget<plat::TextWidget>(built_, "amexJa"), widget<plat::TextWidget>(built_, "amexEn"), fade_);
+  if (choice.directFight)
+    fight_ = &built_.find("fightWindow")
+                  ->addComponent<FightPage>(zorq, *choice.directFight, *choice.control, std::move(published),
+                                            fade_);
+  Pages::bindPageScene(built_, *vm_);
+  scene.create("LaunchDirector").addComponent<LaunchDirector>(zorq, *vm_, launchPage_);
+}
+
+PageScene::~PageScene() = default;
+
+std::string PageScene::nextMotion() {
+  return preview_ ? preview_->nextMotion() : std::string();
+}
+
+sys::DirectFight* PageScene::fight() const {
+  return fight_ ? fight_->scene().fight() : nullptr;
+}
+
+bool PageScene::failed() const {
+  return fight_ ? fight_->scene().failed() : preview_->failed();
+}
+
+std::string PageScene::fightFailure() const {
+  return fight_ ? fight_->scene().stepFailure() : std::string();
+}
+
+void PageScene::endFight() {
+  if (fight_) fight_->endFight();
+}
+
+}  // namespace app

@@ -1,0 +1,92 @@
+#pragma once
+// The desktop's pages: the scene of the game's window as data (launch_pages.cpp holds the
+// table), built over the page framework, and the pages of the launch modes that exist so far:
+//
+//   LOGO          the logo page, shown while the boot loads: the game's name, "ロード中" and
+//                 "Loading", and the start-up load's progress
+//   AMEX          the action preview: the sample person standing on her shadow, or looping one
+//                 of her motions (--motion NAME) with the effects it fires; its button, or the M
+//                 key, shows her next motion
+//   FIGHT_WINDOW  the direct fight (--launch DIRECT_FIGHT)
+//
+// The run starts on LOGO (the first change, without a fade) and, once the boot has loaded,
+// changes to its launch mode's page (the launch mode's page name, resolved by RPT::valueOf)
+// behind the 0.25 s fade. Every change is a line in the diagnostic log.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/scene_spec.h"
+
+namespace fight {
+class FightMode;
+}
+namespace render {
+class Renders;
+}
+namespace plat {
+class FadeOverlay;
+class Engine;
+}  // namespace plat
+namespace sys {
+class ZorqSystem;
+class DirectFight;
+class LaunchType;
+enum class FightControl;
+}  // namespace sys
+namespace Pages {
+class RPT;
+class ViewManager;
+class ViewParam;
+class FadeManager;
+}  // namespace Pages
+
+namespace app {
+
+class PreviewPage;
+class FightPage;
+
+struct LaunchChoice {
+  std::string motionName;                         // the preview's motion; "" her standing pose
+  const fight::FightMode* directFight = nullptr;  // none: the preview
+  sys::FightControl* control = nullptr;           // who steers the direct fight
+};
+
+class PageScene {
+ public:
+  // Builds the scene's pages over the booting system object; `published(n)` is told after the
+  // n-th publish (from 1) of the launch page's scene with the fade overlay clear.
+  PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Renders& renders, const LaunchChoice& choice,
+            std::function<void(std::int64_t)> published);
+  ~PageScene();
+
+  Pages::ViewManager& viewManager() const { return *vm_; }
+  plat::FadeOverlay& fade() const { return *fade_; }
+  const plat::BuiltScene& built() const { return built_; }
+  // The page the launch mode opens.
+  const Pages::RPT* launchPage() const { return launchPage_; }
+
+  // The preview's next motion ("" for her standing pose); nothing on the fight.
+  std::string nextMotion();
+  // The direct fight, once made; null on the preview.
+  sys::DirectFight* fight() const;
+  // Whether what the launch page shows can no longer be loaded, or its fight has stopped.
+  bool failed() const;
+  // Why the fight stopped, or "".
+  std::string fightFailure() const;
+  // Ends the fight while the system object is still there.
+  void endFight();
+
+ private:
+  Pages::ViewManager* vm_ = nullptr;
+  Pages::FadeManager* fadeManager_ = nullptr;
+  plat::FadeOverlay* fade_ = nullptr;
+  plat::BuiltScene built_;
+  const Pages::RPT* launchPage_ = nullptr;
+  PreviewPage* preview_ = nullptr;
+  FightPage* fight_ = nullptr;
+};
+
+}  // namespace app

@@ -1,0 +1,62 @@
+#include "boot/web_boot_services.h"
+
+#include "actions/aliases/action_aliases.h"
+#include "boot/boot_stand_ins.h"
+#include "boot/zorq_system.h"
+#include "core/diag_log.h"
+#include "net/save_manager.h"
+
+namespace sys {
+
+plat::Task<> WebBootServices::loadRemoteProperties() {
+  return zorq_.saveManager->loadRemoteProperties();
+}
+
+plat::Task<> WebBootServices::checkMaintenance() {
+  return zorq_.saveManager->checkMaintenance();
+}
+
+plat::Task<> WebBootServices::getServerDateAndLoginCountChange(std::string* serverDate) {
+  return zorq_.saveManager->getServerDateAndLoginCountChange(
+      [serverDate](std::string date) { *serverDate = date; });
+}
+
+plat::Task<> WebBootServices::getServerDayOfTheWeek(std::optional<std::int32_t>* weekday) {
+  return zorq_.saveManager->getServerDayOfTheWeek([weekday](const net::DayOfTheWeek* day) {
+    if (day) {
+      *weekday = day->ordinal();
+    } else {
+      weekday->reset();
+    }
+  });
+}
+
+plat::Task<> WebBootServices::showNews() {
+  // The news screen's list, until the screens exist: its lines go to the log.
+  return zorq_.saveManager->getNewsCsv([](std::vector<std::string> lines) {
+    if (lines.empty()) return;
+    core::log::write("news: " + std::to_string(lines.size()) + " lines");
+    for (const std::string& line : lines) core::log::write("news: " + line);
+  });
+}
+
+plat::Task<> WebBootServices::actionAliasesPrepare(actions::AliasMap* aliasMap) {
+  return actions::ActionAliases::prepare(aliasMap);
+}
+plat::Task<> WebBootServices::legacyLogLoad() {
+  return StandInBootSteps::legacyLogLoad();
+}
+void WebBootServices::forceRenderStart(plat::Clock& clock) {
+  StandInBootSteps::forceRenderStart(clock);
+}
+void WebBootServices::startFriendLoads() {
+  StandInBootSteps::startFriendLoads();
+}
+void WebBootServices::showRates() {
+  StandInBootSteps::showRates();
+}
+std::string WebBootServices::standInSummary() const {
+  return StandInBootSteps::summary();
+}
+
+}  // namespace sys

@@ -1,0 +1,158 @@
+#pragma once
+// SaveManager: the game's saves and its client of the web API, a component on the scene object
+// tagged "SaveManager" that lives for the whole run.
+//
+// Server calls are tasks that post a form and hand the reply to their callback. A failed or
+// timed-out request calls nothing of the reply's own handling; each operation then calls its
+// callback once with its empty default ("" , an empty list, null), so callers keep that default.
+//
+//   loadRemoteProperties      the remote settings into RemoteProperty; the loading throttle's
+//                             parallel limit set from them in every case
+//   checkMaintenance          the maintenance notice, when the server is in maintenance for this
+//                             version
+//   getServerDateAndLoginCountChange, dailyReset   the server's date and the turn of the day
+//   getServerDayOfTheWeek     the lottery weekday
+//   getNewsCsv, getEventBattleCsv                  the news and event-battle schedule lines
+//   reserveCodeAuthenticate   a pre-registration code, tied to the account by its pass
+//
+// The local save: the user as compact JSON (through the user codec, net/user_codec.h),
+// encrypted (platform/aes_text_encryptor.h), under the preference "USER_DATA", written whole or
+// not at all; then the tip key under "TIPS_INDEX". A stored save that cannot be read, decrypted
+// or parsed is never lost: it is kept aside under "USER_DATA.unreadable-<yyyyMMddHHmmss>" and
+// logged before a new player is made; when it cannot be kept aside, this run does not save.
+//
+// Every frame the save manager compares the page manager's two save counters with its own
+// copies (localSaveCount, remoteAndLocalSaveCount): a difference takes the page manager's value
+// and starts a local save, or a remote save followed by a local one. Raising either side starts
+// the save once. The remote save is not built yet: that request saves locally.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/day_of_the_week.h"
+#include "net/server_dialogs.h"
+#include "net/web_api.h"
+#include "platform/aes_text_encryptor.h"
+#include "platform/component.h"
+#include "platform/random.h"
+#include "player/catalog/local_clock.h"
+
+namespace plat {
+class PrefStore;
+}
+namespace player {
+class User;
+}
+namespace sys {
+class ZorqSystem;
+}
+
+namespace net {
+
+class SaveCounters;
+class UserCodec;
+
+struct SaveManagerParts {
+  // The web API's address and time-out with the HTTP client (none: no server).
+  plat::Http* http = nullptr;
+  std::string apiRoot;
+  double httpTimeoutSeconds = 10.0;
+  // The local save's store and password; without either the game does not save (logged).
+  plat::PrefStore* prefs = nullptr;
+  std::string savePassword;
+  int pbkdf2Iterations = plat::AesTextEncryptor::kIterations;
+  // The user document, the screens' hand-over state and dialogs, the page manager's counters,
+  // the current user and the device clock; all outlive the save manager.
+  UserCodec* codec = nullptr;
+  ServerHandOver* handOver = nullptr;
+  ServerDialogs* dialogs = nullptr;
+  SaveCounters* counters = nullptr;
+  std::function<player::User*()> currentUser;
+  const player::LocalClock* clock = nullptr;
+  // What the saved objects' hooks read the game's data through (core::Savables).
+  sys::ZorqSystem* zorq = nullptr;
+};
+
+class SaveManager final : public plat::Component {
+ public:
+  static constexpr const char* kTag = "SaveManager";
+  static constexpr const char* kUserDataKey = "USER_DATA";
+  static constexpr const char* kTipsIndexKey = "TIPS_INDEX";
+  // The stored text that means "no user record".
+  static constexpr const char* kNoUser = "KX0009";
+
+  explicit SaveManager(SaveManagerParts parts);
+  ~SaveManager() override;
+
+  // ------------------------------------------------------------ the web API
+  plat::Task<> loadRemoteProperties();
+  plat::Task<> checkMaintenance();
+  plat::Task<> getServerDateAndLoginCountChange(std::function<void(std::string)> callback);
+  // The turn of the day on the current user (net/login_day.h).
+  void dailyReset();
+  plat::Task<> getServerDayOfTheWeek(std::function<void(const DayOfTheWeek*)> callback);
+  plat::Task<> getNewsCsv(std::function<void(std::vector<std::string>)> callback);
+  plat::Task<> getEventBattleCsv(std::function<void(std::vector<std::string>)> callback);
+  // Posts "id", "code" and "pw" (the account's pass); calls back with the reply ("KX0000"
+  // accepted, "KX0001" and "KX0002" refused), "" when none came.
+  plat::Task<> reserveCodeAuthenticate(std::string userId, std::int64_t accessPassBase, std::string code,
+                                       std::function<void(std::string)> callback);
+  // The form field "pw" of an account's access-pass base: the hex SHA-256 of its decimal text.
+  static std::string toAccessPassEncrypted(std::int64_t accessPassBase);
+
+  // ------------------------------------------------------------ the local save
+  struct LocalLoad {
+    enum class Kind { NO_USER, LOADED, UNREADABLE };
+    Kind kind = Kind::NO_USER;
+    std::unique_ptr<player::User> user;
+    std::string failure;  // why an unreadable save could not be read
+  };
+  // The stored user: none when the slot is empty or "KX0009", unreadable when it cannot be
+  // read, decrypted or parsed.
+  LocalLoad localLoad();
+  // Calls back exactly once: with the stored user, or with a new player ("noname") when there
+  // is none or it is unreadable (which is first kept aside). Marks the player data loaded.
+  plat::Task<> loadOrInitUser(std::function<void(std::unique_ptr<player::User>)> callback);
+  // Writes the current user; "" when saved, else why not (the stored save then stays as it
+  // was). `logResult` writes the outcome to the log.
+  std::string localSave(bool logResult);
+  plat::Task<> remoteAndLocalSaveTask(bool logResult);
+  void saveTipsIndex(const std::string& tipsKey);
+  // The stored tip key, "Tips01" when there is none.
+  std::string loadTipsIndex();
+
+  // The last-seen copies of the page manager's save counters.
+  std::int64_t localSaveCount = 0;
+  std::int64_t remoteAndLocalSaveCount = 0;
+  bool playerDataLoaded = false;
+  // How many local saves were written, and remote-and-local saves started.
+  int localSavesWritten = 0;
+  int remoteAndLocalSavesStarted = 0;
+
+  WebClient& web() { return web_; }
+  const plat::AesTextEncryptor* encryptor() const { return encryptor_.get(); }
+  bool savesLocally() const { return parts_.prefs && encryptor_ && !savingStopped_; }
+
+ protected:
+  void onUpdate() override;
+
+ private:
+  void bindSavables();
+  std::string timeStamp() const;
+  plat::Task<std::optional<std::string>> call(WebApiEndpoint endpoint, plat::HttpFields fields);
+  plat::Task<> linesOf(WebApiEndpoint endpoint, std::function<void(std::vector<std::string>)> callback);
+
+  SaveManagerParts parts_;
+  WebClient web_;
+  std::unique_ptr<plat::AesTextEncryptor> encryptor_;
+  plat::Random random_;
+  player::DeviceClock deviceClock_;  // when the parts give no clock
+  bool savingStopped_ = false;       // an unreadable save could not be kept aside
+  bool toldNoSave_ = false;
+  bool toldNoRemote_ = false;
+};
+
+}  // namespace net

@@ -1,0 +1,191 @@
+#pragma once
+// ViewParam: the screen hand-over state. Screens never call each other with arguments: one
+// writes here what the next needs, the next reads it in its refresh. One-shot fields (a dialog's
+// close target, the maintenance notice) are taken by their reader with take...(), which clears
+// them. The world, course and character selections read through to the user's saved selections
+// on every use; nothing of them is cached here.
+//
+// Besides the hand-over it
+//   - fills the shared header and sets the music volume of the current page at every page
+//     refresh, and shows a reserved advert on the first advert page refreshed (commonUpdates);
+//   - holds one reserved advert: a reservation gives way only to a kind of higher priority, and
+//     one reservation starts one advert task, however many refreshes come before it runs;
+//   - samples the frame rate every 15 frames from frame 105 and feeds the limiter's target
+//     (its per-frame hook, once the boot has set up the frame rate); a frame whose length reads
+//     0 counts as a rate of 0, never as a division by zero; no frame of it allocates;
+//   - gives the saved selections their defaults right after the user is loaded
+//     (loadAfterUserLoaded).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/map.h"
+#include "net/server_dialogs.h"
+#include "platform/component.h"
+#include "platform/task.h"
+#include "player/catalog/hand_over.h"
+#include "system/lstring.h"
+#include "ui/framework/reward_seams.h"
+
+namespace course {
+class Chapter;
+class Course;
+}  // namespace course
+namespace fight {
+class FightFriend;
+class FightMode;
+class WinOrLose;
+}  // namespace fight
+namespace plat {
+class SceneObject;
+class TextWidget;
+}  // namespace plat
+namespace player {
+class AllyPerson;
+class PersonLibraryKey;
+class User;
+}  // namespace player
+namespace Pages {
+
+class PageSystem;
+class RPT;
+class ViewManager;
+
+class ViewParam : public plat::Component, public player::PlayerHandOver, public net::ServerHandOver {
+ public:
+  static constexpr const char* kTag = "ViewParam";
+  // The advert waits this long after the refresh that starts it.
+  static constexpr double kAdvertDelaySeconds = 1.5;
+
+  ViewParam();
+  ~ViewParam() override;
+
+  // ------------------------------------------------------------ scene references
+  PageSystem* ZORQ = nullptr;
+  ViewManager* viewManager = nullptr;
+  plat::SceneObject* userRankTextGo = nullptr;
+  plat::SceneObject* userNameTextGo = nullptr;
+  plat::SceneObject* userCoinTextGo = nullptr;
+  plat::SceneObject* userFriendPointTextGo = nullptr;
+  plat::SceneObject* userElementsTextGo = nullptr;
+  plat::TextWidget* headerPageName = nullptr;
+  plat::TextWidget* avgFpsText = nullptr;
+  // The screens' adverts for the player's advert kinds; none: the desktop's own (it has no
+  // adverts service: the action logs the advert it would show).
+  AdsenseTypes* adsenseTypes = nullptr;
+  // Taken from the ...Go objects when the component starts.
+  plat::TextWidget* userRankText = nullptr;
+  plat::TextWidget* userNameText = nullptr;
+  plat::TextWidget* userCoinText = nullptr;
+  plat::TextWidget* userFriendPointText = nullptr;
+  plat::TextWidget* userElementsText = nullptr;
+
+  // ------------------------------------------------------------ fight hand-over
+  const fight::FightMode* fightMode;
+  std::int32_t selectedFid = 0;
+  const fight::FightFriend* selectedFriend = nullptr;
+  const player::PersonLibraryKey* demoPersonKey = nullptr;
+  const player::PersonLibraryKey* initialPersonKey = nullptr;
+
+  // ------------------------------------------------------------ fight results
+  const fight::WinOrLose* winOrLose;
+  std::int32_t formerRank = 0;
+  std::int32_t currentRank = 0;
+  double formerExp = 0;
+  double currentExp = 0;
+  std::int32_t elementGetNum = 0;
+  std::int32_t courseClearFrame = 0;
+  std::int32_t continueNum = 0;
+  std::int32_t challengeModeOvercomeCount = 0;
+  bool challengeBestRecordFlag = false;
+
+  // ------------------------------------------------------------ reward notices
+  std::vector<const player::PersonLibraryKey*> personGetList;
+  player::SkillLearnDialogDataQueue skillLearnDialogDataQueueList;
+  std::vector<std::string> flagDoneMessages;
+
+  // ------------------------------------------------------------ dialog parameters
+  const RPT* itemDetailCloseButtonPage = nullptr;
+  const player::PersonLibraryKey* personGetDialogPerson = nullptr;
+  const RPT* personGetDialogCloseButtonPage = nullptr;
+  bool personGetDialogIsNotCalledFightResult = false;
+  bool expanCompleteModeIsFriend = false;
+  std::optional<std::string> networkNgDialogMessage;
+  std::optional<sys::Lstring> maintenanceMessage;
+  std::int32_t dialogNewsUrlIndex = 0;
+  bool newsDialogCloseAndGoLoginBonusFlag = false;
+  std::optional<std::string> extendCode;
+  std::optional<std::string> tweetMessage;
+  // The one-shot fields, cleared by their reader.
+  const RPT* takeItemDetailCloseButtonPage();
+  const RPT* takePersonGetDialogCloseButtonPage();
+  std::optional<sys::Lstring> takeMaintenanceMessage();
+
+  // ------------------------------------------------------------ paging and cursors
+  std::optional<std::string> targetRankingMode;
+  core::Map<std::string, std::int32_t> rankingPageIndex;
+  std::int32_t localRankingPageIndex = 0;
+  std::int32_t eventBattleSelIndex = 0;
+  std::int32_t footerNewsIndex = 0;
+  std::string latestTipsKey;
+
+  // ------------------------------------------------------------ lottery, start-up, menu
+  // The server's weekday code as the boot got it; none when the reply failed. The lottery
+  // screens read their DayOfTheWeek from it.
+  std::optional<std::int32_t> lotteryDayOfTheWeek;
+  const LotteryType* lotteryType = nullptr;
+  bool serverInboxChecked = false;
+  bool cannotAutoJumpLoginBonus = false;
+  std::string urlParameter;
+
+  // ------------------------------------------------------------ the reserved advert
+  const AdsenseType* reservedAdsense() const { return reservedAdsense_; }
+  void setReservedAdsense(const AdsenseType* type) { reservedAdsense_ = type; }
+  void adsenceRegist(const AdsenseType& target);
+  void adsenceClear() { reservedAdsense_ = nullptr; }
+  // Whether an advert task is on its way for the reservation.
+  bool advertTaskRunning() const { return advertTaskRunning_; }
+
+  // ------------------------------------------------------------ frame measurement
+  float fps = 0;
+  float avgFps = 0;
+  float fps15Sum = 0;
+  std::int32_t frame = 0;
+  std::int32_t gcframe = 0;
+  // The limiter's target as last set by a sample; 0 before the first.
+  std::int32_t frameRateTarget = 0;
+
+  // ------------------------------------------------------------ read-through
+  player::User* user() const;
+  player::AllyPerson* selectedUps() const;
+  void setSelectedUps(const player::PersonLibraryKey& key);
+  const course::Chapter* selectedWorld() const;
+  void setSelectedWorld(const std::string& chapterKey);
+  const course::Course* selectedCourse() const;
+  void setSelectedCourse(const std::string& courseKey);
+
+  // ------------------------------------------------------------ operations
+  void commonUpdates();
+  void loadAfterUserLoaded();
+
+  // What the player's data hands over.
+  player::SkillLearnDialogDataQueue& skillLearnDialogDataQueue() override {
+    return skillLearnDialogDataQueueList;
+  }
+  void adsenceRegist(const player::AdsenseType& kind) override;
+
+ protected:
+  void onStart() override;
+  void onUpdate() override;
+
+ private:
+  plat::Task<> adsTask();
+  // The frame-rate sample of one frame whose length is `deltaTime` seconds.
+  void sampleFrame(float deltaTime);
+
+  const AdsenseType* reservedAdsense_ = nullptr;
+  bool advertTaskRunning_ = false;
+};
+
+}  // namespace Pages
