@@ -128,7 +128,9 @@ TEST_F(SkillLoad, AppliesBlockByBlockInKeyOrderEndingWithTheLastShadesBadge) {
   for (const auto& s : table) {
     if (s.enemy != previous) {
       ++blocks;
-      if (previous) EXPECT_LT(previous->ordinal(), s.enemy->ordinal()) << s.enemy->name();
+      if (previous) {
+        EXPECT_LT(previous->ordinal(), s.enemy->ordinal()) << s.enemy->name();
+      }
       previous = s.enemy;
     }
   }
