@@ -9,7 +9,8 @@
   figures_heal.png, figures_heal_sec.txt
                              the same digits in greens, for the heal popups
 
-and into assets/icon/:
+the start-up screens' pictures (the logo, the title picture, buttons, the dialog frame, the
+loading bar, tick boxes and the inbox row; ui_art.py lists them), and into assets/icon/:
 
   vopfight.png               the desktop window's icon, 64 x 64: a four-pointed golden spark
                              over a red ring on a rounded night-blue square
@@ -47,6 +48,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from png_writer import write_png, write_text  # noqa: E402
+from ui_art import write_ui_graphics  # noqa: E402
 
 SHADE_WIDTH = 64
 SHADE_HEIGHT = 20
@@ -439,6 +441,7 @@ def main():
                "main: 0, 0, %d, %d, %d, %d, %d, %d" % (SHADE_WIDTH, SHADE_HEIGHT, mid_x, mid_y, mid_x, mid_y - 1))
     write_digit_sheet(folder, "figures", DAMAGE_COLOURS)
     write_digit_sheet(folder, "figures_heal", HEAL_COLOURS)
+    write_ui_graphics(folder)
     write_png(os.path.join(args.assets, "icon", "vopfight.png"), ICON_SIZE, ICON_SIZE, icon_rows())
     write_item_pictures(args.assets)
     print("generate_sample_graphics: wrote %s, the window icon, the item pictures and the badges" % folder)

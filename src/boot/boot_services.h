@@ -1,8 +1,7 @@
 #pragma once
 // What the boot asks of the world outside the system object: the game server's calls (remote
 // settings, maintenance, the server's date and weekday) and the single steps whose owners are
-// other subsystems (action aliases, the CPU brain's log, frame pacing, the user's
-// defaults, friends, lottery rates). The system object is given one, as it
+// other subsystems (action aliases, the CPU brain's log, friends, lottery rates). The system object is given one, as it
 // is given its asset store and HTTP client, and the boot only ever calls through it:
 //
 //   WebBootServices       web_boot_services.h: the server's calls through the save manager's web
@@ -20,7 +19,6 @@ namespace actions {
 class AliasMap;
 }
 
-#include "platform/clock.h"
 #include "platform/task.h"
 
 namespace sys {
@@ -42,7 +40,6 @@ class BootServices {
   // Files the fighter action aliases by name into the system object's alias map.
   virtual plat::Task<> actionAliasesPrepare(actions::AliasMap* aliasMap) = 0;
   virtual plat::Task<> legacyLogLoad() = 0;
-  virtual void forceRenderStart(plat::Clock& clock) = 0;
   virtual void startFriendLoads() = 0;
   virtual void showRates() = 0;
 

@@ -10,9 +10,8 @@
 namespace sys {
 
 std::string StandInBootSteps::summary() {
-  return "(not built yet) the boot stands in for: frame pacing (the engine holds 30 frames a second), "
-         "the user's saved selections (kept for the run), friend loads, lottery rates, the news screen "
-         "(its lines are logged), persons for fights";
+  return "(not built yet) the boot stands in for: the user's saved selections (kept for the run), "
+         "friend loads, lottery rates, the news screen (its lines are logged), persons for fights";
 }
 
 plat::Task<> StandInLoader::load() {
@@ -21,9 +20,6 @@ plat::Task<> StandInLoader::load() {
 
 plat::Task<> StandInBootSteps::legacyLogLoad() {
   co_return;
-}
-void StandInBootSteps::forceRenderStart(plat::Clock& clock) {
-  clock.setTargetFrameRate(30);
 }
 void StandInBootSteps::startFriendLoads() {}
 void StandInBootSteps::showRates() {}

@@ -6,12 +6,9 @@
 //
 //   StandInLoader            a loader of a library or catalogue that does not exist yet: loads
 //                            nothing, counts as one step of its phase
-//   StandInBootSteps         the other single calls of the boot (frame pacing, friend loads,
-//                            lottery rates, persons for fights; the step before the CPU brain
+//   StandInBootSteps         the other single calls of the boot (friend loads, lottery
+//                            rates, persons for fights; the step before the CPU brain
 //                            log, which loads, does nothing)
-//
-// StandInMusicClips, the seven music clips the scene gives the audio manager, is in
-// media/music_clips.h, below the music library that reads it.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,7 +18,6 @@
 #include "boot/boot_services.h"
 #include "input/key_joy_controller_supplier.h"
 #include "net/server_dialogs.h"
-#include "platform/clock.h"
 #include "platform/task.h"
 #include "player/catalog/hand_over.h"
 #include "system/master_library.h"
@@ -47,9 +43,6 @@ struct StandInBootSteps {
   // its subsystem lands.
   static std::string summary();
   static plat::Task<> legacyLogLoad();
-  // The page framework's frame pacing holds 30 frames a second until the player's settings
-  // say otherwise; until it exists the engine's own limiter holds that rate.
-  static void forceRenderStart(plat::Clock& clock);
   static void startFriendLoads();
   static void showRates();
 };

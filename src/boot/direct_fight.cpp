@@ -34,6 +34,7 @@
 #include "fight/movement/space_state.h"
 #include "fight/seams/user_person.h"
 #include "input/key_state.h"
+#include "media/audio_manager.h"
 #include "media/graphic.h"
 #include "motion/motion_snap.h"
 #include "platform/waits.h"
@@ -593,6 +594,13 @@ DirectFight::~DirectFight() = default;
 
 void DirectFight::step() {
   if (ended()) return;
+  // As the fight page does when a fight starts: the selected course's music.
+  if (!courseMusicStarted_) {
+    courseMusicStarted_ = true;
+    const course::Course* row =
+        zorq_->courseLibrary ? zorq_->courseLibrary->courseOf(selectedCourseKey()) : nullptr;
+    if (row && row->bgmSoundKey) playBgm(*row->bgmSoundKey, 1.0, 0.9);
+  }
   Tree::TreeRunnerEx::runAndRunChildrenCommon(*facilitator_);
   if (recordCpuBrain_ && !cpuBrainRegister_) startCpuBrainRegister();
 }
@@ -724,9 +732,11 @@ const fight::FightFriend* DirectFight::selectedFriend() {
   return mode_->isQuest() ? friend_ : nullptr;
 }
 
-void DirectFight::playBgm(const render::BgmLibraryKey& key, double, double) {
+void DirectFight::playBgm(const render::BgmLibraryKey& key, double volumeRate, double fadeSpeedRate) {
   music_.emplace_back(key.name());
   core::log::write("fight: music " + std::string(key.name()));
+  if (zorq_->audioManager)
+    zorq_->audioManager->PlayBGM(&key, static_cast<float>(volumeRate), static_cast<float>(fadeSpeedRate));
 }
 
 // The direct fight does not offer to continue: the player declines.

@@ -255,6 +255,7 @@ class DirectFight final : public fight::FightContext,
   // The person played from the keyboard in a played fight.
   const fight::UserPerson* human_ = nullptr;
   std::vector<std::string> music_;
+  bool courseMusicStarted_ = false;
   const fight::WinOrLose* outcome_ = nullptr;
   // The pose each fighter showed last: an action that outlasts its motion keeps showing it
   // (motion units are the body's, kept for the run).

@@ -46,9 +46,6 @@ plat::Task<> WebBootServices::actionAliasesPrepare(actions::AliasMap* aliasMap) 
 plat::Task<> WebBootServices::legacyLogLoad() {
   return StandInBootSteps::legacyLogLoad();
 }
-void WebBootServices::forceRenderStart(plat::Clock& clock) {
-  StandInBootSteps::forceRenderStart(clock);
-}
 void WebBootServices::startFriendLoads() {
   StandInBootSteps::startFriendLoads();
 }

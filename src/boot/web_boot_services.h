@@ -23,7 +23,6 @@ class WebBootServices final : public BootServices {
 
   plat::Task<> actionAliasesPrepare(actions::AliasMap* aliasMap) override;
   plat::Task<> legacyLogLoad() override;
-  void forceRenderStart(plat::Clock& clock) override;
   void startFriendLoads() override;
   void showRates() override;
   std::string standInSummary() const override;

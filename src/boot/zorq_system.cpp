@@ -33,6 +33,7 @@
 #include "player/drops/drop_item_pack_library.h"
 #include "player/items/item_library.h"
 #include "player/kinds/item_library_table.h"
+#include "player/catalog/remote_property.h"
 #include "player/record/player_services.h"
 #include "player/record/user.h"
 #include "render/bgm_library.h"
@@ -86,14 +87,13 @@ ZorqSystem::ZorqSystem(plat::AssetStore& store, plat::Http* http, AudioManager* 
     ownAudioManager_ = std::make_unique<AudioManager>(nullptr);
     this->audioManager = ownAudioManager_.get();
   }
-  StandInMusicClips::attach(*this->audioManager, &musicClips_);
 }
 
 ZorqSystem::~ZorqSystem() {
-  if (StandInMusicClips::of(*audioManager) == &musicClips_) StandInMusicClips::detach(*audioManager);
-  // The scene's audio manager stays; the sounds it was given go with the catalogue (a later
-  // component of this object, still there now).
+  // The scene's audio manager stays; the sounds it was given go with the catalogues (later
+  // components of this object, still there now).
   if (!ownAudioManager_ && seAssets) seAssets->unfileFrom(*audioManager);
+  if (!ownAudioManager_ && bgmLibrary) bgmLibrary->unfileFrom(*audioManager);
 }
 
 template <class L, class... A>
@@ -278,7 +278,7 @@ plat::Task<> ZorqSystem::loadFileSystem() {
     auto index = io->load();
     co_await index;
   }
-  auto music = StandInMusicClips::load(io, &musicClips_);
+  auto music = audioManager->loadBgmClips(io);
   co_await music;
 }
 
@@ -291,7 +291,12 @@ plat::Task<> ZorqSystem::loadLegacyLog() {
   co_await log;
 }
 
+void ZorqSystem::onUpdate() {
+  audioManager->update(engine().clock().deltaTime());
+}
+
 void ZorqSystem::onDestroy() {
+  forceRenderRate.stop();
   // Saved objects' hooks must not reach a system object that is gone.
   if (core::Savables::ZORQ() == this) core::Savables::ZORQ() = nullptr;
   engine().perBoot().get<actions::SavedLibraries>() = actions::SavedLibraries{};
@@ -322,7 +327,10 @@ plat::Task<> ZorqSystem::load() {
   }
 
   // 2.
-  services_->forceRenderStart(eng.clock());
+  {
+    const player::RemoteProperty& remote = player::RemoteProperty::current();
+    forceRenderRate.forceRenderStart(eng, remote.targetFrameRateInf, remote.threadSleepMin);
+  }
   {
     auto maintenance = services_->checkMaintenance();
     co_await maintenance;
@@ -378,7 +386,7 @@ plat::Task<> ZorqSystem::load() {
 
   // 8.
   fightDataLoadProgress = FIGHTDATA_LOAD_PROGRESS_MAX();
-  if (render::Renders* r = render::Renders::current()) r->prepare(render::RenderMaterials::builtin());
+  if (render::Renders* r = render::Renders::current()) r->prepare(materialManager.renderMaterials());
   targetFrameRateInit();
   optimize();
   {

@@ -5,7 +5,7 @@
 // object, the start-up loading tree); its boot task load() brings the game up:
 //
 //   1. frame rate and log by system kind; remote settings (they set the parallel limit)
-//   2. frame pacing; maintenance check
+//   2. the frame-rate limiter with the remote settings; maintenance check
 //   3. the launch URL's parameter; the start-up tree "System Loading", waited for
 //   4. parallel limit 1; the user's defaults; server date and login count
 //   5. friend loads, not waited for; the lottery weekday
@@ -20,7 +20,9 @@
 // Libraries of subsystems that are not written yet stand in through boot_stand_ins.h.
 //
 // The audio manager is the scene's (it plays the music and the sound effects); a system object
-// given none keeps a silent one of its own, so that sounds are still filed and looked up.
+// given none keeps a silent one of its own, so that sounds are still filed and looked up. Either
+// way the system object's per-frame hook steps it (music fades, delayed effects), and its boot
+// reads the seven music clips into it.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -44,12 +46,13 @@
 #include "input/legacy_log.h"
 #include "input/no_move_controller.h"
 #include "input/virtual_controller.h"
-#include "media/music_clips.h"
 #include "net/save_counters.h"
 #include "net/server_dialogs.h"
 #include "platform/random.h"
 #include "player/catalog/local_clock.h"
 #include "player/catalog/rule_random.h"
+#include "render/material_manager.h"
+#include "system/force_render_rate.h"
 #include "system/single_library.h"
 #include "ui/framework/page_seams.h"
 #include "ui/framework/view_param.h"
@@ -162,6 +165,10 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem>, public Pages::Page
   // system object's own on an object of that tag when the scene has none.
   Pages::ViewParam* viewParam = nullptr;
   AudioManager* audioManager = nullptr;
+  // The frame-rate limiter, started by the boot; the page manager will hold it.
+  ForceRenderRate forceRenderRate;
+  // The scene's shared sprite materials, which the render set-up at the end of the boot takes.
+  render::MaterialManager materialManager;
 
   // The six controller suppliers, kept for the whole run, in the order they are made: the
   // on-screen buttons, the keyboard and joysticks through the current user's key map, the CPU
@@ -296,14 +303,15 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem>, public Pages::Page
 
  protected:
   void onCreate() override;
+  void onUpdate() override;
   void onDestroy() override;
 
  private:
   template <class L, class... A>
   L* addLoader(A&&... args);
   StandInLoader* standIn(const char* name);
-  // "Phase 01"'s first step: the file system's index and text bundle, then the music clips
-  // the audio manager does not hold yet.
+  // "Phase 01"'s first step: the file system's index and text bundle, then the audio
+  // manager's music clips.
   plat::Task<> loadFileSystem();
   // "Phase 01"'s third step: the boot services' step for the log, then the log's asset.
   plat::Task<> loadLegacyLog();
@@ -314,7 +322,6 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem>, public Pages::Page
   BootServices* services_;
   std::unique_ptr<BootServices> ownServices_;  // when none was given
   SaveConfig saveConfig_;
-  StandInMusicClips musicClips_;
   // The item catalogue's rows.
   std::unique_ptr<player::ItemLibraryTable> itemLibraryTable_;
   StandInKeyMap keyMap_;          // until the user's settings hold the key map

@@ -64,11 +64,13 @@ class KelvaneSe : public KelvaneSoundFP {
   std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
-// A music key of the music library, as far as a sound reads it: the music's file name and the
-// function that gives its clip from the audio manager.
+// A music key of the music library, as far as a sound reads it: the music's file name, the
+// function that gives its clip from the audio manager, and the key's own name (for the log;
+// empty: the file name).
 struct BgmAssetKey {
   std::string_view filename;
   std::shared_ptr<const plat::AudioClip> (*audioClipSupplier)(AudioManager& audioManager) = nullptr;
+  std::string_view keyName = {};
 };
 
 class KelvaneBgm : public KelvaneSoundFP {

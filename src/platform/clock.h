@@ -33,10 +33,14 @@ class Clock {
   // The number of the frame being run; 0 before the first frame.
   std::int64_t frameCount() const { return frame_; }
 
-  // The rate the desktop back end paces frames to; 0 or less means as fast as it can. The
-  // headless back end ignores it: its step is its own. 30, as phones run.
-  int targetFrameRate() const { return targetFrameRate_; }
-  void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  // The rate the desktop back end paces frames to (frame_pacer.h), in frames a second; 0 or
+  // less means as fast as it can. The headless back end ignores it: its step is its own. 30,
+  // as phones run.
+  float targetFrameRate() const { return targetFrameRate_; }
+  void setTargetFrameRate(float fps) { targetFrameRate_ = fps; }
+  // Milliseconds the pacer sleeps at the end of a frame that is already late (0: none).
+  int threadSleepMin() const { return threadSleepMin_; }
+  void setThreadSleepMin(int milliseconds) { threadSleepMin_ = milliseconds; }
 
  private:
   friend class Engine;
@@ -48,7 +52,8 @@ class Clock {
   double realTime_ = 0.0;
   double realDelta_ = 0.0;
   float timeScale_ = 1.0f;
-  int targetFrameRate_ = 30;
+  float targetFrameRate_ = 30.0f;
+  int threadSleepMin_ = 0;
 };
 
 }  // namespace plat

@@ -17,8 +17,8 @@ void TextWidget::setLayoutGrid(int lines, int columns) {
 }
 
 int TextWidget::visibleCharacterCount() const {
-  if (!clipsVertically_ || !grid_) return core::utf16Length(text_);
-  return visibleCharactersInGrid(text_, grid_->lines, grid_->columns);
+  if (!clipsVertically_ || !grid_) return core::utf16Length(text());
+  return visibleCharactersInGrid(text(), grid_->lines, grid_->columns);
 }
 
 int TextWidget::visibleCharactersInGrid(std::string_view text, int lines, int columns) {

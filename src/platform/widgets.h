@@ -62,11 +62,9 @@ class Graphic : public Component {
   std::uint64_t revision_ = 1;
 };
 
-class TextWidget : public Graphic {
+// What the two text widgets share: the text and its font size.
+class TextGraphic : public Graphic {
  public:
-  TextWidget() = default;
-  explicit TextWidget(std::string text) : text_(std::move(text)) {}
-
   const std::string& text() const { return text_; }
   void setText(std::string text) {
     if (text == text_) return;
@@ -80,6 +78,20 @@ class TextWidget : public Graphic {
     fontSize_ = size;
     changed();
   }
+
+ protected:
+  TextGraphic() = default;
+  explicit TextGraphic(std::string text) : text_(std::move(text)) {}
+
+ private:
+  std::string text_;
+  float fontSize_ = 24;
+};
+
+class TextWidget : public TextGraphic {
+ public:
+  TextWidget() = default;
+  explicit TextWidget(std::string text) : TextGraphic(std::move(text)) {}
 
   // Whether text that does not fit the rectangle vertically is cut off (the default) or runs on
   // past its bottom.
@@ -104,29 +116,14 @@ class TextWidget : public Graphic {
     int columns;
   };
 
-  std::string text_;
-  float fontSize_ = 24;
   bool clipsVertically_ = true;
   std::optional<Grid> grid_;
 };
 
-class RichTextWidget : public Graphic {
+class RichTextWidget : public TextGraphic {
  public:
   RichTextWidget() = default;
-  explicit RichTextWidget(std::string text) : text_(std::move(text)) {}
-
-  const std::string& text() const { return text_; }
-  void setText(std::string text) {
-    if (text == text_) return;
-    text_ = std::move(text);
-    changed();
-  }
-  float fontSize() const { return fontSize_; }
-  void setFontSize(float size) {
-    if (size == fontSize_) return;
-    fontSize_ = size;
-    changed();
-  }
+  explicit RichTextWidget(std::string text) : TextGraphic(std::move(text)) {}
 
   // One piece of the text in one colour, on line `line` (from 0).
   struct Run {
@@ -138,10 +135,6 @@ class RichTextWidget : public Graphic {
   // "<color=#RRGGBBAA>" ... "</color>" (nested colours come back at their "</color>"). A tag
   // that is none of these is shown as it is written.
   static std::vector<Run> parse(std::string_view text);
-
- private:
-  std::string text_;
-  float fontSize_ = 24;
 };
 
 // A picture or, without a sprite, a plain rectangle in its colour.

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "media/music_clips.h"
+#include "media/audio_manager.h"
 
 namespace render {
 
@@ -14,21 +14,18 @@ plat::Task<> BgmLibrary::regist(const Key* key) {
   auto bgm = std::make_unique<sys::KelvaneBgm>(ZORQ, key);
   sys::KelvaneBgm& stored = *bgm;
   set(key, std::move(bgm));
+  if (ZORQ.audioManager) ZORQ.audioManager->setBGM(key, &stored);
   co_await stored.load();
 }
 
-// The clips stand in with the system object until the audio manager holds them.
-namespace {
-template <class Field>
-BgmClips::Clip clipOf(sys::AudioManager& audioManager, Field sys::StandInMusicClips::*field) {
-  const sys::StandInMusicClips* clips = sys::StandInMusicClips::of(audioManager);
-  return clips ? clips->*field : nullptr;
+void BgmLibrary::unfileFrom(sys::AudioManager& audioManager) const {
+  for (const Key* key : Key::values())
+    if (get(key)) audioManager.setBGM(key, nullptr);
 }
-}  // namespace
 
-#define VOP_BGM_CLIP_SUPPLIER(clip, TRACK, name)               \
-  BgmClips::Clip BgmClips::clip(sys::AudioManager& am) {       \
-    return clipOf(am, &sys::StandInMusicClips::clip##BgmClip); \
+#define VOP_BGM_CLIP_SUPPLIER(clip, TRACK, name)         \
+  BgmClips::Clip BgmClips::clip(sys::AudioManager& am) { \
+    return am.clip##BgmClip;                             \
   }
 VOP_MUSIC_TRACKS(VOP_BGM_CLIP_SUPPLIER)
 #undef VOP_BGM_CLIP_SUPPLIER

@@ -1,7 +1,8 @@
 #pragma once
 // BgmLibrary: the music, one KelvaneBgm per music key. The clips themselves are the audio
-// manager's (the scene gives it one clip per track); loading a key takes its clip from there
-// through the key's clip supplier.
+// manager's (it holds one clip per track); loading a key takes its clip from there through the
+// key's clip supplier, and files the entry with the audio manager, which is how PlayBGM finds
+// it.
 //
 // Seven tracks serve the eighteen keys: the five screen pieces and the fight-win jingle each
 // have their own, and the twelve person themes all play the one theme track.
@@ -33,8 +34,12 @@ class BgmLibrary final : public Library::MasterLibrary<BgmLibrary, const BgmLibr
 
   // Every key in declaration order, one after another.
   plat::Task<> load() override;
-  // Stores a new KelvaneBgm under the key and waits for its load.
+  // Stores a new KelvaneBgm under the key, files it with the audio manager and waits for its
+  // load.
   plat::Task<> regist(const Key* key);
+  // Takes every entry back from the audio manager, which then plays none of them: for an audio
+  // manager that outlives the library.
+  void unfileFrom(sys::AudioManager& audioManager) const;
 
   const sys::KelvaneBgm* get(const Key* key) const { return Base::get(key); }
   const sys::KelvaneBgm* get(const Key& key) const { return get(&key); }
@@ -88,7 +93,7 @@ class BgmLibraryKey final : public core::KelvaneEnum<BgmLibraryKey>, public sys:
  private:
   using Supplier = std::shared_ptr<const plat::AudioClip> (*)(sys::AudioManager&);
   constexpr BgmLibraryKey(core::EnumSeed seed, std::string_view track, Supplier supplier)
-      : KelvaneEnum(seed), BgmAssetKey{track, supplier} {}
+      : KelvaneEnum(seed), BgmAssetKey{track, supplier, seed.name} {}
 };
 #define VOP_BGM_KEY_DEFINE(NAME, ...) KELVANE_ENUM_MEMBER(BgmLibraryKey, NAME, __VA_ARGS__)
 VOP_BGM_KEY_MEMBERS(VOP_BGM_KEY_DEFINE)

@@ -180,9 +180,10 @@ TEST(DirectFight, TheBossComesWithItsMusicOnceTheMinorEnemiesAreBeaten) {
   fight::TeamState& zakos = *df->fight().worldState->currentZakoTeamStates()[0];
   ASSERT_EQ(zakos.stagings.size(), 2u);
   for (Owner* o : std::vector<Owner*>(zakos.stagings)) zakos.dead(o);
-  EXPECT_TRUE(df->musicSwitches().empty());
+  // The course's piece from the fight's first step, as the fight page plays it.
+  EXPECT_EQ(df->musicSwitches(), (std::vector<std::string>{"WORLD"}));
   watch(*df, 10);
-  EXPECT_EQ(df->musicSwitches(), (std::vector<std::string>{"WYNTHIA_THEME"}));
+  EXPECT_EQ(df->musicSwitches(), (std::vector<std::string>{"WORLD", "WYNTHIA_THEME"}));
   fight::TeamState& boss = *df->fight().worldState->currentBossTeamStates()[0];
   EXPECT_EQ(boss.stagings.size(), 1u);
 }
@@ -284,6 +285,30 @@ TEST(DirectFight, AFighterThatLevelsUpInTheFightPlaysTheLevelUpSound) {
   df->playSe("no_such_sound");
   ASSERT_EQ(game.audio->played().size(), before + 1);
   EXPECT_EQ(game.audio->played().back().address, "assets/sound/SE/se_level_up.wav");
+}
+
+TEST(DirectFight, ItsMusicPlaysThroughTheAudioManagerAndFadesToTheBosss) {
+  BootedGame game(BootedGame::kRecordSounds);
+  ASSERT_TRUE(game.ready);
+  const auto music = [&game] {
+    std::vector<std::string> pieces;
+    for (const auto& played : game.audio->played())
+      if (played.music) pieces.push_back(played.address);
+    return pieces;
+  };
+  auto df = game.fight(FightMode::QUEST, 3);
+  df->step();
+  ASSERT_EQ(music(), (std::vector<std::string>{"assets/sound/BGM/bgm_world.wav"}));
+  EXPECT_TRUE(game.audioManager->bgmSource().isPlaying());
+  watch(*df, 30);
+  fight::TeamState& zakos = *df->fight().worldState->currentZakoTeamStates()[0];
+  for (Owner* o : std::vector<Owner*>(zakos.stagings)) zakos.dead(o);
+  watch(*df, 10);
+  EXPECT_TRUE(game.audioManager->isFadeOut());
+  // The engine's frames run the fade; the boss's theme follows once the world's piece is silent.
+  for (int i = 0; i < 40; ++i) game.engine.tick();
+  EXPECT_EQ(music(),
+            (std::vector<std::string>{"assets/sound/BGM/bgm_world.wav", "assets/sound/BGM/bgm_theme.wav"}));
 }
 
 TEST(DirectFight, TheSameInputsAndSeedGiveTheSameFightFrameForFrame) {

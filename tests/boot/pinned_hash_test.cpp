@@ -41,7 +41,7 @@ TEST(PinnedHash, EachModesScriptedFightPlaysExactlyAsPinned) {
     const FightMode* mode;
     std::uint64_t expected;
   } cases[] = {
-      {&FightMode::QUEST, 0xfc629fe662341c8eull},
+      {&FightMode::QUEST, 0x95fe8cae87322810ull},
       {&FightMode::FREE_BATTLE, 0xdac1168a50b82a97ull},
       {&FightMode::CHALLENGE_MODE, 0xc48bf784628b82abull},
       {&FightMode::TUTORIAL_DEMO, 0x1e2d850b9c7c23e9ull},
@@ -63,7 +63,7 @@ TEST(PinnedHash, TheSixASideCpuFightPlaysExactlyAsPinned) {
     cpu->step();
     fold.add(cpu->frameHash());
   }
-  EXPECT_EQ(fold.value, 0x541a4c0f243aa058ull) << "0x" << std::hex << fold.value;
+  EXPECT_EQ(fold.value, 0x7d95c34184f30240ull) << "0x" << std::hex << fold.value;
 }
 
 }  // namespace

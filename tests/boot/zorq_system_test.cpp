@@ -33,6 +33,7 @@
 #include "player/items/item_library.h"
 #include "player/items/item_sender.h"
 #include "player/record/player_services.h"
+#include "player/catalog/remote_property.h"
 #include "render/bgm_library.h"
 #include "render/effect_sub_asset.h"
 #include "render/image_assets.h"
@@ -166,17 +167,18 @@ TEST_F(Boot, NamesItsStandInsInOneLineFirst) {
   ASSERT_TRUE(z.iisLoaded());
   std::vector<std::string> notes;
   for (const auto& line : logs.lines())
-    if (line.starts_with("(not built yet)") && !line.starts_with("(not built yet) music:"))
-      notes.push_back(line);
+    if (line.starts_with("(not built yet)")) notes.push_back(line);
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0], sys::StandInBootSteps::summary());
   EXPECT_EQ(logs.lines().front(), sys::StandInBootSteps::summary());
-  // It names only what is still stood in for: the boot loads the effect files and the CPU
-  // brain's log itself, and asks the server through the web API client.
+  // It names only what is still stood in for: the boot loads the effect files, the CPU
+  // brain's log and the music itself, paces frames itself, and asks the server through the web
+  // API client.
   ASSERT_NE(z.effectSubAsset, nullptr);
-  for (const char* built : {"effect", "CPU", "brain", "remote settings", "maintenance", "server date", "weekday"})
+  for (const char* built : {"effect", "CPU", "brain", "music", "pacing", "remote settings", "maintenance",
+                            "server date", "weekday"})
     EXPECT_EQ(notes[0].find(built), std::string::npos) << built;
-  for (const char* stoodIn : {"frame pacing", "friend loads", "lottery rates"})
+  for (const char* stoodIn : {"friend loads", "lottery rates"})
     EXPECT_NE(notes[0].find(stoodIn), std::string::npos) << stoodIn;
 }
 
@@ -416,7 +418,11 @@ class ScriptedServices final : public sys::BootServices {
   std::vector<std::string> calls;
 
   plat::Task<> loadRemoteProperties() override {
-    return note("remote", [] { Tree::TreeLoaderExt::PARALLEL_MAX_COUNT() = 7; });
+    return note("remote", [] {
+      Tree::TreeLoaderExt::PARALLEL_MAX_COUNT() = 7;
+      player::RemoteProperty::current().threadSleepMin = 4;
+      player::RemoteProperty::current().targetFrameRateInf = 24;
+    });
   }
   plat::Task<> checkMaintenance() override {
     return note("maintenance", [] {});
@@ -432,10 +438,6 @@ class ScriptedServices final : public sys::BootServices {
   }
   plat::Task<> legacyLogLoad() override {
     return note("cpu log", [] {});
-  }
-  void forceRenderStart(plat::Clock& clock) override {
-    calls.push_back("pacing");
-    clock.setTargetFrameRate(60);
   }
   void startFriendLoads() override { calls.push_back("friends"); }
   void showRates() override { calls.push_back("rates"); }
@@ -466,13 +468,16 @@ TEST_F(Boot, AnotherServerSlotsInWithoutTouchingTheBoot) {
   ASSERT_TRUE(z.iisLoaded());
   // In the boot's order; the loading tree's three steps run inside it.
   EXPECT_EQ(server.calls,
-            (std::vector<std::string>{"remote", "pacing", "maintenance", "aliases", "cpu log",
+            (std::vector<std::string>{"remote", "maintenance", "aliases", "cpu log",
                                       "date", "friends", "weekday", "rates"}));
   ASSERT_FALSE(seen.empty());
   EXPECT_EQ(seen.front(), 7);
   EXPECT_EQ(z.viewParam->lotteryDayOfTheWeek, 3);
   EXPECT_EQ(ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX(), 51);
-  EXPECT_EQ(engine.clock().targetFrameRate(), 60);
+  // The limiter started with the remote settings: their minimum sleep, and their upper rate
+  // capping the 30 frames a second.
+  EXPECT_EQ(engine.clock().threadSleepMin(), 4);
+  EXPECT_EQ(engine.clock().targetFrameRate(), 24.0f);
   EXPECT_FALSE(logs.contains("(not built yet) remote settings"));
 }
 

@@ -11,6 +11,7 @@
 
 #include "net_test_support.h"
 #include "platform/pref_store.h"
+#include "../platform/file_size_limit.h"
 
 namespace net::testing {
 namespace {
@@ -95,26 +96,6 @@ TEST_F(SaveManagerFixture, WithoutAPasswordASaveIsLeftAloneAndNothingIsWritten) 
   EXPECT_FALSE(prefs.texts.contains("USER_DATA.unreadable-20261227101500"));
 }
 
-// Writes beyond `bytes` fail with EFBIG, as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = old_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = SIG_DFL;
-};
-
 TEST_F(SaveManagerFixture, AWriteCutOffBeforeItsRenameLeavesTheOldSave) {
   const fs::path folder = fs::temp_directory_path() / ("vop_save_cut_" + std::to_string(::getpid()));
   fs::remove_all(folder);
@@ -132,7 +113,7 @@ TEST_F(SaveManagerFixture, AWriteCutOffBeforeItsRenameLeavesTheOldSave) {
   const std::string old = *disk.read("USER_DATA").value;
   user->asset.money = 999999999;
   {
-    const FileSizeLimit limit(old.size() / 2);
+    const plat::testing::FileSizeLimit limit(old.size() / 2);
     EXPECT_NE(sm.localSave(true), "");
   }
   EXPECT_EQ(disk.read("USER_DATA").value, old);

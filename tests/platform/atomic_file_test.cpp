@@ -16,32 +16,12 @@
 #include <string>
 
 #include "platform/asset_bundle.h"
+#include "file_size_limit.h"
 
 namespace plat::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Writes beyond `bytes` fail with EFBIG for as long as it lives (the signal the kernel would send
-// instead is ignored), as they would on a disk that is full.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = old_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = SIG_DFL;
-};
 
 class AtomicFileTest : public ::testing::Test {
  protected:

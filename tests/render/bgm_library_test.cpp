@@ -9,7 +9,6 @@
 
 #include "asset_tree.h"
 #include "media/audio_manager.h"
-#include "media/music_clips.h"
 
 namespace rendertest {
 namespace {
@@ -20,17 +19,14 @@ class BgmLibraryTest : public AssetTree {
  protected:
   void SetUp() override {
     build({});
-    clips.titleBgmClip = clip("title");
-    clips.themeBgmClip = clip("theme");
-    sys::StandInMusicClips::attach(audioManager, &clips);
+    audioManager.titleBgmClip = clip("title");
+    audioManager.themeBgmClip = clip("theme");
   }
-  void TearDown() override { sys::StandInMusicClips::detach(audioManager); }
   static std::shared_ptr<const plat::AudioClip> clip(const std::string& name) {
     return std::make_shared<plat::AudioClip>(plat::AudioClip{name, nullptr});
   }
 
   sys::AudioManager audioManager{nullptr};
-  sys::StandInMusicClips clips;
 };
 
 TEST_F(BgmLibraryTest, HoldsEighteenKeysOverSevenTracksWithTheAudioManagersClips) {
@@ -48,14 +44,24 @@ TEST_F(BgmLibraryTest, HoldsEighteenKeysOverSevenTracksWithTheAudioManagersClips
     if (key->name().ends_with("_THEME")) {
       ++themes;
       EXPECT_EQ(key->filename, library[Key::FLADE_THEME]->soundKey) << key->name();
-      EXPECT_EQ(bgm->audioClip, clips.themeBgmClip) << key->name();
+      EXPECT_EQ(bgm->audioClip, audioManager.themeBgmClip) << key->name();
     }
   }
   EXPECT_EQ(themes, 12);
   EXPECT_EQ(tracks.size(), 7u);
-  EXPECT_EQ(library[Key::TITLE_BGM]->audioClip, clips.titleBgmClip);
+  EXPECT_EQ(library[Key::TITLE_BGM]->audioClip, audioManager.titleBgmClip);
   // A track the audio manager has no clip for loads without one.
   EXPECT_EQ(library[Key::FIGHT_WIN]->audioClip, nullptr);
+}
+
+TEST_F(BgmLibraryTest, FilesItsEntriesWithTheAudioManagerUntilTakenBack) {
+  auto& library = add<render::BgmLibrary>(sys::SoundServices{io, &audioManager});
+  loadAll(library);
+  audioManager.PlayBGM(&Key::TITLE_BGM, 1.0f);
+  EXPECT_FALSE(logs.contains("というキーのBGMがありません"));
+  library.unfileFrom(audioManager);
+  audioManager.PlayBGM(&Key::TITLE_BGM, 1.0f);
+  EXPECT_TRUE(logs.contains("TITLE_BGMというキーのBGMがありません"));
 }
 
 TEST_F(BgmLibraryTest, AnAudioManagerWithoutClipsGivesNone) {

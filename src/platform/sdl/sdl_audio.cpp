@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <iostream>
 
 #include "platform/asset_store.h"
@@ -10,8 +11,76 @@
 namespace plat::sdl {
 
 namespace {
-constexpr int kEffectChannels = 20;  // as many effects as may sound at once
+int mixerVolume(float volume) {
+  return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
+}  // namespace
+
+class SdlAudio::EffectSource final : public AudioSource {
+ public:
+  EffectSource(SdlAudio& output, int channel) : output_(output), channel_(channel) {
+    if (output_.open_) Mix_Volume(channel_, mixerVolume(volume()));
+  }
+  ~EffectSource() override {
+    if (output_.open_ && SDL_WasInit(SDL_INIT_AUDIO) != 0) Mix_HaltChannel(channel_);
+  }
+
+  void play() override { start(clip.get(), loop ? -1 : 0); }
+  void playOneShot(std::shared_ptr<const AudioClip> oneShot) override { start(oneShot.get(), 0); }
+  void stop() override {
+    if (output_.open_) Mix_HaltChannel(channel_);
+  }
+  bool isPlaying() const override { return output_.open_ && Mix_Playing(channel_) != 0; }
+
+ protected:
+  void volumeChanged() override {
+    if (output_.open_) Mix_Volume(channel_, mixerVolume(volume()));
+  }
+
+ private:
+  void start(const AudioClip* played, int loops) {
+    if (!output_.open_) return;
+    Mix_HaltChannel(channel_);
+    if (!played) return;
+    if (Mix_Chunk* chunk = output_.chunkOf(played->address)) Mix_PlayChannel(channel_, chunk, loops);
+  }
+
+  SdlAudio& output_;
+  int channel_;
+};
+
+class SdlAudio::MusicSource final : public AudioSource {
+ public:
+  explicit MusicSource(SdlAudio& output) : output_(output) { volumeChanged(); }
+  ~MusicSource() override {
+    if (output_.open_ && SDL_WasInit(SDL_INIT_AUDIO) != 0) Mix_HaltMusic();
+  }
+
+  void play() override { start(clip.get(), loop ? -1 : 1); }
+  void playOneShot(std::shared_ptr<const AudioClip> oneShot) override { start(oneShot.get(), 1); }
+  void stop() override {
+    if (output_.open_) Mix_HaltMusic();
+  }
+  bool isPlaying() const override { return output_.open_ && Mix_PlayingMusic() != 0; }
+
+ protected:
+  void volumeChanged() override {
+    if (output_.open_) Mix_VolumeMusic(mixerVolume(volume()));
+  }
+
+ private:
+  void start(const AudioClip* played, int loops) {
+    if (!output_.open_) return;
+    Mix_HaltMusic();
+    if (!played) return;
+    if (Mix_Music* music = output_.musicOf(played->address)) {
+      Mix_PlayMusic(music, loops);
+      Mix_VolumeMusic(mixerVolume(volume()));
+    }
+  }
+
+  SdlAudio& output_;
+};
 
 SdlAudio::SdlAudio(std::filesystem::path assetFolder, std::string root)
     : assetFolder_(std::move(assetFolder)), root_(std::move(root)) {
@@ -20,7 +89,7 @@ SdlAudio::SdlAudio(std::filesystem::path assetFolder, std::string root)
     std::cerr << "vopfight: no audio output, sounds are silent: " << SDL_GetError() << "\n";
     return;
   }
-  Mix_AllocateChannels(kEffectChannels);
+  Mix_AllocateChannels(0);
   open_ = true;
 }
 
@@ -28,9 +97,15 @@ SdlAudio::~SdlAudio() {
   if (!open_) return;
   // The window's back end may have shut SDL down already, audio device included.
   const bool deviceOpen = SDL_WasInit(SDL_INIT_AUDIO) != 0;
-  if (deviceOpen) Mix_HaltChannel(-1);
+  if (deviceOpen) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+  }
   for (auto& [address, chunk] : chunks_) {
     if (chunk) Mix_FreeChunk(chunk);
+  }
+  for (auto& [address, music] : music_) {
+    if (music) Mix_FreeMusic(music);
   }
   if (deviceOpen) {
     Mix_CloseAudio();
@@ -38,12 +113,27 @@ SdlAudio::~SdlAudio() {
   }
 }
 
+std::unique_ptr<AudioSource> SdlAudio::createMusicSource() {
+  return std::make_unique<MusicSource>(*this);
+}
+
+std::unique_ptr<AudioSource> SdlAudio::createEffectSource() {
+  const int channel = channels_++;
+  // One channel per source, so that a source's "playing" is its channel's.
+  if (open_) Mix_AllocateChannels(channels_);
+  return std::make_unique<EffectSource>(*this, channel);
+}
+
+std::filesystem::path SdlAudio::fileOf(const std::string& address) const {
+  // Only addresses the asset store would serve are opened.
+  if (!AssetStore::isSafeAddress(address) || address.rfind(root_, 0) != 0) return {};
+  return assetFolder_ / address.substr(root_.size());
+}
+
 Mix_Chunk* SdlAudio::chunkOf(const std::string& address) {
   if (auto it = chunks_.find(address); it != chunks_.end()) return it->second;
   Mix_Chunk* chunk = nullptr;
-  // Only addresses the asset store would serve are opened.
-  if (AssetStore::isSafeAddress(address) && address.rfind(root_, 0) == 0) {
-    const std::filesystem::path file = assetFolder_ / address.substr(root_.size());
+  if (const std::filesystem::path file = fileOf(address); !file.empty()) {
     chunk = Mix_LoadWAV(file.string().c_str());
     if (!chunk) core::log::write("sound not decoded: " + address + " (" + Mix_GetError() + ")");
   }
@@ -51,12 +141,15 @@ Mix_Chunk* SdlAudio::chunkOf(const std::string& address) {
   return chunk;
 }
 
-void SdlAudio::playOneShot(std::shared_ptr<const AudioClip> clip, float /*delaySeconds*/) {
-  if (!open_ || !clip) return;
-  if (Mix_Chunk* chunk = chunkOf(clip->address)) {
-    // When every channel is busy the effect is dropped, as on phones.
-    Mix_PlayChannel(-1, chunk, 0);
+Mix_Music* SdlAudio::musicOf(const std::string& address) {
+  if (auto it = music_.find(address); it != music_.end()) return it->second;
+  Mix_Music* music = nullptr;
+  if (const std::filesystem::path file = fileOf(address); !file.empty()) {
+    music = Mix_LoadMUS(file.string().c_str());
+    if (!music) core::log::write("music not decoded: " + address + " (" + Mix_GetError() + ")");
   }
+  music_.emplace(address, music);
+  return music;
 }
 
 }  // namespace plat::sdl

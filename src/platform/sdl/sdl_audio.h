@@ -1,7 +1,9 @@
 #pragma once
-// The desktop audio output over SDL_mixer: one-shot effects on the mixer's channels, decoded
-// from the asset folder on first use and kept. Without an audio device (a server, a CI run)
-// it stays silent and says so once.
+// The desktop audio output over SDL_mixer: effect sources on the mixer's channels, one channel
+// each, and the music source on the mixer's one music stream. Clips are decoded from the asset
+// folder on first use and kept: effects as chunks, music streamed from its file. Without an
+// audio device (a server, a CI run) it stays silent and says so once; its sources then never
+// play.
 #include <SDL_mixer.h>
 
 #include <filesystem>
@@ -23,17 +25,23 @@ class SdlAudio : public Audio {
 
   bool available() const { return open_; }
 
-  // The delay (at most a tenth of a second, the audio manager's bound) is not kept: the
-  // effect starts at once.
-  void playOneShot(std::shared_ptr<const AudioClip> clip, float delaySeconds) override;
+  std::unique_ptr<AudioSource> createMusicSource() override;
+  std::unique_ptr<AudioSource> createEffectSource() override;
 
  private:
+  class EffectSource;
+  class MusicSource;
+
+  std::filesystem::path fileOf(const std::string& address) const;  // empty: not ours to open
   Mix_Chunk* chunkOf(const std::string& address);
+  Mix_Music* musicOf(const std::string& address);
 
   std::filesystem::path assetFolder_;
   std::string root_;
   bool open_ = false;
+  int channels_ = 0;                                    // handed to effect sources so far
   std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null for a file that did not decode
+  std::unordered_map<std::string, Mix_Music*> music_;   // likewise
 };
 
 }  // namespace plat::sdl

@@ -58,7 +58,6 @@ double SdlBackend::beginFrame(const Clock& /*clock*/) {
   const double seconds =
       static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
   lastCounter_ = now;
-  frameStartCounter_ = now;
   // The scene is cleared at the start of every frame; the Draw hooks draw it anew.
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -85,19 +84,16 @@ void SdlBackend::present() {
 }
 
 void SdlBackend::limitFrame(const Clock& clock) {
-  const int fps = clock.targetFrameRate();
-  if (fps <= 0) return;
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  const double target = 1.0 / fps;
-  for (;;) {
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStartCounter_) / frequency;
-    const double left = target - spent;
-    if (left <= 0) break;
-    // Sleep the bulk, spin the last millisecond for an even pace.
-    if (left > 0.002) {
-      SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
-    }
-  }
+  pacer_.endFrame(clock.targetFrameRate(), clock.threadSleepMin());
+}
+
+double SdlBackend::SdlPacingTime::now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlBackend::SdlPacingTime::sleepMilliseconds(int milliseconds) {
+  if (milliseconds > 0) SDL_Delay(static_cast<Uint32>(milliseconds));
 }
 
 int SdlBackend::addEventListener(std::function<void(const SDL_Event&)> listener) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/frame_pacer.h"
 #include "platform/sdl/sdl_input.h"
 
 namespace plat::sdl {
@@ -59,7 +60,13 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::uint64_t lastCounter_ = 0;
-  std::uint64_t frameStartCounter_ = 0;
+  // SDL's counter and delay, for the frame pacer.
+  struct SdlPacingTime final : PacingTime {
+    double now() override;
+    void sleepMilliseconds(int milliseconds) override;
+  };
+  SdlPacingTime pacingTime_;
+  FramePacer pacer_{pacingTime_};
   bool quit_ = false;
   std::unique_ptr<SdlInput> input_;
   std::vector<std::function<void(const SDL_Event&)>> listeners_;
