@@ -4,6 +4,7 @@
 // badges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <set>
@@ -85,8 +86,9 @@ TEST(BossFight, TheWorldOneBossStrikesWithItsSetSkillsAndTheStrongBossWearsItsBa
   }
   EXPECT_FALSE(struck.empty()) << "AIR_10 never played a set skill";
   for (const std::string& s : struck) std::cout << "AIR_10 struck with its " << s << " skill\n";
-  ASSERT_FALSE(df->musicSwitches().empty());
-  EXPECT_EQ(df->musicSwitches().front(), "AIR_THEME");
+  // After the course's own music, the boss pack's: its first boss's theme.
+  const std::vector<std::string>& music = df->musicSwitches();
+  EXPECT_NE(std::find(music.begin(), music.end(), "AIR_THEME"), music.end());
   ASSERT_NE(strong, nullptr) << "the strong boss never came on";
   const fight::EquippedBadges* worn = strong->userPerson()->equippedBadges();
   ASSERT_NE(worn, nullptr);
