@@ -11,7 +11,7 @@ namespace sys {
 
 std::string StandInBootSteps::summary() {
   return "(not built yet) the boot stands in for: the user's saved selections (kept for the run), "
-         "friend loads, lottery rates, the news screen (its lines are logged), persons for fights, enemies and their packs (course steps field nobody)";
+         "friend loads, lottery rates, the news screen (its lines are logged), persons for fights";
 }
 
 plat::Task<> StandInLoader::load() {

@@ -9,7 +9,6 @@
 //   StandInBootSteps         the other single calls of the boot (friend loads, lottery
 //                            rates, persons for fights; the step before the CPU brain
 //                            log, which loads, does nothing)
-//   StandInEnemyPacks        the enemies the course steps and courses name: none
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,7 +16,6 @@
 #include <string_view>
 
 #include "boot/boot_services.h"
-#include "course/enemy_packs.h"
 #include "net/server_dialogs.h"
 #include "platform/task.h"
 #include "player/catalog/hand_over.h"
@@ -46,15 +44,6 @@ struct StandInBootSteps {
   static plat::Task<> legacyLogLoad();
   static void startFriendLoads();
   static void showRates();
-};
-
-// The enemies as the courses read them until the enemy libraries exist: no pack and no enemy,
-// so every course step fields nobody and no course announces a boss.
-class StandInEnemyPacks final : public course::EnemyPacks {
- public:
-  fight::FighterTeamProvider* enemyPack(enemies::EnemyPackLibraryKey) override { return nullptr; }
-  fight::FighterTeamProvider* bossPack(const enemies::BossPackLibraryKey&) override { return nullptr; }
-  const fight::UserPerson* enemy(const enemies::EnemyLibraryKey&) override { return nullptr; }
 };
 
 }  // namespace sys

@@ -18,6 +18,9 @@
 #include "course/course_library.h"
 #include "course/dungeon.h"
 #include "course/stage.h"
+#include "enemies/boss_pack_library.h"
+#include "enemies/enemy_library.h"
+#include "enemies/enemy_pack_library.h"
 #include "media/in_out_manager_fp.h"
 #include "fight/loop/challenge_mode_manager.h"
 #include "fight/loop/fight.h"
@@ -95,6 +98,19 @@ KeyScript roundScript(std::int32_t slot) {
 }
 
 }  // namespace
+
+// An enemy of the catalogue in the cast: its own fighter (the enemy person's), steered as the
+// cast is.
+struct DirectFight::CatalogueEnemy final : fight::TeamMember {
+  CatalogueEnemy(DirectFight* screen, enemies::EnemyPerson* person, std::int32_t slot)
+      : screen(screen), person(person), slot(slot) {}
+  std::unique_ptr<Owner> createOwner(fight::Fight* fight, const TeamType& teamType) override {
+    return screen->steer(person->createOwner(fight, teamType), slot, person->enemyKey(), person);
+  }
+  DirectFight* screen;
+  enemies::EnemyPerson* person;
+  std::int32_t slot;
+};
 
 // An enemy of the cast: a sample person that is also a member of its team, and makes its fighter
 // as a person does, then hands it to its steering. One named after a person of the catalogue
@@ -316,18 +332,20 @@ class StepState final : public fight::CourseState {
 // The sample teams on the first stage of the catalogue's course of the same key.
 class Course final : public fight::FightCourse {
  public:
-  Course(fight::FighterTeamProvider* zakoPack, fight::FighterTeamProvider* bossPack, course::Stage* stage)
-      : zakoPack_(zakoPack), bossPack_(bossPack), stage_(stage) {}
+  Course(fight::FighterTeamProvider* zakoPack, std::vector<fight::FighterTeamProvider*> bossPacks,
+         course::Stage* stage)
+      : zakoPack_(zakoPack), bossPacks_(std::move(bossPacks)), stage_(stage) {}
   std::unique_ptr<fight::CourseState> createState(fight::Fight* fight) const override {
     std::vector<std::unique_ptr<TeamState>> zakos, bosses;
     if (zakoPack_) zakos.push_back(TeamState::of(fight::TeamProviderEx::createTeam(*zakoPack_, fight)));
-    if (bossPack_) bosses.push_back(TeamState::of(fight::TeamProviderEx::createTeam(*bossPack_, fight)));
+    for (fight::FighterTeamProvider* boss : bossPacks_)
+      bosses.push_back(TeamState::of(fight::TeamProviderEx::createTeam(*boss, fight)));
     return std::make_unique<StepState>(fight, std::move(zakos), std::move(bosses), stage_);
   }
 
  private:
   fight::FighterTeamProvider* zakoPack_;
-  fight::FighterTeamProvider* bossPack_;
+  std::vector<fight::FighterTeamProvider*> bossPacks_;
   course::Stage* stage_;
 };
 
@@ -506,7 +524,8 @@ plat::Task<> DirectFight::loadRecordedBrain(ZorqSystem* zorq) {
 }
 
 DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
-                         FightControl control, std::int32_t questSide, ScriptChoice scripts)
+                         FightControl control, std::int32_t questSide, ScriptChoice scripts,
+                         bool catalogueEnemies)
     : mode_(&mode),
       zorq_(&zorq),
       control_(control),
@@ -545,20 +564,50 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
     freeBattleSlots_.push_back(freeBattleUnits_.back().get());
   }
   // The quest course: two minor enemies at a time (the dark twins, Lain and Laina, as the
-  // strong-person courses field persons), then a boss with music and rewards.
-  Provider& zakos = provider({&person("LAIN", true), &person("LAINA", true)}, side, TeamType::ZAKO);
-  Provider& boss = provider({&person("WYNTHIA", true)}, 1, TeamType::BOSS);
-  boss.boss_ = fight::BossPackInfo{nullptr, nullptr, {"W_01_01_CLEAR"}, {{"WYNTHIA", 30}}, {}};
-  boss.setBgm(&render::BgmLibraryKey::WYNTHIA_THEME, &render::BgmLibraryKey::FIGHT_WIN);
-  courses_.emplace("W_01_01", std::make_unique<Course>(&zakos, &boss, firstStageOf(zorq, "W_01_01")));
+  // strong-person courses field persons), then a boss with music and rewards; or, when asked for
+  // (and the enemy libraries are loaded), the catalogue's minor enemies, two at a time, then its
+  // world-1 boss and a strong boss of star rank 300, each with its pack's events and music.
+  Provider* zakosOf = nullptr;
+  std::vector<fight::FighterTeamProvider*> bossTeams;
+  const auto catalogue = [&](const fight::FighterTeamProvider& pack, std::int32_t tagNum) -> Provider& {
+    std::vector<fight::TeamMember*> members;
+    for (fight::TeamMember* m : pack.providers()) {
+      auto* enemy = dynamic_cast<enemies::EnemyPerson*>(m);
+      if (enemy == nullptr) continue;
+      catalogueCast_.push_back(std::make_unique<CatalogueEnemy>(this, enemy, nextSlot_++));
+      members.push_back(catalogueCast_.back().get());
+    }
+    Provider& made = provider(std::move(members), tagNum, pack.teamType());
+    if (pack.bossPack()) made.boss_ = *pack.bossPack();
+    made.setBgm(pack.bgmSoundKey, pack.annihilatedBgmSoundKey);
+    return made;
+  };
+  const fight::FighterTeamProvider* zakoPack =
+      zorq.enemyPackLibrary ? zorq.enemyPackLibrary->get(enemies::EnemyPackLibraryKey::ZAKO_A12) : nullptr;
+  const fight::FighterTeamProvider* worldBoss =
+      zorq.bossPackLibrary ? zorq.bossPackLibrary->get(enemies::BossPackLibraryKey::P1_AIR_10) : nullptr;
+  const fight::FighterTeamProvider* strongBoss =
+      zorq.bossPackLibrary ? zorq.bossPackLibrary->get(enemies::BossPackLibraryKey::P1_STRONG_AIR_LV_13) : nullptr;
+  if (catalogueEnemies && zakoPack && worldBoss && strongBoss) {
+    zakosOf = &catalogue(*zakoPack, side);
+    bossTeams = {&catalogue(*worldBoss, 1), &catalogue(*strongBoss, 1)};
+  } else {
+    zakosOf = &provider({&person("LAIN", true), &person("LAINA", true)}, side, TeamType::ZAKO);
+    Provider& boss = provider({&person("WYNTHIA", true)}, 1, TeamType::BOSS);
+    boss.boss_ = fight::BossPackInfo{nullptr, nullptr, {"W_01_01_CLEAR"}, {{"WYNTHIA", 30}}, {}};
+    boss.setBgm(&render::BgmLibraryKey::WYNTHIA_THEME, &render::BgmLibraryKey::FIGHT_WIN);
+    bossTeams = {&boss};
+  }
+  Provider& zakos = *zakosOf;
+  courses_.emplace("W_01_01", std::make_unique<Course>(&zakos, bossTeams, firstStageOf(zorq, "W_01_01")));
   courses_.emplace(std::string(fight::FightMode::FREE_BATTLE_COURSE),
-                   std::make_unique<Course>(nullptr, nullptr,
+                   std::make_unique<Course>(nullptr, std::vector<fight::FighterTeamProvider*>{},
                                             firstStageOf(zorq, fight::FightMode::FREE_BATTLE_COURSE)));
   std::vector<fight::TeamMember*> horde;
   for (int i = 0; i < 12; ++i) horde.push_back(&person("ZAKO_" + std::to_string(i), true));
   Provider& challengeZakos = provider(horde, 2, TeamType::ZAKO);
   courses_.emplace(std::string(fight::FightMode::CHALLENGE_MODE_COURSE),
-                   std::make_unique<Course>(&challengeZakos, nullptr,
+                   std::make_unique<Course>(&challengeZakos, std::vector<fight::FighterTeamProvider*>{},
                                             firstStageOf(zorq, fight::FightMode::CHALLENGE_MODE_COURSE)));
   // A crowded quest's extra persons come after the rest, so that the usual cast keeps its slots;
   // the extra characters are the persons not cast yet, and a crowd bigger than the catalogue's
@@ -571,7 +620,8 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
     } else {
       crowd_.push_back(&person("ALLY_" + std::to_string(i), false));
     }
-    zakos.add(&person("MINOR_" + std::to_string(i), true));
+    if (i >= static_cast<std::int32_t>(zakos.providers().size()))
+      zakos.add(&person("MINOR_" + std::to_string(i), true));
   }
   if (const player::DropItemPackLibrary* drops = zorq.dropItemPackLibrary) {
     enemyDownDrops = drops->get(player::DropItemPackLibraryKey::DAMAGE_COIN_PACK_LV9);

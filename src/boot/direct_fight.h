@@ -21,7 +21,10 @@
 //                        (tag 2); the friend Riona (not called); each fight's
 //                        transaction user is a fresh user record; a dropped
 //                        badge and a boss defeat are the player's record's
-//   the course library   "W_01_01" (two minor enemies, tag 2, then a boss),
+//   the course library   "W_01_01" (two minor enemies, tag 2, then a boss; with
+//                        catalogueEnemies the catalogue's minor-enemy pack ZAKO_A12, tag 2, then
+//                        the world-1 boss AIR_10 and the star-300 STRONG_AIR_LV_13 with their
+//                        skills, badges, drops and music),
 //                        the free-battle course (no enemies) and the challenge
 //                        course (twelve minor enemies, two at a time), each on
 //                        the first stage of the catalogue's course of its key
@@ -119,9 +122,11 @@ class DirectFight final : public fight::FightContext,
 
   // questSide: how many fighters the quest's party and its minor-enemy pack each put on stage
   // at a time (2; more for the benchmarks' crowded fights, the extra persons made after the rest).
+  // catalogueEnemies: the quest fields the enemy catalogue's minor enemies and bosses instead of
+  // the sample ones (see the course library above).
   DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
               FightControl control = FightControl::SCRIPTED, std::int32_t questSide = 2,
-              ScriptChoice scripts = {});
+              ScriptChoice scripts = {}, bool catalogueEnemies = false);
   ~DirectFight() override;
 
   // Loads the cast's body (poses, motions and its fighter action library) on the system
@@ -215,6 +220,8 @@ class DirectFight final : public fight::FightContext,
   // defeat (no drops without the tables); a test may hand others before the fight's first step.
   const fight::DropItemPack* enemyDownDrops = nullptr;
   const fight::DropItemPack* enemyDeadDrops = nullptr;
+  // An enemy of the catalogue in the cast, steered as the cast is.
+  struct CatalogueEnemy;
 
  private:
   friend class SampleEventManager;
@@ -248,6 +255,7 @@ class DirectFight final : public fight::FightContext,
   std::vector<std::unique_ptr<Person>> cast_;
   std::vector<std::unique_ptr<Member>> members_;
   std::int32_t nextSlot_ = 0;
+  std::vector<std::unique_ptr<CatalogueEnemy>> catalogueCast_;
   std::vector<std::unique_ptr<fight::FighterTeamProvider>> providers_;
   std::vector<std::unique_ptr<fight::FreeBattleUpsUnit>> freeBattleUnits_;
   std::vector<fight::FreeBattleUpsUnit*> freeBattleSlots_;

@@ -15,6 +15,9 @@
 #include "course/dungeon_library.h"
 #include "course/event_battle_group_library.h"
 #include "course/stage_library.h"
+#include "enemies/boss_pack_library.h"
+#include "enemies/enemy_library.h"
+#include "enemies/enemy_pack_library.h"
 #include "fight/effects/effects_table.h"
 #include "media/audio_manager.h"
 #include "media/graphic.h"
@@ -154,7 +157,6 @@ void ZorqSystem::onCreate() {
   // The record read or made: its parties take their characters, its characters are bound to it.
   source.userZORQbind = [](player::User* user, ZorqSystem*) { user->userZORQbind(); };
   userLibrary->setUserSource(std::move(source));
-  StandInLoader* enemyLibrary = standIn("EnemyLibrary");
   jointLibrary = addLoader<body::JointLibrary>();
   partsLibrary = addLoader<body::PartsLibrary>();
   partsLibrary->setJointLibrary(jointLibrary);
@@ -163,8 +165,6 @@ void ZorqSystem::onCreate() {
   const SoundServices sound{io, audioManager};
   Kelvane::LoadingProcessTree::SystemLoadingParts parts;
   parts.personLibrary = personLibrary = addLoader<player::PersonLibrary>(nullptr, io);
-  parts.enemyPackLibrary = standIn("EnemyPackLibrary");
-  parts.bossPackLibrary = standIn("BossPackLibrary");
   parts.itemLibrary = itemLibrary = addLoader<player::ItemLibrary>();
   parts.dropItemLibrary = dropItemLibrary = addLoader<player::DropItemLibrary>();
   parts.dropItemPackLibrary = dropItemPackLibrary =
@@ -178,6 +178,15 @@ void ZorqSystem::onCreate() {
   parts.skillLibrary = skillLibrary = addLoader<actions::SkillLibrary>(skillImageAssets, io);
   parts.badgeLibrary = badgeLibrary = addLoader<actions::BadgeLibrary>(badgeImageAssets, io);
   personLibrary->setSkillLibrary(skillLibrary);
+  // The enemies over the persons, skills and badges, their drops from the drop tables (loaded
+  // before them).
+  parts.enemyLibrary = enemyLibrary = addLoader<enemies::EnemyLibrary>(personLibrary, skillLibrary, badgeLibrary, io);
+  enemyLibrary->setDropPacks([this](const player::DropItemPackLibraryKey& key) -> const fight::DropItemPack* {
+    return dropItemPackLibrary ? dropItemPackLibrary->get(key) : nullptr;
+  });
+  parts.enemyPackLibrary = enemyPackLibrary = addLoader<enemies::EnemyPackLibrary>(enemyLibrary, io);
+  parts.bossPackLibrary = bossPackLibrary = addLoader<enemies::BossPackLibrary>(enemyLibrary, io);
+  enemyPacks_.bind(enemyLibrary, enemyPackLibrary, bossPackLibrary);
   // Saved skill slots and badges are read back as these tables' objects; the setter wears only
   // badges the player owns.
   engine().perBoot().get<actions::SavedLibraries>() = actions::SavedLibraries{badgeLibrary, skillLibrary};
@@ -202,8 +211,7 @@ void ZorqSystem::onCreate() {
   parts.itemImageAssets = itemImageAssets = addLoader<render::ItemImageAssets>(*io);
   parts.particleImageAssets = particleImageAssets = addLoader<render::ParticleImageAssets>(*io);
   parts.stageImageAssets = stageImageAssets = addLoader<render::StageImageAssets>(*io);
-  // The course structure, each library over the ones it refers to; its rows name enemy packs,
-  // which stand in empty until the enemies exist.
+  // The course structure, each library over the ones it refers to; its rows name enemy packs.
   parts.stageLibrary = stageLibrary = addLoader<course::StageLibrary>(stageImageAssets, io);
   parts.dungeonLibrary = dungeonLibrary = addLoader<course::DungeonLibrary>(stageLibrary, &enemyPacks_, io);
   parts.courseLibrary = courseLibrary = addLoader<course::CourseLibrary>(dungeonLibrary, &enemyPacks_, io);
@@ -227,7 +235,6 @@ void ZorqSystem::onCreate() {
     itemLibraryTable_ = std::make_unique<player::ItemLibraryTable>();
     itemLibrary->setRows(itemLibraryTable_.get(), items, io);
   }
-  parts.enemyLibrary = enemyLibrary;
   parts.jointLibrary = jointLibrary;
   parts.partsLibrary = partsLibrary;
   parts.userLibrary = userLibrary;

@@ -31,6 +31,7 @@
 
 #include "actions/aliases/alias_map.h"
 #include "boot/boot_stand_ins.h"
+#include "boot/library_enemy_packs.h"
 #include "boot/game_fighter_services.h"
 #include "boot/user_key_map.h"
 #include "boot/user_save_form_codec.h"
@@ -240,6 +241,12 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem>, public Pages::Page
   course::CourseLibrary* courseLibrary = nullptr;
   course::ChapterLibrary* chapterLibrary = nullptr;
   course::EventBattleGroupLibrary* eventBattleGroupLibrary = nullptr;
+  // The enemies with their skills and badges, the minor-enemy packs and the boss packs, which
+  // the dungeons and courses read through enemyPacks().
+  enemies::EnemyLibrary* enemyLibrary = nullptr;
+  enemies::EnemyPackLibrary* enemyPackLibrary = nullptr;
+  enemies::BossPackLibrary* bossPackLibrary = nullptr;
+  course::EnemyPacks& enemyPacks() { return enemyPacks_; }
   // The effects by key, filled by the effect-file load.
   std::unique_ptr<render::EffectSubAsset> effectSubAsset;
   core::Map<std::string, std::string> effectFullPathMap;
@@ -322,7 +329,7 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem>, public Pages::Page
   UserKeyMap keyMap_;             // the current user's settings
   // The user's saved selections, kept for the run until the saved user document holds them.
   Pages::SavedViewParam savedViewParam_;
-  StandInEnemyPacks enemyPacks_;  // until the enemy libraries exist
+  LibraryEnemyPacks enemyPacks_;
   // The draws of the rules outside fights, seeded once per run, and the device clock, for the
   // player's services.
   plat::Random outsideFightRandom_;

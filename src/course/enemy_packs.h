@@ -1,5 +1,3 @@
-// Not built yet: the enemy, enemy-pack and boss-pack libraries of src/enemies/ answer it through the boot;
-// the boot stands in with none.
 #pragma once
 // EnemyPacks: what the dungeons and courses read of the enemies: the team provider of a
 // minor-enemy pack and of a boss pack (a boss pack's provider answers bossPack() with its

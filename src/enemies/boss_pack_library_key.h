@@ -5,8 +5,18 @@
 // (P2_STRONG_{a}_LV{k}_{b}_LV{k}, without the underscore before the level). Dungeons name their
 // boss by these keys.
 //
-// Only the names exist so far: titles, pin-ups and the packs come with the boss-pack library.
+// Each key carries the boss title (bilingual; the person's name, "つよい" / "Strong " before a
+// strong boss's, or the pair's title, the same for plain and strong pairs) and the persons shown
+// as pin-ups while the opening conversation announces the bosses. A pair of NAVY and EARTH
+// shows NAVY first, though its title and its members put EARTH first.
+#include <span>
+
 #include "core/kelvane_enum.h"
+#include "system/lstring.h"
+
+namespace player {
+class PersonLibraryKey;
+}
 
 namespace enemies {
 
@@ -66,6 +76,12 @@ namespace enemies {
 
 class BossPackLibraryKey final : public core::KelvaneEnum<BossPackLibraryKey> {
   KELVANE_ENUM(BossPackLibraryKey, VOP_BOSS_PACK_LIBRARY_KEY_MEMBERS)
+
+ public:
+  // Built from the key's name on first use, then the same for the run.
+  const sys::Lstring& bossTitle() const;
+  std::span<const player::PersonLibraryKey* const> personKeys() const;
+  bool isMulti() const { return personKeys().size() > 1; }
 
  private:
   constexpr explicit BossPackLibraryKey(core::EnumSeed seed) : KelvaneEnum(seed) {}

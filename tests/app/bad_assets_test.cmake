@@ -22,12 +22,12 @@
 #                      the direct fight runs on for RUN_FIGHT_FRAMES fight frames, its step never
 #                      throws, the output names the broken file, exit 0
 
-# The longest a boot may take here: a normal boot loads in some 510 frames (most of them the twelve
-# persons' pictures, one person after another), and a missing asset adds at most one wait's
-# time-out (a few hundred frames) to the phase that asked for it. NORMAL_BOOT_FRAMES: a boot that
-# waited for nothing.
-set(NORMAL_BOOT_FRAMES 560)
-set(MAX_BOOT_FRAMES 1000)
+# The longest a boot may take here: a normal boot loads in some 555 frames (most of them the twelve
+# persons' pictures, one person after another, and some 40 the enemies' and their packs' rows
+# through the loading throttle), and a missing asset adds at most one wait's time-out (a few
+# hundred frames) to the phase that asked for it. NORMAL_BOOT_FRAMES: a boot that waited for nothing.
+set(NORMAL_BOOT_FRAMES 600)
+set(MAX_BOOT_FRAMES 1050)
 set(RUN_FRAMES 1100)
 
 set(tree "${SCRATCH}/assets")

@@ -1,6 +1,3 @@
-// Partly not built yet: TeamProvider and FighterTeamProvider wait for the packs of src/enemies/ (the player's
-// record and parties of src/player/ provide the player's side), and TeamMember for the enemies' persons
-// (src/enemies/); the direct fight (src/boot/) stands in.
 #pragma once
 // Team: the fixed roster of owners that a team state stages from, with what
 // the team brings to the fight: how many of its owners may stand on stage at

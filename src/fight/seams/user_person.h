@@ -1,4 +1,3 @@
-// Partly not built yet: the owned characters of src/player/ implement it; for enemies (src/enemies/) SamplePerson (fight/owner/) stands in.
 #pragma once
 // UserPerson: the character behind a fighter, as the fight sees it. The persons (an ally of the
 // player's party, an enemy of a pack) live with the player's data and the enemies above the fight

@@ -1,0 +1,126 @@
+// A headless scripted quest against the catalogue's enemies: once the minor enemies are down, the
+// world-1 boss AIR_10 comes on with its pack's music and strikes with the skills set in its slots
+// (its A and B skills in this fight); the star-300 boss beside it wears its thirteen
+// badges.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../boot/booted_game.h"
+#include "actions/aliases/fighter_action_alias.h"
+#include "actions/skills/skill.h"
+#include "enemies/enemy_person.h"
+#include "fight/base/action_type.h"
+#include "fight/catalog/badge_library_key.h"
+#include "fight/loop/fight.h"
+#include "fight/loop/fight_mode.h"
+#include "fight/loop/team_state.h"
+#include "fight/loop/world_state.h"
+#include "fight/owner/fighter.h"
+#include "fight/seams/fight_action.h"
+
+namespace {
+
+using enemies::EnemyLibraryKey;
+using fight::FightMode;
+
+const enemies::EnemyPerson* enemyOf(const fight::Owner* o) {
+  const auto* f = dynamic_cast<const fight::Fighter*>(o);
+  return f ? dynamic_cast<const enemies::EnemyPerson*>(f->userPerson()) : nullptr;
+}
+
+TEST(BossFight, TheWorldOneBossStrikesWithItsSetSkillsAndTheStrongBossWearsItsBadges) {
+  boottest::BootedGame game;
+  ASSERT_TRUE(game.ready);
+  auto df = std::make_unique<sys::DirectFight>(FightMode::QUEST, 7, *game.zorq, sys::FightControl::SCRIPTED, 2,
+                                               sys::DirectFight::ScriptChoice(), true);
+  for (int i = 0; i < 30; ++i) df->step();
+  // The catalogue's minor enemies, two on stage: put down, the bosses come on.
+  fight::TeamState& zakos = *df->fight().worldState->currentZakoTeamStates()[0];
+  ASSERT_EQ(zakos.stagings.size(), 2u);
+  for (fight::Owner* o : zakos.stagings) {
+    const enemies::EnemyPerson* e = enemyOf(o);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(std::string(e->enemyKey()).substr(0, 4), "LV1_");
+  }
+  // The six of the pack come on two at a time: each pair down as soon as it stands there.
+  for (int i = 0; i < 600 && !zakos.annihilated(); ++i) {
+    for (fight::Owner* o : std::vector<fight::Owner*>(zakos.stagings)) zakos.dead(o);
+    df->step();
+  }
+  ASSERT_TRUE(zakos.annihilated());
+
+  // What the world-1 boss may strike with: its set slots (PLANE) and the action each skill
+  // plays there.
+  std::map<std::string, std::string> setActions;
+  const enemies::EnemyPerson* air10 = game.zorq->enemyLibrary->get(EnemyLibraryKey::AIR_10);
+  ASSERT_NE(air10, nullptr);
+  for (const auto& [alias, skill] : air10->skillBox().setSkillMap.map.get(&fight::ActionType::PLANE)) {
+    const auto* slot = actions::FighterActionAlias::of(alias);
+    ASSERT_NE(slot, nullptr);
+    setActions[std::string(slot->name())] = std::string(skill->branchMap[alias].actionKey);
+  }
+  ASSERT_FALSE(setActions.empty());
+
+  std::set<std::string> struck;
+  const fight::Fighter* strong = nullptr;
+  for (int frame = 0; frame < 1500 && !df->ended(); ++frame) {
+    df->step();
+    for (fight::TeamState* ts : df->fight().worldState->currentBossTeamStates()) {
+      for (fight::Owner* o : ts->stagings) {
+        const enemies::EnemyPerson* e = enemyOf(o);
+        const auto* f = dynamic_cast<const fight::Fighter*>(o);
+        if (e == nullptr || f == nullptr) continue;
+        if (e->key == &EnemyLibraryKey::STRONG_AIR_LV_13) strong = f;
+        if (e != air10 || f->actionAlias() == nullptr || f->fighterAction() == nullptr) continue;
+        const std::string alias(f->actionAlias()->nname());
+        const auto it = setActions.find(alias);
+        if (it != setActions.end() && f->fighterAction()->keyName() == it->second) struck.insert(alias);
+      }
+    }
+  }
+  EXPECT_FALSE(struck.empty()) << "AIR_10 never played a set skill";
+  for (const std::string& s : struck) std::cout << "AIR_10 struck with its " << s << " skill\n";
+  // After the course's own music, the boss pack's: its first boss's theme.
+  const std::vector<std::string>& music = df->musicSwitches();
+  EXPECT_NE(std::find(music.begin(), music.end(), "AIR_THEME"), music.end());
+  ASSERT_NE(strong, nullptr) << "the strong boss never came on";
+  const fight::EquippedBadges* worn = strong->userPerson()->equippedBadges();
+  ASSERT_NE(worn, nullptr);
+  for (const fight::BadgeLibraryKey* badge :
+       {&fight::BadgeLibraryKey::ALL_UP, &fight::BadgeLibraryKey::STAY_WING, &fight::BadgeLibraryKey::AIR_SCREW,
+        &fight::BadgeLibraryKey::CARTWHEEL, &fight::BadgeLibraryKey::JUMP_SKILL_MIRROR})
+    EXPECT_TRUE(worn->contains(*badge)) << badge->name();
+}
+
+}  // namespace
+
+namespace {
+
+// The catalogue's enemy persons are shared by every fight that fields them: a fight must leave
+// nothing on them that a later fight of the same inputs would play differently.
+TEST(BossFight, TwoFightsOfTheSameSeedOverTheSharedEnemiesPlayAlike) {
+  boottest::BootedGame game;
+  ASSERT_TRUE(game.ready);
+  auto run = [&game] {
+    sys::DirectFight df(FightMode::QUEST, 11, *game.zorq, sys::FightControl::SCRIPTED, 2,
+                        sys::DirectFight::ScriptChoice(), true);
+    std::vector<std::uint64_t> frames;
+    for (int i = 0; i < 1200 && !df.ended(); ++i) {
+      df.step();
+      frames.push_back(df.frameHash());
+    }
+    return frames;
+  };
+  const std::vector<std::uint64_t> first = run();
+  const std::vector<std::uint64_t> second = run();
+  ASSERT_EQ(first.size(), second.size());
+  for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "the fights part at frame " << i;
+}
+
+}  // namespace
