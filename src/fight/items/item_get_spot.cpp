@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/object_pool.h"
 #include "fight/seams/drop_item.h"
 #include "fight/items/field_item_sub_owner.h"
 #include "fight/loop/fight.h"
@@ -28,7 +29,11 @@ ItemGetSpot::ItemGetSpot(fight::FieldItemSubOwner& fieldItem, const ItemGetSpotS
 std::shared_ptr<ItemGetSpot> ItemGetSpot::create(fight::FieldItemSubOwner& fieldItem,
                                                  const ItemGetSpotSupplier& spotSupplier,
                                                  const sys::KelvaneSoundFP* hitSe) {
-  auto spot = std::make_shared<ItemGetSpot>(fieldItem, spotSupplier, hitSe);
+  // From the field item's fight's pool, back there once the field item's list drops it (the
+  // item is taken, or the field item goes) and nothing reads it any more.
+  fight::Fight* fight = fieldItem.ggetFight();
+  auto spot = core::makeShared(core::poolOf<ItemGetSpot>(fight ? &fight->pools() : nullptr), fieldItem,
+                               spotSupplier, hitSe);
   fieldItem.itemGetSpots.list().push_back(spot);
   return spot;
 }
