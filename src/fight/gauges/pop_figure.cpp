@@ -129,15 +129,24 @@ arithmetic::Dim3 PopFigure::calcCoord() const {
   return arithmetic::Dim3Ext::add(owner->spaceState->landFixP(), arithmetic::Dim3(0.0, 0.0, calcRelativeZ()));
 }
 
-void PopFigure::layOut(render::ScrManagerFP& sm) {
-  // The decimal digits, most significant first.
-  std::array<std::int32_t, PopFigureKeys::MAX_DIGITS> digits{};
+namespace {
+
+// The decimal digits of value, least significant first; how many there are.
+std::int32_t lowDigitsFirst(std::int32_t value, std::array<std::int32_t, PopFigureKeys::MAX_DIGITS>& digits) {
   std::int32_t count = 0;
   auto rest = static_cast<std::uint32_t>(value);
   do {
     digits[static_cast<std::size_t>(count++)] = static_cast<std::int32_t>(rest % 10u);
     rest /= 10u;
   } while (rest != 0u);
+  return count;
+}
+
+}  // namespace
+
+void PopFigure::layOut(render::ScrManagerFP& sm) {
+  std::array<std::int32_t, PopFigureKeys::MAX_DIGITS> digits{};
+  const std::int32_t count = lowDigitsFirst(value, digits);
   std::int32_t b = 0;
   for (std::int32_t i = 0; i < count; ++i) {
     const std::string_view section =
@@ -174,14 +183,8 @@ void PopFigure::draw() {
     return;
   }
   // Until the sheet has loaded: found anew each frame.
-  // The decimal digits, most significant first.
   std::array<std::int32_t, PopFigureKeys::MAX_DIGITS> digits{};
-  std::int32_t count = 0;
-  auto rest = static_cast<std::uint32_t>(value);
-  do {
-    digits[static_cast<std::size_t>(count++)] = static_cast<std::int32_t>(rest % 10u);
-    rest /= 10u;
-  } while (rest != 0u);
+  const std::int32_t count = lowDigitsFirst(value, digits);
   std::int32_t b = 0;
   for (std::int32_t i = 0; i < count; ++i) {
     const std::string_view section =
