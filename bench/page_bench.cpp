@@ -14,6 +14,7 @@
 #include <string>
 
 #include "alloc_counter.h"
+#include "page_scene.h"
 #include "platform/fade_overlay.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/rect_transform.h"
@@ -29,16 +30,6 @@
 #include "ui/framework/view_param.h"
 
 namespace {
-
-class BenchSystem final : public plat::Component, public Pages::PageSystem {
- public:
-  player::User* usr() override { return nullptr; }
-  bool menuDataLoadComplete() const override { return true; }
-  bool frameRateInitialized() const override { return true; }
-  Pages::SavedViewParam* savedViewParam() override { return nullptr; }
-  const course::Chapter* chapterOf(const std::string&) const override { return nullptr; }
-  const course::Course* courseOf(const std::string&) const override { return nullptr; }
-};
 
 class TitlePage final : public Pages::KelvanePage {
  public:
@@ -56,30 +47,8 @@ class TitlePage final : public Pages::KelvanePage {
   plat::SceneObject* button_;
 };
 
-struct PageScene {
-  plat::headless::HeadlessEngine engine;
-  BenchSystem& system = engine.scene().create("ZorqSystem", "ZorqSystem").addComponent<BenchSystem>();
-  Pages::ViewManager& vm =
-      engine.scene().create("ViewManager", Pages::ViewManager::kTag).addComponent<Pages::ViewManager>();
-  Pages::ViewParam& vp =
-      engine.scene().create("ViewParam", Pages::ViewParam::kTag).addComponent<Pages::ViewParam>();
-  plat::SceneObject& fadeObject = engine.scene().create("fade");
-  plat::FadeOverlay& fade = fadeObject.addComponent<plat::FadeOverlay>();
-  Pages::FadeManager& fadeManager = fadeObject.addComponent<Pages::FadeManager>();
-
+struct PageScene : bench::BenchPageScene {
   PageScene() {
-    for (int i = 0; i < Pages::kPageObjectCount; ++i) {
-      const auto id = static_cast<Pages::PageObject>(i);
-      plat::SceneObject& o = engine.scene().create(std::string(Pages::nameOf(id)));
-      o.addComponent<plat::RectTransform>(plat::Rect{0, 0, 900, 506});
-      vm.setObject(id, &o);
-    }
-    vm.ZORQ = &system;
-    vm.viewParam = &vp;
-    vm.fadeManager = &fadeManager;
-    fadeManager.fade = &fade;
-    vp.ZORQ = &system;
-    vp.viewManager = &vm;
     plat::SceneObject& menu = *vm.object(Pages::PageObject::mainmenu);
     auto* root = menu.getComponent<plat::RectTransform>();
     auto& ja = text("titleJa", root, "メインメニュー");
@@ -94,12 +63,6 @@ struct PageScene {
     vp.headerPageName = &pageName;
     plat::TextWidget& avg = text("avgFps", root, "");
     vp.avgFpsText = &avg;
-  }
-
-  plat::TextWidget& text(const std::string& name, plat::RectTransform* parent, std::string value) {
-    plat::SceneObject& o = engine.scene().create(name);
-    o.addComponent<plat::RectTransform>(plat::Rect{0, 0, 900, 40}, parent);
-    return o.addComponent<plat::TextWidget>(std::move(value));
   }
 };
 

@@ -91,18 +91,17 @@ void finish(benchmark::State& state, const Game& game) {
   if (derivations != 1) state.SkipWithError("the save key was derived more than once in a boot");
 }
 
-void BM_LocalSave(benchmark::State& state) {
-  plat::headless::MemoryPrefStore prefs;
+// Saves the full record into the store again and again.
+void saveAgain(benchmark::State& state, plat::PrefStore& prefs) {
   Game game(&prefs);
   for (auto _ : state) {
     if (!game.zorq->saveManager->localSave(false).empty()) state.SkipWithError("the save failed");
   }
   finish(state, game);
 }
-BENCHMARK(BM_LocalSave)->Unit(benchmark::kMicrosecond);
 
-void BM_LocalLoad(benchmark::State& state) {
-  plat::headless::MemoryPrefStore prefs;
+// Saves the full record into the store once, then loads it again and again.
+void loadAgain(benchmark::State& state, plat::PrefStore& prefs) {
   Game game(&prefs);
   game.zorq->saveManager->localSave(false);
   for (auto _ : state) {
@@ -111,6 +110,17 @@ void BM_LocalLoad(benchmark::State& state) {
     benchmark::DoNotOptimize(load.user);
   }
   finish(state, game);
+}
+
+void BM_LocalSave(benchmark::State& state) {
+  plat::headless::MemoryPrefStore prefs;
+  saveAgain(state, prefs);
+}
+BENCHMARK(BM_LocalSave)->Unit(benchmark::kMicrosecond);
+
+void BM_LocalLoad(benchmark::State& state) {
+  plat::headless::MemoryPrefStore prefs;
+  loadAgain(state, prefs);
 }
 BENCHMARK(BM_LocalLoad)->Unit(benchmark::kMicrosecond);
 
@@ -123,25 +133,14 @@ struct Folder {
 void BM_LocalSaveToDisk(benchmark::State& state) {
   Folder folder;
   plat::FolderPrefStore prefs(folder.path);
-  Game game(&prefs);
-  for (auto _ : state) {
-    if (!game.zorq->saveManager->localSave(false).empty()) state.SkipWithError("the save failed");
-  }
-  finish(state, game);
+  saveAgain(state, prefs);
 }
 BENCHMARK(BM_LocalSaveToDisk)->Unit(benchmark::kMicrosecond);
 
 void BM_LocalLoadFromDisk(benchmark::State& state) {
   Folder folder;
   plat::FolderPrefStore prefs(folder.path);
-  Game game(&prefs);
-  game.zorq->saveManager->localSave(false);
-  for (auto _ : state) {
-    net::SaveManager::LocalLoad load = game.zorq->saveManager->localLoad();
-    if (!load.user) state.SkipWithError("the save did not load");
-    benchmark::DoNotOptimize(load.user);
-  }
-  finish(state, game);
+  loadAgain(state, prefs);
 }
 BENCHMARK(BM_LocalLoadFromDisk)->Unit(benchmark::kMicrosecond);
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "alloc_counter.h"
+#include "page_scene.h"
 #include "media/audio_manager.h"
 #include "platform/fade_overlay.h"
 #include "platform/headless/headless_engine.h"
@@ -29,16 +30,6 @@
 
 namespace {
 
-class BenchSystem final : public plat::Component, public Pages::PageSystem {
- public:
-  player::User* usr() override { return nullptr; }
-  bool menuDataLoadComplete() const override { return true; }
-  bool frameRateInitialized() const override { return true; }
-  Pages::SavedViewParam* savedViewParam() override { return nullptr; }
-  const course::Chapter* chapterOf(const std::string&) const override { return nullptr; }
-  const course::Course* courseOf(const std::string&) const override { return nullptr; }
-};
-
 class BenchLoads final : public Pages::StartupLoads {
  public:
   bool propertyLoadComplete() const override { return true; }
@@ -57,16 +48,7 @@ class BenchLoads final : public Pages::StartupLoads {
   bool tutorialEnded() const override { return false; }
 };
 
-struct TitleScene {
-  plat::headless::HeadlessEngine engine;
-  BenchSystem& system = engine.scene().create("ZorqSystem", "ZorqSystem").addComponent<BenchSystem>();
-  Pages::ViewManager& vm =
-      engine.scene().create("ViewManager", Pages::ViewManager::kTag).addComponent<Pages::ViewManager>();
-  Pages::ViewParam& vp =
-      engine.scene().create("ViewParam", Pages::ViewParam::kTag).addComponent<Pages::ViewParam>();
-  plat::SceneObject& fadeObject = engine.scene().create("fade");
-  plat::FadeOverlay& fade = fadeObject.addComponent<plat::FadeOverlay>();
-  Pages::FadeManager& fadeManager = fadeObject.addComponent<Pages::FadeManager>();
+struct TitleScene : bench::BenchPageScene {
   Pages::PersistentView& persistent =
       engine.scene().create("persistent").addComponent<Pages::PersistentView>();
   sys::AudioManager audio{nullptr};
@@ -74,20 +56,8 @@ struct TitleScene {
   BenchLoads loads;
 
   TitleScene() {
-    for (int i = 0; i < Pages::kPageObjectCount; ++i) {
-      const auto id = static_cast<Pages::PageObject>(i);
-      plat::SceneObject& o = engine.scene().create(std::string(Pages::nameOf(id)));
-      o.addComponent<plat::RectTransform>(plat::Rect{0, 0, 900, 506});
-      vm.setObject(id, &o);
-    }
-    vm.ZORQ = &system;
-    vm.viewParam = &vp;
-    vm.fadeManager = &fadeManager;
     vm.audioManager = &music;
     vm.persistentView = &persistent;
-    fadeManager.fade = &fade;
-    vp.ZORQ = &system;
-    vp.viewManager = &vm;
     plat::SceneObject& title = *vm.object(Pages::PageObject::title);
     auto* root = title.getComponent<plat::RectTransform>();
     plat::TextWidget& ja = text("titleJ", root, "画面をタップしてください");
@@ -98,12 +68,6 @@ struct TitleScene {
     button.addComponent<plat::ImageWidget>();
     button.addComponent<plat::ButtonWidget>();
     title.addComponent<Pages::TitlePage>(loads, &ja, &en, &id, &button);
-  }
-
-  plat::TextWidget& text(const std::string& name, plat::RectTransform* parent, std::string value) {
-    plat::SceneObject& o = engine.scene().create(name);
-    o.addComponent<plat::RectTransform>(plat::Rect{0, 0, 900, 40}, parent);
-    return o.addComponent<plat::TextWidget>(std::move(value));
   }
 };
 

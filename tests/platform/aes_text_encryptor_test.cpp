@@ -44,7 +44,7 @@ TEST(AesTextEncryptor, AesGcmGivesThePublishedVectorsBothWays) {
   struct Case {
     std::string_view key, iv, plain, aad, cipher, tag;
   } cases[] = {
-      // The GCM specification's test cases 13, 14 and 16 (256-bit keys).
+      // The published AES-256-GCM test vectors (cases 13, 14 and 16, 256-bit keys).
       {"0000000000000000000000000000000000000000000000000000000000000000", "000000000000000000000000", "", "",
        "", "530f8afbc74536b9a963b4f1c4cb738b"},
       {"0000000000000000000000000000000000000000000000000000000000000000", "000000000000000000000000",
