@@ -12,7 +12,7 @@
 #include "player/items/inbox.h"
 #include "system/lstring.h"
 #include "ui/framework/inbox_item_texts.h"
-#include "ui/framework/pinup_position.h"
+#include "render/pinup_position.h"
 #include "ui/framework/sprite_lib.h"
 #include "ui/framework/web_view_utils.h"
 
@@ -66,7 +66,7 @@ TEST(WebViewUtils, MarginsCoverTheWidgetFromTheScreensFourEdges) {
   EXPECT_EQ(ui::WebViewUtils::ToMargins({0, 720}, {1280, 0}, 1280, 720), (ui::WebViewUtils::Margins{}));
 }
 
-struct Page final : ui::PinupSlots {
+struct Page final : render::PinupSlots {
   Page(plat::SceneObject* c, plat::SceneObject* l, plat::SceneObject* r) : center(c), left(l), right(r) {}
   plat::SceneObject* center;
   plat::SceneObject* left;
@@ -80,7 +80,7 @@ TEST(PinupPosition, SlotsByTheNumberOfPersonsShown) {
   plat::headless::HeadlessEngine engine;
   Page page{&engine.scene().create("center"), &engine.scene().create("left"),
             &engine.scene().create("right")};
-  using P = ui::PinupPosition;
+  using P = render::PinupPosition;
   EXPECT_TRUE(P::NONE.getImage(page).empty());
   EXPECT_EQ(P::CENTER.getImage(page), (std::vector<plat::SceneObject*>{page.center}));
   EXPECT_EQ(P::BOTH.getImage(page), (std::vector<plat::SceneObject*>{page.left, page.right}));

@@ -1,6 +1,6 @@
-#include "ui/framework/pinup_position.h"
+#include "render/pinup_position.h"
 
-namespace ui {
+namespace render {
 
 namespace detail {
 std::vector<plat::SceneObject*> noPinups(const PinupSlots&) {
@@ -19,4 +19,4 @@ const PinupPosition& PinupPosition::ofPersonCount(std::size_t persons) {
   return persons == 1 ? CENTER : BOTH;
 }
 
-}  // namespace ui
+}  // namespace render

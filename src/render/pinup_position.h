@@ -12,7 +12,7 @@ namespace plat {
 class SceneObject;
 }
 
-namespace ui {
+namespace render {
 
 // The picture slots of the fight screen (the objects carrying its pin-up images).
 class PinupSlots {
@@ -54,4 +54,4 @@ class PinupPosition final : public core::KelvaneEnum<PinupPosition> {
 VOP_PINUP_POSITION_MEMBERS(VOP_PINUP_POSITION_DEFINE)
 #undef VOP_PINUP_POSITION_DEFINE
 
-}  // namespace ui
+}  // namespace render
