@@ -1,4 +1,3 @@
-// Not built yet: the end-of-fight settlement of src/course/ implements it; until then a fight end only logs its outcome.
 #pragma once
 // FightSettlement: what a fight end does on its first step: record the
 // outcome for the player, pay what was won, and start the change to the

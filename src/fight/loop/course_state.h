@@ -1,4 +1,3 @@
-// Partly not built yet: the player state waits for its defeat watch in src/course/ (the direct fight, src/boot/, stands in); the course rows and their states are src/course/'s.
 #pragma once
 // What the fight and the mode set-ups read of a course and of the player side
 // (the course subsystem implements both): the player state holding the player

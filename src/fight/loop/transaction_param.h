@@ -3,6 +3,10 @@
 // (experience, items, story flags): a fresh user record that the settlement
 // merges into the player's. It always names the selected course, also in the
 // modes that fight on a fixed course of their own.
+//
+// The user is shared: the result pages keep it after the fight is gone (the
+// settlement hands it over), while items picked up in the fight end's last
+// frames still reach it.
 #include <memory>
 #include <string>
 
@@ -27,7 +31,10 @@ class TransactionParam {
   std::string courseKey;
   // The course row of the key; null when the key has no row.
   const FightCourse* course = nullptr;
-  std::unique_ptr<TransactionUser> user;
+  std::shared_ptr<TransactionUser> user;
+  // Set by the settlement, which settles a fight only once however many fight
+  // ends it sees (a win and an exit in one fight).
+  bool settled = false;
 };
 
 }  // namespace fight

@@ -3,20 +3,34 @@
 // lives with the page framework above): the notices of skills learnt, shown and emptied by the
 // result and power-up screens, and the advert the next advert page shows. The hand-over state
 // implements PlayerHandOver; a boot without screens may give none, and then nothing is noted.
+//
+// The end-of-fight settlement writes what the result pages show (FightResultHandOver): the
+// outcome, the ranks before and after, the records and bonuses of the fight, the free-battle
+// places, the challenge's new record and prizes, the characters gained, and the fight's own
+// record of its gains (kept alive here until the next settlement replaces it).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/kelvane_enum.h"
+#include "fight/loop/tutorial_demo_manager.h"
 
 namespace actions {
 class Skill;
 }
+namespace fight {
+class TransactionUser;
+class WinOrLose;
+}  // namespace fight
 
 namespace player {
 
+class ChallengePrizeItem;
 class Person;
+class PersonLibraryKey;
+class UserPerson;
 
 // The advert kinds by priority: a reservation is replaced only by a kind of higher priority.
 #define VOP_ADSENSE_TYPE_MEMBERS(X)    \
@@ -59,6 +73,38 @@ struct SkillLearnDialogDatas {
   static void removePersonOf(SkillLearnDialogDataQueue& queue, const Person& person);
 };
 
+// One free-battle slot as the result page ranks it: the slot's character and its final place
+// (1 = winner; 0 until the settlement ranks it).
+struct FreeBattleResultUnit {
+  const UserPerson* ups = nullptr;
+  std::int32_t resultRanking = 0;
+};
+
+// What the settlement hands the result pages.
+struct FightResultHandOver {
+  // How the tutorial demo went, for the tutorial navigator.
+  fight::NavyWinOrLoseType demoNavyWinOrLoseType = fight::NavyWinOrLoseType::EXIT;
+  const fight::WinOrLose* winOrLose = nullptr;
+  std::int32_t formerRank = 0;
+  std::int32_t currentRank = 0;
+  double formerExp = 0;
+  double currentExp = 0;
+  // The free elements of a first clear; left as it was by any other fight.
+  std::int32_t elementGetNum = 0;
+  // The steps the cleared course took (30 to the second).
+  std::int32_t courseClearFrame = 0;
+  std::int32_t continueNum = 0;
+  std::vector<FreeBattleResultUnit> freeBattleResultRanking;
+  std::int32_t challengeModeOvercomeCount = 0;
+  bool challengeBestRecordFlag = false;
+  std::vector<const ChallengePrizeItem*> newGetChallengePrizeList;
+  // The fight's transaction user: what it gained.
+  std::shared_ptr<fight::TransactionUser> selUserForFightResult;
+  std::int32_t resultPageIndex = 0;
+  // The characters gained, each once; added to by every settlement until a page empties it.
+  std::vector<const PersonLibraryKey*> personGetList;
+};
+
 class PlayerHandOver {
  public:
   virtual ~PlayerHandOver() = default;
@@ -68,16 +114,19 @@ class PlayerHandOver {
   // The notices of newly done story flags, which the main menu shows one by one; null where
   // nobody shows them.
   virtual std::vector<std::string>* flagDoneMessageList() { return nullptr; }
+  // Where the settlement writes the fight's result; null where nobody shows it.
+  virtual FightResultHandOver* fightResult() { return nullptr; }
 };
 
 // The hand-over as the boot keeps it until the screens exist: the queue, and the reserved kind.
-class PlainHandOver final : public PlayerHandOver {
+class PlainHandOver final : public PlayerHandOver, public FightResultHandOver {
  public:
   SkillLearnDialogDataQueue& skillLearnDialogDataQueue() override { return queue; }
   void adsenceRegist(const AdsenseType& adsenseType) override {
     if (reserved == nullptr || reserved->priority < adsenseType.priority) reserved = &adsenseType;
   }
   std::vector<std::string>* flagDoneMessageList() override { return &flagMessages; }
+  FightResultHandOver* fightResult() override { return this; }
   SkillLearnDialogDataQueue queue;
   const AdsenseType* reserved = nullptr;
   std::vector<std::string> flagMessages;

@@ -54,7 +54,7 @@ const AdsenseType& desktopAdsense(const player::AdsenseType& kind) {
 
 }  // namespace
 
-ViewParam::ViewParam() : fightMode(&fight::FightMode::QUEST), winOrLose(&fight::WinOrLose::WIN) {}
+ViewParam::ViewParam() : fightMode(&fight::FightMode::QUEST) { winOrLose = &fight::WinOrLose::WIN; }
 ViewParam::~ViewParam() = default;
 
 const RPT* ViewParam::takeItemDetailCloseButtonPage() {

@@ -52,7 +52,10 @@ class PageSystem;
 class RPT;
 class ViewManager;
 
-class ViewParam : public plat::Component, public player::PlayerHandOver, public net::ServerHandOver {
+class ViewParam : public plat::Component,
+                  public player::PlayerHandOver,
+                  public player::FightResultHandOver,
+                  public net::ServerHandOver {
  public:
   static constexpr const char* kTag = "ViewParam";
   // The advert waits this long after the refresh that starts it.
@@ -89,19 +92,10 @@ class ViewParam : public plat::Component, public player::PlayerHandOver, public 
   const player::PersonLibraryKey* initialPersonKey = nullptr;
 
   // ------------------------------------------------------------ fight results
-  const fight::WinOrLose* winOrLose;
-  std::int32_t formerRank = 0;
-  std::int32_t currentRank = 0;
-  double formerExp = 0;
-  double currentExp = 0;
-  std::int32_t elementGetNum = 0;
-  std::int32_t courseClearFrame = 0;
-  std::int32_t continueNum = 0;
-  std::int32_t challengeModeOvercomeCount = 0;
-  bool challengeBestRecordFlag = false;
+  // winOrLose, the ranks, records, free-battle places, challenge record and prizes, the
+  // transaction user and personGetList are the settlement's (player::FightResultHandOver).
 
   // ------------------------------------------------------------ reward notices
-  std::vector<const player::PersonLibraryKey*> personGetList;
   player::SkillLearnDialogDataQueue skillLearnDialogDataQueueList;
   std::vector<std::string> flagDoneMessages;
 
@@ -175,6 +169,7 @@ class ViewParam : public plat::Component, public player::PlayerHandOver, public 
   }
   void adsenceRegist(const player::AdsenseType& kind) override;
   std::vector<std::string>* flagDoneMessageList() override { return &flagDoneMessages; }
+  player::FightResultHandOver* fightResult() override { return this; }
 
  protected:
   void onStart() override;
