@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "../fight/fight_fixture.h"
+#include "../fight/field_item_fixture.h"
 #include "course/course.h"
 #include "course/course_state.h"
 #include "course/dungeon.h"
+#include "course/player_state.h"
+#include "fight/loop/challenge_mode_manager.h"
 #include "course/stage.h"
 #include "fight/loop/tutorial_demo_manager.h"
 #include "fight/loop/win_or_lose.h"
@@ -202,6 +205,134 @@ TEST(CourseProgress, OnlyQuestsAndTheDemoWalkBetweenSteps) {
   EXPECT_EQ(demo.rig.screen.events->ends[0], &fight::WinOrLose::TUTORIAL_DEMO_END);
   ASSERT_NE(demo.rig.fac->tutorialDemoManager, nullptr);
   EXPECT_EQ(demo.rig.fac->tutorialDemoManager->winorLoseType, fight::NavyWinOrLoseType::WIN);
+}
+
+TEST(CourseProgress, TheFriendsTeamFollowsThePartyBothWaysAndTheLeftStagesItemsGoToTheWalker) {
+  CourseRig r;
+  fight::Team friendTeam{1, &fight::TeamType::QUEST_FRIEND};
+  fight::TeamState friendState{&friendTeam, r.rig.fight};
+  r.rig.screen.world->players.push_back(&friendState);
+  fighttest::TestOwner& walker = r.rig.add(r.rig.screen.player);
+  fighttest::TestOwner& buddy = r.rig.add(friendState);
+  fighttest::TestOwner& fallen = r.rig.add(friendState, {}, false);
+  friendState.deads.push_back(&fallen);
+  walker.at(9599, 2000);
+  buddy.at(5000, 1500, 20);
+  fallen.at(3000, 1200);
+  buddy.spaceState->dir.isLeft = true;
+
+  // Something still lies on the first stage: the one walking off takes it.
+  fielditemtest::Item heart;
+  fielditemtest::Drop drop(heart);
+  r.step(0).fieldItemStates.list().push_back(drop.createFieldItemState(walker));
+  Tree::TreeRunnerEx::runAndRunChildrenCommon(*r.step(0).fieldItemStates.list().front());
+
+  r.progress->goNextStep(walker);
+  ASSERT_EQ(r.progress->currentStepIndex, 1);
+  EXPECT_EQ(heart.owners, std::vector<fight::Owner*>{&walker});
+  for (fighttest::TestOwner* o : {&walker, &buddy, &fallen}) {
+    EXPECT_EQ(o->p().x(), 0) << o->name;
+    EXPECT_FALSE(o->isLeft()) << o->name;
+  }
+  EXPECT_EQ(buddy.p(), arithmetic::Dim3(0, 1500, 20));
+
+  r.progress->goBackStep(r.rig.screen.player);
+  ASSERT_EQ(r.progress->currentStepIndex, 0);
+  for (fighttest::TestOwner* o : {&walker, &buddy, &fallen}) {
+    EXPECT_EQ(o->p().x(), 999999) << o->name;
+    EXPECT_TRUE(o->isLeft()) << o->name;
+  }
+  // Going back hands nothing over; the taken item is not given twice.
+  r.progress->goNextStep(walker);
+  EXPECT_EQ(heart.owners.size(), 1u);
+}
+
+// The player side's defeat watch over a quest party (tag 1) and a friend (tag 0).
+struct Side {
+  explicit Side(const fight::FightMode& mode) : rig(mode) {
+    rig.fac->fightPage = &page;
+    std::vector<std::unique_ptr<fight::TeamState>> teams;
+    party = &addTeam(teams, fight::TeamType::QUEST_PLAYER, 1);
+    friendTeam = &addTeam(teams, fight::TeamType::QUEST_FRIEND, 0);
+    state = std::make_unique<course::PlayerState>(rig.fight, std::move(teams));
+  }
+  fight::TeamState& addTeam(std::vector<std::unique_ptr<fight::TeamState>>& teams, const fight::TeamType& type,
+                            std::int32_t tag) {
+    auto team = std::make_unique<fight::Team>(1, &type);
+    team->tagNum = tag;
+    teams.push_back(fight::TeamState::of(std::move(team)));
+    rig.add(*teams.back());
+    return *teams.back();
+  }
+
+  struct ContinuePage final : fight::FacilitatorPage {
+    sys::ZorqSystem* ZORQ() override { return nullptr; }
+    fight::FightContext& fightContext() override { return *context; }
+    std::string selectedCourseKey() override { return "W_01_01"; }
+    const fight::FightFriend* selectedFriend() override { return nullptr; }
+    const fight::FightMode& fightMode() override { return fight::FightMode::QUEST; }
+    void showContinueWindow() override { ++offers; }
+    fight::FightContext* context = nullptr;
+    int offers = 0;
+  };
+  FightRig rig;
+  ContinuePage page;
+  fight::TeamState* party = nullptr;
+  fight::TeamState* friendTeam = nullptr;
+  std::unique_ptr<course::PlayerState> state;
+};
+
+TEST(PlayerSide, OnlyThePartysTeamsCountAndAQuestOffersToContinueAfterEachWipeOut) {
+  Side side(fight::FightMode::QUEST);
+  side.page.context = &side.rig.screen;
+  annihilate(*side.friendTeam);
+  side.state->run();
+  EXPECT_EQ(side.page.offers, 0) << "the friend alone falling is no defeat";
+  annihilate(*side.party);
+  side.state->run();
+  side.state->run();
+  EXPECT_EQ(side.page.offers, 1);
+  EXPECT_TRUE(side.state->alreadyLosed);
+  // A continue: a fresh party, the watch again; the next wipe-out offers again.
+  side.state->alreadyLosed = false;
+  side.state->run();
+  EXPECT_EQ(side.page.offers, 2);
+}
+
+TEST(PlayerSide, EachModeHandlesTheDefeatItsOwnWay) {
+  Side challenge(fight::FightMode::CHALLENGE_MODE);
+  annihilate(*challenge.party);
+  ASSERT_NE(challenge.rig.fac->challengeModeManager, nullptr);
+  challenge.state->run();
+  EXPECT_TRUE(challenge.rig.fac->challengeModeManager->challengeLoseFlag);
+
+  Side demo(fight::FightMode::TUTORIAL_DEMO);
+  annihilate(*demo.party);
+  ASSERT_NE(demo.rig.fac->tutorialDemoManager, nullptr);
+  demo.state->run();
+  EXPECT_EQ(demo.rig.fac->tutorialDemoManager->winorLoseType, fight::NavyWinOrLoseType::LOSE);
+  EXPECT_TRUE(demo.rig.fac->tutorialDemoManager->endFlag);
+
+  // Free battles end through their own referee.
+  Side free(fight::FightMode::FREE_BATTLE);
+  annihilate(*free.party);
+  free.state->run();
+  EXPECT_FALSE(free.state->alreadyLosed);
+}
+
+TEST(PlayerSide, ASideWithoutACountingTeamIsDefeatedAtOnce) {
+  // Teams of other kinds, or without a tag count, are not the party.
+  FightRig rig(fight::FightMode::CHALLENGE_MODE);
+  std::vector<std::unique_ptr<fight::TeamState>> teams;
+  for (const auto& [type, tag] : {std::pair{&fight::TeamType::ZAKO, 1}, std::pair{&fight::TeamType::QUEST_PLAYER, 0}}) {
+    auto team = std::make_unique<fight::Team>(1, type);
+    team->tagNum = tag;
+    teams.push_back(fight::TeamState::of(std::move(team)));
+    rig.add(*teams.back());
+  }
+  course::PlayerState state(rig.fight, std::move(teams));
+  state.run();
+  EXPECT_TRUE(rig.fac->challengeModeManager->challengeLoseFlag);
 }
 
 }  // namespace
