@@ -18,8 +18,9 @@
 #include "fight/loop/fight.h"
 #include "fight/loop/team_state.h"
 #include "fight/loop/win_or_lose.h"
-#include "fight/owner/fighter.h"
+#include "fight/owner/owner.h"
 #include "fight/seams/facilitator_page.h"
+#include "fight/seams/user_person.h"
 #include "player/catalog/item_lot_rate_group.h"
 #include "player/items/item.h"
 #include "player/kinds/challenge_prize_item.h"
@@ -35,7 +36,9 @@ using fight::WinOrLose;
 using player::AdsenseType;
 
 // Every outcome but a defeat and the tutorial demo's end.
-bool isNotLose(const WinOrLose& w) { return &w != &WinOrLose::LOSE && &w != &WinOrLose::TUTORIAL_DEMO_END; }
+bool isNotLose(const WinOrLose& w) {
+  return &w != &WinOrLose::LOSE && &w != &WinOrLose::TUTORIAL_DEMO_END;
+}
 
 // The routine advert's turn: the 2nd, 6th, 10th ... counted settlement.
 void countRoutineAdvert(player::PlayerHandOver* handOver) {
@@ -79,15 +82,19 @@ void recordClear(player::User& user, player::User& tx, const Course& course, std
 // The free-battle places of the preparation slots, winner first.
 void rankFreeBattle(fight::Fight* fight, SettlementScreens* screens, player::FightResultHandOver* result) {
   if (!result) return;
-  result->freeBattleResultRanking = screens ? screens->freeBattleUpsUnits() : std::vector<player::FreeBattleResultUnit>{};
-  const std::span<fight::TeamState* const> teams =
-      fight && fight->worldState ? fight->worldState->playerTeamStates() : std::span<fight::TeamState* const>{};
+  result->freeBattleResultRanking =
+      screens ? screens->freeBattleUpsUnits() : std::vector<player::FreeBattleResultUnit>{};
+  const std::span<fight::TeamState* const> teams = fight && fight->worldState
+                                                       ? fight->worldState->playerTeamStates()
+                                                       : std::span<fight::TeamState* const>{};
   for (player::FreeBattleResultUnit& unit : result->freeBattleResultRanking) {
     const fight::UserPerson* ups = unit.ups;
     for (const fight::TeamState* ts : teams)
       for (fight::Owner* owner : ts->allOwnersStream()) {
-        const auto* fighter = dynamic_cast<const fight::Fighter*>(owner);
-        if (fighter && ups && fighter->userPerson() == ups) unit.resultRanking = ts->rankingForFreeBattle;
+        // A fighter's owned character is the person it was made from.
+        const bool ofUnit =
+            owner->isFighter() && dynamic_cast<const fight::UserPerson*>(owner->ggetProvider()) == ups;
+        if (ups && ofUnit) unit.resultRanking = ts->rankingForFreeBattle;
       }
   }
   std::stable_sort(result->freeBattleResultRanking.begin(), result->freeBattleResultRanking.end(),
@@ -98,7 +105,8 @@ void rankFreeBattle(fight::Fight* fight, SettlementScreens* screens, player::Fig
 
 void recordChallenge(player::PlayerServices& services, player::User& user, fight::Facilitator& facilitator,
                      SettlementScreens* screens, player::FightResultHandOver* result) {
-  const std::int32_t n = facilitator.challengeModeManager ? facilitator.challengeModeManager->overcomeCount : 0;
+  const std::int32_t n =
+      facilitator.challengeModeManager ? facilitator.challengeModeManager->overcomeCount : 0;
   if (result) {
     result->challengeBestRecordFlag = false;
     result->challengeModeOvercomeCount = n;
@@ -118,7 +126,8 @@ void recordChallenge(player::PlayerServices& services, player::User& user, fight
     core::log::write("settlement: no item catalogue; no challenge prize is delivered");
     return;
   }
-  std::vector<const player::ChallengePrizeItem*> won = player::ChallengePrizeItem::award(user, *services.items);
+  std::vector<const player::ChallengePrizeItem*> won =
+      player::ChallengePrizeItem::award(user, *services.items);
   if (result) result->newGetChallengePrizeList = std::move(won);
 }
 
@@ -148,14 +157,16 @@ void EndOfFightSettlement::settle(fight::Facilitator& facilitator, const WinOrLo
   if (tp.settled) return;
   tp.settled = true;
 
-  auto* screens = dynamic_cast<SettlementScreens*>(facilitator.fightPage);
+  SettlementScreens* screens =
+      screensOf_ ? screensOf_(facilitator) : dynamic_cast<SettlementScreens*>(facilitator.fightPage);
   player::PlayerHandOver* handOver = services_->handOver;
   player::FightResultHandOver* result = handOver ? handOver->fightResult() : nullptr;
 
   if (&winOrLose == &WinOrLose::TUTORIAL_DEMO_END) {
     if (result)
-      result->demoNavyWinOrLoseType = facilitator.tutorialDemoManager ? facilitator.tutorialDemoManager->winorLoseType
-                                                                      : fight::NavyWinOrLoseType::EXIT;
+      result->demoNavyWinOrLoseType = facilitator.tutorialDemoManager
+                                          ? facilitator.tutorialDemoManager->winorLoseType
+                                          : fight::NavyWinOrLoseType::EXIT;
     if (screens) screens->changePage(ResultPageChange::INITIAL_PERSON_SEL, PAGE_FADE_SECONDS);
     countRoutineAdvert(handOver);
     return;
@@ -172,12 +183,14 @@ void EndOfFightSettlement::settle(fight::Facilitator& facilitator, const WinOrLo
   const Course* course = courseState ? courseState->course : dynamic_cast<const Course*>(tp.course);
 
   // 2: friend points, paid once per other player until the daily reset.
-  const std::optional<SettlementFriend> selectedFriend = screens ? screens->selectedFriendPlayer() : std::nullopt;
+  const std::optional<SettlementFriend> selectedFriend =
+      screens ? screens->selectedFriendPlayer() : std::nullopt;
   std::vector<std::int64_t>& paid = user->history.fpGetUserIds;
   const bool alreadyPaid =
       selectedFriend && std::find(paid.begin(), paid.end(), selectedFriend->userId) != paid.end();
   std::int32_t p = 0;
-  if (selectedFriend && !alreadyPaid) p = selectedFriend->isFriend ? FRIEND_POINT_OF_FRIEND : FRIEND_POINT_OF_STRANGER;
+  if (selectedFriend && !alreadyPaid)
+    p = selectedFriend->isFriend ? FRIEND_POINT_OF_FRIEND : FRIEND_POINT_OF_STRANGER;
 
   // 3: what still lies on any step is the main owner's.
   fight::Owner* mainOwner = fight && fight->worldState ? fight->worldState->mainOwner : nullptr;
@@ -198,7 +211,8 @@ void EndOfFightSettlement::settle(fight::Facilitator& facilitator, const WinOrLo
   // 6, 7: the free battle's places, the challenge's records and prizes.
   if (&winOrLose == &WinOrLose::FREE_BATTLE_END || &winOrLose == &WinOrLose::FREE_BATTLE_DRAW_END)
     rankFreeBattle(fight, screens, result);
-  if (&winOrLose == &WinOrLose::CHALLENGE_END) recordChallenge(*services_, *user, facilitator, screens, result);
+  if (&winOrLose == &WinOrLose::CHALLENGE_END)
+    recordChallenge(*services_, *user, facilitator, screens, result);
 
   // 8, 9.
   tx->asset.friendPoint += p;

@@ -25,6 +25,8 @@
 // settlement reserves one; tutorial-demo ends and fights of more than 900 steps won or left
 // without a video continue are counted.
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "course/fight_settlement.h"
 
@@ -35,6 +37,7 @@ struct PlayerServices;
 namespace course {
 
 class SettlementSaves;
+class SettlementScreens;
 
 struct ResultAdvertCounter {
   std::int32_t count = 0;
@@ -48,10 +51,15 @@ class EndOfFightSettlement final : public FightSettlement {
   static constexpr std::int32_t FRIEND_POINT_OF_FRIEND = 20;
   static constexpr std::int32_t FRIEND_POINT_OF_STRANGER = 10;
 
+  // The screens of a fight; null where there are none (then no friend, no continue, no
+  // challenger and no page change).
+  using ScreensOf = std::function<SettlementScreens*(fight::Facilitator&)>;
+
   // The player's services (record, item catalogue, hand-over) and the save manager's side; the
-  // screens are found on each fight's page.
-  EndOfFightSettlement(player::PlayerServices& services, SettlementSaves* saves)
-      : services_(&services), saves_(saves) {}
+  // screens are the fight page's (the facilitator's page, when it is one) unless `screensOf`
+  // finds them elsewhere.
+  EndOfFightSettlement(player::PlayerServices& services, SettlementSaves* saves, ScreensOf screensOf = {})
+      : services_(&services), saves_(saves), screensOf_(std::move(screensOf)) {}
 
   void settle(fight::Facilitator& facilitator, const fight::WinOrLose& winOrLose) override;
 
@@ -60,6 +68,7 @@ class EndOfFightSettlement final : public FightSettlement {
  private:
   player::PlayerServices* services_;
   SettlementSaves* saves_;
+  ScreensOf screensOf_;
 };
 
 }  // namespace course

@@ -55,7 +55,8 @@ class SettlementSaves {
   virtual ~SettlementSaves() = default;
   // Sends the other player a present of friend points from `from`, under the screens' loading
   // wrapper; nothing comes back of it.
-  virtual void sendFriendPointPresent(const player::User& from, std::int64_t toUserId, std::int32_t point) = 0;
+  virtual void sendFriendPointPresent(const player::User& from, std::int64_t toUserId,
+                                      std::int32_t point) = 0;
   // Counts one more remote-and-local save: the save manager starts it on its next frame.
   virtual void requestRemoteAndLocalSave() = 0;
   // Saves the CPU brain's log (only asked while the build constant says so).

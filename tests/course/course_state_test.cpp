@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "../fight/fight_fixture.h"
+// After the fight fixture, which names fight::SpaceState unqualified.
 #include "../fight/field_item_fixture.h"
 #include "course/course.h"
 #include "course/course_state.h"
 #include "course/dungeon.h"
 #include "course/player_state.h"
-#include "fight/loop/challenge_mode_manager.h"
 #include "course/stage.h"
+#include "fight/loop/challenge_mode_manager.h"
 #include "fight/loop/tutorial_demo_manager.h"
 #include "fight/loop/win_or_lose.h"
 #include "render/bgm_library.h"
@@ -256,8 +257,8 @@ struct Side {
     friendTeam = &addTeam(teams, fight::TeamType::QUEST_FRIEND, 0);
     state = std::make_unique<course::PlayerState>(rig.fight, std::move(teams));
   }
-  fight::TeamState& addTeam(std::vector<std::unique_ptr<fight::TeamState>>& teams, const fight::TeamType& type,
-                            std::int32_t tag) {
+  fight::TeamState& addTeam(std::vector<std::unique_ptr<fight::TeamState>>& teams,
+                            const fight::TeamType& type, std::int32_t tag) {
     auto team = std::make_unique<fight::Team>(1, &type);
     team->tagNum = tag;
     teams.push_back(fight::TeamState::of(std::move(team)));
@@ -324,7 +325,8 @@ TEST(PlayerSide, ASideWithoutACountingTeamIsDefeatedAtOnce) {
   // Teams of other kinds, or without a tag count, are not the party.
   FightRig rig(fight::FightMode::CHALLENGE_MODE);
   std::vector<std::unique_ptr<fight::TeamState>> teams;
-  for (const auto& [type, tag] : {std::pair{&fight::TeamType::ZAKO, 1}, std::pair{&fight::TeamType::QUEST_PLAYER, 0}}) {
+  for (const auto& [type, tag] :
+       {std::pair{&fight::TeamType::ZAKO, 1}, std::pair{&fight::TeamType::QUEST_PLAYER, 0}}) {
     auto team = std::make_unique<fight::Team>(1, type);
     team->tagNum = tag;
     teams.push_back(fight::TeamState::of(std::move(team)));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../fight/fight_fixture.h"
+// After the fight fixture, which names fight::SpaceState unqualified.
 #include "../fight/field_item_fixture.h"
 #include "../player/catalogue_fixture.h"
 #include "course/course.h"
@@ -47,7 +48,7 @@ struct Page final : fight::FacilitatorPage, course::SettlementScreens {
   std::optional<course::SettlementFriend> selectedFriendPlayer() override { return other; }
   std::int32_t continueNum() override { return continues; }
   bool alreadyMovieContinued() override { return movieContinued; }
-  std::vector<player::FreeBattleResultUnit> freeBattleUpsUnits() override { return {}; }
+  std::vector<player::FreeBattleResultUnit> freeBattleUpsUnits() override { return slots; }
   player::UserPerson* challenger() override { return challengerUps; }
   void changePage(course::ResultPageChange page, double fadeSeconds) override {
     pages.push_back(page);
@@ -59,8 +60,35 @@ struct Page final : fight::FacilitatorPage, course::SettlementScreens {
   std::int32_t continues = 0;
   bool movieContinued = false;
   player::UserPerson* challengerUps = nullptr;
+  std::vector<player::FreeBattleResultUnit> slots;
   std::vector<course::ResultPageChange> pages;
   std::vector<double> fades;
+};
+
+// A fighter of an owned character, as far as the free-battle ranking asks.
+class CharacterOwner final : public fight::testing::InertOwner {
+ public:
+  CharacterOwner(fight::Fight* fight, player::AllyPerson& ups, const fight::ActionMap* plane)
+      : InertOwner(fight, "free", &ups), plane_(plane) {
+    buildOwner(&fighttest::INITIAL);
+  }
+  bool isFighter() const override { return true; }
+  std::unique_ptr<fight::SpaceState> initialSpaceState() override {
+    return std::make_unique<fight::SpaceState>(this);
+  }
+  std::unique_ptr<fight::OwnerInfo> createOwnerInfo(fight::OwnerProvider*) override {
+    return std::make_unique<fighttest::TestInfo>(this, plane_, nullptr);
+  }
+  void actReset(fight::Owner& owner, const fight::ActionAlias*, const fight::ActionWithAas&) override {
+    if (!actionState) actionState = std::make_unique<fighttest::ActionStateProbe>(&owner);
+  }
+  using Owner::actReset;
+  double changedValueOf(fight::OwnerStatus) const override { return 1000; }
+  double defaultValueOf(fight::OwnerStatus) const override { return 1000; }
+  std::optional<double> commandChargeOf(const fight::ActionAlias*) const override { return std::nullopt; }
+
+ private:
+  const fight::ActionMap* plane_;
 };
 
 struct Saves final : course::SettlementSaves {
@@ -98,17 +126,16 @@ class Settlement : public player_test::Catalogue {
     me.asset.money = 0;
   }
 
-  OneFight begin() {
+  OneFight begin(std::vector<std::unique_ptr<fight::TeamState>> playerTeams = {}) {
     OneFight f;
     f.fac = rig.manager[rig.manager.registAndGetId(&rig.screen)];
     f.tx = std::make_shared<player::User>();
     f.fac->transactionParam.user = f.tx;
     std::unique_ptr<fight::CourseState> state = course.createState(f.fac->fight.get());
     f.progress = static_cast<course::CourseState*>(state.get());
-    auto players = std::make_unique<course::PlayerState>(f.fac->fight.get(),
-                                                         std::vector<std::unique_ptr<fight::TeamState>>{});
-    f.fac->fight->ssetWorldState(std::make_unique<fight::CourseWorldState>(std::move(players), std::move(state),
-                                                                          nullptr, f.fac->fight.get()));
+    auto players = std::make_unique<course::PlayerState>(f.fac->fight.get(), std::move(playerTeams));
+    f.fac->fight->ssetWorldState(std::make_unique<fight::CourseWorldState>(
+        std::move(players), std::move(state), nullptr, f.fac->fight.get()));
     f.page = std::make_unique<Page>(rig.screen);
     f.fac->fightPage = f.page.get();
     return f;
@@ -120,6 +147,8 @@ class Settlement : public player_test::Catalogue {
   void gain(OneFight& f, const ItemKey& key) { f.tx->itemBox.itemGet(&item(key)); }
 
   player::User& me = playerAfterTutorial();
+  // Owners outlive the fights of the rig's manager: declared before it.
+  std::vector<std::unique_ptr<fight::Owner>> owners;
   fighttest::FightRig rig;
   course::Dungeon d1{"one", nullptr, 1, nullptr, nullptr};
   course::Dungeon d2{"two", nullptr, 1, nullptr, nullptr};
@@ -209,7 +238,6 @@ TEST_F(Settlement, ALossMergesCountsAndSavesButRecordsNoClearAndReservesNoAdvert
 }
 
 TEST_F(Settlement, FriendPointsComeOncePerOtherPlayerTwentyForAFriendTenForAStranger) {
-  me.friendBox.friendIds = {77};
   struct Case {
     const char* what;
     std::optional<course::SettlementFriend> other;
@@ -262,7 +290,8 @@ TEST_F(Settlement, AChallengeRecordIsNewOnlyWhenItBeatsEveryCharactersBestAndPri
   EXPECT_EQ(result.challengeModeOvercomeCount, 55);
   EXPECT_EQ(handOver.reserved, nullptr);
   EXPECT_EQ(me.history.challengeTotal, 55);
-  const std::vector<const player::ChallengePrizeItem*> firstPrize{&player::ChallengePrizeItem::CLG_ONE_50_ELEMENT_1};
+  const std::vector<const player::ChallengePrizeItem*> firstPrize{
+      &player::ChallengePrizeItem::CLG_ONE_50_ELEMENT_1};
   EXPECT_EQ(result.newGetChallengePrizeList, firstPrize);
   ASSERT_EQ(me.inbox.itemList.size(), 1u);
 
@@ -279,8 +308,8 @@ TEST_F(Settlement, AChallengeRecordIsNewOnlyWhenItBeatsEveryCharactersBestAndPri
   // Nobody is left on stage (no main owner): the challenger's record is still kept.
   challenge(61);
   EXPECT_EQ(aria.challengeBestRecord, 61);
-  EXPECT_EQ(result.newGetChallengePrizeList,
-            std::vector<const player::ChallengePrizeItem*>{&player::ChallengePrizeItem::CLG_ONE_60_ELEMENT_1});
+  EXPECT_EQ(result.newGetChallengePrizeList, std::vector<const player::ChallengePrizeItem*>{
+                                                 &player::ChallengePrizeItem::CLG_ONE_60_ELEMENT_1});
 }
 
 TEST_F(Settlement, GainedItemsAreCountedUsedOnReceiptAndTheTutorialSkillClearsTheTutorialStage) {
@@ -309,7 +338,8 @@ TEST_F(Settlement, TheRanksBeforeAndAfterFrameTheMergeAndTheGainedCharactersAreH
   EXPECT_DOUBLE_EQ(result.formerExp, 1210);
   EXPECT_EQ(result.currentRank, 10);
   EXPECT_DOUBLE_EQ(result.currentExp, 4000);
-  EXPECT_EQ(result.personGetList, std::vector<const player::PersonLibraryKey*>{&player::PersonLibraryKey::LAINA});
+  EXPECT_EQ(result.personGetList,
+            std::vector<const player::PersonLibraryKey*>{&player::PersonLibraryKey::LAINA});
   EXPECT_NE(me.characterBox.get(player::PersonLibraryKey::LAINA), nullptr);
   EXPECT_EQ(result.resultPageIndex, 0);
 }
@@ -378,9 +408,9 @@ TEST_F(Settlement, RoutineAdvertsComeEveryFourthCountedSettlementFromTheSecond) 
   run(WinOrLose::FREE_BATTLE_END, 2000, false);
   run(WinOrLose::WIN, 2000, false);
   const AdsenseType* routine = &AdsenseType::MOVIE_INTERSTITIALAD_ROUTINE;
-  EXPECT_EQ(reserved, (std::vector<const AdsenseType*>{nullptr, routine, nullptr,
-                                                       &AdsenseType::MOVIE_REWORD_CONTINUE, nullptr, nullptr,
-                                                       nullptr, routine}));
+  EXPECT_EQ(reserved,
+            (std::vector<const AdsenseType*>{nullptr, routine, nullptr, &AdsenseType::MOVIE_REWORD_CONTINUE,
+                                             nullptr, nullptr, nullptr, routine}));
   EXPECT_EQ(course::EndOfFightSettlement::count(), 6);
 }
 
@@ -391,7 +421,8 @@ TEST_F(Settlement, TheTutorialDemoHandsOnItsOutcomeAndGoesToTheFirstCharacterWit
   f.tx->asset.money = 900;
   settle(f, WinOrLose::TUTORIAL_DEMO_END, 5000);
   EXPECT_EQ(result.demoNavyWinOrLoseType, fight::NavyWinOrLoseType::LOSE);
-  EXPECT_EQ(f.page->pages, std::vector<course::ResultPageChange>{course::ResultPageChange::INITIAL_PERSON_SEL});
+  EXPECT_EQ(f.page->pages,
+            std::vector<course::ResultPageChange>{course::ResultPageChange::INITIAL_PERSON_SEL});
   EXPECT_EQ(me.asset.money, 0);
   EXPECT_EQ(saves.saves, 0);
   EXPECT_EQ(result.selUserForFightResult, nullptr);
@@ -404,7 +435,40 @@ TEST_F(Settlement, FreeBattlesGoToTheirOwnResultPageAndAnExitBackToThePreparatio
   settle(exit, WinOrLose::FREE_BATTLE_EXIT);
   EXPECT_EQ(end.page->pages,
             std::vector<course::ResultPageChange>{course::ResultPageChange::FIGHT_RESULT_FOR_FREE});
-  EXPECT_EQ(exit.page->pages, std::vector<course::ResultPageChange>{course::ResultPageChange::FREE_BATTLE_PREPARE});
+  EXPECT_EQ(exit.page->pages,
+            std::vector<course::ResultPageChange>{course::ResultPageChange::FREE_BATTLE_PREPARE});
+}
+
+TEST_F(Settlement, AFreeBattleRanksItsSlotsByTheirTeamsPlaces) {
+  player::AllyPerson& aria = own(me, player::PersonLibraryKey::ARIA);
+  player::AllyPerson& flade = own(me, player::PersonLibraryKey::FLADE);
+  player::AllyPerson& navy = own(me, player::PersonLibraryKey::NAVY);
+  std::vector<std::unique_ptr<fight::TeamState>> teams;
+  const auto team = [&](player::AllyPerson& ups, std::int32_t place, bool fellFirst) {
+    teams.push_back(
+        fight::TeamState::of(std::make_unique<fight::Team>(1, &fight::TeamType::FREE_BATTLE_FIGHTER)));
+    fight::TeamState& ts = *teams.back();
+    ts.rankingForFreeBattle = place;
+    owners.push_back(std::make_unique<CharacterOwner>(rig.fight, ups, &rig.standOnly));
+    (fellFirst ? ts.deads : ts.stagings).push_back(owners.back().get());
+  };
+  team(aria, 3, true);
+  team(flade, 1, false);
+  team(navy, 2, true);
+  OneFight f = begin(std::move(teams));
+  f.page->slots = {{&aria, 0}, {&flade, 0}, {&navy, 0}};
+  settle(f, WinOrLose::FREE_BATTLE_END);
+  ASSERT_EQ(result.freeBattleResultRanking.size(), 3u);
+  EXPECT_EQ(result.freeBattleResultRanking[0].ups, &flade);
+  EXPECT_EQ(result.freeBattleResultRanking[1].ups, &navy);
+  EXPECT_EQ(result.freeBattleResultRanking[2].ups, &aria);
+  EXPECT_EQ(result.freeBattleResultRanking[2].resultRanking, 3);
+  // Leaving the free battle ranks nobody.
+  result.freeBattleResultRanking.clear();
+  OneFight left = begin();
+  left.page->slots = {{&aria, 0}};
+  settle(left, WinOrLose::FREE_BATTLE_EXIT);
+  EXPECT_TRUE(result.freeBattleResultRanking.empty());
 }
 
 TEST_F(Settlement, TheCpuBrainLogIsSavedOnlyWhenTheBuildAsksForIt) {
