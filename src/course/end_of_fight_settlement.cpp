@@ -182,7 +182,7 @@ void EndOfFightSettlement::settle(fight::Facilitator& facilitator, const WinOrLo
   CourseState* courseState = courseStateOf(fight);
   const Course* course = courseState ? courseState->course : dynamic_cast<const Course*>(tp.course);
 
-  // 2: friend points, paid once per other player until the daily reset.
+  // Friend points, paid once per other player until the daily reset.
   const std::optional<SettlementFriend> selectedFriend =
       screens ? screens->selectedFriendPlayer() : std::nullopt;
   std::vector<std::int64_t>& paid = user->history.fpGetUserIds;
@@ -192,13 +192,12 @@ void EndOfFightSettlement::settle(fight::Facilitator& facilitator, const WinOrLo
   if (selectedFriend && !alreadyPaid)
     p = selectedFriend->isFriend ? FRIEND_POINT_OF_FRIEND : FRIEND_POINT_OF_STRANGER;
 
-  // 3: what still lies on any step is the main owner's.
+  // What still lies on any step is the main owner's, and so a gain of this fight.
   fight::Owner* mainOwner = fight && fight->worldState ? fight->worldState->mainOwner : nullptr;
   if (mainOwner && courseState)
     for (const std::unique_ptr<CourseStepState>& step : courseState->stepStates)
       fight::FieldItemSubOwner::handOverTo(step->fieldItemStates, *mainOwner);
 
-  // 4, 5: a cleared quest's records.
   if (result) result->continueNum = screens ? screens->continueNum() : 0;
   if (&winOrLose == &WinOrLose::WIN) {
     if (result) result->courseClearFrame = facilitator.frame;
@@ -208,18 +207,16 @@ void EndOfFightSettlement::settle(fight::Facilitator& facilitator, const WinOrLo
       core::log::write("settlement: a win without a course; no clear is recorded");
     }
   }
-  // 6, 7: the free battle's places, the challenge's records and prizes.
   if (&winOrLose == &WinOrLose::FREE_BATTLE_END || &winOrLose == &WinOrLose::FREE_BATTLE_DRAW_END)
     rankFreeBattle(fight, screens, result);
   if (&winOrLose == &WinOrLose::CHALLENGE_END)
     recordChallenge(*services_, *user, facilitator, screens, result);
 
-  // 8, 9.
   tx->asset.friendPoint += p;
   if (selectedFriend && !alreadyPaid) paid.push_back(selectedFriend->userId);
 
-  // 10, 11: the merge moves the gained items and characters into the player's boxes, so what the
-  // later steps count of them is listed first.
+  // The merge moves the gained items and characters into the player's boxes, so what is counted
+  // of them afterwards is listed first.
   std::vector<player::Item*> gainedItems;
   for (const std::shared_ptr<player::ItemInstance>& entry : tx->itemBox.list)
     if (entry && entry->item) gainedItems.push_back(entry->item);
@@ -233,7 +230,7 @@ void EndOfFightSettlement::settle(fight::Facilitator& facilitator, const WinOrLo
   }
   user->merge(*services_, *tx);
 
-  // 12: the tutorial stage's reward skills, and the rare items' advert.
+  // The tutorial stage's reward skills, and the rare items' advert.
   for (const player::Item* item : gainedItems) {
     const actions::SkillLibraryKey* skill = item->key().skillKey();
     if (skill == &actions::SkillLibraryKey::FLAME_SWORD || skill == &actions::SkillLibraryKey::POWER_BINTA)
@@ -242,7 +239,6 @@ void EndOfFightSettlement::settle(fight::Facilitator& facilitator, const WinOrLo
     if (group && group->isResultShowInterStitial() && &winOrLose != &WinOrLose::LOSE && handOver)
       handOver->adsenceRegist(AdsenseType::MOVIE_INTERSTITIALAD_POSITIVE);
   }
-  // 13, 14, 15.
   applyReceiveUseItems(*user);
   if (result) {
     result->currentRank = user->growth.rank;
@@ -251,10 +247,9 @@ void EndOfFightSettlement::settle(fight::Facilitator& facilitator, const WinOrLo
   if (course && course->key)
     for (const player::Item* item : gainedItems) user->history.acquiredItemCountUp(*course->key, item->key());
 
-  // 16: the other player's present carries what this fight paid (0 when paid before).
+  // The other player's present carries what this fight paid (0 when paid before).
   if (selectedFriend && saves_) saves_->sendFriendPointPresent(*user, selectedFriend->userId, p);
 
-  // 17, 18: the result pages.
   if (result) {
     result->selUserForFightResult = tp.user;
     result->resultPageIndex = 0;
@@ -263,13 +258,12 @@ void EndOfFightSettlement::settle(fight::Facilitator& facilitator, const WinOrLo
   }
   if (screens) screens->changePage(pageAfter(winOrLose), PAGE_FADE_SECONDS);
 
-  // 19, 20.
   if (saves_) {
     saves_->requestRemoteAndLocalSave();
     if (Const::Const::PLAYER_LOG_SAVEON()) saves_->saveCpuBrainLog();
   }
 
-  // 21.
+  // Adverts only after a fight of some length that was not lost.
   if (isNotLose(winOrLose) && facilitator.frame > ADVERT_MIN_FRAME) {
     if (screens && screens->alreadyMovieContinued()) {
       if (handOver) handOver->adsenceRegist(AdsenseType::MOVIE_REWORD_CONTINUE);
