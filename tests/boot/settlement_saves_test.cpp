@@ -1,0 +1,35 @@
+// The settlement's save request over the booted game: the next frame's save manager starts one
+// remote-and-local save, and the friend-point present, which the server cannot take yet, is only
+// logged.
+#include <gtest/gtest.h>
+
+#include "boot/boot_settlement.h"
+#include "booted_game.h"
+#include "net/save_manager.h"
+#include "player/record/user.h"
+
+namespace boottest {
+namespace {
+
+TEST(SettlementSaves, ASaveRequestStartsOneSaveOnTheSaveManagersNextFrame) {
+  BootedGame game(BootedGame::kCaptureLog);
+  ASSERT_TRUE(game.ready);
+  ASSERT_NE(game.zorq->saveManager, nullptr);
+  sys::BootSettlementSaves saves(*game.zorq);
+  net::SaveManager& sm = *game.zorq->saveManager;
+  game.engine.tick();
+  const int before = sm.remoteAndLocalSavesStarted;
+  saves.requestRemoteAndLocalSave();
+  game.engine.tick();
+  EXPECT_EQ(sm.remoteAndLocalSavesStarted - before, 1);
+  game.engine.tick();
+  EXPECT_EQ(sm.remoteAndLocalSavesStarted - before, 1) << "one request, one save";
+
+  player::User from;
+  from.identity.userId = 5;
+  saves.sendFriendPointPresent(from, 9, 20);
+  EXPECT_TRUE(game.log->contains("a present of 20 friend points from 5 to 9 is not sent"));
+}
+
+}  // namespace
+}  // namespace boottest
