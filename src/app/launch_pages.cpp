@@ -44,6 +44,7 @@
 #include "render/se_assets.h"
 #include "system/const.h"
 #include "system/frame_proceeder.h"
+#include "ui/framework/button_audio_creator.h"
 #include "ui/framework/fade_manager.h"
 #include "ui/framework/kelvane_page.h"
 #include "ui/framework/news_manager.h"
@@ -685,6 +686,14 @@ W* widget(const plat::BuiltScene& built, std::string_view name) {
 
 }  // namespace
 
+struct PageScene::ClickSound final : Pages::ButtonSound {
+  explicit ClickSound(sys::ZorqSystem& zorq) : zorq(zorq) {}
+  void playButtonSE() override {
+    if (zorq.audioManager) zorq.audioManager->PlaySE(std::string(render::SeAssets::OK_BUTTON), 0);
+  }
+  sys::ZorqSystem& zorq;
+};
+
 struct PageScene::TapSound final : Pages::TapEffectOutput {
   explicit TapSound(sys::ZorqSystem& zorq) : zorq(zorq) {}
   void emitAt(float, float) override {}
@@ -764,6 +773,11 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
     if (!face || !o->getComponent<plat::ButtonWidget>()) continue;
     o->addComponent<Kelvane::UI::ClickableButton>().image = face;
   }
+  // Every button clicks audibly once the start-up load is done.
+  clickSound_ = std::make_unique<ClickSound>(zorq);
+  for (plat::SceneObject* o : built_.objects())
+    if (o->getComponent<plat::ButtonWidget>())
+      o->addComponent<Pages::ButtonAudioCreator>(&zorq, vm_, clickSound_.get());
   tapSound_ = std::make_unique<TapSound>(zorq);
   tapEffect_ = &scene.create("TapEffect").addComponent<Pages::TapEffect>();
   tapEffect_->ZORQ = &zorq;

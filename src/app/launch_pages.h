@@ -93,7 +93,8 @@ class PageScene {
   // Ends the fight while the system object is still there.
   void endFight();
   // The window's browser, screen capture and pointer (each may be null: headless has none).
-  void connectOutside(plat::UrlOpener* urlOpener, plat::ScreenCapture* capture, const plat::PointerRouter* pointer);
+  void connectOutside(plat::UrlOpener* urlOpener, plat::ScreenCapture* capture,
+                      const plat::PointerRouter* pointer);
 
  private:
   Pages::ViewManager* vm_ = nullptr;
@@ -109,6 +110,8 @@ class PageScene {
   // The tap's sound (the window has no particles over its widgets).
   struct TapSound;
   std::unique_ptr<TapSound> tapSound_;
+  struct ClickSound;
+  std::unique_ptr<ClickSound> clickSound_;
   Pages::TapEffect* tapEffect_ = nullptr;
   bool game_ = false;
 };

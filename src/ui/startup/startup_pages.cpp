@@ -72,7 +72,8 @@ void Loading_MainMenu::pageUpdate() {
   if (tag == "fight" && !fightloadstarted) {
     fightloadstarted = true;
     const course::Course* selected = viewParam ? viewParam->selectedCourse() : nullptr;
-    fightLoad_ = startTask(loads_.fightSpecificDataLoad(selected && selected->key ? std::string(selected->key->name()) : std::string()));
+    fightLoad_ = startTask(loads_.fightSpecificDataLoad(
+        selected && selected->key ? std::string(selected->key->name()) : std::string()));
     startTask(pageToFightWindow());
   }
   prepared = true;
@@ -166,7 +167,8 @@ plat::Task<> Loading_MainMenu::pageToFightWindow() {
   {
     // The stage load of this showing; a later showing starts one of its own.
     const plat::TaskHandle stages = fightLoad_;
-    auto loaded = plat::waitUntil([this, stages] { return loads_.fightCommonDataLoadComplete() && stages.done(); });
+    auto loaded =
+        plat::waitUntil([this, stages] { return loads_.fightCommonDataLoadComplete() && stages.done(); });
     co_await loaded;
   }
   co_await plat::waitSeconds(kHandOverWaitSeconds);

@@ -12,6 +12,7 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/widgets.h"
+#include "ui/framework/button_audio_creator.h"
 
 namespace {
 
@@ -374,6 +375,37 @@ TEST(TapEffect, FollowsThePageAndWaitsForTheLoadForItsSound) {
   pages.vm.pageChangeStartCoroutine(&Pages::RPT::TITLE, 0);
   pages.engine.runFrames(2);
   EXPECT_TRUE(out.trace.empty());
+}
+
+}  // namespace
+
+namespace {
+
+struct CountingSound final : Pages::ButtonSound {
+  int plays = 0;
+  void playButtonSE() override { ++plays; }
+};
+
+TEST(ButtonAudio, TheClickSoundComesWithTheLoadAndNotOnTheFightPage) {
+  Pages::testing::PageRig pages;
+  CountingSound sound;
+  plat::SceneObject& o = pages.engine.scene().create("button");
+  auto& button = o.addComponent<plat::ButtonWidget>();
+  auto& creator = o.addComponent<Pages::ButtonAudioCreator>(&pages.system, &pages.vm, &sound);
+  pages.system.loaded = false;
+  pages.vm.pageChangeStartCoroutine(&Pages::RPT::TITLE, 0);
+  pages.engine.runFrames(2);
+  button.click();
+  EXPECT_EQ(sound.plays, 0);
+  EXPECT_FALSE(creator.loaded);
+  pages.system.loaded = true;
+  pages.engine.runFrames(3);  // attached once
+  button.click();
+  EXPECT_EQ(sound.plays, 1);
+  pages.vm.pageChangeStartCoroutine(&Pages::RPT::FIGHT_WINDOW, 0);
+  pages.engine.runFrames(1);
+  button.click();
+  EXPECT_EQ(sound.plays, 1);
 }
 
 }  // namespace
