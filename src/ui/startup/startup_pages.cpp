@@ -7,12 +7,16 @@
 #include "core/diag_log.h"
 #include "course/course.h"
 #include "net/day_of_the_week.h"
+#include "net/remote_properties.h"
 #include "platform/scene_object.h"
 #include "platform/waits.h"
 #include "platform/widgets.h"
+#include "player/catalog/remote_property.h"
 #include "render/property.h"
 #include "render/property_assets.h"
+#include "system/const.h"
 #include "system/lstring.h"
+#include "system/tree_loader_ext.h"
 #include "ui/framework/kelvane_gui_animation.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
@@ -116,6 +120,9 @@ void Loading_MainMenu::progressWork() {
   if (viewManager) viewManager->closeNetworkNgDialog();
   const std::string_view tag =
       viewManager && viewManager->currentPage ? viewManager->currentPage->additional() : "";
+  if (tag == "fight")
+    Tree::TreeLoaderExt::PARALLEL_MAX_COUNT() =
+        net::parallelMaxFor(player::RemoteProperty::current(), Const::Const::osType());
   const float p = tag == "title"   ? loads_.menuDataLoadProgressPercent()
                   : tag == "fight" ? loads_.fightDataLoadProgressPercent()
                                    : 0.0f;
