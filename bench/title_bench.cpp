@@ -3,17 +3,20 @@
 //   BM_SteadyTitleFrame  one whole engine frame with the title shown: its per-frame hook, the
 //                        refresh check, the title's Japanese-English cross-fade stepping its
 //                        tween, the hand-over state's frame-rate sample, the idle fade overlay,
-//                        and the page music over a silent audio manager. Held to no heap
-//                        allocation at all: the benchmark fails on one.
+//                        and the page music over a silent audio manager, with the title's
+//                        buttons in (the screen-wide tap and the transfer button with their
+//                        press looks, the tap effect) and a mouse moving over them. Held to no
+//                        heap allocation at all: the benchmark fails on one.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "alloc_counter.h"
-#include "page_scene.h"
 #include "media/audio_manager.h"
+#include "page_scene.h"
 #include "platform/fade_overlay.h"
 #include "platform/headless/headless_engine.h"
+#include "platform/pointer_router.h"
 #include "platform/rect_transform.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -24,6 +27,7 @@
 #include "ui/framework/page_seams.h"
 #include "ui/framework/persistent_view.h"
 #include "ui/framework/rpt.h"
+#include "ui/framework/touch_buttons.h"
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_param.h"
 #include "ui/startup/startup_pages.h"
@@ -46,6 +50,10 @@ class BenchLoads final : public Pages::StartupLoads {
   plat::Task<> loadNews() override { co_return; }
   std::optional<std::int64_t> userId() const override { return std::nullopt; }
   bool tutorialEnded() const override { return false; }
+  bool fightCommonDataLoadComplete() const override { return true; }
+  plat::Task<> fightSpecificDataLoad(std::string) override { co_return; }
+  float fightDataLoadProgressPercent() const override { return 100; }
+  const Pages::RPT* fightJumpPage() const override { return &Pages::RPT::FIGHT_WINDOW; }
 };
 
 struct TitleScene : bench::BenchPageScene {
@@ -63,12 +71,23 @@ struct TitleScene : bench::BenchPageScene {
     plat::TextWidget& ja = text("titleJ", root, "画面をタップしてください");
     plat::TextWidget& en = text("titleE", root, "Tap to start");
     plat::TextWidget& id = text("userId", root, "");
+    plat::SceneObject& tap = engine.scene().create("titleTap");
+    tap.addComponent<plat::RectTransform>(plat::Rect{0, 0, 900, 506}, root);
+    tap.addComponent<Kelvane::UI::ClickableButton>().image = &tap.addComponent<plat::ImageWidget>();
+    tap.addComponent<plat::ButtonWidget>().addClickListener(
+        [this] { vm.flagCheckAndGoAgreementOrMainMenu(); });
     plat::SceneObject& button = engine.scene().create("extendsButton");
     button.addComponent<plat::RectTransform>(plat::Rect{690, 440, 200, 56}, root);
-    button.addComponent<plat::ImageWidget>();
+    plat::ImageWidget& face = button.addComponent<plat::ImageWidget>();
     button.addComponent<plat::ButtonWidget>();
+    button.addComponent<Kelvane::UI::ClickableButton>().image = &face;
     title.addComponent<Pages::TitlePage>(loads, &ja, &en, &id, &button);
+    auto& effect = engine.scene().create("TapEffect").addComponent<Pages::TapEffect>();
+    effect.ZORQ = &system;
+    effect.viewManager = &vm;
+    effect.pointer = &pointer;
   }
+  plat::PointerRouter pointer{engine.scene()};
 };
 
 void BM_SteadyTitleFrame(benchmark::State& state) {
@@ -79,7 +98,13 @@ void BM_SteadyTitleFrame(benchmark::State& state) {
   scene.engine.runFrames(300);
   {
     bench::AllocationCount count(state);
-    for (auto _ : state) scene.engine.tick();
+    float x = 0;
+    for (auto _ : state) {
+      // The mouse wanders over the tap area and across the transfer button's edge.
+      x = x < 880 ? x + 7 : 0;
+      scene.pointer.move(x, 460, plat::PointerKind::MOUSE);
+      scene.engine.tick();
+    }
   }
   state.counters["tweens"] = static_cast<double>(plat::Tweens::of(scene.engine).running());
 }

@@ -20,6 +20,7 @@
 #include "fight/loop/facilitator.h"
 #include "fight/loop/fight.h"
 #include "fight/loop/fight_mode.h"
+#include "media/audio_manager.h"
 #include "media/graphic.h"
 #include "media/in_out_manager_fp.h"
 #include "motion/effect_firer.h"
@@ -40,8 +41,10 @@
 #include "render/property_assets.h"
 #include "render/renders.h"
 #include "render/scr_manager_fp.h"
+#include "render/se_assets.h"
 #include "system/const.h"
 #include "system/frame_proceeder.h"
+#include "ui/framework/button_audio_creator.h"
 #include "ui/framework/fade_manager.h"
 #include "ui/framework/kelvane_page.h"
 #include "ui/framework/news_manager.h"
@@ -49,6 +52,7 @@
 #include "ui/framework/page_scene.h"
 #include "ui/framework/persistent_view.h"
 #include "ui/framework/rpt.h"
+#include "ui/framework/touch_buttons.h"
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_param.h"
 #include "ui/startup/startup_pages.h"
@@ -416,6 +420,13 @@ constexpr ObjectSpec kSceneTable[] = {
      .text = "Tap to start",
      .color = kPale,
      .fontSize = 34},
+    // The whole screen takes the tap that leads on (under the transfer button).
+    {.name = "titleTap",
+     .parent = "title",
+     .kind = WidgetKind::BUTTON,
+     .rect = {0, 0, 900, 506},
+     .color = {1, 1, 1, 0},
+     .onClick = "flagCheckAndGoAgreementOrMainMenu"},
     {.name = "userId",
      .parent = "title",
      .kind = WidgetKind::TEXT,
@@ -426,7 +437,8 @@ constexpr ObjectSpec kSceneTable[] = {
      .parent = "title",
      .kind = WidgetKind::BUTTON,
      .rect = {690, 440, 200, 56},
-     .color = kButton},
+     .color = kButton,
+     .onClick = "openExtendExecDialog"},
     {.name = "extendsButtonText",
      .parent = "extendsButton",
      .kind = WidgetKind::TEXT,
@@ -495,6 +507,15 @@ class ZorqStartupLoads final : public Pages::StartupLoads {
     }
   }
   plat::Task<> loadNews() override { co_await news_.loadNewsCsvAndCreateUrlListIfNotLoaded(); }
+  ui::NewsManager& news() { return news_; }
+  bool fightCommonDataLoadComplete() const override { return zorq_.fightCommonDataLoadComplete(); }
+  plat::Task<> fightSpecificDataLoad(std::string courseKey) override {
+    co_await zorq_.fightSpecificDataLoad(std::move(courseKey));
+  }
+  float fightDataLoadProgressPercent() const override { return zorq_.fightDataLoadProgressPercent(); }
+  const Pages::RPT* fightJumpPage() const override {
+    return Pages::RPT::valueOf(Const::Const::LAUNCH_TYPE()->fightJumpPageName);
+  }
   std::optional<std::int64_t> userId() const override { return std::nullopt; }
   bool tutorialEnded() const override { return zorq_.usr() && zorq_.usr()->tutorialEnded(); }
 
@@ -665,6 +686,23 @@ W* widget(const plat::BuiltScene& built, std::string_view name) {
 
 }  // namespace
 
+struct PageScene::ClickSound final : Pages::ButtonSound {
+  explicit ClickSound(sys::ZorqSystem& zorq) : zorq(zorq) {}
+  void playButtonSE() override {
+    if (zorq.audioManager) zorq.audioManager->PlaySE(std::string(render::SeAssets::OK_BUTTON), 0);
+  }
+  sys::ZorqSystem& zorq;
+};
+
+struct PageScene::TapSound final : Pages::TapEffectOutput {
+  explicit TapSound(sys::ZorqSystem& zorq) : zorq(zorq) {}
+  void emitAt(float, float) override {}
+  void playTapSE() override {
+    if (zorq.audioManager) zorq.audioManager->PlaySE(std::string(render::SeAssets::TAP), 0);
+  }
+  sys::ZorqSystem& zorq;
+};
+
 PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Renders& renders,
                      const LaunchChoice& choice, std::function<void(std::int64_t)> published) {
   plat::Scene& scene = engine.scene();
@@ -698,7 +736,9 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   }
   // The start-up screens are always there (their buttons are bound to them); they start
   // nothing until shown.
-  loads_ = std::make_unique<ZorqStartupLoads>(zorq);
+  auto loads = std::make_unique<ZorqStartupLoads>(zorq);
+  vm_->newsManager = &loads->news();
+  loads_ = std::move(loads);
   Pages::Loading_MainMenu::Widgets w;
   w.progressSlider = widget<plat::SliderWidget>(built_, "progressSlider");
   if (w.progressSlider) w.progressSlider->setMaxValue(100);
@@ -727,11 +767,34 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
                   ->addComponent<FightPage>(zorq, *choice.directFight, *choice.control, std::move(published),
                                             fade_);
   Pages::bindPageScene(built_, *vm_);
+  // Every button with a face answers the pointer with the press look.
+  for (plat::SceneObject* o : built_.objects()) {
+    auto* face = o->getComponent<plat::ImageWidget>();
+    if (!face || !o->getComponent<plat::ButtonWidget>()) continue;
+    o->addComponent<Kelvane::UI::ClickableButton>().image = face;
+  }
+  // Every button clicks audibly once the start-up load is done.
+  clickSound_ = std::make_unique<ClickSound>(zorq);
+  for (plat::SceneObject* o : built_.objects())
+    if (o->getComponent<plat::ButtonWidget>())
+      o->addComponent<Pages::ButtonAudioCreator>(&zorq, vm_, clickSound_.get());
+  tapSound_ = std::make_unique<TapSound>(zorq);
+  tapEffect_ = &scene.create("TapEffect").addComponent<Pages::TapEffect>();
+  tapEffect_->ZORQ = &zorq;
+  tapEffect_->viewManager = vm_;
+  tapEffect_->tapEffect = tapSound_.get();
   scene.create("LaunchDirector")
       .addComponent<LaunchDirector>(zorq, *vm_, choice.game ? nullptr : launchPage_);
 }
 
 PageScene::~PageScene() = default;
+
+void PageScene::connectOutside(plat::UrlOpener* urlOpener, plat::ScreenCapture* capture,
+                               const plat::PointerRouter* pointer) {
+  vm_->urlOpener = urlOpener;
+  vm_->screenCapture = capture;
+  tapEffect_->pointer = pointer;
+}
 
 std::string PageScene::nextMotion() {
   return preview_ ? preview_->nextMotion() : std::string();

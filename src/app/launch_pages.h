@@ -9,6 +9,11 @@
 //                 key, shows her next motion
 //   FIGHT_WINDOW  the direct fight (--launch DIRECT_FIGHT)
 //
+// On the game's own start the title's tap leads into the start-up routing (the page manager's
+// flagCheckAndGoAgreementOrMainMenu); its pages after the title are not all made yet, and a route
+// to one that is not stays on the title with a line in the log. Every button answers the
+// pointer with the press look, and a tap plays the tap sound once the start-up load is done.
+//
 // The run starts on LOGO (the first change, without a fade) and, once the boot has loaded,
 // changes to its launch mode's page (the launch mode's page name, resolved by RPT::valueOf)
 // behind the 0.25 s fade. Every change is a line in the diagnostic log.
@@ -29,6 +34,9 @@ class Renders;
 namespace plat {
 class FadeOverlay;
 class Engine;
+class PointerRouter;
+class ScreenCapture;
+class UrlOpener;
 }  // namespace plat
 namespace sys {
 class ZorqSystem;
@@ -44,6 +52,8 @@ class FadeManager;
 class PageAudio;
 class PersistentView;
 class StartupLoads;
+class TapEffect;
+class TapEffectOutput;
 }  // namespace Pages
 
 namespace app {
@@ -82,6 +92,9 @@ class PageScene {
   std::string fightFailure() const;
   // Ends the fight while the system object is still there.
   void endFight();
+  // The window's browser, screen capture and pointer (each may be null: headless has none).
+  void connectOutside(plat::UrlOpener* urlOpener, plat::ScreenCapture* capture,
+                      const plat::PointerRouter* pointer);
 
  private:
   Pages::ViewManager* vm_ = nullptr;
@@ -94,6 +107,12 @@ class PageScene {
   Pages::PersistentView* persistentView_ = nullptr;
   std::unique_ptr<Pages::PageAudio> music_;
   std::unique_ptr<Pages::StartupLoads> loads_;
+  // The tap's sound (the window has no particles over its widgets).
+  struct TapSound;
+  std::unique_ptr<TapSound> tapSound_;
+  struct ClickSound;
+  std::unique_ptr<ClickSound> clickSound_;
+  Pages::TapEffect* tapEffect_ = nullptr;
   bool game_ = false;
 };
 

@@ -88,8 +88,10 @@
 #include "system/frame_proceeder.h"
 
 #ifdef VOP_HAVE_SDL
+#include "platform/pointer_router.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_outside.h"
 #include "platform/sdl/sdl_pref_path.h"
 #include "platform/sdl/sdl_sprite_renderers.h"
 #include "platform/sdl/sdl_widgets.h"
@@ -320,7 +322,12 @@ int runWindow(const Options& o, const AssetSource& assets) {
   } fightEnder{screen};
   // The pages' widgets over the game's sprites, and the mouse on their buttons.
   plat::sdl::SdlWidgets widgets(sdl.renderer(), assets.folder);
-  sdl.addEventListener([&](const SDL_Event& e) { widgets.handleEvent(e, engine.scene()); });
+  plat::PointerRouter pointer(engine.scene());
+  sdl.addEventListener([&](const SDL_Event& e) { widgets.handleEvent(e, pointer); });
+  // Links open in the system's browser; the share captures the window.
+  plat::sdl::SdlUrlOpener browser;
+  plat::sdl::SdlScreenCapture capture(sdl);
+  screen.connectOutside(&browser, &capture, &pointer);
   // M shows her next motion.
   sdl.addEventListener([&](const SDL_Event& e) {
     if (e.type != SDL_KEYDOWN || e.key.keysym.sym != SDLK_m || e.key.repeat || o.directFight) return;

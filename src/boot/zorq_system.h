@@ -280,6 +280,7 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem>, public Pages::Page
   // What the pages read of the system object (ui/framework/page_seams.h).
   bool frameRateInitialized() const override { return targetFrameRateInitialized; }
   Pages::SavedViewParam* savedViewParam() override { return usr() ? &savedViewParam_ : nullptr; }
+  fight::FacilitatorManager* facilitators() override { return facilitatorManager.get(); }
   const course::Chapter* chapterOf(const std::string& key) const override;
   const course::Course* courseOf(const std::string& key) const override;
   // Releases assets nothing references any more and reports how many pose angles repeat.

@@ -53,6 +53,17 @@ class SceneObject {
     return nullptr;
   }
 
+  // Calls f with every component of kind T (or derived from it), in the order added, that is
+  // not destroyed; T may be an interface a component implements besides Component.
+  template <class T, class F>
+  void forEachComponent(F&& f) const {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      Component* c = components_[i].get();
+      if (c->destroyed()) continue;
+      if (T* t = dynamic_cast<T*>(c)) f(*t);
+    }
+  }
+
   // Marks the object and all its components for removal at the end of this frame (see
   // Component::destroy); Scene::findBy* no longer find it.
   void destroy();

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "platform/fade_overlay.h"
+#include "platform/pointer_router.h"
 #include "platform/rect_transform.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -217,31 +218,26 @@ void SdlWidgets::draw(const Scene& scene) {
   }
 }
 
-ButtonWidget* SdlWidgets::buttonAt(const Scene& scene, float x, float y) {
-  const auto& objects = scene.objects();
-  for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-    SceneObject& o = **it;
-    auto* b = o.getComponent<ButtonWidget>();
-    const RectTransform* t = b ? o.getComponent<RectTransform>() : nullptr;
-    if (t && t->activeInHierarchy() && t->screenRect().contains(x, y)) return b;
+void SdlWidgets::handleEvent(const SDL_Event& e, Scene& scene) {
+  if (!router_ || routerScene_ != &scene) {
+    router_ = std::make_unique<PointerRouter>(scene);
+    routerScene_ = &scene;
   }
-  return nullptr;
+  handleEvent(e, *router_);
 }
 
-void SdlWidgets::handleEvent(const SDL_Event& e, const Scene& scene) {
+void SdlWidgets::handleEvent(const SDL_Event& e, PointerRouter& router) {
+  // SDL turns a finger into mouse events of its own id (already in the window's logical
+  // units), so one pointer serves both; the fingers' own events would count each touch twice.
+  const auto kindOf = [](Uint32 which) {
+    return which == SDL_TOUCH_MOUSEID ? PointerKind::TOUCH : PointerKind::MOUSE;
+  };
   if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
-    pressed_ = buttonAt(scene, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-    if (pressed_) pressed_->touched = true;
+    router.down(static_cast<float>(e.button.x), static_cast<float>(e.button.y), kindOf(e.button.which));
   } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) {
-    ButtonWidget* over = buttonAt(scene, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-    ButtonWidget* pressed = pressed_;
-    pressed_ = nullptr;
-    if (pressed) pressed->touched = false;
-    if (pressed && pressed == over) pressed->click();
-  } else if (e.type == SDL_MOUSEMOTION && pressed_) {
-    // Leaving the button lets it go.
-    if (buttonAt(scene, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)) != pressed_)
-      pressed_->touched = false;
+    router.up(static_cast<float>(e.button.x), static_cast<float>(e.button.y), kindOf(e.button.which));
+  } else if (e.type == SDL_MOUSEMOTION) {
+    router.move(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), kindOf(e.motion.which));
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The widgets drawn over the game in the desktop window: every shown object's image, bar and
 // text in creation order (a parent before its children), then the fade overlay over it all;
-// and the mouse on the buttons (press: touched; release over the same button: click).
+// and the mouse (or a finger) on the widgets under it, through the pointer router
+// (platform/pointer_router.h): buttons are touched from the press and clicked at a release over
+// the same button, and the touch widgets get their pointer events.
 //
 // Text goes through SDL2_ttf in a font found at run time: VOP_FONT when it names a readable
 // file, else the first of the Debian CJK fonts below that is installed (fonts-ipafont-gothic,
@@ -14,12 +16,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace plat {
 class ButtonWidget;
+class PointerRouter;
 class Scene;
 }  // namespace plat
 
@@ -37,8 +41,12 @@ class SdlWidgets {
   SdlWidgets& operator=(const SdlWidgets&) = delete;
 
   void draw(const Scene& scene);
-  // Mouse presses and releases over the buttons of the scene.
-  void handleEvent(const SDL_Event& e, const Scene& scene);
+  // The mouse's (and a finger's) presses, moves and releases over the widgets of the scene.
+  void handleEvent(const SDL_Event& e, Scene& scene);
+  // The same through a router the caller keeps (the window's, which the tap effect reads).
+  static void handleEvent(const SDL_Event& e, PointerRouter& router);
+  // Null until the first pointer event.
+  PointerRouter* pointerRouter() const { return router_.get(); }
   const std::string& fontPath() const { return fontPath_; }
 
  private:
@@ -61,7 +69,6 @@ class SdlWidgets {
   CachedText& textOf(const void* widget, std::uint64_t revision, const std::string& text, bool rich,
                      float fontSize, float r, float g, float b);
   void release(CachedText& c);
-  ButtonWidget* buttonAt(const Scene& scene, float x, float y);
 
   SDL_Renderer* renderer_;
   std::filesystem::path assetFolder_;
@@ -69,7 +76,8 @@ class SdlWidgets {
   std::map<int, TTF_Font*> fonts_;
   std::map<std::string, SDL_Texture*, std::less<>> sprites_;
   std::unordered_map<const void*, CachedText> texts_;
-  ButtonWidget* pressed_ = nullptr;
+  std::unique_ptr<PointerRouter> router_;
+  const Scene* routerScene_ = nullptr;
 };
 
 }  // namespace plat::sdl

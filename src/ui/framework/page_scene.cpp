@@ -24,6 +24,7 @@ void bindPageScene(const plat::BuiltScene& scene, ViewManager& vm) {
     const auto id = static_cast<PageObject>(i);
     if (plat::SceneObject* o = scene.find(nameOf(id))) vm.setObject(id, o);
   }
+  std::vector<std::pair<std::string_view, std::function<void()>>> routes = vm.routes();
   for (plat::SceneObject* o : scene.objects()) {
     auto* button = o->getComponent<plat::ButtonWidget>();
     if (!button || button->clickHandlerName.empty()) continue;
@@ -37,8 +38,9 @@ void bindPageScene(const plat::BuiltScene& scene, ViewManager& vm) {
         break;
       }
     }
-    if (!bound && name == "goPreviousPage") {
-      button->addClickListener([&vm] { vm.goPreviousPage(); });
+    for (auto it = routes.begin(); !bound && it != routes.end(); ++it) {
+      if (it->first != name) continue;
+      button->addClickListener(it->second);
       bound = true;
     }
     if (!bound)

@@ -13,6 +13,9 @@ namespace course {
 class Chapter;
 class Course;
 }  // namespace course
+namespace fight {
+class FacilitatorManager;
+}
 namespace player {
 class User;
 }
@@ -45,6 +48,8 @@ class PageSystem {
   // Asked when the game crawls (under 3 frames a second): give back what nothing holds. There
   // is no collector to run; a system without caches to drop does nothing.
   virtual void releaseUnusedAssets() {}
+  // The fights' facilitators by id; null where there are none (no fight has been made).
+  virtual fight::FacilitatorManager* facilitators() { return nullptr; }
 };
 
 class PageAudio {

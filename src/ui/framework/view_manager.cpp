@@ -75,6 +75,12 @@ void ViewManager::pageChangeAction(const RPT* toPage) {
     }
     target = to;
   }
+  if (target->content != PageObject::COUNT && !object(target->content)) {
+    // A screen this build has not made: the player stays where they are.
+    engine().log().write("ViewManager: no page for " + std::string(target->name()) + ", staying on " +
+                         std::string(currentPage->name()));
+    return;
+  }
   if ((!backMove && target != currentPage) || pageHistory.empty()) pageHistory.push_back(currentPage);
 
   if (audioManager) {
@@ -95,8 +101,13 @@ void ViewManager::pageChangeAction(const RPT* toPage) {
                        std::string(target->name()) + (backMove ? " (back)" : ""));
 }
 
+plat::TaskHandle ViewManager::loadingStart(plat::Task<> task) {
+  return startTask(loadingCoroutine(std::move(task)));
+}
+
 plat::Task<> ViewManager::loadingCoroutine(plat::Task<> task) {
-  // Released however the task ends: by returning, by throwing, or with this manager.
+  // Released however the task ends: by returning, by throwing, by being cancelled (its handle
+  // or its host gone), or with this manager.
   struct Busy {
     ViewManager* vm;
     explicit Busy(ViewManager* vm) : vm(vm) {

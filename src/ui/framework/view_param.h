@@ -38,11 +38,13 @@ class FightMode;
 class WinOrLose;
 }  // namespace fight
 namespace plat {
+class Component;
 class SceneObject;
 class TextWidget;
 }  // namespace plat
 namespace player {
 class AllyPerson;
+class Item;
 class PersonLibraryKey;
 class User;
 }  // namespace player
@@ -100,6 +102,11 @@ class ViewParam : public plat::Component,
   std::vector<std::string> flagDoneMessages;
 
   // ------------------------------------------------------------ dialog parameters
+  // The character the portfolio dialog shows, the free-battle slot being filled, the item the
+  // item detail dialog shows.
+  player::AllyPerson* portfolioUps = nullptr;
+  plat::Component* currentUpsOfFreeBattlePreparePrefab = nullptr;
+  const player::Item* detailItem = nullptr;
   const RPT* itemDetailCloseButtonPage = nullptr;
   const player::PersonLibraryKey* personGetDialogPerson = nullptr;
   const RPT* personGetDialogCloseButtonPage = nullptr;

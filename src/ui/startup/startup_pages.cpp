@@ -5,13 +5,18 @@
 
 #include "core/composite_format.h"
 #include "core/diag_log.h"
+#include "course/course.h"
 #include "net/day_of_the_week.h"
+#include "net/remote_properties.h"
 #include "platform/scene_object.h"
 #include "platform/waits.h"
 #include "platform/widgets.h"
+#include "player/catalog/remote_property.h"
 #include "render/property.h"
 #include "render/property_assets.h"
+#include "system/const.h"
 #include "system/lstring.h"
+#include "system/tree_loader_ext.h"
 #include "ui/framework/kelvane_gui_animation.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
@@ -53,6 +58,7 @@ std::vector<KelvanePage::Handler> Loading_MainMenu::handlers() {
 void Loading_MainMenu::onDisable() {
   // The hand-over marks hold for one showing; the tasks of this showing see the change and end.
   menuloadstarted = false;
+  fightloadstarted = false;
   ++showing_;
   // Shown again with the download still lagging, the page checks the network again.
   if (!assetPreloadCompleted) networkCheckStarted = false;
@@ -66,6 +72,13 @@ void Loading_MainMenu::pageUpdate() {
   if (tag == "title" && !menuloadstarted) {
     menuloadstarted = true;
     startTask(pageToMainMenu());
+  }
+  if (tag == "fight" && !fightloadstarted) {
+    fightloadstarted = true;
+    const course::Course* selected = viewParam ? viewParam->selectedCourse() : nullptr;
+    fightLoad_ = startTask(loads_.fightSpecificDataLoad(
+        selected && selected->key ? std::string(selected->key->name()) : std::string()));
+    startTask(pageToFightWindow());
   }
   prepared = true;
   componentLoaded = true;
@@ -107,7 +120,12 @@ void Loading_MainMenu::progressWork() {
   if (viewManager) viewManager->closeNetworkNgDialog();
   const std::string_view tag =
       viewManager && viewManager->currentPage ? viewManager->currentPage->additional() : "";
-  const float p = tag == "title" ? loads_.menuDataLoadProgressPercent() : 0.0f;
+  if (tag == "fight")
+    Tree::TreeLoaderExt::PARALLEL_MAX_COUNT() =
+        net::parallelMaxFor(player::RemoteProperty::current(), Const::Const::osType());
+  const float p = tag == "title"   ? loads_.menuDataLoadProgressPercent()
+                  : tag == "fight" ? loads_.fightDataLoadProgressPercent()
+                                   : 0.0f;
   if (w_.progressSlider) w_.progressSlider->setValue(p);
   if (w_.progressValueText) w_.progressValueText->setText(core::format("{0:F0}%", p));
   if (w_.nowLoadingText) w_.nowLoadingText->setText("Now Loading...");
@@ -143,6 +161,31 @@ plat::Task<> Loading_MainMenu::pageToMainMenu() {
   co_await plat::waitSeconds(kHandOverWaitSeconds);
   if (showing != showing_ || !viewManager) co_return;
   plat::TaskHandle change = viewManager->pageChangeStartCoroutine(&RPT::TITLE, 0.25f);
+  co_await change;
+}
+
+plat::Task<> Loading_MainMenu::pageToFightWindow() {
+  const std::int64_t showing = showing_;
+  co_await plat::nextFrame();
+  co_await plat::waitUntil([this] { return loads_.propertyLoadComplete(); });
+  if (showing != showing_) co_return;
+  showTips();
+  co_await plat::waitUntil([this] { return loads_.menuDataLoadComplete(); });
+  {
+    // The stage load of this showing; a later showing starts one of its own.
+    const plat::TaskHandle stages = fightLoad_;
+    auto loaded =
+        plat::waitUntil([this, stages] { return loads_.fightCommonDataLoadComplete() && stages.done(); });
+    co_await loaded;
+  }
+  co_await plat::waitSeconds(kHandOverWaitSeconds);
+  if (showing != showing_ || !viewManager) co_return;
+  const RPT* to = loads_.fightJumpPage();
+  if (!to) {
+    core::log::write("Loading_MainMenu: the launch mode names no fight page");
+    co_return;
+  }
+  plat::TaskHandle change = viewManager->pageChangeStartCoroutine(to, 0.25f);
   co_await change;
 }
 

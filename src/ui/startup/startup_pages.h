@@ -7,7 +7,10 @@
 //   Loading_MainMenu the remote asset download (once a run; done at 99 percent) with its
 //                    percentage, a network check every 10 s while it lags, the tips with their
 //                    arrows, then the start-up load's progress; 1 s after the start-up load has
-//                    completed it changes to the title
+//                    completed it changes to the title. Shown as LOADING_TO_FIGHT (its "fight"
+//                    form) it loads the selected course's stages instead, shows the fight data's
+//                    progress, and 1 s after every fight load has completed changes to the
+//                    fight page; each showing starts its form's load and hand-over once
 //   TitlePage        the title cross-fading between Japanese and English, the news list loaded
 //                    under the loading window, the user id or the account-transfer button
 //
@@ -23,6 +26,7 @@
 
 #include "core/map.h"
 #include "platform/task.h"
+#include "platform/task_handle.h"
 #include "render/property_tips.h"
 #include "ui/framework/kelvane_page.h"
 
@@ -65,6 +69,13 @@ class StartupLoads {
   // The current user's id; none while the record has none.
   virtual std::optional<std::int64_t> userId() const = 0;
   virtual bool tutorialEnded() const = 0;
+  // The fight form: the data every fight shares, the stages of one course (a key of no course:
+  // the free-battle course's alone), their progress (0 to 100), and the page the fight opens on
+  // (null: the launch mode names none).
+  virtual bool fightCommonDataLoadComplete() const = 0;
+  virtual plat::Task<> fightSpecificDataLoad(std::string courseKey) = 0;
+  virtual float fightDataLoadProgressPercent() const = 0;
+  virtual const RPT* fightJumpPage() const = 0;
 };
 
 class LogoPage final : public KelvanePage {
@@ -108,6 +119,7 @@ class Loading_MainMenu final : public KelvanePage {
   plat::Task<> networkCheckTask();
   // Hands over to the title page, in spite of its name.
   plat::Task<> pageToMainMenu();
+  plat::Task<> pageToFightWindow();
 
   // The tips: the loaded property or the built-in one; the loaded tips by key; the tip shown.
   const render::Property& tipsProperty() const;
@@ -117,6 +129,7 @@ class Loading_MainMenu final : public KelvanePage {
 
   bool prepared = false;
   bool menuloadstarted = false;
+  bool fightloadstarted = false;
   bool assetPreloadCompleted = false;
   bool networkCheckStarted = false;
   bool preloadStarted = false;
@@ -133,6 +146,7 @@ class Loading_MainMenu final : public KelvanePage {
 
   StartupLoads& loads_;
   Widgets w_;
+  plat::TaskHandle fightLoad_;
   core::Map<std::string, render::Tips> tipsMap_;
   // Raised each time the page is hidden: a task of an earlier showing ends.
   std::int64_t showing_ = 0;

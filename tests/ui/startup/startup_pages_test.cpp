@@ -38,6 +38,17 @@ class FakeLoads final : public StartupLoads {
   }
   std::optional<std::int64_t> userId() const override { return id; }
   bool tutorialEnded() const override { return ended; }
+  bool fightCommonDataLoadComplete() const override { return fightCommonLoaded; }
+  plat::Task<> fightSpecificDataLoad(std::string courseKey) override {
+    stageLoads.push_back(courseKey);
+    while (!stagesLoaded) co_await plat::nextFrame();
+  }
+  float fightDataLoadProgressPercent() const override { return fightPercent; }
+  const RPT* fightJumpPage() const override { return &RPT::FIGHT_WINDOW; }
+  bool fightCommonLoaded = false;
+  bool stagesLoaded = false;
+  float fightPercent = 0;
+  std::vector<std::string> stageLoads;
 
   bool propertyLoaded = false;
   bool menuLoaded = false;
@@ -146,6 +157,36 @@ TEST(LoadingPage, HandsOverToTheTitleOneSecondAfterTheMenuDataAndShowsTheSavedTi
   EXPECT_EQ(rig.vm.currentPage, &RPT::TITLE);
   const auto& log = rig.trace;
   EXPECT_EQ(std::count(log.begin(), log.end(), "PlayBGM TITLE_BGM 1.000000"), 1);
+}
+
+TEST(LoadingPage, TheFightFormLoadsTheStagesOncePerShowingThenOpensTheFight) {
+  StartupRig rig;
+  rig.loads.fraction = 1;
+  rig.loads.propertyLoaded = true;
+  rig.loads.menuLoaded = true;
+  rig.loads.fightPercent = 35;
+  rig.loadingPage();
+  rig.vm.pageChangeAction(&RPT::LOADING_TO_FIGHT);
+  rig.ticks(2);
+  EXPECT_EQ(rig.percent.text(), "35%");
+  ASSERT_EQ(rig.loads.stageLoads.size(), 1u);
+  EXPECT_EQ(rig.loads.stageLoads[0], "");  // no course selected: the free-battle course's stages
+  // A refresh while shown starts nothing again; the hand-over waits for both fight loads.
+  ++rig.vm.pageUpdateCount;
+  rig.loads.fightCommonLoaded = true;
+  rig.ticks(60);
+  EXPECT_EQ(rig.loads.stageLoads.size(), 1u);
+  EXPECT_EQ(rig.vm.currentPage, &RPT::LOADING_TO_FIGHT);
+  rig.loads.stagesLoaded = true;
+  rig.ticks(29);
+  EXPECT_EQ(rig.vm.currentPage, &RPT::LOADING_TO_FIGHT);
+  rig.ticks(20);
+  EXPECT_EQ(rig.vm.currentPage, &RPT::FIGHT_WINDOW);
+  // The loading before the next fight loads again.
+  rig.loads.stagesLoaded = false;
+  rig.vm.pageChangeAction(&RPT::LOADING_TO_FIGHT);
+  rig.ticks(2);
+  EXPECT_EQ(rig.loads.stageLoads.size(), 2u);
 }
 
 TEST(LoadingPage, TheTipsRingAndAKeyItDoesNotHold) {

@@ -1,0 +1,70 @@
+// The game's own start over its real assets, headless: logo, loading and title within a fixed
+// number of frames, then the title's tap through the start-up routing. The pages after the
+// title are not all made yet: a route to one of them stays on the title and says so.
+#include <gtest/gtest.h>
+
+#include "../boot/booted_game.h"
+#include "app/launch_pages.h"
+#include "platform/headless/log_capture.h"
+#include "platform/headless/recording_renderers.h"
+#include "platform/pointer_router.h"
+#include "player/catalog/tutorial_phase.h"
+#include "player/record/user.h"
+#include "render/renders.h"
+#include "ui/framework/rpt.h"
+#include "ui/framework/view_manager.h"
+
+namespace {
+
+TEST(TitleRoute, TheTitleComesWithinItsFramesAndItsTapFollowsTheRouting) {
+  boottest::BootedGame game(boottest::BootedGame::kCaptureLog);
+  ASSERT_TRUE(game.ready);
+  plat::headless::RecordingRenderers sprites;
+  render::Renders renders(sprites);
+  app::LaunchChoice choice;
+  choice.game = true;
+  app::PageScene screen(game.engine, *game.zorq, renders, choice, {});
+  plat::PointerRouter pointer(game.engine.scene());
+  screen.connectOutside(nullptr, nullptr, &pointer);
+  Pages::ViewManager& vm = screen.viewManager();
+  // Logo 3 s, the loading page's hand-over 1 s after the load, two fades: under 200 frames.
+  int frames = 0;
+  while (vm.currentPage != &Pages::RPT::TITLE && frames < 200) {
+    game.engine.tick();
+    ++frames;
+  }
+  ASSERT_EQ(vm.currentPage, &Pages::RPT::TITLE) << frames;
+  game.engine.runFrames(15);
+
+  plat::headless::LogCapture log(game.engine.log());
+  const auto tap = [&] {
+    pointer.down(300, 200, plat::PointerKind::TOUCH);
+    pointer.up(300, 200, plat::PointerKind::TOUCH);
+    game.engine.runFrames(12);
+  };
+  // A first run goes to the agreement, which this build has no dialog for yet.
+  player::User* user = game.zorq->usr();
+  ASSERT_NE(user, nullptr);
+  ASSERT_FALSE(user->tutorialEnded());
+  tap();
+  EXPECT_TRUE(log.contains("ViewManager: no dialog agreement_dialog in this scene"));
+  EXPECT_EQ(vm.currentPage, &Pages::RPT::TITLE);
+
+  // A player past the tutorial: no news on air (no server), so the ranking summary is next,
+  // then today's login bonus, then, once that is taken, the main menu.
+  user->history.currentTutorialPhase = &player::TutorialPhase::PHASE_99_ALLDONE;
+  user->history.newsAlreadyChecked = false;
+  user->history.rankingAlreadyChecked = false;
+  user->history.dailyAlreadyAquired = false;
+  tap();
+  EXPECT_TRUE(user->history.newsAlreadyChecked);
+  EXPECT_TRUE(log.contains("no dialog rankingSummaryDialig"));
+  tap();
+  EXPECT_TRUE(log.contains("ViewManager: no page for LOGIN_BONUS, staying on TITLE"));
+  user->history.dailyAlreadyAquired = true;
+  tap();
+  EXPECT_TRUE(log.contains("ViewManager: no page for MAIN_MENU, staying on TITLE"));
+  EXPECT_EQ(vm.currentPage, &Pages::RPT::TITLE);
+}
+
+}  // namespace
