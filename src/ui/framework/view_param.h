@@ -16,6 +16,7 @@
 //   - gives the saved selections their defaults right after the user is loaded
 //     (loadAfterUserLoaded).
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,9 +33,14 @@ namespace course {
 class Chapter;
 class Course;
 }  // namespace course
+namespace course {
+class EventBattleGroupLibraryKey;
+}
 namespace fight {
 class FightFriend;
 class FightMode;
+class FreeBattleUpsUnit;
+class TeamProvider;
 class WinOrLose;
 }  // namespace fight
 namespace plat {
@@ -43,8 +49,10 @@ class TextWidget;
 }  // namespace plat
 namespace player {
 class AllyPerson;
+class ChallengePrizeItem;
 class PersonLibraryKey;
 class User;
+struct FriendData;
 }  // namespace player
 namespace Pages {
 
@@ -87,6 +95,17 @@ class ViewParam : public plat::Component, public player::PlayerHandOver, public 
   const fight::FightFriend* selectedFriend = nullptr;
   const player::PersonLibraryKey* demoPersonKey = nullptr;
   const player::PersonLibraryKey* initialPersonKey = nullptr;
+  // The profile of the player chosen in the friend list (who fought alongside), or none; the
+  // result page's friend offer reads it and clears it with selectedFriend.
+  std::shared_ptr<const player::FriendData> selectedFriendData;
+  // The free-battle slot being edited (the preparation's slot cell), set by its route.
+  plat::Component* currentUpsOfFreeBattlePreparePrefab = nullptr;
+  // The units of the free battle being started, in slot order.
+  std::vector<std::shared_ptr<fight::FreeBattleUpsUnit>> freeBattleUpsUnits;
+  // The challenger of the challenge being started.
+  std::shared_ptr<fight::TeamProvider> challengeModeUpsUnit;
+  // The event-battle groups on air, as the event-battle manager last loaded them.
+  std::vector<const course::EventBattleGroupLibraryKey*> nowOnAirEventBattleEBGKeys;
 
   // ------------------------------------------------------------ fight results
   const fight::WinOrLose* winOrLose;
@@ -99,6 +118,13 @@ class ViewParam : public plat::Component, public player::PlayerHandOver, public 
   std::int32_t continueNum = 0;
   std::int32_t challengeModeOvercomeCount = 0;
   bool challengeBestRecordFlag = false;
+  // This fight's earnings alone: coins (asset.money), exp (growth.exp), the items found
+  // (itemBox.list); none before the first settlement.
+  std::shared_ptr<player::User> selUserForFightResult;
+  // The free-battle units by placing, best first (the same objects as freeBattleUpsUnits).
+  std::vector<std::shared_ptr<fight::FreeBattleUpsUnit>> freeBattleResultRanking;
+  // The challenge prizes this fight won, shown one by one by the prize dialog.
+  std::vector<const player::ChallengePrizeItem*> newGetChallengePrizeList;
 
   // ------------------------------------------------------------ reward notices
   std::vector<const player::PersonLibraryKey*> personGetList;
