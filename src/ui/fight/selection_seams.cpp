@@ -47,10 +47,10 @@ fight::Facilitator* LibraryFightScreenData::facilitatorOf(std::int32_t fid) {
 
 // ---------------------------------------------------------------- PageManagerRoutes
 namespace {
-void open(ViewManager& vm, plat::SceneObject* dialog) {
-  if (!dialog || dialog->active()) return;
-  dialog->setActive(true);
-  vm.pageUpdateCount += 1;
+// Opening only shows the dialog: it refreshes in its first late phase with a stale copy of the
+// counter (every close raises it), and the page under it is left as it is.
+void open(ViewManager&, plat::SceneObject* dialog) {
+  if (dialog) dialog->setActive(true);
 }
 void close(ViewManager& vm, plat::SceneObject* dialog) {
   if (dialog) dialog->setActive(false);
