@@ -86,7 +86,8 @@ void ChallengeModePrepare::prepareComponent() {
   const auto& prizes = player::ChallengePrizeItem::values();
   if (w.itemListScalerGo) {
     for (std::size_t i = 0; i < prizes.size(); ++i) {
-      const float y = ITEM_LT_Y - ITEM_INTERVAL * static_cast<float>(i);
+      // Down the list: the screen's y grows downward.
+      const float y = -(ITEM_LT_Y - ITEM_INTERVAL * static_cast<float>(i));
       auto& cell = instantiateCell<ChallengePrizePrefab>(*w.itemListScalerGo, "prize" + std::to_string(i),
                                                          plat::Rect{ITEM_LT_X, y, 620, ITEM_INTERVAL});
       cell.bindItem(*prizes[i], items_, u);

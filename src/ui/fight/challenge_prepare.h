@@ -57,6 +57,8 @@ class ChallengeCharSelDialog12 final : public KelvanePage {
 
 class ChallengeModePrepare final : public KelvanePage {
  public:
+  // y upward as the list's layout was drawn; on the screen (y downward) a cell stands at
+  // y = -(ITEM_LT_Y - ITEM_INTERVAL x i).
   static constexpr float ITEM_LT_X = 213;
   static constexpr float ITEM_LT_Y = -15;
   static constexpr float ITEM_INTERVAL = 112;

@@ -161,8 +161,9 @@ void FightResultPage::pageUpdate() {
     for (std::size_t i = 0; i < n; ++i) {
       const auto& instance = earned->itemBox.list[i];
       if (!instance) continue;
+      // The grid's rows go down the list; the screen's y grows downward, so "down" is +y here.
       const float x = ITEM_LT_X + ITEM_INTERVAL * static_cast<float>(i % ITEMS_PER_ROW);
-      const float y = ITEM_LT_Y - ITEM_INTERVAL * static_cast<float>(i / ITEMS_PER_ROW);
+      const float y = -(ITEM_LT_Y - ITEM_INTERVAL * static_cast<float>(i / ITEMS_PER_ROW));
       auto& cell = instantiateCell<ItemOfFightResultPrefab>(*w.itemListScalerGo, "resultItem" + std::to_string(i),
                                                             plat::Rect{x, y, 120, 40});
       cell.bindItem(*instance);

@@ -75,6 +75,8 @@ class FightResultPageIF : public KelvanePage {
 
 class FightResultPage final : public FightResultPageIF {
  public:
+  // In the grid's own units, y upward from the list's top as its layout was drawn: the cells
+  // stand at y = -(ITEM_LT_Y - ITEM_INTERVAL x row) on the screen, whose y grows downward.
   static constexpr float ITEM_LT_X = 240;
   static constexpr float ITEM_LT_Y = -220;
   static constexpr float ITEM_INTERVAL = 480;

@@ -150,10 +150,11 @@ void ItemOfCourseSelPrefab::bindCourseAndItem(const player::User* user, const co
 
 // ---------------------------------------------------------------- ItemOfFightResultPrefab
 void ItemOfFightResultPrefab::bindItem(const player::ItemInstance& instance) {
+  // The cell stands in the grid's own units (480 a cell), which the scene scales down.
   const player::Item* item = instance.item;
-  text("name", {0, 0, 120, 20}).setText(item ? item->name().loc() : std::string());
+  text("name", {0, 0, 460, 110}, 64).setText(item ? item->name().loc() : std::string());
   const fight::Rarity* r = item ? item->rarity() : nullptr;
-  text("rarity", {0, 20, 120, 20}).setText(r ? std::string(r->text) : std::string());
+  text("rarity", {0, 110, 460, 110}, 64).setText(r ? std::string(r->text) : std::string());
   if (r) text("rarity").setColor(colorOf(*r));
 }
 

@@ -17,10 +17,12 @@
 namespace Pages {
 
 namespace {
-void tint(plat::ImageWidget* image, float grey) {
+// The normal material draws the picture in its own colour, the greyed-out one in grey.
+void tint(plat::ImageWidget* image, const plat::Color& own, bool open) {
   if (!image) return;
-  const plat::Color c = image->color();
-  image->setColor(plat::Color{grey, grey, grey, c.a});
+  const float a = image->color().a;
+  const float g = WorldSelPage::kGray;
+  image->setColor(open ? plat::Color{own.r, own.g, own.b, a} : plat::Color{g, g, g, a});
 }
 }  // namespace
 
@@ -44,14 +46,19 @@ void WorldSelPage::prepareComponents() {
   worldImages.clear();
   for (plat::SceneObject* o : w.worldGos) worldImages.push_back(o ? o->getComponent<plat::ImageWidget>() : nullptr);
   if (w.noEventBattleDialog) w.noEventBattleDialog->setActive(false);
+  if (ownColors_.empty()) {
+    for (plat::ImageWidget* image : worldImages) ownColors_.push_back(image ? image->color() : plat::Color{1, 1, 1, 1});
+    for (plat::ImageWidget* image : w.worldIconImages)
+      ownIconColors_.push_back(image ? image->color() : plat::Color{1, 1, 1, 1});
+  }
   const player::User* u = user();
   const std::array<const course::Chapter*, 7> worlds = data_.worlds();
   for (int i = 0; i < kWorlds; ++i) {
     const course::Chapter* world = worlds[static_cast<std::size_t>(i)];
     const bool open = world && u && world->availableBy(*u);
     available_[static_cast<std::size_t>(i)] = open;
-    tint(worldImages[static_cast<std::size_t>(i)], open ? 1.0f : kGray);
-    tint(w.worldIconImages[static_cast<std::size_t>(i)], open ? 1.0f : kGray);
+    tint(worldImages[static_cast<std::size_t>(i)], ownColors_[static_cast<std::size_t>(i)], open);
+    tint(w.worldIconImages[static_cast<std::size_t>(i)], ownIconColors_[static_cast<std::size_t>(i)], open);
     if (plat::TextWidget* label = w.worldText[static_cast<std::size_t>(i)]) {
       label->object().setActive(open);
       if (world) label->setText(world->name.loc());

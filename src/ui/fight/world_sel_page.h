@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/task.h"
+#include "platform/widgets.h"
 #include "ui/fight/selection_cells.h"
 #include "ui/framework/kelvane_page.h"
 
@@ -80,6 +81,9 @@ class WorldSelPage final : public KelvanePage {
   FightRoutes& routes_;
   EventBattleManager* eventBattles_;
   std::array<bool, kWorlds> available_{};
+  // The pictures' own colours, taken at the first refresh.
+  std::vector<plat::Color> ownColors_;
+  std::vector<plat::Color> ownIconColors_;
   bool eventBattleEnabled_ = false;
 };
 

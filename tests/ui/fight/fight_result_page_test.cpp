@@ -176,11 +176,13 @@ TEST_F(ResultPage, TheItemGridFillsRowsOfSevenAndTheListGrowsARowAtATime) {
   const plat::Rect first = page->itemPrefabs[0]->object().getComponent<plat::RectTransform>()->rect;
   const plat::Rect seventh = page->itemPrefabs[6]->object().getComponent<plat::RectTransform>()->rect;
   const plat::Rect eighth = page->itemPrefabs[7]->object().getComponent<plat::RectTransform>()->rect;
+  // (240, -220) and a second row at -700 as the layout reads y upward; the screen's y is downward.
   EXPECT_EQ(first.x, 240);
-  EXPECT_EQ(first.y, -220);
+  EXPECT_EQ(first.y, 220);
   EXPECT_EQ(seventh.x, 240 + 480 * 6);
+  EXPECT_EQ(seventh.y, 220);
   EXPECT_EQ(eighth.x, 240);
-  EXPECT_EQ(eighth.y, -700);
+  EXPECT_EQ(eighth.y, 700);
   EXPECT_EQ(page->itemPrefabs[0]->textOf("name"), any->name().loc());
   for (std::size_t n : {0, 1, 7, 8, 14, 15}) EXPECT_EQ(FightResultPage::itemListHeight(n), n <= 7 ? 100 : n <= 14 ? 200 : 300);
 }

@@ -166,7 +166,7 @@ TEST_F(Challenge, ANewPlayerSeesNoughtsNoHolderAndTwentyNinePrizesNotAcquired) {
   for (std::size_t i = 0; i < page->itemPrefabs.size(); ++i) {
     const plat::Rect r = page->itemPrefabs[i]->object().getComponent<plat::RectTransform>()->rect;
     EXPECT_EQ(r.x, 213);
-    EXPECT_EQ(r.y, -15 - 112 * static_cast<float>(i));
+    EXPECT_EQ(r.y, 15 + 112 * static_cast<float>(i));  // -15 - 112 i with y upward
     EXPECT_TRUE(page->itemPrefabs[i]->marked("notAcquired"));
   }
   const player::ChallengePrizeItem& first = *player::ChallengePrizeItem::values()[0];

@@ -41,7 +41,7 @@ class Selection : public FightRig {
     WorldSelPage::Widgets w;
     for (int i = 0; i < 7; ++i) {
       plat::SceneObject& picture = child("world" + std::to_string(i), &root);
-      picture.addComponent<plat::ImageWidget>().setColor({1, 1, 1, 1});
+      picture.addComponent<plat::ImageWidget>().setColor({0.2f, 0.6f, 0.9f, 1});
       w.worldGos[static_cast<std::size_t>(i)] = &picture;
       w.worldIconImages[static_cast<std::size_t>(i)] = &child("icon" + std::to_string(i), &root).addComponent<plat::ImageWidget>();
       w.worldText[static_cast<std::size_t>(i)] = text("label" + std::to_string(i), &root);
@@ -52,6 +52,7 @@ class Selection : public FightRig {
   }
   float alpha(WorldSelPage& p, int i) { return p.worldImages[static_cast<std::size_t>(i)]->color().a; }
   float grey(WorldSelPage& p, int i) { return p.worldImages[static_cast<std::size_t>(i)]->color().r; }
+  static constexpr float kOwn = 0.2f;
 
   std::vector<std::unique_ptr<course::Chapter>> chapters_;
 };
@@ -62,7 +63,7 @@ TEST_F(Selection, ANewPlayerSeesWorldOneInColourAndTheRestGreyedUntilTheyOpen) {
   vm.pageChangeAction(&RPT::WORLD_SEL);
   ticks(1);
   EXPECT_TRUE(page.worldAvailable(0));
-  EXPECT_EQ(grey(page, 0), 1.0f);
+  EXPECT_EQ(grey(page, 0), kOwn);
   EXPECT_TRUE(page.w.worldText[0]->object().active());
   for (int i = 1; i < 7; ++i) {
     EXPECT_FALSE(page.worldAvailable(i)) << i;
@@ -78,7 +79,7 @@ TEST_F(Selection, ANewPlayerSeesWorldOneInColourAndTheRestGreyedUntilTheyOpen) {
   vm.pageUpdateCount += 1;
   ticks(1);
   EXPECT_TRUE(page.worldAvailable(1));
-  EXPECT_EQ(grey(page, 1), 1.0f);
+  EXPECT_EQ(grey(page, 1), kOwn);
   EXPECT_FALSE(page.worldAvailable(2));
 }
 
