@@ -162,12 +162,14 @@ void BM_FightResultPageBuild(benchmark::State& state) {
     scene.vm.pageUpdateCount += 1;
     const auto start = std::chrono::steady_clock::now();
     scene.engine.tick();
-    const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    const double us =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     total += us;
     worst = std::max(worst, us);
     ++frames;
   }
-  if (page.itemPrefabs.size() != static_cast<std::size_t>(kItems)) state.SkipWithError("the grid is not full");
+  if (page.itemPrefabs.size() != static_cast<std::size_t>(kItems))
+    state.SkipWithError("the grid is not full");
   const double mean = frames ? total / static_cast<double>(frames) : 0;
   state.counters["items"] = static_cast<double>(page.itemPrefabs.size());
   state.counters["mean_build_us"] = mean;

@@ -14,8 +14,8 @@
 #include "platform/scene_spec.h"
 #include "platform/widgets.h"
 #include "player/catalog/item_key.h"
-#include "player/course_library_key.h"
 #include "player/catalog/person_library_key.h"
+#include "player/course_library_key.h"
 #include "player/items/item_box.h"
 #include "player/items/item_library.h"
 #include "player/record/user.h"
@@ -47,100 +47,263 @@ constexpr plat::Rect worldRect(int i) {
                : plat::Rect{145.0f + 210.0f * static_cast<float>(i - 4), 250, 190, 150};
 }
 
-#define VOP_WORLD_SPEC(I)                                                                                      \
-  {.name = "worldPicture" #I, .parent = "worldSel", .kind = WidgetKind::IMAGE, .rect = worldRect(I - 1),           \
-   .color = kWorld},                                                                                           \
-      {.name = "worldLabel" #I, .parent = "worldPicture" #I, .kind = WidgetKind::TEXT, .rect = {0, 110, 190, 36}, \
-       .color = kWhite, .fontSize = 20},                                                                      \
-      {.name = "worldNo" #I, .parent = "worldPicture" #I, .kind = WidgetKind::TEXT, .rect = {0, 20, 190, 60},  \
-       .text = "World 0" #I, .color = kWhite, .fontSize = 30},
+#define VOP_WORLD_SPEC(I)           \
+  {.name = "worldPicture" #I,       \
+   .parent = "worldSel",            \
+   .kind = WidgetKind::IMAGE,       \
+   .rect = worldRect(I - 1),        \
+   .color = kWorld},                \
+      {.name = "worldLabel" #I,     \
+       .parent = "worldPicture" #I, \
+       .kind = WidgetKind::TEXT,    \
+       .rect = {0, 110, 190, 36},   \
+       .color = kWhite,             \
+       .fontSize = 20},             \
+      {.name = "worldNo" #I,        \
+       .parent = "worldPicture" #I, \
+       .kind = WidgetKind::TEXT,    \
+       .rect = {0, 20, 190, 60},    \
+       .text = "World 0" #I,        \
+       .color = kWhite,             \
+       .fontSize = 30},
 
 constexpr ObjectSpec kTable[] = {
     {.name = "worldSel", .active = false, .rect = {0, 0, 900, 506}},
-    {.name = "worldSelTitle", .parent = "worldSel", .kind = WidgetKind::TEXT, .rect = {0, 16, 900, 44},
-     .text = "World 選択", .color = kGold, .fontSize = 32},
-    VOP_WORLD_SPEC(1) VOP_WORLD_SPEC(2) VOP_WORLD_SPEC(3) VOP_WORLD_SPEC(4) VOP_WORLD_SPEC(5) VOP_WORLD_SPEC(6)
-        VOP_WORLD_SPEC(7)
-    {.name = "eventBattleText", .parent = "worldSel", .kind = WidgetKind::TEXT, .rect = {600, 440, 280, 40},
-     .text = "イベントバトル", .color = kPale, .fontSize = 24},
-    {.name = "noEventBattleDialog", .parent = "worldSel", .kind = WidgetKind::TEXT, .active = false,
-     .rect = {250, 200, 400, 80}, .text = "開催中のイベントバトルはありません", .color = kWhite, .fontSize = 22},
+    {.name = "worldSelTitle",
+     .parent = "worldSel",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 16, 900, 44},
+     .text = "World 選択",
+     .color = kGold,
+     .fontSize = 32},
+    VOP_WORLD_SPEC(1) VOP_WORLD_SPEC(2) VOP_WORLD_SPEC(3) VOP_WORLD_SPEC(4) VOP_WORLD_SPEC(5)
+        VOP_WORLD_SPEC(6) VOP_WORLD_SPEC(7){.name = "eventBattleText",
+                                            .parent = "worldSel",
+                                            .kind = WidgetKind::TEXT,
+                                            .rect = {600, 440, 280, 40},
+                                            .text = "イベントバトル",
+                                            .color = kPale,
+                                            .fontSize = 24},
+    {.name = "noEventBattleDialog",
+     .parent = "worldSel",
+     .kind = WidgetKind::TEXT,
+     .active = false,
+     .rect = {250, 200, 400, 80},
+     .text = "開催中のイベントバトルはありません",
+     .color = kWhite,
+     .fontSize = 22},
 
     {.name = "world01", .active = false, .rect = {0, 0, 900, 506}},
-    {.name = "world01Title", .parent = "world01", .kind = WidgetKind::TEXT, .rect = {0, 16, 900, 44},
-     .text = "World 01", .color = kGold, .fontSize = 32},
+    {.name = "world01Title",
+     .parent = "world01",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 16, 900, 44},
+     .text = "World 01",
+     .color = kGold,
+     .fontSize = 32},
 
     {.name = "fightResult", .active = false, .rect = {0, 0, 900, 506}},
-    {.name = "resultWin", .parent = "fightResult", .kind = WidgetKind::TEXT, .rect = {0, 10, 900, 70},
-     .color = kGold, .fontSize = 56},
-    {.name = "resultLose", .parent = "fightResult", .kind = WidgetKind::TEXT, .rect = {0, 10, 900, 70},
-     .color = kPale, .fontSize = 56},
-    {.name = "resultExit", .parent = "fightResult", .kind = WidgetKind::TEXT, .rect = {0, 10, 900, 70},
-     .color = kPale, .fontSize = 56},
-    {.name = "resultChallenge", .parent = "fightResult", .kind = WidgetKind::TEXT, .rect = {0, 10, 900, 70},
-     .color = kGold, .fontSize = 44},
+    {.name = "resultWin",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 10, 900, 70},
+     .color = kGold,
+     .fontSize = 56},
+    {.name = "resultLose",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 10, 900, 70},
+     .color = kPale,
+     .fontSize = 56},
+    {.name = "resultExit",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 10, 900, 70},
+     .color = kPale,
+     .fontSize = 56},
+    {.name = "resultChallenge",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 10, 900, 70},
+     .color = kGold,
+     .fontSize = 44},
     {.name = "onlyQuest", .parent = "fightResult", .rect = {0, 0, 900, 506}},
-    {.name = "courseName", .parent = "fightResult", .kind = WidgetKind::TEXT, .rect = {0, 84, 900, 36},
-     .color = kWhite, .fontSize = 26},
-    {.name = "resultLabels", .parent = "fightResult", .kind = WidgetKind::RICH_TEXT, .rect = {120, 126, 300, 110},
-     .text = "クリアタイム<br>コンティニュー<br>コイン<br>経験値", .color = kPale, .fontSize = 20},
-    {.name = "cleartime", .parent = "fightResult", .kind = WidgetKind::TEXT, .rect = {420, 126, 300, 26},
-     .color = kWhite, .fontSize = 20},
-    {.name = "continueNum", .parent = "fightResult", .kind = WidgetKind::TEXT, .rect = {420, 154, 300, 26},
-     .color = kWhite, .fontSize = 20},
-    {.name = "coin", .parent = "fightResult", .kind = WidgetKind::TEXT, .rect = {420, 182, 300, 26},
-     .color = kWhite, .fontSize = 20},
-    {.name = "exp", .parent = "fightResult", .kind = WidgetKind::TEXT, .rect = {420, 210, 300, 26},
-     .color = kWhite, .fontSize = 20},
-    {.name = "expSlider", .parent = "fightResult", .kind = WidgetKind::SLIDER, .rect = {200, 250, 500, 10},
+    {.name = "courseName",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 84, 900, 36},
+     .color = kWhite,
+     .fontSize = 26},
+    {.name = "resultLabels",
+     .parent = "fightResult",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {120, 126, 300, 110},
+     .text = "クリアタイム<br>コンティニュー<br>コイン<br>経験値",
+     .color = kPale,
+     .fontSize = 20},
+    {.name = "cleartime",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {420, 126, 300, 26},
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "continueNum",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {420, 154, 300, 26},
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "coin",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {420, 182, 300, 26},
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "exp",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {420, 210, 300, 26},
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "expSlider",
+     .parent = "fightResult",
+     .kind = WidgetKind::SLIDER,
+     .rect = {200, 250, 500, 10},
      .color = kGold},
-    {.name = "expSliderText", .parent = "fightResult", .kind = WidgetKind::TEXT, .rect = {200, 262, 500, 26},
-     .color = kWhite, .fontSize = 18},
+    {.name = "expSliderText",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {200, 262, 500, 26},
+     .color = kWhite,
+     .fontSize = 18},
     {.name = "onlyChallenge", .parent = "fightResult", .active = false, .rect = {0, 0, 900, 506}},
-    {.name = "itemsLabel", .parent = "fightResult", .kind = WidgetKind::TEXT, .rect = {0, 290, 900, 24},
-     .text = "獲得アイテム", .color = kPale, .fontSize = 20},
-    {.name = "itemListGo", .parent = "fightResult", .kind = WidgetKind::IMAGE, .rect = {20, 316, 660, 110},
+    {.name = "itemsLabel",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 290, 900, 24},
+     .text = "獲得アイテム",
+     .color = kPale,
+     .fontSize = 20},
+    {.name = "itemListGo",
+     .parent = "fightResult",
+     .kind = WidgetKind::IMAGE,
+     .rect = {20, 316, 660, 110},
      .color = kPanel},
-    {.name = "resultNext", .parent = "fightResult", .kind = WidgetKind::BUTTON, .rect = {700, 446, 180, 50},
-     .color = {0.25f, 0.35f, 0.55f, 0.9f}, .onClick = "onNext"},
-    {.name = "resultNextText", .parent = "resultNext", .kind = WidgetKind::TEXT, .rect = {0, 8, 180, 34},
-     .text = "次へ", .color = kWhite, .fontSize = 24},
-    {.name = "rankUpDialogGo", .parent = "fightResult", .kind = WidgetKind::IMAGE, .active = false,
-     .rect = {250, 160, 400, 140}, .color = kPanel},
-    {.name = "rankUpText", .parent = "rankUpDialogGo", .kind = WidgetKind::RICH_TEXT, .rect = {0, 20, 400, 100},
-     .color = kGold, .fontSize = 26},
+    {.name = "resultNext",
+     .parent = "fightResult",
+     .kind = WidgetKind::BUTTON,
+     .rect = {700, 446, 180, 50},
+     .color = {0.25f, 0.35f, 0.55f, 0.9f},
+     .onClick = "onNext"},
+    {.name = "resultNextText",
+     .parent = "resultNext",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 180, 34},
+     .text = "次へ",
+     .color = kWhite,
+     .fontSize = 24},
+    {.name = "rankUpDialogGo",
+     .parent = "fightResult",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {250, 160, 400, 140},
+     .color = kPanel},
+    {.name = "rankUpText",
+     .parent = "rankUpDialogGo",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {0, 20, 400, 100},
+     .color = kGold,
+     .fontSize = 26},
 };
 
 // Built after the world page's icons, so that it is drawn over them.
 constexpr ObjectSpec kDialogTable[] = {
-    {.name = "courseSel_dialog", .kind = WidgetKind::IMAGE, .active = false, .rect = {120, 60, 660, 400},
+    {.name = "courseSel_dialog",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {120, 60, 660, 400},
      .color = kPanel},
-    {.name = "worldCouseIntText", .parent = "courseSel_dialog", .kind = WidgetKind::TEXT, .rect = {20, 14, 120, 40},
-     .color = kGold, .fontSize = 30},
-    {.name = "courseNameText", .parent = "courseSel_dialog", .kind = WidgetKind::TEXT, .rect = {140, 14, 360, 40},
-     .color = kWhite, .fontSize = 28},
-    {.name = "clearedText", .parent = "courseSel_dialog", .kind = WidgetKind::TEXT, .rect = {500, 14, 140, 40},
+    {.name = "worldCouseIntText",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {20, 14, 120, 40},
+     .color = kGold,
+     .fontSize = 30},
+    {.name = "courseNameText",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {140, 14, 360, 40},
+     .color = kWhite,
+     .fontSize = 28},
+    {.name = "clearedText",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {500, 14, 140, 40},
      .fontSize = 22},
-    {.name = "bossLabel", .parent = "courseSel_dialog", .kind = WidgetKind::TEXT, .rect = {20, 64, 100, 30},
-     .text = "ボス", .color = kPale, .fontSize = 18},
-    {.name = "itemLabel", .parent = "courseSel_dialog", .kind = WidgetKind::TEXT, .rect = {20, 154, 100, 30},
-     .text = "アイテム", .color = kPale, .fontSize = 18},
-    {.name = "recordLabels", .parent = "courseSel_dialog", .kind = WidgetKind::RICH_TEXT, .rect = {20, 250, 300, 110},
-     .text = "最高経験値<br>最高コイン<br>ベストタイム<br>クリア回数<br>コンティニュー", .color = kPale, .fontSize = 18},
-    {.name = "expText", .parent = "courseSel_dialog", .kind = WidgetKind::TEXT, .rect = {320, 250, 200, 22},
-     .color = kWhite, .fontSize = 18},
-    {.name = "coinText", .parent = "courseSel_dialog", .kind = WidgetKind::TEXT, .rect = {320, 272, 200, 22},
-     .color = kWhite, .fontSize = 18},
-    {.name = "bestTime", .parent = "courseSel_dialog", .kind = WidgetKind::TEXT, .rect = {320, 294, 200, 22},
-     .color = kWhite, .fontSize = 18},
-    {.name = "clearCount", .parent = "courseSel_dialog", .kind = WidgetKind::TEXT, .rect = {320, 316, 200, 22},
-     .color = kWhite, .fontSize = 18},
-    {.name = "clearContinueCount", .parent = "courseSel_dialog", .kind = WidgetKind::TEXT,
-     .rect = {320, 338, 200, 22}, .color = kWhite, .fontSize = 18},
-    {.name = "goButton", .parent = "courseSel_dialog", .kind = WidgetKind::BUTTON, .rect = {500, 330, 140, 50},
-     .color = {0.25f, 0.35f, 0.55f, 0.9f}, .onClick = "onClickOk"},
-    {.name = "goButtonText", .parent = "goButton", .kind = WidgetKind::TEXT, .rect = {0, 8, 140, 34}, .text = "GO",
-     .color = kWhite, .fontSize = 24},
+    {.name = "bossLabel",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {20, 64, 100, 30},
+     .text = "ボス",
+     .color = kPale,
+     .fontSize = 18},
+    {.name = "itemLabel",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {20, 154, 100, 30},
+     .text = "アイテム",
+     .color = kPale,
+     .fontSize = 18},
+    {.name = "recordLabels",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {20, 250, 300, 110},
+     .text = "最高経験値<br>最高コイン<br>ベストタイム<br>クリア回数<br>コンティニュー",
+     .color = kPale,
+     .fontSize = 18},
+    {.name = "expText",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {320, 250, 200, 22},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "coinText",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {320, 272, 200, 22},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "bestTime",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {320, 294, 200, 22},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "clearCount",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {320, 316, 200, 22},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "clearContinueCount",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {320, 338, 200, 22},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "goButton",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {500, 330, 140, 50},
+     .color = {0.25f, 0.35f, 0.55f, 0.9f},
+     .onClick = "onClickOk"},
+    {.name = "goButtonText",
+     .parent = "goButton",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 140, 34},
+     .text = "GO",
+     .color = kWhite,
+     .fontSize = 24},
 
 };
 
@@ -163,7 +326,8 @@ std::unique_ptr<Pages::FightScreenData> dataOf(sys::ZorqSystem& z) {
 // hand-over a won quest leaves; the course dialog opens once its world page is shown.
 class ScreenDirector final : public plat::Component {
  public:
-  ScreenDirector(sys::ZorqSystem& zorq, Pages::ViewManager& vm, Pages::FightRoutes& routes, std::string screen)
+  ScreenDirector(sys::ZorqSystem& zorq, Pages::ViewManager& vm, Pages::FightRoutes& routes,
+                 std::string screen)
       : zorq_(zorq), vm_(vm), routes_(routes), screen_(std::move(screen)) {}
 
  protected:
@@ -176,7 +340,8 @@ class ScreenDirector final : public plat::Component {
       if (screen_ == "FIGHT_RESULT") sampleResult(vp);
       // A player some way into world 1 (in this run's memory only: nothing asks for a save).
       if (screen_ == "COURSE_SEL" && zorq_.usr()) {
-        zorq_.usr()->storyFlagBox.done({player::CourseLibraryKey::W_01_01, player::CourseLibraryKey::W_01_02}, nullptr);
+        zorq_.usr()->storyFlagBox.done({player::CourseLibraryKey::W_01_01, player::CourseLibraryKey::W_01_02},
+                                       nullptr);
         zorq_.usr()->history.clearedCounts.set(&player::CourseLibraryKey::W_01_02, 3);
         zorq_.usr()->history.clearedBestTimes.set(&player::CourseLibraryKey::W_01_02, 1234);
         zorq_.usr()->history.earnedBestExp.set(&player::CourseLibraryKey::W_01_02, 215);
@@ -266,7 +431,8 @@ SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pa
   cw.worldCouseIntText = widget<plat::TextWidget>(dialogBuilt, "worldCouseIntText");
   cw.courseNameText = widget<plat::TextWidget>(dialogBuilt, "courseNameText");
   cw.clearedText = widget<plat::TextWidget>(dialogBuilt, "clearedText");
-  cw.checkboxPrefab = &Pages::instantiateCell<Pages::CheckboxPrefab>(dialog, "checkbox", plat::Rect{620, 24, 20, 20});
+  cw.checkboxPrefab =
+      &Pages::instantiateCell<Pages::CheckboxPrefab>(dialog, "checkbox", plat::Rect{620, 24, 20, 20});
   for (int i = 0; i < 5; ++i) {
     auto& boss = Pages::instantiateCell<Pages::BossOfCourseSelPrefab>(
         dialog, "boss" + std::to_string(i), plat::Rect{120.0f + 100.0f * static_cast<float>(i), 64, 90, 80});
@@ -302,8 +468,8 @@ SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pa
   rw.itemListGo = built.find("itemListGo");
   // The grid's own units (480 a cell, rows upward from the first) scaled to the list.
   plat::SceneObject& scaler = scene.create("itemListScalerGo");
-  auto& scalerRect = scaler.addComponent<plat::RectTransform>(plat::Rect{-20, -30, 0, 0},
-                                                             rw.itemListGo->getComponent<plat::RectTransform>());
+  auto& scalerRect = scaler.addComponent<plat::RectTransform>(
+      plat::Rect{-20, -30, 0, 0}, rw.itemListGo->getComponent<plat::RectTransform>());
   scalerRect.localScale = plat::Scale3{0.2f, 0.2f, 1};
   rw.itemListScalerGo = &scaler;
   rw.rankUpDialogGo = built.find("rankUpDialogGo");
@@ -313,7 +479,9 @@ SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pa
   launchPage_ = screen == "FIGHT_RESULT" ? &Pages::RPT::FIGHT_RESULT
                 : screen == "COURSE_SEL" ? &Pages::RPT::WORLD_01
                                          : &Pages::RPT::WORLD_SEL;
-  shown_ = built.find(screen == "FIGHT_RESULT" ? "fightResult" : screen == "COURSE_SEL" ? "world01" : "worldSel");
+  shown_ = built.find(screen == "FIGHT_RESULT" ? "fightResult"
+                      : screen == "COURSE_SEL" ? "world01"
+                                               : "worldSel");
 }
 
 SelectionScreens::~SelectionScreens() = default;

@@ -65,9 +65,8 @@ std::vector<KelvanePage::Handler> ChallengeModePrepare::handlers() {
 void ChallengeModePrepare::prepareComponent() {
   if (w.charSelDialog) w.charSelDialog->object().setActive(false);
   player::User* u = user();
-  const auto [best, holder] =
-      u ? player::History::challengeBestRecordWithPersonKey(*u)
-        : std::pair<std::int32_t, const player::PersonLibraryKey*>{0, nullptr};
+  const auto [best, holder] = u ? player::History::challengeBestRecordWithPersonKey(*u)
+                                : std::pair<std::int32_t, const player::PersonLibraryKey*>{0, nullptr};
   // A roster whose every record is 0 (or that is empty) shows 0, never the search's floor.
   const std::int32_t shownBest = best < 0 ? 0 : best;
   const sys::Lstring count("{0}体", "{0}");

@@ -40,14 +40,16 @@ void CourseSelDialog::prepareComponent() {
   if (!c || !u) return;
   const std::int32_t world = c->key->worldInt;
   const std::int32_t step = c->key->stepInt;
-  viewParam->tweetMessage =
-      sys::Lstring("World{0}-{1} のコース記録です", "Course Record of World{0}-{1}").format(world, step).loc();
+  viewParam->tweetMessage = sys::Lstring("World{0}-{1} のコース記録です", "Course Record of World{0}-{1}")
+                                .format(world, step)
+                                .loc();
   setText(w.worldCouseIntText, core::format("{0}-{1}", world, step));
   setText(w.courseNameText, c->name.loc());
 
   const bool cleared = u->cleared(*c->key);
   if (w.clearedText) {
-    w.clearedText->setText((cleared ? sys::Lstring("クリア済み", "Cleared") : sys::Lstring("未クリア", "Uncleared")).loc());
+    w.clearedText->setText(
+        (cleared ? sys::Lstring("クリア済み", "Cleared") : sys::Lstring("未クリア", "Uncleared")).loc());
     w.clearedText->setColor(cleared ? kClearedColor : kUnclearedColor);
   }
   if (w.checkboxPrefab) w.checkboxPrefab->checkChangeTo(cleared);
@@ -74,9 +76,10 @@ void CourseSelDialog::prepareComponent() {
   const player::History& h = u->history;
   setText(w.expText, record(h.earnedBestExp, *c->key));
   setText(w.coinText, record(h.earnedBestCoin, *c->key));
-  setText(w.bestTime, h.clearedBestTimes.ContainsKey(c->key)
-                          ? sys::secToMinLString(static_cast<float>(h.clearedBestTimes.get(c->key)) / 30.0f).loc()
-                          : std::string("-"));
+  setText(w.bestTime,
+          h.clearedBestTimes.ContainsKey(c->key)
+              ? sys::secToMinLString(static_cast<float>(h.clearedBestTimes.get(c->key)) / 30.0f).loc()
+              : std::string("-"));
   setText(w.clearCount, record(h.clearedCounts, *c->key));
   setText(w.clearContinueCount, record(h.clearedContinueCounts, *c->key));
   goButtonEnabled = true;

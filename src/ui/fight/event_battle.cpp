@@ -40,8 +40,8 @@ plat::Task<> EventBattleManager::eventBattleLoadTask() {
       ui::TermAndUrl entry = EventBattleManagers::toTermAndEBGKey(line);
       if (entry.value) eventBattleTermAndEBGKeys.push_back(std::move(entry));
     } catch (const core::FormatException&) {
-      core::log::write("event battles: line " + std::to_string(i + 1) + " skipped, its dates are not yyyyMMdd: " +
-                       line);
+      core::log::write("event battles: line " + std::to_string(i + 1) +
+                       " skipped, its dates are not yyyyMMdd: " + line);
     }
   }
   nowOnAirEventBattleEBGKeys.clear();
@@ -82,15 +82,17 @@ void EventBattleSelPage::pageUpdate() {
     EventBattleGroupPrefab* cell = eventBattleGroupPrefab[static_cast<std::size_t>(i)];
     if (!cell) continue;
     const course::EventBattleGroup* group =
-        at + i < n && keys[static_cast<std::size_t>(at + i)] ? data_.eventBattleGroupOf(*keys[static_cast<std::size_t>(at + i)])
-                   : nullptr;
+        at + i < n && keys[static_cast<std::size_t>(at + i)]
+            ? data_.eventBattleGroupOf(*keys[static_cast<std::size_t>(at + i)])
+            : nullptr;
     cell->object().setActive(group != nullptr);
     if (group) cell->bindEventBattleGroup(group, user(), viewParam, &routes_);
   }
   if (leftArrow) leftArrow->setActive(at > 0);
   if (rightArrow) rightArrow->setActive(at + 2 < n);
   if (viewManager)
-    if (plat::SceneObject* dialog = viewManager->object(PageObject::courseSel_dialog)) dialog->setActive(false);
+    if (plat::SceneObject* dialog = viewManager->object(PageObject::courseSel_dialog))
+      dialog->setActive(false);
   componentLoaded = true;
 }
 

@@ -50,7 +50,9 @@ struct EventBattleManagers {
   // The entry of a line that does not hold three fields: no key.
   static const ui::TermAndUrl& EMPTY();
   // Throws core::FormatException when a date field is not an exact "yyyyMMdd" date.
-  static ui::TermAndUrl toTermAndEBGKey(const std::string& csvRecord) { return ui::NewsManagers::toTermAndUrl(csvRecord); }
+  static ui::TermAndUrl toTermAndEBGKey(const std::string& csvRecord) {
+    return ui::NewsManagers::toTermAndUrl(csvRecord);
+  }
 };
 
 class EventBattleManager {
@@ -75,7 +77,11 @@ class EventBattleSelPage final : public KelvanePage {
  public:
   EventBattleSelPage(FightScreenData& data, FightRoutes& routes, std::array<EventBattleGroupPrefab*, 2> cells,
                      plat::SceneObject* leftArrow, plat::SceneObject* rightArrow)
-      : eventBattleGroupPrefab(cells), leftArrow(leftArrow), rightArrow(rightArrow), data_(data), routes_(routes) {}
+      : eventBattleGroupPrefab(cells),
+        leftArrow(leftArrow),
+        rightArrow(rightArrow),
+        data_(data),
+        routes_(routes) {}
 
   std::array<EventBattleGroupPrefab*, 2> eventBattleGroupPrefab;
   plat::SceneObject* leftArrow;

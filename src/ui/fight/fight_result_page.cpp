@@ -164,8 +164,8 @@ void FightResultPage::pageUpdate() {
       // The grid's rows go down the list; the screen's y grows downward, so "down" is +y here.
       const float x = ITEM_LT_X + ITEM_INTERVAL * static_cast<float>(i % ITEMS_PER_ROW);
       const float y = -(ITEM_LT_Y - ITEM_INTERVAL * static_cast<float>(i / ITEMS_PER_ROW));
-      auto& cell = instantiateCell<ItemOfFightResultPrefab>(*w.itemListScalerGo, "resultItem" + std::to_string(i),
-                                                            plat::Rect{x, y, 120, 40});
+      auto& cell = instantiateCell<ItemOfFightResultPrefab>(
+          *w.itemListScalerGo, "resultItem" + std::to_string(i), plat::Rect{x, y, 120, 40});
       cell.bindItem(*instance);
       itemPrefabs.push_back(&cell);
     }
@@ -243,7 +243,8 @@ void FightResultPage::onNext() {
       !(u && u->friendBox.isFriend(vp.selectedFriendData->identity.userId))) {
     show(w.friendApplyDialogGo, true);
     if (w.friendDetail)
-      w.friendDetail->bindFriend(vp.selectedFriendData.get(), false, FriendDetailPrefab::TextType::LAST_LOGIN);
+      w.friendDetail->bindFriend(vp.selectedFriendData.get(), false,
+                                 FriendDetailPrefab::TextType::LAST_LOGIN);
     return;
   }
   if (!vp.personGetList.empty()) {

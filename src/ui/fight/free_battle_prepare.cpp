@@ -17,7 +17,8 @@ namespace Pages {
 
 // ---------------------------------------------------------------- FreeBattleUpsUnit
 FreeBattleUpsUnit::FreeBattleUpsUnit(std::int32_t playerNumber, std::shared_ptr<player::UserPerson> ups,
-                                     const input::FightControllerType& controllerType, std::string ownUserText)
+                                     const input::FightControllerType& controllerType,
+                                     std::string ownUserText)
     : playerNumber(playerNumber),
       ups(std::move(ups)),
       controllerType(&controllerType),
@@ -39,13 +40,15 @@ std::unique_ptr<fight::TeamState> FreeBattleUpsUnit::toTeamState(fight::Fight* f
   std::unique_ptr<fight::TeamState> state = fight::TeamState::of(std::move(team));
   state->setTeamIndexForFreeBattle(playerNumber);
   for (fight::Owner* owner : state->allOwnersStream())
-    if (auto* fighter = dynamic_cast<fight::Fighter*>(owner)) fighter->ssetFightControllerType(*controllerType);
+    if (auto* fighter = dynamic_cast<fight::Fighter*>(owner))
+      fighter->ssetFightControllerType(*controllerType);
   return state;
 }
 
 UpsOfFreeBattlePreparePrefab* editedSlot(const ViewParam* viewParam) {
-  return viewParam ? dynamic_cast<UpsOfFreeBattlePreparePrefab*>(viewParam->currentUpsOfFreeBattlePreparePrefab)
-                   : nullptr;
+  return viewParam
+             ? dynamic_cast<UpsOfFreeBattlePreparePrefab*>(viewParam->currentUpsOfFreeBattlePreparePrefab)
+             : nullptr;
 }
 
 // ---------------------------------------------------------------- FreeBattlePreparePage
@@ -67,9 +70,12 @@ void FreeBattlePreparePage::pageUpdate() {
     if (i == 0 && u) {
       const player::Party* party = u->partyBox.selectedParty();
       if (party && !party->members.empty() && party->members.front()) {
-        const player::PersonLibraryKey* key = player::PersonLibraryKey::valueOf(party->members.front()->personKey());
-        if (key) slot->bindMyChar(*u, *key);
-        else slot->bindNull();
+        const player::PersonLibraryKey* key =
+            player::PersonLibraryKey::valueOf(party->members.front()->personKey());
+        if (key)
+          slot->bindMyChar(*u, *key);
+        else
+          slot->bindNull();
       } else {
         slot->bindNull();
       }

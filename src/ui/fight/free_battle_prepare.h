@@ -116,7 +116,8 @@ class FreeBattleFriendUpsSelDialog final : public KelvanePage {
   explicit FreeBattleFriendUpsSelDialog(FightRoutes& routes) : routes_(routes) {}
   const RPT* pageType() const override { return nullptr; }
   void pageUpdate() override { componentLoaded = true; }
-  static constexpr FriendDetailPrefab::TextType friendDetailTextType = FriendDetailPrefab::TextType::LAST_LOGIN;
+  static constexpr FriendDetailPrefab::TextType friendDetailTextType =
+      FriendDetailPrefab::TextType::LAST_LOGIN;
   // The players listed, and the one confirmed (none: the dialog completed by itself).
   std::vector<const player::FriendData*> listed;
   const player::FriendData* confirmFriend = nullptr;

@@ -23,7 +23,9 @@ class PartySelDialog final : public KelvanePage {
  public:
   PartySelDialog(FightRoutes& routes, plat::TextWidget* partyNoText, plat::TextWidget* partyNameText,
                  std::vector<UpsOfPartyEditPrefab*> memberPrefabs)
-      : partyNoText(partyNoText), partyNameText(partyNameText), memberPrefabs(std::move(memberPrefabs)),
+      : partyNoText(partyNoText),
+        partyNameText(partyNameText),
+        memberPrefabs(std::move(memberPrefabs)),
         routes_(routes) {}
 
   plat::TextWidget* partyNoText;

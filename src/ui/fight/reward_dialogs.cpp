@@ -38,11 +38,12 @@ const player::AllyPerson& ownedOrThrow(const player::User* user, const player::P
 
 // ---------------------------------------------------------------- SkillLearnTexts
 std::string SkillLearnTexts::title(const player::SkillLearnDialogData& d) {
-  const sys::Lstring t = d.fromSkillLv == 0
-                             ? sys::Lstring("{0} は<br><color=#FA0>「{1}」</color><br>を覚えました！",
-                                            "{0} learned <br><color=#FA0>'{1}'</color>!")
-                             : sys::Lstring("{0} は<br><color=#FA0>「{1}」</color>の<br>スキルレベルが上がりました！",
-                                            "{0} has increased<br>the skill level of<br><color=#FA0>'{1}'</color>!");
+  const sys::Lstring t =
+      d.fromSkillLv == 0
+          ? sys::Lstring("{0} は<br><color=#FA0>「{1}」</color><br>を覚えました！",
+                         "{0} learned <br><color=#FA0>'{1}'</color>!")
+          : sys::Lstring("{0} は<br><color=#FA0>「{1}」</color>の<br>スキルレベルが上がりました！",
+                         "{0} has increased<br>the skill level of<br><color=#FA0>'{1}'</color>!");
   return core::format(t.loc(), personName(d), skillName(d));
 }
 
@@ -100,19 +101,19 @@ void PersonGetDialog::pageUpdate() {
   if (personImage) personImage->setSprite("pinup/" + std::string(key->name()));
   const std::string stars = fight::StarRanks::toStarRankString(ups.starRank, true);
   if (personGetText) {
-    personGetText->setText(ups.starRank == 1
-                               ? sys::Lstring("が使えるように <br>なりました！", "is now available!").loc()
-                               : core::format(sys::Lstring("スターランク {0} <br>になりました！",
-                                                           "star rank <br>is now {0}")
-                                                  .loc(),
-                                              stars));
+    personGetText->setText(
+        ups.starRank == 1
+            ? sys::Lstring("が使えるように <br>なりました！", "is now available!").loc()
+            : core::format(
+                  sys::Lstring("スターランク {0} <br>になりました！", "star rank <br>is now {0}").loc(),
+                  stars));
   }
   vp.tweetMessage =
       ups.starRank == 1
           ? core::format(sys::Lstring("{0} が使えるようになりました！", "{0} is now available!").loc(), name)
           : core::format(
-                sys::Lstring("{0} のスターランクが {1} になりました！", "{0}'s star rank is now {1}").loc(), name,
-                stars);
+                sys::Lstring("{0} のスターランクが {1} になりました！", "{0}'s star rank is now {1}").loc(),
+                name, stars);
   componentLoaded = true;
 }
 

@@ -11,6 +11,7 @@
 #include "input/fight_controller_type.h"
 #include "player/catalog/person.h"
 #include "player/catalog/person_library_key.h"
+#include "player/drops/boss_drop_enemy.h"
 #include "player/items/item.h"
 #include "player/items/item_box.h"
 #include "player/items/item_library.h"
@@ -18,7 +19,6 @@
 #include "player/record/ally_person.h"
 #include "player/record/user.h"
 #include "player/record/user_views.h"
-#include "player/drops/boss_drop_enemy.h"
 #include "system/lstring.h"
 #include "system/time_texts.h"
 #include "ui/fight/free_battle_prepare.h"
@@ -115,9 +115,9 @@ void BossOfCourseSelPrefab::bindCourseAndBoss(const player::User* user, const co
   }
   const auto* enemy = dynamic_cast<const player::BossDropEnemy*>(boss);
   const std::int32_t level = enemy && enemy->bossDropLevel() ? *enemy->bossDropLevel() : 0;
-  const std::int32_t count =
-      user ? const_cast<player::User*>(user)->history.overcomeEnemyCountsOf(*course.key, std::string(boss->enemyKey()))
-           : 0;
+  const std::int32_t count = user ? const_cast<player::User*>(user)->history.overcomeEnemyCountsOf(
+                                        *course.key, std::string(boss->enemyKey()))
+                                  : 0;
   text("level", {0, 0, 80, 20}).setText(core::format("Lv.{0}", level));
   text("count", {0, 20, 80, 20}).setText(core::format("×{0}", count));
   mark("icon", count > 0);
@@ -126,7 +126,8 @@ void BossOfCourseSelPrefab::bindCourseAndBoss(const player::User* user, const co
 
 // ---------------------------------------------------------------- ItemOfCourseSelPrefab
 void ItemOfCourseSelPrefab::bindCourseAndItem(const player::User* user, const course::Course& course,
-                                              const player::ItemLibrary* items, const player::ItemKey* itemKey) {
+                                              const player::ItemLibrary* items,
+                                              const player::ItemKey* itemKey) {
   const player::Item* item = itemKey && items ? items->get(*itemKey) : nullptr;
   mark("shown", item != nullptr);
   if (!item) {
@@ -162,7 +163,8 @@ void ItemOfFightResultPrefab::bindItem(const player::ItemInstance& instance) {
 void UpsPrefab::bindUps(const player::UserPerson* ups) {
   if (!ups || ups->personKey().empty()) return;
   const std::int32_t level = ups->_growth.level;
-  text("name", {0, 0, 140, 20}).setText(ups->person ? ups->person->nameLocalized.loc() : std::string(ups->personKey()));
+  text("name", {0, 0, 140, 20})
+      .setText(ups->person ? ups->person->nameLocalized.loc() : std::string(ups->personKey()));
   text("level", {0, 20, 70, 20}).setText(level < 1 ? std::string() : core::format("Lv.{0}", level));
   const std::int32_t plus = ups->plusManager.sum();
   text("plus", {70, 20, 70, 20}).setText(plus > 0 ? core::format("+{0}", plus) : std::string());
@@ -219,7 +221,8 @@ void UpsOfFreeBattlePreparePrefab::bindUps(std::shared_ptr<player::UserPerson> u
   text("star", {0, 70, 140, 20}).setText(u ? fight::StarRanks::toStarRankString(u->starRank, false) : "");
 }
 
-void UpsOfFreeBattlePreparePrefab::bindMyChar(const player::User& user, const player::PersonLibraryKey& personKey) {
+void UpsOfFreeBattlePreparePrefab::bindMyChar(const player::User& user,
+                                              const player::PersonLibraryKey& personKey) {
   std::shared_ptr<player::AllyPerson> ups = user.characterBox.shared(personKey);
   if (!ups) {
     bindNull();
@@ -260,9 +263,12 @@ std::string ordinalEn(std::int32_t n) {
   const std::int32_t tens = n % 100;
   const char* suffix = "th";
   if (tens < 11 || tens > 13) {
-    if (n % 10 == 1) suffix = "st";
-    else if (n % 10 == 2) suffix = "nd";
-    else if (n % 10 == 3) suffix = "rd";
+    if (n % 10 == 1)
+      suffix = "st";
+    else if (n % 10 == 2)
+      suffix = "nd";
+    else if (n % 10 == 3)
+      suffix = "rd";
   }
   return std::to_string(n) + suffix;
 }
@@ -276,7 +282,8 @@ void UpsOfFreeBattleResultPrefab::bindUpsUnit(const FreeBattleUpsUnit& unit) {
   const player::UserPerson* u = unit.ups.get();
   object().setActive(u != nullptr);
   if (!u) return;
-  text("name", {300, 0, 140, 24}).setText(u->person ? u->person->nameLocalized.loc() : std::string(u->personKey()));
+  text("name", {300, 0, 140, 24})
+      .setText(u->person ? u->person->nameLocalized.loc() : std::string(u->personKey()));
   text("level", {440, 0, 70, 24}).setText(core::format("Lv.{0}", u->_growth.level));
   text("plus", {510, 0, 60, 24}).setText(core::format("+{0}", u->plusManager.sum()));
   text("star", {570, 0, 100, 24}).setText(fight::StarRanks::toStarRankString(u->starRank, false));
@@ -304,18 +311,21 @@ void ChallengePrizePrefab::bindItem(const player::ChallengePrizeItem& prize, con
 // ---------------------------------------------------------------- FriendDetailPrefab
 void FriendDetailPrefab::bindFriend(const player::FriendData* f, bool isFriend, TextType textType) {
   if (!f) return;
-  text("kind", {0, 0, 120, 20}).setText(
-      (isFriend ? sys::Lstring("フレンド", "Friend") : sys::Lstring("冒険者", "Adventurer")).loc());
+  text("kind", {0, 0, 120, 20})
+      .setText((isFriend ? sys::Lstring("フレンド", "Friend") : sys::Lstring("冒険者", "Adventurer")).loc());
   text("name", {0, 20, 200, 20}).setText(f->identity.name);
-  text("rank", {0, 40, 200, 20}).setText(sys::Lstring("ランク: {0}", "Rank: {0}").format(f->growth.rank).loc());
+  text("rank", {0, 40, 200, 20})
+      .setText(sys::Lstring("ランク: {0}", "Rank: {0}").format(f->growth.rank).loc());
   text("comment", {0, 60, 300, 20}).setText(f->comment);
   if (textType == TextType::LAST_LOGIN) {
     const std::string when = f->lastLogin.empty() ? sys::missingDateText().loc()
-                                                   : sys::toDateFormatOf(f->lastLogin, "yyyy/MM/dd HH:mm");
-    text("detail", {0, 80, 300, 20}).setText(sys::Lstring("最終ログイン: {0}", "Last login: {0}").format(when).loc());
+                                                  : sys::toDateFormatOf(f->lastLogin, "yyyy/MM/dd HH:mm");
+    text("detail", {0, 80, 300, 20})
+        .setText(sys::Lstring("最終ログイン: {0}", "Last login: {0}").format(when).loc());
   } else {
     text("detail", {0, 80, 300, 20})
-        .setText(sys::Lstring("<color=#FFA>獲得フレンドポイント: {0}</color>", "<color=#FFA>Earn friend points: {0}</color>")
+        .setText(sys::Lstring("<color=#FFA>獲得フレンドポイント: {0}</color>",
+                              "<color=#FFA>Earn friend points: {0}</color>")
                      .format(isFriend ? 20 : 10)
                      .loc());
   }
@@ -323,7 +333,8 @@ void FriendDetailPrefab::bindFriend(const player::FriendData* f, bool isFriend, 
 
 // ---------------------------------------------------------------- event battles
 void EventBattleCourseIconPrefab::bindCourse(const course::Course* course, std::string label,
-                                             const player::User* user, ViewParam* viewParam, FightRoutes* routes) {
+                                             const player::User* user, ViewParam* viewParam,
+                                             FightRoutes* routes) {
   course_ = course;
   viewParam_ = viewParam;
   routes_ = routes;
@@ -340,19 +351,20 @@ void EventBattleCourseIconPrefab::onClick() {
   routes_->openCourseSelDialog();
 }
 
-std::string EventBattleGroupPrefab::difficultyLabel(const course::EventBattleGroup& group, std::size_t place) {
+std::string EventBattleGroupPrefab::difficultyLabel(const course::EventBattleGroup& group,
+                                                    std::size_t place) {
   using K = course::EventBattleGroupLibraryKey;
   if (group.key == &K::HARDEST_01 || group.key == &K::HARDEST_02 || group.key == &K::HARDEST_03)
     return sys::Lstring("超地獄級", "Hardest").loc();
   static const sys::Lstring labels[] = {
-      sys::Lstring("中級", "Normal"),          sys::Lstring("上級", "Hard"),
-      sys::Lstring("超級", "Very Hard"),       sys::Lstring("地獄級", "VeryVery Hard"),
-      sys::Lstring("超地獄級", "Hardest")};
+      sys::Lstring("中級", "Normal"), sys::Lstring("上級", "Hard"), sys::Lstring("超級", "Very Hard"),
+      sys::Lstring("地獄級", "VeryVery Hard"), sys::Lstring("超地獄級", "Hardest")};
   return place < 5 ? labels[place].loc() : labels[0].loc();
 }
 
-void EventBattleGroupPrefab::bindEventBattleGroup(const course::EventBattleGroup* group, const player::User* user,
-                                                  ViewParam* viewParam, FightRoutes* routes) {
+void EventBattleGroupPrefab::bindEventBattleGroup(const course::EventBattleGroup* group,
+                                                  const player::User* user, ViewParam* viewParam,
+                                                  FightRoutes* routes) {
   if (!group) return;
   text("ebgName", {0, 0, 300, 26}, 20).setText(group->name.loc());
   for (std::size_t i = 0; i < coursePrefabs.size(); ++i) {

@@ -151,7 +151,8 @@ class UpsOfFreeBattlePreparePrefab : public CellBase {
   void cloneTo(const UpsOfFreeBattlePreparePrefab& slot);
   // Null without a character; else the unit of this slot: the configured controller for
   // player 1, the CPU brain for every other.
-  std::shared_ptr<FreeBattleUpsUnit> createFreeBattleUpsUnit(const input::FightControllerType& player1Controller) const;
+  std::shared_ptr<FreeBattleUpsUnit> createFreeBattleUpsUnit(
+      const input::FightControllerType& player1Controller) const;
   // Opens the source dialog for this slot unless it is not clickable.
   void onClick(FightRoutes& routes);
 

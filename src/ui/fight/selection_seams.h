@@ -1,3 +1,5 @@
+// Partly not built yet: PresentSender waits for the web API's present call (src/net/); FightRoutes is the
+// page manager's (PageManagerRoutes below).
 #pragma once
 // What the selection, preparation and result screens read and call around them:
 //
@@ -90,7 +92,8 @@ class FightScreenData {
   virtual std::array<const course::Chapter*, 7> worlds() = 0;
   // Null when no course has that world and step.
   virtual const course::Course* courseOf(std::int32_t worldInt, std::int32_t stepInt) = 0;
-  virtual const course::EventBattleGroup* eventBattleGroupOf(const course::EventBattleGroupLibraryKey& key) = 0;
+  virtual const course::EventBattleGroup* eventBattleGroupOf(
+      const course::EventBattleGroupLibraryKey& key) = 0;
   // The item catalogue; null before it is loaded.
   virtual const player::ItemLibrary* items() = 0;
   // The fight registered under the id; null when none is.

@@ -44,10 +44,12 @@ std::vector<KelvanePage::Handler> WorldSelPage::handlers() {
 void WorldSelPage::prepareComponents() {
   if (!ZORQ || !ZORQ->menuDataLoadComplete()) return;
   worldImages.clear();
-  for (plat::SceneObject* o : w.worldGos) worldImages.push_back(o ? o->getComponent<plat::ImageWidget>() : nullptr);
+  for (plat::SceneObject* o : w.worldGos)
+    worldImages.push_back(o ? o->getComponent<plat::ImageWidget>() : nullptr);
   if (w.noEventBattleDialog) w.noEventBattleDialog->setActive(false);
   if (ownColors_.empty()) {
-    for (plat::ImageWidget* image : worldImages) ownColors_.push_back(image ? image->color() : plat::Color{1, 1, 1, 1});
+    for (plat::ImageWidget* image : worldImages)
+      ownColors_.push_back(image ? image->color() : plat::Color{1, 1, 1, 1});
     for (plat::ImageWidget* image : w.worldIconImages)
       ownIconColors_.push_back(image ? image->color() : plat::Color{1, 1, 1, 1});
   }
@@ -83,7 +85,8 @@ void WorldSelPage::onClickWorld(int i) {
 
 plat::Task<> WorldSelPage::animation() {
   if (imageFadeIns.empty()) {
-    for (plat::ImageWidget* image : worldImages) imageFadeIns.push_back(std::make_unique<ImageFadeIn>(*this, image, 0, 1));
+    for (plat::ImageWidget* image : worldImages)
+      imageFadeIns.push_back(std::make_unique<ImageFadeIn>(*this, image, 0, 1));
   }
   for (plat::ImageWidget* image : worldImages) {
     if (!image) continue;
@@ -104,7 +107,8 @@ void WorldSelPage::goEventBattleSel() {
 plat::Task<> WorldSelPage::eventBattleLoadAndGoPage() {
   if (eventBattles_) co_await eventBattles_->loadEventBattleCsvAndCreateEBGKeyListIfNotLoaded();
   const bool none = !eventBattles_ || eventBattles_->nowOnAirEventBattleEBGKeys.empty();
-  if (viewParam && eventBattles_) viewParam->nowOnAirEventBattleEBGKeys = eventBattles_->nowOnAirEventBattleEBGKeys;
+  if (viewParam && eventBattles_)
+    viewParam->nowOnAirEventBattleEBGKeys = eventBattles_->nowOnAirEventBattleEBGKeys;
   if (none) {
     if (w.noEventBattleDialog) w.noEventBattleDialog->setActive(true);
   } else {
@@ -120,7 +124,8 @@ const RPT* World01Page::pageType() const {
 void World01Page::prepareComponents() {
   if (!ZORQ || !ZORQ->menuDataLoadComplete()) return;
   if (viewManager)
-    if (plat::SceneObject* dialog = viewManager->object(PageObject::courseSel_dialog)) dialog->setActive(false);
+    if (plat::SceneObject* dialog = viewManager->object(PageObject::courseSel_dialog))
+      dialog->setActive(false);
   const player::User* u = user();
   for (std::size_t i = 0; i < courseIconPrefabs.size(); ++i) {
     CourseIconPrefab* icon = courseIconPrefabs[i];

@@ -31,7 +31,8 @@ class EventBattles : public FightRig {
     schedule.reply = std::move(lines);
     clock.now = now;
     EventBattleManager m(schedule, clock, admin);
-    engine.scene().create("host").addComponent<plat::RectTransform>().startTask(m.loadEventBattleCsvAndCreateEBGKeyListIfNotLoaded());
+    engine.scene().create("host").addComponent<plat::RectTransform>().startTask(
+        m.loadEventBattleCsvAndCreateEBGKeyListIfNotLoaded());
     return m.nowOnAirEventBattleEBGKeys;
   }
   Schedule schedule;
@@ -56,7 +57,8 @@ TEST_F(EventBattles, ALineIsOnAirFromItsFirstDaysStartToItsLastDaysEndBothInclud
       {core::DateTime(2024, 1, 4, 0, 0, 0), {}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(load({"20240101,,STRONG_FLADE", "20240101, 20240103 ,BOSS_RUSH"}, c.now), c.onAir) << c.now.format("yyyy/MM/dd HH:mm:ss");
+    EXPECT_EQ(load({"20240101,,STRONG_FLADE", "20240101, 20240103 ,BOSS_RUSH"}, c.now), c.onAir)
+        << c.now.format("yyyy/MM/dd HH:mm:ss");
 }
 
 TEST_F(EventBattles, BadLinesAreSkippedTwiceListedGroupsShowTwiceAndTheAdministratorSeesFourMore) {
@@ -67,13 +69,15 @@ TEST_F(EventBattles, BadLinesAreSkippedTwiceListedGroupsShowTwiceAndTheAdministr
                                        "20240102,,STRONG_AIR"};
   EXPECT_EQ(load(lines, now), (std::vector<const G*>{&G::STRONG_AIR, &G::STRONG_AIR}));
   bool logged = false;
-  for (const std::string& line : log.lines()) logged = logged || line.find("line 2 skipped") != std::string::npos;
+  for (const std::string& line : log.lines())
+    logged = logged || line.find("line 2 skipped") != std::string::npos;
   EXPECT_TRUE(logged);
   EXPECT_EQ(load({}, now), std::vector<const G*>{});
   EXPECT_EQ(load({}, now, true),
             (std::vector<const G*>{&G::HARDEST_01, &G::HARDEST_02, &G::HARDEST_03, &G::BOSS_RUSH}));
-  EXPECT_EQ(load({"20240101,20240105,BOSS_RUSH"}, now, true),
-            (std::vector<const G*>{&G::BOSS_RUSH, &G::HARDEST_01, &G::HARDEST_02, &G::HARDEST_03, &G::BOSS_RUSH}));
+  EXPECT_EQ(
+      load({"20240101,20240105,BOSS_RUSH"}, now, true),
+      (std::vector<const G*>{&G::BOSS_RUSH, &G::HARDEST_01, &G::HARDEST_02, &G::HARDEST_03, &G::BOSS_RUSH}));
 }
 
 TEST_F(EventBattles, TheScheduleIsLoadedOncePerRunUnlessNoListCame) {
@@ -116,7 +120,9 @@ class SelPage : public EventBattles {
     page->pageUpdate();
   }
   std::string shown(int c) {
-    return cells[static_cast<std::size_t>(c)]->object().active() ? cells[static_cast<std::size_t>(c)]->textOf("ebgName") : "-";
+    return cells[static_cast<std::size_t>(c)]->object().active()
+               ? cells[static_cast<std::size_t>(c)]->textOf("ebgName")
+               : "-";
   }
   std::array<EventBattleGroupPrefab*, 2> cells{};
   plat::SceneObject* left = nullptr;

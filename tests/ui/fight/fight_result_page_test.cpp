@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fight_rig.h"
 #include "fight/loop/win_or_lose.h"
+#include "fight_rig.h"
 #include "input/fight_controller_type.h"
 #include "player/catalog/person_library_key.h"
 #include "player/items/item_box.h"
@@ -184,7 +184,8 @@ TEST_F(ResultPage, TheItemGridFillsRowsOfSevenAndTheListGrowsARowAtATime) {
   EXPECT_EQ(eighth.x, 240);
   EXPECT_EQ(eighth.y, 700);
   EXPECT_EQ(page->itemPrefabs[0]->textOf("name"), any->name().loc());
-  for (std::size_t n : {0, 1, 7, 8, 14, 15}) EXPECT_EQ(FightResultPage::itemListHeight(n), n <= 7 ? 100 : n <= 14 ? 200 : 300);
+  for (std::size_t n : {0, 1, 7, 8, 14, 15})
+    EXPECT_EQ(FightResultPage::itemListHeight(n), n <= 7 ? 100 : n <= 14 ? 200 : 300);
 }
 
 TEST_F(ResultPage, TheChainShowsEachFollowUpOnceInOrderWithTheRewardDialogsBetween) {
@@ -228,7 +229,8 @@ TEST_F(ResultPage, TheChainShowsEachFollowUpOnceInOrderWithTheRewardDialogsBetwe
                                                     "goMainMenuFromResult"}));
   // A second refresh brings none of the used-up dialogs back.
   page->pageUpdate();
-  EXPECT_FALSE(on(page->w.elementGetDialogGo) || on(page->w.rankUpDialogGo) || on(page->w.friendApplyDialogGo));
+  EXPECT_FALSE(on(page->w.elementGetDialogGo) || on(page->w.rankUpDialogGo) ||
+               on(page->w.friendApplyDialogGo));
 }
 
 TEST_F(ResultPage, WhereTheChainEndsAndWhoIsOfferedAFriendRequest) {
@@ -285,7 +287,9 @@ TEST_F(ResultPage, TheFriendRequestIsSentOnceAndAFailureSaysSoAndGoesOn) {
     EXPECT_FALSE(on(page->w.friendApplyDialogGo));
     EXPECT_EQ(vp.selectedFriendData, nullptr);
     std::vector<std::string> expected;
-    if (!answer) expected.push_back("openNetworkNgDialog フレンド申請できませんでした。<br>ネットワーク状況をご確認ください。");
+    if (!answer)
+      expected.push_back(
+          "openNetworkNgDialog フレンド申請できませんでした。<br>ネットワーク状況をご確認ください。");
     expected.push_back("goMainMenuFromResult");
     EXPECT_EQ(routes.calls, expected);
   }
@@ -332,7 +336,8 @@ class FreeResultPage : public FightRig {
     plat::SceneObject& root = *vm.object(PageObject::fightResultForFree);
     FightResultPageIF::OutcomeWidgets o{text("win", &root), text("lose", &root), text("exit", &root),
                                         text("challengeResult", &root)};
-    for (int i = 0; i < 4; ++i) rows.push_back(cell<UpsOfFreeBattleResultPrefab>("row" + std::to_string(i), &root));
+    for (int i = 0; i < 4; ++i)
+      rows.push_back(cell<UpsOfFreeBattleResultPrefab>("row" + std::to_string(i), &root));
     page = &root.addComponent<FightResultPageForFree>(data, routes, o, rows);
   }
   std::vector<UpsOfFreeBattleResultPrefab*> rows;

@@ -108,7 +108,9 @@ class RecordingRoutes final : public FightRoutes {
   }
   void openPrizeGetDialog() override { note("openPrizeGetDialog"); }
   void closePrizeGetDialog() override { note("closePrizeGetDialog"); }
-  void openPersonGetDialog(bool flag) override { note(flag ? "openPersonGetDialog true" : "openPersonGetDialog"); }
+  void openPersonGetDialog(bool flag) override {
+    note(flag ? "openPersonGetDialog true" : "openPersonGetDialog");
+  }
   void closePersonGetDialog() override { note("closePersonGetDialog"); }
   void openSkillLearnDialog() override { note("openSkillLearnDialog"); }
   void closeSkillLearnDialog() override { note("closeSkillLearnDialog"); }
@@ -166,11 +168,12 @@ class FightRig : public player_test::Catalogue {
   // A course of the world and step (a real key of that pair), registered with the system object
   // and the screens' data.
   course::Course& makeCourse(const player::CourseLibraryKey& key, std::string ja, std::string en,
-                             Story::StoryFlagSet needs = {}, const course::BossFlag& boss = course::BossFlag::NONE,
+                             Story::StoryFlagSet needs = {},
+                             const course::BossFlag& boss = course::BossFlag::NONE,
                              std::vector<const fight::UserPerson*> bosses = {}) {
-    courses_.push_back(std::make_unique<course::Course>(key, sys::Lstring(std::move(ja), std::move(en)),
-                                                        render::BgmLibraryKey::MENU, boss, 0, std::move(needs),
-                                                        bosses, std::vector<course::Dungeon*>{}));
+    courses_.push_back(std::make_unique<course::Course>(
+        key, sys::Lstring(std::move(ja), std::move(en)), render::BgmLibraryKey::MENU, boss, 0,
+        std::move(needs), bosses, std::vector<course::Dungeon*>{}));
     course::Course& c = *courses_.back();
     system.courses[std::string(key.name())] = &c;
     data.byStep[{key.worldInt, key.stepInt}] = &c;

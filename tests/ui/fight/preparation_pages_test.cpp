@@ -26,14 +26,16 @@ class FreeBattle : public FightRig {
     own(player_, K::FLADE);
     player_.partyBox.parties.push_back(player::Party("PARTY 01", 1, {player_.characterBox.shared(K::FLADE)}));
     plat::SceneObject& root = *vm.object(PageObject::freeBattlePrepare);
-    for (int i = 0; i < 4; ++i) slots.push_back(cell<UpsOfFreeBattlePreparePrefab>("slot" + std::to_string(i), &root));
+    for (int i = 0; i < 4; ++i)
+      slots.push_back(cell<UpsOfFreeBattlePreparePrefab>("slot" + std::to_string(i), &root));
     page = &root.addComponent<FreeBattlePreparePage>(routes, slots);
     plat::SceneObject& selectRoot = *vm.object(PageObject::freeBattleUpsSelectDialog);
     select = &selectRoot.addComponent<FreeBattleUpsSelectDialog>(
         routes, cell<UpsOfFreeBattlePreparePrefab>("copy", &selectRoot));
-    mine = &vm.object(PageObject::freeBattleMyCharSel12_dialog)->addComponent<FreeBattleMyCharSelDialog12>(routes);
-    friends =
-        &vm.object(PageObject::freeBattleFriendUpsSel_dialog)->addComponent<FreeBattleFriendUpsSelDialog>(routes);
+    mine = &vm.object(PageObject::freeBattleMyCharSel12_dialog)
+                ->addComponent<FreeBattleMyCharSelDialog12>(routes);
+    friends = &vm.object(PageObject::freeBattleFriendUpsSel_dialog)
+                   ->addComponent<FreeBattleFriendUpsSelDialog>(routes);
     routes.hooks["openFreeBattleUpsSelectDialog"] = [this] {
       vp.currentUpsOfFreeBattlePreparePrefab = routes.slot;
       select->pageUpdate();
@@ -75,9 +77,9 @@ TEST_F(FreeBattle, TheFirstVisitPutsThePartysFirstMemberInSlotOneAndTheRestAreEm
 TEST_F(FreeBattle, TwoFilledSlotsStartAndEveryoneButPlayerOneIsOnTheCpu) {
   player_.config.fightControllerType = &input::FightControllerType::KEYJOY;
   put(2, K::ARIA);
-  EXPECT_EQ(routes.calls, (std::vector<std::string>{"openFreeBattleUpsSelectDialog", "openFreeBattleMyCharSel12Dialog",
-                                                    "closeFreeBattleMyCharSel12Dialog",
-                                                    "closeFreeBattleUpsSelectDialog"}));
+  EXPECT_EQ(routes.calls,
+            (std::vector<std::string>{"openFreeBattleUpsSelectDialog", "openFreeBattleMyCharSel12Dialog",
+                                      "closeFreeBattleMyCharSel12Dialog", "closeFreeBattleUpsSelectDialog"}));
   // The source dialog showed a copy of the slot being edited.
   EXPECT_EQ(select->uofbpp->textOf("playerNo"), "3P");
   routes.calls.clear();

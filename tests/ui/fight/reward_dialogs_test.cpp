@@ -26,18 +26,19 @@ class Rewards : public FightRig {
  protected:
   Rewards() {
     plat::SceneObject& resultRoot = *vm.object(PageObject::fightResult);
-    result = &resultRoot.addComponent<FightResultPage>(data, routes, nullptr, FightResultPageIF::OutcomeWidgets{},
-                                                       FightResultPage::Widgets{});
+    result = &resultRoot.addComponent<FightResultPage>(
+        data, routes, nullptr, FightResultPageIF::OutcomeWidgets{}, FightResultPage::Widgets{});
     plat::SceneObject& personRoot = *vm.object(PageObject::personGet_dialog);
     person = &personRoot.addComponent<PersonGetDialog>(routes, text("personName", &personRoot),
                                                        text("personGetText", &personRoot), nullptr);
     plat::SceneObject& skillRoot = *vm.object(PageObject::skillLearn_dialog);
     SkillLearnDialog::Widgets sw{cell<UpsPrefab>("ups", &skillRoot), text("title", &skillRoot),
-                                 text("rarity", &skillRoot), text("level", &skillRoot), text("power", &skillRoot)};
+                                 text("rarity", &skillRoot), text("level", &skillRoot),
+                                 text("power", &skillRoot)};
     skill = &skillRoot.addComponent<SkillLearnDialog>(routes, sw, result);
     plat::SceneObject& prizeRoot = child("prizeGetDialog");
-    prize = &prizeRoot.addComponent<PrizeGetDialog>(routes, &items, cell<ChallengePrizePrefab>("prize", &prizeRoot),
-                                                    result);
+    prize = &prizeRoot.addComponent<PrizeGetDialog>(routes, &items,
+                                                    cell<ChallengePrizePrefab>("prize", &prizeRoot), result);
     // The routes open and close the dialogs as the page manager would, each refreshing at once.
     routes.hooks["openPersonGetDialog"] = [this] {
       personOpen = true;
@@ -113,8 +114,8 @@ TEST_F(Rewards, TheSkillNoticeTextsFollowLearnedOrRaised) {
   for (const SK* k : SK::values()) {
     if (!k->assistSkillTextBySkillLevel || !skills.get(*k)) continue;
     const player::SkillLearnDialogData assist{person_(K::FLADE), skills.get(*k), 1, 2};
-    EXPECT_EQ(SkillLearnTexts::skillPower(assist),
-              k->assistSkillTextBySkillLevel(1) + " → <color=#FAA>" + k->assistSkillTextBySkillLevel(2) + "</color>");
+    EXPECT_EQ(SkillLearnTexts::skillPower(assist), k->assistSkillTextBySkillLevel(1) + " → <color=#FAA>" +
+                                                       k->assistSkillTextBySkillLevel(2) + "</color>");
     break;
   }
   sys::CurrentLocale::set(&sys::Locale::JA);
@@ -135,7 +136,8 @@ TEST_F(Rewards, ASkillRaisedTwiceInOneFightGivesOneNoticeAndAJoiningCharacterNon
   flade.learnSkill(services(), fireBall, true, nullptr);
   flade.learnSkill(services(), fireBall, true, nullptr);
   ASSERT_EQ(vp.skillLearnDialogDataQueueList.size(), 1u);
-  EXPECT_EQ(SkillLearnTexts::skillLevel(vp.skillLearnDialogDataQueueList[0]), "スキルレベル: 3 → <color=#FAA>5</color>");
+  EXPECT_EQ(SkillLearnTexts::skillLevel(vp.skillLearnDialogDataQueueList[0]),
+            "スキルレベル: 3 → <color=#FAA>5</color>");
   player::SkillLearnDialogDatas::removePersonOf(vp.skillLearnDialogDataQueueList, *person_(K::FLADE));
   EXPECT_TRUE(vp.skillLearnDialogDataQueueList.empty());
 }
@@ -146,13 +148,17 @@ TEST_F(Rewards, TwoCharactersAndThreeSkillsComeInTheChainsOrder) {
   vp.fightMode = &fight::FightMode::QUEST;
   vp.winOrLose = &fight::WinOrLose::WIN;
   vp.personGetList = {&K::ARIA, &K::FLADE};
-  vp.skillLearnDialogDataQueueList = {notice(K::ARIA, SK::FIRE_BALL, 0, 1), notice(K::FLADE, SK::FIRE_BALL, 1, 2),
+  vp.skillLearnDialogDataQueueList = {notice(K::ARIA, SK::FIRE_BALL, 0, 1),
+                                      notice(K::FLADE, SK::FIRE_BALL, 1, 2),
                                       notice(K::FLADE, SK::WATER_BALL, 0, 1)};
   std::vector<std::string> seen;
   auto look = [&] {
-    if (skillOpen) seen.push_back("skill " + skill->w.skillLevel->text());
-    else if (personOpen) seen.push_back("person " + person->personName->text());
-    else seen.push_back("result");
+    if (skillOpen)
+      seen.push_back("skill " + skill->w.skillLevel->text());
+    else if (personOpen)
+      seen.push_back("person " + person->personName->text());
+    else
+      seen.push_back("result");
   };
   result->onNext();  // the new-character dialog, first character
   look();
@@ -191,7 +197,8 @@ TEST_F(Rewards, ThePrizeDialogShowsEachPrizeAndThenTheChainGoesOn) {
   EXPECT_EQ(prize->prizePrefab->textOf("condition"), all[1]->acquirePredText().ja);
   prize->onClose();
   EXPECT_TRUE(vp.newGetChallengePrizeList.empty());
-  EXPECT_EQ(routes.calls, (std::vector<std::string>{"openPrizeGetDialog", "closePrizeGetDialog", "goChallengePrepare"}));
+  EXPECT_EQ(routes.calls,
+            (std::vector<std::string>{"openPrizeGetDialog", "closePrizeGetDialog", "goChallengePrepare"}));
 }
 
 }  // namespace

@@ -19,8 +19,8 @@
 #include "fight/loop/team_state.h"
 #include "fight/loop/win_or_lose.h"
 #include "fight/loop/world_state.h"
-#include "fight/seams/user_person.h"
 #include "fight/owner/fighter.h"
+#include "fight/seams/user_person.h"
 #include "input/fight_controller_type.h"
 #include "platform/fade_overlay.h"
 #include "platform/rect_transform.h"
@@ -67,7 +67,8 @@ class HandOverFight final : public fight::FacilitatorPage,
   sys::ZorqSystem* ZORQ() override { return base_.ZORQ(); }
   fight::FightContext& fightContext() override { return *this; }
   std::string selectedCourseKey() override {
-    if (vp_.fightMode == &fight::FightMode::FREE_BATTLE) return std::string(fight::FightMode::FREE_BATTLE_COURSE);
+    if (vp_.fightMode == &fight::FightMode::FREE_BATTLE)
+      return std::string(fight::FightMode::FREE_BATTLE_COURSE);
     if (vp_.fightMode == &fight::FightMode::CHALLENGE_MODE)
       return std::string(fight::FightMode::CHALLENGE_MODE_COURSE);
     return vp_.selectedCourse() ? std::string(vp_.selectedCourse()->key->name()) : std::string();
@@ -88,7 +89,9 @@ class HandOverFight final : public fight::FacilitatorPage,
   std::unique_ptr<fight::TransactionUser> fightTxUser() override { return base_.fightTxUser(); }
   const fight::FightCourse* courseOf(std::string_view key) override { return base_.courseOf(key); }
   bool playerHoldsBadge(const fight::DropItem& badge) override { return base_.playerHoldsBadge(badge); }
-  fight::EventControllerSuppliers* eventControllerSuppliers() override { return base_.eventControllerSuppliers(); }
+  fight::EventControllerSuppliers* eventControllerSuppliers() override {
+    return base_.eventControllerSuppliers();
+  }
   const sys::Graphic* graphicOf(std::string_view name) override { return base_.graphicOf(name); }
   const input::ControllerServices* controllerServices() const override { return base_.controllerServices(); }
   fight::FighterServices* fighterServices() override { return base_.fighterServices(); }
@@ -101,8 +104,8 @@ class HandOverFight final : public fight::FacilitatorPage,
   std::unique_ptr<fight::TeamProvider> tutorialDemoUpsUnit(std::string_view key) override {
     return base_.tutorialDemoUpsUnit(key);
   }
-  std::unique_ptr<fight::PlayerState> createPlayerState(fight::Fight* f,
-                                                        std::vector<std::unique_ptr<fight::TeamState>> states) override {
+  std::unique_ptr<fight::PlayerState> createPlayerState(
+      fight::Fight* f, std::vector<std::unique_ptr<fight::TeamState>> states) override {
     return base_.createPlayerState(f, std::move(states));
   }
   void setAutoController(fight::Owner& owner) override { base_.setAutoController(owner); }
@@ -123,7 +126,9 @@ class BootedData final : public FightScreenData {
   explicit BootedData(sys::ZorqSystem& z)
       : libraries_(z.chapterLibrary, z.courseLibrary, z.eventBattleGroupLibrary, z.itemLibrary, nullptr) {}
   std::array<const course::Chapter*, 7> worlds() override { return libraries_.worlds(); }
-  const course::Course* courseOf(std::int32_t w, std::int32_t s) override { return libraries_.courseOf(w, s); }
+  const course::Course* courseOf(std::int32_t w, std::int32_t s) override {
+    return libraries_.courseOf(w, s);
+  }
   const course::EventBattleGroup* eventBattleGroupOf(const course::EventBattleGroupLibraryKey& k) override {
     return libraries_.eventBattleGroupOf(k);
   }
@@ -253,8 +258,8 @@ TEST_F(RoadToFight, AQuestFromTheWorldPageThroughTheResultChainBackToTheMainMenu
   cw.clearedText = text(courseRoot, "cleared");
   CourseSelDialog& course = courseRoot.addComponent<CourseSelDialog>(data, *routesPtr, cw);
   plat::SceneObject& partyRoot = object(PageObject::partySel_dialog);
-  PartySelDialog& party = partyRoot.addComponent<PartySelDialog>(*routesPtr, text(partyRoot, "no"), text(partyRoot, "name"),
-                                                                 std::vector<UpsOfPartyEditPrefab*>{});
+  PartySelDialog& party = partyRoot.addComponent<PartySelDialog>(
+      *routesPtr, text(partyRoot, "no"), text(partyRoot, "name"), std::vector<UpsOfPartyEditPrefab*>{});
   FightResultPage& result = resultPage();
 
   vm->pageChangeStartCoroutine(&RPT::WORLD_SEL, 0);
@@ -313,11 +318,13 @@ TEST_F(RoadToFight, AFreeBattleSetUpOnItsPageFoughtByItsUnitsAndBack) {
   ASSERT_TRUE(boottest::trainCpuBrain(g));
   plat::SceneObject& root = object(PageObject::freeBattlePrepare);
   std::vector<UpsOfFreeBattlePreparePrefab*> slots;
-  for (int i = 0; i < 4; ++i) slots.push_back(cell<UpsOfFreeBattlePreparePrefab>(root, "slot" + std::to_string(i)));
+  for (int i = 0; i < 4; ++i)
+    slots.push_back(cell<UpsOfFreeBattlePreparePrefab>(root, "slot" + std::to_string(i)));
   FreeBattlePreparePage& page = root.addComponent<FreeBattlePreparePage>(*routesPtr, slots);
   plat::SceneObject& freeRoot = object(PageObject::fightResultForFree);
   std::vector<UpsOfFreeBattleResultPrefab*> rows;
-  for (int i = 0; i < 4; ++i) rows.push_back(cell<UpsOfFreeBattleResultPrefab>(freeRoot, "row" + std::to_string(i)));
+  for (int i = 0; i < 4; ++i)
+    rows.push_back(cell<UpsOfFreeBattleResultPrefab>(freeRoot, "row" + std::to_string(i)));
   FightResultPageForFree& result = freeRoot.addComponent<FightResultPageForFree>(
       data, *routesPtr,
       FightResultPageIF::OutcomeWidgets{text(freeRoot, "win"), text(freeRoot, "lose"), text(freeRoot, "exit"),
@@ -388,7 +395,8 @@ TEST_F(RoadToFight, AChallengeChosenOnItsPageFoughtByItsChallengerAndBackToThePr
   bool flade = false;
   for (fight::TeamState* ts : f.fight->worldState->playerTeamStates())
     for (fight::Owner* o : ts->allOwnersStream())
-      if (auto* fighter = dynamic_cast<fight::Fighter*>(o)) flade = flade || fighter->userPerson() && fighter->userPerson()->personKey() == "FLADE";
+      if (auto* fighter = dynamic_cast<fight::Fighter*>(o))
+        flade = flade || fighter->userPerson() && fighter->userPerson()->personKey() == "FLADE";
   EXPECT_TRUE(flade);
   const fight::WinOrLose* outcome = fightUntilSettled([&] { handOverFight->step(); }, f, 30 * 200);
   EXPECT_EQ(outcome, &fight::WinOrLose::CHALLENGE_END);

@@ -28,10 +28,12 @@ class Selection : public FightRig {
     for (int i = 0; i < 7; ++i) {
       Story::StoryFlagSet needs;
       if (i > 0) needs.add(*lasts[i - 1]);
-      const course::ChapterLibraryKey& key = *course::ChapterLibraryKey::values()[static_cast<std::size_t>(i)];
-      static const char* pages[] = {"WORLD_01", "WORLD_02", "WORLD_03", "WORLD_04", "WORLD_05", "WORLD_06", "WORLD_07"};
-      chapters_.push_back(std::make_unique<course::Chapter>(key, sys::Lstring("世界", "World"), pages[i], needs,
-                                                            std::vector<const course::Course*>{}));
+      const course::ChapterLibraryKey& key =
+          *course::ChapterLibraryKey::values()[static_cast<std::size_t>(i)];
+      static const char* pages[] = {"WORLD_01", "WORLD_02", "WORLD_03", "WORLD_04",
+                                    "WORLD_05", "WORLD_06", "WORLD_07"};
+      chapters_.push_back(std::make_unique<course::Chapter>(key, sys::Lstring("世界", "World"), pages[i],
+                                                            needs, std::vector<const course::Course*>{}));
       data.worldList[static_cast<std::size_t>(i)] = chapters_.back().get();
       system.chapters[std::string(key.name())] = chapters_.back().get();
     }
@@ -43,7 +45,8 @@ class Selection : public FightRig {
       plat::SceneObject& picture = child("world" + std::to_string(i), &root);
       picture.addComponent<plat::ImageWidget>().setColor({0.2f, 0.6f, 0.9f, 1});
       w.worldGos[static_cast<std::size_t>(i)] = &picture;
-      w.worldIconImages[static_cast<std::size_t>(i)] = &child("icon" + std::to_string(i), &root).addComponent<plat::ImageWidget>();
+      w.worldIconImages[static_cast<std::size_t>(i)] =
+          &child("icon" + std::to_string(i), &root).addComponent<plat::ImageWidget>();
       w.worldText[static_cast<std::size_t>(i)] = text("label" + std::to_string(i), &root);
     }
     w.noEventBattleDialog = &child("noEventBattleDialog", &root);
@@ -158,7 +161,8 @@ TEST_F(Selection, TheWorldPageBindsItsIconsAndHidesACourseWhoseFlagsAreNotDone) 
   const course::Course& first = makeCourse(CK::W_01_01, "一", "One");
   makeCourse(CK::W_01_02, "二", "Two", {CK::W_01_01}, course::BossFlag::HALF_BOSS);
   plat::SceneObject& root = *vm.object(PageObject::world01);
-  std::vector<CourseIconPrefab*> icons{cell<CourseIconPrefab>("c1", &root), cell<CourseIconPrefab>("c2", &root),
+  std::vector<CourseIconPrefab*> icons{cell<CourseIconPrefab>("c1", &root),
+                                       cell<CourseIconPrefab>("c2", &root),
                                        cell<CourseIconPrefab>("c3", &root)};
   root.addComponent<World01Page>(data, routes, 1, icons);
   vm.object(PageObject::courseSel_dialog)->setActive(true);
@@ -192,8 +196,10 @@ class CourseDialog : public Selection {
     w.courseNameText = text("courseNameText", &root);
     w.clearedText = text("clearedText", &root);
     w.checkboxPrefab = cell<CheckboxPrefab>("check", &root);
-    for (int i = 0; i < 5; ++i) w.bossOfCourseSelPrefabs.push_back(cell<BossOfCourseSelPrefab>("boss" + std::to_string(i), &root));
-    for (int i = 0; i < 5; ++i) w.itemOfCourseSelPrefabs.push_back(cell<ItemOfCourseSelPrefab>("item" + std::to_string(i), &root));
+    for (int i = 0; i < 5; ++i)
+      w.bossOfCourseSelPrefabs.push_back(cell<BossOfCourseSelPrefab>("boss" + std::to_string(i), &root));
+    for (int i = 0; i < 5; ++i)
+      w.itemOfCourseSelPrefabs.push_back(cell<ItemOfCourseSelPrefab>("item" + std::to_string(i), &root));
     w.expText = text("exp", &root);
     w.coinText = text("coin", &root);
     w.bestTime = text("bestTime", &root);
@@ -264,8 +270,7 @@ TEST_F(CourseDialog, ItemsFoundShowByRarityFirstOnesOnlyAndNeverACountOfNought) 
     EXPECT_EQ(dialog->w.itemOfCourseSelPrefabs[i]->textOf("count"), "×2");
     EXPECT_FALSE(dialog->w.itemOfCourseSelPrefabs[i]->marked("secretEffect"));
   }
-  for (auto* cell : dialog->w.itemOfCourseSelPrefabs)
-    EXPECT_NE(cell->textOf("name"), found[0]->name().loc());
+  for (auto* cell : dialog->w.itemOfCourseSelPrefabs) EXPECT_NE(cell->textOf("name"), found[0]->name().loc());
   // The five boss slots of a course without bosses show nothing.
   for (auto* boss : dialog->w.bossOfCourseSelPrefabs) EXPECT_FALSE(boss->marked("shown"));
 }
@@ -285,8 +290,8 @@ TEST_F(PartyDialog, ThreePartiesWrapBothWaysAndATwoMemberPartyLeavesTwoCellsEmpt
   auto aria = player_.characterBox.shared(K::ARIA);
   own(player_, K::ARIA);
   own(player_, K::FLADE);
-  player_.partyBox.parties.push_back(
-      player::Party("PARTY 01", 1, {player_.characterBox.shared(K::ARIA), player_.characterBox.shared(K::FLADE)}));
+  player_.partyBox.parties.push_back(player::Party(
+      "PARTY 01", 1, {player_.characterBox.shared(K::ARIA), player_.characterBox.shared(K::FLADE)}));
   player_.partyBox.parties.push_back(player::Party("PARTY 02", 1, {}));
   player_.partyBox.parties.push_back(player::Party("PARTY 03", 1, {}));
   vm.object(PageObject::partySel_dialog)->setActive(true);
