@@ -88,7 +88,9 @@ std::string helpText() {
       {"--assets DIR", "the asset folder; its index and texts are made from it at the start"},
       {"--bundle DIR", "with --assets: read DIR's index and texts as they are (vop_asset_bundle)"},
       {"--motion NAME", "loop one of Aria's motions, by name (STAND, WALK, PUNCH, KICK, FIRE_BALL ...)"},
-      {"--launch MODE", "preview-motion NAME: the same as --motion NAME; DIRECT_FIGHT or FIGHT: a fight"},
+      {"--launch MODE", "preview-motion NAME: the same as --motion NAME; DIRECT_FIGHT or FIGHT: a fight; "
+                        "WORLD_SEL, COURSE_SEL or FIGHT_RESULT: the world selection, the course dialog or a "
+                        "quest's result"},
       {"--fight-mode MODE",
        "the direct fight's mode: QUEST (the default), FREE_BATTLE, CHALLENGE_MODE or TUTORIAL_DEMO"},
       {"--fight-control WHO",
@@ -169,9 +171,14 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
         o.directFight = true;
         continue;
       }
+      if (v == "WORLD_SEL" || v == "COURSE_SEL" || v == "FIGHT_RESULT") {
+        o.selectionScreen = std::string(v);
+        continue;
+      }
       if (v != "preview-motion")
         return refused("unknown launch mode \"" + std::string(v) +
-                       "\" (known: preview-motion); DIRECT_FIGHT (or FIGHT) starts a direct fight");
+                       "\" (known: preview-motion); DIRECT_FIGHT (or FIGHT) starts a direct fight; WORLD_SEL, "
+                       "COURSE_SEL or FIGHT_RESULT shows that screen");
       if (!value("a motion name after preview-motion")) return refused(why);
       o.motion = v;
     } else if (arg == "--fight-mode") {

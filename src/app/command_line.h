@@ -44,6 +44,8 @@ struct Options {
   bool screenshotDuringFade = false;
   std::string motion;  // the sample person's motion to loop; none: her standing pose
   bool directFight = false;
+  // WORLD_SEL, COURSE_SEL or FIGHT_RESULT: that screen instead; "" none.
+  std::string selectionScreen;
   std::string fightMode = "QUEST";  // a FightMode member's name
   // "played" or "scripted"; none: played in a window, scripted headless.
   std::optional<std::string> fightControl;

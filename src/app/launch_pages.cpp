@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/desktop_effects.h"
+#include "app/selection_screens.h"
 #include "body/body_load_context.h"
 #include "body/body_size.h"
 #include "body/body_type.h"
@@ -760,8 +761,14 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   }
   // The preview page is always there (its button is bound to it); it loads nothing until shown.
   preview_ = &built_.find("amex")->addComponent<PreviewPage>(
-      zorq, renders, choice.motionName, choice.directFight || choice.game ? nullptr : published,
+      zorq, renders, choice.motionName,
+      choice.directFight || choice.game || !choice.selectionScreen.empty() ? nullptr : published,
       widget<plat::TextWidget>(built_, "amexJa"), widget<plat::TextWidget>(built_, "amexEn"), fade_);
+  if (!choice.selectionScreen.empty()) {
+    selection_ = std::make_unique<SelectionScreens>(scene, zorq, *vm_, choice.selectionScreen);
+    launchPage_ = selection_->launchPage();
+    selection_->shownObject().addComponent<TitlePublisher>(published, fade_);
+  }
   if (choice.directFight)
     fight_ = &built_.find("fightWindow")
                   ->addComponent<FightPage>(zorq, *choice.directFight, *choice.control, std::move(published),

@@ -60,12 +60,14 @@ namespace app {
 
 class PreviewPage;
 class FightPage;
+class SelectionScreens;
 
 struct LaunchChoice {
   std::string motionName;                         // the preview's motion; "" her standing pose
   const fight::FightMode* directFight = nullptr;  // none: the preview
   sys::FightControl* control = nullptr;           // who steers the direct fight
   bool game = false;                              // the game's own start: logo, loading, title
+  std::string selectionScreen;                    // WORLD_SEL, COURSE_SEL or FIGHT_RESULT; "" none
 };
 
 class PageScene {
@@ -113,6 +115,7 @@ class PageScene {
   struct ClickSound;
   std::unique_ptr<ClickSound> clickSound_;
   Pages::TapEffect* tapEffect_ = nullptr;
+  std::unique_ptr<SelectionScreens> selection_;
   bool game_ = false;
 };
 

@@ -189,7 +189,8 @@ sys::FightControl fightControl(const Options& o, bool window) {
 
 app::LaunchChoice launchChoice(const Options& o, sys::FightControl* control) {
   // Without a motion to preview or a fight, the game starts as a game: logo, loading, title.
-  return app::LaunchChoice{o.motion, directFightMode(o), control, !o.directFight && o.motion.empty()};
+  return app::LaunchChoice{o.motion, directFightMode(o), control,
+                           !o.directFight && o.motion.empty() && o.selectionScreen.empty(), o.selectionScreen};
 }
 
 // Where a run reads its assets from, opened before anything boots.

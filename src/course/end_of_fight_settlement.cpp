@@ -218,8 +218,12 @@ void EndOfFightSettlement::settle(fight::Facilitator& facilitator, const WinOrLo
   // The merge moves the gained items and characters into the player's boxes, so what is counted
   // of them afterwards is listed first.
   std::vector<player::Item*> gainedItems;
+  std::vector<std::shared_ptr<player::ItemInstance>> gainedEntries;
   for (const std::shared_ptr<player::ItemInstance>& entry : tx->itemBox.list)
-    if (entry && entry->item) gainedItems.push_back(entry->item);
+    if (entry && entry->item) {
+      gainedItems.push_back(entry->item);
+      gainedEntries.push_back(entry);
+    }
   std::vector<const player::PersonLibraryKey*> gainedPersons;
   for (const auto& [key, ups] : tx->characterBox.userPersons)
     if (key && std::find(gainedPersons.begin(), gainedPersons.end(), key) == gainedPersons.end())
@@ -252,6 +256,7 @@ void EndOfFightSettlement::settle(fight::Facilitator& facilitator, const WinOrLo
 
   if (result) {
     result->selUserForFightResult = tp.user;
+    result->gainedItemList = std::move(gainedEntries);
     result->resultPageIndex = 0;
     result->winOrLose = &winOrLose;
     result->personGetList.insert(result->personGetList.end(), gainedPersons.begin(), gainedPersons.end());

@@ -1,4 +1,4 @@
-// Partly not built yet: FightFriend and FreeBattleUpsUnit wait for the player's record and the preparation screens; the direct fight (src/boot/) stands in.
+// Partly not built yet: FightFriend waits for the friend list; the direct fight (src/boot/) stands in. FreeBattleUpsUnit is the free-battle preparation's (src/ui/fight/).
 #pragma once
 // FightModeServices: what the four mode set-ups take from the game around the
 // fight (the player's record, the screens' hand-over state, the battle

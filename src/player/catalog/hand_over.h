@@ -28,6 +28,7 @@ class WinOrLose;
 namespace player {
 
 class ChallengePrizeItem;
+class ItemInstance;
 class Person;
 class PersonLibraryKey;
 class UserPerson;
@@ -77,6 +78,8 @@ struct SkillLearnDialogDatas {
 // (1 = winner; 0 until the settlement ranks it).
 struct FreeBattleResultUnit {
   const UserPerson* ups = nullptr;
+  // The slot's player number (1P, 2P, ...).
+  std::int32_t playerNumber = 0;
   std::int32_t resultRanking = 0;
 };
 
@@ -100,6 +103,9 @@ struct FightResultHandOver {
   std::vector<const ChallengePrizeItem*> newGetChallengePrizeList;
   // The fight's transaction user: what it gained.
   std::shared_ptr<fight::TransactionUser> selUserForFightResult;
+  // The items this fight found, in the order they were picked up. The merge has moved them
+  // out of the transaction user into the player's box, so the result page reads them here.
+  std::vector<std::shared_ptr<ItemInstance>> gainedItemList;
   std::int32_t resultPageIndex = 0;
   // The characters gained, each once; added to by every settlement until a page empties it.
   std::vector<const PersonLibraryKey*> personGetList;

@@ -16,6 +16,7 @@
 //   - gives the saved selections their defaults right after the user is loaded
 //     (loadAfterUserLoaded).
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,9 +33,14 @@ namespace course {
 class Chapter;
 class Course;
 }  // namespace course
+namespace course {
+class EventBattleGroupLibraryKey;
+}
 namespace fight {
 class FightFriend;
 class FightMode;
+class FreeBattleUpsUnit;
+class TeamProvider;
 class WinOrLose;
 }  // namespace fight
 namespace plat {
@@ -45,8 +51,10 @@ class TextWidget;
 namespace player {
 class AllyPerson;
 class Item;
+class ChallengePrizeItem;
 class PersonLibraryKey;
 class User;
+struct FriendData;
 }  // namespace player
 namespace Pages {
 
@@ -92,6 +100,15 @@ class ViewParam : public plat::Component,
   const fight::FightFriend* selectedFriend = nullptr;
   const player::PersonLibraryKey* demoPersonKey = nullptr;
   const player::PersonLibraryKey* initialPersonKey = nullptr;
+  // The profile of the player chosen in the friend list (who fought alongside), or none; the
+  // result page's friend offer reads it and clears it with selectedFriend.
+  std::shared_ptr<const player::FriendData> selectedFriendData;
+  // The units of the free battle being started, in slot order.
+  std::vector<std::shared_ptr<fight::FreeBattleUpsUnit>> freeBattleUpsUnits;
+  // The challenger of the challenge being started.
+  std::shared_ptr<fight::TeamProvider> challengeModeUpsUnit;
+  // The event-battle groups on air, as the event-battle manager last loaded them.
+  std::vector<const course::EventBattleGroupLibraryKey*> nowOnAirEventBattleEBGKeys;
 
   // ------------------------------------------------------------ fight results
   // winOrLose, the ranks, records, free-battle places, challenge record and prizes, the

@@ -1,0 +1,490 @@
+#include "app/selection_screens.h"
+
+#include <array>
+#include <vector>
+
+#include "boot/zorq_system.h"
+#include "course/course.h"
+#include "fight/loop/fight_mode.h"
+#include "fight/loop/win_or_lose.h"
+#include "platform/component.h"
+#include "platform/rect_transform.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/scene_spec.h"
+#include "platform/widgets.h"
+#include "player/catalog/item_key.h"
+#include "player/catalog/person_library_key.h"
+#include "player/course_library_key.h"
+#include "player/items/item_box.h"
+#include "player/items/item_library.h"
+#include "player/record/user.h"
+#include "ui/fight/course_sel_dialog.h"
+#include "ui/fight/fight_result_page.h"
+#include "ui/fight/selection_cells.h"
+#include "ui/fight/selection_seams.h"
+#include "ui/fight/world_sel_page.h"
+#include "ui/framework/page_object.h"
+#include "ui/framework/rpt.h"
+#include "ui/framework/view_manager.h"
+#include "ui/framework/view_param.h"
+
+namespace app {
+
+namespace {
+
+using plat::ObjectSpec;
+using plat::WidgetKind;
+constexpr plat::Color kWhite{1, 1, 1, 1};
+constexpr plat::Color kPale{0.85f, 0.9f, 1, 1};
+constexpr plat::Color kGold{1, 0.85f, 0.4f, 1};
+constexpr plat::Color kPanel{0.1f, 0.13f, 0.2f, 0.92f};
+constexpr plat::Color kWorld{0.35f, 0.55f, 0.8f, 1};
+
+// The pictures of the seven worlds: four above, three below.
+constexpr plat::Rect worldRect(int i) {
+  return i < 4 ? plat::Rect{40.0f + 210.0f * static_cast<float>(i), 80, 190, 150}
+               : plat::Rect{145.0f + 210.0f * static_cast<float>(i - 4), 250, 190, 150};
+}
+
+#define VOP_WORLD_SPEC(I)           \
+  {.name = "worldPicture" #I,       \
+   .parent = "worldSel",            \
+   .kind = WidgetKind::IMAGE,       \
+   .rect = worldRect(I - 1),        \
+   .color = kWorld},                \
+      {.name = "worldLabel" #I,     \
+       .parent = "worldPicture" #I, \
+       .kind = WidgetKind::TEXT,    \
+       .rect = {0, 110, 190, 36},   \
+       .color = kWhite,             \
+       .fontSize = 20},             \
+      {.name = "worldNo" #I,        \
+       .parent = "worldPicture" #I, \
+       .kind = WidgetKind::TEXT,    \
+       .rect = {0, 20, 190, 60},    \
+       .text = "World 0" #I,        \
+       .color = kWhite,             \
+       .fontSize = 30},
+
+constexpr ObjectSpec kTable[] = {
+    {.name = "worldSel", .active = false, .rect = {0, 0, 900, 506}},
+    {.name = "worldSelTitle",
+     .parent = "worldSel",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 16, 900, 44},
+     .text = "World 選択",
+     .color = kGold,
+     .fontSize = 32},
+    VOP_WORLD_SPEC(1) VOP_WORLD_SPEC(2) VOP_WORLD_SPEC(3) VOP_WORLD_SPEC(4) VOP_WORLD_SPEC(5)
+        VOP_WORLD_SPEC(6) VOP_WORLD_SPEC(7){.name = "eventBattleText",
+                                            .parent = "worldSel",
+                                            .kind = WidgetKind::TEXT,
+                                            .rect = {600, 440, 280, 40},
+                                            .text = "イベントバトル",
+                                            .color = kPale,
+                                            .fontSize = 24},
+    {.name = "noEventBattleDialog",
+     .parent = "worldSel",
+     .kind = WidgetKind::TEXT,
+     .active = false,
+     .rect = {250, 200, 400, 80},
+     .text = "開催中のイベントバトルはありません",
+     .color = kWhite,
+     .fontSize = 22},
+
+    {.name = "world01", .active = false, .rect = {0, 0, 900, 506}},
+    {.name = "world01Title",
+     .parent = "world01",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 16, 900, 44},
+     .text = "World 01",
+     .color = kGold,
+     .fontSize = 32},
+
+    {.name = "fightResult", .active = false, .rect = {0, 0, 900, 506}},
+    {.name = "resultWin",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 10, 900, 70},
+     .color = kGold,
+     .fontSize = 56},
+    {.name = "resultLose",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 10, 900, 70},
+     .color = kPale,
+     .fontSize = 56},
+    {.name = "resultExit",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 10, 900, 70},
+     .color = kPale,
+     .fontSize = 56},
+    {.name = "resultChallenge",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 10, 900, 70},
+     .color = kGold,
+     .fontSize = 44},
+    {.name = "onlyQuest", .parent = "fightResult", .rect = {0, 0, 900, 506}},
+    {.name = "courseName",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 84, 900, 36},
+     .color = kWhite,
+     .fontSize = 26},
+    {.name = "resultLabels",
+     .parent = "fightResult",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {120, 126, 300, 110},
+     .text = "クリアタイム<br>コンティニュー<br>コイン<br>経験値",
+     .color = kPale,
+     .fontSize = 20},
+    {.name = "cleartime",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {420, 126, 300, 26},
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "continueNum",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {420, 154, 300, 26},
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "coin",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {420, 182, 300, 26},
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "exp",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {420, 210, 300, 26},
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "expSlider",
+     .parent = "fightResult",
+     .kind = WidgetKind::SLIDER,
+     .rect = {200, 250, 500, 10},
+     .color = kGold},
+    {.name = "expSliderText",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {200, 262, 500, 26},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "onlyChallenge", .parent = "fightResult", .active = false, .rect = {0, 0, 900, 506}},
+    {.name = "itemsLabel",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 290, 900, 24},
+     .text = "獲得アイテム",
+     .color = kPale,
+     .fontSize = 20},
+    {.name = "itemListGo",
+     .parent = "fightResult",
+     .kind = WidgetKind::IMAGE,
+     .rect = {20, 316, 660, 110},
+     .color = kPanel},
+    {.name = "resultNext",
+     .parent = "fightResult",
+     .kind = WidgetKind::BUTTON,
+     .rect = {700, 446, 180, 50},
+     .color = {0.25f, 0.35f, 0.55f, 0.9f},
+     .onClick = "onNext"},
+    {.name = "resultNextText",
+     .parent = "resultNext",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 180, 34},
+     .text = "次へ",
+     .color = kWhite,
+     .fontSize = 24},
+    {.name = "rankUpDialogGo",
+     .parent = "fightResult",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {250, 160, 400, 140},
+     .color = kPanel},
+    {.name = "rankUpText",
+     .parent = "rankUpDialogGo",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {0, 20, 400, 100},
+     .color = kGold,
+     .fontSize = 26},
+};
+
+// Built after the world page's icons, so that it is drawn over them.
+constexpr ObjectSpec kDialogTable[] = {
+    {.name = "courseSel_dialog",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {120, 60, 660, 400},
+     .color = kPanel},
+    {.name = "worldCouseIntText",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {20, 14, 120, 40},
+     .color = kGold,
+     .fontSize = 30},
+    {.name = "courseNameText",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {140, 14, 360, 40},
+     .color = kWhite,
+     .fontSize = 28},
+    {.name = "clearedText",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {500, 14, 140, 40},
+     .fontSize = 22},
+    {.name = "bossLabel",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {20, 64, 100, 30},
+     .text = "ボス",
+     .color = kPale,
+     .fontSize = 18},
+    {.name = "itemLabel",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {20, 154, 100, 30},
+     .text = "アイテム",
+     .color = kPale,
+     .fontSize = 18},
+    {.name = "recordLabels",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {20, 250, 300, 110},
+     .text = "最高経験値<br>最高コイン<br>ベストタイム<br>クリア回数<br>コンティニュー",
+     .color = kPale,
+     .fontSize = 18},
+    {.name = "expText",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {320, 250, 200, 22},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "coinText",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {320, 272, 200, 22},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "bestTime",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {320, 294, 200, 22},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "clearCount",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {320, 316, 200, 22},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "clearContinueCount",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {320, 338, 200, 22},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "goButton",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {500, 330, 140, 50},
+     .color = {0.25f, 0.35f, 0.55f, 0.9f},
+     .onClick = "onClickOk"},
+    {.name = "goButtonText",
+     .parent = "goButton",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 140, 34},
+     .text = "GO",
+     .color = kWhite,
+     .fontSize = 24},
+
+};
+
+#undef VOP_WORLD_SPEC
+
+template <class W>
+W* widget(const plat::BuiltScene& built, std::string_view name) {
+  plat::SceneObject* o = built.find(name);
+  return o ? o->getComponent<W>() : nullptr;
+}
+
+// The screens' data over the booted libraries.
+std::unique_ptr<Pages::FightScreenData> dataOf(sys::ZorqSystem& z) {
+  return std::make_unique<Pages::LibraryFightScreenData>(z.chapterLibrary, z.courseLibrary,
+                                                         z.eventBattleGroupLibrary, z.itemLibrary,
+                                                         z.facilitatorManager.get());
+}
+
+// What the launch shows, set once the boot has loaded: the course selected, and for the result the
+// hand-over a won quest leaves; the course dialog opens once its world page is shown.
+class ScreenDirector final : public plat::Component {
+ public:
+  ScreenDirector(sys::ZorqSystem& zorq, Pages::ViewManager& vm, Pages::FightRoutes& routes,
+                 std::string screen)
+      : zorq_(zorq), vm_(vm), routes_(routes), screen_(std::move(screen)) {}
+
+ protected:
+  void onUpdate() override {
+    if (!zorq_.iisLoaded() || !zorq_.viewParam) return;
+    Pages::ViewParam& vp = *zorq_.viewParam;
+    if (!prepared_) {
+      prepared_ = true;
+      vp.setSelectedCourse(screen_ == "COURSE_SEL" ? "W_01_02" : "W_01_01");
+      if (screen_ == "FIGHT_RESULT") sampleResult(vp);
+      // A player some way into world 1 (in this run's memory only: nothing asks for a save).
+      if (screen_ == "COURSE_SEL" && zorq_.usr()) {
+        zorq_.usr()->storyFlagBox.done({player::CourseLibraryKey::W_01_01, player::CourseLibraryKey::W_01_02},
+                                       nullptr);
+        zorq_.usr()->history.clearedCounts.set(&player::CourseLibraryKey::W_01_02, 3);
+        zorq_.usr()->history.clearedBestTimes.set(&player::CourseLibraryKey::W_01_02, 1234);
+        zorq_.usr()->history.earnedBestExp.set(&player::CourseLibraryKey::W_01_02, 215);
+        zorq_.usr()->history.earnedBestCoin.set(&player::CourseLibraryKey::W_01_02, 480);
+        zorq_.usr()->history.clearedContinueCounts.set(&player::CourseLibraryKey::W_01_02, 0);
+      }
+    }
+    // Over the world page once its own refresh (which closes a left-over dialog) has run.
+    if (screen_ == "COURSE_SEL" && vm_.currentPage == &Pages::RPT::WORLD_01 && ++worldFrames_ == 3)
+      routes_.openCourseSelDialog();
+  }
+
+ private:
+  void sampleResult(Pages::ViewParam& vp) {
+    player::User* user = zorq_.usr();
+    vp.fightMode = &fight::FightMode::QUEST;
+    vp.winOrLose = &fight::WinOrLose::WIN;
+    vp.courseClearFrame = 1234;
+    vp.continueNum = 0;
+    auto earned = std::make_shared<player::User>();
+    earned->asset.money = 480;
+    earned->growth.exp = 215;
+    if (zorq_.itemLibrary) {
+      for (const player::PersonLibraryKey* k : player::PersonLibraryKey::values()) {
+        if (player::Item* item = zorq_.itemLibrary->get(player::ItemKey(*k))) earned->itemBox.itemGet(item);
+        if (earned->itemBox.list.size() == 9) break;
+      }
+    }
+    vp.selUserForFightResult = earned;
+    vp.gainedItemList = earned->itemBox.list;
+    vp.formerRank = user ? user->growth.rank : 1;
+    vp.currentRank = vp.formerRank;
+    vp.formerExp = user ? user->growth.exp : 1210;
+    vp.currentExp = vp.formerExp + 215;
+  }
+
+  sys::ZorqSystem& zorq_;
+  Pages::ViewManager& vm_;
+  Pages::FightRoutes& routes_;
+  std::string screen_;
+  bool prepared_ = false;
+  int worldFrames_ = 0;
+};
+
+}  // namespace
+
+bool SelectionScreens::isScreen(std::string_view name) {
+  return name == "WORLD_SEL" || name == "COURSE_SEL" || name == "FIGHT_RESULT";
+}
+
+SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pages::ViewManager& vm,
+                                   std::string screen) {
+  using Pages::PageObject;
+  data_ = dataOf(zorq);
+  routes_ = std::make_unique<Pages::PageManagerRoutes>(vm, *data_);
+  const plat::BuiltScene built = plat::buildScene(scene, kTable);
+  for (PageObject id : {PageObject::worldSel, PageObject::world01, PageObject::fightResult})
+    vm.setObject(id, built.find(Pages::nameOf(id)));
+
+  Pages::WorldSelPage::Widgets ww;
+  for (int i = 0; i < 7; ++i) {
+    const std::string n = std::to_string(i + 1);
+    ww.worldGos[static_cast<std::size_t>(i)] = built.find("worldPicture" + n);
+    ww.worldText[static_cast<std::size_t>(i)] = widget<plat::TextWidget>(built, "worldLabel" + n);
+  }
+  ww.noEventBattleDialog = built.find("noEventBattleDialog");
+  ww.eventBattleText = widget<plat::TextWidget>(built, "eventBattleText");
+  built.find("worldSel")->addComponent<Pages::WorldSelPage>(*data_, *routes_, nullptr, ww);
+
+  plat::SceneObject& world01 = *built.find("world01");
+  std::vector<Pages::CourseIconPrefab*> icons;
+  for (int i = 0; i < 8; ++i) {
+    const float x = 60.0f + 100.0f * static_cast<float>(i);
+    const float y = i % 2 == 0 ? 160.0f : 300.0f;
+    auto& icon = Pages::instantiateCell<Pages::CourseIconPrefab>(world01, "courseIcon" + std::to_string(i),
+                                                                 plat::Rect{x, y, 80, 60});
+    icon.object().addComponent<plat::ImageWidget>().setColor(kWorld);
+    // Its label now, so that the dialog built next is drawn over it.
+    icon.text("label", {0, 0, 80, 24}, 16);
+    icons.push_back(&icon);
+  }
+  world01.addComponent<Pages::World01Page>(*data_, *routes_, 1, icons);
+
+  const plat::BuiltScene dialogBuilt = plat::buildScene(scene, kDialogTable);
+  vm.setObject(PageObject::courseSel_dialog, dialogBuilt.find("courseSel_dialog"));
+  plat::SceneObject& dialog = *dialogBuilt.find("courseSel_dialog");
+  Pages::CourseSelDialog::Widgets cw;
+  cw.worldCouseIntText = widget<plat::TextWidget>(dialogBuilt, "worldCouseIntText");
+  cw.courseNameText = widget<plat::TextWidget>(dialogBuilt, "courseNameText");
+  cw.clearedText = widget<plat::TextWidget>(dialogBuilt, "clearedText");
+  cw.checkboxPrefab =
+      &Pages::instantiateCell<Pages::CheckboxPrefab>(dialog, "checkbox", plat::Rect{620, 24, 20, 20});
+  for (int i = 0; i < 5; ++i) {
+    auto& boss = Pages::instantiateCell<Pages::BossOfCourseSelPrefab>(
+        dialog, "boss" + std::to_string(i), plat::Rect{120.0f + 100.0f * static_cast<float>(i), 64, 90, 80});
+    boss.object().addComponent<plat::ImageWidget>().setColor({0.3f, 0.2f, 0.25f, 1});
+    cw.bossOfCourseSelPrefabs.push_back(&boss);
+    auto& item = Pages::instantiateCell<Pages::ItemOfCourseSelPrefab>(
+        dialog, "item" + std::to_string(i), plat::Rect{120.0f + 100.0f * static_cast<float>(i), 154, 90, 80});
+    item.object().addComponent<plat::ImageWidget>().setColor({0.2f, 0.25f, 0.3f, 1});
+    cw.itemOfCourseSelPrefabs.push_back(&item);
+  }
+  cw.expText = widget<plat::TextWidget>(dialogBuilt, "expText");
+  cw.coinText = widget<plat::TextWidget>(dialogBuilt, "coinText");
+  cw.bestTime = widget<plat::TextWidget>(dialogBuilt, "bestTime");
+  cw.clearCount = widget<plat::TextWidget>(dialogBuilt, "clearCount");
+  cw.clearContinueCount = widget<plat::TextWidget>(dialogBuilt, "clearContinueCount");
+  cw.goButtonText = widget<plat::TextWidget>(dialogBuilt, "goButtonText");
+  dialog.addComponent<Pages::CourseSelDialog>(*data_, *routes_, cw);
+
+  plat::SceneObject& result = *built.find("fightResult");
+  Pages::FightResultPageIF::OutcomeWidgets o{
+      widget<plat::TextWidget>(built, "resultWin"), widget<plat::TextWidget>(built, "resultLose"),
+      widget<plat::TextWidget>(built, "resultExit"), widget<plat::TextWidget>(built, "resultChallenge")};
+  Pages::FightResultPage::Widgets rw;
+  rw.coin = widget<plat::TextWidget>(built, "coin");
+  rw.exp = widget<plat::TextWidget>(built, "exp");
+  rw.expSliderText = widget<plat::TextWidget>(built, "expSliderText");
+  rw.expSlider = widget<plat::SliderWidget>(built, "expSlider");
+  rw.onlyQuest = built.find("onlyQuest");
+  rw.courseName = widget<plat::TextWidget>(built, "courseName");
+  rw.cleartime = widget<plat::TextWidget>(built, "cleartime");
+  rw.continueNum = widget<plat::TextWidget>(built, "continueNum");
+  rw.onlyChallenge = built.find("onlyChallenge");
+  rw.itemListGo = built.find("itemListGo");
+  // The grid's own units (480 a cell, rows upward from the first) scaled to the list.
+  plat::SceneObject& scaler = scene.create("itemListScalerGo");
+  auto& scalerRect = scaler.addComponent<plat::RectTransform>(
+      plat::Rect{-20, -30, 0, 0}, rw.itemListGo->getComponent<plat::RectTransform>());
+  scalerRect.localScale = plat::Scale3{0.2f, 0.2f, 1};
+  rw.itemListScalerGo = &scaler;
+  rw.rankUpDialogGo = built.find("rankUpDialogGo");
+  result.addComponent<Pages::FightResultPage>(*data_, *routes_, nullptr, o, rw);
+
+  scene.create("SelectionScreens").addComponent<ScreenDirector>(zorq, vm, *routes_, screen);
+  launchPage_ = screen == "FIGHT_RESULT" ? &Pages::RPT::FIGHT_RESULT
+                : screen == "COURSE_SEL" ? &Pages::RPT::WORLD_01
+                                         : &Pages::RPT::WORLD_SEL;
+  shown_ = built.find(screen == "FIGHT_RESULT" ? "fightResult"
+                      : screen == "COURSE_SEL" ? "world01"
+                                               : "worldSel");
+}
+
+SelectionScreens::~SelectionScreens() = default;
+
+}  // namespace app

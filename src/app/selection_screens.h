@@ -1,0 +1,47 @@
+#pragma once
+// The selection and result screens in the window (--launch WORLD_SEL, COURSE_SEL or FIGHT_RESULT):
+// the world selection page, a world page with the course dialog open over it, or the result page
+// of a won quest, laid out on the desktop's 900 x 506 screen over the booted player's record.
+// Until the settlement and the fight page hand a real result over, FIGHT_RESULT shows a sample
+// one (a quest of course 1-1 won in 1234 frames with the coins, exp and items of a sample fight).
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace plat {
+class Scene;
+class SceneObject;
+}  // namespace plat
+namespace sys {
+class ZorqSystem;
+}
+namespace Pages {
+class FightRoutes;
+class FightScreenData;
+class RPT;
+class ViewManager;
+}  // namespace Pages
+
+namespace app {
+
+class SelectionScreens {
+ public:
+  // Whether the launch mode names one of these screens.
+  static bool isScreen(std::string_view name);
+  // Builds the screens' objects and pages; the page objects are handed to the page manager.
+  SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pages::ViewManager& vm, std::string screen);
+  ~SelectionScreens();
+
+  // The page the launch opens.
+  const Pages::RPT* launchPage() const { return launchPage_; }
+  // The object whose frames the screenshot counts.
+  plat::SceneObject& shownObject() const { return *shown_; }
+
+ private:
+  std::unique_ptr<Pages::FightScreenData> data_;
+  std::unique_ptr<Pages::FightRoutes> routes_;
+  const Pages::RPT* launchPage_ = nullptr;
+  plat::SceneObject* shown_ = nullptr;
+};
+
+}  // namespace app
