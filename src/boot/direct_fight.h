@@ -31,9 +31,9 @@
 //                        (loadCast reads them)
 //   the enemies' drops   the catalogue's drop tables of a level-9 minor enemy
 //   the preparation      two free-battle slots; a challenger; the demo's Aria
-//   the event manager    runs registered requests; a fight end is settled
-//                        (the outcome kept) in one step and ends the
-//                        facilitator in the next
+//   the settlement       none yet: the course fight's event manager runs the
+//                        scenes and the fight end, whose first step logs the
+//                        outcome (outcome() keeps it)
 //   the player state     the player side's defeat watch of the three modes
 //
 // Who steers the cast: in a scripted fight everyone (the quest friend too)
@@ -146,7 +146,7 @@ class DirectFight final : public fight::FightContext,
   void step();
   bool ended() const;
   // How the fight ended (the first fight-end request); null while it runs.
-  const fight::WinOrLose* outcome() const { return outcome_; }
+  const fight::WinOrLose* outcome() const;
   // Queues this frame's drawing of the fight on its screen manager (see the top of this file),
   // each body in its catalogue person's pictures, the others in `person`'s; call it after step().
   // Nothing once ended.
@@ -224,7 +224,6 @@ class DirectFight final : public fight::FightContext,
   struct CatalogueEnemy;
 
  private:
-  friend class SampleEventManager;
   Person& person(const std::string& name, bool enemy);
   Member& ally(const player::PersonLibraryKey& key);
   // The fighter of a person of the cast, handed to its steering (its script, the one the caller
@@ -271,7 +270,6 @@ class DirectFight final : public fight::FightContext,
   const fight::UserPerson* human_ = nullptr;
   std::vector<std::string> music_;
   bool courseMusicStarted_ = false;
-  const fight::WinOrLose* outcome_ = nullptr;
   // The pose each fighter showed last: an action that outlasts its motion keeps showing it
   // (motion units are the body's, kept for the run).
   std::map<const fight::Owner*, const motion::MotionSnap*> lastSnaps_;

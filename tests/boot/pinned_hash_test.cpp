@@ -41,10 +41,10 @@ TEST(PinnedHash, EachModesScriptedFightPlaysExactlyAsPinned) {
     const FightMode* mode;
     std::uint64_t expected;
   } cases[] = {
-      {&FightMode::QUEST, 0x95fe8cae87322810ull},
-      {&FightMode::FREE_BATTLE, 0xdac1168a50b82a97ull},
-      {&FightMode::CHALLENGE_MODE, 0xc48bf784628b82abull},
-      {&FightMode::TUTORIAL_DEMO, 0x1e2d850b9c7c23e9ull},
+      {&FightMode::QUEST, 0xbfa0e9b0c8975669ull},
+      {&FightMode::FREE_BATTLE, 0x5354a9cf62e979d8ull},
+      {&FightMode::CHALLENGE_MODE, 0x57bc148059739cb2ull},
+      {&FightMode::TUTORIAL_DEMO, 0x53972d89a7cfa924ull},
   };
   for (const auto& c : cases) {
     const std::uint64_t got = scriptedFight(game, *c.mode);
@@ -63,7 +63,7 @@ TEST(PinnedHash, TheSixASideCpuFightPlaysExactlyAsPinned) {
     cpu->step();
     fold.add(cpu->frameHash());
   }
-  EXPECT_EQ(fold.value, 0x7d95c34184f30240ull) << "0x" << std::hex << fold.value;
+  EXPECT_EQ(fold.value, 0x020237589402bcf9ull) << "0x" << std::hex << fold.value;
 }
 
 }  // namespace
