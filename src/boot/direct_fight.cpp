@@ -675,6 +675,20 @@ const fight::WinOrLose* DirectFight::outcome() const {
   return events ? events->outcome : nullptr;
 }
 
+std::string DirectFight::headline() const {
+  const fight::WinOrLose* w = outcome();
+  if (w == nullptr) return "";
+  fight::HeadlineFacts facts;
+  const fight::Fight& f = *facilitator_->fight;
+  if (f.worldState) {
+    for (const TeamState* ts : f.worldState->playerTeamStates())
+      if (ts->rankingForFreeBattle == 1) facts.firstRankedPlayerNumber = ts->teamIndexForFreeBattle;
+  }
+  if (facilitator_->challengeModeManager)
+    facts.challengeModeOvercomeCount = facilitator_->challengeModeManager->overcomeCount;
+  return w->textAction(facts);
+}
+
 bool DirectFight::ended() const {
   return facilitator_ == nullptr || facilitator_->end;
 }

@@ -147,6 +147,9 @@ class DirectFight final : public fight::FightContext,
   bool ended() const;
   // How the fight ended (the first fight-end request); null while it runs.
   const fight::WinOrLose* outcome() const;
+  // What the result page's headline says of the outcome ("CLEAR!", "2P WIN!!" ...); "" while
+  // the fight runs.
+  std::string headline() const;
   // Queues this frame's drawing of the fight on its screen manager (see the top of this file),
   // each body in its catalogue person's pictures, the others in `person`'s; call it after step().
   // Nothing once ended.

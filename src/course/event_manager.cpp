@@ -20,9 +20,18 @@ LoggingConversationWindow::~LoggingConversationWindow() {
 }
 
 void LoggingConversationWindow::update(const std::string& message) {
-  // A reveal that carries on the text kept so far replaces it; anything else is a new text.
-  if (!pending_.empty() && message.compare(0, pending_.size(), pending_) != 0) flush();
-  pending_ = message;
+  // A reveal that carries on a text kept so far replaces it; anything else is a new text (two
+  // scenes at once type side by side).
+  for (std::string& kept : pending_) {
+    if (message.compare(0, kept.size(), kept) == 0) {
+      kept = message;
+      return;
+    }
+  }
+  // The rest of a text already written (its trailing spaces) is no news.
+  for (const std::string& done : written_)
+    if (!done.empty() && message.compare(0, done.size(), done) == 0) return;
+  pending_.push_back(message);
 }
 
 void LoggingConversationWindow::showOwner(const render::PinupPosition& position,
@@ -48,9 +57,14 @@ void LoggingConversationWindow::update(fight::Owner& owner) {
 }
 
 void LoggingConversationWindow::flush() {
-  if (pending_.empty()) return;
-  core::log::write("conversation: " + pending_);
+  for (std::string& text : pending_) {
+    if (text.empty()) continue;
+    core::log::write("conversation: " + text);
+    written_.push_back(std::move(text));
+  }
   pending_.clear();
+  // A few of the latest are enough: only the scenes running side by side carry on.
+  if (written_.size() > 4) written_.erase(written_.begin(), written_.end() - 4);
 }
 
 ConversationWindowFp* conversationWindowOf(fight::Facilitator* facilitator) {

@@ -60,7 +60,8 @@ class EmptyRequest final : public fight::EventRequest {
 
 // Where the scenes' texts and pictures go while the fight's page shows no conversation box: a
 // line of the log for each text, once it is whole (a text is written out as it is revealed, so
-// each reveal is kept until the next text or the pictures' end), and for each picture change.
+// each text's last reveal is kept until the pictures go or the window does), and one for each
+// change of pictures.
 class LoggingConversationWindow final : public ConversationWindowFp, public OwnerConversationWindow {
  public:
   ~LoggingConversationWindow() override;
@@ -72,7 +73,8 @@ class LoggingConversationWindow final : public ConversationWindowFp, public Owne
   void flush();
 
  private:
-  std::string pending_;
+  std::vector<std::string> pending_;
+  std::vector<std::string> written_;
   std::string lastPersons_;
 };
 

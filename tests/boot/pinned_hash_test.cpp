@@ -9,6 +9,9 @@
 
 #include "booted_game.h"
 #include "six_a_side.h"
+#include "fight/base/field_item_states.h"
+#include "fight/loop/fight.h"
+#include "fight/owner/owner.h"
 
 namespace {
 
@@ -64,6 +67,27 @@ TEST(PinnedHash, TheSixASideCpuFightPlaysExactlyAsPinned) {
     fold.add(cpu->frameHash());
   }
   EXPECT_EQ(fold.value, 0x020237589402bcf9ull) << "0x" << std::hex << fold.value;
+}
+
+// The quest against the catalogue's enemies: their drops, the bosses' opening conversation on the
+// event manager, and the fight end.
+TEST(PinnedHash, TheCourseFightWithDropsAndEventsPlaysExactlyAsPinned) {
+  BootedGame game;
+  ASSERT_TRUE(game.ready);
+  sys::DirectFight df(FightMode::QUEST, 2024, *game.zorq, sys::FightControl::SCRIPTED, 2,
+                      sys::DirectFight::ScriptChoice(), true);
+  HashFold fold;
+  bool dropped = false, scene = false;
+  for (int i = 0; i < 3000; ++i) {
+    df.step();
+    fold.add(df.frameHash());
+    const fight::FieldItemStates* field = df.fight().fieldItemStates();
+    dropped = dropped || (field && !field->list().empty());
+    for (const fight::Owner* o : df.ownersOnStage()) scene = scene || o->interceptedKeyState != nullptr;
+  }
+  EXPECT_TRUE(dropped) << "the pin covers dropped items";
+  EXPECT_TRUE(scene) << "the pin covers the bosses' opening conversation";
+  EXPECT_EQ(fold.value, 0x9ef1ab963491d9e0ull) << "0x" << std::hex << fold.value;
 }
 
 }  // namespace
