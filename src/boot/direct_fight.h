@@ -21,10 +21,11 @@
 //                        (tag 2); the friend Riona (not called); each fight's
 //                        transaction user is a fresh user record; a dropped
 //                        badge and a boss defeat are the player's record's
-//   the course library   "W_01_01" (two minor enemies, tag 2, then a boss; with
-//                        catalogueEnemies the catalogue's minor-enemy pack ZAKO_A12, tag 2, then
+//   the course library   "W_01_01": the catalogue's minor-enemy pack ZAKO_A12, tag 2, then
 //                        the world-1 boss AIR_10 and the star-300 STRONG_AIR_LV_13 with their
-//                        skills, badges, drops and music),
+//                        skills, badges, drops, music and opening conversations; or, asked for
+//                        the sample cast (catalogueEnemies false, or no enemy libraries), two
+//                        minor enemies, tag 2, then a boss,
 //                        the free-battle course (no enemies) and the challenge
 //                        course (twelve minor enemies, two at a time), each on
 //                        the first stage of the catalogue's course of its key
@@ -122,11 +123,12 @@ class DirectFight final : public fight::FightContext,
 
   // questSide: how many fighters the quest's party and its minor-enemy pack each put on stage
   // at a time (2; more for the benchmarks' crowded fights, the extra persons made after the rest).
-  // catalogueEnemies: the quest fields the enemy catalogue's minor enemies and bosses instead of
-  // the sample ones (see the course library above).
+  // catalogueEnemies: the quest fields the enemy catalogue's minor enemies and bosses (the game's
+  // own direct fight); false: the sample ones (see the course library above), which the tests of
+  // the cast's own drops and the benchmarks' crowds are built on.
   DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
               FightControl control = FightControl::SCRIPTED, std::int32_t questSide = 2,
-              ScriptChoice scripts = {}, bool catalogueEnemies = false);
+              ScriptChoice scripts = {}, bool catalogueEnemies = true);
   ~DirectFight() override;
 
   // Loads the cast's body (poses, motions and its fighter action library) on the system
