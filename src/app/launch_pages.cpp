@@ -259,6 +259,8 @@ using plat::WidgetKind;
 constexpr plat::Color kWhite{1, 1, 1, 1};
 constexpr plat::Color kPale{0.85f, 0.9f, 1, 1};
 constexpr plat::Color kGold{1, 0.85f, 0.4f, 1};
+// Deep enough to read over the pale ice and snow of the stages.
+constexpr plat::Color kHeadline{0.9f, 0.3f, 0.05f, 1};
 constexpr plat::Color kButton{0.25f, 0.35f, 0.55f, 0.9f};
 
 constexpr ObjectSpec kSceneTable[] = {
@@ -336,6 +338,13 @@ constexpr ObjectSpec kSceneTable[] = {
      .fontSize = 16},
 
     {.name = "fightWindow", .active = false, .rect = {0, 0, 900, 506}},
+    // The outcome's headline once the fight has ended, where the result page will put it.
+    {.name = "fightHeadline",
+     .parent = "fightWindow",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 200, 900, 80},
+     .color = kHeadline,
+     .fontSize = 64},
 
     {.name = "loading_mainmenu", .active = false, .rect = {0, 0, 900, 506}},
     {.name = "loadingBand",
@@ -603,8 +612,12 @@ class PreviewPage final : public Pages::KelvanePage {
 class FightPage final : public Pages::KelvanePage {
  public:
   FightPage(sys::ZorqSystem& zorq, const fight::FightMode& mode, sys::FightControl control,
-            std::function<void(std::int64_t)> published, plat::FadeOverlay* fade)
-      : zorq_(zorq), scene_(zorq, mode, control), published_(std::move(published)), fade_(fade) {}
+            std::function<void(std::int64_t)> published, plat::FadeOverlay* fade, plat::TextWidget* headline)
+      : zorq_(zorq),
+        scene_(zorq, mode, control),
+        published_(std::move(published)),
+        fade_(fade),
+        headline_(headline) {}
 
   const Pages::RPT* pageType() const override { return &Pages::RPT::FIGHT_WINDOW; }
   void pageUpdate() override { componentLoaded = true; }
@@ -619,6 +632,10 @@ class FightPage final : public Pages::KelvanePage {
       scene_.start();
     }
     scene_.frame();
+    if (headline_ && !headlineShown_ && scene_.fight() && scene_.fight()->ended()) {
+      headlineShown_ = true;
+      headline_->setText(scene_.fight()->headline());
+    }
     if (scene_.drawing() && fade_ && !fade_->running() && fade_->coverage() == 0) ++publishes_;
     if (published_ && publishes_ > 0) published_(publishes_);
   }
@@ -628,8 +645,10 @@ class FightPage final : public Pages::KelvanePage {
   DirectFightScene scene_;
   std::function<void(std::int64_t)> published_;
   plat::FadeOverlay* fade_;
+  plat::TextWidget* headline_;
   std::int64_t publishes_ = 0;
   bool started_ = false;
+  bool headlineShown_ = false;
 };
 
 namespace {
@@ -772,7 +791,7 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   if (choice.directFight)
     fight_ = &built_.find("fightWindow")
                   ->addComponent<FightPage>(zorq, *choice.directFight, *choice.control, std::move(published),
-                                            fade_);
+                                            fade_, widget<plat::TextWidget>(built_, "fightHeadline"));
   Pages::bindPageScene(built_, *vm_);
   // Every button with a face answers the pointer with the press look.
   for (plat::SceneObject* o : built_.objects()) {

@@ -1,5 +1,5 @@
 // Sections: the cast (persons, key scripts, team providers, free-battle slots)
-// | the courses | the player state | the event manager | the direct fight.
+// | the courses | the player state | the direct fight.
 #include "boot/direct_fight.h"
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "core/exceptions.h"
 #include "course/course_library.h"
 #include "course/dungeon.h"
+#include "course/event_manager.h"
 #include "course/stage.h"
 #include "enemies/boss_pack_library.h"
 #include "enemies/enemy_library.h"
@@ -400,51 +401,6 @@ class PlayerSide final : public fight::PlayerState {
 
 }  // namespace
 
-// ---------------------------------------------------------------- the event manager
-
-// Runs the registered requests (each until it reports itself dead) as its
-// child. A fight end is a series of two steps: the settlement at the manager's
-// next step (here: the outcome is kept and logged), then the facilitator's end
-// one step later.
-class SampleEventManager final : public fight::FightEventManager {
- public:
-  SampleEventManager(DirectFight* screen, fight::Facilitator* owner) : screen_(screen), owner_(owner) {}
-  void run() override {
-    if (endStep_ == 2) {
-      owner_->end = true;
-      endStep_ = 3;
-    } else if (endStep_ == 1) {
-      screen_->outcome_ = pending_;
-      // Written without a text on the heap: a fight ends in a steady frame.
-      char line[160];
-      const std::string_view name = pending_->name();
-      std::snprintf(line, sizeof line, "fight: ended with %.*s in fight frame %d",
-                    static_cast<int>(name.size()), name.data(), static_cast<int>(owner_->fight->frame));
-      core::log::write(line);
-      endStep_ = 2;
-    }
-  }
-  Tree::Children ggetChildren() override { return children_; }
-  void registFightEnd(fight::Facilitator&, const fight::WinOrLose& winOrLose) override {
-    if (endStep_ != 0) return;
-    pending_ = &winOrLose;
-    endStep_ = 1;
-  }
-  void registRequests(std::shared_ptr<fight::EventRequest> request) override {
-    if (!request) return;
-    request->setEventManagerRecursive(this);
-    requests_.list().push_back(std::move(request));
-  }
-
- private:
-  DirectFight* screen_;
-  fight::Facilitator* owner_;
-  fight::EventRequestList requests_{Tree::DeadTiming::RUN_TO_DEAD};
-  std::array<Tree::TreeRunner*, 1> children_{&requests_};
-  const fight::WinOrLose* pending_ = nullptr;
-  int endStep_ = 0;
-};
-
 // ---------------------------------------------------------------- the direct fight
 
 DirectFight::Person& DirectFight::person(const std::string& name, bool enemy) {
@@ -713,6 +669,26 @@ void DirectFight::draw(body::PersonBody& person) {
   }
 }
 
+const fight::WinOrLose* DirectFight::outcome() const {
+  const auto* events =
+      facilitator_ ? dynamic_cast<const course::EventManager*>(facilitator_->eventManager.get()) : nullptr;
+  return events ? events->outcome : nullptr;
+}
+
+std::string DirectFight::headline() const {
+  const fight::WinOrLose* w = outcome();
+  if (w == nullptr) return "";
+  fight::HeadlineFacts facts;
+  const fight::Fight& f = *facilitator_->fight;
+  if (f.worldState) {
+    for (const TeamState* ts : f.worldState->playerTeamStates())
+      if (ts->rankingForFreeBattle == 1) facts.firstRankedPlayerNumber = ts->teamIndexForFreeBattle;
+  }
+  if (facilitator_->challengeModeManager)
+    facts.challengeModeOvercomeCount = facilitator_->challengeModeManager->overcomeCount;
+  return w->textAction(facts);
+}
+
 bool DirectFight::ended() const {
   return facilitator_ == nullptr || facilitator_->end;
 }
@@ -748,7 +724,8 @@ std::uint64_t DirectFight::frameHash() const {
 }
 
 std::unique_ptr<fight::FightEventManager> DirectFight::createEventManager(fight::Facilitator& facilitator) {
-  return std::make_unique<SampleEventManager>(this, &facilitator);
+  // No settlement yet: a fight end logs its outcome.
+  return std::make_unique<course::EventManager>(facilitator, nullptr);
 }
 
 void DirectFight::teamStatePrepareAction(const fight::FightMode& mode, fight::Facilitator& facilitator,

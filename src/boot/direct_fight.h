@@ -21,19 +21,20 @@
 //                        (tag 2); the friend Riona (not called); each fight's
 //                        transaction user is a fresh user record; a dropped
 //                        badge and a boss defeat are the player's record's
-//   the course library   "W_01_01" (two minor enemies, tag 2, then a boss; with
-//                        catalogueEnemies the catalogue's minor-enemy pack ZAKO_A12, tag 2, then
+//   the course library   "W_01_01": the catalogue's minor-enemy pack ZAKO_A12, tag 2, then
 //                        the world-1 boss AIR_10 and the star-300 STRONG_AIR_LV_13 with their
-//                        skills, badges, drops and music),
+//                        skills, badges, drops, music and opening conversations; or, asked for
+//                        the sample cast (catalogueEnemies false, or no enemy libraries), two
+//                        minor enemies, tag 2, then a boss,
 //                        the free-battle course (no enemies) and the challenge
 //                        course (twelve minor enemies, two at a time), each on
 //                        the first stage of the catalogue's course of its key
 //                        (loadCast reads them)
 //   the enemies' drops   the catalogue's drop tables of a level-9 minor enemy
 //   the preparation      two free-battle slots; a challenger; the demo's Aria
-//   the event manager    runs registered requests; a fight end is settled
-//                        (the outcome kept) in one step and ends the
-//                        facilitator in the next
+//   the settlement       none yet: the course fight's event manager runs the
+//                        scenes and the fight end, whose first step logs the
+//                        outcome (outcome() keeps it)
 //   the player state     the player side's defeat watch of the three modes
 //
 // Who steers the cast: in a scripted fight everyone (the quest friend too)
@@ -122,11 +123,12 @@ class DirectFight final : public fight::FightContext,
 
   // questSide: how many fighters the quest's party and its minor-enemy pack each put on stage
   // at a time (2; more for the benchmarks' crowded fights, the extra persons made after the rest).
-  // catalogueEnemies: the quest fields the enemy catalogue's minor enemies and bosses instead of
-  // the sample ones (see the course library above).
+  // catalogueEnemies: the quest fields the enemy catalogue's minor enemies and bosses (the game's
+  // own direct fight); false: the sample ones (see the course library above), which the tests of
+  // the cast's own drops and the benchmarks' crowds are built on.
   DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
               FightControl control = FightControl::SCRIPTED, std::int32_t questSide = 2,
-              ScriptChoice scripts = {}, bool catalogueEnemies = false);
+              ScriptChoice scripts = {}, bool catalogueEnemies = true);
   ~DirectFight() override;
 
   // Loads the cast's body (poses, motions and its fighter action library) on the system
@@ -146,7 +148,10 @@ class DirectFight final : public fight::FightContext,
   void step();
   bool ended() const;
   // How the fight ended (the first fight-end request); null while it runs.
-  const fight::WinOrLose* outcome() const { return outcome_; }
+  const fight::WinOrLose* outcome() const;
+  // What the result page's headline says of the outcome ("CLEAR!", "2P WIN!!" ...); "" while
+  // the fight runs.
+  std::string headline() const;
   // Queues this frame's drawing of the fight on its screen manager (see the top of this file),
   // each body in its catalogue person's pictures, the others in `person`'s; call it after step().
   // Nothing once ended.
@@ -224,7 +229,6 @@ class DirectFight final : public fight::FightContext,
   struct CatalogueEnemy;
 
  private:
-  friend class SampleEventManager;
   Person& person(const std::string& name, bool enemy);
   Member& ally(const player::PersonLibraryKey& key);
   // The fighter of a person of the cast, handed to its steering (its script, the one the caller
@@ -271,7 +275,6 @@ class DirectFight final : public fight::FightContext,
   const fight::UserPerson* human_ = nullptr;
   std::vector<std::string> music_;
   bool courseMusicStarted_ = false;
-  const fight::WinOrLose* outcome_ = nullptr;
   // The pose each fighter showed last: an action that outlasts its motion keeps showing it
   // (motion units are the body's, kept for the run).
   std::map<const fight::Owner*, const motion::MotionSnap*> lastSnaps_;

@@ -10,6 +10,7 @@
 #include "body/joint_library.h"
 #include "body/parts_library.h"
 #include "boot/web_boot_services.h"
+#include "course/conversation.h"
 #include "course/chapter_library.h"
 #include "course/course_library.h"
 #include "course/dungeon_library.h"
@@ -186,6 +187,12 @@ void ZorqSystem::onCreate() {
   });
   parts.enemyPackLibrary = enemyPackLibrary = addLoader<enemies::EnemyPackLibrary>(enemyLibrary, io);
   parts.bossPackLibrary = bossPackLibrary = addLoader<enemies::BossPackLibrary>(enemyLibrary, io);
+  // A boss team's opening announcement is a course fight's conversation: everybody held, the
+  // party gathered facing right, the bosses' pictures over the text.
+  bossPackLibrary->setConversationMaker(
+      [](fight::Fight* fight, std::span<const player::PersonLibraryKey* const> pinups, const sys::Lstring& message) {
+        return course::Conversation::conversation(fight, pinups, {message.loc()});
+      });
   enemyPacks_.bind(enemyLibrary, enemyPackLibrary, bossPackLibrary);
   // Saved skill slots and badges are read back as these tables' objects; the setter wears only
   // badges the player owns.

@@ -54,11 +54,15 @@ struct BootedGame {
     boot();
   }
 
+  // A fight of the sample cast (its own enemies, drop tables a test may change), unless asked for
+  // the catalogue's enemies.
   std::unique_ptr<sys::DirectFight> fight(const fight::FightMode& mode, std::uint64_t seed,
                                           sys::FightControl control = sys::FightControl::SCRIPTED,
                                           std::int32_t questSide = 2,
-                                          sys::DirectFight::ScriptChoice scripts = {}) {
-    return std::make_unique<sys::DirectFight>(mode, seed, *zorq, control, questSide, std::move(scripts));
+                                          sys::DirectFight::ScriptChoice scripts = {},
+                                          bool catalogueEnemies = false) {
+    return std::make_unique<sys::DirectFight>(mode, seed, *zorq, control, questSide, std::move(scripts),
+                                              catalogueEnemies);
   }
 
   // Before the engine: the system object, which the engine's scene holds, gives its sounds back

@@ -9,6 +9,9 @@
 
 #include "booted_game.h"
 #include "six_a_side.h"
+#include "fight/base/field_item_states.h"
+#include "fight/loop/fight.h"
+#include "fight/owner/owner.h"
 
 namespace {
 
@@ -41,10 +44,10 @@ TEST(PinnedHash, EachModesScriptedFightPlaysExactlyAsPinned) {
     const FightMode* mode;
     std::uint64_t expected;
   } cases[] = {
-      {&FightMode::QUEST, 0x95fe8cae87322810ull},
-      {&FightMode::FREE_BATTLE, 0xdac1168a50b82a97ull},
-      {&FightMode::CHALLENGE_MODE, 0xc48bf784628b82abull},
-      {&FightMode::TUTORIAL_DEMO, 0x1e2d850b9c7c23e9ull},
+      {&FightMode::QUEST, 0xbfa0e9b0c8975669ull},
+      {&FightMode::FREE_BATTLE, 0x5354a9cf62e979d8ull},
+      {&FightMode::CHALLENGE_MODE, 0x57bc148059739cb2ull},
+      {&FightMode::TUTORIAL_DEMO, 0x53972d89a7cfa924ull},
   };
   for (const auto& c : cases) {
     const std::uint64_t got = scriptedFight(game, *c.mode);
@@ -63,7 +66,28 @@ TEST(PinnedHash, TheSixASideCpuFightPlaysExactlyAsPinned) {
     cpu->step();
     fold.add(cpu->frameHash());
   }
-  EXPECT_EQ(fold.value, 0x7d95c34184f30240ull) << "0x" << std::hex << fold.value;
+  EXPECT_EQ(fold.value, 0x020237589402bcf9ull) << "0x" << std::hex << fold.value;
+}
+
+// The quest against the catalogue's enemies: their drops, the bosses' opening conversation on the
+// event manager, and the fight end.
+TEST(PinnedHash, TheCourseFightWithDropsAndEventsPlaysExactlyAsPinned) {
+  BootedGame game;
+  ASSERT_TRUE(game.ready);
+  sys::DirectFight df(FightMode::QUEST, 2024, *game.zorq, sys::FightControl::SCRIPTED, 2,
+                      sys::DirectFight::ScriptChoice(), true);
+  HashFold fold;
+  bool dropped = false, scene = false;
+  for (int i = 0; i < 3000; ++i) {
+    df.step();
+    fold.add(df.frameHash());
+    const fight::FieldItemStates* field = df.fight().fieldItemStates();
+    dropped = dropped || (field && !field->list().empty());
+    for (const fight::Owner* o : df.ownersOnStage()) scene = scene || o->interceptedKeyState != nullptr;
+  }
+  EXPECT_TRUE(dropped) << "the pin covers dropped items";
+  EXPECT_TRUE(scene) << "the pin covers the bosses' opening conversation";
+  EXPECT_EQ(fold.value, 0x9ef1ab963491d9e0ull) << "0x" << std::hex << fold.value;
 }
 
 }  // namespace

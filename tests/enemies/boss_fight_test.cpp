@@ -1,7 +1,7 @@
 // A headless scripted quest against the catalogue's enemies: once the minor enemies are down, the
 // world-1 boss AIR_10 comes on with its pack's music and strikes with the skills set in its slots
-// (its A and B skills in this fight); the star-300 boss beside it wears its thirteen
-// badges.
+// (its plain and finishing ones under the cast's script, its dash ones when it runs at its
+// opponent); the star-300 boss beside it wears its thirteen badges.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "../boot/booted_game.h"
 #include "actions/aliases/fighter_action_alias.h"
 #include "actions/skills/skill.h"
+#include "boot/key_script.h"
 #include "enemies/enemy_person.h"
 #include "fight/base/action_type.h"
 #include "fight/catalog/badge_library_key.h"
@@ -23,6 +24,7 @@
 #include "fight/loop/world_state.h"
 #include "fight/owner/fighter.h"
 #include "fight/seams/fight_action.h"
+#include "input/key_state_view.h"
 
 namespace {
 
@@ -34,11 +36,19 @@ const enemies::EnemyPerson* enemyOf(const fight::Owner* o) {
   return f ? dynamic_cast<const enemies::EnemyPerson*>(f->userPerson()) : nullptr;
 }
 
-TEST(BossFight, TheWorldOneBossStrikesWithItsSetSkillsAndTheStrongBossWearsItsBadges) {
-  boottest::BootedGame game;
-  ASSERT_TRUE(game.ready);
-  auto df = std::make_unique<sys::DirectFight>(FightMode::QUEST, 7, *game.zorq, sys::FightControl::SCRIPTED, 2,
-                                               sys::DirectFight::ScriptChoice(), true);
+// The quest against the catalogue's enemies under the scripts: the minor enemies put down as soon
+// as they stand there, then up to 1500 frames of the bosses. What AIR_10 struck with (its set
+// slots whose skill it played) and the strong boss, as the fight left them.
+struct BossRun {
+  std::unique_ptr<sys::DirectFight> df;
+  std::set<std::string> struck;
+  const fight::Fighter* strong = nullptr;
+};
+
+void playBosses(boottest::BootedGame& game, sys::DirectFight::ScriptChoice scripts, BossRun& run) {
+  run.df = std::make_unique<sys::DirectFight>(FightMode::QUEST, 7, *game.zorq, sys::FightControl::SCRIPTED, 2,
+                                              std::move(scripts), true);
+  sys::DirectFight* df = run.df.get();
   for (int i = 0; i < 30; ++i) df->step();
   // The catalogue's minor enemies, two on stage: put down, the bosses come on.
   fight::TeamState& zakos = *df->fight().worldState->currentZakoTeamStates()[0];
@@ -67,8 +77,8 @@ TEST(BossFight, TheWorldOneBossStrikesWithItsSetSkillsAndTheStrongBossWearsItsBa
   }
   ASSERT_FALSE(setActions.empty());
 
-  std::set<std::string> struck;
-  const fight::Fighter* strong = nullptr;
+  std::set<std::string>& struck = run.struck;
+  const fight::Fighter*& strong = run.strong;
   for (int frame = 0; frame < 1500 && !df->ended(); ++frame) {
     df->step();
     for (fight::TeamState* ts : df->fight().worldState->currentBossTeamStates()) {
@@ -84,8 +94,22 @@ TEST(BossFight, TheWorldOneBossStrikesWithItsSetSkillsAndTheStrongBossWearsItsBa
       }
     }
   }
+}
+
+TEST(BossFight, TheWorldOneBossStrikesWithItsSetSkillsAndTheStrongBossWearsItsBadges) {
+  boottest::BootedGame game;
+  ASSERT_TRUE(game.ready);
+  BossRun run;
+  playBosses(game, {}, run);
+  ASSERT_FALSE(HasFatalFailure());
+  const std::set<std::string>& struck = run.struck;
+  const fight::Fighter* strong = run.strong;
+  sys::DirectFight* df = run.df.get();
   EXPECT_FALSE(struck.empty()) << "AIR_10 never played a set skill";
   for (const std::string& s : struck) std::cout << "AIR_10 struck with its " << s << " skill\n";
+  EXPECT_TRUE(std::any_of(struck.begin(), struck.end(), [](const std::string& s) {
+    return s.rfind("FINISH_", 0) == 0;
+  })) << "AIR_10 never struck with a finishing skill";
   // After the course's own music, the boss pack's: its first boss's theme.
   const std::vector<std::string>& music = df->musicSwitches();
   EXPECT_NE(std::find(music.begin(), music.end(), "AIR_THEME"), music.end());
@@ -93,9 +117,39 @@ TEST(BossFight, TheWorldOneBossStrikesWithItsSetSkillsAndTheStrongBossWearsItsBa
   const fight::EquippedBadges* worn = strong->userPerson()->equippedBadges();
   ASSERT_NE(worn, nullptr);
   for (const fight::BadgeLibraryKey* badge :
-       {&fight::BadgeLibraryKey::ALL_UP, &fight::BadgeLibraryKey::STAY_WING, &fight::BadgeLibraryKey::AIR_SCREW,
-        &fight::BadgeLibraryKey::CARTWHEEL, &fight::BadgeLibraryKey::JUMP_SKILL_MIRROR})
+       {&fight::BadgeLibraryKey::ALL_UP, &fight::BadgeLibraryKey::STAY_WING,
+        &fight::BadgeLibraryKey::AIR_SCREW, &fight::BadgeLibraryKey::CARTWHEEL,
+        &fight::BadgeLibraryKey::JUMP_SKILL_MIRROR})
     EXPECT_TRUE(worn->contains(*badge)) << badge->name();
+}
+
+// Running at its opponent (forward twice) and striking while it runs, the world-1 boss reaches
+// its dash slots.
+TEST(BossFight, TheWorldOneBossRunningAtItsOpponentStrikesWithItsDashSkills) {
+  boottest::BootedGame game;
+  ASSERT_TRUE(game.ready);
+  const sys::DirectFight::ScriptChoice dashing = [](std::string_view personKey,
+                                                    std::int32_t) -> sys::KeyScript {
+    if (personKey != "AIR_10") return {};
+    return [](std::int32_t frame, const sys::ScriptedOpponent& opponent) -> std::uint32_t {
+      const std::uint32_t forward =
+          sys::keyBit(opponent.dx >= 0 ? input::KeyIndex::RIGHT : input::KeyIndex::LEFT);
+      const std::int32_t t = frame % 90;
+      if (t == 0) return forward;
+      if (t < 3) return 0;
+      if (t == 20) return forward | sys::keyBit(input::KeyIndex::A);
+      if (t == 50) return forward | sys::keyBit(input::KeyIndex::B);
+      if (t < 55) return forward;
+      return 0;
+    };
+  };
+  BossRun run;
+  playBosses(game, dashing, run);
+  ASSERT_FALSE(HasFatalFailure());
+  for (const std::string& s : run.struck) std::cout << "running, AIR_10 struck with its " << s << " skill\n";
+  EXPECT_TRUE(std::any_of(run.struck.begin(), run.struck.end(), [](const std::string& s) {
+    return s.rfind("DASH_", 0) == 0;
+  })) << "AIR_10 never struck with a dash skill";
 }
 
 }  // namespace
@@ -120,7 +174,8 @@ TEST(BossFight, TwoFightsOfTheSameSeedOverTheSharedEnemiesPlayAlike) {
   const std::vector<std::uint64_t> first = run();
   const std::vector<std::uint64_t> second = run();
   ASSERT_EQ(first.size(), second.size());
-  for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "the fights part at frame " << i;
+  for (std::size_t i = 0; i < first.size(); ++i)
+    ASSERT_EQ(first[i], second[i]) << "the fights part at frame " << i;
 }
 
 }  // namespace

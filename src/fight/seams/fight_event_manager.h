@@ -1,4 +1,3 @@
-// Not built yet: the event manager of src/course/ implements it; the direct fight (src/boot/) stands in.
 #pragma once
 // FightEventManager: what the fight loop needs of the in-fight event runner.
 // The event manager (its requests, responses and the fight-end series of the

@@ -13,6 +13,7 @@
 #include "../../boot/booted_game.h"
 #include "../../boot/six_a_side.h"
 #include "course/course.h"
+#include "course/event_manager.h"
 #include "fight/loop/facilitator.h"
 #include "fight/loop/fight.h"
 #include "fight/loop/fight_mode.h"
@@ -212,10 +213,14 @@ class RoadToFight : public ::testing::Test {
   // known) but the facilitator has not ended yet.
   template <class StepFn>
   const fight::WinOrLose* fightUntilSettled(StepFn step, fight::Facilitator& f, int limit) {
-    for (int i = 0; i < limit && !direct->outcome(); ++i) step();
-    EXPECT_NE(direct->outcome(), nullptr);
+    auto outcome = [&]() -> const fight::WinOrLose* {
+      const auto* events = dynamic_cast<const course::EventManager*>(f.eventManager.get());
+      return events ? events->outcome : nullptr;
+    };
+    for (int i = 0; i < limit && !outcome(); ++i) step();
+    EXPECT_NE(outcome(), nullptr);
     EXPECT_FALSE(f.end);
-    return direct->outcome();
+    return outcome();
   }
   void settleInto(const fight::WinOrLose& outcome, fight::Facilitator& f) {
     vp->winOrLose = &outcome;

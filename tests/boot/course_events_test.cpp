@@ -1,0 +1,57 @@
+// A scripted quest against the catalogue's enemies on the course fight's event manager: the
+// world-1 boss's opening conversation holds everybody, types its announcement and lets them go
+// again; the fight then ends through its fight end, whose outcome the log gives.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "booted_game.h"
+#include "course/event_manager.h"
+#include "fight/loop/fight.h"
+#include "fight/loop/fight_mode.h"
+#include "fight/loop/win_or_lose.h"
+#include "fight/owner/owner.h"
+
+namespace {
+
+using fight::FightMode;
+
+bool logged(const boottest::BootedGame& game, const std::string& start) {
+  const auto& lines = game.log->lines();
+  return std::any_of(lines.begin(), lines.end(),
+                     [&start](const std::string& line) { return line.find(start) != std::string::npos; });
+}
+
+TEST(CourseEvents, TheBossesOpeningConversationHoldsTheFieldThenTheFightEndsThroughItsFightEnd) {
+  boottest::BootedGame game(boottest::BootedGame::kCaptureLog);
+  ASSERT_TRUE(game.ready);
+  sys::DirectFight df(FightMode::QUEST, 2024, *game.zorq, sys::FightControl::SCRIPTED, 2,
+                      sys::DirectFight::ScriptChoice(), true);
+  auto* events = dynamic_cast<course::EventManager*>(df.facilitator().eventManager.get());
+  ASSERT_NE(events, nullptr);
+  bool held = false, requestsRan = false;
+  int frames = 0;
+  for (; frames < 9000 && !df.ended(); ++frames) {
+    df.step();
+    if (!events->eventRequests.list().empty()) requestsRan = true;
+    for (const fight::Owner* o : df.ownersOnStage())
+      if (o->interceptedKeyState) held = true;
+  }
+  EXPECT_TRUE(requestsRan);
+  EXPECT_TRUE(held) << "the conversation laid its controllers over the fighters";
+  // The pictures of the pack's bosses, then its announcement, typed out whole.
+  // Each boss team's announcement (this quest's step fields two, whose scenes run side by side),
+  // under its boss's picture, typed out whole before the pictures go.
+  EXPECT_TRUE(logged(game, "conversation: pictures CENTER: AIR"));
+  EXPECT_TRUE(logged(game, "conversation: pictures CENTER off"));
+  EXPECT_EQ(game.log->count("conversation: Air has appeared! Let's do your best to defeat!"), 1);
+  EXPECT_EQ(game.log->count("conversation: Strong Air has appeared! Let's do your best to defeat!"), 1);
+  ASSERT_TRUE(df.ended()) << "after " << frames << " frames";
+  ASSERT_NE(df.outcome(), nullptr);
+  EXPECT_TRUE(logged(game, "fight: ended with " + std::string(df.outcome()->name())));
+  for (const fight::Owner* o : df.ownersOnStage())
+    EXPECT_EQ(o->interceptedKeyState, nullptr) << "everybody moved on their own again";
+}
+
+}  // namespace
