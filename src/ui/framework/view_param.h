@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/map.h"
+#include "fight/loop/tutorial_demo_manager.h"
 #include "net/server_dialogs.h"
 #include "platform/component.h"
 #include "platform/task.h"
@@ -87,6 +88,8 @@ class ViewParam : public plat::Component, public player::PlayerHandOver, public 
   const fight::FightFriend* selectedFriend = nullptr;
   const player::PersonLibraryKey* demoPersonKey = nullptr;
   const player::PersonLibraryKey* initialPersonKey = nullptr;
+  // How the last tutorial demo went, for the navigator's next words.
+  fight::NavyWinOrLoseType demoNavyWinOrLoseType = fight::NavyWinOrLoseType::EXIT;
 
   // ------------------------------------------------------------ fight results
   const fight::WinOrLose* winOrLose;

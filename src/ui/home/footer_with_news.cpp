@@ -1,0 +1,71 @@
+#include "ui/home/footer_with_news.h"
+
+#include "platform/rect_transform.h"
+#include "platform/scene_object.h"
+#include "platform/tween.h"
+#include "platform/widgets.h"
+#include "ui/framework/view_param.h"
+#include "ui/home/footer_message_type.h"
+
+namespace Pages {
+
+FooterWithNews::FooterWithNews(plat::TextWidget* footerNews)
+    : footerNews(footerNews), newses{"つよいアリア降臨中！", "つよいレイナ降臨中！"} {}
+
+float FooterWithNews::lineX() const {
+  const auto* rect = footerNews ? footerNews->object().getComponent<plat::RectTransform>() : nullptr;
+  return rect ? rect->rect.x : 0.0f;
+}
+
+void FooterWithNews::setLineX(float x) {
+  if (auto* rect = footerNews ? footerNews->object().getComponent<plat::RectTransform>() : nullptr) rect->rect.x = x;
+}
+
+void FooterWithNews::newsChange() {
+  if (!footerNews) return;
+  if (newses.empty()) {
+    footerNews->setText(std::string());
+    return;
+  }
+  const std::int32_t index = viewParam ? viewParam->footerNewsIndex : 0;
+  const std::size_t at = static_cast<std::size_t>(index < 0 ? 0 : index) % newses.size();
+  footerNews->setText(newses[at]);
+}
+
+void FooterWithNews::fill(const FooterSources& sources) {
+  newses.clear();
+  for (const FooterMessageType* type : FooterMessageType::values())
+    if (type->pred(sources)) newses.push_back(type->message().loc());
+  newsChange();
+}
+
+void FooterWithNews::pageUpdate() {
+  componentLoaded = true;
+  if (!footerNews) return;
+  if (auto* rect = footerNews->object().getComponent<plat::RectTransform>(); rect && baseCoord.isZero())
+    baseCoord = Coord{rect->rect.x, rect->rect.y, 0};
+  newsChange();
+  if (scrolling_ && plat::Tweens::of(engine()).runningOn(footerNews->object()) > 0) return;
+  scrolling_ = true;
+  const float from = baseCoord.x;
+  plat::Tweens::of(engine()).valueTo(
+      footerNews->object(), from, from - kScrollDistance, kScrollSeconds, [this](float x) { setLineX(x); },
+      plat::EaseType::LINEAR, plat::LoopType::RESTART);
+}
+
+void FooterWithNews::onUpdate() {
+  if (!footerNews) return;
+  const float x = lineX();
+  if (x <= baseCoord.x - kChangePoint) {
+    if (alreadyCountUped) return;
+    if (!newses.empty() && viewParam) {
+      viewParam->footerNewsIndex = (viewParam->footerNewsIndex + 1) % static_cast<std::int32_t>(newses.size());
+    }
+    newsChange();
+    alreadyCountUped = true;
+  } else {
+    alreadyCountUped = false;
+  }
+}
+
+}  // namespace Pages
