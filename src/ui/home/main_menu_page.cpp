@@ -1,6 +1,7 @@
 #include "ui/home/main_menu_page.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -163,7 +164,8 @@ void MainMenuPage::setUpPartyWindowGo() {
   auto* rect = w.partyWindowGo->getComponent<plat::RectTransform>();
   if (!rect) return;
   const float to = partyWindowX(n);
-  rect->rect.x = to;
+  // It stands at `to` and comes in from the left.
+  rect->rect.x = kSlideFromX;
   static const char kSlide = 0;
   plat::Tweens::of(engine()).valueTo(
       *w.partyWindowGo, kSlideFromX, to, kSlideSeconds, [rect](float x) { rect->rect.x = x; },
@@ -186,7 +188,13 @@ plat::Task<> MainMenuPage::serverInboxCheck() {
   player::User* u = user();
   if (!u || !s.presents) co_return;
   const std::int64_t id = u->identity.userId;
-  const std::int64_t pass = u->identity.accessPassBaseLong(player::PlayerServices::current().random);
+  std::int64_t pass = 0;
+  try {
+    pass = u->identity.accessPassBaseLong(player::PlayerServices::current().random);
+  } catch (const std::exception& e) {
+    core::log::write(std::string("presents: not asked for: ") + e.what());
+    co_return;
+  }
   std::optional<net::ServerPresents::Presents> got;
   co_await s.presents->receiveAllPresent(id, pass, [&got](std::optional<net::ServerPresents::Presents> list) {
     got = std::move(list);
