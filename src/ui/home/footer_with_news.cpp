@@ -24,12 +24,12 @@ void FooterWithNews::setLineX(float x) {
 void FooterWithNews::newsChange() {
   if (!footerNews) return;
   if (newses.empty()) {
-    footerNews->setText(std::string());
+    footerNews->assignText("");
     return;
   }
   const std::int32_t index = viewParam ? viewParam->footerNewsIndex : 0;
   const std::size_t at = static_cast<std::size_t>(index < 0 ? 0 : index) % newses.size();
-  footerNews->setText(newses[at]);
+  footerNews->assignText(newses[at]);
 }
 
 void FooterWithNews::fill(const FooterSources& sources) {

@@ -2,6 +2,7 @@
 
 #include "fight/loop/fight_mode.h"
 #include "platform/scene_object.h"
+#include "player/record/user.h"
 #include "ui/framework/page_object.h"
 #include "ui/framework/persistent_view.h"
 #include "ui/framework/rpt.h"
@@ -17,6 +18,14 @@ void setShown(ViewManager& vm, PageObject id, bool shown) {
 }
 
 }  // namespace
+
+void HomeRoutes::afterTitle(ViewManager& vm) {
+  const player::User* user = vm.viewParam ? vm.viewParam->user() : nullptr;
+  if (user && user->tutorialEnded())
+    goMainMenu(vm);
+  else
+    openAgreementDialog(vm);
+}
 
 void HomeRoutes::openAgreementDialog(ViewManager& vm) {
   setShown(vm, PageObject::agreement_dialog, true);

@@ -16,6 +16,8 @@ class ViewManager;
 struct HomeRoutes {
   static constexpr float kFade = 0.25f;
 
+  // The title's tap: the agreement while the tutorial has not ended, else the main menu.
+  static void afterTitle(ViewManager& vm);
   static void openAgreementDialog(ViewManager& vm);
   static void closeAgreementAndOpenUserInitDialog(ViewManager& vm);
   static void closeUserInitDialog(ViewManager& vm);

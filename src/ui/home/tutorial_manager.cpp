@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string_view>
 
 #include "actions/skills/skill_library.h"
 #include "core/diag_log.h"
@@ -113,6 +114,29 @@ const std::string& TutorialManager::displayText() {
   return display_;
 }
 
+void TutorialManager::typePrefix(std::int32_t units) {
+  // The first `units` UTF-16 units of the display text, in the reused buffer. The display text
+  // is clean already (its only markup is whole "<br>"), so a cut can break a tag only at its
+  // end: what toNavyDisplayAfter would leave of the cut text is the cut without a trailing
+  // "<br", "<b" or "<".
+  const std::string& d = displayText();
+  std::size_t bytes = 0;
+  std::int32_t counted = 0;
+  while (bytes < d.size() && counted < units) {
+    const unsigned char c = static_cast<unsigned char>(d[bytes]);
+    const std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    counted += len == 4 ? 2 : 1;
+    bytes = std::min(d.size(), bytes + len);
+  }
+  typed_.assign(d, 0, bytes);
+  for (std::string_view tail : {"<br", "<b", "<"}) {
+    if (typed_.size() >= tail.size() && std::string_view(typed_).substr(typed_.size() - tail.size()) == tail) {
+      typed_.resize(typed_.size() - tail.size());
+      break;
+    }
+  }
+}
+
 // ---------------------------------------------------------------- operations
 std::int32_t TutorialManager::nowMessageIndex() {
   if (!navyMessagePageIndexIsValid()) return 0;
@@ -209,7 +233,7 @@ void TutorialManager::onUpdate() {
   setTaskBarShown(task);
   if (task && taskBarText) {
     const std::string& text = convertedTaskText();
-    if (taskBarText->text() != text) taskBarText->setText(text);
+    taskBarText->assignText(text);
   }
 
   phaseChanged = false;
@@ -231,12 +255,15 @@ void TutorialManager::onUpdate() {
         navyMessage->setText(std::string());
       }
       shownLength_ = 0;
+      typed_.clear();
+      typed_.reserve(display.size());
       formerText = raw;
     }
     if (navyMessageFrame % MESSAGE_FRAME == 0 && navyMessagePageIndexIsValid()) {
       const std::int32_t n = nowMessageIndex();
       if (n != shownLength_ && navyMessage) {
-        navyMessage->setText(Tutorials::toNavyDisplayAfter(core::substring(displayText(), 0, n)));
+        typePrefix(n);
+        navyMessage->assignText(typed_);
         shownLength_ = n;
       }
     }

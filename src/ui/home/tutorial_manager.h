@@ -131,6 +131,7 @@ class TutorialManager final : public plat::Component {
 
  private:
   void setTaskBarShown(bool shown);
+  void typePrefix(std::int32_t units);
   const std::string& convertedTaskText();
 
   // The display text and its length, for the raw text they were made of.
@@ -139,6 +140,7 @@ class TutorialManager final : public plat::Component {
   std::int32_t displayLength_ = 0;
   // The bubble's shown length; -1: unknown.
   std::int32_t shownLength_ = -1;
+  std::string typed_;
   const std::string* taskOf_ = nullptr;
   std::string task_;
   bool ended_ = false;
