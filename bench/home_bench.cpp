@@ -105,13 +105,11 @@ void BM_SteadyMainMenuFrameWithTaskBar(benchmark::State& state) {
   MenuScene scene(player::TutorialPhase::PHASE_02);
   scene.navy->navyMessagePageIndex = 4;  // its pages are over: the task bar blinks
   scene.settle();
-  const std::int32_t index = scene.vp.footerNewsIndex;
   {
     bench::AllocationCount count(state);
     for (auto _ : state) scene.engine.tick();
   }
   state.counters["tweens"] = static_cast<double>(plat::Tweens::of(scene.engine).running());
-  state.counters["footer_changes"] = static_cast<double>(scene.vp.footerNewsIndex - index);
   if (!scene.navy->object().active() || scene.navy->taskBarText->text().empty())
     state.SkipWithError("the navigator is not waiting with its task bar");
 }

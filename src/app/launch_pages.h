@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/scene_spec.h"
@@ -94,6 +95,9 @@ class PageScene {
   Pages::PersistentView* persistentView_ = nullptr;
   std::unique_ptr<Pages::PageAudio> music_;
   std::unique_ptr<Pages::StartupLoads> loads_;
+  // The game's first run and main menu (ui/home), with what their pages hold.
+  void buildHome(plat::Engine& engine, sys::ZorqSystem& zorq);
+  std::vector<std::shared_ptr<void>> owned_;
   bool game_ = false;
 };
 

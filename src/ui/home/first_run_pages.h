@@ -27,6 +27,7 @@
 
 namespace plat {
 class SceneObject;
+class TextGraphic;
 class TextWidget;
 }  // namespace plat
 namespace player {
@@ -122,12 +123,12 @@ class IntroductionPage final : public KelvanePage {
 // The plain starter cell: its person's name, description and ratings in a rich-text widget.
 class PlainPersonSelCell final : public InitialPersonSelPrefab {
  public:
-  explicit PlainPersonSelCell(plat::TextWidget* text) : text_(text) {}
+  explicit PlainPersonSelCell(plat::TextGraphic* text) : text_(text) {}
   void bindPerson(const player::PersonLibraryKey& key) override;
   const player::PersonLibraryKey* person() const override { return person_; }
 
  private:
-  plat::TextWidget* text_;
+  plat::TextGraphic* text_;
   const player::PersonLibraryKey* person_ = nullptr;
 };
 

@@ -13,12 +13,15 @@ FooterWithNews::FooterWithNews(plat::TextWidget* footerNews)
     : footerNews(footerNews), newses{"つよいアリア降臨中！", "つよいレイナ降臨中！"} {}
 
 float FooterWithNews::lineX() const {
+  if (placed_) return x_;
   const auto* rect = footerNews ? footerNews->object().getComponent<plat::RectTransform>() : nullptr;
-  return rect ? rect->rect.x : 0.0f;
+  return rect ? rect->rect.x / pixelsPerUnit : 0.0f;
 }
 
 void FooterWithNews::setLineX(float x) {
-  if (auto* rect = footerNews ? footerNews->object().getComponent<plat::RectTransform>() : nullptr) rect->rect.x = x;
+  x_ = x;
+  if (auto* rect = footerNews ? footerNews->object().getComponent<plat::RectTransform>() : nullptr)
+    rect->rect.x = baseRectX_ + (x - baseCoord.x) * pixelsPerUnit;
 }
 
 void FooterWithNews::newsChange() {
@@ -42,8 +45,12 @@ void FooterWithNews::fill(const FooterSources& sources) {
 void FooterWithNews::pageUpdate() {
   componentLoaded = true;
   if (!footerNews) return;
-  if (auto* rect = footerNews->object().getComponent<plat::RectTransform>(); rect && baseCoord.isZero())
-    baseCoord = Coord{rect->rect.x, rect->rect.y, 0};
+  if (auto* rect = footerNews->object().getComponent<plat::RectTransform>(); rect && !placed_) {
+    if (baseCoord.isZero()) baseCoord = Coord{rect->rect.x / pixelsPerUnit, rect->rect.y / pixelsPerUnit, 0};
+    baseRectX_ = rect->rect.x;
+    x_ = baseCoord.x;
+    placed_ = true;
+  }
   newsChange();
   if (scrolling_ && plat::Tweens::of(engine()).runningOn(footerNews->object()) > 0) return;
   scrolling_ = true;

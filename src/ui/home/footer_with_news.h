@@ -38,6 +38,8 @@ class FooterWithNews final : public KelvanePage {
 
   plat::TextWidget* footerNews;
   Coord baseCoord;
+  // Screen pixels per unit of the line's scene coordinates (the scene's scale).
+  float pixelsPerUnit = 1.0f;
   std::vector<std::string> newses;
   bool alreadyCountUped = false;
 
@@ -55,6 +57,10 @@ class FooterWithNews final : public KelvanePage {
   float lineX() const;
   void setLineX(float x);
   bool scrolling_ = false;
+  // The line's place in scene coordinates, and where its rectangle stood when it was taken.
+  float x_ = 0;
+  float baseRectX_ = 0;
+  bool placed_ = false;
 };
 
 }  // namespace Pages

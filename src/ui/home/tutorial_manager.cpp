@@ -244,14 +244,7 @@ void TutorialManager::onUpdate() {
       const std::string& display = displayText();
       if (navyMessage) {
         navyMessage->setText(display);
-        // The bubble takes the whole text's size at once, so it does not grow while typing.
-        if (auto* rect = navyMessage->object().getComponent<plat::RectTransform>()) {
-          const std::vector<std::string> lines = core::split(display, "<br>");
-          int widest = 0;
-          for (const std::string& l : lines) widest = std::max(widest, core::utf16Length(l));
-          rect->rect.w = static_cast<float>(widest) * navyMessage->fontSize();
-          rect->rect.h = static_cast<float>(lines.size()) * navyMessage->fontSize() * 1.25f;
-        }
+        // The bubble keeps the size the scene gives it, so nothing moves while the text types.
         navyMessage->setText(std::string());
       }
       shownLength_ = 0;

@@ -9,8 +9,8 @@
 //   3. the window shows while a page of the phase is left; the character and bubble while that
 //      page has text; the task bar (blinking) while no page is left and the phase has a task
 //   4. typing: a page that has just begun (its raw text differs from the last one's) counts its
-//      "#" pauses (4 frames each), opens the pop-ups it names and sizes the bubble to its whole
-//      text; every third frame the bubble shows one more character
+//      "#" pauses (4 frames each) and opens the pop-ups it names; every third frame the bubble
+//      shows one more character
 //   5. with no page left, the phase's condition; when it holds the user moves to the next phase,
 //      the page position restarts, and the story flag TUTORIALSTAGE_NOTCLEARED is done before
 //      PHASE_51_GO_POWERUP and undone from it on (the tutorial course needs the flag)
@@ -47,6 +47,7 @@ namespace plat {
 class ButtonWidget;
 class ImageWidget;
 class SceneObject;
+class TextGraphic;
 class TextWidget;
 }  // namespace plat
 namespace player {
@@ -88,7 +89,8 @@ class TutorialManager final : public plat::Component {
   plat::SceneObject* navyWindow = nullptr;
   plat::SceneObject* navyAndBubble = nullptr;
   plat::SceneObject* popupNavy = nullptr;
-  plat::TextWidget* navyMessage = nullptr;
+  // A rich-text widget shows its "<br>" as line breaks.
+  plat::TextGraphic* navyMessage = nullptr;
   // pop01 .. pop06.
   std::array<plat::ButtonWidget*, 6> pops{};
   plat::ImageWidget* taskBarImage = nullptr;
