@@ -908,7 +908,9 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
                                                        &Pages::RPT::LOADING_TITLE);
     built_.find("title")->addComponent<TitlePublisher>(published, fade_);
   }
-  if (choice.game) buildHome(engine, zorq);
+  // The first run's and the main menu's pages are always there too (their buttons are bound to
+  // them); only the game's own start leads to them.
+  buildHome(engine, zorq, choice.game);
   // The preview page is always there (its button is bound to it); it loads nothing until shown.
   preview_ = &built_.find("amex")->addComponent<PreviewPage>(
       zorq, renders, choice.motionName, choice.directFight || choice.game ? nullptr : published,
@@ -922,7 +924,7 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
       .addComponent<LaunchDirector>(zorq, *vm_, choice.game ? nullptr : launchPage_);
 }
 
-void PageScene::buildHome(plat::Engine& engine, sys::ZorqSystem& zorq) {
+void PageScene::buildHome(plat::Engine& engine, sys::ZorqSystem& zorq, bool game) {
   // The title's tap (until the routes of the page manager have it).
   if (auto* tap = widget<plat::ButtonWidget>(built_, "titleTap"))
     tap->addClickListener([vm = vm_] { Pages::HomeRoutes::afterTitle(*vm); });
@@ -955,8 +957,11 @@ void PageScene::buildHome(plat::Engine& engine, sys::ZorqSystem& zorq) {
   if (auto* close = widget<plat::ButtonWidget>(built_, "personGetClose"))
     close->addClickListener([vm = vm_] { Pages::HomeRoutes::closePersonGetDialog(*vm); });
 
-  GameFightPage& fightPage = built_.find("fightWindow")->addComponent<GameFightPage>(zorq);
-  engine.scene().create("FightLoadingHandOver").addComponent<FightLoadingHandOver>(fightPage, *vm_);
+  GameFightPage* fightPage = nullptr;
+  if (game) {
+    fightPage = &built_.find("fightWindow")->addComponent<GameFightPage>(zorq);
+    engine.scene().create("FightLoadingHandOver").addComponent<FightLoadingHandOver>(*fightPage, *vm_);
+  }
 
   auto& footer =
       built_.find("footer_withNews")->addComponent<Pages::FooterWithNews>(widget<plat::TextWidget>(built_, "footerNews"));
@@ -989,7 +994,7 @@ void PageScene::buildHome(plat::Engine& engine, sys::ZorqSystem& zorq) {
 
   auto& navy = built_.find("tutorialManager")->addComponent<Pages::TutorialManager>();
   navy.viewManager = vm_;
-  navy.fights = &fightPage;
+  navy.fights = fightPage;
   navy.saveManager = zorq.saveManager;
   navy.navyWindow = built_.find("navyWindow");
   navy.navyAndBubble = built_.find("navyAndBubble");

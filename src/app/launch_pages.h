@@ -96,7 +96,7 @@ class PageScene {
   std::unique_ptr<Pages::PageAudio> music_;
   std::unique_ptr<Pages::StartupLoads> loads_;
   // The game's first run and main menu (ui/home), with what their pages hold.
-  void buildHome(plat::Engine& engine, sys::ZorqSystem& zorq);
+  void buildHome(plat::Engine& engine, sys::ZorqSystem& zorq, bool game);
   std::vector<std::shared_ptr<void>> owned_;
   bool game_ = false;
 };
