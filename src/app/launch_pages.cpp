@@ -537,7 +537,7 @@ constexpr ObjectSpec kSceneTable[] = {
     {.name = "challengeSecretText", .parent = "challengeSecret", .kind = WidgetKind::TEXT, .rect = {0, 14, 115, 32}, .text = "？？？", .color = kWhite, .fontSize = 18},
     {.name = "footer_withNews", .active = false, .rect = {0, 466, 900, 40}},
     {.name = "footerBand", .parent = "footer_withNews", .kind = WidgetKind::IMAGE, .rect = {0, 0, 900, 40}, .color = {0.05f, 0.05f, 0.1f, 0.9f}},
-    {.name = "footerNews", .parent = "footer_withNews", .kind = WidgetKind::TEXT, .rect = {20, 6, 4000, 30}, .color = kWhite, .fontSize = 20},
+    {.name = "footerNews", .parent = "footer_withNews", .kind = WidgetKind::TEXT, .rect = {700, 6, 4000, 30}, .color = kWhite, .fontSize = 20},
 
     {.name = "tutorialManager", .rect = {0, 0, 900, 506}},
     {.name = "navyWindow", .parent = "tutorialManager", .rect = {0, 0, 900, 506}},
@@ -967,6 +967,7 @@ void PageScene::buildHome(plat::Engine& engine, sys::ZorqSystem& zorq, bool game
       built_.find("footer_withNews")->addComponent<Pages::FooterWithNews>(widget<plat::TextWidget>(built_, "footerNews"));
   // 100 pixels a unit: a pass carries the line 3000 pixels to the left.
   footer.pixelsPerUnit = 100.0f;
+  footer.fitLineToText = true;
   Pages::MainMenuPage::Widgets mw;
   mw.partyWindowGo = built_.find("partyWindowGo");
   mw.pinupGo = widget<plat::ImageWidget>(built_, "pinupGo");

@@ -1,5 +1,6 @@
 #include "ui/home/footer_with_news.h"
 
+#include "core/kelvanes_text.h"
 #include "platform/rect_transform.h"
 #include "platform/scene_object.h"
 #include "platform/tween.h"
@@ -33,6 +34,8 @@ void FooterWithNews::newsChange() {
   const std::int32_t index = viewParam ? viewParam->footerNewsIndex : 0;
   const std::size_t at = static_cast<std::size_t>(index < 0 ? 0 : index) % newses.size();
   footerNews->assignText(newses[at]);
+  if (auto* rect = fitLineToText ? footerNews->object().getComponent<plat::RectTransform>() : nullptr)
+    rect->rect.w = static_cast<float>(core::utf16Length(newses[at])) * footerNews->fontSize();
 }
 
 void FooterWithNews::fill(const FooterSources& sources) {

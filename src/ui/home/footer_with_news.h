@@ -40,6 +40,9 @@ class FooterWithNews final : public KelvanePage {
   Coord baseCoord;
   // Screen pixels per unit of the line's scene coordinates (the scene's scale).
   float pixelsPerUnit = 1.0f;
+  // The line's rectangle takes the width of its message (a font size per UTF-16 unit), so a
+  // message starting at the right edge enters from there whatever its length.
+  bool fitLineToText = false;
   std::vector<std::string> newses;
   bool alreadyCountUped = false;
 
