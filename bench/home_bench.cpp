@@ -128,7 +128,8 @@ void BM_SteadyMainMenuFrameWhileTyping(benchmark::State& state) {
       scene.engine.tick();
     }
   }
-  if (scene.navy->navyMessage->text().empty() && frames > 150) state.SkipWithError("the bubble typed nothing");
+  if (scene.navy->navyMessage->text().empty() && frames > 150)
+    state.SkipWithError("the bubble typed nothing");
 }
 BENCHMARK(BM_SteadyMainMenuFrameWhileTyping)->Unit(benchmark::kMicrosecond);
 

@@ -68,21 +68,23 @@ TEST_F(PlayerData, DemoSetsFillTwelveSlotsExceptLandBOfThreePersons) {
   const struct {
     const K* person;
     int slots;
-  } cases[] = {{&K::FLADE, 12}, {&K::FLARE, 12}, {&K::AIR, 12},  {&K::ARIA, 11},
-               {&K::RIONA, 11}, {&K::WYNTHIA, 12}, {&K::NAVY, 11}, {&K::EARTH, 0},
-               {&K::LILY, 0}};
+  } cases[] = {{&K::FLADE, 12},   {&K::FLARE, 12}, {&K::AIR, 12},  {&K::ARIA, 11}, {&K::RIONA, 11},
+               {&K::WYNTHIA, 12}, {&K::NAVY, 11},  {&K::EARTH, 0}, {&K::LILY, 0}};
   for (const auto& c : cases) {
     TutorialDemoUpsUnit unit(services(), *c.person);
     ASSERT_NE(unit.ups, nullptr) << c.person->name();
     for (const fight::ActionType* type : {&fight::ActionType::PLANE, &fight::ActionType::SPECIAL}) {
       EXPECT_EQ(static_cast<int>(slotsInOrder(*unit.ups, *type).size()), c.slots) << c.person->name();
-      const bool landB = unit.ups->skillBox().setSkillMap.currentSkill(type, &actions::FighterActionAlias::LAND_B);
+      const bool landB =
+          unit.ups->skillBox().setSkillMap.currentSkill(type, &actions::FighterActionAlias::LAND_B);
       EXPECT_EQ(landB, c.slots == 12) << c.person->name();
     }
     // Every demo copy wears the seven badges, in their order, even without a skill set.
     std::vector<std::string> badges;
-    for (const actions::Badge* b : unit.ups->badgeBox().setBadges.list) badges.push_back(std::string(b->key().name()));
-    EXPECT_EQ(badges, (std::vector<std::string>{"HP_UP", "PP_UP", "KP_UP", "EP_UP", "SP_UP", "AIR_SCREW", "CARTWHEEL"}))
+    for (const actions::Badge* b : unit.ups->badgeBox().setBadges.list)
+      badges.push_back(std::string(b->key().name()));
+    EXPECT_EQ(badges, (std::vector<std::string>{"HP_UP", "PP_UP", "KP_UP", "EP_UP", "SP_UP", "AIR_SCREW",
+                                                "CARTWHEEL"}))
         << c.person->name();
     EXPECT_EQ(unit.ups->growth().level, 100);
   }

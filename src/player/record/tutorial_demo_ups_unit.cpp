@@ -93,7 +93,8 @@ TutorialDemoUpsUnit::TutorialDemoUpsUnit(PlayerServices& ZORQ, const PersonLibra
   }
   if (ZORQ.badges) {
     using BK = fight::BadgeLibraryKey;
-    for (const BK* key : {&BK::HP_UP, &BK::PP_UP, &BK::KP_UP, &BK::EP_UP, &BK::SP_UP, &BK::AIR_SCREW, &BK::CARTWHEEL})
+    for (const BK* key :
+         {&BK::HP_UP, &BK::PP_UP, &BK::KP_UP, &BK::EP_UP, &BK::SP_UP, &BK::AIR_SCREW, &BK::CARTWHEEL})
       copy->badgeBox().setBadges.regist(*ZORQ.badges, *key);
     // Worn badges act through what they add to the character, as for any owned character.
     copy->applyBadges();

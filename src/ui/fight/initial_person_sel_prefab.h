@@ -1,7 +1,7 @@
 #pragma once
-// Not built yet: the character screens' cell implements it; until they land, the first character choice binds the plain cell of ui/home.
-// InitialPersonSelPrefab: one cell of the first character choice, showing one starter (its
-// pin-up, name, elements, short description and five star ratings).
+// Not built yet: the character screens' cell implements it; until they land, the first character choice binds
+// the plain cell of ui/home. InitialPersonSelPrefab: one cell of the first character choice, showing one
+// starter (its pin-up, name, elements, short description and five star ratings).
 namespace player {
 class PersonLibraryKey;
 }

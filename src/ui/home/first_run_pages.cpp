@@ -52,7 +52,8 @@ class TextWebView final : public WebView {
 }  // namespace
 
 // ---------------------------------------------------------------- AgreementDialog
-std::unique_ptr<WebView> TextWebViewHost::create(const std::string&, std::function<void(const std::string&)> onLoaded) {
+std::unique_ptr<WebView> TextWebViewHost::create(const std::string&,
+                                                 std::function<void(const std::string&)> onLoaded) {
   ++made;
   return std::make_unique<TextWebView>(text_, std::move(onLoaded));
 }
@@ -163,9 +164,11 @@ void PlainPersonSelCell::bindPerson(const K& key) {
   person_ = &key;
   if (!text_) return;
   static const sys::Lstring ratings(
-      "　攻撃力: <color=#FFA>{0}</color><br>　防御力: <color=#FFA>{1}</color><br>魔法攻撃: <color=#FFA>{2}</color><br>魔法防御: "
+      "　攻撃力: <color=#FFA>{0}</color><br>　防御力: <color=#FFA>{1}</color><br>魔法攻撃: "
+      "<color=#FFA>{2}</color><br>魔法防御: "
       "<color=#FFA>{3}</color><br>スピード: <color=#FFA>{4}</color>",
-      "　Attack: <color=#FFA>{0}</color><br>　Defence: <color=#FFA>{1}</color><br>Magic: <color=#FFA>{2}</color><br>M-DEF: "
+      "　Attack: <color=#FFA>{0}</color><br>　Defence: <color=#FFA>{1}</color><br>Magic: "
+      "<color=#FFA>{2}</color><br>M-DEF: "
       "<color=#FFA>{3}</color><br>Speed: <color=#FFA>{4}</color>");
   const player::PersonLibrary* persons = player::PlayerServices::current().persons;
   const player::Person* person = persons ? persons->get(key) : nullptr;

@@ -84,7 +84,8 @@ class FooterMessageType final : public core::KelvaneEnum<FooterMessageType> {
   sys::Lstring message() const { return sys::Lstring(std::string(ja), std::string(en)); }
 
  private:
-  constexpr FooterMessageType(core::EnumSeed seed, footer_detail::Pred pred, std::string_view ja, std::string_view en)
+  constexpr FooterMessageType(core::EnumSeed seed, footer_detail::Pred pred, std::string_view ja,
+                              std::string_view en)
       : KelvaneEnum(seed), pred(pred), ja(ja), en(en) {}
 };
 #define VOP_FOOTER_MESSAGE_TYPE_DEFINE(NAME, ...) KELVANE_ENUM_MEMBER(FooterMessageType, NAME, __VA_ARGS__)

@@ -69,7 +69,8 @@ void FooterWithNews::onUpdate() {
   if (x <= baseCoord.x - kChangePoint) {
     if (alreadyCountUped) return;
     if (!newses.empty() && viewParam) {
-      viewParam->footerNewsIndex = (viewParam->footerNewsIndex + 1) % static_cast<std::int32_t>(newses.size());
+      viewParam->footerNewsIndex =
+          (viewParam->footerNewsIndex + 1) % static_cast<std::int32_t>(newses.size());
     }
     newsChange();
     alreadyCountUped = true;

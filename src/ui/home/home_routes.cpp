@@ -83,7 +83,8 @@ void HomeRoutes::openFlagDoneDialog(ViewManager& vm) {
 }
 
 void HomeRoutes::closeFlagDoneDialog(ViewManager& vm) {
-  if (plat::SceneObject* o = vm.persistentView ? vm.persistentView->flagDoneDialog : nullptr) o->setActive(false);
+  if (plat::SceneObject* o = vm.persistentView ? vm.persistentView->flagDoneDialog : nullptr)
+    o->setActive(false);
 }
 
 void HomeRoutes::openItemBoxExcessDialog(ViewManager& vm) {

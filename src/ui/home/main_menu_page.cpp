@@ -153,7 +153,8 @@ void MainMenuPage::setUpPartyWindowGo() {
       c.starrankText->setText(fight::StarRanks::toStarRankString(ups->starRank, false));
       c.starrankText->setColor(colorOf(ui::KelvaneUIconst::starRankTextColor));
     }
-    if (plus > 0 && c.lvText && c.plusText) TextMeshFadeToggle(*this, c.lvText, c.plusText).animeStartCoroutine(3.0f);
+    if (plus > 0 && c.lvText && c.plusText)
+      TextMeshFadeToggle(*this, c.lvText, c.plusText).animeStartCoroutine(3.0f);
   }
   if (!w.partyWindowGo) return;
   if (n == 0) {
@@ -196,9 +197,8 @@ plat::Task<> MainMenuPage::serverInboxCheck() {
     co_return;
   }
   std::optional<net::ServerPresents::Presents> got;
-  co_await s.presents->receiveAllPresent(id, pass, [&got](std::optional<net::ServerPresents::Presents> list) {
-    got = std::move(list);
-  });
+  co_await s.presents->receiveAllPresent(
+      id, pass, [&got](std::optional<net::ServerPresents::Presents> list) { got = std::move(list); });
   // No reply: nothing applied, and nothing acknowledged, so the presents wait for the next visit.
   if (!got) co_return;
   std::int32_t points = 0;
@@ -227,8 +227,8 @@ void MainMenuPage::goQuest() {
   if (u && u->itemBox.isExceeded()) {
     HomeRoutes::openItemBoxExcessDialog(*viewManager);
   } else if (u && u->friendBox.friendIds.size() >
-                      std::max<std::size_t>(kFriendBoxCapacityFloor,
-                                            static_cast<std::size_t>(std::max(0, u->friendBox.friendNumMax)))) {
+                      std::max<std::size_t>(kFriendBoxCapacityFloor, static_cast<std::size_t>(std::max(
+                                                                         0, u->friendBox.friendNumMax)))) {
     HomeRoutes::openFriendBoxExcessDialog(*viewManager);
   } else {
     HomeRoutes::goWorldSel(*viewManager);
@@ -280,8 +280,9 @@ plat::Task<> OtherMenuDialog::receiveReserveTask() {
   }
   std::string reply;
   co_await saveManager->reserveCodeAuthenticate(
-      std::to_string(u->identity.userId), u->identity.accessPassBaseLong(player::PlayerServices::current().random),
-      viewParam->urlParameter, [&reply](std::string r) { reply = std::move(r); });
+      std::to_string(u->identity.userId),
+      u->identity.accessPassBaseLong(player::PlayerServices::current().random), viewParam->urlParameter,
+      [&reply](std::string r) { reply = std::move(r); });
   onReserveReply(reply);
 }
 
@@ -322,7 +323,8 @@ void FlagDoneDialog::pageUpdate() {
 
 void FlagDoneDialog::onClose() {
   if (!viewParam) return;
-  if (!viewParam->flagDoneMessages.empty()) viewParam->flagDoneMessages.erase(viewParam->flagDoneMessages.begin());
+  if (!viewParam->flagDoneMessages.empty())
+    viewParam->flagDoneMessages.erase(viewParam->flagDoneMessages.begin());
   if (!viewParam->flagDoneMessages.empty()) {
     pageUpdate();
     return;

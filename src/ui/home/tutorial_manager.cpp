@@ -124,13 +124,18 @@ void TutorialManager::typePrefix(std::int32_t units) {
   std::int32_t counted = 0;
   while (bytes < d.size() && counted < units) {
     const unsigned char c = static_cast<unsigned char>(d[bytes]);
-    const std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    const std::size_t len = c < 0x80           ? 1
+                            : (c >> 5) == 0x6  ? 2
+                            : (c >> 4) == 0xE  ? 3
+                            : (c >> 3) == 0x1E ? 4
+                                               : 1;
     counted += len == 4 ? 2 : 1;
     bytes = std::min(d.size(), bytes + len);
   }
   typed_.assign(d, 0, bytes);
   for (std::string_view tail : {"<br", "<b", "<"}) {
-    if (typed_.size() >= tail.size() && std::string_view(typed_).substr(typed_.size() - tail.size()) == tail) {
+    if (typed_.size() >= tail.size() &&
+        std::string_view(typed_).substr(typed_.size() - tail.size()) == tail) {
       typed_.resize(typed_.size() - tail.size());
       break;
     }

@@ -74,7 +74,8 @@ std::string Tutorials::tutorialSpFinishReplace(std::string_view raw, const Tutor
 std::string Tutorials::toNavyDisplay(std::string_view raw, const TutorialTextContext& ZORQ) {
   std::string s = tutorialSpFinishReplace(tutorialSkillReplace(raw, ZORQ), ZORQ);
   s = core::replaceAll(s, "__NAVY_WIN_OR_LOSE__", navyWinOrLoseLine(ZORQ.demoNavyWinOrLoseType).loc());
-  for (const char* pop : {"POP01", "POP02", "POP03", "POP04", "POP05", "POP06"}) s = core::replaceAll(s, pop, "");
+  for (const char* pop : {"POP01", "POP02", "POP03", "POP04", "POP05", "POP06"})
+    s = core::replaceAll(s, pop, "");
   s = core::replaceAll(s, "#", "");
   return toNavyDisplayAfter(s);
 }

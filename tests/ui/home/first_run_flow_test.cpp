@@ -23,6 +23,7 @@
 #include "fight/base/action_type.h"
 #include "fight/loop/tutorial_demo_manager.h"
 #include "fight/loop/win_or_lose.h"
+#include "home_rig.h"
 #include "player/catalog/person_library.h"
 #include "player/catalog/person_library_key.h"
 #include "player/record/player_services.h"
@@ -32,7 +33,6 @@
 #include "ui/home/home_routes.h"
 #include "ui/home/main_menu_page.h"
 #include "ui/home/tutorial_phases.h"
-#include "home_rig.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ struct LiveFight {
   explicit LiveFight(const fight::FightMode& mode) : screen(mode) {
     id = manager.registAndGetId(&screen);
     fac = manager[id];
-    owners.push_back(std::make_unique<fighttest::TestOwner>(fac->fight.get(), fighttest::OwnerSpec{&standOnly}));
+    owners.push_back(
+        std::make_unique<fighttest::TestOwner>(fac->fight.get(), fighttest::OwnerSpec{&standOnly}));
     player = owners.back().get();
     player->team = screen.player.team;
     screen.player.stagings.push_back(player);
@@ -105,17 +106,24 @@ struct FlowRig : HomeRig {
   actions::BadgeLibrary badges{nullptr, nullptr};
   actions::SkillLibrary skills{nullptr, nullptr};
   player::PersonLibrary persons{nullptr, nullptr};
-  course::Course tutorialCourse{player::CourseLibraryKey::W_01_01, sys::Lstring("1-1", "1-1"),
-                                render::BgmLibraryKey::MENU, course::BossFlag::NONE, 0, {}, {}, {}};
+  course::Course tutorialCourse{player::CourseLibraryKey::W_01_01,
+                                sys::Lstring("1-1", "1-1"),
+                                render::BgmLibraryKey::MENU,
+                                course::BossFlag::NONE,
+                                0,
+                                {},
+                                {},
+                                {}};
   FightStandIn fightScreens{*this};
   plat::TextWidget& agreementText = create<plat::TextWidget>("agreementText");
   Pages::TextWebViewHost webViews{&agreementText};
   Pages::AgreementDialog* agreement = nullptr;
   plat::TextWidget& typedName = create<plat::TextWidget>("userNameInputText");
   Pages::UserInitDialog* nameDialog = nullptr;
-  std::array<Pages::PlainPersonSelCell, 6> cells{Pages::PlainPersonSelCell(nullptr), Pages::PlainPersonSelCell(nullptr),
-                                                 Pages::PlainPersonSelCell(nullptr), Pages::PlainPersonSelCell(nullptr),
-                                                 Pages::PlainPersonSelCell(nullptr), Pages::PlainPersonSelCell(nullptr)};
+  std::array<Pages::PlainPersonSelCell, 6> cells{
+      Pages::PlainPersonSelCell(nullptr), Pages::PlainPersonSelCell(nullptr),
+      Pages::PlainPersonSelCell(nullptr), Pages::PlainPersonSelCell(nullptr),
+      Pages::PlainPersonSelCell(nullptr), Pages::PlainPersonSelCell(nullptr)};
   Pages::PlainPersonSelCell confirmCell{nullptr};
   Pages::InitialPersonSelPage* firstCharacter = nullptr;
   Pages::IntroductionPage* introduction = nullptr;
@@ -133,7 +141,8 @@ struct FlowRig : HomeRig {
     s.handOver = &vp;
     system.courses["W_01_01"] = &tutorialCourse;
     user().identity.systemId = 3;
-    agreement = &object(Pages::PageObject::agreement_dialog).addComponent<Pages::AgreementDialog>(&webViews, nullptr);
+    agreement =
+        &object(Pages::PageObject::agreement_dialog).addComponent<Pages::AgreementDialog>(&webViews, nullptr);
     Pages::UserInitDialog::Widgets nw;
     nw.inputModeGo = &engine.scene().create("inputModeGo");
     nw.confirmModeGo = &engine.scene().create("confirmModeGo");
@@ -143,13 +152,15 @@ struct FlowRig : HomeRig {
     introduction = &object(Pages::PageObject::introduction).addComponent<Pages::IntroductionPage>();
     firstCharacter = &object(Pages::PageObject::initialPersonSel)
                           .addComponent<Pages::InitialPersonSelPage>(
-                              std::array<Pages::InitialPersonSelPrefab*, 6>{&cells[0], &cells[1], &cells[2], &cells[3],
-                                                                            &cells[4], &cells[5]},
+                              std::array<Pages::InitialPersonSelPrefab*, 6>{&cells[0], &cells[1], &cells[2],
+                                                                            &cells[3], &cells[4], &cells[5]},
                               &engine.scene().create("confirmDialog"), &confirmCell);
     mainMenu = &object(Pages::PageObject::mainmenu)
-                    .addComponent<Pages::MainMenuPage>(Pages::MainMenuPage::Widgets{},
-                                                       Pages::MainMenuPage::Services{&saveManager, nullptr, nullptr});
-    for (PageObject id : {PageObject::agreement_dialog, PageObject::userinit_dialog, PageObject::personGet_dialog})
+                    .addComponent<Pages::MainMenuPage>(
+                        Pages::MainMenuPage::Widgets{},
+                        Pages::MainMenuPage::Services{&saveManager, nullptr, nullptr});
+    for (PageObject id :
+         {PageObject::agreement_dialog, PageObject::userinit_dialog, PageObject::personGet_dialog})
       object(id).setActive(false);
     makeNavigator().fights = &fightScreens;
   }
@@ -164,7 +175,8 @@ struct FlowRig : HomeRig {
   // The player reads every page of the phase, tapping each through.
   void readThePages() {
     const P* phase = this->phase();
-    for (int guard = 0; guard < 2000 && this->phase() == phase && navy->navyMessagePageIndexIsValid(); ++guard) {
+    for (int guard = 0; guard < 2000 && this->phase() == phase && navy->navyMessagePageIndexIsValid();
+         ++guard) {
       navy->onClickSpeechBubble();
       for (plat::ButtonWidget* pop : pops)
         if (pop->object().active()) pop->click();
@@ -214,7 +226,8 @@ TEST(FirstRunFlow, ANewPlayerGoesFromTheTitleThroughEveryTutorialPhase) {
     r.frames(30);
     r.navy->onClickSpeechBubble();
     r.frames(3);
-    EXPECT_EQ(r.navyMessage.text().rfind("...やられてしまいました。。いてて。<br>このような", 0), 0u) << r.navyMessage.text();
+    EXPECT_EQ(r.navyMessage.text().rfind("...やられてしまいました。。いてて。<br>このような", 0), 0u)
+        << r.navyMessage.text();
 
     // A starter's demo, then the choice.
     r.firstCharacter->onTapCell(0);
@@ -253,8 +266,9 @@ TEST(FirstRunFlow, ANewPlayerGoesFromTheTitleThroughEveryTutorialPhase) {
     const struct {
       const P* phase;
       const fight::ActionAlias* move;
-    } lessons[] = {{&P::PHASE_04, &Alias::A},       {&P::PHASE_05, &Alias::JUMP_B}, {&P::PHASE_06, &Alias::AIR},
-                   {&P::PHASE_07, &Alias::DASH_B},  {&P::PHASE_08, &Alias::LAND_A}, {&P::PHASE_10, &Alias::FINISH_B}};
+    } lessons[] = {{&P::PHASE_04, &Alias::A},      {&P::PHASE_05, &Alias::JUMP_B},
+                   {&P::PHASE_06, &Alias::AIR},    {&P::PHASE_07, &Alias::DASH_B},
+                   {&P::PHASE_08, &Alias::LAND_A}, {&P::PHASE_10, &Alias::FINISH_B}};
     for (const auto& lesson : lessons) {
       ASSERT_EQ(r.phase(), lesson.phase);
       r.act(*lesson.move);  // during the pages it does not count
@@ -274,7 +288,8 @@ TEST(FirstRunFlow, ANewPlayerGoesFromTheTitleThroughEveryTutorialPhase) {
     r.act(Alias::FINISH_A);
     note();
     ASSERT_EQ(r.phase(), &P::PHASE_50_TUTORIALSTAGECLEARD);
-    EXPECT_TRUE(r.user().storyFlagBox.contains(Story::StoryFlag(Story::StoryFlagEnum::TUTORIALSTAGE_NOTCLEARED)));
+    EXPECT_TRUE(
+        r.user().storyFlagBox.contains(Story::StoryFlag(Story::StoryFlagEnum::TUTORIALSTAGE_NOTCLEARED)));
     r.readThePages();
     // The course cleared: the settlement's part.
     r.user().storyFlagBox.done({Story::StoryFlag(player::CourseLibraryKey::W_01_01)}, nullptr);
@@ -283,7 +298,8 @@ TEST(FirstRunFlow, ANewPlayerGoesFromTheTitleThroughEveryTutorialPhase) {
     r.frames(20);
     note();
     ASSERT_EQ(r.phase(), &P::PHASE_51_GO_POWERUP);
-    EXPECT_FALSE(r.user().storyFlagBox.contains(Story::StoryFlag(Story::StoryFlagEnum::TUTORIALSTAGE_NOTCLEARED)));
+    EXPECT_FALSE(
+        r.user().storyFlagBox.contains(Story::StoryFlag(Story::StoryFlagEnum::TUTORIALSTAGE_NOTCLEARED)));
 
     r.readThePages();
     r.vm.pageChangeStartCoroutine(&RPT::CHAR_POWER_UP, 0.25f);

@@ -6,12 +6,12 @@
 #include "actions/skills/badge_library.h"
 #include "actions/skills/skill_library.h"
 #include "fight/loop/fight_mode.h"
+#include "home_rig.h"
 #include "player/catalog/person_library.h"
 #include "player/catalog/person_library_key.h"
 #include "player/record/player_services.h"
 #include "ui/home/first_run_pages.h"
 #include "ui/home/home_routes.h"
-#include "home_rig.h"
 
 namespace {
 
@@ -50,8 +50,9 @@ struct NameRig : HomeRig {
   plat::TextWidget& alert = create<plat::TextWidget>("lengthAllert");
   plat::TextWidget& typed = create<plat::TextWidget>("userNameInputText");
   plat::TextWidget& shown = create<plat::TextWidget>("confirmName");
-  UserInitDialog& dialog = object(Pages::PageObject::userinit_dialog)
-                               .addComponent<UserInitDialog>(UserInitDialog::Widgets{&input, &confirm, &alert, &typed, &shown});
+  UserInitDialog& dialog =
+      object(Pages::PageObject::userinit_dialog)
+          .addComponent<UserInitDialog>(UserInitDialog::Widgets{&input, &confirm, &alert, &typed, &shown});
 };
 
 TEST(FirstRun, TheNameDialogConfirmsGoesBackAndCompletesToTheIntroduction) {
@@ -109,15 +110,14 @@ TEST(FirstRun, EachStarterDemosOnItsCourse) {
   const struct {
     const K* starter;
     const char* course;
-  } cases[] = {{&K::FLADE, "W_07_02"}, {&K::FLARE, "W_07_02"}, {&K::AIR, "W_07_03"},
-               {&K::ARIA, "W_07_03"},  {&K::RIONA, "W_07_01"}, {&K::WYNTHIA, "W_07_01"},
-               {&K::NAVY, "W_07_01"}};
+  } cases[] = {{&K::FLADE, "W_07_02"}, {&K::FLARE, "W_07_02"},   {&K::AIR, "W_07_03"}, {&K::ARIA, "W_07_03"},
+               {&K::RIONA, "W_07_01"}, {&K::WYNTHIA, "W_07_01"}, {&K::NAVY, "W_07_01"}};
   for (const auto& c : cases) {
     HomeRig r;
     Pages::PlainPersonSelCell cell(nullptr);
     auto& page = r.object(Pages::PageObject::initialPersonSel)
-                     .addComponent<InitialPersonSelPage>(std::array<Pages::InitialPersonSelPrefab*, 6>{&cell}, nullptr,
-                                                         nullptr);
+                     .addComponent<InitialPersonSelPage>(std::array<Pages::InitialPersonSelPrefab*, 6>{&cell},
+                                                         nullptr, nullptr);
     r.goTo(RPT::INITIAL_PERSON_SEL);
     r.engine.runFrames(1);
     page.goDemo();  // no starter chosen yet: nothing
@@ -159,14 +159,15 @@ TEST(FirstRun, ConfirmingAStarterGivesThreePartiesOfItAndLeadsToTheMainMenu) {
   s.badges = &badges;
   s.persons = &persons;
   plat::SceneObject& confirmDialog = r.engine.scene().create("confirmDialog");
-  std::array<Pages::PlainPersonSelCell, 6> cells{Pages::PlainPersonSelCell(nullptr), Pages::PlainPersonSelCell(nullptr),
-                                                 Pages::PlainPersonSelCell(nullptr), Pages::PlainPersonSelCell(nullptr),
-                                                 Pages::PlainPersonSelCell(nullptr), Pages::PlainPersonSelCell(nullptr)};
+  std::array<Pages::PlainPersonSelCell, 6> cells{
+      Pages::PlainPersonSelCell(nullptr), Pages::PlainPersonSelCell(nullptr),
+      Pages::PlainPersonSelCell(nullptr), Pages::PlainPersonSelCell(nullptr),
+      Pages::PlainPersonSelCell(nullptr), Pages::PlainPersonSelCell(nullptr)};
   Pages::PlainPersonSelCell confirmCell(nullptr);
   auto& page = r.object(Pages::PageObject::initialPersonSel)
                    .addComponent<InitialPersonSelPage>(
-                       std::array<Pages::InitialPersonSelPrefab*, 6>{&cells[0], &cells[1], &cells[2], &cells[3],
-                                                                     &cells[4], &cells[5]},
+                       std::array<Pages::InitialPersonSelPrefab*, 6>{&cells[0], &cells[1], &cells[2],
+                                                                     &cells[3], &cells[4], &cells[5]},
                        &confirmDialog, &confirmCell);
   r.goTo(RPT::INITIAL_PERSON_SEL);
   r.engine.runFrames(1);

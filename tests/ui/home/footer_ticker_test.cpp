@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
+#include "home_rig.h"
 #include "platform/tween.h"
 #include "ui/home/footer_message_type.h"
 #include "ui/home/footer_with_news.h"
-#include "home_rig.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST(FooterTicker, TheLineChangesOncePassAt39Point2Seconds) {
   r.engine.runFrames(30 * 39);  // 39 s in
   EXPECT_GT(r.x(), 72.0f);
   EXPECT_EQ(r.vp.footerNewsIndex, 2);
-  r.engine.runFrames(12);  // 39.4 s
+  r.engine.runFrames(12);              // 39.4 s
   EXPECT_EQ(r.vp.footerNewsIndex, 0);  // after the third, the first
   EXPECT_EQ(r.line.text(), FooterMessageType::EV_FLADE.message().loc());
   r.engine.runFrames(90);  // 42.4 s, into the next pass: back at the start, no second change

@@ -25,8 +25,9 @@ class FakeFights final : public TutorialFights {
 
 struct HomeRig : PageRig {
   FakeFights fights;
-  net::SaveManager& saveManager =
-      engine.scene().create("SaveManager", net::SaveManager::kTag).addComponent<net::SaveManager>(net::SaveManagerParts{});
+  net::SaveManager& saveManager = engine.scene()
+                                      .create("SaveManager", net::SaveManager::kTag)
+                                      .addComponent<net::SaveManager>(net::SaveManagerParts{});
   plat::SceneObject& navyObject = engine.scene().create("tutorialManager");
   plat::SceneObject& navyWindow = engine.scene().create("navyWindow");
   plat::SceneObject& navyAndBubble = engine.scene().create("navyAndBubble");

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "home_rig.h"
 #include "net/server_presents.h"
 #include "platform/tween.h"
 #include "player/course_library_key.h"
@@ -12,7 +13,6 @@
 #include "player/record/party.h"
 #include "player/story_flag.h"
 #include "ui/home/main_menu_page.h"
-#include "home_rig.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ class FakePresents final : public net::ServerPresents {
     std::int32_t points;
     int* applied;
   };
-  plat::Task<> receiveAllPresent(std::int64_t, std::int64_t, std::function<void(std::optional<Presents>)> cb) override {
+  plat::Task<> receiveAllPresent(std::int64_t, std::int64_t,
+                                 std::function<void(std::optional<Presents>)> cb) override {
     ++fetches;
     if (!reply) {
       cb(std::nullopt);
@@ -85,7 +86,8 @@ struct MenuRig : HomeRig {
     w.itemSellButtonText = &itemSellText;
     persistent.flagDoneDialog = &flagDone;
     flagDone.setActive(false);
-    page = &object(Pages::PageObject::mainmenu).addComponent<MainMenuPage>(w, MainMenuPage::Services{nullptr, &presents, nullptr});
+    page = &object(Pages::PageObject::mainmenu)
+                .addComponent<MainMenuPage>(w, MainMenuPage::Services{nullptr, &presents, nullptr});
   }
   // A party of n members at levels 11, 12, ...
   void party(int n) {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/kelvanes_text.h"
+#include "home_rig.h"
 #include "player/story_flag.h"
 #include "ui/home/tutorial_phases.h"
-#include "home_rig.h"
 
 namespace {
 
@@ -73,7 +73,8 @@ TEST(TutorialNavigator, TheFirstTapCompletesThePageOnTheThirdStepAndTheSecondTur
   r.engine.runFrames(1);
   EXPECT_EQ(r.navyMessage.text(), navy.displayText());
   EXPECT_EQ(r.navyMessage.text(),
-            "このゲームは、キャラクターを育てて、<br>好きな技やアイテムをセットして<br>敵を倒していく、<br>2Dアクションゲームです。");
+            "このゲームは、キャラクターを育てて、<br>好きな技やアイテムをセットして<br>敵を倒していく、<br>"
+            "2Dアクションゲームです。");
   navy.onClickSpeechBubble();
   EXPECT_EQ(navy.navyMessagePageIndex, 4);
   EXPECT_EQ(navy.navyMessageFrame, 0);
@@ -83,7 +84,8 @@ TEST(TutorialNavigator, APartialTextNeverShowsABrokenLineBreak) {
   HomeRig r;
   r.at(P::PHASE_01);
   Pages::TutorialManager& navy = r.makeNavigator();
-  navy.navyMessagePageIndex = 2;  // "この度は「ヴォプファイト」をダウンロード頂き、<br>ありがとうございます。"
+  navy.navyMessagePageIndex =
+      2;  // "この度は「ヴォプファイト」をダウンロード頂き、<br>ありがとうございます。"
   r.engine.runFrames(1);
   for (int i = 0; i < 120; ++i) {
     r.engine.runFrames(1);
@@ -214,8 +216,9 @@ TEST(TutorialNavigator, AnActionThatThrowsIsLoggedAndTheFrameGoesOn) {
 
 TEST(TutorialNavigator, FightConditionsAreFalseWithoutAFight) {
   HomeRig r;
-  for (const P* phase : {&P::PHASE_03_02, &P::PHASE_04, &P::PHASE_05, &P::PHASE_06, &P::PHASE_07, &P::PHASE_08,
-                         &P::PHASE_10, &P::PHASE_11, &P::PHASE_52_POWERUP, &P::PHASE_54_SKILLEDIT}) {
+  for (const P* phase :
+       {&P::PHASE_03_02, &P::PHASE_04, &P::PHASE_05, &P::PHASE_06, &P::PHASE_07, &P::PHASE_08, &P::PHASE_10,
+        &P::PHASE_11, &P::PHASE_52_POWERUP, &P::PHASE_54_SKILLEDIT}) {
     r.at(*phase);
     r.goTo(RPT::FIGHT_WINDOW);
     Pages::TutorialManager navy;
@@ -269,7 +272,8 @@ TEST(TutorialChain, BeforeItIsMadeEveryPhaseIsLastAndNumberedZero) {
     if (texts.empty()) continue;
     const std::string& pause = texts.front().loc();
     const int hashes = phase == &P::PHASE_51_GO_POWERUP ? 42
-                       : (phase->ordinal() >= P::PHASE_04.ordinal() && phase->ordinal() <= P::PHASE_50_TUTORIALSTAGECLEARD.ordinal())
+                       : (phase->ordinal() >= P::PHASE_04.ordinal() &&
+                          phase->ordinal() <= P::PHASE_50_TUTORIALSTAGECLEARD.ordinal())
                            ? 10
                            : 7;
     EXPECT_EQ(pause, std::string(static_cast<std::size_t>(hashes), '#')) << phase->name();

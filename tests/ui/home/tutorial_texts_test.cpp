@@ -11,8 +11,8 @@
 
 namespace {
 
-using Pages::TutorialTextContext;
 using Pages::Tutorials;
+using Pages::TutorialTextContext;
 using K = player::PersonLibraryKey;
 
 TEST(TutorialTexts, TheCleanUpKeepsLineBreaksAndDropsBrokenTags) {
@@ -45,10 +45,12 @@ TEST(TutorialTexts, TheSkillAndTheFinishFollowTheFirstPerson) {
 
 TEST(TutorialTexts, TheDemoOutcomeOpensThePageAfterTheDemo) {
   // The outcome line comes in the current locale (English while none is set).
-  const std::string& raw = Pages::TutorialPhases::row(player::TutorialPhase::PHASE_01_01).navyTexts[1].localized(&sys::Locale::JA);
+  const std::string& raw =
+      Pages::TutorialPhases::row(player::TutorialPhase::PHASE_01_01).navyTexts[1].localized(&sys::Locale::JA);
   TutorialTextContext ctx;
   ctx.demoNavyWinOrLoseType = Tutorials::NavyWinOrLoseType::EXIT;
-  EXPECT_EQ(Tutorials::toNavyDisplay(raw, ctx), "このような感じでキャラクターを戦わせ、<br>敵をばったばったと倒していきます。");
+  EXPECT_EQ(Tutorials::toNavyDisplay(raw, ctx),
+            "このような感じでキャラクターを戦わせ、<br>敵をばったばったと倒していきます。");
   ctx.demoNavyWinOrLoseType = Tutorials::NavyWinOrLoseType::WIN;
   EXPECT_EQ(Tutorials::toNavyDisplay(raw, ctx).rfind("... huh. I managed to win.<br>このような", 0), 0u);
   ctx.demoNavyWinOrLoseType = Tutorials::NavyWinOrLoseType::LOSE;
