@@ -56,6 +56,11 @@
 #include "ui/framework/touch_buttons.h"
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_param.h"
+#include "ui/home/first_run_pages.h"
+#include "ui/home/footer_with_news.h"
+#include "ui/home/home_routes.h"
+#include "ui/home/main_menu_page.h"
+#include "ui/home/tutorial_manager.h"
 #include "ui/startup/startup_pages.h"
 
 namespace app {
@@ -457,6 +462,664 @@ constexpr ObjectSpec kSceneTable[] = {
      .color = kWhite,
      .fontSize = 20},
 
+    // The first run and the main menu (ui/home), and the tutorial navigator over every page.
+    {.name = "agreement_dialog", .active = false, .rect = {0, 0, 900, 506}},
+    {.name = "agreementPanel",
+     .parent = "agreement_dialog",
+     .kind = WidgetKind::IMAGE,
+     .rect = {100, 30, 700, 440},
+     .color = {0.12f, 0.16f, 0.26f, 0.96f}},
+    {.name = "agreementTitle",
+     .parent = "agreement_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {100, 45, 700, 44},
+     .text = "利用規約 / Terms of Use",
+     .color = kGold,
+     .fontSize = 30},
+    {.name = "agreementWebView",
+     .parent = "agreement_dialog",
+     .kind = WidgetKind::IMAGE,
+     .rect = {130, 100, 640, 260},
+     .color = {0.95f, 0.95f, 0.97f, 1}},
+    {.name = "agreementText",
+     .parent = "agreementWebView",
+     .kind = WidgetKind::TEXT,
+     .rect = {10, 10, 620, 240},
+     .color = {0.1f, 0.1f, 0.2f, 1},
+     .fontSize = 18},
+    {.name = "agreementAccept",
+     .parent = "agreement_dialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {350, 385, 200, 56},
+     .color = kButton,
+     .onClick = "closeAgreementAndOpenUserInitDialog"},
+    {.name = "agreementAcceptText",
+     .parent = "agreementAccept",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 12, 200, 32},
+     .text = "同意する",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "userinit_dialog", .active = false, .rect = {0, 0, 900, 506}},
+    {.name = "userinitPanel",
+     .parent = "userinit_dialog",
+     .kind = WidgetKind::IMAGE,
+     .rect = {150, 80, 600, 340},
+     .color = {0.12f, 0.16f, 0.26f, 0.96f}},
+    {.name = "inputModeGo", .parent = "userinit_dialog", .rect = {150, 80, 600, 340}},
+    {.name = "userinitTitle",
+     .parent = "inputModeGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 20, 600, 40},
+     .text = "名前を入力してください",
+     .color = kGold,
+     .fontSize = 28},
+    {.name = "userNameField",
+     .parent = "inputModeGo",
+     .kind = WidgetKind::IMAGE,
+     .rect = {100, 90, 400, 56},
+     .color = {0.95f, 0.95f, 0.97f, 1}},
+    {.name = "userNameInputText",
+     .parent = "userNameField",
+     .kind = WidgetKind::TEXT,
+     .rect = {10, 10, 380, 36},
+     .text = "ナヴィの友",
+     .color = {0.1f, 0.1f, 0.2f, 1},
+     .fontSize = 26},
+    {.name = "lengthAllert",
+     .parent = "inputModeGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 160, 600, 30},
+     .text = "1〜12文字で入力してください (1 to 12 characters)",
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "userinitConfirm",
+     .parent = "inputModeGo",
+     .kind = WidgetKind::BUTTON,
+     .rect = {200, 250, 200, 56},
+     .color = kButton,
+     .onClick = "onClickConfirmButton"},
+    {.name = "userinitConfirmText",
+     .parent = "userinitConfirm",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 12, 200, 32},
+     .text = "決定",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "confirmModeGo", .parent = "userinit_dialog", .active = false, .rect = {150, 80, 600, 340}},
+    {.name = "confirmQuestion",
+     .parent = "confirmModeGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 40, 600, 36},
+     .text = "この名前でよろしいですか？",
+     .color = kGold,
+     .fontSize = 26},
+    {.name = "confirmName",
+     .parent = "confirmModeGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 100, 600, 50},
+     .color = kWhite,
+     .fontSize = 34},
+    {.name = "userinitComplete",
+     .parent = "confirmModeGo",
+     .kind = WidgetKind::BUTTON,
+     .rect = {90, 250, 200, 56},
+     .color = kButton,
+     .onClick = "onClickCompleteButton"},
+    {.name = "userinitCompleteText",
+     .parent = "userinitComplete",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 12, 200, 32},
+     .text = "OK",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "userinitBack",
+     .parent = "confirmModeGo",
+     .kind = WidgetKind::BUTTON,
+     .rect = {310, 250, 200, 56},
+     .color = kButton,
+     .onClick = "onClickBackButton"},
+    {.name = "userinitBackText",
+     .parent = "userinitBack",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 12, 200, 32},
+     .text = "戻る",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "introduction", .active = false, .rect = {0, 0, 900, 506}},
+    {.name = "introductionBack",
+     .parent = "introduction",
+     .kind = WidgetKind::IMAGE,
+     .rect = {0, 0, 900, 506},
+     .color = {0.08f, 0.1f, 0.16f, 0.94f}},
+    {.name = "introductionTitle",
+     .parent = "introduction",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 60, 900, 60},
+     .text = "ヴォプファイトへようこそ",
+     .color = kGold,
+     .fontSize = 40},
+    {.name = "introductionDemo",
+     .parent = "introduction",
+     .kind = WidgetKind::BUTTON,
+     .rect = {40, 300, 220, 60},
+     .color = kButton,
+     .onClick = "goFightDemo"},
+    {.name = "introductionDemoText",
+     .parent = "introductionDemo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 14, 220, 32},
+     .text = "戦闘デモ",
+     .color = kWhite,
+     .fontSize = 24},
+    {.name = "initialPersonSel", .active = false, .rect = {0, 0, 900, 506}},
+    {.name = "initialPersonSelBack",
+     .parent = "initialPersonSel",
+     .kind = WidgetKind::IMAGE,
+     .rect = {0, 0, 900, 506},
+     .color = {0.08f, 0.1f, 0.16f, 0.94f}},
+    {.name = "initialPersonSelTitle",
+     .parent = "initialPersonSel",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 10, 900, 40},
+     .text = "最初のキャラクターを選んでください",
+     .color = kGold,
+     .fontSize = 26},
+    {.name = "personCell0",
+     .parent = "initialPersonSel",
+     .kind = WidgetKind::BUTTON,
+     .rect = {30, 60, 270, 190},
+     .color = {0.2f, 0.26f, 0.4f, 0.95f},
+     .onClick = "onTapCell0"},
+    {.name = "personCellText0",
+     .parent = "personCell0",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {8, 6, 254, 180},
+     .color = kWhite,
+     .fontSize = 14},
+    {.name = "personCell1",
+     .parent = "initialPersonSel",
+     .kind = WidgetKind::BUTTON,
+     .rect = {315, 60, 270, 190},
+     .color = {0.2f, 0.26f, 0.4f, 0.95f},
+     .onClick = "onTapCell1"},
+    {.name = "personCellText1",
+     .parent = "personCell1",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {8, 6, 254, 180},
+     .color = kWhite,
+     .fontSize = 14},
+    {.name = "personCell2",
+     .parent = "initialPersonSel",
+     .kind = WidgetKind::BUTTON,
+     .rect = {600, 60, 270, 190},
+     .color = {0.2f, 0.26f, 0.4f, 0.95f},
+     .onClick = "onTapCell2"},
+    {.name = "personCellText2",
+     .parent = "personCell2",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {8, 6, 254, 180},
+     .color = kWhite,
+     .fontSize = 14},
+    {.name = "personCell3",
+     .parent = "initialPersonSel",
+     .kind = WidgetKind::BUTTON,
+     .rect = {30, 260, 270, 190},
+     .color = {0.2f, 0.26f, 0.4f, 0.95f},
+     .onClick = "onTapCell3"},
+    {.name = "personCellText3",
+     .parent = "personCell3",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {8, 6, 254, 180},
+     .color = kWhite,
+     .fontSize = 14},
+    {.name = "personCell4",
+     .parent = "initialPersonSel",
+     .kind = WidgetKind::BUTTON,
+     .rect = {315, 260, 270, 190},
+     .color = {0.2f, 0.26f, 0.4f, 0.95f},
+     .onClick = "onTapCell4"},
+    {.name = "personCellText4",
+     .parent = "personCell4",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {8, 6, 254, 180},
+     .color = kWhite,
+     .fontSize = 14},
+    {.name = "personCell5",
+     .parent = "initialPersonSel",
+     .kind = WidgetKind::BUTTON,
+     .rect = {600, 260, 270, 190},
+     .color = {0.2f, 0.26f, 0.4f, 0.95f},
+     .onClick = "onTapCell5"},
+    {.name = "personCellText5",
+     .parent = "personCell5",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {8, 6, 254, 180},
+     .color = kWhite,
+     .fontSize = 14},
+    {.name = "personConfirmDialog",
+     .parent = "initialPersonSel",
+     .active = false,
+     .rect = {150, 60, 600, 400}},
+    {.name = "personConfirmPanel",
+     .parent = "personConfirmDialog",
+     .kind = WidgetKind::IMAGE,
+     .rect = {0, 0, 600, 400},
+     .color = {0.12f, 0.16f, 0.26f, 0.96f}},
+    {.name = "personConfirmCell",
+     .parent = "personConfirmDialog",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {20, 20, 560, 260},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "personDemo",
+     .parent = "personConfirmDialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {20, 320, 170, 56},
+     .color = kButton,
+     .onClick = "goDemo"},
+    {.name = "personDemoText",
+     .parent = "personDemo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 12, 170, 32},
+     .text = "デモを見る",
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "personComplete",
+     .parent = "personConfirmDialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {210, 320, 180, 56},
+     .color = kButton,
+     .onClick = "onComplete"},
+    {.name = "personCompleteText",
+     .parent = "personComplete",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 12, 180, 32},
+     .text = "このキャラにする",
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "personCancel",
+     .parent = "personConfirmDialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {410, 320, 170, 56},
+     .color = kButton,
+     .onClick = "onCancel"},
+    {.name = "personCancelText",
+     .parent = "personCancel",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 12, 170, 32},
+     .text = "やめる",
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "personGet_dialog", .active = false, .rect = {200, 150, 500, 200}},
+    {.name = "personGetPanel",
+     .parent = "personGet_dialog",
+     .kind = WidgetKind::IMAGE,
+     .rect = {0, 0, 500, 200},
+     .color = {0.12f, 0.16f, 0.26f, 0.96f}},
+    {.name = "personGetText",
+     .parent = "personGet_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 40, 500, 40},
+     .text = "新しいキャラクターを手に入れました！",
+     .color = kGold,
+     .fontSize = 24},
+    {.name = "personGetClose",
+     .parent = "personGet_dialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {150, 120, 200, 56},
+     .color = kButton},
+    {.name = "personGetCloseText",
+     .parent = "personGetClose",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 12, 200, 32},
+     .text = "OK",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "mainmenu", .active = false, .rect = {0, 0, 900, 506}},
+    {.name = "mainmenuBack",
+     .parent = "mainmenu",
+     .kind = WidgetKind::IMAGE,
+     .rect = {0, 0, 900, 506},
+     .text = "graphic/ui_title.png",
+     .color = {0.45f, 0.5f, 0.6f, 1}},
+    {.name = "mainmenuTitle",
+     .parent = "mainmenu",
+     .kind = WidgetKind::TEXT,
+     .rect = {20, 10, 400, 40},
+     .text = "メインメニュー",
+     .color = kGold,
+     .fontSize = 30},
+    {.name = "pinupGo",
+     .parent = "mainmenu",
+     .kind = WidgetKind::IMAGE,
+     .rect = {30, 70, 240, 300},
+     .color = {0.2f, 0.3f, 0.5f, 0.9f}},
+    {.name = "pinupLvText",
+     .parent = "pinupGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {10, 250, 120, 36},
+     .color = kWhite,
+     .fontSize = 24},
+    {.name = "pinupPlusText",
+     .parent = "pinupGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {130, 250, 100, 36},
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "pinupStarrankText",
+     .parent = "pinupGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {10, 10, 220, 30},
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "partyWindowGo", .parent = "mainmenu", .rect = {-291, 380, 300, 70}},
+    {.name = "subAGo",
+     .parent = "partyWindowGo",
+     .kind = WidgetKind::IMAGE,
+     .rect = {400, 0, 80, 70},
+     .color = {0.2f, 0.3f, 0.5f, 0.9f}},
+    {.name = "subALvTextGo",
+     .parent = "subAGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 40, 80, 26},
+     .color = kWhite,
+     .fontSize = 16},
+    {.name = "subAplusText",
+     .parent = "subAGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 40, 80, 26},
+     .color = kWhite,
+     .fontSize = 16},
+    {.name = "subAstarrankText",
+     .parent = "subAGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 4, 80, 22},
+     .color = kWhite,
+     .fontSize = 14},
+    {.name = "subBGo",
+     .parent = "partyWindowGo",
+     .kind = WidgetKind::IMAGE,
+     .rect = {490, 0, 80, 70},
+     .color = {0.2f, 0.3f, 0.5f, 0.9f}},
+    {.name = "subBLvTextGo",
+     .parent = "subBGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 40, 80, 26},
+     .color = kWhite,
+     .fontSize = 16},
+    {.name = "subBplusText",
+     .parent = "subBGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 40, 80, 26},
+     .color = kWhite,
+     .fontSize = 16},
+    {.name = "subBstarrankText",
+     .parent = "subBGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 4, 80, 22},
+     .color = kWhite,
+     .fontSize = 14},
+    {.name = "subCGo",
+     .parent = "partyWindowGo",
+     .kind = WidgetKind::IMAGE,
+     .rect = {580, 0, 80, 70},
+     .color = {0.2f, 0.3f, 0.5f, 0.9f}},
+    {.name = "subCLvTextGo",
+     .parent = "subCGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 40, 80, 26},
+     .color = kWhite,
+     .fontSize = 16},
+    {.name = "subCplusText",
+     .parent = "subCGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 40, 80, 26},
+     .color = kWhite,
+     .fontSize = 16},
+    {.name = "subCstarrankText",
+     .parent = "subCGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 4, 80, 22},
+     .color = kWhite,
+     .fontSize = 14},
+    {.name = "questButton",
+     .parent = "mainmenu",
+     .kind = WidgetKind::BUTTON,
+     .rect = {620, 80, 240, 60},
+     .color = kButton,
+     .onClick = "goQuest"},
+    {.name = "questButtonText",
+     .parent = "questButton",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 14, 240, 32},
+     .text = "クエスト",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "characterButton",
+     .parent = "mainmenu",
+     .kind = WidgetKind::BUTTON,
+     .rect = {620, 150, 240, 60},
+     .color = kButton,
+     .onClick = "goCharacterSel"},
+    {.name = "characterButtonText",
+     .parent = "characterButton",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 14, 240, 32},
+     .text = "キャラクター",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "otherButton",
+     .parent = "mainmenu",
+     .kind = WidgetKind::BUTTON,
+     .rect = {620, 290, 115, 50},
+     .color = kButton,
+     .onClick = "openOtherMenuDialog"},
+    {.name = "otherButtonText",
+     .parent = "otherButton",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 9, 115, 32},
+     .text = "その他",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "itemSellButton",
+     .parent = "mainmenu",
+     .kind = WidgetKind::BUTTON,
+     .rect = {745, 290, 115, 50},
+     .color = kButton,
+     .onClick = "goItemSell"},
+    {.name = "itemSellButtonText",
+     .parent = "itemSellButton",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 9, 115, 32},
+     .text = "売却",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "freeBattle",
+     .parent = "mainmenu",
+     .kind = WidgetKind::IMAGE,
+     .rect = {620, 220, 115, 60},
+     .color = {0.25f, 0.3f, 0.4f, 0.9f}},
+    {.name = "freeBattleText",
+     .parent = "freeBattle",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 14, 115, 32},
+     .text = "フリーバトル",
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "freeBattleSecret",
+     .parent = "mainmenu",
+     .kind = WidgetKind::IMAGE,
+     .rect = {620, 220, 115, 60},
+     .color = {0.25f, 0.3f, 0.4f, 0.9f}},
+    {.name = "freeBattleSecretText",
+     .parent = "freeBattleSecret",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 14, 115, 32},
+     .text = "？？？",
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "challenge",
+     .parent = "mainmenu",
+     .kind = WidgetKind::IMAGE,
+     .rect = {745, 220, 115, 60},
+     .color = {0.25f, 0.3f, 0.4f, 0.9f}},
+    {.name = "challengeText",
+     .parent = "challenge",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 14, 115, 32},
+     .text = "チャレンジ",
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "challengeSecret",
+     .parent = "mainmenu",
+     .kind = WidgetKind::IMAGE,
+     .rect = {745, 220, 115, 60},
+     .color = {0.25f, 0.3f, 0.4f, 0.9f}},
+    {.name = "challengeSecretText",
+     .parent = "challengeSecret",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 14, 115, 32},
+     .text = "？？？",
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "footer_withNews", .active = false, .rect = {0, 466, 900, 40}},
+    {.name = "footerBand",
+     .parent = "footer_withNews",
+     .kind = WidgetKind::IMAGE,
+     .rect = {0, 0, 900, 40},
+     .color = {0.05f, 0.05f, 0.1f, 0.9f}},
+    {.name = "footerNews",
+     .parent = "footer_withNews",
+     .kind = WidgetKind::TEXT,
+     .rect = {700, 6, 4000, 30},
+     .color = kWhite,
+     .fontSize = 20},
+
+    {.name = "tutorialManager", .rect = {0, 0, 900, 506}},
+    {.name = "navyWindow", .parent = "tutorialManager", .rect = {0, 0, 900, 506}},
+    {.name = "navyAndBubble", .parent = "navyWindow", .rect = {0, 0, 900, 506}},
+    {.name = "navyBubble",
+     .parent = "navyAndBubble",
+     .kind = WidgetKind::BUTTON,
+     .rect = {330, 60, 540, 190},
+     .color = {1, 1, 1, 0.93f}},
+    {.name = "navyMessage",
+     .parent = "navyBubble",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {14, 12, 512, 170},
+     .color = {0.1f, 0.1f, 0.25f, 1},
+     .fontSize = 20},
+    {.name = "navyChara",
+     .parent = "navyAndBubble",
+     .kind = WidgetKind::IMAGE,
+     .rect = {300, 200, 90, 120},
+     .color = {0.3f, 0.6f, 0.9f, 1}},
+    {.name = "navyCharaName",
+     .parent = "navyChara",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 44, 90, 30},
+     .text = "ナヴィ",
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "pop01",
+     .parent = "tutorialManager",
+     .kind = WidgetKind::BUTTON,
+     .active = false,
+     .rect = {150, 80, 600, 300},
+     .color = {0.15f, 0.2f, 0.32f, 0.97f}},
+    {.name = "pop01Text",
+     .parent = "pop01",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {20, 20, 560, 260},
+     .text = "操作のまとめ<br>十字キー: 移動 / A: パンチ系 / B: キック系<br>A+B: ジャンプ / ←← →→: ダッシュ",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "pop02",
+     .parent = "tutorialManager",
+     .kind = WidgetKind::BUTTON,
+     .active = false,
+     .rect = {150, 80, 600, 300},
+     .color = {0.15f, 0.2f, 0.32f, 0.97f}},
+    {.name = "pop02Text",
+     .parent = "pop02",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {20, 20, 560, 260},
+     .text = "画面の表示: 上の左はHPと必殺技ゲージです",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "pop03",
+     .parent = "tutorialManager",
+     .kind = WidgetKind::BUTTON,
+     .active = false,
+     .rect = {150, 80, 600, 300},
+     .color = {0.15f, 0.2f, 0.32f, 0.97f}},
+    {.name = "pop03Text",
+     .parent = "pop03",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {20, 20, 560, 260},
+     .text = "画面の表示: 右上は敵の数とスコアです",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "pop04",
+     .parent = "tutorialManager",
+     .kind = WidgetKind::BUTTON,
+     .active = false,
+     .rect = {150, 80, 600, 300},
+     .color = {0.15f, 0.2f, 0.32f, 0.97f}},
+    {.name = "pop04Text",
+     .parent = "pop04",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {20, 20, 560, 260},
+     .text = "画面の下側: 十字キーとボタンです",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "pop05",
+     .parent = "tutorialManager",
+     .kind = WidgetKind::BUTTON,
+     .active = false,
+     .rect = {150, 80, 600, 300},
+     .color = {0.15f, 0.2f, 0.32f, 0.97f}},
+    {.name = "pop05Text",
+     .parent = "pop05",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {20, 20, 560, 260},
+     .text = "画面の下側: コマンドのゲージです",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "pop06",
+     .parent = "tutorialManager",
+     .kind = WidgetKind::BUTTON,
+     .active = false,
+     .rect = {150, 80, 600, 300},
+     .color = {0.15f, 0.2f, 0.32f, 0.97f}},
+    {.name = "pop06Text",
+     .parent = "pop06",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {20, 20, 560, 260},
+     .text = "リザルト: 手に入れたアイテムです",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "popupNavy",
+     .parent = "tutorialManager",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {60, 280, 90, 120},
+     .color = {0.3f, 0.6f, 0.9f, 1}},
+    {.name = "taskBarImage",
+     .parent = "tutorialManager",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {0, 424, 900, 40},
+     .color = {0.9f, 0.5f, 0.1f, 0.9f}},
+    {.name = "taskBarText",
+     .parent = "tutorialManager",
+     .kind = WidgetKind::TEXT,
+     .active = false,
+     .rect = {0, 428, 900, 32},
+     .color = kWhite,
+     .fontSize = 20},
+
     {.name = "loadingWindow", .active = false, .rect = {380, 400, 140, 40}},
     {.name = "loadingWindowText",
      .parent = "loadingWindow",
@@ -651,6 +1314,70 @@ class FightPage final : public Pages::KelvanePage {
   bool headlineShown_ = false;
 };
 
+// The game's own fight page until the fight screens land: a tutorial demo is the direct fight
+// in its demo mode, watched (its fighters follow their scripts); its end through the demo's
+// referee, or half a minute of watching, hands the outcome to the first character choice. The
+// loading before it is a second of the loading page. The navigator looks into this one fight.
+class GameFightPage final : public Pages::KelvanePage, public Pages::TutorialFights {
+ public:
+  static constexpr int kWatchFrames = 30 * 30;
+  static constexpr int kLoadingFrames = 30;
+
+  explicit GameFightPage(sys::ZorqSystem& zorq) : zorq_(zorq) {}
+  const Pages::RPT* pageType() const override { return &Pages::RPT::FIGHT_WINDOW; }
+  void pageUpdate() override {
+    componentLoaded = true;
+    if (!viewParam || viewParam->fightMode != &fight::FightMode::TUTORIAL_DEMO || scene_) return;
+    scene_ = std::make_unique<DirectFightScene>(zorq_, fight::FightMode::TUTORIAL_DEMO,
+                                                sys::FightControl::SCRIPTED);
+    scene_->start();
+    watched_ = 0;
+  }
+  fight::Facilitator* facilitatorOf(std::int32_t) override {
+    return scene_ && scene_->fight() ? &scene_->fight()->facilitator() : nullptr;
+  }
+  // The loading page's hand-over to the fight page.
+  void loadingFrame(Pages::ViewManager& vm) {
+    if (vm.currentPage != &Pages::RPT::LOADING_TO_FIGHT) {
+      loading_ = 0;
+      return;
+    }
+    if (++loading_ == kLoadingFrames) vm.pageChangeStartCoroutine(&Pages::RPT::FIGHT_WINDOW, 0.25f);
+  }
+
+ protected:
+  void onUpdate() override {
+    if (!scene_ || !viewManager) return;
+    scene_->frame();
+    sys::DirectFight* f = scene_->fight();
+    if (!f) return;
+    if (!f->ended() && ++watched_ < kWatchFrames && scene_->stepFailure().empty()) return;
+    const fight::TutorialDemoManager* referee = f->facilitator().tutorialDemoManager.get();
+    viewParam->demoNavyWinOrLoseType = referee ? referee->winorLoseType : fight::NavyWinOrLoseType::EXIT;
+    scene_->end();
+    scene_.reset();
+    viewManager->pageChangeStartCoroutine(&Pages::RPT::INITIAL_PERSON_SEL, 0.25f);
+  }
+
+ private:
+  sys::ZorqSystem& zorq_;
+  std::unique_ptr<DirectFightScene> scene_;
+  int watched_ = 0;
+  int loading_ = 0;
+};
+
+class FightLoadingHandOver final : public plat::Component {
+ public:
+  FightLoadingHandOver(GameFightPage& page, Pages::ViewManager& vm) : page_(page), vm_(vm) {}
+
+ protected:
+  void onUpdate() override { page_.loadingFrame(vm_); }
+
+ private:
+  GameFightPage& page_;
+  Pages::ViewManager& vm_;
+};
+
 namespace {
 
 // Opens the logo page at once and, once the boot has loaded, the launch page behind the fade;
@@ -778,6 +1505,9 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
                                                        &Pages::RPT::LOADING_TITLE);
     built_.find("title")->addComponent<TitlePublisher>(published, fade_);
   }
+  // The first run's and the main menu's pages are always there too (their buttons are bound to
+  // them); only the game's own start leads to them.
+  buildHome(engine, zorq, choice.game);
   // The preview page is always there (its button is bound to it); it loads nothing until shown.
   preview_ = &built_.find("amex")->addComponent<PreviewPage>(
       zorq, renders, choice.motionName,
@@ -811,6 +1541,92 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   tapEffect_->tapEffect = tapSound_.get();
   scene.create("LaunchDirector")
       .addComponent<LaunchDirector>(zorq, *vm_, choice.game ? nullptr : launchPage_);
+}
+
+void PageScene::buildHome(plat::Engine& engine, sys::ZorqSystem& zorq, bool game) {
+  auto webViews = std::make_shared<Pages::TextWebViewHost>(widget<plat::TextWidget>(built_, "agreementText"));
+  owned_.push_back(webViews);
+  built_.find("agreement_dialog")
+      ->addComponent<Pages::AgreementDialog>(webViews.get(), built_.find("agreementWebView"));
+  Pages::UserInitDialog::Widgets nw;
+  nw.inputModeGo = built_.find("inputModeGo");
+  nw.confirmModeGo = built_.find("confirmModeGo");
+  nw.lengthAllert = widget<plat::TextWidget>(built_, "lengthAllert");
+  // No text input on the desktop yet: the field holds a name the player confirms.
+  nw.userNameInputText = widget<plat::TextWidget>(built_, "userNameInputText");
+  nw.confirmName = widget<plat::TextWidget>(built_, "confirmName");
+  built_.find("userinit_dialog")->addComponent<Pages::UserInitDialog>(nw);
+  built_.find("introduction")->addComponent<Pages::IntroductionPage>();
+
+  std::array<Pages::InitialPersonSelPrefab*, 6> cells{};
+  for (int i = 0; i < 6; ++i) {
+    auto cell = std::make_shared<Pages::PlainPersonSelCell>(
+        widget<plat::RichTextWidget>(built_, "personCellText" + std::to_string(i)));
+    cells[static_cast<std::size_t>(i)] = cell.get();
+    owned_.push_back(cell);
+  }
+  auto confirmCell =
+      std::make_shared<Pages::PlainPersonSelCell>(widget<plat::RichTextWidget>(built_, "personConfirmCell"));
+  owned_.push_back(confirmCell);
+  built_.find("initialPersonSel")
+      ->addComponent<Pages::InitialPersonSelPage>(cells, built_.find("personConfirmDialog"),
+                                                  confirmCell.get());
+  if (auto* close = widget<plat::ButtonWidget>(built_, "personGetClose"))
+    close->addClickListener([vm = vm_] { Pages::HomeRoutes::closePersonGetDialog(*vm); });
+
+  GameFightPage* fightPage = nullptr;
+  if (game) {
+    fightPage = &built_.find("fightWindow")->addComponent<GameFightPage>(zorq);
+    engine.scene().create("FightLoadingHandOver").addComponent<FightLoadingHandOver>(*fightPage, *vm_);
+  }
+
+  auto& footer = built_.find("footer_withNews")
+                     ->addComponent<Pages::FooterWithNews>(widget<plat::TextWidget>(built_, "footerNews"));
+  // 100 pixels a unit: a pass carries the line 3000 pixels to the left.
+  footer.pixelsPerUnit = 100.0f;
+  footer.fitLineToText = true;
+  Pages::MainMenuPage::Widgets mw;
+  mw.partyWindowGo = built_.find("partyWindowGo");
+  mw.pinupGo = widget<plat::ImageWidget>(built_, "pinupGo");
+  mw.pinupLvText = widget<plat::TextWidget>(built_, "pinupLvText");
+  mw.pinupPlusText = widget<plat::TextWidget>(built_, "pinupPlusText");
+  mw.pinupStarrankText = widget<plat::TextWidget>(built_, "pinupStarrankText");
+  const char* letters[3] = {"A", "B", "C"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string c = letters[i];
+    mw.subs[i].go = built_.find("sub" + c + "Go");
+    mw.subs[i].lvText = widget<plat::TextWidget>(built_, "sub" + c + "LvTextGo");
+    mw.subs[i].plusText = widget<plat::TextWidget>(built_, "sub" + c + "plusText");
+    mw.subs[i].starrankText = widget<plat::TextWidget>(built_, "sub" + c + "starrankText");
+  }
+  mw.freeBattle = built_.find("freeBattle");
+  mw.freeBattleSecret = built_.find("freeBattleSecret");
+  mw.challenge = built_.find("challenge");
+  mw.challengeSecret = built_.find("challengeSecret");
+  mw.footerWithNews = &footer;
+  mw.otherButtonText = widget<plat::TextWidget>(built_, "otherButtonText");
+  mw.itemSellButtonText = widget<plat::TextWidget>(built_, "itemSellButtonText");
+  // The presents and the footer's lottery and event-battle lines wait for their screens: the
+  // footer keeps its first two lines.
+  built_.find("mainmenu")
+      ->addComponent<Pages::MainMenuPage>(mw,
+                                          Pages::MainMenuPage::Services{zorq.saveManager, nullptr, nullptr});
+
+  auto& navy = built_.find("tutorialManager")->addComponent<Pages::TutorialManager>();
+  navy.viewManager = vm_;
+  navy.fights = fightPage;
+  navy.saveManager = zorq.saveManager;
+  navy.navyWindow = built_.find("navyWindow");
+  navy.navyAndBubble = built_.find("navyAndBubble");
+  navy.popupNavy = built_.find("popupNavy");
+  navy.navyMessage = widget<plat::RichTextWidget>(built_, "navyMessage");
+  for (int i = 0; i < 6; ++i)
+    navy.pops[static_cast<std::size_t>(i)] =
+        widget<plat::ButtonWidget>(built_, "pop0" + std::to_string(i + 1));
+  navy.taskBarImage = widget<plat::ImageWidget>(built_, "taskBarImage");
+  navy.taskBarText = widget<plat::TextWidget>(built_, "taskBarText");
+  if (auto* bubble = widget<plat::ButtonWidget>(built_, "navyBubble"))
+    bubble->addClickListener([n = &navy] { n->onClickSpeechBubble(); });
 }
 
 PageScene::~PageScene() = default;

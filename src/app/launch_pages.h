@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/scene_spec.h"
@@ -116,6 +117,9 @@ class PageScene {
   std::unique_ptr<ClickSound> clickSound_;
   Pages::TapEffect* tapEffect_ = nullptr;
   std::unique_ptr<SelectionScreens> selection_;
+  // The game's first run and main menu (ui/home), with what their pages hold.
+  void buildHome(plat::Engine& engine, sys::ZorqSystem& zorq, bool game);
+  std::vector<std::shared_ptr<void>> owned_;
   bool game_ = false;
 };
 

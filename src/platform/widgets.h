@@ -71,6 +71,13 @@ class TextGraphic : public Graphic {
     text_ = std::move(text);
     changed();
   }
+  // The same in the text's own storage: once it has held a text as long, no allocation (a text
+  // that changes in a steady frame, such as a ticker's or a typing one's).
+  void assignText(std::string_view text) {
+    if (text == text_) return;
+    text_.assign(text);
+    changed();
+  }
   // In logical pixels.
   float fontSize() const { return fontSize_; }
   void setFontSize(float size) {

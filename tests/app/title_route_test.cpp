@@ -11,6 +11,7 @@
 #include "player/catalog/tutorial_phase.h"
 #include "player/record/user.h"
 #include "render/renders.h"
+#include "ui/framework/page_object.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
 
@@ -42,13 +43,18 @@ TEST(TitleRoute, TheTitleComesWithinItsFramesAndItsTapFollowsTheRouting) {
     pointer.up(300, 200, plat::PointerKind::TOUCH);
     game.engine.runFrames(12);
   };
-  // A first run goes to the agreement, which this build has no dialog for yet.
+  // A first run goes to the agreement, over the title.
   player::User* user = game.zorq->usr();
   ASSERT_NE(user, nullptr);
   ASSERT_FALSE(user->tutorialEnded());
+  plat::SceneObject* agreement = vm.object(Pages::PageObject::agreement_dialog);
+  ASSERT_NE(agreement, nullptr);
+  EXPECT_FALSE(agreement->active());
   tap();
-  EXPECT_TRUE(log.contains("ViewManager: no dialog agreement_dialog in this scene"));
+  EXPECT_TRUE(agreement->active());
   EXPECT_EQ(vm.currentPage, &Pages::RPT::TITLE);
+  vm.closeAgreementDialog();
+  game.engine.runFrames(2);
 
   // A player past the tutorial: no news on air (no server), so the ranking summary is next,
   // then today's login bonus, then, once that is taken, the main menu.
@@ -63,8 +69,7 @@ TEST(TitleRoute, TheTitleComesWithinItsFramesAndItsTapFollowsTheRouting) {
   EXPECT_TRUE(log.contains("ViewManager: no page for LOGIN_BONUS, staying on TITLE"));
   user->history.dailyAlreadyAquired = true;
   tap();
-  EXPECT_TRUE(log.contains("ViewManager: no page for MAIN_MENU, staying on TITLE"));
-  EXPECT_EQ(vm.currentPage, &Pages::RPT::TITLE);
+  EXPECT_EQ(vm.currentPage, &Pages::RPT::MAIN_MENU);
 }
 
 }  // namespace

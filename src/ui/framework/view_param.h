@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/map.h"
+#include "fight/loop/tutorial_demo_manager.h"
 #include "net/server_dialogs.h"
 #include "platform/component.h"
 #include "platform/task.h"

@@ -1,6 +1,7 @@
 #pragma once
 // A scene holding the page framework's shared components and every page object, on the
 // headless engine (1/30 s a frame), with a system object and music that record what is asked.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,8 +31,14 @@ class FakeSystem final : public plat::Component, public PageSystem {
   bool frameRateInitialized() const override { return frameRateReady; }
   SavedViewParam* savedViewParam() override { return hasUser ? &saved : nullptr; }
   const course::Chapter* chapterOf(const std::string&) const override { return nullptr; }
-  const course::Course* courseOf(const std::string&) const override { return nullptr; }
+  const course::Course* courseOf(const std::string& key) const override {
+    const auto it = courses.find(key);
+    return it == courses.end() ? nullptr : it->second;
+  }
   void releaseUnusedAssets() override { ++releases; }
+
+  // The courses a test gives the pages, by key.
+  std::map<std::string, const course::Course*> courses;
 
   player::User user;
   SavedViewParam saved;
