@@ -15,6 +15,7 @@
 #include "body/person_body.h"
 #include "body/pose.h"
 #include "boot/direct_fight.h"
+#include "boot/fight_page_services.h"
 #include "boot/zorq_system.h"
 #include "core/composite_format.h"
 #include "fight/loop/facilitator.h"
@@ -42,7 +43,12 @@
 #include "render/scr_manager_fp.h"
 #include "system/const.h"
 #include "system/frame_proceeder.h"
+#include "input/fight_controller_type.h"
+#include "ui/fight/fight_page.h"
+#include "ui/fight/fight_page_scene.h"
+#include "ui/fight/fight_start_button_menu.h"
 #include "ui/framework/fade_manager.h"
+#include "ui/framework/virtual_buttons.h"
 #include "ui/framework/kelvane_page.h"
 #include "ui/framework/news_manager.h"
 #include "ui/framework/page_music.h"
@@ -657,6 +663,29 @@ class TitlePublisher final : public plat::Component {
   std::int64_t publishes_ = 0;
 };
 
+// Tells the window of the fight page's frames once its fight shows fighters and the fade has
+// cleared (its screenshot).
+class FightPagePublisher final : public plat::Component {
+ public:
+  FightPagePublisher(Pages::FightPage& page, std::function<void(std::int64_t)> published, plat::FadeOverlay* fade)
+      : page_(page), published_(std::move(published)), fade_(fade) {}
+
+ protected:
+  void onLateUpdate() override {
+    const fight::Fight* f = page_.fight();
+    if (!drawing_ && f && !f->owners().empty()) drawing_ = true;
+    if (drawing_ && fade_ && !fade_->running() && fade_->coverage() == 0) ++publishes_;
+    if (published_ && publishes_ > 0) published_(publishes_);
+  }
+
+ private:
+  Pages::FightPage& page_;
+  std::function<void(std::int64_t)> published_;
+  plat::FadeOverlay* fade_;
+  std::int64_t publishes_ = 0;
+  bool drawing_ = false;
+};
+
 template <class W>
 W* widget(const plat::BuiltScene& built, std::string_view name) {
   plat::SceneObject* o = built.find(name);
@@ -672,7 +701,17 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   vm_->ZORQ = &zorq;
   vm_->viewParam = zorq.viewParam;
   zorq.viewParam->viewManager = vm_;
-  built_ = plat::buildScene(scene, kSceneTable);
+  // The fight page's widgets take the place of its bare root.
+  std::vector<plat::ObjectSpec> table;
+  if (choice.fightPage) fightScene_ = std::make_unique<Pages::FightPageScene>();
+  for (const plat::ObjectSpec& spec : kSceneTable) {
+    if (fightScene_ && spec.name == "fightWindow") {
+      table.insert(table.end(), fightScene_->specs().begin(), fightScene_->specs().end());
+    } else {
+      table.push_back(spec);
+    }
+  }
+  built_ = plat::buildScene(scene, table);
   fade_ = widget<plat::FadeOverlay>(built_, "fade");
   fadeManager_ = &built_.find("fade")->addComponent<Pages::FadeManager>();
   fadeManager_->fade = fade_;
@@ -682,7 +721,7 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   // page-type table. The build constant itself stays as it is: the editors' launch modes change
   // what the boot prepares.
   const Const::LaunchType& mode =
-      choice.directFight ? Const::LaunchType::FIGHT : Const::LaunchType::AMEX_MODE;
+      choice.directFight || choice.fightPage ? Const::LaunchType::FIGHT : Const::LaunchType::AMEX_MODE;
   launchPage_ = Pages::RPT::valueOf(mode.fightJumpPageName);
   if (!launchPage_) launchPage_ = &Pages::RPT::AMEX;
 
@@ -722,10 +761,27 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   preview_ = &built_.find("amex")->addComponent<PreviewPage>(
       zorq, renders, choice.motionName, choice.directFight || choice.game ? nullptr : published,
       widget<plat::TextWidget>(built_, "amexJa"), widget<plat::TextWidget>(built_, "amexEn"), fade_);
-  if (choice.directFight)
+  if (choice.fightPage) {
+    // The quest course on the fight page, as the course selection would hand it over.
+    const bool played = choice.control && *choice.control == sys::FightControl::PLAYED;
+    // The CPU brain fights on the log recorded from the scripted fights (the shipped one only stands).
+    fightServices_ = std::make_unique<sys::GameFightPageServices>(zorq, DirectFightScene::kSeed, true);
+    Pages::FightPage::Widgets w = fightScene_->collect(built_);
+    plat::SceneObject* window = built_.find("fightWindow");
+    auto& pad = window->addComponent<Pages::VirtualButtonsHolder>(fightScene_->virtualButtons());
+    w.fightStartButtonMenu =
+        &built_.find("fightStartButtonMenu")->addComponent<Pages::FightStartButtonMenu>(fightScene_->menuWidgets());
+    fightPage_ = &window->addComponent<Pages::FightPage>(*fightServices_, w);
+    fightPage_->setVirtualButtons(&pad);
+    if (played) fightServices_->playerControllerType = &input::FightControllerType::KEYJOY;
+    zorq.viewParam->fightMode = &fight::FightMode::QUEST;
+    fightServices_->courseToSelect = "W_01_02";
+    scene.create("FightPagePublisher").addComponent<FightPagePublisher>(*fightPage_, std::move(published), fade_);
+  } else if (choice.directFight) {
     fight_ = &built_.find("fightWindow")
                   ->addComponent<FightPage>(zorq, *choice.directFight, *choice.control, std::move(published),
                                             fade_);
+  }
   Pages::bindPageScene(built_, *vm_);
   scene.create("LaunchDirector")
       .addComponent<LaunchDirector>(zorq, *vm_, choice.game ? nullptr : launchPage_);
@@ -743,6 +799,7 @@ sys::DirectFight* PageScene::fight() const {
 
 bool PageScene::failed() const {
   if (game_) return false;
+  if (fightServices_) return !fightServices_->failure().empty();
   return fight_ ? fight_->scene().failed() : preview_->failed();
 }
 

@@ -7,7 +7,8 @@
 //   AMEX          the action preview: the sample person standing on her shadow, or looping one
 //                 of her motions (--motion NAME) with the effects it fires; its button, or the M
 //                 key, shows her next motion
-//   FIGHT_WINDOW  the direct fight (--launch DIRECT_FIGHT)
+//   FIGHT_WINDOW  the direct fight (--launch DIRECT_FIGHT), or the fight page playing the quest
+//                 course W_01_02 (--launch FIGHT, ui/fight/fight_page.h)
 //
 // The run starts on LOGO (the first change, without a fade) and, once the boot has loaded,
 // changes to its launch mode's page (the launch mode's page name, resolved by RPT::valueOf)
@@ -34,6 +35,7 @@ namespace sys {
 class ZorqSystem;
 class DirectFight;
 class LaunchType;
+class GameFightPageServices;
 enum class FightControl;
 }  // namespace sys
 namespace Pages {
@@ -44,6 +46,8 @@ class FadeManager;
 class PageAudio;
 class PersistentView;
 class StartupLoads;
+class FightPage;
+class FightPageScene;
 }  // namespace Pages
 
 namespace app {
@@ -56,6 +60,7 @@ struct LaunchChoice {
   const fight::FightMode* directFight = nullptr;  // none: the preview
   sys::FightControl* control = nullptr;           // who steers the direct fight
   bool game = false;                              // the game's own start: logo, loading, title
+  bool fightPage = false;                         // a quest course on the fight page
 };
 
 class PageScene {
@@ -76,6 +81,8 @@ class PageScene {
   std::string nextMotion();
   // The direct fight, once made; null on the preview.
   sys::DirectFight* fight() const;
+  // The fight page of --launch FIGHT; null otherwise.
+  Pages::FightPage* fightPage() const { return fightPage_; }
   // Whether what the launch page shows can no longer be loaded, or its fight has stopped.
   bool failed() const;
   // Why the fight stopped, or "".
@@ -91,6 +98,9 @@ class PageScene {
   const Pages::RPT* launchPage_ = nullptr;
   PreviewPage* preview_ = nullptr;
   FightPage* fight_ = nullptr;
+  std::unique_ptr<Pages::FightPageScene> fightScene_;
+  std::unique_ptr<sys::GameFightPageServices> fightServices_;
+  Pages::FightPage* fightPage_ = nullptr;
   Pages::PersistentView* persistentView_ = nullptr;
   std::unique_ptr<Pages::PageAudio> music_;
   std::unique_ptr<Pages::StartupLoads> loads_;

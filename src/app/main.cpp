@@ -59,6 +59,8 @@
 #include "fight/owner/fighter.h"
 #include "fight/owner/owner.h"
 #include "media/audio_manager.h"
+#include "fight/loop/win_or_lose.h"
+#include "ui/fight/fight_page.h"
 #include "media/graphic.h"
 #include "media/in_out_manager_fp.h"
 #include "motion/effect_firer.h"
@@ -187,7 +189,8 @@ sys::FightControl fightControl(const Options& o, bool window) {
 
 app::LaunchChoice launchChoice(const Options& o, sys::FightControl* control) {
   // Without a motion to preview or a fight, the game starts as a game: logo, loading, title.
-  return app::LaunchChoice{o.motion, directFightMode(o), control, !o.directFight && o.motion.empty()};
+  return app::LaunchChoice{o.motion, directFightMode(o), control,
+                           !o.directFight && !o.fightPage && o.motion.empty(), o.fightPage};
 }
 
 // Where a run reads its assets from, opened before anything boots.
@@ -267,6 +270,13 @@ int runHeadless(const Options& o, const AssetSource& assets) {
     }
     std::cout << "vopfight: " << sprites.activeCount() << " sprites on screen after " << *o.frames
               << " frames\n";
+    if (Pages::FightPage* page = screen.fightPage()) {
+      const fight::Fight* f = page->fight();
+      std::cout << "vopfight: fight page (QUEST) at fight frame " << (f ? f->frame : 0) << ": "
+                << (f ? f->owners().size() : 0) << " fighters on stage, page frame " << page->frame;
+      if (page->outcome()) std::cout << ", ended with " << page->outcome()->name();
+      std::cout << "\n";
+    }
     if (sys::DirectFight* fight = screen.fight()) {
       sys::DirectFight& df = *fight;
       std::cout << "vopfight: direct fight (" << o.fightMode << ") at fight frame " << df.fight().frame
@@ -323,7 +333,7 @@ int runWindow(const Options& o, const AssetSource& assets) {
   sdl.addEventListener([&](const SDL_Event& e) { widgets.handleEvent(e, engine.scene()); });
   // M shows her next motion.
   sdl.addEventListener([&](const SDL_Event& e) {
-    if (e.type != SDL_KEYDOWN || e.key.keysym.sym != SDLK_m || e.key.repeat || o.directFight) return;
+    if (e.type != SDL_KEYDOWN || e.key.keysym.sym != SDLK_m || e.key.repeat || o.directFight || o.fightPage) return;
     const std::string shown = screen.nextMotion();
     SDL_SetWindowTitle(sdl.window(), shown.empty() ? "vopfight" : ("vopfight - " + shown).c_str());
   });
