@@ -1,23 +1,353 @@
+// The fight page driving a quest course of the catalogue between the player's party and the
+// course's enemies (the CPU brain on both sides): the frame step and its banner, a refresh while
+// the fight runs, the heads-up display, pause and exit, the continue dialog and its rules, and
+// the fighters' drawing.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "actions/aliases/selectable_command.h"
+#include "fight/gauges/fight_effect.h"
+#include "fight/gauges/fight_status_pack.h"
+#include "fight/loop/team.h"
 #include "fight/loop/team_state.h"
+#include "fight/loop/win_or_lose.h"
 #include "fight/loop/world_state.h"
+#include "fight/owner/other_state.h"
 #include "fight/owner/owner.h"
 #include "fight_page_rig.h"
+#include "player/catalog/person_library_key.h"
+#include "player/record/user.h"
+#include "render/pinup_position.h"
+#include "render/scr_manager_fp.h"
+#include "ui/fight/fight_page_player_state.h"
 
 namespace fightpagetest {
 namespace {
 
-TEST(FightPageFlow, Diagnose) {
+using Pages::FightPhase;
+using testing::AnyOf;
+
+// Ticks until the page has registered its fight.
+void startFight(FightPageRig& r) {
+  r.show();
+  for (int i = 0; i < 3000 && !r.page->fightStarted; ++i) r.tick();
+  ASSERT_TRUE(r.page->fightStarted);
+}
+
+void annihilate(fight::TeamState& ts) {
+  ts.deads.insert(ts.deads.end(), ts.stagings.begin(), ts.stagings.end());
+  ts.deads.insert(ts.deads.end(), ts.remainings.begin(), ts.remainings.end());
+  ts.stagings.clear();
+  ts.remainings.clear();
+}
+
+TEST(FightPageFlow, StepsOncePerFrameAndHoldsTheFightThroughTheBanner) {
   FightPageRig r;
   ASSERT_TRUE(r.game.ready);
-  r.show();
-  r.tickUntilFightFrame(600);
-  fight::Fight* f = r.page->fight();
-  ASSERT_NE(f, nullptr);
-  for (fight::Owner* o : f->owners()) {
-    std::cout << o->uniqueKey << " x=" << o->p().x() << " y=" << o->p().y() << " hp=" << o->hp() << "\n";
+  startFight(r);
+  // The first frame registered the facilitator as id 0 and took the first step (whose counter
+  // reads 0 until the next step advances it).
+  EXPECT_EQ(r.game.zorq->viewParam->selectedFid, 0);
+  EXPECT_EQ(r.page->frame, 1);
+  EXPECT_EQ(r.page->fight()->frame, 0);
+  EXPECT_EQ(r.page->continueNum, 0);
+  EXPECT_FALSE(r.page->alreadyMovieContinued);
+  // One step a frame; the frame that finds the fight's counter past 11 starts the banner and
+  // takes no step.
+  while (r.page->fightPhase == &FightPhase::PRE_FIGHT) r.tick();
+  EXPECT_EQ(r.page->fightPhase, &FightPhase::STARTING_FIGHT);
+  EXPECT_EQ(r.page->fight()->frame, 12);
+  EXPECT_EQ(r.page->frame, 14);
+  const auto& w = r.page->widgets();
+  // The first banner shows the second text.
+  EXPECT_TRUE(w.fightStartEffect2->object().active());
+  EXPECT_FALSE(w.fightStartEffect->object().active());
+  EXPECT_TRUE(w.fightStartDark->active());
+  EXPECT_EQ(r.page->phase, 1);
+  // 1.75 s of real time: the fight stays at frame 12 while the page's own counter runs.
+  int held = 0;
+  while (r.page->fightPhase == &FightPhase::STARTING_FIGHT && held < 200) {
+    r.tick();
+    ++held;
   }
+  EXPECT_EQ(r.page->fightPhase, &FightPhase::IN_FIGHT);
+  EXPECT_NEAR(held, 53, 2);
+  EXPECT_EQ(r.page->fight()->frame, 12);
+  EXPECT_EQ(r.page->frame, 14 + held);
+  EXPECT_FALSE(w.fightStartDark->active());
+  r.tick();
+  EXPECT_EQ(r.page->fight()->frame, 13);
+  // Frame 200 takes the banner's texts down.
+  r.tickUntilFightFrame(201);
+  EXPECT_FALSE(w.fightStartEffect2->object().active());
+}
+
+TEST(FightPageFlow, ARefreshWhileTheFightRunsKeepsItAndAChangeIntoThePageStartsAnew) {
+  FightPageRig r;
+  ASSERT_TRUE(r.game.ready);
+  startFight(r);
+  r.tickUntilFightFrame(100);
+  fight::Facilitator* running = r.page->facilitator();
+  const std::int32_t frame = running->fight->frame;
+  // A dialog or a save raises the refresh counter: the page refreshes, the fight goes on.
+  r.page->pageUpdate();
+  r.tick();
+  EXPECT_EQ(r.page->facilitator(), running);
+  EXPECT_EQ(r.page->fight()->frame, frame + 1);
+  // Away and back: a new fight from its first frame.
+  r.window->setActive(false);
+  r.tick();
+  r.show();
+  r.tick();
+  ASSERT_NE(r.page->fight(), nullptr);
+  EXPECT_NE(r.page->facilitator()->fight.get(), nullptr);
+  EXPECT_EQ(r.page->fight()->frame, 0);
+  EXPECT_EQ(r.page->fightPhase, &FightPhase::PRE_FIGHT);
+}
+
+TEST(FightPageFlow, TheHeadsUpDisplayShowsBothSidesTheirBarsAndTheMinorEnemyMeter) {
+  FightPageRig r;
+  ASSERT_TRUE(r.game.ready);
+  startFight(r);
+  r.tickUntilFightFrame(150);
+  // Align on a tick: page frames 6, 16, 26 ...
+  while (r.page->frame % 10 != 6) r.tick();
+  const auto& w = r.page->widgets();
+  fight::WorldState& world = *r.page->fight()->worldState;
+  fight::TeamState* party = world.playerNowTeamState();
+  ASSERT_NE(party, nullptr);
+  ASSERT_FALSE(party->stagings.empty());
+  fight::Owner* first = party->stagings.front();
+  EXPECT_EQ(r.page->players[0], first);
+  EXPECT_TRUE(w.allyPrefabs[0]->self->active());
+  EXPECT_TRUE(w.allyPrefabs[0]->fighterGo->active());
+  const double full = first->fightStatusPack->defaultValueOf(fight::OwnerStatus::HP);
+  EXPECT_FLOAT_EQ(w.allyPrefabs[0]->restHpSlider->maxValue(), static_cast<float>(full));
+  EXPECT_FLOAT_EQ(w.allyPrefabs[0]->restHpSlider->value(), static_cast<float>(first->hp()));
+  char expected[32];
+  std::snprintf(expected, sizeof expected, "%.0f/%.0f", first->hp(), full);
+  EXPECT_EQ(w.allyPrefabs[0]->restHpText->text(), expected);
+  // A fighter of 30000 HP or more shows no numbers; 29999 does.
+  Pages::FighterPrefab& cell = *w.allyPrefabs[0];
+  cell.restHpSlider->setMaxValue(30000);
+  cell.routineActions(r.page, first);
+  EXPECT_EQ(cell.restHpText->text(), "");
+  cell.restHpSlider->setMaxValue(29999);
+  cell.restHpSlider->setValue(29999);
+  cell.routineActions(r.page, first);
+  EXPECT_NE(cell.restHpText->text(), "");
+  // The minor enemies: remaining (alive on stage + waiting) of all, the slider in tenths.
+  fight::TeamState* zako = world.zakoNowTeamState();
+  ASSERT_NE(zako, nullptr);
+  r.page->zakoChanged();
+  r.tick(10);
+  const std::int32_t m = zako->memberNum();
+  const std::int32_t left = zako->stagingAndAliveCount() + static_cast<std::int32_t>(zako->remainings.size());
+  EXPECT_FLOAT_EQ(w.zakoMeterSlider->maxValue(), static_cast<float>(10 * m));
+  EXPECT_FLOAT_EQ(w.zakoMeterSlider->value(), static_cast<float>(10 * left));
+  EXPECT_THAT(w.zakoMeterText->text(),
+              AnyOf("残り" + std::to_string(left) + " /全" + std::to_string(m) + "体",
+                    "Remaining " + std::to_string(left) + " / " + std::to_string(m)));
+  EXPECT_TRUE(w.zakoAreaGo->active());
+  // The quest's clock: "mm:ss" of the facilitator's frames.
+  const int sec = r.page->facilitator()->frame / 30;
+  std::snprintf(expected, sizeof expected, "Time<br>%02d:%02d", sec / 60, sec % 60);
+  EXPECT_EQ(w.questTime->text(), expected);
+  EXPECT_THAT(w.stepText->text(), testing::EndsWith("STEP:1"));
+  // Queued gauge refreshes wait for the tick, and the cell is the one showing the owner then.
+  fight::CommandGaugeChanges changes;
+  changes.byCommand[0] = &fight::CommandGaugeDispType::CHARGE_100;
+  r.page->commandGaugeUpdate(*first, changes);
+  r.page->commandGaugeUpdate(*first, fight::CommandGaugeChanges{});  // nothing changed: nothing queued
+  EXPECT_EQ(r.page->queuedGaugeUpdates(), 1u);
+  r.tick();
+  while (r.page->frame % 10 != 6) r.tick();
+  EXPECT_EQ(r.page->queuedGaugeUpdates(), 0u);
+  const plat::Color gold = Pages::CommandGauges::iconColor(actions::SelectableCommand::A,
+                                                           fight::CommandGaugeDispType::CHARGE_100);
+  EXPECT_EQ(cell.imageMap[0]->color(), gold);
+}
+
+TEST(FightPageFlow, PauseHoldsEverythingAndExitEndsTheQuest) {
+  FightPageRig r;
+  ASSERT_TRUE(r.game.ready);
+  startFight(r);
+  r.tickUntilFightFrame(60);
+  r.page->onClickStartButton();
+  EXPECT_TRUE(r.page->pausing);
+  EXPECT_TRUE(r.menu->object().active());
+  const std::int32_t fightFrame = r.page->fight()->frame, pageFrame = r.page->frame;
+  r.tick(20);
+  EXPECT_EQ(r.page->fight()->frame, fightFrame);
+  EXPECT_EQ(r.page->frame, pageFrame);
+  // The quest view: the party's cells, the course line, the earnings, an item area of one row.
+  EXPECT_TRUE(r.menu->widgets().questMode->active());
+  EXPECT_FALSE(r.menu->widgets().simplePauseMode->active());
+  EXPECT_TRUE(r.menu->widgets().fighterPrefabs[0]->self->active());
+  EXPECT_THAT(r.menu->widgets().courseName->text(), testing::HasSubstr("1-2: "));
+  EXPECT_THAT(r.menu->widgets().courseName->text(), testing::EndsWith("STEP:1/3"));
+  EXPECT_FLOAT_EQ(r.menu->widgets().itemListGo->getComponent<plat::RectTransform>()->rect.h, 100);
+  r.page->onCloseStartButton();
+  r.tick();
+  EXPECT_EQ(r.page->fight()->frame, fightFrame + 1);
+  // Leaving through the confirmation: one EXIT, settled, then the facilitator ends.
+  r.page->onClickStartButton();
+  r.menu->onConfirmExit();
+  EXPECT_TRUE(r.menu->widgets().confirmDialogPrefab->active());
+  r.page->onFightExitButton();
+  EXPECT_FALSE(r.page->pausing);
+  EXPECT_FALSE(r.menu->object().active());
+  for (int i = 0; i < 10 && !r.facilitator().end; ++i) r.tick();
+  EXPECT_TRUE(r.facilitator().end);
+  EXPECT_EQ(r.page->outcome(), &fight::WinOrLose::EXIT);
+  // An ended fight is no longer stepped.
+  const std::int32_t ended = r.page->fight()->frame;
+  r.tick(5);
+  EXPECT_EQ(r.page->fight()->frame, ended);
+}
+
+TEST(FightPageFlow, ContinueSpendsAnElementOrTheOneVideoAndRebuildsTheParty) {
+  FightPageRig r;
+  ASSERT_TRUE(r.game.ready);
+  startFight(r);
+  r.tickUntilFightFrame(80);
+  player::User& user = *r.game.zorq->usr();
+  user.asset.freeElement = 0;
+  user.asset.feeElement = 0;
+  Pages::FightPagePlayerState* ps = r.page->playerState();
+  ASSERT_NE(ps, nullptr);
+  // The party is wiped out: the defeat watch opens the dialog and the page stops driving.
+  annihilate(*ps->playerTeamStates()[0]);
+  for (int i = 0; i < 3 && !r.page->pausing; ++i) r.tick();
+  ASSERT_TRUE(r.page->pausing);
+  const auto& w = r.page->widgets();
+  EXPECT_TRUE(w.continueDialog->active());
+  EXPECT_TRUE(ps->alreadyLosed);
+  // No element: that choice is not usable and dimmed.
+  EXPECT_FALSE(r.page->elementContinueUsable());
+  EXPECT_FLOAT_EQ(w.elementContinueButtonText->color().a, 0.5f);
+  EXPECT_TRUE(r.page->movieContinueUsable());
+  r.page->onConfirmElementContinue();
+  EXPECT_FALSE(w.elementContinueConfirmDialog->active());
+  // The video: confirmed, a fresh party in place of the beaten one, gauges to be filled.
+  fight::TeamState* beaten = ps->playerTeamStates()[0];
+  r.page->onConfirmMovieContinue();
+  EXPECT_TRUE(w.movieContinueConfirmDialog->active());
+  EXPECT_FALSE(w.movieContinueExecButton->active());  // the desktop has no tracking consent
+  r.page->onCompleteMovieContinue();
+  EXPECT_FALSE(r.page->pausing);
+  EXPECT_FALSE(w.continueDialog->active());
+  EXPECT_TRUE(r.page->alreadyMovieContinued);
+  EXPECT_EQ(r.page->continueNum, 1);
+  fight::TeamState* fresh = ps->playerTeamStates()[0];
+  EXPECT_NE(fresh, beaten);
+  EXPECT_FALSE(ps->alreadyLosed);
+  ASSERT_FALSE(fresh->all.empty());
+  for (fight::Owner* o : fresh->all) EXPECT_TRUE(o->otherState->commandChargeFullFlag);
+  r.tick(10);
+  EXPECT_FALSE(fresh->stagings.empty());
+  // Beaten again, with two elements now: the element continue spends one; the video is gone.
+  user.asset.freeElement = 2;
+  annihilate(*fresh);
+  for (int i = 0; i < 3 && !r.page->pausing; ++i) r.tick();
+  ASSERT_TRUE(r.page->pausing);
+  EXPECT_TRUE(r.page->elementContinueUsable());
+  EXPECT_FALSE(r.page->movieContinueUsable());
+  EXPECT_FLOAT_EQ(w.movieContinueButtonText->color().a, 0.5f);
+  EXPECT_THAT(w.elementContinueButtonText->text(), testing::HasSubstr("2"));
+  r.page->onConfirmElementContinue();
+  EXPECT_TRUE(w.elementContinueConfirmDialog->active());
+  r.page->onCompleteElementContinue();
+  EXPECT_EQ(user.asset.element(), 1);
+  EXPECT_EQ(r.page->continueNum, 2);
+  EXPECT_FALSE(r.page->pausing);
+  // Beaten a third time, the player gives up: the quest ends lost.
+  annihilate(*ps->playerTeamStates()[0]);
+  for (int i = 0; i < 3 && !r.page->pausing; ++i) r.tick();
+  ASSERT_TRUE(r.page->pausing);
+  r.page->onConfirmNoContinue();
+  EXPECT_TRUE(w.noContinueConfirmDialog->active());
+  r.page->onCompleteNoContinue();
+  for (int i = 0; i < 10 && !r.facilitator().end; ++i) r.tick();
+  EXPECT_TRUE(r.facilitator().end);
+  EXPECT_EQ(r.page->outcome(), &fight::WinOrLose::LOSE);
+}
+
+TEST(FightPageFlow, FightersAreDrawnOverTheirShadowsWithTheirMarksAndEffectIcons) {
+  FightPageRig r;
+  ASSERT_TRUE(r.game.ready);
+  startFight(r);
+  r.tickUntilFightFrame(40);
+  fight::Fight& f = *r.page->fight();
+  ASSERT_FALSE(f.owners().empty());
+  fight::Owner& o = *f.owners().front();
+  // The mark and the icons are drawn where their pictures exist: here the shadow's stands in
+  // for every one of them.
+  r.services.stubGraphics = true;
+  o.otherState->samePersonExistsWithPlayer = true;
+  ASSERT_NE(fight::FightEffects::startFromFlagText(o, "MASCLE_CHARGE,100"), nullptr);
+  o.otherState->run();
+  ASSERT_GT(fight::FightEffects::pointSumOf(o, &fight::Status::PP), 0);
+  // What this frame queued, as the next step publishes it.
+  r.page->drawFighters();
+  const auto infos = f.sm()->renderInfos();
+  const auto at = [&](std::string_view key) -> std::ptrdiff_t {
+    for (std::size_t i = 0; i < infos.size(); ++i)
+      if (infos[i].srkey == key) return static_cast<std::ptrdiff_t>(i);
+    return -1;
+  };
+  const auto firstOf = [&](std::string_view prefix) -> std::ptrdiff_t {
+    for (std::size_t i = 0; i < infos.size(); ++i)
+      if (infos[i].srkey.substr(0, prefix.size()) == prefix && infos[i].srkey != o.uniqueKeyShade &&
+          infos[i].srkey != o.uniqueKeyPlayerMark && infos[i].srkey.find("fe_") == std::string_view::npos)
+        return static_cast<std::ptrdiff_t>(i);
+    return -1;
+  };
+  const std::ptrdiff_t shadow = at(o.uniqueKeyShade);
+  const std::ptrdiff_t body = firstOf(o.uniqueKey);
+  const std::ptrdiff_t mark = at(o.uniqueKeyPlayerMark);
+  const std::ptrdiff_t icon = at(o.uniqueKey + "fe_ap");
+  const std::ptrdiff_t arrow = at(o.uniqueKey + "fe_apfe_u1");
+  ASSERT_GE(shadow, 0);
+  EXPECT_GT(body, shadow);
+  EXPECT_GT(mark, body);
+  EXPECT_GT(icon, mark);
+  EXPECT_GT(arrow, icon);
+}
+
+TEST(FightPageFlow, TheConversationWindowShowsItsPicturesAndTakesAStaleMessageDown) {
+  FightPageRig r;
+  ASSERT_TRUE(r.game.ready);
+  startFight(r);
+  r.tickUntilFightFrame(20);
+  const auto& w = r.page->widgets();
+  using K = player::PersonLibraryKey;
+  const std::vector<const K*> one{&K::ARIA};
+  r.page->showOwner(render::PinupPosition::CENTER, &one);
+  EXPECT_TRUE(w.centerOwnerPinup->active());
+  EXPECT_FALSE(w.leftOwnerPinup->active());
+  EXPECT_TRUE(w.conversationDark->active());
+  const std::vector<const K*> leftOnly{&K::ARIA, nullptr};
+  r.page->showOwner(render::PinupPosition::BOTH, &leftOnly);
+  EXPECT_TRUE(w.leftOwnerPinup->active());
+  EXPECT_FALSE(w.rightOwnerPinup->active());
+  r.page->showOwner(render::PinupPosition::CENTER, nullptr);
+  EXPECT_FALSE(w.centerOwnerPinup->active());
+  EXPECT_TRUE(w.conversationDark->active());  // the left picture still shows
+  r.page->showOwner(render::PinupPosition::BOTH, nullptr);
+  EXPECT_FALSE(w.conversationDark->active());
+  // A message shows from the next tick; one unchanged for a whole interval is taken down.
+  while (r.page->frame % 10 != 5) r.tick();
+  r.page->update(std::string("こんにちは"));
+  r.tick();
+  EXPECT_TRUE(w.conversationMessageFrame->active());
+  r.tick(10);
+  EXPECT_EQ(w.conversationMessageText->text(), "");
+  r.tick(10);
+  EXPECT_FALSE(w.conversationMessageFrame->active());
 }
 
 }  // namespace

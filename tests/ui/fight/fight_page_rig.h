@@ -20,6 +20,37 @@
 
 namespace fightpagetest {
 
+// The system object's services, whose interface graphics a test may stand in for by the
+// shadow's (stubGraphics), so that pictures the assets lack still draw.
+class RigServices final : public Pages::FightPageServices {
+ public:
+  explicit RigServices(sys::ZorqSystem& zorq) : game(zorq, 20, true) {}
+  sys::ZorqSystem* zorq() override { return game.zorq(); }
+  bool iisLoaded() const override { return game.iisLoaded(); }
+  fight::FacilitatorManager& facilitatorManager() override { return game.facilitatorManager(); }
+  std::uint64_t fightSeed() override { return game.fightSeed(); }
+  fight::FighterServices* fighterServices() override { return game.fighterServices(); }
+  const input::ControllerServices* controllerServices() const override { return game.controllerServices(); }
+  fight::EventControllerSuppliers* eventControllerSuppliers() override { return game.eventControllerSuppliers(); }
+  const sys::Graphic* graphicOf(std::string_view name) override {
+    return game.graphicOf(stubGraphics ? std::string_view("shade") : name);
+  }
+  void playSe(std::string_view seKey) override { game.playSe(seKey); }
+  std::string personPicture(std::string_view personKey, bool pinup) override {
+    return game.personPicture(personKey, pinup);
+  }
+  body::PersonBody* bodyOf(const fight::Fighter& fighter) override { return game.bodyOf(fighter); }
+  std::span<fight::FreeBattleUpsUnit* const> freeBattleUpsUnits() override { return game.freeBattleUpsUnits(); }
+  fight::TeamProvider& challengeModeUpsUnit() override { return game.challengeModeUpsUnit(); }
+  std::unique_ptr<fight::TeamProvider> tutorialDemoUpsUnit(std::string_view personKey) override {
+    return game.tutorialDemoUpsUnit(personKey);
+  }
+  bool checkIDFA() override { return game.checkIDFA(); }
+
+  sys::GameFightPageServices game;
+  bool stubGraphics = false;
+};
+
 struct FightPageRig {
   explicit FightPageRig(const fight::FightMode& mode = fight::FightMode::QUEST) {
     built = plat::buildScene(game.engine.scene(), specs.specs());
@@ -28,7 +59,7 @@ struct FightPageRig {
     auto& pad = window->addComponent<Pages::VirtualButtonsHolder>(specs.virtualButtons());
     menu = &built.find("fightStartButtonMenu")->addComponent<Pages::FightStartButtonMenu>(specs.menuWidgets());
     w.fightStartButtonMenu = menu;
-    services.courseToSelect = "W_01_02";
+    services.game.courseToSelect = "W_01_02";
     page = &window->addComponent<Pages::FightPage>(services, w);
     page->setVirtualButtons(&pad);
     game.zorq->viewParam->fightMode = &mode;
@@ -55,7 +86,7 @@ struct FightPageRig {
   boottest::BootedGame game;
   Pages::FightPageScene specs;
   plat::BuiltScene built;
-  sys::GameFightPageServices services{*game.zorq, 20, true};
+  RigServices services{*game.zorq};
   plat::SceneObject* window = nullptr;
   Pages::FightStartButtonMenu* menu = nullptr;
   Pages::FightPage* page = nullptr;
