@@ -272,7 +272,8 @@ int runHeadless(const Options& o, const AssetSource& assets) {
               << " frames\n";
     if (Pages::FightPage* page = screen.fightPage()) {
       const fight::Fight* f = page->fight();
-      std::cout << "vopfight: fight page (QUEST) at fight frame " << (f ? f->frame : 0) << ": "
+      std::cout << "vopfight: fight page (QUEST, " << page->selectedCourseKey() << ") at fight frame "
+                << (f ? f->frame : 0) << ": "
                 << (f ? f->owners().size() : 0) << " fighters on stage, page frame " << page->frame;
       if (page->outcome()) std::cout << ", ended with " << page->outcome()->name();
       std::cout << "\n";

@@ -45,7 +45,7 @@ bool GameFightPageServices::iisLoaded() const {
   if (castLoading_.failed()) return false;
   if (!courseToSelect.empty() && !courseLoading_.done()) return false;
   givePartyIfNone();
-  return true;
+  return partyGiven_;
 }
 
 std::string GameFightPageServices::failure() const {
@@ -58,9 +58,9 @@ std::string GameFightPageServices::failure() const {
 // party screens would leave a new player.
 void GameFightPageServices::givePartyIfNone() const {
   if (partyGiven_) return;
-  partyGiven_ = true;
   player::User* user = zorq_.usr();
   if (user == nullptr || zorq_.personLibrary == nullptr) return;
+  partyGiven_ = true;
   if (playerControllerType) user->config.fightControllerType = playerControllerType;
   if (!courseToSelect.empty() && zorq_.viewParam) zorq_.viewParam->setSelectedCourse(courseToSelect);
   if (const player::Party* party = user->partyBox.selectedParty(); party && !party->members.empty()) return;

@@ -31,6 +31,7 @@
 #include "motion/motion_snap.h"
 #include "render/camera_r.h"
 #include "render/effector_state.h"
+#include "render/render_key.h"
 #include "render/scr_manager_fp.h"
 #include "ui/fight/fight_page.h"
 
@@ -67,6 +68,11 @@ void FightPage::drawOwner(fight::Owner& o) {
   render::CameraR& camera = *f.camera;
   if (o.spaceState == nullptr) return;
   const arithmetic::Dim3 p = o.p();
+  // Every part key of the owner is known to the screen's key table from its first drawing, so
+  // that a part it shows for the first time later (a weapon, the wings) interns nothing then.
+  if (render::RenderKeys& keys = f.sm()->renderKeys(); keys.firstTimeFor(&o)) {
+    for (const auto& entry : o.uniqueKeyPpi) keys.intern(entry.second);
+  }
   // 1. The shadow.
   if (const sys::Graphic* shade = services_.graphicOf("shade"))
     camera.drawAdditional(shade->scr, o.uniqueKeyShade, arithmetic::Dim3(p.x(), p.y(), 0), 1.0);
@@ -104,19 +110,30 @@ void FightPage::drawOwner(fight::Owner& o) {
   static constexpr std::array<FeIcon, 3> kIcons = {{{&fight::Status::PP, "fe_ap", 1250},
                                                     {&fight::Status::DP, "fe_dp", 1000},
                                                     {&fight::Status::SP, "fe_sp", 750}}};
+  // The keys of every icon and arrow are joined at the owner's first drawing, so that an effect
+  // starting later in the fight joins no text.
+  if (o.uniqueKeyFeMap.empty()) {
+    for (const FeIcon& icon : kIcons) {
+      const std::string& iconKey = cachedKey(o.uniqueKeyFeMap, o.uniqueKey, icon.name);
+      auto& inner = o.uniqueKeyFeUdMap[std::string(icon.name)];
+      for (const auto* arrows : {&kUp, &kDown})
+        for (std::string_view arrow : *arrows) cachedKey(inner, iconKey, arrow);
+    }
+  }
   for (const FeIcon& icon : kIcons) {
     const std::int32_t sum = fight::FightEffects::pointSumOf(o, icon.status);
     if (sum == 0) continue;
     const arithmetic::Dim3 q(p.x() - 800, p.y(), p.z() + icon.z);
-    if (const sys::Graphic* g = services_.graphicOf(icon.name))
-      camera.drawAdditional(g->scr, cachedKey(o.uniqueKeyFeMap, o.uniqueKey, icon.name), q, 0.6);
+    const std::string& iconKey = cachedKey(o.uniqueKeyFeMap, o.uniqueKey, icon.name);
+    if (const sys::Graphic* g = services_.graphicOf(icon.name)) camera.drawAdditional(g->scr, iconKey, q, 0.6);
     const auto& arrows = sum > 0 ? kUp : kDown;
     const std::int32_t n = std::min(std::abs(sum), 5);
-    auto& inner = o.uniqueKeyFeUdMap[std::string(icon.name)];
-    const std::string& iconKey = cachedKey(o.uniqueKeyFeMap, o.uniqueKey, icon.name);
+    const auto inner = o.uniqueKeyFeUdMap.find(icon.name);
+    if (inner == o.uniqueKeyFeUdMap.end()) continue;
     for (std::int32_t i = 0; i < n; ++i) {
-      if (const sys::Graphic* g = services_.graphicOf(arrows[static_cast<std::size_t>(i)]))
-        camera.drawAdditional(g->scr, cachedKey(inner, iconKey, arrows[static_cast<std::size_t>(i)]), q, 0.6);
+      const std::string_view arrow = arrows[static_cast<std::size_t>(i)];
+      if (const sys::Graphic* g = services_.graphicOf(arrow))
+        camera.drawAdditional(g->scr, cachedKey(inner->second, iconKey, arrow), q, 0.6);
     }
   }
 }

@@ -59,20 +59,32 @@ constexpr const char* kImageNames[6] = {"virtualButtonImage_A",     "virtualButt
 // ---------------------------------------------------------------- the character cell
 
 void UpsCell::bindUps(FightPage* page, const fight::UserPerson* ups, std::int32_t playerNo) {
+  // A person without an icon picture is shown by name.
+  const std::string picture = ups && page ? page->services().personPicture(ups->personKey(), false) : std::string();
   if (icon_) {
-    icon_->object().setActive(ups != nullptr);
-    if (ups && page) icon_->setSprite(page->services().personPicture(ups->personKey(), false));
+    icon_->object().setActive(!picture.empty());
+    icon_->setSprite(picture);
+  }
+  if (name_) {
+    std::string name(ups && picture.empty() ? ups->personKey() : std::string_view());
+    for (std::size_t i = 1; i < name.size(); ++i)
+      if (name[i] >= 'A' && name[i] <= 'Z') name[i] = static_cast<char>(name[i] - 'A' + 'a');
+    name_->setText(name);
   }
   if (!label_) return;
   if (ups == nullptr) {
     label_->setText("");
     return;
   }
-  char text[48];
-  if (playerNo > 0) {
-    std::snprintf(text, sizeof text, "%dP Lv%d", static_cast<int>(playerNo), static_cast<int>(ups->growthLevel()));
-  } else {
-    std::snprintf(text, sizeof text, "Lv%d", static_cast<int>(ups->growthLevel()));
+  // An enemy person has no growth level of its own to show.
+  const int level = static_cast<int>(ups->growthLevel());
+  char text[48] = "";
+  if (level > 0 && playerNo > 0) {
+    std::snprintf(text, sizeof text, "%dP Lv%d", static_cast<int>(playerNo), level);
+  } else if (level > 0) {
+    std::snprintf(text, sizeof text, "Lv%d", level);
+  } else if (playerNo > 0) {
+    std::snprintf(text, sizeof text, "%dP", static_cast<int>(playerNo));
   }
   label_->setText(text);
 }
@@ -96,6 +108,8 @@ void FightPageScene::cell(const char* prefix, const char* parent, plat::Rect rec
   specs_.push_back({.name = root, .parent = parent, .active = false, .rect = rect});
   specs_.push_back({.name = go, .parent = root, .kind = K::IMAGE, .rect = {0, 0, rect.w, rect.h}, .color = kPanel});
   specs_.push_back({.name = keep(p + "Icon"), .parent = go, .kind = K::IMAGE, .rect = {4, 4, 40, 40}, .color = kWhite});
+  specs_.push_back(
+      {.name = keep(p + "Name"), .parent = go, .kind = K::TEXT, .rect = {0, 12, 50, 18}, .color = kPale, .fontSize = 13});
   specs_.push_back({.name = keep(p + "Label"),
                     .parent = go,
                     .kind = K::TEXT,
@@ -164,18 +178,23 @@ FightPageScene::FightPageScene() {
                     .color = kPanel});
   specs_.push_back({.name = "zakoLeaderIcon", .parent = "zakoAreaGo", .kind = K::IMAGE, .rect = {4, 3, 40, 40}, .color = kWhite});
   specs_.push_back(
+      {.name = "zakoLeaderName", .parent = "zakoAreaGo", .kind = K::TEXT, .rect = {0, 4, 50, 18}, .color = kPale, .fontSize = 13});
+  specs_.push_back(
       {.name = "zakoLeaderLabel", .parent = "zakoAreaGo", .kind = K::TEXT, .rect = {4, 30, 40, 16}, .color = kWhite, .fontSize = 11});
   specs_.push_back({.name = "zakoMeterSlider", .parent = "zakoAreaGo", .kind = K::SLIDER, .rect = {50, 8, 180, 10}, .color = kResi});
   specs_.push_back(
       {.name = "zakoMeterText", .parent = "zakoAreaGo", .kind = K::TEXT, .rect = {50, 20, 180, 22}, .color = kWhite, .fontSize = 16});
+  // Dark panels keep the clock, the step and the switches readable over a bright stage.
+  specs_.push_back({.name = "centerPanel", .parent = "normalMode", .kind = K::IMAGE, .rect = {330, 58, 240, 72}, .color = kPanel});
+  specs_.push_back({.name = "bottomBar", .parent = "normalMode", .kind = K::IMAGE, .rect = {290, 470, 400, 34}, .color = kPanel});
   specs_.push_back({.name = "questTime",
                     .parent = "normalMode",
                     .kind = K::RICH_TEXT,
-                    .rect = {400, 58, 100, 44},
+                    .rect = {400, 60, 100, 44},
                     .color = kWhite,
                     .fontSize = 18});
   specs_.push_back(
-      {.name = "stepText", .parent = "normalMode", .kind = K::TEXT, .rect = {300, 104, 300, 24}, .color = kPale, .fontSize = 18});
+      {.name = "stepText", .parent = "normalMode", .kind = K::TEXT, .rect = {330, 104, 240, 24}, .color = kPale, .fontSize = 18});
   specs_.push_back({.name = "goNextStepImage",
                     .parent = "normalMode",
                     .kind = K::TEXT,
@@ -561,7 +580,8 @@ FighterPrefab* FightPageScene::collectCell(const plat::BuiltScene& built, const 
   if (cell->self == nullptr) return nullptr;
   cell->fighterGo = built.find(p + "Go");
   ups_.push_back(std::make_unique<UpsCell>(find<plat::ImageWidget>(built, p + "Icon"),
-                                           find<plat::TextGraphic>(built, p + "Label")));
+                                           find<plat::TextGraphic>(built, p + "Label"),
+                                           find<plat::TextGraphic>(built, p + "Name")));
   cell->fighterUps = ups_.back().get();
   cell->restHpSlider = find<plat::SliderWidget>(built, p + "Hp");
   cell->resiHpSlider = find<plat::SliderWidget>(built, p + "Resi");
@@ -594,14 +614,15 @@ FightPage::Widgets FightPageScene::collect(const plat::BuiltScene& built) {
   for (std::size_t i = 0; i < 8; ++i) w.freeBattleCharPrefabs[i] = collectCell(built, "freeBattleCell" + std::to_string(i));
   w.zakoAreaGo = built.find("zakoAreaGo");
   ups_.push_back(std::make_unique<UpsCell>(find<plat::ImageWidget>(built, "zakoLeaderIcon"),
-                                           find<plat::TextGraphic>(built, "zakoLeaderLabel")));
+                                           find<plat::TextGraphic>(built, "zakoLeaderLabel"),
+                                           find<plat::TextGraphic>(built, "zakoLeaderName")));
   w.zakoLeaderUps = ups_.back().get();
   w.zakoMeterSlider = find<plat::SliderWidget>(built, "zakoMeterSlider");
   w.zakoMeterText = find<plat::TextGraphic>(built, "zakoMeterText");
   w.questTime = find<plat::TextGraphic>(built, "questTime");
   w.challengeAreaGo = built.find("challengeAreaGo");
   ups_.push_back(std::make_unique<UpsCell>(find<plat::ImageWidget>(built, "challengeZakoIcon"),
-                                           find<plat::TextGraphic>(built, "challengeZakoLabel")));
+                                           find<plat::TextGraphic>(built, "challengeZakoLabel"), nullptr));
   w.challengeZakoLeaderUps = ups_.back().get();
   w.challengeZakoCount = find<plat::TextGraphic>(built, "challengeZakoCount");
   w.challengeTimeLimit = find<plat::TextGraphic>(built, "challengeTimeLimit");

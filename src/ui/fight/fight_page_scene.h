@@ -18,17 +18,19 @@
 
 namespace Pages {
 
-// A character cell as the fight page shows it: the person's icon and "Lv n" (with the player
+// A character cell as the fight page shows it: the person's icon (or name) and "Lv n" (with the player
 // number in free battle, the placing once fallen).
 class UpsCell final : public UpsPrefab {
  public:
-  UpsCell(plat::ImageWidget* icon, plat::TextGraphic* label) : icon_(icon), label_(label) {}
+  UpsCell(plat::ImageWidget* icon, plat::TextGraphic* label, plat::TextGraphic* name)
+      : icon_(icon), label_(label), name_(name) {}
   void bindUps(FightPage* page, const fight::UserPerson* ups, std::int32_t playerNo) override;
   void winOrLose(std::int32_t placing) override;
 
  private:
   plat::ImageWidget* icon_;
   plat::TextGraphic* label_;
+  plat::TextGraphic* name_;
 };
 
 class FightPageScene {
