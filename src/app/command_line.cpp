@@ -88,7 +88,7 @@ std::string helpText() {
       {"--assets DIR", "the asset folder; its index and texts are made from it at the start"},
       {"--bundle DIR", "with --assets: read DIR's index and texts as they are (vop_asset_bundle)"},
       {"--motion NAME", "loop one of Aria's motions, by name (STAND, WALK, PUNCH, KICK, FIRE_BALL ...)"},
-      {"--launch MODE", "preview-motion NAME: the same as --motion NAME; DIRECT_FIGHT: the sample cast's fight; FIGHT: a quest course on the fight page"},
+      {"--launch MODE", "preview-motion NAME (as --motion), DIRECT_FIGHT (the harness), FIGHT (a quest)"},
       {"--fight-mode MODE",
        "the direct fight's mode: QUEST (the default), FREE_BATTLE, CHALLENGE_MODE or TUTORIAL_DEMO"},
       {"--fight-control WHO",

@@ -17,7 +17,7 @@ constexpr plat::Color kWhite{1, 1, 1, 1};
 constexpr plat::Color kPale{0.85f, 0.9f, 1, 1};
 constexpr plat::Color kGold{1, 0.85f, 0.4f, 1};
 constexpr plat::Color kPanel{0.05f, 0.07f, 0.12f, 0.72f};
-constexpr plat::Color kDialog{0.08f, 0.1f, 0.18f, 0.94f};
+constexpr plat::Color kDialog{0.08f, 0.1f, 0.18f, 1};
 constexpr plat::Color kButton{0.25f, 0.35f, 0.55f, 0.9f};
 constexpr plat::Color kHp{0.35f, 0.9f, 0.35f, 1};
 constexpr plat::Color kResi{0.95f, 0.3f, 0.25f, 1};

@@ -19,7 +19,13 @@
 #include "fight/owner/owner.h"
 #include "fight_page_rig.h"
 #include "player/catalog/person_library_key.h"
+#include "player/catalog/person_library.h"
+#include "player/record/ally_person.h"
 #include "player/record/user.h"
+#include "input/fight_controller_type.h"
+#include "input/virtual_controller.h"
+#include "fight/loop/fight_mode_services.h"
+#include "fight/base/team_type.h"
 #include "render/pinup_position.h"
 #include "render/scr_manager_fp.h"
 #include "ui/fight/fight_page_player_state.h"
@@ -348,6 +354,98 @@ TEST(FightPageFlow, TheConversationWindowShowsItsPicturesAndTakesAStaleMessageDo
   EXPECT_EQ(w.conversationMessageText->text(), "");
   r.tick(10);
   EXPECT_FALSE(w.conversationMessageFrame->active());
+}
+
+TEST(FightPageFlow, ThePadLightsWhatIsTouchedOrWhatThePlayersFighterHolds) {
+  FightPageRig r;
+  ASSERT_TRUE(r.game.ready);
+  startFight(r);
+  r.tickUntilFightFrame(40);
+  const auto& w = r.page->widgets();
+  // On the touch pad: the switch puts the player's fighter on it and shows the pad.
+  r.page->changeControllerTypeToVirtual();
+  EXPECT_EQ(r.game.zorq->usr()->config.fightControllerType, &input::FightControllerType::VIRTUAL);
+  EXPECT_TRUE(w.virtualABcrossButtons->active());
+  EXPECT_TRUE(w.virtualABcrossArea->active());
+  EXPECT_EQ(w.controllerChangeButton_virtual->color(), Pages::FightPage::pressedColor);
+  EXPECT_EQ(w.controllerChangeButton_auto->color(), Pages::FightPage::normalColor);
+  using B = input::VirtualButton;
+  const auto touch = [&](B b, bool on) { w.virtualButtons[static_cast<std::size_t>(b)]->touched = on; };
+  const auto lit = [&](int image) { return w.virtualButtonImages[static_cast<std::size_t>(image)]->color() == Pages::FightPage::pressedColor; };
+  touch(B::AB, true);
+  touch(B::RIGHTUP, true);
+  r.tick();
+  // A, B, UP, RIGHT, DOWN, LEFT
+  EXPECT_TRUE(lit(0));
+  EXPECT_TRUE(lit(1));
+  EXPECT_TRUE(lit(2));
+  EXPECT_TRUE(lit(3));
+  EXPECT_FALSE(lit(4));
+  EXPECT_FALSE(lit(5));
+  touch(B::AB, false);
+  touch(B::RIGHTUP, false);
+  r.tick();
+  for (int i = 0; i < 6; ++i) EXPECT_FALSE(lit(i)) << i;
+  // On the keyboard with the pad shown, the pad mirrors the keys the fighter holds.
+  r.page->changeControllerTypeToKeyJoy();
+  EXPECT_FALSE(w.virtualABcrossButtons->active());
+  r.page->showVirtualButtonToggle();
+  EXPECT_TRUE(w.virtualABcrossButtons->active());
+  EXPECT_FALSE(w.virtualABcrossArea->active());
+  r.tick();
+  fight::Owner* me = r.page->players[0];
+  ASSERT_NE(me, nullptr);
+  EXPECT_EQ(lit(0), me->pressA());
+  EXPECT_EQ(lit(3), me->pressRIGHT());
+}
+
+// A friend for the quest: one character of the player's record, a team of one.
+class Friend final : public fight::FightFriend {
+ public:
+  explicit Friend(fight::TeamMember* leader) : leader_(leader) {}
+  fight::TeamMember* ups() const override { return leader_; }
+  std::int32_t tagNum() const override { return tagNum_; }
+  void ssetTagNum(std::int32_t tagNum) override { tagNum_ = tagNum; }
+  std::vector<fight::TeamMember*> providers() const override { return {leader_}; }
+  const fight::TeamType& teamType() const override { return fight::TeamType::QUEST_FRIEND; }
+
+ private:
+  fight::TeamMember* leader_;
+  std::int32_t tagNum_ = 1;
+};
+
+TEST(FightPageFlow, TheFriendWaitsUntilCalledAndTheButtonMovesDownForEachFighterOnStage) {
+  FightPageRig r;
+  ASSERT_TRUE(r.game.ready);
+  // The fight data first: it gives the player the party the friend fights beside.
+  for (int i = 0; i < 3000 && !r.services.iisLoaded(); ++i) r.tick();
+  player::User& user = *r.game.zorq->usr();
+  const player::Person* riona = r.game.zorq->personLibrary->get(&player::PersonLibraryKey::RIONA);
+  ASSERT_NE(riona, nullptr);
+  std::shared_ptr<player::AllyPerson> ups = player::AllyPerson::allyPerson(&user, riona);
+  Friend chosen(ups.get());
+  r.game.zorq->viewParam->selectedFriend = &chosen;
+  startFight(r);
+  const auto& w = r.page->widgets();
+  EXPECT_TRUE(r.page->friendExists);
+  EXPECT_TRUE(w.friendButtonGo->active());
+  ASSERT_NE(r.page->friendOwner, nullptr);
+  fight::TeamState* friendTeam = r.page->playerState()->playerTeamStates()[1];
+  r.tickUntilFightFrame(60);
+  EXPECT_TRUE(friendTeam->stagings.empty());
+  // Two of the party on stage: the button sits 50 below its place with one.
+  const float one = 142;
+  ASSERT_EQ(r.page->fight()->worldState->playerNowTeamState()->stagings.size(), 2u);
+  EXPECT_FLOAT_EQ(w.friendButtonGo->getComponent<plat::RectTransform>()->rect.y, one + 50);
+  r.page->useFriend();
+  EXPECT_FALSE(w.friendButtonGo->active());
+  EXPECT_EQ(friendTeam->team->tagNum, 1);
+  EXPECT_EQ(r.page->friendOwner->otherState->friendFrame, 1000);
+  r.tick(11);
+  EXPECT_EQ(friendTeam->stagings.size(), 1u);
+  // The fight goes before the friend's character it was made from.
+  r.game.zorq->facilitatorManager->map.clear();
+  r.game.zorq->viewParam->selectedFriend = nullptr;
 }
 
 }  // namespace
