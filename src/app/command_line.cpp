@@ -40,8 +40,8 @@ std::optional<std::int32_t> frameCount(std::string_view text) {
 std::string usageText() {
   return "usage: vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR]\n"
          "                [--motion NAME | --launch preview-motion NAME |\n"
-         "                 --launch DIRECT_FIGHT|FIGHT [--fight-mode "
-         "QUEST|FREE_BATTLE|CHALLENGE_MODE|TUTORIAL_DEMO]\n"
+         "                 --launch DIRECT_FIGHT|FIGHT\n"
+         "                 [--fight-mode QUEST|FREE_BATTLE|CHALLENGE_MODE|TUTORIAL_DEMO]\n"
          "                 [--fight-control played|scripted]]\n"
          "                [--launch-url TEXT]\n"
          "                [--screenshot FILE [--screenshot-at SECONDS | --screenshot-during-fade]]";
