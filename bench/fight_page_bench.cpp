@@ -134,7 +134,8 @@ struct SixASide {
   void tick() {
     if (fight::Fight* f = page->fight()) {
       for (fight::Owner* o : f->owners()) {
-        if (o->fightStatusPack && o->hp() < 0.6 * o->fightStatusPack->defaultValueOf(fight::OwnerStatus::HP)) {
+        if (o->fightStatusPack &&
+            o->hp() < 0.6 * o->fightStatusPack->defaultValueOf(fight::OwnerStatus::HP)) {
           if (Fights::FightStatusUnit* hp = o->fightStatusPack->unitOf(fight::Status::HP))
             hp->add(o->fightStatusPack->defaultValueOf(fight::OwnerStatus::HP) - o->hp());
         }
@@ -144,7 +145,8 @@ struct SixASide {
   }
   int onStage(int side) const {
     fight::WorldState* world = page->fight() ? page->fight()->worldState.get() : nullptr;
-    fight::TeamState* ts = world ? (side == 0 ? world->playerNowTeamState() : world->zakoNowTeamState()) : nullptr;
+    fight::TeamState* ts =
+        world ? (side == 0 ? world->playerNowTeamState() : world->zakoNowTeamState()) : nullptr;
     return ts ? static_cast<int>(ts->stagings.size()) : 0;
   }
 
@@ -162,7 +164,8 @@ struct SixASide {
 // allocations are shown as aim_allocs).
 void report(benchmark::State& state, SixASide& s, long hudAllocs) {
   const long frames = s.frames > 0 ? s.frames : 1;
-  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(s.allocs) / static_cast<double>(frames));
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(s.allocs) / static_cast<double>(frames));
   state.counters["aim_allocs"] = static_cast<double>(s.aimAllocs);
   state.counters["hud_allocs"] = static_cast<double>(hudAllocs);
   state.counters["players"] = s.onStage(0);

@@ -177,7 +177,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       }
       if (v != "preview-motion")
         return refused("unknown launch mode \"" + std::string(v) +
-                       "\" (known: preview-motion); DIRECT_FIGHT starts a direct fight, FIGHT a course on the fight page");
+                       "\" (known: preview-motion); DIRECT_FIGHT starts a direct fight, FIGHT a course on "
+                       "the fight page");
       if (!value("a motion name after preview-motion")) return refused(why);
       o.motion = v;
     } else if (arg == "--fight-mode") {

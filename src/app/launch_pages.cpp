@@ -21,6 +21,7 @@
 #include "fight/loop/facilitator.h"
 #include "fight/loop/fight.h"
 #include "fight/loop/fight_mode.h"
+#include "input/fight_controller_type.h"
 #include "media/graphic.h"
 #include "media/in_out_manager_fp.h"
 #include "motion/effect_firer.h"
@@ -43,12 +44,10 @@
 #include "render/scr_manager_fp.h"
 #include "system/const.h"
 #include "system/frame_proceeder.h"
-#include "input/fight_controller_type.h"
 #include "ui/fight/fight_page.h"
 #include "ui/fight/fight_page_scene.h"
 #include "ui/fight/fight_start_button_menu.h"
 #include "ui/framework/fade_manager.h"
-#include "ui/framework/virtual_buttons.h"
 #include "ui/framework/kelvane_page.h"
 #include "ui/framework/news_manager.h"
 #include "ui/framework/page_music.h"
@@ -57,6 +56,7 @@
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_param.h"
+#include "ui/framework/virtual_buttons.h"
 #include "ui/startup/startup_pages.h"
 
 namespace app {
@@ -667,7 +667,8 @@ class TitlePublisher final : public plat::Component {
 // cleared (its screenshot).
 class FightPagePublisher final : public plat::Component {
  public:
-  FightPagePublisher(Pages::FightPage& page, std::function<void(std::int64_t)> published, plat::FadeOverlay* fade)
+  FightPagePublisher(Pages::FightPage& page, std::function<void(std::int64_t)> published,
+                     plat::FadeOverlay* fade)
       : page_(page), published_(std::move(published)), fade_(fade) {}
 
  protected:
@@ -769,14 +770,15 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
     Pages::FightPage::Widgets w = fightScene_->collect(built_);
     plat::SceneObject* window = built_.find("fightWindow");
     auto& pad = window->addComponent<Pages::VirtualButtonsHolder>(fightScene_->virtualButtons());
-    w.fightStartButtonMenu =
-        &built_.find("fightStartButtonMenu")->addComponent<Pages::FightStartButtonMenu>(fightScene_->menuWidgets());
+    w.fightStartButtonMenu = &built_.find("fightStartButtonMenu")
+                                  ->addComponent<Pages::FightStartButtonMenu>(fightScene_->menuWidgets());
     fightPage_ = &window->addComponent<Pages::FightPage>(*fightServices_, w);
     fightPage_->setVirtualButtons(&pad);
     if (played) fightServices_->playerControllerType = &input::FightControllerType::KEYJOY;
     zorq.viewParam->fightMode = &fight::FightMode::QUEST;
     fightServices_->courseToSelect = "W_01_02";
-    scene.create("FightPagePublisher").addComponent<FightPagePublisher>(*fightPage_, std::move(published), fade_);
+    scene.create("FightPagePublisher")
+        .addComponent<FightPagePublisher>(*fightPage_, std::move(published), fade_);
   } else if (choice.directFight) {
     fight_ = &built_.find("fightWindow")
                   ->addComponent<FightPage>(zorq, *choice.directFight, *choice.control, std::move(published),

@@ -56,11 +56,10 @@
 #include "fight/loop/facilitator.h"
 #include "fight/loop/fight.h"
 #include "fight/loop/fight_mode.h"
+#include "fight/loop/win_or_lose.h"
 #include "fight/owner/fighter.h"
 #include "fight/owner/owner.h"
 #include "media/audio_manager.h"
-#include "fight/loop/win_or_lose.h"
-#include "ui/fight/fight_page.h"
 #include "media/graphic.h"
 #include "media/in_out_manager_fp.h"
 #include "motion/effect_firer.h"
@@ -88,6 +87,7 @@
 #include "render/scr_manager_fp.h"
 #include "system/const.h"
 #include "system/frame_proceeder.h"
+#include "ui/fight/fight_page.h"
 
 #ifdef VOP_HAVE_SDL
 #include "platform/sdl/sdl_audio.h"
@@ -273,8 +273,8 @@ int runHeadless(const Options& o, const AssetSource& assets) {
     if (Pages::FightPage* page = screen.fightPage()) {
       const fight::Fight* f = page->fight();
       std::cout << "vopfight: fight page (QUEST, " << page->selectedCourseKey() << ") at fight frame "
-                << (f ? f->frame : 0) << ": "
-                << (f ? f->owners().size() : 0) << " fighters on stage, page frame " << page->frame;
+                << (f ? f->frame : 0) << ": " << (f ? f->owners().size() : 0)
+                << " fighters on stage, page frame " << page->frame;
       if (page->outcome()) std::cout << ", ended with " << page->outcome()->name();
       std::cout << "\n";
     }
@@ -334,7 +334,8 @@ int runWindow(const Options& o, const AssetSource& assets) {
   sdl.addEventListener([&](const SDL_Event& e) { widgets.handleEvent(e, engine.scene()); });
   // M shows her next motion.
   sdl.addEventListener([&](const SDL_Event& e) {
-    if (e.type != SDL_KEYDOWN || e.key.keysym.sym != SDLK_m || e.key.repeat || o.directFight || o.fightPage) return;
+    if (e.type != SDL_KEYDOWN || e.key.keysym.sym != SDLK_m || e.key.repeat || o.directFight || o.fightPage)
+      return;
     const std::string shown = screen.nextMotion();
     SDL_SetWindowTitle(sdl.window(), shown.empty() ? "vopfight" : ("vopfight - " + shown).c_str());
   });

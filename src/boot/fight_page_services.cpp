@@ -32,10 +32,12 @@ void GameFightPageServices::start() const {
   started_ = true;
   castLoading_ = zorq_.io->startTask(DirectFight::loadCast(&zorq_));
   // The selected course's stages, as the loading page before a fight reads them.
-  if (!courseToSelect.empty()) courseLoading_ = zorq_.io->startTask(zorq_.fightSpecificDataLoad(courseToSelect));
+  if (!courseToSelect.empty())
+    courseLoading_ = zorq_.io->startTask(zorq_.fightSpecificDataLoad(courseToSelect));
   if (loadBrain_) brainLoading_ = zorq_.io->startTask(DirectFight::loadRecordedBrain(&zorq_));
   fallback_ = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &DirectFight::castBodySize());
-  fallbackLoading_ = zorq_.io->startTask(fallback_.init(body::PersonRef{"ARIA", "Aria"}, zorq_.bodyLoadContext()));
+  fallbackLoading_ =
+      zorq_.io->startTask(fallback_.init(body::PersonRef{"ARIA", "Aria"}, zorq_.bodyLoadContext()));
 }
 
 bool GameFightPageServices::iisLoaded() const {
@@ -65,7 +67,8 @@ void GameFightPageServices::givePartyIfNone() const {
   if (!courseToSelect.empty() && zorq_.viewParam) zorq_.viewParam->setSelectedCourse(courseToSelect);
   if (const player::Party* party = user->partyBox.selectedParty(); party && !party->members.empty()) return;
   player::Party::Members members;
-  for (const player::PersonLibraryKey* key : {&player::PersonLibraryKey::ARIA, &player::PersonLibraryKey::FLADE}) {
+  for (const player::PersonLibraryKey* key :
+       {&player::PersonLibraryKey::ARIA, &player::PersonLibraryKey::FLADE}) {
     std::shared_ptr<player::AllyPerson> ups = user->characterBox.shared(*key);
     if (!ups) {
       const player::Person* person = zorq_.personLibrary->get(key);
@@ -75,7 +78,8 @@ void GameFightPageServices::givePartyIfNone() const {
       player::PlayerServices& services = player::PlayerServices::current();
       ups->skillInit(services);
       if (services.handOver)
-        player::SkillLearnDialogDatas::removePersonOf(services.handOver->skillLearnDialogDataQueue(), *person);
+        player::SkillLearnDialogDatas::removePersonOf(services.handOver->skillLearnDialogDataQueue(),
+                                                      *person);
       if (zorq_.skillBadgeAutoSetter) zorq_.skillBadgeAutoSetter->execAutoSet(*ups);
       user->characterBox.regist(ups);
     }
@@ -85,7 +89,8 @@ void GameFightPageServices::givePartyIfNone() const {
 }
 
 fight::FacilitatorManager& GameFightPageServices::facilitatorManager() {
-  if (!zorq_.facilitatorManager) zorq_.facilitatorManager = std::make_unique<fight::FacilitatorManager>(&zorq_);
+  if (!zorq_.facilitatorManager)
+    zorq_.facilitatorManager = std::make_unique<fight::FacilitatorManager>(&zorq_);
   return *zorq_.facilitatorManager;
 }
 
@@ -106,7 +111,8 @@ const sys::Graphic* GameFightPageServices::graphicOf(std::string_view name) {
 }
 
 void GameFightPageServices::playSe(std::string_view seKey) {
-  if (const KelvaneSoundFP* se = zorq_.seAssets ? zorq_.seAssets->get(std::string(seKey)) : nullptr) se->playSE();
+  if (const KelvaneSoundFP* se = zorq_.seAssets ? zorq_.seAssets->get(std::string(seKey)) : nullptr)
+    se->playSE();
 }
 
 // The persons have no pin-up or icon pictures yet.

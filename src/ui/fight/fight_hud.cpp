@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "actions/aliases/selectable_command.h"
+#include "core/composite_format.h"
+#include "core/game_time.h"
 #include "course/course.h"
 #include "course/course_state.h"
 #include "fight/gauges/fight_status_pack.h"
@@ -20,9 +22,9 @@
 #include "fight/owner/fighter.h"
 #include "fight/owner/other_state.h"
 #include "fight/owner/owner.h"
+#include "fight/owner/owner_brain_fight.h"
 #include "fight/seams/user_person.h"
 #include "fight/stats/status.h"
-#include "fight/owner/owner_brain_fight.h"
 #include "input/cpu_brain_register.h"
 #include "input/fight_controller_type.h"
 #include "input/virtual_controller.h"
@@ -31,11 +33,9 @@
 #include "player/record/user.h"
 #include "system/const.h"
 #include "system/lstring.h"
-#include "core/composite_format.h"
-#include "core/game_time.h"
-#include "ui/framework/kelvanes_scene.h"
 #include "ui/fight/fight_page.h"
 #include "ui/fight/fight_page_player_state.h"
+#include "ui/framework/kelvanes_scene.h"
 #include "ui/framework/page_seams.h"
 #include "ui/framework/view_param.h"
 
@@ -88,8 +88,9 @@ course::CourseState* courseProgress(fight::Fight* f) {
 
 plat::Color CommandGauges::iconColor(const actions::SelectableCommand& command,
                                      const fight::CommandGaugeDispType& dispType) {
-  const fight::Rgba base =
-      &dispType == &fight::CommandGaugeDispType::CHARGE_100 ? actions::SelectableCommand::YELLOW : command.iconBaseColor;
+  const fight::Rgba base = &dispType == &fight::CommandGaugeDispType::CHARGE_100
+                               ? actions::SelectableCommand::YELLOW
+                               : command.iconBaseColor;
   plat::Color c = toColor(base);
   c.a = dispType.alpha;
   return c;
@@ -104,11 +105,13 @@ void FighterPrefab::init() {
   for (std::size_t i = 0; i < GAUGES; ++i) imageMap[i] = gauges[i];
   const auto& commands = actions::SelectableCommand::values();
   for (std::size_t i = 0; i < imageMap.size() && i < commands.size(); ++i) {
-    if (imageMap[i]) imageMap[i]->setColor(CommandGauges::iconColor(*commands[i], fight::CommandGaugeDispType::CHARGE_0));
+    if (imageMap[i])
+      imageMap[i]->setColor(CommandGauges::iconColor(*commands[i], fight::CommandGaugeDispType::CHARGE_0));
   }
 }
 
-void FighterPrefab::bindFighter(FightPage* page_, fight::Owner* fighter_, std::int32_t playerNo_, bool dead_) {
+void FighterPrefab::bindFighter(FightPage* page_, fight::Owner* fighter_, std::int32_t playerNo_,
+                                bool dead_) {
   page = page_;
   fighter = fighter_;
   playerNo = playerNo_;
@@ -137,7 +140,8 @@ void FighterPrefab::onFighterLevelChanged(FightPage* page_, fight::Owner* fighte
     if (restHpSlider) restHpSlider->setMaxValue(static_cast<float>(hp));
     if (resiHpSlider) resiHpSlider->setMaxValue(static_cast<float>(hp));
     if (restMpSlider)
-      restMpSlider->setMaxValue(static_cast<float>(fighter_->fightStatusPack->defaultValueOf(fight::OwnerStatus::MP)));
+      restMpSlider->setMaxValue(
+          static_cast<float>(fighter_->fightStatusPack->defaultValueOf(fight::OwnerStatus::MP)));
   }
   if (fighterUps) fighterUps->bindUps(page_, userPersonOf(fighter_), 0);
 }
@@ -153,19 +157,22 @@ void FighterPrefab::routineActions(FightPage*, fight::Owner* fighter_) {
   }
   if (restMpSlider) restMpSlider->setValue(static_cast<float>(pack.changedValueOf(fight::OwnerStatus::MP)));
   if (restHpText) {
-    const float max = restHpSlider ? restHpSlider->maxValue() : static_cast<float>(pack.defaultValueOf(fight::OwnerStatus::HP));
+    const float max = restHpSlider ? restHpSlider->maxValue()
+                                   : static_cast<float>(pack.defaultValueOf(fight::OwnerStatus::HP));
     const float value = restHpSlider ? restHpSlider->value() : static_cast<float>(hp);
     // A boss of 30000 HP or more keeps its numbers to itself.
     if (max >= 30000) {
       hpText_[0] = '\0';
     } else {
-      std::snprintf(hpText_, sizeof hpText_, "%.0f/%.0f", static_cast<double>(value), static_cast<double>(max));
+      std::snprintf(hpText_, sizeof hpText_, "%.0f/%.0f", static_cast<double>(value),
+                    static_cast<double>(max));
     }
     setText(restHpText, hpText_);
   }
 }
 
-void FighterPrefab::initAndBindFighter(FightPage* page_, fight::Owner* fighter_, std::int32_t playerNo_, bool dead_) {
+void FighterPrefab::initAndBindFighter(FightPage* page_, fight::Owner* fighter_, std::int32_t playerNo_,
+                                       bool dead_) {
   init();
   bindFighter(page_, fighter_, playerNo_, dead_);
   routineActions(page_, fighter_);
@@ -184,19 +191,22 @@ void FightPage::runQueuedGaugeUpdates() {
     // The cell is the one that shows the owner now, not when the change was queued.
     const auto [index, kind] = getIndexAndAllyOrBoss(u.owner);
     if (index < 0) continue;
-    FighterPrefab* cell = kind == AllyOrBoss::ALLY   ? w_.allyPrefabs[static_cast<std::size_t>(index)]
-                          : kind == AllyOrBoss::BOSS ? w_.bossPrefabs[static_cast<std::size_t>(index)]
-                                                     : w_.freeBattleCharPrefabs[static_cast<std::size_t>(index)];
+    FighterPrefab* cell = kind == AllyOrBoss::ALLY ? w_.allyPrefabs[static_cast<std::size_t>(index)]
+                          : kind == AllyOrBoss::BOSS
+                              ? w_.bossPrefabs[static_cast<std::size_t>(index)]
+                              : w_.freeBattleCharPrefabs[static_cast<std::size_t>(index)];
     if (cell == nullptr) continue;
     for (std::size_t i = 0; i < u.changes.byCommand.size() && i < commands.size(); ++i) {
       const fight::CommandGaugeDispType* level = u.changes.byCommand[i];
-      if (level && cell->imageMap[i]) cell->imageMap[i]->setColor(CommandGauges::iconColor(*commands[i], *level));
+      if (level && cell->imageMap[i])
+        cell->imageMap[i]->setColor(CommandGauges::iconColor(*commands[i], *level));
     }
   }
   gaugeQueue_.clear();
 }
 
-std::pair<std::int32_t, FightPage::AllyOrBoss> FightPage::getIndexAndAllyOrBoss(const fight::Owner* owner) const {
+std::pair<std::int32_t, FightPage::AllyOrBoss> FightPage::getIndexAndAllyOrBoss(
+    const fight::Owner* owner) const {
   for (std::size_t i = 0; i < players.size(); ++i)
     if (players[i] && players[i] == owner) return {static_cast<std::int32_t>(i), AllyOrBoss::ALLY};
   for (std::size_t i = 0; i < bosses.size(); ++i)
@@ -319,12 +329,15 @@ void FightPage::checkActionsForQuest() {
       if (mode.isQuest()) {
         if (w_.zakoLeaderUps) w_.zakoLeaderUps->bindUps(this, leader, 0);
         const std::int32_t m = zako->memberNum();
-        const std::int32_t r = zako->stagingAndAliveCount() + static_cast<std::int32_t>(zako->remainings.size());
+        const std::int32_t r =
+            zako->stagingAndAliveCount() + static_cast<std::int32_t>(zako->remainings.size());
         if (w_.zakoMeterSlider) {
           w_.zakoMeterSlider->setMaxValue(static_cast<float>(10 * m));
           w_.zakoMeterSlider->setValue(static_cast<float>(10 * r));
         }
-        if (w_.zakoMeterText) w_.zakoMeterText->setText(sys::Lstring("残り{0} /全{1}体", "Remaining {0} / {1}").format(r, m).loc());
+        if (w_.zakoMeterText)
+          w_.zakoMeterText->setText(
+              sys::Lstring("残り{0} /全{1}体", "Remaining {0} / {1}").format(r, m).loc());
       } else if (&mode == &fight::FightMode::CHALLENGE_MODE) {
         if (w_.challengeZakoLeaderUps) w_.challengeZakoLeaderUps->bindUps(this, leader, 0);
         const std::int32_t count = f->facilitator && f->facilitator->challengeModeManager
@@ -348,7 +361,8 @@ void FightPage::checkActionsForQuest() {
   if (stepChange && w_.stepText) {
     const course::CourseState* progress = courseProgress(f);
     if (mode.isQuest() && progress && progress->course) {
-      w_.stepText->setText(core::format("{0} STEP:{1}", progress->course->name, progress->currentStepIndex + 1));
+      w_.stepText->setText(
+          core::format("{0} STEP:{1}", progress->course->name, progress->currentStepIndex + 1));
     } else {
       w_.stepText->setText("");
     }
@@ -475,7 +489,8 @@ void FightPage::showVirtualButtonUpdateAction() {
   const bool on = showVButton();
   if (w_.showVirtualButton) w_.showVirtualButton->setColor(on ? pressedColor : normalColor);
   if (w_.showVirtualButtonText)
-    w_.showVirtualButtonText->setColor(Kelvanes::alphaNew(w_.showVirtualButtonText->color(), on ? 1.0f : 0.5f));
+    w_.showVirtualButtonText->setColor(
+        Kelvanes::alphaNew(w_.showVirtualButtonText->color(), on ? 1.0f : 0.5f));
   show(w_.virtualABcrossButtons, on);
 }
 

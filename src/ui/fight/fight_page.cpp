@@ -10,6 +10,7 @@
 #include "fight/loop/fight_mode.h"
 #include "fight/owner/fighter.h"
 #include "fight/owner/owner.h"
+#include "input/cpu_brain_register.h"
 #include "platform/rect_transform.h"
 #include "platform/scene_object.h"
 #include "platform/tween.h"
@@ -20,7 +21,6 @@
 #include "player/record/player_services.h"
 #include "player/record/user.h"
 #include "system/tree_runner.h"
-#include "input/cpu_brain_register.h"
 #include "ui/fight/fight_page_player_state.h"
 #include "ui/fight/fight_start_button_menu.h"
 #include "ui/framework/kelvane_gui_animation.h"
@@ -84,7 +84,8 @@ std::vector<KelvanePage::Handler> FightPage::handlers() {
       {"changeControllerTypeToKeyJoy", [this] { changeControllerTypeToKeyJoy(); }},
       {"changeControllerTypeToAuto", [this] { changeControllerTypeToAuto(); }},
       {"useFriend", [this] { useFriend(); }},
-      {"onConfirmExit", [this] {
+      {"onConfirmExit",
+       [this] {
          if (w_.fightStartButtonMenu) w_.fightStartButtonMenu->onConfirmExit();
        }},
   };
@@ -269,16 +270,19 @@ plat::Task<> FightPage::startingFight() {
   static constexpr int kAlpha = 0, kScale = 0;
   if (e1) {
     const plat::TweenKey alphaKey{e1, &kAlpha};
-    Kelvanes::ValueTo(&e1->object(), 0, 1, 1.0f, [e1](float a) { setAlpha(e1, a); },
-                           plat::EaseType::EASE_IN_OUT_EXPO, plat::LoopType::ONCE, alphaKey);
+    Kelvanes::ValueTo(
+        &e1->object(), 0, 1, 1.0f, [e1](float a) { setAlpha(e1, a); }, plat::EaseType::EASE_IN_OUT_EXPO,
+        plat::LoopType::ONCE, alphaKey);
   }
   co_await plat::waitRealSeconds(0.75);
   if (e1) {
     const plat::TweenKey alphaKey{e1, &kAlpha};
-    Kelvanes::ValueTo(&e1->object(), 1, 0, 0.5f, [e1](float a) { setAlpha(e1, a); },
-                           plat::EaseType::EASE_IN_OUT_EXPO, plat::LoopType::ONCE, alphaKey);
-    Kelvanes::ValueTo(&e1->object(), 100, 500, 1.0f, [e1](float v) { setScale(e1, v / 100); },
-                           plat::EaseType::EASE_IN_OUT_EXPO, plat::LoopType::ONCE, plat::TweenKey{e1, &kScale});
+    Kelvanes::ValueTo(
+        &e1->object(), 1, 0, 0.5f, [e1](float a) { setAlpha(e1, a); }, plat::EaseType::EASE_IN_OUT_EXPO,
+        plat::LoopType::ONCE, alphaKey);
+    Kelvanes::ValueTo(
+        &e1->object(), 100, 500, 1.0f, [e1](float v) { setScale(e1, v / 100); },
+        plat::EaseType::EASE_IN_OUT_EXPO, plat::LoopType::ONCE, plat::TweenKey{e1, &kScale});
   }
   co_await plat::waitRealSeconds(1.0);
   fightPhase = &FightPhase::IN_FIGHT;
@@ -290,8 +294,10 @@ plat::Task<> FightPage::startingFight() {
 // ---------------------------------------------------------------- conversation window
 
 void FightPage::update(const std::string& message) {
-  if (w_.conversationMessageText) w_.conversationMessageText->setText(message);
-  else fallbackMessage_ = message;
+  if (w_.conversationMessageText)
+    w_.conversationMessageText->setText(message);
+  else
+    fallbackMessage_ = message;
 }
 
 const std::string& FightPage::conversationText() const {
@@ -304,8 +310,7 @@ void FightPage::showOwner(const render::PinupPosition& position,
   for (std::size_t i = 0; i < images.size(); ++i) {
     plat::SceneObject* image = images[i];
     if (image == nullptr) continue;
-    const player::PersonLibraryKey* key =
-        personKeys && i < personKeys->size() ? (*personKeys)[i] : nullptr;
+    const player::PersonLibraryKey* key = personKeys && i < personKeys->size() ? (*personKeys)[i] : nullptr;
     image->setActive(key != nullptr);
     if (key == nullptr) continue;
     if (auto* picture = image->getComponent<plat::ImageWidget>())
@@ -345,7 +350,8 @@ std::weak_ptr<input::VirtualButtonPage> FightPage::virtualButtonPage() {
 
 void FightPage::playBgm(const render::BgmLibraryKey& key, double volumeRate, double fadeSpeedRate) {
   if (viewManager && viewManager->audioManager)
-    viewManager->audioManager->PlayBGM(key, static_cast<float>(volumeRate), static_cast<float>(fadeSpeedRate));
+    viewManager->audioManager->PlayBGM(key, static_cast<float>(volumeRate),
+                                       static_cast<float>(fadeSpeedRate));
 }
 
 // ---------------------------------------------------------------- the fight's context

@@ -63,7 +63,7 @@ class TeamState;
 namespace input {
 class CpuBrainRegister;
 class FightControllerType;
-}
+}  // namespace input
 namespace motion {
 class MotionSnap;
 }
@@ -82,7 +82,8 @@ class VirtualButtonsHolder;
 
 // The icon colour of a command at a display level.
 struct CommandGauges {
-  static plat::Color iconColor(const actions::SelectableCommand& command, const fight::CommandGaugeDispType& dispType);
+  static plat::Color iconColor(const actions::SelectableCommand& command,
+                               const fight::CommandGaugeDispType& dispType);
 };
 
 class FightPage;
@@ -324,7 +325,9 @@ class FightPage final : public KelvanePage,
     return services_.eventControllerSuppliers();
   }
   const sys::Graphic* graphicOf(std::string_view name) override { return services_.graphicOf(name); }
-  const input::ControllerServices* controllerServices() const override { return services_.controllerServices(); }
+  const input::ControllerServices* controllerServices() const override {
+    return services_.controllerServices();
+  }
   fight::FighterServices* fighterServices() override { return services_.fighterServices(); }
   void countBossDefeat(std::string_view enemyKey) override;
 

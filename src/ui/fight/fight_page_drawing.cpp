@@ -11,8 +11,8 @@
 // steady frame joins no text.
 #include <algorithm>
 #include <array>
-#include <map>
 #include <cstdlib>
+#include <map>
 #include <string_view>
 
 #include "body/person_body.h"
@@ -48,8 +48,8 @@ struct FeIcon {
   double z;
 };
 
-const std::string& cachedKey(std::map<std::string, std::string, std::less<>>& cache, const std::string& ownerKey,
-                             std::string_view name) {
+const std::string& cachedKey(std::map<std::string, std::string, std::less<>>& cache,
+                             const std::string& ownerKey, std::string_view name) {
   auto it = cache.find(name);
   if (it == cache.end()) it = cache.emplace(std::string(name), ownerKey + std::string(name)).first;
   return it->second;
@@ -79,10 +79,13 @@ void FightPage::drawOwner(fight::Owner& o) {
   // 2. The body.
   if (auto* fighter = dynamic_cast<fight::Fighter*>(&o)) {
     const motion::MotionSnap* snap = fighter->motionSnap();
-    auto last = std::find_if(lastSnaps_.begin(), lastSnaps_.end(), [&o](const auto& e) { return e.first == &o; });
+    auto last =
+        std::find_if(lastSnaps_.begin(), lastSnaps_.end(), [&o](const auto& e) { return e.first == &o; });
     if (snap) {
-      if (last == lastSnaps_.end()) lastSnaps_.emplace_back(&o, snap);
-      else last->second = snap;
+      if (last == lastSnaps_.end())
+        lastSnaps_.emplace_back(&o, snap);
+      else
+        last->second = snap;
     } else if (last != lastSnaps_.end()) {
       snap = last->second;
     }
@@ -103,7 +106,8 @@ void FightPage::drawOwner(fight::Owner& o) {
       const std::string image = o.team->teamType->samePersonExistsImage(*ts);
       const sys::Graphic* mark = services_.graphicOf(image);
       if (mark && mark->scr.sprite() != nullptr)
-        camera.drawAdditional(mark->scr, o.uniqueKeyPlayerMark, arithmetic::Dim3(p.x(), p.y(), p.z() + 1500), 1.0);
+        camera.drawAdditional(mark->scr, o.uniqueKeyPlayerMark, arithmetic::Dim3(p.x(), p.y(), p.z() + 1500),
+                              1.0);
     }
   }
   // 4. The fight-effect icons.
@@ -125,7 +129,8 @@ void FightPage::drawOwner(fight::Owner& o) {
     if (sum == 0) continue;
     const arithmetic::Dim3 q(p.x() - 800, p.y(), p.z() + icon.z);
     const std::string& iconKey = cachedKey(o.uniqueKeyFeMap, o.uniqueKey, icon.name);
-    if (const sys::Graphic* g = services_.graphicOf(icon.name)) camera.drawAdditional(g->scr, iconKey, q, 0.6);
+    if (const sys::Graphic* g = services_.graphicOf(icon.name))
+      camera.drawAdditional(g->scr, iconKey, q, 0.6);
     const auto& arrows = sum > 0 ? kUp : kDown;
     const std::int32_t n = std::min(std::abs(sum), 5);
     const auto inner = o.uniqueKeyFeUdMap.find(icon.name);

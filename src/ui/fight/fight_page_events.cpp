@@ -54,7 +54,7 @@ class FightPageEventManager final : public fight::FightEventManager {
 };
 
 std::unique_ptr<fight::FightEventManager> createStandInEventManager(FightPage& page,
-                                                                     fight::Facilitator& facilitator) {
+                                                                    fight::Facilitator& facilitator) {
   return std::make_unique<FightPageEventManager>(&page, &facilitator);
 }
 

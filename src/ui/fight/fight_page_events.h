@@ -1,4 +1,5 @@
-// Not built yet: the course's event manager (course::EventManager with the fight settlement) replaces this stand-in.
+// Not built yet: the course's event manager (course::EventManager with the fight settlement) replaces this
+// stand-in.
 #pragma once
 // The fight page's event manager until the course's own joins it: it runs the registered
 // requests, and settles a fight end in two steps, the outcome kept on the page at the manager's
@@ -15,6 +16,6 @@ namespace Pages {
 class FightPage;
 
 std::unique_ptr<fight::FightEventManager> createStandInEventManager(FightPage& page,
-                                                                     fight::Facilitator& facilitator);
+                                                                    fight::Facilitator& facilitator);
 
 }  // namespace Pages

@@ -40,7 +40,8 @@ void FightPagePlayerState::replaceTeamState(std::size_t i, std::unique_ptr<fight
 
 void FightPagePlayerState::run() {
   fight::Facilitator* f = fight_ ? fight_->facilitator : nullptr;
-  if (alreadyLosed || f == nullptr || f->fightMode == nullptr || !f->fightMode->isQuestOrChallengeOrTutorial())
+  if (alreadyLosed || f == nullptr || f->fightMode == nullptr ||
+      !f->fightMode->isQuestOrChallengeOrTutorial())
     return;
   bool anyMayStand = false;
   for (const fight::TeamState* ts : list_) {

@@ -42,17 +42,17 @@ struct PadButton {
   const char* label;
 };
 constexpr PadButton kPadButtons[11] = {
-    {"virtualButton_A", {780, 400, 56, 56}, "A"},      {"virtualButton_B", {840, 340, 56, 56}, "B"},
-    {"virtualButton_AB", {840, 400, 56, 56}, "AB"},    {"virtualButton_UP", {72, 318, 56, 56}, "↑"},
-    {"virtualButton_RIGHTUP", {128, 318, 56, 56}, ""}, {"virtualButton_RIGHT", {128, 374, 56, 56}, "→"},
+    {"virtualButton_A", {780, 400, 56, 56}, "A"},        {"virtualButton_B", {840, 340, 56, 56}, "B"},
+    {"virtualButton_AB", {840, 400, 56, 56}, "AB"},      {"virtualButton_UP", {72, 318, 56, 56}, "↑"},
+    {"virtualButton_RIGHTUP", {128, 318, 56, 56}, ""},   {"virtualButton_RIGHT", {128, 374, 56, 56}, "→"},
     {"virtualButton_RIGHTDOWN", {128, 430, 56, 56}, ""}, {"virtualButton_DOWN", {72, 430, 56, 56}, "↓"},
-    {"virtualButton_LEFTDOWN", {16, 430, 56, 56}, ""}, {"virtualButton_LEFT", {16, 374, 56, 56}, "←"},
+    {"virtualButton_LEFTDOWN", {16, 430, 56, 56}, ""},   {"virtualButton_LEFT", {16, 374, 56, 56}, "←"},
     {"virtualButton_LEFTUP", {16, 318, 56, 56}, ""}};
 // The six feedback images: A, B, UP, RIGHT, DOWN, LEFT, over their buttons.
 constexpr int kImageOf[6] = {0, 1, 3, 5, 7, 9};
-constexpr const char* kImageNames[6] = {"virtualButtonImage_A",     "virtualButtonImage_B",
-                                        "virtualButtonImage_UP",    "virtualButtonImage_RIGHT",
-                                        "virtualButtonImage_DOWN",  "virtualButtonImage_LEFT"};
+constexpr const char* kImageNames[6] = {"virtualButtonImage_A",    "virtualButtonImage_B",
+                                        "virtualButtonImage_UP",   "virtualButtonImage_RIGHT",
+                                        "virtualButtonImage_DOWN", "virtualButtonImage_LEFT"};
 
 }  // namespace
 
@@ -60,7 +60,8 @@ constexpr const char* kImageNames[6] = {"virtualButtonImage_A",     "virtualButt
 
 void UpsCell::bindUps(FightPage* page, const fight::UserPerson* ups, std::int32_t playerNo) {
   // A person without an icon picture is shown by name.
-  const std::string picture = ups && page ? page->services().personPicture(ups->personKey(), false) : std::string();
+  const std::string picture =
+      ups && page ? page->services().personPicture(ups->personKey(), false) : std::string();
   if (icon_) {
     icon_->object().setActive(!picture.empty());
     icon_->setSprite(picture);
@@ -106,21 +107,34 @@ void FightPageScene::cell(const char* prefix, const char* parent, plat::Rect rec
   const char* root = keep(p);
   const char* go = keep(p + "Go");
   specs_.push_back({.name = root, .parent = parent, .active = false, .rect = rect});
-  specs_.push_back({.name = go, .parent = root, .kind = K::IMAGE, .rect = {0, 0, rect.w, rect.h}, .color = kPanel});
-  specs_.push_back({.name = keep(p + "Icon"), .parent = go, .kind = K::IMAGE, .rect = {4, 4, 40, 40}, .color = kWhite});
   specs_.push_back(
-      {.name = keep(p + "Name"), .parent = go, .kind = K::TEXT, .rect = {0, 12, 50, 18}, .color = kPale, .fontSize = 13});
+      {.name = go, .parent = root, .kind = K::IMAGE, .rect = {0, 0, rect.w, rect.h}, .color = kPanel});
+  specs_.push_back(
+      {.name = keep(p + "Icon"), .parent = go, .kind = K::IMAGE, .rect = {4, 4, 40, 40}, .color = kWhite});
+  specs_.push_back({.name = keep(p + "Name"),
+                    .parent = go,
+                    .kind = K::TEXT,
+                    .rect = {0, 12, 50, 18},
+                    .color = kPale,
+                    .fontSize = 13});
   specs_.push_back({.name = keep(p + "Label"),
                     .parent = go,
                     .kind = K::TEXT,
                     .rect = {0, 44, 50, 16},
                     .color = boss ? kGold : kWhite,
                     .fontSize = 12});
-  specs_.push_back({.name = keep(p + "Resi"), .parent = go, .kind = K::SLIDER, .rect = {50, 6, 190, 12}, .color = kResi});
-  specs_.push_back({.name = keep(p + "Hp"), .parent = go, .kind = K::SLIDER, .rect = {50, 6, 190, 12}, .color = kHp});
   specs_.push_back(
-      {.name = keep(p + "HpText"), .parent = go, .kind = K::TEXT, .rect = {50, 18, 190, 14}, .color = kWhite, .fontSize = 12});
-  specs_.push_back({.name = keep(p + "Mp"), .parent = go, .kind = K::SLIDER, .rect = {50, 34, 190, 6}, .color = kMp});
+      {.name = keep(p + "Resi"), .parent = go, .kind = K::SLIDER, .rect = {50, 6, 190, 12}, .color = kResi});
+  specs_.push_back(
+      {.name = keep(p + "Hp"), .parent = go, .kind = K::SLIDER, .rect = {50, 6, 190, 12}, .color = kHp});
+  specs_.push_back({.name = keep(p + "HpText"),
+                    .parent = go,
+                    .kind = K::TEXT,
+                    .rect = {50, 18, 190, 14},
+                    .color = kWhite,
+                    .fontSize = 12});
+  specs_.push_back(
+      {.name = keep(p + "Mp"), .parent = go, .kind = K::SLIDER, .rect = {50, 34, 190, 6}, .color = kMp});
   for (std::size_t i = 0; i < FighterPrefab::GAUGES; ++i) {
     specs_.push_back({.name = keep(p + "gauge_" + kGauges[i]),
                       .parent = go,
@@ -176,25 +190,57 @@ FightPageScene::FightPageScene() {
                     .active = false,
                     .rect = {330, 8, 240, 46},
                     .color = kPanel});
-  specs_.push_back({.name = "zakoLeaderIcon", .parent = "zakoAreaGo", .kind = K::IMAGE, .rect = {4, 3, 40, 40}, .color = kWhite});
-  specs_.push_back(
-      {.name = "zakoLeaderName", .parent = "zakoAreaGo", .kind = K::TEXT, .rect = {0, 4, 50, 18}, .color = kPale, .fontSize = 13});
-  specs_.push_back(
-      {.name = "zakoLeaderLabel", .parent = "zakoAreaGo", .kind = K::TEXT, .rect = {4, 30, 40, 16}, .color = kWhite, .fontSize = 11});
-  specs_.push_back({.name = "zakoMeterSlider", .parent = "zakoAreaGo", .kind = K::SLIDER, .rect = {50, 8, 180, 10}, .color = kResi});
-  specs_.push_back(
-      {.name = "zakoMeterText", .parent = "zakoAreaGo", .kind = K::TEXT, .rect = {50, 20, 180, 22}, .color = kWhite, .fontSize = 16});
+  specs_.push_back({.name = "zakoLeaderIcon",
+                    .parent = "zakoAreaGo",
+                    .kind = K::IMAGE,
+                    .rect = {4, 3, 40, 40},
+                    .color = kWhite});
+  specs_.push_back({.name = "zakoLeaderName",
+                    .parent = "zakoAreaGo",
+                    .kind = K::TEXT,
+                    .rect = {0, 4, 50, 18},
+                    .color = kPale,
+                    .fontSize = 13});
+  specs_.push_back({.name = "zakoLeaderLabel",
+                    .parent = "zakoAreaGo",
+                    .kind = K::TEXT,
+                    .rect = {4, 30, 40, 16},
+                    .color = kWhite,
+                    .fontSize = 11});
+  specs_.push_back({.name = "zakoMeterSlider",
+                    .parent = "zakoAreaGo",
+                    .kind = K::SLIDER,
+                    .rect = {50, 8, 180, 10},
+                    .color = kResi});
+  specs_.push_back({.name = "zakoMeterText",
+                    .parent = "zakoAreaGo",
+                    .kind = K::TEXT,
+                    .rect = {50, 20, 180, 22},
+                    .color = kWhite,
+                    .fontSize = 16});
   // Dark panels keep the clock, the step and the switches readable over a bright stage.
-  specs_.push_back({.name = "centerPanel", .parent = "normalMode", .kind = K::IMAGE, .rect = {330, 58, 240, 72}, .color = kPanel});
-  specs_.push_back({.name = "bottomBar", .parent = "normalMode", .kind = K::IMAGE, .rect = {290, 470, 400, 34}, .color = kPanel});
+  specs_.push_back({.name = "centerPanel",
+                    .parent = "normalMode",
+                    .kind = K::IMAGE,
+                    .rect = {330, 58, 240, 72},
+                    .color = kPanel});
+  specs_.push_back({.name = "bottomBar",
+                    .parent = "normalMode",
+                    .kind = K::IMAGE,
+                    .rect = {290, 470, 400, 34},
+                    .color = kPanel});
   specs_.push_back({.name = "questTime",
                     .parent = "normalMode",
                     .kind = K::RICH_TEXT,
                     .rect = {400, 60, 100, 44},
                     .color = kWhite,
                     .fontSize = 18});
-  specs_.push_back(
-      {.name = "stepText", .parent = "normalMode", .kind = K::TEXT, .rect = {330, 104, 240, 24}, .color = kPale, .fontSize = 18});
+  specs_.push_back({.name = "stepText",
+                    .parent = "normalMode",
+                    .kind = K::TEXT,
+                    .rect = {330, 104, 240, 24},
+                    .color = kPale,
+                    .fontSize = 18});
   specs_.push_back({.name = "goNextStepImage",
                     .parent = "normalMode",
                     .kind = K::TEXT,
@@ -209,8 +255,11 @@ FightPageScene::FightPageScene() {
                     .active = false,
                     .rect = {330, 8, 240, 70},
                     .color = kPanel});
-  specs_.push_back(
-      {.name = "challengeZakoIcon", .parent = "challengeAreaGo", .kind = K::IMAGE, .rect = {4, 3, 40, 40}, .color = kWhite});
+  specs_.push_back({.name = "challengeZakoIcon",
+                    .parent = "challengeAreaGo",
+                    .kind = K::IMAGE,
+                    .rect = {4, 3, 40, 40},
+                    .color = kWhite});
   specs_.push_back({.name = "challengeZakoLabel",
                     .parent = "challengeAreaGo",
                     .kind = K::TEXT,
@@ -236,9 +285,14 @@ FightPageScene::FightPageScene() {
                     .rect = {8, 142, 56, 56},
                     .color = kButton,
                     .onClick = "useFriend"});
-  specs_.push_back({.name = "friendIcon", .parent = "friendButtonGo", .kind = K::IMAGE, .rect = {4, 4, 48, 48}, .color = kWhite});
+  specs_.push_back({.name = "friendIcon",
+                    .parent = "friendButtonGo",
+                    .kind = K::IMAGE,
+                    .rect = {4, 4, 48, 48},
+                    .color = kWhite});
   // The pad: its visuals, then its touch area over them.
-  specs_.push_back({.name = "virtualABcrossButtons", .parent = "normalMode", .active = false, .rect = {0, 0, 900, 506}});
+  specs_.push_back(
+      {.name = "virtualABcrossButtons", .parent = "normalMode", .active = false, .rect = {0, 0, 900, 506}});
   for (int i = 0; i < 6; ++i) {
     const PadButton& b = kPadButtons[kImageOf[i]];
     specs_.push_back({.name = kImageNames[i],
@@ -254,10 +308,15 @@ FightPageScene::FightPageScene() {
                       .color = {0.1f, 0.1f, 0.2f, 1},
                       .fontSize = 26});
   }
-  specs_.push_back({.name = "virtualABcrossArea", .parent = "normalMode", .active = false, .rect = {0, 0, 900, 506}});
+  specs_.push_back(
+      {.name = "virtualABcrossArea", .parent = "normalMode", .active = false, .rect = {0, 0, 900, 506}});
   for (const PadButton& b : kPadButtons) {
     // Invisible: the feedback images show the pad.
-    specs_.push_back({.name = b.name, .parent = "virtualABcrossArea", .kind = K::BUTTON, .rect = b.rect, .color = {0, 0, 0, 0}});
+    specs_.push_back({.name = b.name,
+                      .parent = "virtualABcrossArea",
+                      .kind = K::BUTTON,
+                      .rect = b.rect,
+                      .color = {0, 0, 0, 0}});
   }
   // The pad toggle, the controller switch and the start button.
   specs_.push_back({.name = "showVirtualButton",
@@ -373,10 +432,15 @@ FightPageScene::FightPageScene() {
                     .color = kGold,
                     .fontSize = 30});
   specs_.push_back({.name = "questMode", .parent = "fightStartButtonMenu", .rect = {0, 50, 640, 300}});
-  specs_.push_back(
-      {.name = "courseName", .parent = "questMode", .kind = K::TEXT, .rect = {20, 0, 600, 30}, .color = kWhite, .fontSize = 20});
+  specs_.push_back({.name = "courseName",
+                    .parent = "questMode",
+                    .kind = K::TEXT,
+                    .rect = {20, 0, 600, 30},
+                    .color = kWhite,
+                    .fontSize = 20});
   for (int i = 0; i < 3; ++i) {
-    cell(keep("pauseCell" + std::to_string(i)), "questMode", {20.0f, 36.0f + 66.0f * static_cast<float>(i), 250, 62}, false);
+    cell(keep("pauseCell" + std::to_string(i)), "questMode",
+         {20.0f, 36.0f + 66.0f * static_cast<float>(i), 250, 62}, false);
   }
   specs_.push_back({.name = "coinLabel",
                     .parent = "questMode",
@@ -385,7 +449,12 @@ FightPageScene::FightPageScene() {
                     .text = "コイン",
                     .color = kPale,
                     .fontSize = 18});
-  specs_.push_back({.name = "coin", .parent = "questMode", .kind = K::TEXT, .rect = {440, 40, 180, 26}, .color = kGold, .fontSize = 20});
+  specs_.push_back({.name = "coin",
+                    .parent = "questMode",
+                    .kind = K::TEXT,
+                    .rect = {440, 40, 180, 26},
+                    .color = kGold,
+                    .fontSize = 20});
   specs_.push_back({.name = "expLabel",
                     .parent = "questMode",
                     .kind = K::TEXT,
@@ -393,8 +462,17 @@ FightPageScene::FightPageScene() {
                     .text = "経験値",
                     .color = kPale,
                     .fontSize = 18});
-  specs_.push_back({.name = "exp", .parent = "questMode", .kind = K::TEXT, .rect = {440, 70, 180, 26}, .color = kGold, .fontSize = 20});
-  specs_.push_back({.name = "itemListGo", .parent = "questMode", .kind = K::IMAGE, .rect = {300, 104, 320, 100}, .color = kPanel});
+  specs_.push_back({.name = "exp",
+                    .parent = "questMode",
+                    .kind = K::TEXT,
+                    .rect = {440, 70, 180, 26},
+                    .color = kGold,
+                    .fontSize = 20});
+  specs_.push_back({.name = "itemListGo",
+                    .parent = "questMode",
+                    .kind = K::IMAGE,
+                    .rect = {300, 104, 320, 100},
+                    .color = kPanel});
   // The item cells are laid out in the cells' own units (480 apart), shown at a sixth.
   specs_.push_back({.name = "itemListScalerGo", .parent = "itemListGo", .rect = {0, 0, 320, 400}});
   specs_.push_back({.name = "simplePauseMode",
@@ -527,7 +605,8 @@ FightPageScene::FightPageScene() {
     const char* name;
     const char* text;
     const char* accept;
-  } kConfirms[] = {{"elementContinueConfirmDialog", "エレメントを1個使ってコンティニューしますか?", "onCompleteElementContinue"},
+  } kConfirms[] = {{"elementContinueConfirmDialog", "エレメントを1個使ってコンティニューしますか?",
+                    "onCompleteElementContinue"},
                    {"movieContinueConfirmDialog", "", "onCompleteMovieContinue"},
                    {"noContinueConfirmDialog", "あきらめますか?", "onCompleteNoContinue"}};
   for (const auto& c : kConfirms) {
@@ -553,8 +632,13 @@ FightPageScene::FightPageScene() {
                       .rect = {60, 190, 160, 44},
                       .color = kButton,
                       .onClick = c.accept});
-    specs_.push_back(
-        {.name = keep(n + "OkText"), .parent = ok, .kind = K::TEXT, .rect = {0, 8, 160, 28}, .text = "OK", .color = kWhite, .fontSize = 18});
+    specs_.push_back({.name = keep(n + "OkText"),
+                      .parent = ok,
+                      .kind = K::TEXT,
+                      .rect = {0, 8, 160, 28},
+                      .text = "OK",
+                      .color = kWhite,
+                      .fontSize = 18});
     const char* no = keep(n + "No");
     specs_.push_back({.name = no,
                       .parent = c.name,
@@ -611,7 +695,8 @@ FightPage::Widgets FightPageScene::collect(const plat::BuiltScene& built) {
     w.allyPrefabs[i] = collectCell(built, "allyCell" + std::to_string(i));
     w.bossPrefabs[i] = collectCell(built, "bossCell" + std::to_string(i));
   }
-  for (std::size_t i = 0; i < 8; ++i) w.freeBattleCharPrefabs[i] = collectCell(built, "freeBattleCell" + std::to_string(i));
+  for (std::size_t i = 0; i < 8; ++i)
+    w.freeBattleCharPrefabs[i] = collectCell(built, "freeBattleCell" + std::to_string(i));
   w.zakoAreaGo = built.find("zakoAreaGo");
   ups_.push_back(std::make_unique<UpsCell>(find<plat::ImageWidget>(built, "zakoLeaderIcon"),
                                            find<plat::TextGraphic>(built, "zakoLeaderLabel"),
@@ -632,7 +717,8 @@ FightPage::Widgets FightPageScene::collect(const plat::BuiltScene& built) {
     buttons_[i] = find<plat::ButtonWidget>(built, kPadButtons[i].name);
     w.virtualButtons[i] = buttons_[i];
   }
-  for (std::size_t i = 0; i < 6; ++i) w.virtualButtonImages[i] = find<plat::ImageWidget>(built, kImageNames[i]);
+  for (std::size_t i = 0; i < 6; ++i)
+    w.virtualButtonImages[i] = find<plat::ImageWidget>(built, kImageNames[i]);
   w.virtualABcrossButtons = built.find("virtualABcrossButtons");
   w.virtualABcrossArea = built.find("virtualABcrossArea");
   w.showVirtualButton = find<plat::ImageWidget>(built, "showVirtualButton");
@@ -654,7 +740,8 @@ FightPage::Widgets FightPageScene::collect(const plat::BuiltScene& built) {
   w.movieContinueExecButton = built.find("movieContinueExecButton");
 
   menu_ = {};
-  for (int i = 0; i < 3; ++i) menu_.fighterPrefabs.push_back(collectCell(built, "pauseCell" + std::to_string(i)));
+  for (int i = 0; i < 3; ++i)
+    menu_.fighterPrefabs.push_back(collectCell(built, "pauseCell" + std::to_string(i)));
   menu_.courseName = find<plat::TextGraphic>(built, "courseName");
   menu_.coin = find<plat::TextGraphic>(built, "coin");
   menu_.exp = find<plat::TextGraphic>(built, "exp");

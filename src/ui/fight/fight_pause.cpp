@@ -52,7 +52,8 @@ const course::CourseState* courseProgress(fight::Fight* f) {
 std::vector<KelvanePage::Handler> FightStartButtonMenu::handlers() {
   return {{"onConfirmExit", [this] { onConfirmExit(); }},
           {"onCloseExitConfirm", [this] { onCloseExitConfirm(); }},
-          {"onCloseStartButton", [this] {
+          {"onCloseStartButton",
+           [this] {
              if (page_) page_->onCloseStartButton();
            }},
           {"onFightExitButton", [this] {
@@ -117,7 +118,8 @@ void FightStartButtonMenu::open(FightPage& fightPage) {
   for (plat::SceneObject* cell : itemPrefabs_) cell->destroy();
   itemPrefabs_.clear();
   itemPositions_.clear();
-  const auto items = tx ? tx->itemBox.upsMixableItems() : std::vector<std::shared_ptr<player::ItemInstance>>();
+  const auto items =
+      tx ? tx->itemBox.upsMixableItems() : std::vector<std::shared_ptr<player::ItemInstance>>();
   plat::RectTransform* parent =
       w_.itemListScalerGo ? w_.itemListScalerGo->getComponent<plat::RectTransform>() : nullptr;
   for (std::size_t i = 0; i < items.size() && w_.itemListScalerGo; ++i) {
@@ -132,7 +134,8 @@ void FightStartButtonMenu::open(FightPage& fightPage) {
     itemPrefabs_.push_back(&cell);
   }
   // 7. 100 high for up to four items, 100 more for every further row.
-  if (plat::RectTransform* rt = w_.itemListGo ? w_.itemListGo->getComponent<plat::RectTransform>() : nullptr) {
+  if (plat::RectTransform* rt =
+          w_.itemListGo ? w_.itemListGo->getComponent<plat::RectTransform>() : nullptr) {
     const std::int32_t q = items.empty() ? 0 : (static_cast<std::int32_t>(items.size()) - 1) / 4;
     rt->rect.h = 100.0f * static_cast<float>(q) + 100.0f;
   }
@@ -206,15 +209,19 @@ void FightPage::onConfirmMovieContinue() {
   show(w_.movieContinueExecButton, allowed);
   if (w_.movieContinueMessage) {
     const sys::Lstring message =
-        allowed ? sys::Lstring("※ クリアするかリタイアした場合、<br>動画が流れます。負けてしまった場合は、動画は流れません",
-                               "* If you clear or retire, <br>the advertising video will play. If you lose, the "
-                               "advertising video will not play")
-                : sys::Lstring("動画コンティニューには、端末の「設定 > Vop-Fight」から「トラッキングを許可」する必要があり"
-                               "ます。<br><color=#F66>※ 変更するとアプリが再起動され、戦闘を再開できませんので、ご注意"
-                               "ください</color>",
-                               "In order to video continue, you need to enable 'Allow Tracking' from 'Settings> "
-                               "Vop-Fight' on your device.<br><color=#F66>* Please note that if you change it, the app "
-                               "will be restarted and you will not be able to resume the battle.</color>");
+        allowed
+            ? sys::Lstring(
+                  "※ "
+                  "クリアするかリタイアした場合、<br>動画が流れます。負けてしまった場合は、動画は流れません",
+                  "* If you clear or retire, <br>the advertising video will play. If you lose, the "
+                  "advertising video will not play")
+            : sys::Lstring(
+                  "動画コンティニューには、端末の「設定 > Vop-Fight」から「トラッキングを許可」する必要があり"
+                  "ます。<br><color=#F66>※ 変更するとアプリが再起動され、戦闘を再開できませんので、ご注意"
+                  "ください</color>",
+                  "In order to video continue, you need to enable 'Allow Tracking' from 'Settings> "
+                  "Vop-Fight' on your device.<br><color=#F66>* Please note that if you change it, the app "
+                  "will be restarted and you will not be able to resume the battle.</color>");
     w_.movieContinueMessage->setText(message.loc());
   }
   show(w_.movieContinueConfirmDialog, true);
@@ -264,7 +271,8 @@ void FightPage::execContinue() {
   if (f == nullptr || !f->fight || ps == nullptr) return;
   fight::Fight* fight = f->fight.get();
   // 2.
-  std::unique_ptr<fight::TeamState> fresh = fight::TeamState::of(fight::TeamProviderEx::createTeam(user(), fight));
+  std::unique_ptr<fight::TeamState> fresh =
+      fight::TeamState::of(fight::TeamProviderEx::createTeam(user(), fight));
   fight::TeamState* party = fresh.get();
   ps->replaceTeamState(0, std::move(fresh));
   // 3.

@@ -16,11 +16,11 @@ TEST(CommandGaugeIcons, RedrawOnlyWhenAChargeCrossesALevel) {
     const CommandGaugeDispType* level;
   };
   const Case cases[] = {
-      {74.5, 76, &CommandGaugeDispType::CHARGE_75},  {76, 99, nullptr},
-      {100, 0, &CommandGaugeDispType::CHARGE_0},     {60, 40, nullptr},
-      {99, 100, &CommandGaugeDispType::CHARGE_100},  {0, 100, &CommandGaugeDispType::CHARGE_100},
-      {24, 25, &CommandGaugeDispType::CHARGE_25},    {26, 25, &CommandGaugeDispType::CHARGE_0},
-      {0.05, 10, &CommandGaugeDispType::CHARGE_0},   {5, 10, nullptr},
+      {74.5, 76, &CommandGaugeDispType::CHARGE_75}, {76, 99, nullptr},
+      {100, 0, &CommandGaugeDispType::CHARGE_0},    {60, 40, nullptr},
+      {99, 100, &CommandGaugeDispType::CHARGE_100}, {0, 100, &CommandGaugeDispType::CHARGE_100},
+      {24, 25, &CommandGaugeDispType::CHARGE_25},   {26, 25, &CommandGaugeDispType::CHARGE_0},
+      {0.05, 10, &CommandGaugeDispType::CHARGE_0},  {5, 10, nullptr},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CommandGaugeDispType::changedTypeJudge(c.from, c.to), c.level) << c.from << " -> " << c.to;
@@ -39,8 +39,9 @@ TEST(CommandGaugeIcons, AFullGaugeIsYellowAndTheOthersTheCommandsColourAtTheirAl
     const CommandGaugeDispType* level;
     float alpha;
   };
-  for (const Case& c : {Case{&CommandGaugeDispType::CHARGE_75, 0.85f}, Case{&CommandGaugeDispType::CHARGE_50, 0.6f},
-                        Case{&CommandGaugeDispType::CHARGE_25, 0.35f}, Case{&CommandGaugeDispType::CHARGE_0, 0.1f}}) {
+  for (const Case& c :
+       {Case{&CommandGaugeDispType::CHARGE_75, 0.85f}, Case{&CommandGaugeDispType::CHARGE_50, 0.6f},
+        Case{&CommandGaugeDispType::CHARGE_25, 0.35f}, Case{&CommandGaugeDispType::CHARGE_0, 0.1f}}) {
     const plat::Color blue = Pages::CommandGauges::iconColor(a, *c.level);
     const plat::Color green = Pages::CommandGauges::iconColor(b, *c.level);
     EXPECT_EQ(blue, (plat::Color{a.iconBaseColor.r, a.iconBaseColor.g, a.iconBaseColor.b, c.alpha}));

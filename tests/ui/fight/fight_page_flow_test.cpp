@@ -9,8 +9,10 @@
 #include <string>
 
 #include "actions/aliases/selectable_command.h"
+#include "fight/base/team_type.h"
 #include "fight/gauges/fight_effect.h"
 #include "fight/gauges/fight_status_pack.h"
+#include "fight/loop/fight_mode_services.h"
 #include "fight/loop/team.h"
 #include "fight/loop/team_state.h"
 #include "fight/loop/win_or_lose.h"
@@ -18,14 +20,12 @@
 #include "fight/owner/other_state.h"
 #include "fight/owner/owner.h"
 #include "fight_page_rig.h"
-#include "player/catalog/person_library_key.h"
-#include "player/catalog/person_library.h"
-#include "player/record/ally_person.h"
-#include "player/record/user.h"
 #include "input/fight_controller_type.h"
 #include "input/virtual_controller.h"
-#include "fight/loop/fight_mode_services.h"
-#include "fight/base/team_type.h"
+#include "player/catalog/person_library.h"
+#include "player/catalog/person_library_key.h"
+#include "player/record/ally_person.h"
+#include "player/record/user.h"
 #include "render/pinup_position.h"
 #include "render/scr_manager_fp.h"
 #include "ui/fight/fight_page_player_state.h"
@@ -172,8 +172,8 @@ TEST(FightPageFlow, TheHeadsUpDisplayShowsBothSidesTheirBarsAndTheMinorEnemyMete
   r.tick();
   while (r.page->frame % 10 != 6) r.tick();
   EXPECT_EQ(r.page->queuedGaugeUpdates(), 0u);
-  const plat::Color gold = Pages::CommandGauges::iconColor(actions::SelectableCommand::A,
-                                                           fight::CommandGaugeDispType::CHARGE_100);
+  const plat::Color gold =
+      Pages::CommandGauges::iconColor(actions::SelectableCommand::A, fight::CommandGaugeDispType::CHARGE_100);
   EXPECT_EQ(cell.imageMap[0]->color(), gold);
 }
 
@@ -371,7 +371,9 @@ TEST(FightPageFlow, ThePadLightsWhatIsTouchedOrWhatThePlayersFighterHolds) {
   EXPECT_EQ(w.controllerChangeButton_auto->color(), Pages::FightPage::normalColor);
   using B = input::VirtualButton;
   const auto touch = [&](B b, bool on) { w.virtualButtons[static_cast<std::size_t>(b)]->touched = on; };
-  const auto lit = [&](int image) { return w.virtualButtonImages[static_cast<std::size_t>(image)]->color() == Pages::FightPage::pressedColor; };
+  const auto lit = [&](int image) {
+    return w.virtualButtonImages[static_cast<std::size_t>(image)]->color() == Pages::FightPage::pressedColor;
+  };
   touch(B::AB, true);
   touch(B::RIGHTUP, true);
   r.tick();

@@ -31,7 +31,9 @@ class RigServices final : public Pages::FightPageServices {
   std::uint64_t fightSeed() override { return game.fightSeed(); }
   fight::FighterServices* fighterServices() override { return game.fighterServices(); }
   const input::ControllerServices* controllerServices() const override { return game.controllerServices(); }
-  fight::EventControllerSuppliers* eventControllerSuppliers() override { return game.eventControllerSuppliers(); }
+  fight::EventControllerSuppliers* eventControllerSuppliers() override {
+    return game.eventControllerSuppliers();
+  }
   const sys::Graphic* graphicOf(std::string_view name) override {
     return game.graphicOf(stubGraphics ? std::string_view("shade") : name);
   }
@@ -40,7 +42,9 @@ class RigServices final : public Pages::FightPageServices {
     return game.personPicture(personKey, pinup);
   }
   body::PersonBody* bodyOf(const fight::Fighter& fighter) override { return game.bodyOf(fighter); }
-  std::span<fight::FreeBattleUpsUnit* const> freeBattleUpsUnits() override { return game.freeBattleUpsUnits(); }
+  std::span<fight::FreeBattleUpsUnit* const> freeBattleUpsUnits() override {
+    return game.freeBattleUpsUnits();
+  }
   fight::TeamProvider& challengeModeUpsUnit() override { return game.challengeModeUpsUnit(); }
   std::unique_ptr<fight::TeamProvider> tutorialDemoUpsUnit(std::string_view personKey) override {
     return game.tutorialDemoUpsUnit(personKey);
@@ -57,7 +61,8 @@ struct FightPageRig {
     Pages::FightPage::Widgets w = specs.collect(built);
     window = built.find("fightWindow");
     auto& pad = window->addComponent<Pages::VirtualButtonsHolder>(specs.virtualButtons());
-    menu = &built.find("fightStartButtonMenu")->addComponent<Pages::FightStartButtonMenu>(specs.menuWidgets());
+    menu =
+        &built.find("fightStartButtonMenu")->addComponent<Pages::FightStartButtonMenu>(specs.menuWidgets());
     w.fightStartButtonMenu = menu;
     services.game.courseToSelect = "W_01_02";
     page = &window->addComponent<Pages::FightPage>(services, w);
