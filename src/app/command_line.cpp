@@ -40,8 +40,8 @@ std::optional<std::int32_t> frameCount(std::string_view text) {
 std::string usageText() {
   return "usage: vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR]\n"
          "                [--motion NAME | --launch preview-motion NAME |\n"
-         "                 --launch DIRECT_FIGHT [--fight-mode "
-         "QUEST|FREE_BATTLE|CHALLENGE_MODE|TUTORIAL_DEMO]\n"
+         "                 --launch DIRECT_FIGHT|FIGHT\n"
+         "                 [--fight-mode QUEST|FREE_BATTLE|CHALLENGE_MODE|TUTORIAL_DEMO]\n"
          "                 [--fight-control played|scripted]]\n"
          "                [--launch-url TEXT]\n"
          "                [--screenshot FILE [--screenshot-at SECONDS | --screenshot-during-fade]]";
@@ -88,9 +88,9 @@ std::string helpText() {
       {"--assets DIR", "the asset folder; its index and texts are made from it at the start"},
       {"--bundle DIR", "with --assets: read DIR's index and texts as they are (vop_asset_bundle)"},
       {"--motion NAME", "loop one of Aria's motions, by name (STAND, WALK, PUNCH, KICK, FIRE_BALL ...)"},
-      {"--launch MODE", "preview-motion NAME: the same as --motion NAME; DIRECT_FIGHT or FIGHT: a fight; "
-                        "WORLD_SEL, COURSE_SEL or FIGHT_RESULT: the world selection, the course dialog or a "
-                        "quest's result"},
+      {"--launch MODE", "preview-motion NAME (as --motion); DIRECT_FIGHT: the scripted harness; FIGHT: a quest "
+                        "course on the fight page; WORLD_SEL, COURSE_SEL or FIGHT_RESULT: the world selection, "
+                        "the course dialog or a quest's result"},
       {"--fight-mode MODE",
        "the direct fight's mode: QUEST (the default), FREE_BATTLE, CHALLENGE_MODE or TUTORIAL_DEMO"},
       {"--fight-control WHO",
@@ -167,8 +167,14 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     } else if (arg == "--launch") {
       // The motion preview: `--launch preview-motion NAME`, the same as `--motion NAME`.
       if (!value("a launch mode")) return refused(why);
-      if (v == "DIRECT_FIGHT" || v == "FIGHT") {
+      if (v == "DIRECT_FIGHT") {
         o.directFight = true;
+        o.fightPage = false;
+        continue;
+      }
+      if (v == "FIGHT") {
+        o.fightPage = true;
+        o.directFight = false;
         continue;
       }
       if (v == "WORLD_SEL" || v == "COURSE_SEL" || v == "FIGHT_RESULT") {
@@ -177,8 +183,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       }
       if (v != "preview-motion")
         return refused("unknown launch mode \"" + std::string(v) +
-                       "\" (known: preview-motion); DIRECT_FIGHT (or FIGHT) starts a direct fight; WORLD_SEL, "
-                       "COURSE_SEL or FIGHT_RESULT shows that screen");
+                       "\" (known: preview-motion); DIRECT_FIGHT starts a direct fight, FIGHT a course on "
+                       "the fight page; WORLD_SEL, COURSE_SEL or FIGHT_RESULT shows that screen");
       if (!value("a motion name after preview-motion")) return refused(why);
       o.motion = v;
     } else if (arg == "--fight-mode") {
@@ -231,6 +237,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     return refused("--screenshot-at says when to take the picture of --screenshot FILE: give both");
   if (o.directFight && !o.motion.empty())
     return refused("a direct fight shows no single motion: leave out --motion or --launch DIRECT_FIGHT");
+  if (o.fightPage && !o.motion.empty())
+    return refused("a fight shows no single motion: leave out --motion or --launch FIGHT");
   CommandLine c;
   c.options = std::move(o);
   return c;

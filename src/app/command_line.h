@@ -3,14 +3,17 @@
 //
 //   vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR]
 //            [--motion NAME | --launch preview-motion NAME |
-//             --launch DIRECT_FIGHT [--fight-mode MODE] [--fight-control played|scripted]]
+//             --launch DIRECT_FIGHT|FIGHT [--fight-mode MODE] [--fight-control played|scripted]]
 //            [--launch-url TEXT] [--screenshot FILE [--screenshot-at SECONDS | --screenshot-during-fade]]
 //
-// --launch DIRECT_FIGHT (or the launch mode's own name, FIGHT) shows a fight of the sample
-// cast instead of the sample person; --fight-mode picks its mode (QUEST, FREE_BATTLE,
-// CHALLENGE_MODE, TUTORIAL_DEMO; QUEST when not given); --fight-control who steers it: "played"
-// (the player's fighter from the keyboard, everyone else by the CPU brain) or "scripted" (everyone
-// by their key script). Not given: played in a window, scripted headless.
+// --launch DIRECT_FIGHT shows a fight of the sample cast (the scripted harness) instead of the
+// sample person; --fight-mode picks its mode (QUEST, FREE_BATTLE, CHALLENGE_MODE, TUTORIAL_DEMO;
+// QUEST when not given); --fight-control who steers it: "played" (the player's fighter from the
+// keyboard, everyone else by the CPU brain) or "scripted" (everyone by their key script). Not
+// given: played in a window, scripted headless. --launch FIGHT (the launch mode's own name) plays
+// the quest course W_01_02 on the fight page instead: the player's party against the course's
+// enemies, with the heads-up display, pause and continue; played, the player's first fighter is
+// on the keyboard (and the on-screen pad), else everyone fights by the CPU brain.
 //
 // Every flag that takes a value must be given one, and it must not be empty nor look like
 // another flag ("--assets --headless" is a missing value, not a folder named "--headless").
@@ -46,6 +49,8 @@ struct Options {
   bool directFight = false;
   // WORLD_SEL, COURSE_SEL or FIGHT_RESULT: that screen instead; "" none.
   std::string selectionScreen;
+  // --launch FIGHT: a quest course on the fight page.
+  bool fightPage = false;
   std::string fightMode = "QUEST";  // a FightMode member's name
   // "played" or "scripted"; none: played in a window, scripted headless.
   std::optional<std::string> fightControl;

@@ -16,12 +16,14 @@
 #include "body/person_body.h"
 #include "body/pose.h"
 #include "boot/direct_fight.h"
+#include "boot/fight_page_services.h"
 #include "boot/zorq_system.h"
 #include "core/composite_format.h"
 #include "fight/loop/facilitator.h"
 #include "fight/loop/fight.h"
 #include "fight/loop/fight_mode.h"
 #include "media/audio_manager.h"
+#include "input/fight_controller_type.h"
 #include "media/graphic.h"
 #include "media/in_out_manager_fp.h"
 #include "motion/effect_firer.h"
@@ -46,6 +48,9 @@
 #include "system/const.h"
 #include "system/frame_proceeder.h"
 #include "ui/framework/button_audio_creator.h"
+#include "ui/fight/fight_page.h"
+#include "ui/fight/fight_page_scene.h"
+#include "ui/fight/fight_start_button_menu.h"
 #include "ui/framework/fade_manager.h"
 #include "ui/framework/kelvane_page.h"
 #include "ui/framework/news_manager.h"
@@ -61,6 +66,7 @@
 #include "ui/home/home_routes.h"
 #include "ui/home/main_menu_page.h"
 #include "ui/home/tutorial_manager.h"
+#include "ui/framework/virtual_buttons.h"
 #include "ui/startup/startup_pages.h"
 
 namespace app {
@@ -1425,6 +1431,30 @@ class TitlePublisher final : public plat::Component {
   std::int64_t publishes_ = 0;
 };
 
+// Tells the window of the fight page's frames once its fight shows fighters and the fade has
+// cleared (its screenshot).
+class FightPagePublisher final : public plat::Component {
+ public:
+  FightPagePublisher(Pages::FightPage& page, std::function<void(std::int64_t)> published,
+                     plat::FadeOverlay* fade)
+      : page_(page), published_(std::move(published)), fade_(fade) {}
+
+ protected:
+  void onLateUpdate() override {
+    const fight::Fight* f = page_.fight();
+    if (!drawing_ && f && !f->owners().empty()) drawing_ = true;
+    if (drawing_ && fade_ && !fade_->running() && fade_->coverage() == 0) ++publishes_;
+    if (published_ && publishes_ > 0) published_(publishes_);
+  }
+
+ private:
+  Pages::FightPage& page_;
+  std::function<void(std::int64_t)> published_;
+  plat::FadeOverlay* fade_;
+  std::int64_t publishes_ = 0;
+  bool drawing_ = false;
+};
+
 template <class W>
 W* widget(const plat::BuiltScene& built, std::string_view name) {
   plat::SceneObject* o = built.find(name);
@@ -1457,7 +1487,17 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   vm_->ZORQ = &zorq;
   vm_->viewParam = zorq.viewParam;
   zorq.viewParam->viewManager = vm_;
-  built_ = plat::buildScene(scene, kSceneTable);
+  // The fight page's widgets take the place of its bare root.
+  std::vector<plat::ObjectSpec> table;
+  if (choice.fightPage) fightScene_ = std::make_unique<Pages::FightPageScene>();
+  for (const plat::ObjectSpec& spec : kSceneTable) {
+    if (fightScene_ && spec.name == "fightWindow") {
+      table.insert(table.end(), fightScene_->specs().begin(), fightScene_->specs().end());
+    } else {
+      table.push_back(spec);
+    }
+  }
+  built_ = plat::buildScene(scene, table);
   fade_ = widget<plat::FadeOverlay>(built_, "fade");
   fadeManager_ = &built_.find("fade")->addComponent<Pages::FadeManager>();
   fadeManager_->fade = fade_;
@@ -1467,7 +1507,7 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   // page-type table. The build constant itself stays as it is: the editors' launch modes change
   // what the boot prepares.
   const Const::LaunchType& mode =
-      choice.directFight ? Const::LaunchType::FIGHT : Const::LaunchType::AMEX_MODE;
+      choice.directFight || choice.fightPage ? Const::LaunchType::FIGHT : Const::LaunchType::AMEX_MODE;
   launchPage_ = Pages::RPT::valueOf(mode.fightJumpPageName);
   if (!launchPage_) launchPage_ = &Pages::RPT::AMEX;
 
@@ -1518,10 +1558,28 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
     launchPage_ = selection_->launchPage();
     selection_->shownObject().addComponent<TitlePublisher>(published, fade_);
   }
-  if (choice.directFight)
+  if (choice.fightPage) {
+    // The quest course on the fight page, as the course selection would hand it over.
+    const bool played = choice.control && *choice.control == sys::FightControl::PLAYED;
+    // The CPU brain fights on the log recorded from the scripted fights (the shipped one only stands).
+    fightServices_ = std::make_unique<sys::GameFightPageServices>(zorq, DirectFightScene::kSeed, true);
+    Pages::FightPage::Widgets w = fightScene_->collect(built_);
+    plat::SceneObject* window = built_.find("fightWindow");
+    auto& pad = window->addComponent<Pages::VirtualButtonsHolder>(fightScene_->virtualButtons());
+    w.fightStartButtonMenu = &built_.find("fightStartButtonMenu")
+                                  ->addComponent<Pages::FightStartButtonMenu>(fightScene_->menuWidgets());
+    fightPage_ = &window->addComponent<Pages::FightPage>(*fightServices_, w);
+    fightPage_->setVirtualButtons(&pad);
+    if (played) fightServices_->playerControllerType = &input::FightControllerType::KEYJOY;
+    zorq.viewParam->fightMode = &fight::FightMode::QUEST;
+    fightServices_->courseToSelect = "W_01_02";
+    scene.create("FightPagePublisher")
+        .addComponent<FightPagePublisher>(*fightPage_, std::move(published), fade_);
+  } else if (choice.directFight) {
     fight_ = &built_.find("fightWindow")
                   ->addComponent<FightPage>(zorq, *choice.directFight, *choice.control, std::move(published),
                                             fade_, widget<plat::TextWidget>(built_, "fightHeadline"));
+  }
   Pages::bindPageScene(built_, *vm_);
   // Every button with a face answers the pointer with the press look.
   for (plat::SceneObject* o : built_.objects()) {
@@ -1648,6 +1706,7 @@ sys::DirectFight* PageScene::fight() const {
 
 bool PageScene::failed() const {
   if (game_) return false;
+  if (fightServices_) return !fightServices_->failure().empty();
   return fight_ ? fight_->scene().failed() : preview_->failed();
 }
 

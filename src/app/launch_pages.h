@@ -7,7 +7,8 @@
 //   AMEX          the action preview: the sample person standing on her shadow, or looping one
 //                 of her motions (--motion NAME) with the effects it fires; its button, or the M
 //                 key, shows her next motion
-//   FIGHT_WINDOW  the direct fight (--launch DIRECT_FIGHT)
+//   FIGHT_WINDOW  the direct fight (--launch DIRECT_FIGHT), or the fight page playing the quest
+//                 course W_01_02 (--launch FIGHT, ui/fight/fight_page.h)
 //
 // On the game's own start the title's tap leads into the start-up routing (the page manager's
 // flagCheckAndGoAgreementOrMainMenu); its pages after the title are not all made yet, and a route
@@ -43,6 +44,7 @@ namespace sys {
 class ZorqSystem;
 class DirectFight;
 class LaunchType;
+class GameFightPageServices;
 enum class FightControl;
 }  // namespace sys
 namespace Pages {
@@ -55,6 +57,8 @@ class PersistentView;
 class StartupLoads;
 class TapEffect;
 class TapEffectOutput;
+class FightPage;
+class FightPageScene;
 }  // namespace Pages
 
 namespace app {
@@ -69,6 +73,7 @@ struct LaunchChoice {
   sys::FightControl* control = nullptr;           // who steers the direct fight
   bool game = false;                              // the game's own start: logo, loading, title
   std::string selectionScreen;                    // WORLD_SEL, COURSE_SEL or FIGHT_RESULT; "" none
+  bool fightPage = false;                         // a quest course on the fight page
 };
 
 class PageScene {
@@ -89,6 +94,8 @@ class PageScene {
   std::string nextMotion();
   // The direct fight, once made; null on the preview.
   sys::DirectFight* fight() const;
+  // The fight page of --launch FIGHT; null otherwise.
+  Pages::FightPage* fightPage() const { return fightPage_; }
   // Whether what the launch page shows can no longer be loaded, or its fight has stopped.
   bool failed() const;
   // Why the fight stopped, or "".
@@ -107,6 +114,9 @@ class PageScene {
   const Pages::RPT* launchPage_ = nullptr;
   PreviewPage* preview_ = nullptr;
   FightPage* fight_ = nullptr;
+  std::unique_ptr<Pages::FightPageScene> fightScene_;
+  std::unique_ptr<sys::GameFightPageServices> fightServices_;
+  Pages::FightPage* fightPage_ = nullptr;
   Pages::PersistentView* persistentView_ = nullptr;
   std::unique_ptr<Pages::PageAudio> music_;
   std::unique_ptr<Pages::StartupLoads> loads_;

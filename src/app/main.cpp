@@ -56,6 +56,7 @@
 #include "fight/loop/facilitator.h"
 #include "fight/loop/fight.h"
 #include "fight/loop/fight_mode.h"
+#include "fight/loop/win_or_lose.h"
 #include "fight/owner/fighter.h"
 #include "fight/owner/owner.h"
 #include "media/audio_manager.h"
@@ -86,6 +87,7 @@
 #include "render/scr_manager_fp.h"
 #include "system/const.h"
 #include "system/frame_proceeder.h"
+#include "ui/fight/fight_page.h"
 
 #ifdef VOP_HAVE_SDL
 #include "platform/pointer_router.h"
@@ -190,7 +192,8 @@ sys::FightControl fightControl(const Options& o, bool window) {
 app::LaunchChoice launchChoice(const Options& o, sys::FightControl* control) {
   // Without a motion to preview or a fight, the game starts as a game: logo, loading, title.
   return app::LaunchChoice{o.motion, directFightMode(o), control,
-                           !o.directFight && o.motion.empty() && o.selectionScreen.empty(), o.selectionScreen};
+                           !o.directFight && !o.fightPage && o.motion.empty() && o.selectionScreen.empty(),
+                           o.selectionScreen, o.fightPage};
 }
 
 // Where a run reads its assets from, opened before anything boots.
@@ -270,6 +273,14 @@ int runHeadless(const Options& o, const AssetSource& assets) {
     }
     std::cout << "vopfight: " << sprites.activeCount() << " sprites on screen after " << *o.frames
               << " frames\n";
+    if (Pages::FightPage* page = screen.fightPage()) {
+      const fight::Fight* f = page->fight();
+      std::cout << "vopfight: fight page (QUEST, " << page->selectedCourseKey() << ") at fight frame "
+                << (f ? f->frame : 0) << ": " << (f ? f->owners().size() : 0)
+                << " fighters on stage, page frame " << page->frame;
+      if (page->outcome()) std::cout << ", ended with " << page->outcome()->name();
+      std::cout << "\n";
+    }
     if (sys::DirectFight* fight = screen.fight()) {
       sys::DirectFight& df = *fight;
       std::cout << "vopfight: direct fight (" << o.fightMode << ") at fight frame " << df.fight().frame
@@ -331,7 +342,8 @@ int runWindow(const Options& o, const AssetSource& assets) {
   screen.connectOutside(&browser, &capture, &pointer);
   // M shows her next motion.
   sdl.addEventListener([&](const SDL_Event& e) {
-    if (e.type != SDL_KEYDOWN || e.key.keysym.sym != SDLK_m || e.key.repeat || o.directFight) return;
+    if (e.type != SDL_KEYDOWN || e.key.keysym.sym != SDLK_m || e.key.repeat || o.directFight || o.fightPage)
+      return;
     const std::string shown = screen.nextMotion();
     SDL_SetWindowTitle(sdl.window(), shown.empty() ? "vopfight" : ("vopfight - " + shown).c_str());
   });

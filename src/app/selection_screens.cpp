@@ -433,7 +433,7 @@ SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pa
   cw.courseNameText = widget<plat::TextWidget>(dialogBuilt, "courseNameText");
   cw.clearedText = widget<plat::TextWidget>(dialogBuilt, "clearedText");
   cw.checkboxPrefab =
-      &Pages::instantiateCell<Pages::CheckboxPrefab>(dialog, "checkbox", plat::Rect{620, 24, 20, 20});
+      &Pages::instantiateCell<Pages::CourseCheckboxPrefab>(dialog, "checkbox", plat::Rect{620, 24, 20, 20});
   for (int i = 0; i < 5; ++i) {
     auto& boss = Pages::instantiateCell<Pages::BossOfCourseSelPrefab>(
         dialog, "boss" + std::to_string(i), plat::Rect{120.0f + 100.0f * static_cast<float>(i), 64, 90, 80});

@@ -1,4 +1,3 @@
-// Not built yet: the fight page of src/ui/fight/ implements it; until then the scripted scenes log what they would show.
 #pragma once
 // The conversation window a course fight's scripted scenes write into: the
 // message box under the fighters and the character pictures beside it. The

@@ -122,13 +122,21 @@ TEST(CommandLineTest, AcceptsTheLimitsAndKeepsEveryValue) {
 }
 
 TEST(CommandLineTest, TheDirectFightAndItsMode) {
+  // DIRECT_FIGHT is the sample cast's fight; FIGHT, the launch mode's own name, a course on the
+  // fight page; the last one given counts.
   for (std::string_view name : {"DIRECT_FIGHT", "FIGHT"}) {
     const CommandLine plain = parse({"--launch", name, "--headless"});
     ASSERT_TRUE(plain.options) << plain.message;
-    EXPECT_TRUE(plain.options->directFight);
+    EXPECT_EQ(plain.options->directFight, name == "DIRECT_FIGHT");
+    EXPECT_EQ(plain.options->fightPage, name == "FIGHT");
     EXPECT_TRUE(plain.options->headless);
     EXPECT_EQ(plain.options->fightMode, "QUEST");
   }
+  const CommandLine both = parse({"--launch", "DIRECT_FIGHT", "--launch", "FIGHT"});
+  ASSERT_TRUE(both.options) << both.message;
+  EXPECT_TRUE(both.options->fightPage);
+  EXPECT_FALSE(both.options->directFight);
+  EXPECT_FALSE(parse({"--launch", "FIGHT", "--motion", "WALK"}).options);
   const CommandLine challenge = parse({"--fight-mode", "CHALLENGE_MODE", "--launch", "DIRECT_FIGHT"});
   ASSERT_TRUE(challenge.options) << challenge.message;
   EXPECT_EQ(challenge.options->fightMode, "CHALLENGE_MODE");

@@ -1,4 +1,3 @@
-// Not built yet: the fight page of src/ui/fight/ implements it; the direct fight (src/boot/) stands in.
 #pragma once
 // FacilitatorPage: what a facilitator reads of the fight screen that created
 // it: the system object, the fight's services, and the hand-over state of the

@@ -27,7 +27,7 @@ class CourseSelDialog final : public KelvanePage {
     plat::TextWidget* worldCouseIntText = nullptr;
     plat::TextWidget* courseNameText = nullptr;
     plat::TextWidget* clearedText = nullptr;
-    CheckboxPrefab* checkboxPrefab = nullptr;
+    CourseCheckboxPrefab* checkboxPrefab = nullptr;
     std::vector<BossOfCourseSelPrefab*> bossOfCourseSelPrefabs;
     std::vector<ItemOfCourseSelPrefab*> itemOfCourseSelPrefabs;
     plat::TextWidget* expText = nullptr;

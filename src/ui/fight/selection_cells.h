@@ -15,7 +15,7 @@
 //   UpsOfFreeBattleResultPrefab   one free-battle placing row
 //   ChallengePrizePrefab      "{0} × {1}", condition, rarity, acquired or not
 //   FriendDetailPrefab        a player of the friend lists, with its last login
-//   CheckboxPrefab            a tick box
+//   CourseCheckboxPrefab            a tick box
 //   EventBattleGroupPrefab, EventBattleCourseIconPrefab  an event-battle group and its courses
 #include <cstdint>
 #include <memory>
@@ -185,7 +185,7 @@ class FriendDetailPrefab : public CellBase {
   virtual void bindFriend(const player::FriendData* friendData, bool isFriend, TextType textType);
 };
 
-class CheckboxPrefab : public CellBase {
+class CourseCheckboxPrefab : public CellBase {
  public:
   bool isChecked = false;
   void checkChangeTo(bool checked) {

@@ -195,7 +195,7 @@ class CourseDialog : public Selection {
     w.worldCouseIntText = text("worldCouseIntText", &root);
     w.courseNameText = text("courseNameText", &root);
     w.clearedText = text("clearedText", &root);
-    w.checkboxPrefab = cell<CheckboxPrefab>("check", &root);
+    w.checkboxPrefab = cell<CourseCheckboxPrefab>("check", &root);
     for (int i = 0; i < 5; ++i)
       w.bossOfCourseSelPrefabs.push_back(cell<BossOfCourseSelPrefab>("boss" + std::to_string(i), &root));
     for (int i = 0; i < 5; ++i)

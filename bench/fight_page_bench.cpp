@@ -1,0 +1,223 @@
+// The fight page's frame on its heads-up tick (page frame % 10 == 6) in a quest of six
+// against six: the catalogue course W_01_02 with a party of six on stage at once against six of
+// its minor enemies, everybody on the CPU brain, over the game booted on its own assets.
+//
+//   BM_FightPageHudFrame  the whole frame of the tick (the fight step, the display's check,
+//                         rebind and refresh steps, the queued gauge icons, the fighters'
+//                         drawing), timed alone; the nine frames between ticks run untimed.
+//   BM_FightPageHudWork   the display's work of a tick alone (goal: at most 20 microseconds).
+// Both fail on any heap allocation in a steady frame, counted over every frame run (ticks and
+// the frames between), and the second also in the display's work. A frame in which a knockback
+// made an aim state is counted apart (aim_allocs): the fight makes aim states on the heap
+// (fight/aim), which is the fight's to pool, not the page's. Fallen fighters are healed back
+// before they fall, so the measured frames stay steady: nobody is staged anew (a staging
+// rebuilds the minor-enemy meter's texts).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <string>
+
+#include "alloc_counter.h"
+#include "boot/fight_page_services.h"
+#include "enemies/enemy_library.h"
+#include "enemies/enemy_person.h"
+#include "fight/gauges/fight_status_pack.h"
+#include "fight/loop/facilitator.h"
+#include "fight/loop/fight.h"
+#include "fight/loop/fight_mode.h"
+#include "fight/loop/team.h"
+#include "fight/loop/team_state.h"
+#include "fight/loop/world_state.h"
+#include "fight/owner/owner.h"
+#include "platform/scene_object.h"
+#include "player/catalog/person_library.h"
+#include "player/record/ally_person.h"
+#include "player/record/party.h"
+#include "player/record/user.h"
+#include "tests/boot/booted_game.h"
+#include "ui/fight/fight_page.h"
+#include "ui/fight/fight_page_scene.h"
+#include "ui/fight/fight_start_button_menu.h"
+#include "ui/framework/view_param.h"
+#include "ui/framework/virtual_buttons.h"
+
+namespace {
+
+struct SixASide {
+  SixASide() {
+    if (!game.ready) return;
+    // Dropped items still come from the heap (their field item, mover and marker are not pooled
+    // yet), so the enemies fight without drop tables, as in the direct fight's benchmark.
+    if (enemies::EnemyLibrary* library = game.zorq->enemyLibrary) {
+      for (const enemies::EnemyLibraryKey* key : enemies::EnemyLibraryKey::values()) {
+        if (enemies::EnemyPerson* enemy = library->get(*key)) {
+          enemy->downDropItemPack = nullptr;
+          enemy->deadDropItemPack = nullptr;
+        }
+      }
+    }
+    built = plat::buildScene(game.engine.scene(), specs.specs());
+    Pages::FightPage::Widgets w = specs.collect(built);
+    window = built.find("fightWindow");
+    auto& pad = window->addComponent<Pages::VirtualButtonsHolder>(specs.virtualButtons());
+    w.fightStartButtonMenu =
+        &built.find("fightStartButtonMenu")->addComponent<Pages::FightStartButtonMenu>(specs.menuWidgets());
+    services.courseToSelect = "W_01_02";
+    page = &window->addComponent<Pages::FightPage>(services, w);
+    page->setVirtualButtons(&pad);
+    game.zorq->viewParam->fightMode = &fight::FightMode::QUEST;
+    // Wait for the fight data and the party of two it gives, then make the party six.
+    for (int i = 0; i < 3000 && !services.iisLoaded(); ++i) game.engine.tick();
+    player::User& user = *game.zorq->usr();
+    using K = player::PersonLibraryKey;
+    player::Party::Members members = user.partyBox.selectedParty()->members;
+    for (const K* key : {&K::RIONA, &K::LILY, &K::EARTH, &K::AIR}) {
+      if (const player::Person* person = game.zorq->personLibrary->get(key)) {
+        auto ups = player::AllyPerson::allyPerson(&user, person);
+        user.characterBox.regist(ups);
+        members.push_back(ups);
+      }
+    }
+    user.partyBox = player::PartyBox::partyBox({player::Party::party("PARTY 01", 6, std::move(members))});
+    // A first fight of the same kind grows the boot's pools (what blows, effects and their
+    // particles make) and the page's table of particle hits to what such a fight holds; the
+    // measured fight is the next one.
+    window->setActive(true);
+    startSixASide();
+    for (int i = 0; i < 3000; ++i) frame();
+    window->setActive(false);
+    game.engine.tick();
+    window->setActive(true);
+    startSixASide();
+    // Long enough for the screen manager's draw queue, which is the fight's own, to grow to the
+    // most draws such a fight makes in a frame.
+    for (int i = 0; i < 6000; ++i) frame();
+  }
+  void startSixASide() {
+    page->pageUpdate();
+    for (int i = 0; i < 600 && (!page->fightStarted || page->fight()->frame < 30); ++i) game.engine.tick();
+    fight::WorldState* world = page->fight() ? page->fight()->worldState.get() : nullptr;
+    if (fight::TeamState* zako = world ? world->zakoNowTeamState() : nullptr) zako->team->tagNum = 6;
+  }
+  ~SixASide() {
+    if (game.zorq && game.zorq->facilitatorManager) game.zorq->facilitatorManager->map.clear();
+  }
+  // One page frame; the fallen get their health back before they fall. Counts the frame's
+  // allocations, apart from those of a frame in which a knockback made an aim state: the fight
+  // makes those on the heap (fight/aim), which is not the page's to mend.
+  void frame() {
+    const long before = bench::allocations.load();
+    const bool aimed = frameAndSeeAims();
+    const long made = bench::allocations.load() - before;
+    (aimed ? aimAllocs : allocs) += made;
+    ++frames;
+  }
+  bool frameAndSeeAims() {
+    std::size_t known = 0;
+    if (fight::Fight* f = page->fight()) {
+      for (fight::Owner* o : f->owners())
+        for (const auto& state : o->aimStates.list())
+          if (known < aims.size()) aims[known++] = state.get();
+    }
+    tick();
+    if (fight::Fight* f = page->fight()) {
+      for (fight::Owner* o : f->owners())
+        for (const auto& state : o->aimStates.list())
+          if (std::find(aims.begin(), aims.begin() + static_cast<std::ptrdiff_t>(known), state.get()) ==
+              aims.begin() + static_cast<std::ptrdiff_t>(known))
+            return true;
+    }
+    return false;
+  }
+  void tick() {
+    if (fight::Fight* f = page->fight()) {
+      for (fight::Owner* o : f->owners()) {
+        if (o->fightStatusPack &&
+            o->hp() < 0.6 * o->fightStatusPack->defaultValueOf(fight::OwnerStatus::HP)) {
+          if (Fights::FightStatusUnit* hp = o->fightStatusPack->unitOf(fight::Status::HP))
+            hp->add(o->fightStatusPack->defaultValueOf(fight::OwnerStatus::HP) - o->hp());
+        }
+      }
+    }
+    game.engine.tick();
+  }
+  int onStage(int side) const {
+    fight::WorldState* world = page->fight() ? page->fight()->worldState.get() : nullptr;
+    fight::TeamState* ts =
+        world ? (side == 0 ? world->playerNowTeamState() : world->zakoNowTeamState()) : nullptr;
+    return ts ? static_cast<int>(ts->stagings.size()) : 0;
+  }
+
+  long allocs = 0, aimAllocs = 0, frames = 0;
+  std::array<const void*, 512> aims{};
+  boottest::BootedGame game;
+  Pages::FightPageScene specs;
+  plat::BuiltScene built;
+  sys::GameFightPageServices services{*game.zorq, 20, true};
+  Pages::FightPage* page = nullptr;
+  plat::SceneObject* window = nullptr;
+};
+
+// Fails on an allocation in a steady frame (frames whose knockbacks made aim states apart, whose
+// allocations are shown as aim_allocs).
+void report(benchmark::State& state, SixASide& s, long hudAllocs) {
+  const long frames = s.frames > 0 ? s.frames : 1;
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(s.allocs) / static_cast<double>(frames));
+  state.counters["aim_allocs"] = static_cast<double>(s.aimAllocs);
+  state.counters["hud_allocs"] = static_cast<double>(hudAllocs);
+  state.counters["players"] = s.onStage(0);
+  state.counters["enemies"] = s.onStage(1);
+  if (s.allocs != 0 || hudAllocs != 0) {
+    const std::string why = "heap allocation in a steady frame: " + std::to_string(s.allocs) + " in " +
+                            std::to_string(s.frames) + " frames, " + std::to_string(hudAllocs) +
+                            " in the display's work";
+    state.SkipWithError(why.c_str());
+  }
+}
+
+void BM_FightPageHudFrame(benchmark::State& state) {
+  SixASide s;
+  if (!s.game.ready || !s.page->fight()) {
+    state.SkipWithError("the game did not boot over its assets");
+    return;
+  }
+  s.allocs = s.aimAllocs = s.frames = 0;
+  for (auto _ : state) {
+    while (s.page->frame % 10 != 5) s.frame();
+    const auto t0 = std::chrono::steady_clock::now();
+    s.frame();
+    const auto t1 = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+  }
+  report(state, s, 0);
+}
+BENCHMARK(BM_FightPageHudFrame)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+void BM_FightPageHudWork(benchmark::State& state) {
+  SixASide s;
+  if (!s.game.ready || !s.page->fight()) {
+    state.SkipWithError("the game did not boot over its assets");
+    return;
+  }
+  s.allocs = s.aimAllocs = s.frames = 0;
+  long hudAllocs = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 10; ++i) s.frame();
+    const long before = bench::allocations.load();
+    const auto t0 = std::chrono::steady_clock::now();
+    s.page->checkForQuest();
+    s.page->checkActionsForQuest();
+    s.page->routineActionsForQuest();
+    s.page->runQueuedGaugeUpdates();
+    const auto t1 = std::chrono::steady_clock::now();
+    hudAllocs += bench::allocations.load() - before;
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+  }
+  report(state, s, hudAllocs);
+}
+BENCHMARK(BM_FightPageHudWork)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The fighters as the fight page draws them, each by its action state's drawing, queued for the
+// next step's publication on the fight's screen manager:
+//   1 its shadow ("shade") on the floor under it
+//   2 its body: the pose its action's motion shows now in its person's pictures, at the drawing
+//     position the camera gives it, raised by its hover offset while it stands in the air
+//   3 the same-person mark above it when another fighter of the same person and material is in
+//     the fight (its team type names the picture for its team)
+//   4 the fight-effect icons of punch, defence and speed to its left, each with one arrow per
+//     point up or down (at most five)
+// The render keys of the marks are joined once per owner and kept in its key caches, so a
+// steady frame joins no text.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <map>
+#include <string_view>
+
+#include "body/person_body.h"
+#include "fight/base/team_type.h"
+#include "fight/gauges/fight_effect.h"
+#include "fight/loop/fight.h"
+#include "fight/loop/team.h"
+#include "fight/loop/team_state.h"
+#include "fight/movement/space_state.h"
+#include "fight/owner/fighter.h"
+#include "fight/owner/other_state.h"
+#include "fight/owner/owner.h"
+#include "fight/seams/user_person.h"
+#include "fight/stats/status.h"
+#include "media/graphic.h"
+#include "motion/motion_snap.h"
+#include "render/camera_r.h"
+#include "render/effector_state.h"
+#include "render/render_key.h"
+#include "render/scr_manager_fp.h"
+#include "ui/fight/fight_page.h"
+
+namespace Pages {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kUp = {"fe_u1", "fe_u2", "fe_u3", "fe_u4", "fe_u5"};
+constexpr std::array<std::string_view, 5> kDown = {"fe_d1", "fe_d2", "fe_d3", "fe_d4", "fe_d5"};
+
+struct FeIcon {
+  const fight::Status* status;
+  std::string_view name;
+  double z;
+};
+
+const std::string& cachedKey(std::map<std::string, std::string, std::less<>>& cache,
+                             const std::string& ownerKey, std::string_view name) {
+  auto it = cache.find(name);
+  if (it == cache.end()) it = cache.emplace(std::string(name), ownerKey + std::string(name)).first;
+  return it->second;
+}
+
+}  // namespace
+
+void FightPage::drawFighters() {
+  fight::Fight* f = fight();
+  if (f == nullptr || f->camera == nullptr || f->sm() == nullptr) return;
+  for (fight::Owner* o : f->owners()) drawOwner(*o);
+}
+
+void FightPage::drawOwner(fight::Owner& o) {
+  fight::Fight& f = *fight();
+  render::CameraR& camera = *f.camera;
+  if (o.spaceState == nullptr) return;
+  const arithmetic::Dim3 p = o.p();
+  // Every part key of the owner is known to the screen's key table from its first drawing, so
+  // that a part it shows for the first time later (a weapon, the wings) interns nothing then.
+  if (render::RenderKeys& keys = f.sm()->renderKeys(); keys.firstTimeFor(&o)) {
+    for (const auto& entry : o.uniqueKeyPpi) keys.intern(entry.second);
+  }
+  // 1. The shadow.
+  if (const sys::Graphic* shade = services_.graphicOf("shade"))
+    camera.drawAdditional(shade->scr, o.uniqueKeyShade, arithmetic::Dim3(p.x(), p.y(), 0), 1.0);
+  // 2. The body.
+  if (auto* fighter = dynamic_cast<fight::Fighter*>(&o)) {
+    const motion::MotionSnap* snap = fighter->motionSnap();
+    auto last =
+        std::find_if(lastSnaps_.begin(), lastSnaps_.end(), [&o](const auto& e) { return e.first == &o; });
+    if (snap) {
+      if (last == lastSnaps_.end())
+        lastSnaps_.emplace_back(&o, snap);
+      else
+        last->second = snap;
+    } else if (last != lastSnaps_.end()) {
+      snap = last->second;
+    }
+    body::PersonBody* body = services_.bodyOf(*fighter);
+    if (snap && body) {
+      const fight::SpaceState& space = *o.spaceState;
+      const arithmetic::Dim3 stayAir =
+          space.landingZ > 0 ? arithmetic::Dim3(0, 0, space.addDrawZforStayAir_P) : arithmetic::Dim3::ZERO;
+      auto [toInfo, key] = camera.createRenderToInfoPlane(o, o.uniqueKey, stayAir);
+      if (const fight::UserPerson* user = fighter->userPerson()) toInfo.setMat(user->matType());
+      render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(o, toInfo);
+      snap->draw(*body, {toInfo, key}, o.drawOwner(), *f.sm());
+    }
+  }
+  // 3. The same-person mark.
+  if (o.otherState && o.otherState->samePersonExistsWithPlayer && o.team && o.team->teamType) {
+    if (const fight::TeamState* ts = o.teamState()) {
+      const std::string image = o.team->teamType->samePersonExistsImage(*ts);
+      const sys::Graphic* mark = services_.graphicOf(image);
+      if (mark && mark->scr.sprite() != nullptr)
+        camera.drawAdditional(mark->scr, o.uniqueKeyPlayerMark, arithmetic::Dim3(p.x(), p.y(), p.z() + 1500),
+                              1.0);
+    }
+  }
+  // 4. The fight-effect icons.
+  static constexpr std::array<FeIcon, 3> kIcons = {{{&fight::Status::PP, "fe_ap", 1250},
+                                                    {&fight::Status::DP, "fe_dp", 1000},
+                                                    {&fight::Status::SP, "fe_sp", 750}}};
+  // The keys of every icon and arrow are joined at the owner's first drawing, so that an effect
+  // starting later in the fight joins no text.
+  if (o.uniqueKeyFeMap.empty()) {
+    for (const FeIcon& icon : kIcons) {
+      const std::string& iconKey = cachedKey(o.uniqueKeyFeMap, o.uniqueKey, icon.name);
+      auto& inner = o.uniqueKeyFeUdMap[std::string(icon.name)];
+      for (const auto* arrows : {&kUp, &kDown})
+        for (std::string_view arrow : *arrows) cachedKey(inner, iconKey, arrow);
+    }
+  }
+  for (const FeIcon& icon : kIcons) {
+    const std::int32_t sum = fight::FightEffects::pointSumOf(o, icon.status);
+    if (sum == 0) continue;
+    const arithmetic::Dim3 q(p.x() - 800, p.y(), p.z() + icon.z);
+    const std::string& iconKey = cachedKey(o.uniqueKeyFeMap, o.uniqueKey, icon.name);
+    if (const sys::Graphic* g = services_.graphicOf(icon.name))
+      camera.drawAdditional(g->scr, iconKey, q, 0.6);
+    const auto& arrows = sum > 0 ? kUp : kDown;
+    const std::int32_t n = std::min(std::abs(sum), 5);
+    const auto inner = o.uniqueKeyFeUdMap.find(icon.name);
+    if (inner == o.uniqueKeyFeUdMap.end()) continue;
+    for (std::int32_t i = 0; i < n; ++i) {
+      const std::string_view arrow = arrows[static_cast<std::size_t>(i)];
+      if (const sys::Graphic* g = services_.graphicOf(arrow))
+        camera.drawAdditional(g->scr, cachedKey(inner->second, iconKey, arrow), q, 0.6);
+    }
+  }
+}
+
+}  // namespace Pages
