@@ -104,7 +104,7 @@ const DropItem* DropItemPack::lot(bool isDeadLot, fight::Owner& dropOwner, RuleR
     return hit;
   };
   // The rows of rowsFor, each made as the draw reaches it: a knock-down in a fight draws without
-  // lists of its own. Only a boss's defeat takes its extra drops through rowsFor.
+  // lists of its own.
   const Staged staged = stagedOf(dropOwner);
   const DropItemLibrary* drops = isDeadLot && library_ ? &library_->dropItems() : nullptr;
   bool hasTutorialRow = false;
@@ -112,8 +112,17 @@ const DropItem* DropItemPack::lot(bool isDeadLot, fight::Owner& dropOwner, RuleR
     for (const DropItemAndRate& row : itemAndRates) hasTutorialRow = hasTutorialRow || row.isTutorial(*drops);
   const fight::Team* team = dropOwner.team;
   if (drops && !hasTutorialRow && team && team->teamType && team->teamType->isBoss()) {
-    for (const DropItemAndRate& row : rowsFor(isDeadLot, dropOwner))
+    // A boss's extra drops (bossSpecificDeadDropItemAndRates), entry by entry.
+    const auto* enemy = dynamic_cast<const BossDropEnemy*>(dropOwner.ggetProvider());
+    if (enemy == nullptr) return nullptr;
+    const User* owner = PlayerServices::current().usr();
+    const ItemLotTypes::BossFactors factors = ItemLotTypes::bossFactors(*enemy);
+    for (const ItemAndRate& entry : library_->bossDropBase()) {
+      DropItemAndRate row(drops->resolve(entry.item->key()),
+                          ItemLotTypes::specificBossRate(entry, *enemy, owner, factors));
+      row.dropRate = effectedRate(row, staged);
       if (drawn(row)) return row.item;
+    }
     return nullptr;
   }
   const User* user = hasTutorialRow ? PlayerServices::current().usr() : nullptr;
