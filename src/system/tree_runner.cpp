@@ -31,9 +31,6 @@ void TreeRunnerEx::runAndRunChildrenCommon(TreeRunner& me) {
   const std::size_t count = children.size();
   for (std::size_t i = 0; i < count; ++i) {
     TreeRunner* child = children[i];
-    // The next sibling is fetched while this one runs: the tree's nodes lie all over the heap,
-    // and the walk would otherwise wait for each one's first line in turn.
-    if (i + 1 < count && children[i + 1] != nullptr) __builtin_prefetch(children[i + 1]);
     if (child == nullptr) continue;
     const unsigned char kind = child->treeKind();
     // A switched-off child is skipped with its whole subtree, and so does not

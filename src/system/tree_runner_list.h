@@ -169,8 +169,6 @@ class TreeRunnerList : public TreeRunner {
   void runAll() {
     List& items = list();
     for (std::size_t i = 0; i < items.size(); ++i) {
-      // The next element is fetched while this one runs (see runAndRunChildrenCommon).
-      if (i + 1 < items.size()) __builtin_prefetch(items[i + 1].get());
       if (T* e = items[i].get()) e->runAndRunChildren();
     }
   }
