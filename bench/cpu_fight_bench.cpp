@@ -15,7 +15,9 @@
 // (staggered) it switches to the next attack of a rotation of rows that fire effects and lay hit
 // spots. The counters say how much HP the hits took and how many effects ran, per step.
 //
-// What a blow, an effect or a particle makes comes from the fight's pools (Fight::pools), so a
+// The enemies drop their drop tables' items when knocked down or defeated, and the fighters pick
+// them up. What a blow, an effect, a particle or a drop makes comes from the fight's pools
+// (Fight::pools), so a
 // steady step allocates nothing once the pools have grown to what a fight uses at once. The boot
 // keeps them from fight to fight: before anything is measured the crowd is fought (as a boot
 // plays its first fights) for a dozen fights, and every fight then has a
@@ -64,10 +66,6 @@ struct CpuFight {
   sys::DirectFight& fresh() {
     df.reset();
     df = boottest::sixASide(game, 100 + fights++, side);
-    // Dropped items still come from the heap (their field item, mover and marker are not pooled
-    // yet), so the measured fight is fought without drop tables; the README says so.
-    df->enemyDownDrops = nullptr;
-    df->enemyDeadDrops = nullptr;
     for (int i = 0; i < kWarmUp && !df->ended(); ++i) {
       standBackUp();
       df->step();
@@ -107,7 +105,8 @@ struct CpuFight {
   void standBackUp() {
     for (fight::Owner* o : df->ownersOnStage()) {
       if (o->deadState != nullptr || o->fightStatusPack == nullptr) continue;
-      if (Fights::FightStatusUnit* hp = o->fightStatusPack->unitOf(fight::Status::HP)) hp->add(hp->defaultValue);
+      if (Fights::FightStatusUnit* hp = o->fightStatusPack->unitOf(fight::Status::HP))
+        hp->add(hp->defaultValue);
     }
   }
   void strike() {

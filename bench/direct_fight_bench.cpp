@@ -5,7 +5,7 @@
 // few microseconds per step, and no heap allocation in a step once everybody
 // is on stage and a full round of every key script has been played: the
 // orders of action changes (Owner::order) and what the blows make (their
-// spots, settlements and what they show) come from the fight's pools, which
+// spots, settlements and what they show, the items the enemies drop) come from the fight's pools, which
 // the boot keeps from the fight it played before, so a step that allocates
 // fails the benchmark. The scripted free
 // battle ends with a defeat during the measured steps; the steps after its end
@@ -32,16 +32,10 @@ void BM_DirectFightStep(benchmark::State& state) {
   // from fight to fight, so the measured fight finds them grown to what such a fight holds.
   {
     auto first = game.fight(mode, 7);
-    first->enemyDownDrops = nullptr;
-    first->enemyDeadDrops = nullptr;
     for (int i = 0; i < 3400; ++i) first->step();
   }
   auto fight = game.fight(mode, 7);
   sys::DirectFight& df = *fight;
-  // Dropped items still come from the heap (their field item, mover and marker are not pooled
-  // yet), so the measured fight is fought without drop tables; the README says so.
-  df.enemyDownDrops = nullptr;
-  df.enemyDeadDrops = nullptr;
   // Everybody enters within the first 30 steps; a full round of every key
   // script sizes every list the fighters' actions use.
   for (int i = 0; i < 400; ++i) df.step();

@@ -109,6 +109,11 @@ MoverState& MoverState::appendMover(const std::vector<Mover>& movers) {
   return *this;
 }
 
+MoverState& MoverState::appendMover(const Mover& mover) {
+  moverUnitStates_.emplace_back(*this, mover);
+  return *this;
+}
+
 void MoverState::setBaseCoord() {
   if (epcdProvider == nullptr || !baseCoordDecision) return;
   const Dim3 base = baseCoordDecision(*epcdProvider);

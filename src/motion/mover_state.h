@@ -150,6 +150,8 @@ class MoverState : public Tree::TreeRunnerWithFrame {
 
   // One new unit state per mover, after those already running.
   MoverState& appendMover(const std::vector<Mover>& movers);
+  // One new unit state, without a list to carry the one mover.
+  MoverState& appendMover(const Mover& mover);
   // Drops the running unit states (a particle unit with "mover:clear").
   void clearMovers() { moverUnitStates_.clear(); }
 

@@ -38,6 +38,13 @@ bool ProceedSet::Add(TreeRunnerWithFrame& node) {
   return true;
 }
 
+// Beside Add, which it calls for every frame node of every step.
+void TreeRunnerWithFrameEx::registFrameProceed(TreeRunnerWithFrame& me) {
+  FrameProceeder* proceeder = me.ggetFrameProceeder();
+  if (proceeder == nullptr) throw core::IllegalStateException("a frame node ran without a frame proceeder");
+  proceeder->ggetProceedSet().Add(me);
+}
+
 bool ProceedSet::Contains(const TreeRunnerWithFrame& node) const {
   return node.waitingIn_ == this;
 }

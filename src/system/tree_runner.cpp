@@ -1,5 +1,7 @@
 #include "system/tree_runner.h"
 
+#include <cstddef>
+
 #include "core/diag_log.h"
 #include "system/activatable.h"
 #include "system/tree_runner_with_frame.h"
@@ -10,7 +12,15 @@ void TreeRunner::runAndRunChildren() {
   TreeRunnerEx::runAndRunChildrenCommon(*this);
 }
 
+void TreeRunner::learnKind() {
+  unsigned char kind = static_cast<unsigned char>((kind_ & KIND_FRAME) | KIND_KNOWN);
+  if (asActivatable() != nullptr) kind |= KIND_ACTIVATABLE;
+  if (isFacilitator()) kind |= KIND_FACILITATOR;
+  kind_ = kind;
+}
+
 bool TreeRunnerEx::activated(TreeRunner& treeRunner) {
+  if (!(treeRunner.treeKind() & TreeRunner::KIND_ACTIVATABLE)) return true;
   const Facilitators::Activatable* a = treeRunner.asActivatable();
   return !(a && a->iisDesable());
 }
@@ -18,14 +28,19 @@ bool TreeRunnerEx::activated(TreeRunner& treeRunner) {
 void TreeRunnerEx::runAndRunChildrenCommon(TreeRunner& me) {
   me.run();
   const Children children = me.ggetChildren();
-  for (TreeRunner* child : children) {
+  const std::size_t count = children.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    TreeRunner* child = children[i];
+    if (child == nullptr) continue;
+    const unsigned char kind = child->treeKind();
     // A switched-off child is skipped with its whole subtree, and so does not
     // reach its own registration below: it is not advanced for this frame.
-    if (child == nullptr || !activated(*child)) continue;
-    if (child->isFacilitator()) core::log::write("facilitator is tobe run. parent is = $this");
+    if ((kind & TreeRunner::KIND_ACTIVATABLE) && !activated(*child)) continue;
+    if (kind & TreeRunner::KIND_FACILITATOR) core::log::write("facilitator is tobe run. parent is = $this");
     child->runAndRunChildren();
   }
-  if (TreeRunnerWithFrame* node = me.asFrameNode()) TreeRunnerWithFrameEx::registFrameProceed(*node);
+  if (me.treeKind() & TreeRunner::KIND_FRAME)
+    TreeRunnerWithFrameEx::registFrameProceed(static_cast<TreeRunnerWithFrame&>(me));
 }
 
 }  // namespace Tree

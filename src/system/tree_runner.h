@@ -49,10 +49,30 @@ class TreeRunner {
   virtual Facilitators::Activatable* asActivatable() { return nullptr; }
   virtual bool isFacilitator() const { return false; }
 
+  // Those answers as the walk keeps them: asked once per node, the first time the tree
+  // walks it (a node's kind never changes), then read from the node itself, where the walk
+  // reads its vtable anyway, instead of by two calls per child per frame.
+  enum Kind : unsigned char {
+    KIND_FRAME = 1,        // a TreeRunnerWithFrame (set by its constructor)
+    KIND_KNOWN = 2,        // the two below have been asked
+    KIND_ACTIVATABLE = 4,  // asActivatable() answers
+    KIND_FACILITATOR = 8,  // isFacilitator()
+  };
+  unsigned char treeKind() {
+    if (!(kind_ & KIND_KNOWN)) learnKind();
+    return kind_;
+  }
+
  protected:
   TreeRunner() = default;
-  TreeRunner(const TreeRunner&) = default;
-  TreeRunner& operator=(const TreeRunner&) = default;
+  // A copy is asked its kind anew (it may be of another kind than the original).
+  TreeRunner(const TreeRunner&) {}
+  TreeRunner& operator=(const TreeRunner&) { return *this; }
+  void markFrameNode() { kind_ |= KIND_FRAME; }
+
+ private:
+  void learnKind();
+  unsigned char kind_ = 0;
 };
 
 // A runner that can finish; dead-aware containers drop it once it says so.

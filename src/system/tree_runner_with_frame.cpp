@@ -17,12 +17,6 @@ void TreeRunnerWithFrame::frameIncrement() {
   TreeRunnerWithFrameEx::frameIncrementCommon(*this);
 }
 
-void TreeRunnerWithFrameEx::registFrameProceed(TreeRunnerWithFrame& me) {
-  FrameProceeder* proceeder = me.ggetFrameProceeder();
-  if (proceeder == nullptr) throw core::IllegalStateException("a frame node ran without a frame proceeder");
-  proceeder->ggetProceedSet().Add(me);
-}
-
 namespace detail {
 void keepWaiting(std::shared_ptr<TreeRunnerWithFrame> node) {
   if (node && node->waitingIn_) node->waitingIn_->keepUntilProceeded(std::move(node));

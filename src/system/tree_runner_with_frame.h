@@ -36,9 +36,9 @@ class TreeRunnerWithFrame : public TreeRunner {
   bool iisWaitingForFrame() const { return waitingIn_ != nullptr; }
 
  protected:
-  TreeRunnerWithFrame() = default;
+  TreeRunnerWithFrame() { markFrameNode(); }
   // A copy counts the same frames but has not registered anywhere.
-  TreeRunnerWithFrame(const TreeRunnerWithFrame& o) : TreeRunner(o), frame(o.frame) {}
+  TreeRunnerWithFrame(const TreeRunnerWithFrame& o) : TreeRunner(o), frame(o.frame) { markFrameNode(); }
   TreeRunnerWithFrame& operator=(const TreeRunnerWithFrame& o) {
     frame = o.frame;
     return *this;

@@ -46,17 +46,23 @@ bool isPlayerSide(const Owner& o) {
 // Steps the fight until it ends or `steps` have run, noting drops and heals.
 Watch run(sys::DirectFight& df, int steps, const sys::Graphic* healSheet) {
   Watch w;
+  // The items lying after the step before: the fight's pool makes a new item in the memory of
+  // one gone, so an item is new when it was not lying then.
   std::vector<const fight::FieldItemSubOwner*> seen;
+  std::vector<const fight::FieldItemSubOwner*> lying;
   for (int i = 0; i < steps && !df.ended(); ++i) {
     std::vector<std::pair<Owner*, double>> before;
     for (Owner* o : df.ownersOnStage())
       if (isPlayerSide(*o)) before.emplace_back(o, o->changedValueOf(fight::OwnerStatus::HP));
     df.step();
+    seen.swap(lying);
+    lying.clear();
     if (fight::FieldItemStates* field = df.fight().fieldItemStates()) {
       for (const auto& state : field->list()) {
         const auto* item = dynamic_cast<const fight::FieldItemSubOwner*>(state.get());
-        if (!item || std::find(seen.begin(), seen.end(), item) != seen.end()) continue;
-        seen.push_back(item);
+        if (!item) continue;
+        lying.push_back(item);
+        if (std::find(seen.begin(), seen.end(), item) != seen.end()) continue;
         ++w.drops;
         const fight::ItemView* view = item->dropItem->item();
         if (dynamic_cast<const player::HeartItem*>(view)) ++w.hearts;
@@ -91,7 +97,8 @@ TEST(DropsInFights, DefeatedEnemiesDropTheCataloguesCoinsAndHeartsThatFightersPi
   ASSERT_NE(tx, nullptr);
   EXPECT_GT(tx->asset.money, 0) << "coins picked up go to the transaction user";
   EXPECT_DOUBLE_EQ(tx->history.r_getCoin, tx->asset.money);
-  EXPECT_EQ(df->playerRecord().asset.money, coinsBefore) << "the player's own record waits for the settlement";
+  EXPECT_EQ(df->playerRecord().asset.money, coinsBefore)
+      << "the player's own record waits for the settlement";
 }
 
 TEST(DropsInFights, AHeartPickedUpHealsItsTouchersAndACoinReachesTheTransactionUser) {
@@ -115,6 +122,62 @@ TEST(DropsInFights, AHeartPickedUpHealsItsTouchersAndACoinReachesTheTransactionU
   EXPECT_GT(w.coins, 0);
   EXPECT_GE(tx->asset.money, 100) << "a COIN_10 is worth 100";
   EXPECT_EQ(tx->asset.money % 100, 0);
+}
+
+TEST(DropsInFights, AnItemMadeAgainInAGoneItemsMemoryLiesAndIsPickedUpAsANewOne) {
+  BootedGame game;
+  ASSERT_TRUE(game.ready);
+  auto df = game.fight(FightMode::QUEST, 5);
+  const player::DropItemLibrary& drops = *game.zorq->dropItemLibrary;
+  const auto pack = player::DropItemPack::dropItemPack(
+      "COINS", {{drops.get(player::ItemKey(EK::COIN_10)), 100.0}}, game.zorq->dropItemPackLibrary);
+  df->enemyDownDrops = pack.get();
+  df->enemyDeadDrops = nullptr;
+  // Each life of an item: where it lay (its memory) and whether it has made its pick-up spot.
+  struct Life {
+    const fight::FieldItemSubOwner* item;
+    bool spotMade = false;
+    bool gone = false;
+  };
+  std::vector<Life> lives;
+  std::vector<const fight::FieldItemSubOwner*> lying;
+  for (int i = 0; i < 4000 && !df->ended(); ++i) {
+    df->step();
+    std::vector<const fight::FieldItemSubOwner*> now;
+    for (const auto& state : df->fight().fieldItemStates()->list())
+      if (const auto* item = dynamic_cast<const fight::FieldItemSubOwner*>(state.get())) now.push_back(item);
+    for (Life& life : lives) {
+      if (life.gone) continue;
+      if (std::find(now.begin(), now.end(), life.item) == now.end()) {
+        life.gone = true;
+        continue;
+      }
+      for (const auto& spot : life.item->itemGetSpots.list())
+        if (spot && spot->fieldItem == life.item && spot->attacker.SubOwner == life.item)
+          life.spotMade = true;
+    }
+    for (const fight::FieldItemSubOwner* item : now)
+      if (std::find(lying.begin(), lying.end(), item) == lying.end()) lives.push_back({item});
+    lying = std::move(now);
+  }
+  int again = 0;
+  for (std::size_t i = 0; i < lives.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j)
+      if (lives[j].item == lives[i].item) {
+        ++again;
+        break;
+      }
+  }
+  ASSERT_GT(again, 0) << "the fight's pool made an item in the memory of one picked up";
+  int gone = 0;
+  for (const Life& life : lives) {
+    EXPECT_TRUE(life.spotMade) << "every life, first or later, makes its pick-up spot";
+    gone += life.gone ? 1 : 0;
+  }
+  auto* tx = dynamic_cast<player::User*>(df->fight().txUser());
+  ASSERT_NE(tx, nullptr);
+  EXPECT_GT(gone, again);
+  EXPECT_EQ(tx->asset.money, 100 * gone) << "each item gone from the field was picked up once";
 }
 
 }  // namespace

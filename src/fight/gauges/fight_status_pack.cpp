@@ -99,6 +99,14 @@ Tree::Children FightStatusUnit::ggetChildren() {
   return children_;
 }
 
+void FightStatusUnit::runAndRunChildren() {
+  // The common step, but for the registration (see the header).
+  run();
+  for (Tree::TreeRunner* child : ggetChildren())
+    if (child != nullptr && Tree::TreeRunnerEx::activated(*child)) child->runAndRunChildren();
+  ranUnadvanced_ = true;
+}
+
 void FightStatusUnit::frameIncrement() {
   Tree::TreeRunnerWithFrameEx::frameIncrementCommon(*this);
   ++noChangeFrame;
@@ -269,6 +277,16 @@ void FightStatusPack::run() {
 Tree::Children FightStatusPack::ggetChildren() {
   children_ = {&statusMap, &damageOrHeals};
   return children_;
+}
+
+void FightStatusPack::frameIncrement() {
+  for (auto& entry : statusMap.map()) {
+    FightStatusUnit* unit = entry.second.get();
+    if (unit == nullptr || !unit->ranUnadvanced_) continue;
+    unit->ranUnadvanced_ = false;
+    unit->frameIncrement();
+  }
+  Tree::TreeRunnerWithFrameEx::frameIncrementCommon(*this);
 }
 
 Tree::FrameProceeder* FightStatusPack::ggetFrameProceeder() {

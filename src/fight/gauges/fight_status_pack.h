@@ -89,6 +89,11 @@ class FightStatusUnit final : public Tree::TreeRunnerWithFrame {
 
   void run() override;
   Tree::Children ggetChildren() override;
+  // Its pack advances it (FightStatusPack::frameIncrement): a unit that ran notes so itself
+  // instead of waiting in the fight's set, where some thirty units an owner would wait each
+  // frame. The pack registers right after its units have run, and its advance comes in the same
+  // sweep, so a unit counts the same frames as when it waited itself.
+  void runAndRunChildren() override;
   void frameIncrement() override;
   Tree::FrameProceeder* ggetFrameProceeder() override;
 
@@ -101,7 +106,10 @@ class FightStatusUnit final : public Tree::TreeRunnerWithFrame {
   std::int32_t noChangeFrame = 0;
 
  private:
+  friend class FightStatusPack;
   std::array<Tree::TreeRunner*, 1> children_{};
+  // Ran since its pack last advanced it.
+  bool ranUnadvanced_ = false;
 };
 
 class FightStatusPack final : public Tree::TreeRunnerWithFrame {
@@ -159,6 +167,8 @@ class FightStatusPack final : public Tree::TreeRunnerWithFrame {
   void run() override;
   Tree::Children ggetChildren() override;
   Tree::FrameProceeder* ggetFrameProceeder() override;
+  // Its units that ran, in the map's order, then itself.
+  void frameIncrement() override;
 
   Owner* owner;
   bool showHpGauge;

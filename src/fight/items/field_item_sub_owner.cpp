@@ -1,11 +1,14 @@
 #include "fight/items/field_item_sub_owner.h"
 
+#include <memory>
+
+#include "core/object_pool.h"
 #include "core/truncate.h"
-#include "fight/seams/drop_item.h"
-#include "fight/loop/fight.h"
-#include "fight/seams/item_view.h"
-#include "fight/owner/owner.h"
 #include "fight/effects/world_effects.h"
+#include "fight/loop/fight.h"
+#include "fight/owner/owner.h"
+#include "fight/seams/drop_item.h"
+#include "fight/seams/item_view.h"
 #include "render/camera_r.h"
 #include "render/scr_manager_fp.h"
 
@@ -35,12 +38,51 @@ FieldItemSubOwner::FieldItemSubOwner(const DropItem& dropItem, const Attacker& a
       moverState_(*this, attacker.enforcer, std::move(baseCoordDecision), dropItem.homing(),
                   arithmetic::Dim3::ZERO, stageClamp(fight), moverKeys(fight), fight, shownKeys(fight)),
       feffectorState_(render::FEffector{}, fight) {
+  startLife(fight);
+}
+
+void FieldItemSubOwner::reuse(const DropItem& drop, const Attacker& attacker, Fight* fight,
+                              const BaseCoordDecision& decision) {
+  // Every field as the constructor leaves it, in declaration order.
+  reuseSubOwner(attacker, fight);
+  MoverStateHolder::vanishedFrame = 0;
+  MoverStateHolder::effectorParam.reset();
+  dropItem = &drop;
+  baseCoordDecision = decision;
+  _effectorStates.reflesh(Tree::DeadTiming::DEAD_TO_RUN, nullptr);
+  itemGetSpots.reflesh(Tree::DeadTiming::DEAD_TO_RUN, nullptr);
+  moverState_.reuse(*this, attacker.enforcer, decision, drop.homing(), arithmetic::Dim3::ZERO,
+                    stageClamp(fight), moverKeys(fight), fight, shownKeys(fight));
+  std::destroy_at(&feffectorState_);
+  std::construct_at(&feffectorState_, render::FEffector{}, fight);
+  imageKey_ = {};
+  children_ = {};
+  startLife(fight);
+}
+
+void FieldItemSubOwner::poolReturn() {
+  // In the order the destructor lets them go. The marker state stays, its supplier states
+  // with it, until the next life aims it anew.
+  std::destroy_at(&feffectorState_);
+  // Made again with no proceeder: it leaves the set it waited in, as its destructor would.
+  std::construct_at(&feffectorState_, render::FEffector{}, nullptr);
+  moverState_.poolReturn();
+  ownKeys_.reset();
+  itemGetSpots.reflesh(Tree::DeadTiming::DEAD_TO_RUN, nullptr);
+  _effectorStates.reflesh(Tree::DeadTiming::DEAD_TO_RUN, nullptr);
+  baseCoordDecision = nullptr;
+  returnSubOwner();
+}
+
+void FieldItemSubOwner::startLife(Fight* fight) {
   // The marker state is asked for once this field item's own attacker exists.
-  markingerState_ = dropItem.createMarkingerState(this->attacker());
-  if (const ItemView* item = dropItem.item()) {
-    moverState_.appendMover({item->mover()});
+  if (!markingerState_ || !dropItem->refleshMarkingerState(*markingerState_, this->attacker()))
+    markingerState_ = dropItem->createMarkingerState(this->attacker());
+  if (const ItemView* item = dropItem->item()) {
+    moverState_.appendMover(item->mover());
     moverState_.visible = item->isFieldVisible();
   }
+  // The fight made every mover key known to its screen when it got its world.
   if (render::ScrManagerFP* sm = fight ? fight->sm() : nullptr)
     imageKey_ = sm->renderKeys().intern(moverState_.uniqueKey);
 }
@@ -62,8 +104,10 @@ const FieldItemSubOwner::BaseCoordDecision& FieldItemSubOwner::onGround() {
 }
 
 std::shared_ptr<FieldItemSubOwner> FieldItemSubOwner::create(const DropItem& dropItem, Owner& dropOwner) {
-  return std::make_shared<FieldItemSubOwner>(dropItem, dropOwner.ggetAsAttacker(), dropOwner.ggetFight(),
-                                             onGround());
+  // From the fight's pool, back there once the field item list drops it.
+  Fight* fight = dropOwner.ggetFight();
+  return core::makeShared(core::poolOf<FieldItemSubOwner>(fight ? &fight->pools() : nullptr), dropItem,
+                          dropOwner.ggetAsAttacker(), fight, onGround());
 }
 
 void FieldItemSubOwner::handOverTo(FieldItemStates& fieldItems, Owner& owner) {

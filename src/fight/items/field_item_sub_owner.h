@@ -11,6 +11,12 @@
 // state (which also draws it), the pick-up spots. It is dead once no pick-up
 // spot is left and its frame is above 1, so taking the item removes it; a
 // drop that makes no pick-up spot lies for two frames only.
+//
+// In a fight, field items come from the fight's pools (Fight::pools, kept by the boot from fight
+// to fight) and go back there once the field item list drops them (picked up, handed over, or
+// the list going with its course step) and nothing else holds them. The pool keeps them
+// constructed between lives: reuse() is the constructor again, the lists and the mover's keep
+// their memory, and the marker state stays to be aimed anew by the next life's drop.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -36,6 +42,9 @@ class FieldItemSubOwner final : public SubOwner, public ::SpaceState::MoverState
   FieldItemSubOwner(const DropItem& dropItem, const Attacker& attacker, Fight* fight,
                     BaseCoordDecision baseCoordDecision);
   ~FieldItemSubOwner() override;
+  void reuse(const DropItem& dropItem, const Attacker& attacker, Fight* fight,
+             const BaseCoordDecision& baseCoordDecision);
+  void poolReturn();
 
   // What a drop's createFieldItemState answers: a field item of the drop with
   // the owner's attacker, in the owner's fight, resting on the ground under it.
@@ -80,6 +89,9 @@ class FieldItemSubOwner final : public SubOwner, public ::SpaceState::MoverState
 
  private:
   ::SpaceState::MoverKeyPool& moverKeys(Fight* fight);
+  // What the constructor and reuse() make once the members are set: the marker, the mover's
+  // unit, the draw key.
+  void startLife(Fight* fight);
 
   // Only when the fight has no world to lend its pool (a fight being built).
   std::unique_ptr<::SpaceState::MoverKeyPool> ownKeys_;

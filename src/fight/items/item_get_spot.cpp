@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/object_pool.h"
-#include "fight/seams/drop_item.h"
 #include "fight/items/field_item_sub_owner.h"
 #include "fight/loop/fight.h"
-#include "fight/seams/item_view.h"
 #include "fight/owner/owner.h"
+#include "fight/seams/drop_item.h"
+#include "fight/seams/item_view.h"
 #include "media/kelvane_sound_fp.h"
 
 namespace Spot {
@@ -25,6 +25,15 @@ ItemGetSpot::ItemGetSpot(fight::FieldItemSubOwner& fieldItem, const ItemGetSpotS
     : Spot(Attacker(fieldItem.attacker().enforcer, &fieldItem), hitSe),
       fieldItem(&fieldItem),
       spotSupplier(spotSupplier) {}
+
+void ItemGetSpot::reuse(fight::FieldItemSubOwner& item, const ItemGetSpotSupplier& supplier,
+                        const sys::KelvaneSoundFP* se) {
+  // Every field as the constructor leaves it, in declaration order.
+  reuseSpot(Attacker(item.attacker().enforcer, &item), se);
+  fieldItem = &item;
+  spotSupplier = supplier;
+  alreadyGet = false;
+}
 
 std::shared_ptr<ItemGetSpot> ItemGetSpot::create(fight::FieldItemSubOwner& fieldItem,
                                                  const ItemGetSpotSupplier& spotSupplier,

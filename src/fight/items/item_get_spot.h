@@ -54,6 +54,11 @@ class ItemGetSpot final : public Spot<ItemGetSpotSupplier> {
   static std::shared_ptr<ItemGetSpot> create(fight::FieldItemSubOwner& fieldItem,
                                              const ItemGetSpotSupplier& spotSupplier,
                                              const sys::KelvaneSoundFP* hitSe);
+  // The fight's pool keeps spots between lives (core/object_pool.h): reuse is the constructor
+  // again, the list of those met keeping its memory; poolReturn lets go of the life that ended.
+  void reuse(fight::FieldItemSubOwner& fieldItem, const ItemGetSpotSupplier& spotSupplier,
+             const sys::KelvaneSoundFP* hitSe);
+  void poolReturn() { returnSpot(); }
 
   fight::SpotsProvider* spotsProvider() const override;
   bool centerCalculate() const override { return false; }

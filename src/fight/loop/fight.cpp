@@ -23,6 +23,8 @@ Tree::FrameProceeder* FightOrder::ggetFrameProceeder() {
 }
 
 namespace {
+constexpr std::size_t kFieldItemRoom = 64;
+
 // The pools the boot keeps between its fights.
 struct SparePools {
   std::unique_ptr<core::PoolSet> set;
@@ -63,7 +65,10 @@ void Fight::ssetWorldState(std::unique_ptr<WorldState> world) {
   // The particles' draw keys are made known to the screen now, not by the fight's first
   // particle in the middle of a step (a first time for each screen only).
   if (worldState) {
-    if (render::ScrManagerFP* screen = sm()) worldState->effects().moverKeys.internAllIn(screen->renderKeys());
+    if (render::ScrManagerFP* screen = sm())
+      worldState->effects().moverKeys.internAllIn(screen->renderKeys());
+    // Room for the items a crowd's knock-downs leave lying at once, before the first one falls.
+    if (FieldItemStates* items = worldState->fieldItemStates()) items->reserve(kFieldItemRoom);
   }
 }
 

@@ -36,6 +36,14 @@ class DropItem {
     (void)attacker;
     return nullptr;
   }
+  // A field item kept by the fight's pool keeps its marker state from its last life: the drop
+  // aims it anew at attacker, as createMarkingerState would have made it, and answers true; false
+  // (a state of some other drop's making) has the field item ask createMarkingerState instead.
+  virtual bool refleshMarkingerState(Tree::TreeRunner& kept, const Attacker& attacker) const {
+    (void)kept;
+    (void)attacker;
+    return false;
+  }
 };
 
 class DropItemPack {

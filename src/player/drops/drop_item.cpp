@@ -31,6 +31,14 @@ std::unique_ptr<Tree::TreeRunner> DropItem::createMarkingerState(const fight::At
                                                       markinger_->spotSupplierWithJudges, attacker);
 }
 
+bool DropItem::refleshMarkingerState(Tree::TreeRunner& kept, const fight::Attacker& attacker) const {
+  auto* state = dynamic_cast<OwnerState::MarkingerState*>(&kept);
+  if (!state) return false;
+  // The same judge as a new state's: a field item has no owner to judge by.
+  state->reflesh(OwnerState::JudgeObject{}, markinger_->spotSupplierWithJudges, attacker);
+  return true;
+}
+
 const ::SpaceState::Mover& DropItem::mover() const {
   return item_->mover();
 }

@@ -29,6 +29,7 @@ class DropItem final : public fight::DropItem {
   fight::ItemView* item() const override;
   bool homing() const override { return false; }
   std::unique_ptr<Tree::TreeRunner> createMarkingerState(const fight::Attacker& attacker) const override;
+  bool refleshMarkingerState(Tree::TreeRunner& kept, const fight::Attacker& attacker) const override;
 
   Item& dropped() const { return *item_; }
   const OwnerState::Markinger& markinger() const { return *markinger_; }

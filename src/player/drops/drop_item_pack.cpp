@@ -47,6 +47,23 @@ Staged stagedTypes(const std::vector<const fight::UserPerson*>& upses) {
   return staged;
 }
 
+// stagedTypes of the drop owner's staging player persons, without listing them.
+Staged stagedOf(const fight::Owner& dropOwner) {
+  Staged staged{};
+  fight::Fight* fight = dropOwner.ggetFight();
+  fight::WorldState* world = fight ? fight->worldState.get() : nullptr;
+  fight::TeamState* team = world ? world->playerNowTeamState() : nullptr;
+  if (team == nullptr) return staged;
+  const auto& types = DropUpType::dropUpTypes();
+  for (fight::Owner* owner : team->stagings) {
+    const auto* ups = dynamic_cast<const fight::UserPerson*>(owner ? owner->ggetProvider() : nullptr);
+    if (!ups) continue;
+    for (std::size_t i = 0; i < types.size() && i < staged.size(); ++i)
+      staged[i] = staged[i] || ups->hasBadge(*types[i].first);
+  }
+  return staged;
+}
+
 double effectedRate(const DropItemPack::DropItemAndRate& row, const Staged& staged) {
   double rate = row.dropRate;
   const ItemLotRateGroup* group = groupOf(row.item);
@@ -79,12 +96,44 @@ const fight::DropItem* DropItemPack::lot(bool isDeadLot, fight::Owner& dropOwner
 
 const DropItem* DropItemPack::lot(bool isDeadLot, fight::Owner& dropOwner, RuleRandom& draws) const {
   const float r = draws.percent();
-  const std::vector<DropItemAndRate> rows = rowsFor(isDeadLot, dropOwner);
   double from = 0.0;
-  for (const DropItemAndRate& row : rows) {
+  const auto drawn = [&](const DropItemAndRate& row) {
     const double to = from + row.dropRate;
-    if (static_cast<float>(from) <= r && r <= static_cast<float>(to)) return row.item;
+    const bool hit = static_cast<float>(from) <= r && r <= static_cast<float>(to);
     from = to;
+    return hit;
+  };
+  // The rows of rowsFor, each made as the draw reaches it: a knock-down in a fight draws without
+  // lists of its own.
+  const Staged staged = stagedOf(dropOwner);
+  const DropItemLibrary* drops = isDeadLot && library_ ? &library_->dropItems() : nullptr;
+  bool hasTutorialRow = false;
+  if (drops)
+    for (const DropItemAndRate& row : itemAndRates) hasTutorialRow = hasTutorialRow || row.isTutorial(*drops);
+  const fight::Team* team = dropOwner.team;
+  if (drops && !hasTutorialRow && team && team->teamType && team->teamType->isBoss()) {
+    // A boss's extra drops (bossSpecificDeadDropItemAndRates), entry by entry.
+    const auto* enemy = dynamic_cast<const BossDropEnemy*>(dropOwner.ggetProvider());
+    if (enemy == nullptr) return nullptr;
+    const User* owner = PlayerServices::current().usr();
+    const ItemLotTypes::BossFactors factors = ItemLotTypes::bossFactors(*enemy);
+    for (const ItemAndRate& entry : library_->bossDropBase()) {
+      DropItemAndRate row(drops->resolve(entry.item->key()),
+                          ItemLotTypes::specificBossRate(entry, *enemy, owner, factors));
+      row.dropRate = effectedRate(row, staged);
+      if (drawn(row)) return row.item;
+    }
+    return nullptr;
+  }
+  const User* user = hasTutorialRow ? PlayerServices::current().usr() : nullptr;
+  for (DropItemAndRate row : itemAndRates) {
+    if (hasTutorialRow && row.isTutorial(*drops)) {
+      if (user && takesFlameSword(user->history.firstSelectedPersonKey))
+        row.item = drops->get(ItemKey::senderOf(ItemKey(actions::SkillLibraryKey::FLAME_SWORD)));
+      if (user && user->history.tutorialStageCleared) row.dropRate = 0.0;
+    }
+    row.dropRate = effectedRate(row, staged);
+    if (drawn(row)) return row.item;
   }
   return nullptr;
 }

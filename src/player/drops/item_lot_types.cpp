@@ -21,28 +21,37 @@ ItemRateMap ItemLotTypes::toAllItemLotteryRateBase(ItemLibrary& itemLibrary) {
   return map;
 }
 
+ItemLotTypes::BossFactors ItemLotTypes::bossFactors(const BossDropEnemy& enemy) {
+  const std::optional<std::int32_t> level = enemy.bossDropLevel();
+  const double levelRate = level ? *level / 50.0 + 1.0 : 1.0;
+  const double starRate =
+      0.8 + RemoteProperty::current().dropRateWithStarRank * enemy.bossDropStarRank() / 25.0;
+  return {levelRate, starRate};
+}
+
+double ItemLotTypes::specificBossRate(const ItemAndRate& entry, const BossDropEnemy& enemy, const User* user,
+                                      const BossFactors& factors) {
+  const bool element = dynamic_cast<const ElementItem*>(entry.item) != nullptr;
+  double rate = entry.rate * factors.levelRate * (element ? 1.0 : factors.starRate);
+  const ItemKey& key = entry.item->key();
+  if (const PersonLibraryKey* person = key.personKey(); person && person != enemy.bossDropPersonKey())
+    rate = 0.0;
+  if (const actions::SkillLibraryKey* skill = key.skillKey(); skill && !enemy.bossDropHasSetSkill(*skill))
+    rate = 0.0;
+  if (const fight::BadgeLibraryKey* badge = key.badgeKey();
+      badge && user && user->badgeBox.containsKey(*badge))
+    rate = 0.0;
+  return rate;
+}
+
 ItemRateMap ItemLotTypes::toSpecificBossLotteryRate(const ItemRateMap& map, const BossDropEnemy* enemy,
                                                     const User* user) {
   ItemRateMap specific;
   if (enemy == nullptr) return specific;
-  const std::optional<std::int32_t> level = enemy->bossDropLevel();
-  const double levelRate = level ? *level / 50.0 + 1.0 : 1.0;
-  const double starRate =
-      0.8 + RemoteProperty::current().dropRateWithStarRank * enemy->bossDropStarRank() / 25.0;
+  const BossFactors factors = bossFactors(*enemy);
   specific.reserve(map.size());
-  for (const ItemAndRate& entry : map) {
-    const bool element = dynamic_cast<const ElementItem*>(entry.item) != nullptr;
-    double rate = entry.rate * levelRate * (element ? 1.0 : starRate);
-    const ItemKey& key = entry.item->key();
-    if (const PersonLibraryKey* person = key.personKey(); person && person != enemy->bossDropPersonKey())
-      rate = 0.0;
-    if (const actions::SkillLibraryKey* skill = key.skillKey(); skill && !enemy->bossDropHasSetSkill(*skill))
-      rate = 0.0;
-    if (const fight::BadgeLibraryKey* badge = key.badgeKey();
-        badge && user && user->badgeBox.containsKey(*badge))
-      rate = 0.0;
-    specific.push_back({entry.item, rate});
-  }
+  for (const ItemAndRate& entry : map)
+    specific.push_back({entry.item, specificBossRate(entry, *enemy, user, factors)});
   return specific;
 }
 

@@ -32,6 +32,15 @@ struct ItemLotTypes {
   // The player's record (null: no badge is owned) decides the badges.
   static ItemRateMap toSpecificBossLotteryRate(const ItemRateMap& map, const BossDropEnemy* enemy,
                                                const User* user);
+  // One entry of toSpecificBossLotteryRate, for a draw that walks the entries without a list:
+  // the boss's factors once, then each entry's rate.
+  struct BossFactors {
+    double levelRate;
+    double starRate;
+  };
+  static BossFactors bossFactors(const BossDropEnemy& enemy);
+  static double specificBossRate(const ItemAndRate& entry, const BossDropEnemy& enemy, const User* user,
+                                 const BossFactors& factors);
   static std::vector<DropItemPack::DropItemAndRate> toDropItemAndRates(const ItemRateMap& map,
                                                                        const DropItemLibrary& drops);
 };
