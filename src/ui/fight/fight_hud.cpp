@@ -37,19 +37,13 @@
 #include "ui/fight/fight_page_player_state.h"
 #include "ui/framework/kelvanes_scene.h"
 #include "ui/framework/page_seams.h"
+#include "ui/framework/view_managers.h"
 #include "ui/framework/view_param.h"
 
 namespace Pages {
 
 namespace {
 
-void show(plat::SceneObject* o, bool on) {
-  if (o) o->setActive(on);
-}
-template <class W>
-void show(W* w, bool on) {
-  if (w) w->object().setActive(on);
-}
 plat::Color toColor(const fight::Rgba& c) {
   return {c.r, c.g, c.b, c.a};
 }

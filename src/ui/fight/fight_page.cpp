@@ -28,6 +28,7 @@
 #include "ui/framework/page_seams.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
+#include "ui/framework/view_managers.h"
 #include "ui/framework/view_param.h"
 #include "ui/framework/virtual_buttons.h"
 
@@ -35,13 +36,6 @@ namespace Pages {
 
 namespace {
 
-void show(plat::SceneObject* o, bool on) {
-  if (o) o->setActive(on);
-}
-template <class W>
-void show(W* w, bool on) {
-  if (w) w->object().setActive(on);
-}
 void setAlpha(plat::Graphic* g, float alpha) {
   if (g) g->setColor(Kelvanes::alphaNew(g->color(), alpha));
 }

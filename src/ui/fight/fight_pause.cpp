@@ -30,15 +30,12 @@
 #include "ui/fight/fight_start_button_menu.h"
 #include "ui/framework/kelvanes_scene.h"
 #include "ui/framework/page_seams.h"
+#include "ui/framework/view_managers.h"
 #include "ui/framework/view_param.h"
 
 namespace Pages {
 
 namespace {
-
-void show(plat::SceneObject* o, bool on) {
-  if (o) o->setActive(on);
-}
 
 const course::CourseState* courseProgress(fight::Fight* f) {
   auto* world = f ? dynamic_cast<fight::CourseWorldState*>(f->worldState.get()) : nullptr;

@@ -27,17 +27,12 @@
 #include "ui/fight/selection_seams.h"
 #include "ui/framework/page_seams.h"
 #include "ui/framework/rpt.h"
+#include "ui/framework/view_managers.h"
 #include "ui/framework/view_param.h"
 
 namespace Pages {
 
 namespace {
-void show(plat::SceneObject* o, bool shown) {
-  if (o) o->setActive(shown);
-}
-void show(plat::TextWidget* t, bool shown) {
-  if (t) t->object().setActive(shown);
-}
 void setText(plat::TextWidget* t, std::string text) {
   if (t) t->setText(std::move(text));
 }

@@ -46,33 +46,24 @@ fight::Facilitator* LibraryFightScreenData::facilitatorOf(std::int32_t fid) {
 }
 
 // ---------------------------------------------------------------- PageManagerRoutes
-namespace {
-// Opening only shows the dialog: it refreshes in its first late phase with a stale copy of the
-// counter (every close raises it), and the page under it is left as it is.
-void open(ViewManager&, plat::SceneObject* dialog) {
-  if (dialog) dialog->setActive(true);
-}
-void close(ViewManager& vm, plat::SceneObject* dialog) {
-  if (dialog) dialog->setActive(false);
-  vm.pageUpdateCount += 1;
-}
-}  // namespace
+// The routes are the page manager's; only the character sheet, which the page manager opens for
+// an owned character of the record, is shown here by its object.
 
 void PageManagerRoutes::pageChange(const RPT& page) {
   vm_.pageChangeStartCoroutine(&page, 0.25f);
 }
 
 void PageManagerRoutes::openCourseSelDialog() {
-  open(vm_, vm_.object(PageObject::courseSel_dialog));
+  vm_.openCourseSelDialog();
 }
 void PageManagerRoutes::closeCourseSelDialog() {
-  close(vm_, vm_.object(PageObject::courseSel_dialog));
+  vm_.closeCourseSelDialog();
 }
 void PageManagerRoutes::openPartySelDialog() {
-  open(vm_, vm_.object(PageObject::partySel_dialog));
+  vm_.openPartySelDialog();
 }
 void PageManagerRoutes::closePartySelDialog() {
-  close(vm_, vm_.object(PageObject::partySel_dialog));
+  vm_.closePartySelDialog();
 }
 
 void PageManagerRoutes::openFriendSelDialog() {
@@ -85,38 +76,34 @@ void PageManagerRoutes::openFriendSelDialog() {
 }
 
 void PageManagerRoutes::goLoadingFight(const fight::FightMode& mode) {
-  if (ViewParam* vp = vm_.viewParam) vp->fightMode = &mode;
-  pageChange(RPT::LOADING_TO_FIGHT);
+  vm_.goLoadingFight(mode);
 }
 
 void PageManagerRoutes::openPrizeGetDialog() {
-  open(vm_, vm_.persistentView ? vm_.persistentView->prizeGetDialog : nullptr);
+  vm_.openPrizeGetDialog();
 }
 void PageManagerRoutes::closePrizeGetDialog() {
-  close(vm_, vm_.persistentView ? vm_.persistentView->prizeGetDialog : nullptr);
+  vm_.closePrizeGetDialog();
 }
 
 void PageManagerRoutes::openPersonGetDialog(bool notCalledFromFightResult) {
-  if (ViewParam* vp = vm_.viewParam) vp->personGetDialogIsNotCalledFightResult = notCalledFromFightResult;
-  open(vm_, vm_.object(PageObject::personGet_dialog));
+  vm_.openPersonGetDialog(notCalledFromFightResult);
 }
 void PageManagerRoutes::closePersonGetDialog() {
-  close(vm_, vm_.object(PageObject::personGet_dialog));
-  if (ViewParam* vp = vm_.viewParam)
-    if (const RPT* to = vp->takePersonGetDialogCloseButtonPage()) pageChange(*to);
+  vm_.closePersonGetDialog();
 }
 void PageManagerRoutes::openSkillLearnDialog() {
-  open(vm_, vm_.object(PageObject::skillLearn_dialog));
+  vm_.openSkillLearnDialog();
 }
 void PageManagerRoutes::closeSkillLearnDialog() {
-  close(vm_, vm_.object(PageObject::skillLearn_dialog));
+  vm_.closeSkillLearnDialog();
 }
 
 void PageManagerRoutes::goFreeBattlePrepare() {
-  pageChange(RPT::FREE_BATTLE_PREPARE);
+  vm_.goFreeBattlePrepare();
 }
 void PageManagerRoutes::goChallengePrepare() {
-  pageChange(RPT::CHALLENGE_MODE_PREPARE);
+  vm_.goChallengePrepare();
 }
 
 plat::Task<> PageManagerRoutes::mainMenuWhenEnded(ViewManager* vm, FightScreenData* data) {
@@ -132,29 +119,28 @@ void PageManagerRoutes::goMainMenuFromResult() {
 }
 
 void PageManagerRoutes::openFreeBattleUpsSelectDialog(plat::Component& slot) {
-  if (ViewParam* vp = vm_.viewParam) vp->currentUpsOfFreeBattlePreparePrefab = &slot;
-  open(vm_, vm_.object(PageObject::freeBattleUpsSelectDialog));
+  vm_.openFreeBattleUpsSelectDialog(&slot);
 }
 void PageManagerRoutes::closeFreeBattleUpsSelectDialog() {
-  close(vm_, vm_.object(PageObject::freeBattleUpsSelectDialog));
+  vm_.closeFreeBattleUpsSelectDialog();
 }
 void PageManagerRoutes::openFreeBattleMyCharSel12Dialog() {
-  open(vm_, vm_.object(PageObject::freeBattleMyCharSel12_dialog));
+  vm_.openFreeBattleMyCharSel12Dialog();
 }
 void PageManagerRoutes::closeFreeBattleMyCharSel12Dialog() {
-  close(vm_, vm_.object(PageObject::freeBattleMyCharSel12_dialog));
+  vm_.closeFreeBattleMyCharSel12Dialog();
 }
 void PageManagerRoutes::openFreeBattleFriendUpsSelDialog() {
-  open(vm_, vm_.object(PageObject::freeBattleFriendUpsSel_dialog));
+  vm_.openFreeBattleFriendUpsSelDialog();
 }
 void PageManagerRoutes::closeFreeBattleFriendUpsSelDialog() {
-  close(vm_, vm_.object(PageObject::freeBattleFriendUpsSel_dialog));
+  vm_.closeFreeBattleFriendUpsSelDialog();
 }
 void PageManagerRoutes::openFreeBattleNoFriendDialog() {
-  open(vm_, vm_.object(PageObject::freeBattleNoFriendDialog));
+  vm_.openFreeBattleNoFriendDialog();
 }
 void PageManagerRoutes::openUpsPortfolioDialog(const player::UserPerson&) {
-  open(vm_, vm_.object(PageObject::upsPortfolio));
+  if (plat::SceneObject* dialog = vm_.object(PageObject::upsPortfolio)) dialog->setActive(true);
 }
 void PageManagerRoutes::openNetworkNgDialog(std::string_view ja, std::string_view en) {
   vm_.openNetworkNgDialog(sys::Lstring(std::string(ja), std::string(en)));

@@ -2,6 +2,7 @@
 // ViewManagers: switching scene objects on and off, one or many, in order; null entries (an
 // object the scene left out) are skipped.
 #include <span>
+#include <type_traits>
 
 #include "platform/component.h"
 #include "platform/scene_object.h"
@@ -35,5 +36,14 @@ struct ViewManagers {
       if (c) c->object().setActive(false);
   }
 };
+
+// Shows or hides an object, or a component's object; a null one (left out of the scene) is skipped.
+inline void show(plat::SceneObject* o, bool shown) {
+  if (o) o->setActive(shown);
+}
+template <class C>
+requires(!std::is_same_v<C, plat::SceneObject>) void show(C* c, bool shown) {
+  if (c) c->object().setActive(shown);
+}
 
 }  // namespace Pages

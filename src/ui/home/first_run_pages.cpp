@@ -16,6 +16,7 @@
 #include "ui/framework/page_seams.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
+#include "ui/framework/view_managers.h"
 #include "ui/framework/view_param.h"
 #include "ui/framework/web_view_utils.h"
 #include "ui/home/home_routes.h"
@@ -24,10 +25,6 @@ namespace Pages {
 namespace {
 
 using K = player::PersonLibraryKey;
-
-void show(plat::SceneObject* o, bool shown) {
-  if (o) o->setActive(shown);
-}
 
 class TextWebView final : public WebView {
  public:

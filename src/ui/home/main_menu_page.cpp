@@ -24,16 +24,13 @@
 #include "ui/framework/page_seams.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
+#include "ui/framework/view_managers.h"
 #include "ui/framework/view_param.h"
 #include "ui/home/footer_with_news.h"
 #include "ui/home/home_routes.h"
 
 namespace Pages {
 namespace {
-
-void show(plat::SceneObject* o, bool shown) {
-  if (o) o->setActive(shown);
-}
 
 plat::Color colorOf(const ui::UiColor& c) {
   return plat::Color{c.r, c.g, c.b, c.a};

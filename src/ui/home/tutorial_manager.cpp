@@ -31,7 +31,7 @@ namespace {
 
 using player::TutorialPhase;
 
-void show(plat::SceneObject* o, bool shown) {
+void showIfChanged(plat::SceneObject* o, bool shown) {
   if (o && o->active() != shown) o->setActive(shown);
 }
 
@@ -169,14 +169,14 @@ void TutorialManager::onMessageChangedAction() {
   waitCount = kFramesPerPause * static_cast<std::int32_t>(std::count(raw.begin(), raw.end(), '#'));
   sameMessageFrame = 0;
   for (std::size_t i = 0; i < pops.size(); ++i)
-    if (pops[i]) show(&pops[i]->object(), raw.find(kPopKeys[i]) != std::string::npos);
+    if (pops[i]) showIfChanged(&pops[i]->object(), raw.find(kPopKeys[i]) != std::string::npos);
   // A new page is filled in afresh: the skill, the outcome or the locale may have changed.
   displayOf_ = nullptr;
 }
 
 void TutorialManager::setTaskBarShown(bool shown) {
-  if (taskBarImage) show(&taskBarImage->object(), shown);
-  if (taskBarText) show(&taskBarText->object(), shown);
+  if (taskBarImage) showIfChanged(&taskBarImage->object(), shown);
+  if (taskBarText) showIfChanged(&taskBarText->object(), shown);
 }
 
 const std::string& TutorialManager::convertedTaskText() {
@@ -190,7 +190,7 @@ const std::string& TutorialManager::convertedTaskText() {
 }
 
 void TutorialManager::onStart() {
-  show(navyWindow, false);
+  showIfChanged(navyWindow, false);
   setTaskBarShown(false);
   if (taskBarImage) ImageFadeToggle(*this, taskBarImage).animeStartCoroutine(3.0f);
   if (taskBarText) TextMeshFadeToggle(*this, taskBarText).animeStartCoroutine(3.0f);
@@ -211,7 +211,7 @@ void TutorialManager::onUpdate() {
   const TutorialPhase* phase = currentPhase();
   if (phase == &TutorialPhase::PHASE_99_ALLDONE) {
     if (saveManager) saveManager->remoteAndLocalSaveCount += 1;
-    show(navyWindow, false);
+    showIfChanged(navyWindow, false);
     setTaskBarShown(false);
     ended_ = true;
     object().setActive(false);
@@ -231,8 +231,8 @@ void TutorialManager::onUpdate() {
 
   const bool valid = navyMessagePageIndexIsValid();
   const bool showing = !row.navyTexts.empty() && valid;
-  show(navyWindow, showing);
-  show(navyAndBubble, valid && !displayText().empty());
+  showIfChanged(navyWindow, showing);
+  showIfChanged(navyAndBubble, valid && !displayText().empty());
 
   const bool task = !row.taskText.loc().empty() && !showing;
   setTaskBarShown(task);
@@ -296,7 +296,7 @@ void TutorialManager::onUpdate() {
       anyPop = true;
     }
   }
-  show(popupNavy, anyPop);
+  showIfChanged(popupNavy, anyPop);
 
   if (waitCount >= 1) {
     waitCount -= 1;
