@@ -7,9 +7,10 @@
 // orders of action changes (Owner::order) and what the blows make (their
 // spots, settlements and what they show, the items the enemies drop) come from the fight's pools, which
 // the boot keeps from the fight it played before, so a step that allocates
-// fails the benchmark. The scripted free
-// battle ends with a defeat during the measured steps; the steps after its end
-// do nothing.
+// fails the benchmark. Every mode's scripted fight ends during the measured
+// steps: the fight end makes its requests once (the settlement's series), in
+// the step before its outcome shows, and those two steps are counted apart
+// (fight_end_allocs); the steps after the end do nothing and count again.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -39,11 +40,28 @@ void BM_DirectFightStep(benchmark::State& state) {
   // Everybody enters within the first 30 steps; a full round of every key
   // script sizes every list the fighters' actions use.
   for (int i = 0; i < 400; ++i) df.step();
-  const long before = bench::allocations.load();
-  for (auto _ : state) df.step();
-  const long allocs = bench::allocations.load() - before;
+  long allocs = 0, endAllocs = 0, pending = 0;
+  bool ended = df.outcome() != nullptr;
+  for (auto _ : state) {
+    const long before = bench::allocations.load();
+    df.step();
+    const long made = bench::allocations.load() - before;
+    if (ended) {
+      allocs += made;
+    } else if (df.outcome()) {
+      // The step that registered the fight end and the one that ran it.
+      ended = true;
+      endAllocs = pending + made;
+      pending = 0;
+    } else {
+      allocs += pending;
+      pending = made;
+    }
+  }
+  allocs += pending;
   state.counters["allocs_per_iter"] =
       benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+  state.counters["fight_end_allocs"] = static_cast<double>(endAllocs);
   if (allocs != 0) {
     const std::string why = "heap allocation in a steady step: " + std::to_string(allocs) + " in " +
                             std::to_string(state.iterations()) + " steps";
