@@ -24,8 +24,10 @@
 //
 // The page is the fight's screen (FacilitatorPage), its context (FightContext) and the mode
 // set-ups' services (FightModeServices): what lives above the screens comes through
-// FightPageServices. It is the conversation window the scripted scenes write into. Widgets are
-// the scene's (fight_page_scene.h); a missing one is skipped.
+// FightPageServices. It is the conversation window the scripted scenes write into, and the
+// screens the end-of-fight settlement reads and moves on (it finds them on the facilitator's
+// page): the fight's events run in the course's event manager over the services' settlement.
+// Widgets are the scene's (fight_page_scene.h); a missing one is skipped.
 #include <array>
 #include <cstdint>
 #include <memory>

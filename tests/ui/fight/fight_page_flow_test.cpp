@@ -22,7 +22,9 @@
 #include "fight_page_rig.h"
 #include "input/fight_controller_type.h"
 #include "input/virtual_controller.h"
+#include "player/catalog/hand_over.h"
 #include "player/catalog/person_library.h"
+#include "player/record/player_services.h"
 #include "player/catalog/person_library_key.h"
 #include "player/record/ally_person.h"
 #include "player/record/user.h"
@@ -280,6 +282,12 @@ TEST(FightPageFlow, ContinueSpendsAnElementOrTheOneVideoAndRebuildsTheParty) {
   for (int i = 0; i < 10 && !r.facilitator().end; ++i) r.tick();
   EXPECT_TRUE(r.facilitator().end);
   EXPECT_EQ(r.page->outcome(), &fight::WinOrLose::LOSE);
+  // The settlement read the page's continues; the beaten teams are still there to be named.
+  player::FightResultHandOver* result = player::PlayerServices::current().handOver->fightResult();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->continueNum, 2);
+  EXPECT_EQ(result->winOrLose, &fight::WinOrLose::LOSE);
+  EXPECT_FALSE(beaten->all.empty());
 }
 
 TEST(FightPageFlow, FightersAreDrawnOverTheirShadowsWithTheirMarksAndEffectIcons) {
