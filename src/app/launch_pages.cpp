@@ -1575,6 +1575,10 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
     fightServices_->courseToSelect = "W_01_02";
     scene.create("FightPagePublisher")
         .addComponent<FightPagePublisher>(*fightPage_, std::move(published), fade_);
+    // The result page the fight's settlement moves on to (its data reads the fight's
+    // facilitators, so their manager is made first).
+    fightServices_->facilitatorManager();
+    selection_ = std::make_unique<SelectionScreens>(scene, zorq, *vm_, std::string(SelectionScreens::kAfterFight));
   } else if (choice.directFight) {
     fight_ = &built_.find("fightWindow")
                   ->addComponent<FightPage>(zorq, *choice.directFight, *choice.control, std::move(published),

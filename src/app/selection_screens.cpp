@@ -476,6 +476,10 @@ SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pa
   rw.rankUpDialogGo = built.find("rankUpDialogGo");
   result.addComponent<Pages::FightResultPage>(*data_, *routes_, nullptr, o, rw);
 
+  if (screen == kAfterFight) {
+    shown_ = &result;
+    return;
+  }
   scene.create("SelectionScreens").addComponent<ScreenDirector>(zorq, vm, *routes_, screen);
   launchPage_ = screen == "FIGHT_RESULT" ? &Pages::RPT::FIGHT_RESULT
                 : screen == "COURSE_SEL" ? &Pages::RPT::WORLD_01

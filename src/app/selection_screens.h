@@ -2,8 +2,9 @@
 // The selection and result screens in the window (--launch WORLD_SEL, COURSE_SEL or FIGHT_RESULT):
 // the world selection page, a world page with the course dialog open over it, or the result page
 // of a won quest, laid out on the desktop's 900 x 506 screen over the booted player's record.
-// Until the settlement and the fight page hand a real result over, FIGHT_RESULT shows a sample
-// one (a quest of course 1-1 won in 1234 frames with the coins, exp and items of a sample fight).
+// FIGHT_RESULT shows a sample result (a quest of course 1-1 won in 1234 frames with the coins, exp
+// and items of a sample fight). Built for a fight instead (kAfterFight), the screens wait for the
+// settlement of the fight to move on to the result page with what the fight handed over.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ class SelectionScreens {
  public:
   // Whether the launch mode names one of these screens.
   static bool isScreen(std::string_view name);
+  // The screen name of the screens built behind the fight page: nothing is prepared or opened.
+  static constexpr std::string_view kAfterFight = "AFTER_FIGHT";
   // Builds the screens' objects and pages; the page objects are handed to the page manager.
   SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pages::ViewManager& vm, std::string screen);
   ~SelectionScreens();

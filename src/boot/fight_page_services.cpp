@@ -23,7 +23,11 @@
 namespace sys {
 
 GameFightPageServices::GameFightPageServices(ZorqSystem& zorq, std::uint64_t seed, bool loadBrain)
-    : zorq_(zorq), seed_(seed), loadBrain_(loadBrain) {}
+    : zorq_(zorq),
+      seed_(seed),
+      loadBrain_(loadBrain),
+      saves_(zorq),
+      settlement_(player::PlayerServices::current(), &saves_) {}
 
 GameFightPageServices::~GameFightPageServices() = default;
 

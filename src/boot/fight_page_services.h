@@ -7,7 +7,8 @@
 // libraries of the persons' sizes, the course's stages, and, for fights steered by the CPU
 // brain, the brain's recorded log), and, standing in for the first-character and party screens
 // of a player who has none yet, gives the player Aria and Flade (level 10, their starting skills
-// set) as the selected party. The page waits (iisLoaded) until all of it is there.
+// set) as the selected party. The page waits (iisLoaded) until all of it is there. A fight's end
+// is settled into the player's record with the save manager's side over the system object.
 //
 // The preparation screens' units (free battle, challenge, tutorial demo) are not built on the
 // page yet: a fight of those modes on the page fights the player's selected party alone.
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include "body/person_body.h"
+#include "boot/boot_settlement.h"
+#include "course/end_of_fight_settlement.h"
 #include "platform/task_handle.h"
 #include "ui/fight/fight_page_services.h"
 
@@ -51,6 +54,7 @@ class GameFightPageServices final : public Pages::FightPageServices {
   std::unique_ptr<fight::TeamProvider> tutorialDemoUpsUnit(std::string_view personKey) override;
   // The desktop has no adverts service, hence no tracking consent to ask for.
   bool checkIDFA() override { return false; }
+  course::FightSettlement* fightSettlement() override { return &settlement_; }
 
   // The controller the player's first fighter is put on when the fight data is ready (the
   // launch mode's stand-in for the fight's controller switch); null leaves the player's setting.
@@ -77,6 +81,9 @@ class GameFightPageServices final : public Pages::FightPageServices {
   mutable plat::TaskHandle fallbackLoading_;
   // Drawn for a fighter whose person has no pictures of its own size.
   mutable body::PersonBody fallback_;
+  // Made once for every fight of this boot: the adverts' pacing counts across fights.
+  BootSettlementSaves saves_;
+  course::EndOfFightSettlement settlement_;
 };
 
 }  // namespace sys

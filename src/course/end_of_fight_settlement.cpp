@@ -83,7 +83,7 @@ void recordClear(player::User& user, player::User& tx, const Course& course, std
 void rankFreeBattle(fight::Fight* fight, SettlementScreens* screens, player::FightResultHandOver* result) {
   if (!result) return;
   result->freeBattleResultRanking =
-      screens ? screens->freeBattleUpsUnits() : std::vector<player::FreeBattleResultUnit>{};
+      screens ? screens->freeBattleResultUnits() : std::vector<player::FreeBattleResultUnit>{};
   const std::span<fight::TeamState* const> teams = fight && fight->worldState
                                                        ? fight->worldState->playerTeamStates()
                                                        : std::span<fight::TeamState* const>{};

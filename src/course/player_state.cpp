@@ -21,13 +21,29 @@ bool counts(const fight::TeamState& ts) {
 
 PlayerState::PlayerState(fight::Fight* fight, std::vector<std::unique_ptr<fight::TeamState>> teamStates)
     : fight(fight), owned_(std::move(teamStates)) {
+  relist();
+}
+
+PlayerState::~PlayerState() = default;
+
+void PlayerState::relist() {
+  teams_.clear();
+  children_.clear();
   for (const std::unique_ptr<fight::TeamState>& ts : owned_) {
     teams_.push_back(ts.get());
     children_.push_back(ts.get());
   }
 }
 
-PlayerState::~PlayerState() = default;
+void PlayerState::replaceTeamState(std::size_t i, std::unique_ptr<fight::TeamState> state) {
+  if (i < owned_.size()) {
+    replaced_.push_back(std::move(owned_[i]));
+    owned_[i] = std::move(state);
+  } else {
+    owned_.push_back(std::move(state));
+  }
+  relist();
+}
 
 void PlayerState::run() {
   fight::Facilitator* f = fight ? fight->facilitator : nullptr;

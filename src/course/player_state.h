@@ -9,6 +9,11 @@
 // counting team at all is defeated at once. A defeat is handled once: a quest opens the continue
 // offer, a challenge raises its referee's lose flag, the demo notes LOSE and its end; after a
 // continue the fight screen clears alreadyLosed, and a later wipe-out offers again.
+//
+// A continue puts a fresh team in the place of the beaten one (replaceTeamState); the replaced
+// team state is kept to the end of the fight, since its fallen owners may still be drawn or named
+// by what the fight keeps.
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <vector>
@@ -37,8 +42,14 @@ class PlayerState final : public fight::PlayerState {
   void run() override;
   Tree::Children ggetChildren() override { return children_; }
 
+  // Puts `state` in place i of the teams (appended when i is past their end).
+  void replaceTeamState(std::size_t i, std::unique_ptr<fight::TeamState> state);
+
  private:
+  void relist();
+
   std::vector<std::unique_ptr<fight::TeamState>> owned_;
+  std::vector<std::unique_ptr<fight::TeamState>> replaced_;
   std::vector<fight::TeamState*> teams_;
   std::vector<Tree::TreeRunner*> children_;
 };

@@ -1,4 +1,4 @@
-// Partly not built yet: the fight page (src/ui/fight/) implements SettlementScreens; the boot's SettlementSaves (src/boot/boot_settlement.h) only logs the friend-point present, which the web API does not send yet.
+// Partly not built yet: the boot's SettlementSaves (src/boot/boot_settlement.h) only logs the friend-point present, which the web API does not send yet.
 #pragma once
 // What the end-of-fight settlement asks of the screens and the save manager above it. The fight
 // page implements SettlementScreens next to its facilitator page (the settlement finds it on
@@ -43,7 +43,7 @@ class SettlementScreens {
   virtual std::int32_t continueNum() = 0;
   virtual bool alreadyMovieContinued() = 0;
   // The free-battle preparation slots, in order (the ranking starts from them).
-  virtual std::vector<player::FreeBattleResultUnit> freeBattleUpsUnits() = 0;
+  virtual std::vector<player::FreeBattleResultUnit> freeBattleResultUnits() = 0;
   // The character the challenge unit fielded (the player's own object); null outside a challenge.
   virtual player::UserPerson* challenger() = 0;
   // The page change, with its fade.

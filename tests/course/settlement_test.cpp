@@ -48,7 +48,7 @@ struct Page final : fight::FacilitatorPage, course::SettlementScreens {
   std::optional<course::SettlementFriend> selectedFriendPlayer() override { return other; }
   std::int32_t continueNum() override { return continues; }
   bool alreadyMovieContinued() override { return movieContinued; }
-  std::vector<player::FreeBattleResultUnit> freeBattleUpsUnits() override { return slots; }
+  std::vector<player::FreeBattleResultUnit> freeBattleResultUnits() override { return slots; }
   player::UserPerson* challenger() override { return challengerUps; }
   void changePage(course::ResultPageChange page, double fadeSeconds) override {
     pages.push_back(page);

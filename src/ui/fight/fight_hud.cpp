@@ -34,7 +34,7 @@
 #include "system/const.h"
 #include "system/lstring.h"
 #include "ui/fight/fight_page.h"
-#include "ui/fight/fight_page_player_state.h"
+#include "course/player_state.h"
 #include "ui/framework/kelvanes_scene.h"
 #include "ui/framework/page_seams.h"
 #include "ui/framework/view_managers.h"

@@ -4,6 +4,8 @@
 
 #include "core/exceptions.h"
 #include "course/course.h"
+#include "course/event_manager.h"
+#include "course/player_state.h"
 #include "fight/loop/facilitator.h"
 #include "fight/loop/facilitator_manager.h"
 #include "fight/loop/fight.h"
@@ -18,10 +20,13 @@
 #include "player/catalog/person_library_key.h"
 #include "player/drops/drop_item.h"
 #include "player/kinds/badge_item.h"
+#include "player/record/friend_box.h"
 #include "player/record/player_services.h"
+#include "player/record/user_views.h"
 #include "player/record/user.h"
 #include "system/tree_runner.h"
-#include "ui/fight/fight_page_player_state.h"
+#include "ui/fight/challenge_prepare.h"
+#include "ui/fight/free_battle_prepare.h"
 #include "ui/fight/fight_start_button_menu.h"
 #include "ui/framework/kelvane_gui_animation.h"
 #include "ui/framework/kelvanes_scene.h"
@@ -95,10 +100,16 @@ fight::Fight* FightPage::fight() const {
   return f ? f->fight.get() : nullptr;
 }
 
-FightPagePlayerState* FightPage::playerState() const {
+course::PlayerState* FightPage::playerState() const {
   fight::Fight* f = fight();
   auto* world = f ? dynamic_cast<fight::CourseWorldState*>(f->worldState.get()) : nullptr;
-  return world ? dynamic_cast<FightPagePlayerState*>(world->playerState.get()) : nullptr;
+  return world ? dynamic_cast<course::PlayerState*>(world->playerState.get()) : nullptr;
+}
+
+const fight::WinOrLose* FightPage::outcome() const {
+  fight::Facilitator* f = facilitator();
+  auto* events = f ? dynamic_cast<course::EventManager*>(f->eventManager.get()) : nullptr;
+  return events ? events->outcome : nullptr;
 }
 
 player::User* FightPage::playerUser() const {
@@ -152,7 +163,6 @@ void FightPage::frameStep() {
     fight::FacilitatorManager& manager = services_.facilitatorManager();
     manager.map.clear();
     lastSnaps_.clear();
-    outcome_ = nullptr;
     random_ = plat::Random(services_.fightSeed());
     const std::int32_t id = manager.registAndGetId(this);
     if (viewParam) viewParam->selectedFid = id;
@@ -161,9 +171,9 @@ void FightPage::frameStep() {
       f->hitServices = &hitServices_;
       f->particleHitMarking = &particleMarking_;
     }
-    alreadyMovieContinued = false;
+    alreadyMovieContinued_ = false;
     fightStarted = true;
-    continueNum = 0;
+    continueNum_ = 0;
     onFightStart();
   }
   // 3.
@@ -383,7 +393,50 @@ std::string FightPage::demoPersonKey() {
 
 std::unique_ptr<fight::PlayerState> FightPage::createPlayerState(
     fight::Fight* fight, std::vector<std::unique_ptr<fight::TeamState>> teamStates) {
-  return std::make_unique<FightPagePlayerState>(fight, std::move(teamStates));
+  return std::make_unique<course::PlayerState>(fight, std::move(teamStates));
+}
+
+std::unique_ptr<fight::FightEventManager> FightPage::createEventManager(fight::Facilitator& facilitator) {
+  return std::make_unique<course::EventManager>(facilitator, services_.fightSettlement());
+}
+
+// ---------------------------------------------------------------- the settlement's screens
+
+std::optional<course::SettlementFriend> FightPage::selectedFriendPlayer() {
+  const player::FriendData* data = viewParam ? viewParam->selectedFriendData.get() : nullptr;
+  if (data == nullptr || selectedFriend() == nullptr) return std::nullopt;
+  const player::User* me = playerUser();
+  const std::int64_t id = data->identity.userId;
+  return course::SettlementFriend{id, me != nullptr && me->friendBox.isFriend(id)};
+}
+
+std::vector<player::FreeBattleResultUnit> FightPage::freeBattleResultUnits() {
+  std::vector<player::FreeBattleResultUnit> out;
+  if (viewParam == nullptr) return out;
+  for (const std::shared_ptr<fight::FreeBattleUpsUnit>& slot : viewParam->freeBattleUpsUnits) {
+    const auto* unit = dynamic_cast<const FreeBattleUpsUnit*>(slot.get());
+    if (unit == nullptr) continue;
+    out.push_back(player::FreeBattleResultUnit{unit->ups.get(), unit->playerNumber, unit->resultRanking});
+  }
+  return out;
+}
+
+player::UserPerson* FightPage::challenger() {
+  if (viewParam == nullptr || &fightMode() != &fight::FightMode::CHALLENGE_MODE) return nullptr;
+  const auto* unit = dynamic_cast<const ChallengeModeUpsUnit*>(viewParam->challengeModeUpsUnit.get());
+  return unit ? unit->ups.get() : nullptr;
+}
+
+void FightPage::changePage(course::ResultPageChange page, double fadeSeconds) {
+  if (viewManager == nullptr) return;
+  const RPT* to = nullptr;
+  switch (page) {
+    case course::ResultPageChange::INITIAL_PERSON_SEL: to = &RPT::INITIAL_PERSON_SEL; break;
+    case course::ResultPageChange::FREE_BATTLE_PREPARE: to = &RPT::FREE_BATTLE_PREPARE; break;
+    case course::ResultPageChange::FIGHT_RESULT: to = &RPT::FIGHT_RESULT; break;
+    case course::ResultPageChange::FIGHT_RESULT_FOR_FREE: to = &RPT::FIGHT_RESULT_FOR_FREE; break;
+  }
+  viewManager->pageChangeStartCoroutine(to, static_cast<float>(fadeSeconds));
 }
 
 // The quest friend fights by itself.

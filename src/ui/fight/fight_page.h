@@ -24,8 +24,10 @@
 //
 // The page is the fight's screen (FacilitatorPage), its context (FightContext) and the mode
 // set-ups' services (FightModeServices): what lives above the screens comes through
-// FightPageServices. It is the conversation window the scripted scenes write into. Widgets are
-// the scene's (fight_page_scene.h); a missing one is skipped.
+// FightPageServices. It is the conversation window the scripted scenes write into, and the
+// screens the end-of-fight settlement reads and moves on (it finds them on the facilitator's
+// page): the fight's events run in the course's event manager over the services' settlement.
+// Widgets are the scene's (fight_page_scene.h); a missing one is skipped.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -34,6 +36,7 @@
 #include <vector>
 
 #include "course/conversation_window.h"
+#include "course/settlement_seams.h"
 #include "fight/catalog/command_gauge_disp_type.h"
 #include "fight/loop/fight_mode_services.h"
 #include "fight/loop/team_state.h"
@@ -64,6 +67,9 @@ namespace input {
 class CpuBrainRegister;
 class FightControllerType;
 }  // namespace input
+namespace course {
+class PlayerState;
+}
 namespace motion {
 class MotionSnap;
 }
@@ -76,7 +82,6 @@ class User;
 
 namespace Pages {
 
-class FightPagePlayerState;
 class FightStartButtonMenu;
 class VirtualButtonsHolder;
 
@@ -128,6 +133,7 @@ class FightPage final : public KelvanePage,
                         public fight::FightModeServices,
                         public course::ConversationWindowFp,
                         public course::OwnerConversationWindow,
+                        public course::SettlementScreens,
                         public render::PinupSlots {
  public:
   // Scene-placed widgets; every one may be missing.
@@ -213,8 +219,10 @@ class FightPage final : public KelvanePage,
   std::int32_t messageSameFrame = 0;
   std::int32_t phase = 0;
   bool incrementalGcRemained = false;
-  bool alreadyMovieContinued = false;
-  std::int32_t continueNum = 0;
+  // Continues used in this fight, and whether one was paid by watching a video (the
+  // settlement reads both).
+  std::int32_t continueNum() override { return continueNum_; }
+  bool alreadyMovieContinued() override { return alreadyMovieContinued_; }
 
   // The running fight (looked up by id each time; null without one).
   fight::Facilitator* facilitator() const;
@@ -345,13 +353,19 @@ class FightPage final : public KelvanePage,
       fight::Fight* fight, std::vector<std::unique_ptr<fight::TeamState>> teamStates) override;
   void setAutoController(fight::Owner& owner) override;
 
+  // ------------------------------------------------------------ the settlement's screens
+  std::optional<course::SettlementFriend> selectedFriendPlayer() override;
+  std::vector<player::FreeBattleResultUnit> freeBattleResultUnits() override;
+  player::UserPerson* challenger() override;
+  void changePage(course::ResultPageChange page, double fadeSeconds) override;
+
   // ------------------------------------------------------------ what tests and the window read
   const Widgets& widgets() const { return w_; }
   FightPageServices& services() { return services_; }
   // The player state of the running fight (the page made it); null without a fight.
-  FightPagePlayerState* playerState() const;
-  // How the fight ended (its first fight-end request), once settled; null while it runs.
-  const fight::WinOrLose* outcome() const { return outcome_; }
+  course::PlayerState* playerState() const;
+  // How the fight ended (its first fight-end request); null while it runs.
+  const fight::WinOrLose* outcome() const;
   // The fighters' drawing of this frame (shadow, body, same-person mark, fight-effect icons),
   // queued on the fight's screen manager; the frame step calls it after the step.
   void drawFighters();
@@ -364,7 +378,6 @@ class FightPage final : public KelvanePage,
   void pageLateUpdate() override;
 
  private:
-  friend class FightPageEventManager;
   plat::Task<> startingFight();
   player::User* playerUser() const;
   void bindAndQueueGauges(FighterPrefab& cell, fight::Owner* fighter);
@@ -392,7 +405,8 @@ class FightPage final : public KelvanePage,
   std::vector<GaugeUpdate> gaugeQueue_;
   bool elementContinueUsable_ = false;
   bool movieContinueUsable_ = false;
-  const fight::WinOrLose* outcome_ = nullptr;
+  std::int32_t continueNum_ = 0;
+  bool alreadyMovieContinued_ = false;
   // The pose each fighter showed last: an action that outlasts its motion keeps showing it.
   std::vector<std::pair<const fight::Owner*, const motion::MotionSnap*>> lastSnaps_;
   // Where the friend button sits with one fighter of the party on stage.

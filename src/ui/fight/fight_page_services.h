@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+namespace course {
+class FightSettlement;
+}
 namespace body {
 class PersonBody;
 }
@@ -65,6 +68,10 @@ class FightPageServices {
   // The player's consent to tracking, as the adverts service reports it (the rewarded video
   // continue needs it).
   virtual bool checkIDFA() = 0;
+
+  // What a finished fight leaves in the player's record (its gains, the result pages' hand-over,
+  // the save); null settles nothing: the fight just ends.
+  virtual course::FightSettlement* fightSettlement() = 0;
 };
 
 }  // namespace Pages

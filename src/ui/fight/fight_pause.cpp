@@ -26,7 +26,7 @@
 #include "player/record/user.h"
 #include "system/lstring.h"
 #include "ui/fight/fight_page.h"
-#include "ui/fight/fight_page_player_state.h"
+#include "course/player_state.h"
 #include "ui/fight/fight_start_button_menu.h"
 #include "ui/framework/kelvanes_scene.h"
 #include "ui/framework/page_seams.h"
@@ -178,7 +178,7 @@ void FightPage::onLoseAndContinueWindowOpen() {
     w_.elementContinueButtonText->setColor(
         Kelvanes::alphaNew(w_.elementContinueButtonText->color(), e >= 1 ? 1.0f : 0.5f));
   }
-  movieContinueUsable_ = !alreadyMovieContinued;
+  movieContinueUsable_ = !alreadyMovieContinued_;
   if (w_.movieContinueButtonText)
     w_.movieContinueButtonText->setColor(
         Kelvanes::alphaNew(w_.movieContinueButtonText->color(), movieContinueUsable_ ? 1.0f : 0.5f));
@@ -243,8 +243,8 @@ void FightPage::onCompleteElementContinue() {
 
 // No video plays now: the settlement owes it once the fight was not lost.
 void FightPage::onCompleteMovieContinue() {
-  if (alreadyMovieContinued) return;
-  alreadyMovieContinued = true;
+  if (alreadyMovieContinued_) return;
+  alreadyMovieContinued_ = true;
   execContinue();
   onCloseContinueWindow();
 }
@@ -262,9 +262,9 @@ void FightPage::onCloseContinueWindow() {
 
 void FightPage::execContinue() {
   // 1.
-  ++continueNum;
+  ++continueNum_;
   fight::Facilitator* f = facilitator();
-  FightPagePlayerState* ps = playerState();
+  course::PlayerState* ps = playerState();
   if (f == nullptr || !f->fight || ps == nullptr) return;
   fight::Fight* fight = f->fight.get();
   // 2.

@@ -22,13 +22,15 @@
 #include "fight_page_rig.h"
 #include "input/fight_controller_type.h"
 #include "input/virtual_controller.h"
+#include "player/catalog/hand_over.h"
 #include "player/catalog/person_library.h"
+#include "player/record/player_services.h"
 #include "player/catalog/person_library_key.h"
 #include "player/record/ally_person.h"
 #include "player/record/user.h"
 #include "render/pinup_position.h"
 #include "render/scr_manager_fp.h"
-#include "ui/fight/fight_page_player_state.h"
+#include "course/player_state.h"
 
 namespace fightpagetest {
 namespace {
@@ -59,8 +61,8 @@ TEST(FightPageFlow, StepsOncePerFrameAndHoldsTheFightThroughTheBanner) {
   EXPECT_EQ(r.game.zorq->viewParam->selectedFid, 0);
   EXPECT_EQ(r.page->frame, 1);
   EXPECT_EQ(r.page->fight()->frame, 0);
-  EXPECT_EQ(r.page->continueNum, 0);
-  EXPECT_FALSE(r.page->alreadyMovieContinued);
+  EXPECT_EQ(r.page->continueNum(), 0);
+  EXPECT_FALSE(r.page->alreadyMovieContinued());
   // One step a frame; the frame that finds the fight's counter past 11 starts the banner and
   // takes no step.
   while (r.page->fightPhase == &FightPhase::PRE_FIGHT) r.tick();
@@ -223,7 +225,7 @@ TEST(FightPageFlow, ContinueSpendsAnElementOrTheOneVideoAndRebuildsTheParty) {
   player::User& user = *r.game.zorq->usr();
   user.asset.freeElement = 0;
   user.asset.feeElement = 0;
-  Pages::FightPagePlayerState* ps = r.page->playerState();
+  course::PlayerState* ps = r.page->playerState();
   ASSERT_NE(ps, nullptr);
   // The party is wiped out: the defeat watch opens the dialog and the page stops driving.
   annihilate(*ps->playerTeamStates()[0]);
@@ -246,8 +248,8 @@ TEST(FightPageFlow, ContinueSpendsAnElementOrTheOneVideoAndRebuildsTheParty) {
   r.page->onCompleteMovieContinue();
   EXPECT_FALSE(r.page->pausing);
   EXPECT_FALSE(w.continueDialog->active());
-  EXPECT_TRUE(r.page->alreadyMovieContinued);
-  EXPECT_EQ(r.page->continueNum, 1);
+  EXPECT_TRUE(r.page->alreadyMovieContinued());
+  EXPECT_EQ(r.page->continueNum(), 1);
   fight::TeamState* fresh = ps->playerTeamStates()[0];
   EXPECT_NE(fresh, beaten);
   EXPECT_FALSE(ps->alreadyLosed);
@@ -268,7 +270,7 @@ TEST(FightPageFlow, ContinueSpendsAnElementOrTheOneVideoAndRebuildsTheParty) {
   EXPECT_TRUE(w.elementContinueConfirmDialog->active());
   r.page->onCompleteElementContinue();
   EXPECT_EQ(user.asset.element(), 1);
-  EXPECT_EQ(r.page->continueNum, 2);
+  EXPECT_EQ(r.page->continueNum(), 2);
   EXPECT_FALSE(r.page->pausing);
   // Beaten a third time, the player gives up: the quest ends lost.
   annihilate(*ps->playerTeamStates()[0]);
@@ -280,6 +282,12 @@ TEST(FightPageFlow, ContinueSpendsAnElementOrTheOneVideoAndRebuildsTheParty) {
   for (int i = 0; i < 10 && !r.facilitator().end; ++i) r.tick();
   EXPECT_TRUE(r.facilitator().end);
   EXPECT_EQ(r.page->outcome(), &fight::WinOrLose::LOSE);
+  // The settlement read the page's continues; the beaten teams are still there to be named.
+  player::FightResultHandOver* result = player::PlayerServices::current().handOver->fightResult();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->continueNum, 2);
+  EXPECT_EQ(result->winOrLose, &fight::WinOrLose::LOSE);
+  EXPECT_FALSE(beaten->all.empty());
 }
 
 TEST(FightPageFlow, FightersAreDrawnOverTheirShadowsWithTheirMarksAndEffectIcons) {

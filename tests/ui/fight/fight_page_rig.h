@@ -50,6 +50,7 @@ class RigServices final : public Pages::FightPageServices {
     return game.tutorialDemoUpsUnit(personKey);
   }
   bool checkIDFA() override { return game.checkIDFA(); }
+  course::FightSettlement* fightSettlement() override { return game.fightSettlement(); }
 
   sys::GameFightPageServices game;
   bool stubGraphics = false;
