@@ -103,6 +103,12 @@ constexpr ObjectSpec kTable[] = {
      .fontSize = 32},
 
     {.name = "fightResult", .active = false, .rect = {0, 0, 900, 506}},
+    // The page hides the fight it follows: its last frame stays drawn under the widgets.
+    {.name = "resultBackdrop",
+     .parent = "fightResult",
+     .kind = WidgetKind::IMAGE,
+     .rect = {0, 0, 900, 506},
+     .color = {0.08f, 0.1f, 0.17f, 1}},
     {.name = "resultWin",
      .parent = "fightResult",
      .kind = WidgetKind::TEXT,
