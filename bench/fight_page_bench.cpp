@@ -7,15 +7,11 @@
 //                         drawing), timed alone; the nine frames between ticks run untimed.
 //   BM_FightPageHudWork   the display's work of a tick alone (goal: at most 20 microseconds).
 // Both fail on any heap allocation in a steady frame, counted over every frame run (ticks and
-// the frames between), and the second also in the display's work. A frame in which a knockback
-// made an aim state is counted apart (aim_allocs): the fight makes aim states on the heap
-// (fight/aim), which is the fight's to pool, not the page's. Fallen fighters are healed back
+// the frames between), and the second also in the display's work. Fallen fighters are healed back
 // before they fall, so the measured frames stay steady: nobody is staged anew (a staging
 // rebuilds the minor-enemy meter's texts).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <array>
 #include <chrono>
 #include <string>
 
@@ -105,31 +101,12 @@ struct SixASide {
     if (game.zorq && game.zorq->facilitatorManager) game.zorq->facilitatorManager->map.clear();
   }
   // One page frame; the fallen get their health back before they fall. Counts the frame's
-  // allocations, apart from those of a frame in which a knockback made an aim state: the fight
-  // makes those on the heap (fight/aim), which is not the page's to mend.
+  // allocations.
   void frame() {
     const long before = bench::allocations.load();
-    const bool aimed = frameAndSeeAims();
-    const long made = bench::allocations.load() - before;
-    (aimed ? aimAllocs : allocs) += made;
-    ++frames;
-  }
-  bool frameAndSeeAims() {
-    std::size_t known = 0;
-    if (fight::Fight* f = page->fight()) {
-      for (fight::Owner* o : f->owners())
-        for (const auto& state : o->aimStates.list())
-          if (known < aims.size()) aims[known++] = state.get();
-    }
     tick();
-    if (fight::Fight* f = page->fight()) {
-      for (fight::Owner* o : f->owners())
-        for (const auto& state : o->aimStates.list())
-          if (std::find(aims.begin(), aims.begin() + static_cast<std::ptrdiff_t>(known), state.get()) ==
-              aims.begin() + static_cast<std::ptrdiff_t>(known))
-            return true;
-    }
-    return false;
+    allocs += bench::allocations.load() - before;
+    ++frames;
   }
   void tick() {
     if (fight::Fight* f = page->fight()) {
@@ -150,8 +127,7 @@ struct SixASide {
     return ts ? static_cast<int>(ts->stagings.size()) : 0;
   }
 
-  long allocs = 0, aimAllocs = 0, frames = 0;
-  std::array<const void*, 512> aims{};
+  long allocs = 0, frames = 0;
   boottest::BootedGame game;
   Pages::FightPageScene specs;
   plat::BuiltScene built;
@@ -160,13 +136,11 @@ struct SixASide {
   plat::SceneObject* window = nullptr;
 };
 
-// Fails on an allocation in a steady frame (frames whose knockbacks made aim states apart, whose
-// allocations are shown as aim_allocs).
+// Fails on an allocation in a steady frame.
 void report(benchmark::State& state, SixASide& s, long hudAllocs) {
   const long frames = s.frames > 0 ? s.frames : 1;
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(s.allocs) / static_cast<double>(frames));
-  state.counters["aim_allocs"] = static_cast<double>(s.aimAllocs);
   state.counters["hud_allocs"] = static_cast<double>(hudAllocs);
   state.counters["players"] = s.onStage(0);
   state.counters["enemies"] = s.onStage(1);
@@ -184,7 +158,7 @@ void BM_FightPageHudFrame(benchmark::State& state) {
     state.SkipWithError("the game did not boot over its assets");
     return;
   }
-  s.allocs = s.aimAllocs = s.frames = 0;
+  s.allocs = s.frames = 0;
   for (auto _ : state) {
     while (s.page->frame % 10 != 5) s.frame();
     const auto t0 = std::chrono::steady_clock::now();
@@ -202,7 +176,7 @@ void BM_FightPageHudWork(benchmark::State& state) {
     state.SkipWithError("the game did not boot over its assets");
     return;
   }
-  s.allocs = s.aimAllocs = s.frames = 0;
+  s.allocs = s.frames = 0;
   long hudAllocs = 0;
   for (auto _ : state) {
     for (int i = 0; i < 10; ++i) s.frame();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/dim3_ext.h"
+#include "core/object_pool.h"
 #include "fight/aim/aim_coord.h"
 #include "fight/aim/owner_aim.h"
 #include "fight/aim/owner_aim_state.h"
@@ -157,7 +158,7 @@ TEST(AimTargetType, CandidatesFromTheHitsThreeOwners) {
   ASSERT_EQ(AimTargetType::values().size(), cases.size());
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type->name()));
-    EXPECT_EQ(namesOf(c.type->searchFunc(holders)), c.names);
+    EXPECT_EQ(namesOf(c.type->search(holders)), c.names);
   }
 }
 
@@ -271,6 +272,62 @@ TEST(OwnerAimState, ExtraEndPredicatesComeFirst) {
   const auto state = aim->createState(victim, {target});
   EXPECT_FALSE(state->deadCheck());
   state->frame = 3;
+  EXPECT_TRUE(state->deadCheck());
+}
+
+// A knockback's state comes from the fight's pool: the next knockback gets the same memory
+// and the same candidate list back, searched anew, and aims as a state made from the heap.
+TEST(OwnerAimState, APooledStateComesBackForTheNextOneAndAimsAsBefore) {
+  World w;
+  World::Fighter* host = w.add("host", Dim3(-200, 0, 0), 1);
+  World::Fighter* victim = w.add("victim", Dim3(0, 0, 0), 2);
+  World::Fighter* behind = w.add("behind", Dim3(600, 0, 0), 2);
+  World::Fighter* farther = w.add("farther", Dim3(900, 0, 0), 2);
+  const auto aim = OwnerAim::oAim(2.5);
+  const auto holders = AimAwayStockholder::of(host, host, victim);
+  core::PoolSet pools;
+  core::Pool<OwnerAimState>& pool = pools.of<OwnerAimState>();
+
+  auto state = aim->createState(victim, holders, &pools);
+  const auto fresh = aim->createState(victim, aim->searchTargets(holders));
+  EXPECT_EQ(namesOf(state->targets), namesOf(fresh->targets));
+  EXPECT_EQ(state->target, behind);
+  EXPECT_EQ(state->proceeder, &w.proceeder);
+  state->runAndRunChildren();
+  fresh->runAndRunChildren();
+  ASSERT_EQ(victim->reserved.size(), 2u);
+  EXPECT_EQ(victim->reserved[0], victim->reserved[1]);
+  Tree::FrameProceederEx::proceed(w.proceeder);
+  EXPECT_EQ(state->frame, 1);
+
+  const OwnerAimState* memory = state.get();
+  const AimOwner* const* list = state->targets.data();
+  state.reset();
+  EXPECT_EQ(pool.freeCount(), pool.made());  // back in the pool once its last holder went
+
+  // The next knockback: the nearer candidate moved away, the list is searched anew.
+  behind->at = Dim3(-600, 0, 0);
+  victim->reserved.clear();
+  state = aim->createState(victim, holders, &pools);
+  EXPECT_EQ(state.get(), memory);
+  EXPECT_EQ(state->targets.data(), list);
+  EXPECT_EQ(namesOf(state->targets), std::vector<std::string>{"farther"});
+  EXPECT_EQ(state->target, farther);
+  EXPECT_EQ(state->frame, 0);
+  EXPECT_FALSE(state->deadCheck());
+  state->runAndRunChildren();
+  ASSERT_EQ(victim->reserved.size(), 1u);
+  EXPECT_DOUBLE_EQ(Dim3Ext::ggetLength(victim->reserved[0]), 140.0);
+  EXPECT_GT(victim->reserved[0].x(), 0.0);
+
+  // Dropped while it waits for its advance, it leaves the proceeder as it goes back.
+  state.reset();
+  EXPECT_EQ(pool.freeCount(), pool.made());
+  Tree::FrameProceederEx::proceed(w.proceeder);
+
+  // Without a target the pooled state ends before its first run, as a fresh one does.
+  state = aim->createState(victim, AimAwayStockholder::of(host, host, farther), &pools);
+  EXPECT_TRUE(state->targetIsNotFound());
   EXPECT_TRUE(state->deadCheck());
 }
 

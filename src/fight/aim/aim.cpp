@@ -30,6 +30,9 @@ AimState::AimState(std::shared_ptr<const Aim> aim, AimOwner* me, std::vector<con
   target = this->aim->selection(*this);
 }
 
+AimState::AimState(std::shared_ptr<const Aim> aim, AimOwner* me, Tree::FrameProceeder* proceeder)
+    : aim(std::move(aim)), me(me), proceeder(proceeder) {}
+
 arithmetic::Dim3 AimState::vecToTarget() const {
   using arithmetic::Dim3Ext;
   const AimPointFunc& f = aim->aimPosFunc ? aim->aimPosFunc : detail::landFixedAimPoint();

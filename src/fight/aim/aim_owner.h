@@ -29,6 +29,12 @@ class AimOwner {
   virtual std::int32_t aimTeamGroupNo() const = 0;
   // The fighters of the owner's fight, in the fight's list order.
   virtual std::vector<const AimOwner*> aimFighters() const = 0;
+  // The same into a list, emptied first: a fight's owner fills it without the heap once the
+  // list has room, as a pooled aim state's list keeps it.
+  virtual void aimFightersInto(std::vector<const AimOwner*>& into) const {
+    const std::vector<const AimOwner*> all = aimFighters();
+    into.assign(all.begin(), all.end());  // not moved in, so the list keeps its own memory
+  }
   // Reserves a velocity for the owner's next movement step: all three axes
   // set (not added), not mirrored by the owner's facing.
   virtual void aimReserveVelocity(const arithmetic::Dim3& velocity) = 0;

@@ -69,7 +69,7 @@ const AimOwner* AimSelectionType::selection(const AimOwner& me, std::span<const 
 
 const AimOwner* AimSelectionType::selection(const AimOwner& me, const AimTargetType& targetType,
                                             const AimPointFunc& aimPoint) const {
-  const std::vector<const AimOwner*> targets = targetType.searchFunc(AimAwayStockholder::of(&me, &me, &me));
+  const std::vector<const AimOwner*> targets = targetType.search(AimAwayStockholder::of(&me, &me, &me));
   return selection(me, targets, aimPoint);
 }
 

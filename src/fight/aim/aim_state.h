@@ -32,6 +32,10 @@ class AimState : public Tree::DeadableTreeRunnerWithFrame {
  protected:
   AimState(std::shared_ptr<const Aim> aim, AimOwner* me, std::vector<const AimOwner*> targets,
            Tree::FrameProceeder* proceeder);
+  // For a state whose candidates are searched into its own list afterwards: it chooses its
+  // first target with chooseFirstTarget() once they are there.
+  AimState(std::shared_ptr<const Aim> aim, AimOwner* me, Tree::FrameProceeder* proceeder);
+  void chooseFirstTarget() { target = aim ? aim->selection(*this) : nullptr; }
 };
 
 }  // namespace fight

@@ -5,12 +5,11 @@ namespace fight::detail {
 namespace {
 
 template <class Keep>
-std::vector<const AimOwner*> fightersWhere(const AimAwayStockholder& s, Keep keep) {
-  std::vector<const AimOwner*> kept;
-  if (!s.aimEnforcer) return kept;
-  for (const AimOwner* o : s.aimEnforcer->aimFighters())
-    if (o && o != s.aimEnforcer && keep(o)) kept.push_back(o);
-  return kept;
+void fightersWhere(const AimAwayStockholder& s, std::vector<const AimOwner*>& into, Keep keep) {
+  into.clear();
+  if (!s.aimEnforcer) return;
+  s.aimEnforcer->aimFightersInto(into);
+  std::erase_if(into, [&](const AimOwner* o) { return !o || o == s.aimEnforcer || !keep(o); });
 }
 
 bool onFarSide(const AimAwayStockholder& s, const AimOwner* o) {
@@ -25,34 +24,33 @@ bool enemyOfHost(const AimAwayStockholder& s, const AimOwner* o) {
 
 }  // namespace
 
-std::vector<const AimOwner*> searchAll(const AimAwayStockholder& s) {
-  return fightersWhere(s, [](const AimOwner*) { return true; });
+void searchAll(const AimAwayStockholder& s, std::vector<const AimOwner*>& into) {
+  fightersWhere(s, into, [](const AimOwner*) { return true; });
 }
 
-std::vector<const AimOwner*> searchHost(const AimAwayStockholder& s) {
-  std::vector<const AimOwner*> host;
-  if (s.awayHost) host.push_back(s.awayHost);
-  return host;
+void searchHost(const AimAwayStockholder& s, std::vector<const AimOwner*>& into) {
+  into.clear();
+  if (s.awayHost) into.push_back(s.awayHost);
 }
 
-std::vector<const AimOwner*> searchExceptHost(const AimAwayStockholder& s) {
-  return fightersWhere(s, [&](const AimOwner* o) { return o != s.awayHost; });
+void searchExceptHost(const AimAwayStockholder& s, std::vector<const AimOwner*>& into) {
+  fightersWhere(s, into, [&](const AimOwner* o) { return o != s.awayHost; });
 }
 
-std::vector<const AimOwner*> searchEnemyOfHost(const AimAwayStockholder& s) {
-  return fightersWhere(s, [&](const AimOwner* o) { return enemyOfHost(s, o); });
+void searchEnemyOfHost(const AimAwayStockholder& s, std::vector<const AimOwner*>& into) {
+  fightersWhere(s, into, [&](const AimOwner* o) { return enemyOfHost(s, o); });
 }
 
-std::vector<const AimOwner*> searchAllOuter(const AimAwayStockholder& s) {
-  return fightersWhere(s, [&](const AimOwner* o) { return onFarSide(s, o); });
+void searchAllOuter(const AimAwayStockholder& s, std::vector<const AimOwner*>& into) {
+  fightersWhere(s, into, [&](const AimOwner* o) { return onFarSide(s, o); });
 }
 
-std::vector<const AimOwner*> searchExceptHostOuter(const AimAwayStockholder& s) {
-  return fightersWhere(s, [&](const AimOwner* o) { return o != s.awayHost && onFarSide(s, o); });
+void searchExceptHostOuter(const AimAwayStockholder& s, std::vector<const AimOwner*>& into) {
+  fightersWhere(s, into, [&](const AimOwner* o) { return o != s.awayHost && onFarSide(s, o); });
 }
 
-std::vector<const AimOwner*> searchEnemyOfHostOuter(const AimAwayStockholder& s) {
-  return fightersWhere(s, [&](const AimOwner* o) { return enemyOfHost(s, o) && onFarSide(s, o); });
+void searchEnemyOfHostOuter(const AimAwayStockholder& s, std::vector<const AimOwner*>& into) {
+  fightersWhere(s, into, [&](const AimOwner* o) { return enemyOfHost(s, o) && onFarSide(s, o); });
 }
 
 }  // namespace fight::detail

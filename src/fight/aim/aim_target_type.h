@@ -4,7 +4,9 @@
 // the steered owner (the victim). "Outer" types keep only the fighters on the
 // far side of the victim from the enforcer, strictly:
 // (owner.x - victim.x) x (enforcer.x - victim.x) < 0.
-// Every list keeps the order of the fight's fighters.
+// Every list keeps the order of the fight's fighters. A search fills a list it
+// is given (emptied first), so that a state kept by the fight's pool searches
+// into the list it already owns.
 #include <vector>
 
 #include "core/kelvane_enum.h"
@@ -22,16 +24,16 @@ struct AimAwayStockholder {
   }
 };
 
-using AimSearchFunc = std::vector<const AimOwner*> (*)(const AimAwayStockholder&);
+using AimSearchFunc = void (*)(const AimAwayStockholder&, std::vector<const AimOwner*>& into);
 
 namespace detail {
-std::vector<const AimOwner*> searchAll(const AimAwayStockholder& s);
-std::vector<const AimOwner*> searchHost(const AimAwayStockholder& s);
-std::vector<const AimOwner*> searchExceptHost(const AimAwayStockholder& s);
-std::vector<const AimOwner*> searchEnemyOfHost(const AimAwayStockholder& s);
-std::vector<const AimOwner*> searchAllOuter(const AimAwayStockholder& s);
-std::vector<const AimOwner*> searchExceptHostOuter(const AimAwayStockholder& s);
-std::vector<const AimOwner*> searchEnemyOfHostOuter(const AimAwayStockholder& s);
+void searchAll(const AimAwayStockholder& s, std::vector<const AimOwner*>& into);
+void searchHost(const AimAwayStockholder& s, std::vector<const AimOwner*>& into);
+void searchExceptHost(const AimAwayStockholder& s, std::vector<const AimOwner*>& into);
+void searchEnemyOfHost(const AimAwayStockholder& s, std::vector<const AimOwner*>& into);
+void searchAllOuter(const AimAwayStockholder& s, std::vector<const AimOwner*>& into);
+void searchExceptHostOuter(const AimAwayStockholder& s, std::vector<const AimOwner*>& into);
+void searchEnemyOfHostOuter(const AimAwayStockholder& s, std::vector<const AimOwner*>& into);
 }  // namespace detail
 
 #define VOP_AIM_TARGET_TYPE_MEMBERS(X)                \
@@ -47,6 +49,12 @@ class AimTargetType final : public core::KelvaneEnum<AimTargetType> {
   KELVANE_ENUM(AimTargetType, VOP_AIM_TARGET_TYPE_MEMBERS)
  public:
   AimSearchFunc searchFunc;
+  // Into a fresh list, for a search made once outside a fight's steady frames.
+  std::vector<const AimOwner*> search(const AimAwayStockholder& s) const {
+    std::vector<const AimOwner*> found;
+    searchFunc(s, found);
+    return found;
+  }
 
  private:
   constexpr AimTargetType(core::EnumSeed seed, AimSearchFunc searchFunc)

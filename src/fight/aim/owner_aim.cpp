@@ -37,12 +37,25 @@ std::shared_ptr<const OwnerAim> OwnerAim::oAim(double relV, AimPointFunc aimPosF
 }
 
 std::vector<const AimOwner*> OwnerAim::searchTargets(const AimAwayStockholder& stockholder) const {
-  return targetType ? targetType->searchFunc(stockholder) : std::vector<const AimOwner*>{};
+  return targetType ? targetType->search(stockholder) : std::vector<const AimOwner*>{};
+}
+
+void OwnerAim::searchTargets(const AimAwayStockholder& stockholder, std::vector<const AimOwner*>& into) const {
+  if (targetType) {
+    targetType->searchFunc(stockholder, into);
+  } else {
+    into.clear();
+  }
 }
 
 std::shared_ptr<OwnerAimState> OwnerAim::createState(AimOwner* me,
                                                      std::vector<const AimOwner*> targets) const {
   return std::make_shared<OwnerAimState>(shared_from_this(), me, std::move(targets));
+}
+
+std::shared_ptr<OwnerAimState> OwnerAim::createState(AimOwner* me, const AimAwayStockholder& stockholder,
+                                                     core::PoolSet* pools) const {
+  return core::makeShared(core::poolOf<OwnerAimState>(pools), shared_from_this(), me, stockholder);
 }
 
 }  // namespace fight

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/object_pool.h"
 #include "fight/aim/aim.h"
 #include "fight/aim/aim_target_type.h"
 
@@ -35,7 +36,15 @@ class OwnerAim final : public MovingPointAim, public std::enable_shared_from_thi
                                               std::vector<AimEndPredicate> endPredicates = {});
 
   std::vector<const AimOwner*> searchTargets(const AimAwayStockholder& stockholder) const;
+  // Into the given list, emptied first; an aim without a target type leaves it empty.
+  void searchTargets(const AimAwayStockholder& stockholder, std::vector<const AimOwner*>& into) const;
   std::shared_ptr<OwnerAimState> createState(AimOwner* me, std::vector<const AimOwner*> targets) const;
+  // A state whose candidates are searched from the hit's owners into its own list, made from
+  // the pools' OwnerAimState pool (from the heap without pools). It goes back to the pool when
+  // the last holder drops it: the steered owner's aim list once its death check holds, or its
+  // frame proceeder after the advance it still waits for.
+  std::shared_ptr<OwnerAimState> createState(AimOwner* me, const AimAwayStockholder& stockholder,
+                                             core::PoolSet* pools) const;
 
   const AimTargetType* targetType;
   AimOwnerPred EndPredicatesOfOwner;

@@ -24,7 +24,7 @@ const AimOwner* selectOwnerFarthest(const AimOwner& me, std::span<const AimOwner
 }  // namespace detail
 
 const AimOwner* OwnerSelectionType::selection(const AimOwner& me, const AimTargetType& targetType) const {
-  const std::vector<const AimOwner*> targets = targetType.searchFunc(AimAwayStockholder::of(&me, &me, &me));
+  const std::vector<const AimOwner*> targets = targetType.search(AimAwayStockholder::of(&me, &me, &me));
   return selection(me, targets);
 }
 

@@ -76,8 +76,11 @@ void OwnerAimAway::execPersonal(const AttackerAndVictim& av, const StaticAway* n
   Owner* host = attacker.host();
   const AimOwner* hostAim = host ? host->asAimOwner() : nullptr;
   const AimOwner* enforcerAim = attacker.enforcer ? attacker.enforcer->asAimOwner() : nullptr;
-  std::shared_ptr<OwnerAimState> state = aim->createState(
-      victimAim, aim->searchTargets(AimAwayStockholder::of(hostAim, enforcerAim, victimAim)));
+  // From the victim's fight's pool, back there once the victim's aim list drops it (its death
+  // check holds) and its frame proceeder has advanced it; its candidate list keeps its memory.
+  std::shared_ptr<OwnerAimState> state =
+      aim->createState(victimAim, AimAwayStockholder::of(hostAim, enforcerAim, victimAim),
+                       victim->am ? &victim->am->pools() : nullptr);
   if (!state || state->targetIsNotFound()) {
     fallback.execPersonal(av, nullptr);
     return;

@@ -196,11 +196,16 @@ std::int32_t Owner::aimTeamGroupNo() const {
 
 std::vector<const AimOwner*> Owner::aimFighters() const {
   std::vector<const AimOwner*> fighters;
-  if (!am) return fighters;
-  fighters.reserve(am->fighters().size());
-  for (Owner* o : am->fighters())
-    if (const AimOwner* aimed = o ? o->asAimOwner() : nullptr) fighters.push_back(aimed);
+  aimFightersInto(fighters);
   return fighters;
+}
+
+void Owner::aimFightersInto(std::vector<const AimOwner*>& into) const {
+  into.clear();
+  if (!am) return;
+  into.reserve(am->fighters().size());
+  for (Owner* o : am->fighters())
+    if (const AimOwner* aimed = o ? o->asAimOwner() : nullptr) into.push_back(aimed);
 }
 
 void Owner::aimReserveVelocity(const arithmetic::Dim3& velocity) {

@@ -262,6 +262,7 @@ class Owner : public Tree::TreeRunnerWithFrame,
   std::int32_t aimTeamGroupNo() const override;
   // The fight's fighters, in its list order.
   std::vector<const AimOwner*> aimFighters() const override;
+  void aimFightersInto(std::vector<const AimOwner*>& into) const override;
   void aimReserveVelocity(const arithmetic::Dim3& velocity) override;
   // The fight's seeded source, so that a random choice of target repeats with the fight.
   core::RandomBits aimRandom() const override;
