@@ -1,5 +1,5 @@
 // Sections: the cast (persons, key scripts, team providers, free-battle slots)
-// | the courses | the player state | the direct fight.
+// | the courses | the direct fight.
 #include "boot/direct_fight.h"
 
 #include <algorithm>
@@ -12,12 +12,15 @@
 #include "body/body_size.h"
 #include "body/body_type.h"
 #include "body/body_type_library.h"
+#include "boot/boot_settlement.h"
 #include "boot/zorq_system.h"
 #include "core/diag_log.h"
 #include "core/exceptions.h"
 #include "course/course_library.h"
 #include "course/dungeon.h"
+#include "course/end_of_fight_settlement.h"
 #include "course/event_manager.h"
+#include "course/player_state.h"
 #include "course/stage.h"
 #include "enemies/boss_pack_library.h"
 #include "enemies/enemy_library.h"
@@ -355,50 +358,6 @@ course::Stage* firstStageOf(const ZorqSystem& zorq, std::string_view courseKey) 
   return row && !row->steps.empty() && row->steps[0].dungeon ? row->steps[0].dungeon->stage : nullptr;
 }
 
-// ---------------------------------------------------------------- the player state
-
-// Watches, once, for the defeat of the player side: every player team that may
-// stand on stage (tag count above 0) has nobody on stage or waiting.
-class PlayerSide final : public fight::PlayerState {
- public:
-  PlayerSide(fight::Fight* fight, std::vector<std::unique_ptr<TeamState>> states)
-      : fight_(fight), states_(std::move(states)) {
-    for (auto& s : states_) {
-      list_.push_back(s.get());
-      children_.push_back(s.get());
-    }
-  }
-  std::span<TeamState* const> playerTeamStates() override { return list_; }
-  Tree::Children ggetChildren() override { return children_; }
-  void run() override {
-    fight::Facilitator* f = fight_->facilitator;
-    if (defeated_ || f == nullptr || !f->fightMode->isQuestOrChallengeOrTutorial()) return;
-    bool anyMayStand = false;
-    for (const TeamState* ts : list_) {
-      if (ts->team->tagNum <= 0) continue;
-      anyMayStand = true;
-      if (!ts->annihilated()) return;
-    }
-    if (!anyMayStand) return;
-    defeated_ = true;
-    if (f->fightMode->isQuest()) {
-      if (f->fightPage) f->fightPage->showContinueWindow();
-    } else if (f->challengeModeManager) {
-      f->challengeModeManager->challengeLoseFlag = true;
-    } else if (f->tutorialDemoManager) {
-      f->tutorialDemoManager->winorLoseType = fight::NavyWinOrLoseType::LOSE;
-      f->tutorialDemoManager->endFlag = true;
-    }
-  }
-
- private:
-  fight::Fight* fight_;
-  std::vector<std::unique_ptr<TeamState>> states_;
-  std::vector<TeamState*> list_;
-  std::vector<Tree::TreeRunner*> children_;
-  bool defeated_ = false;
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------- the direct fight
@@ -487,10 +446,14 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
       control_(control),
       scripts_(std::move(scripts)),
       random_(seed),
-      playerSide_(player::PlayerServices::current()),
+      services_(player::PlayerServices::current()),
+      playerSide_(services_),
+      saves_(std::make_unique<BootSettlementSaves>(zorq)),
       ownRecord_(zorq.usr() ? nullptr : std::make_unique<player::User>()),
       player_(ownRecord_ ? ownRecord_.get() : zorq.usr()),
       manager_(&zorq) {
+  services_.currentUser = [this] { return player_; };
+  settlement_ = std::make_unique<course::EndOfFightSettlement>(services_, saves_.get());
   music_.reserve(8);
   const auto provider = [this](std::vector<fight::TeamMember*> persons, std::int32_t tagNum,
                                const TeamType& type) -> Provider& {
@@ -724,8 +687,7 @@ std::uint64_t DirectFight::frameHash() const {
 }
 
 std::unique_ptr<fight::FightEventManager> DirectFight::createEventManager(fight::Facilitator& facilitator) {
-  // No settlement yet: a fight end logs its outcome.
-  return std::make_unique<course::EventManager>(facilitator, nullptr);
+  return std::make_unique<course::EventManager>(facilitator, settlement_.get());
 }
 
 void DirectFight::teamStatePrepareAction(const fight::FightMode& mode, fight::Facilitator& facilitator,
@@ -791,7 +753,7 @@ std::unique_ptr<fight::TeamProvider> DirectFight::tutorialDemoUpsUnit(std::strin
 
 std::unique_ptr<fight::PlayerState> DirectFight::createPlayerState(
     fight::Fight* fight, std::vector<std::unique_ptr<TeamState>> teamStates) {
-  return std::make_unique<PlayerSide>(fight, std::move(teamStates));
+  return std::make_unique<course::PlayerState>(fight, std::move(teamStates));
 }
 
 // In a scripted fight the quest friend keeps to its script too.

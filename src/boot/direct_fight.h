@@ -32,10 +32,12 @@
 //                        (loadCast reads them)
 //   the enemies' drops   the catalogue's drop tables of a level-9 minor enemy
 //   the preparation      two free-battle slots; a challenger; the demo's Aria
-//   the settlement       none yet: the course fight's event manager runs the
-//                        scenes and the fight end, whose first step logs the
-//                        outcome (outcome() keeps it)
-//   the player state     the player side's defeat watch of the three modes
+//   the settlement       the course fight's event manager runs the scenes and
+//                        the fight end (outcome() keeps the first), whose
+//                        settlement merges the fight's gains into the player's
+//                        record above, once, and asks the boot's save manager
+//                        to save
+//   the player state     the course's player state (its defeat watch)
 //
 // Who steers the cast: in a scripted fight everyone (the quest friend too)
 // follows a key script of their own, their controller, so the same seed gives
@@ -81,6 +83,7 @@
 #include "platform/random.h"
 #include "platform/task.h"
 #include "player/record/player_fight_side.h"
+#include "player/record/player_services.h"
 
 namespace body {
 class BodySize;
@@ -100,8 +103,13 @@ class PersonLibraryKey;
 class User;
 }  // namespace player
 
+namespace course {
+class EndOfFightSettlement;
+}
+
 namespace sys {
 
+class BootSettlementSaves;
 class ZorqSystem;
 
 enum class FightControl {
@@ -244,7 +252,12 @@ class DirectFight final : public fight::FightContext,
   FightControl control_;
   ScriptChoice scripts_;
   plat::Random random_;
+  // The player's services over the direct fight's player's record (the boot's, or its own).
+  player::PlayerServices services_;
   player::PlayerFightSide playerSide_;
+  // What the fight end settles through; it outlives the facilitator's event manager.
+  std::unique_ptr<BootSettlementSaves> saves_;
+  std::unique_ptr<course::EndOfFightSettlement> settlement_;
   Hits::HitSpotServices hitServices_;
   fight::HitsParticleMarking particleMarking_;
   // The recording: its log, the controller services that hand it to the recorder, the recorder.

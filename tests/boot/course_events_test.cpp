@@ -1,6 +1,6 @@
 // A scripted quest against the catalogue's enemies on the course fight's event manager: the
 // world-1 boss's opening conversation holds everybody, types its announcement and lets them go
-// again; the fight then ends through its fight end, whose outcome the log gives.
+// again; the fight then ends through its fight end, whose settlement asks for one save.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "fight/loop/fight_mode.h"
 #include "fight/loop/win_or_lose.h"
 #include "fight/owner/owner.h"
+#include "net/save_manager.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ TEST(CourseEvents, TheBossesOpeningConversationHoldsTheFieldThenTheFightEndsThro
                       sys::DirectFight::ScriptChoice(), true);
   auto* events = dynamic_cast<course::EventManager*>(df.facilitator().eventManager.get());
   ASSERT_NE(events, nullptr);
+  ASSERT_NE(game.zorq->saveManager, nullptr);
+  const std::int64_t saves = game.zorq->saveManager->remoteAndLocalSaveCount;
   bool held = false, requestsRan = false;
   int frames = 0;
   for (; frames < 9000 && !df.ended(); ++frames) {
@@ -49,7 +52,7 @@ TEST(CourseEvents, TheBossesOpeningConversationHoldsTheFieldThenTheFightEndsThro
   EXPECT_EQ(game.log->count("conversation: Strong Air has appeared! Let's do your best to defeat!"), 1);
   ASSERT_TRUE(df.ended()) << "after " << frames << " frames";
   ASSERT_NE(df.outcome(), nullptr);
-  EXPECT_TRUE(logged(game, "fight: ended with " + std::string(df.outcome()->name())));
+  EXPECT_EQ(game.zorq->saveManager->remoteAndLocalSaveCount - saves, 1) << "settled once";
   for (const fight::Owner* o : df.ownersOnStage())
     EXPECT_EQ(o->interceptedKeyState, nullptr) << "everybody moved on their own again";
 }

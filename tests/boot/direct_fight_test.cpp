@@ -21,6 +21,7 @@
 #include "input/fight_controller_type.h"
 #include "input/key_state.h"
 #include "player/record/ally_person.h"
+#include "player/record/user.h"
 #include "render/se_assets.h"
 
 namespace {
@@ -223,6 +224,38 @@ TEST(DirectFight, AQuestWhosePlayersAreAllOutEndsInDefeat) {
   watch(*df, 5);
   EXPECT_TRUE(df->ended());
   EXPECT_EQ(df->outcome(), &fight::WinOrLose::LOSE);
+}
+
+// The fight's gains are the transaction user's until the fight end settles them into the
+// direct fight's player's record: once, however many fight ends follow.
+TEST(DirectFight, AQuestsCoinsAndExpReachThePlayersRecordOnceAtItsEnd) {
+  BootedGame game;
+  ASSERT_TRUE(game.ready);
+  auto df = game.fight(FightMode::QUEST, 9);
+  player::User& me = df->playerRecord();
+  const std::int32_t money = me.asset.money;
+  const double exp = me.growth.exp;
+  watch(*df, 300);
+  ASSERT_FALSE(df->ended());
+  auto* tx = dynamic_cast<player::User*>(df->facilitator().transactionParam.user.get());
+  ASSERT_NE(tx, nullptr);
+  ASSERT_NE(tx, &me);
+  tx->asset.money += 120;
+  tx->growth.exp += 40;
+  EXPECT_EQ(me.asset.money, money) << "nothing reaches the record before the fight ends";
+  fight::TeamState& players = *df->fight().worldState->playerTeamStates()[0];
+  for (Owner* o : std::vector<Owner*>(players.stagings)) players.dead(o);
+  watch(*df, 5);
+  ASSERT_TRUE(df->ended());
+  EXPECT_EQ(df->outcome(), &fight::WinOrLose::LOSE);
+  EXPECT_GE(tx->asset.money, 120);
+  EXPECT_EQ(me.asset.money, money + tx->asset.money);
+  EXPECT_DOUBLE_EQ(me.growth.exp, exp + tx->growth.exp);
+  // A second fight end of the same fight settles nothing more.
+  df->facilitator().eventManager->registFightEnd(df->facilitator(), fight::WinOrLose::EXIT);
+  for (int i = 0; i < 5; ++i) Tree::TreeRunnerEx::runAndRunChildrenCommon(df->facilitator());
+  EXPECT_EQ(me.asset.money, money + tx->asset.money);
+  EXPECT_DOUBLE_EQ(me.growth.exp, exp + tx->growth.exp);
 }
 
 TEST(DirectFight, TheScriptedDuelTradesBlowsUntilOneFighterIsDownForGood) {

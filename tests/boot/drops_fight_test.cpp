@@ -97,8 +97,8 @@ TEST(DropsInFights, DefeatedEnemiesDropTheCataloguesCoinsAndHeartsThatFightersPi
   ASSERT_NE(tx, nullptr);
   EXPECT_GT(tx->asset.money, 0) << "coins picked up go to the transaction user";
   EXPECT_DOUBLE_EQ(tx->history.r_getCoin, tx->asset.money);
-  EXPECT_EQ(df->playerRecord().asset.money, coinsBefore)
-      << "the player's own record waits for the settlement";
+  EXPECT_EQ(df->playerRecord().asset.money, coinsBefore + (df->ended() ? tx->asset.money : 0))
+      << "the player's own record takes the coins at the settlement, not before";
 }
 
 TEST(DropsInFights, AHeartPickedUpHealsItsTouchersAndACoinReachesTheTransactionUser) {
