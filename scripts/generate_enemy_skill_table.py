@@ -25,6 +25,10 @@ How the blocks are made:
      A block whose enemy shares person, level and star rank with another is made once and
      used for both.
   The source tables (skill keys, skill branches, persons' usable skills) are read from src/.
+
+Skills go on the twelve attack slots only. No skill has a branch on the guard command (GUARD) or
+the three knockback commands, so the setting operation would refuse a skill there and the boot
+would stop; an enemy's guard and knockbacks play its fighter's own actions.
 """
 import argparse
 import math

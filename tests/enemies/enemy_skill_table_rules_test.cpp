@@ -1,7 +1,7 @@
 // The whole enemy skill and badge table against every rule it keeps, as data: each check walks
-// the frozen table (and the enemies it was applied to) and a failure names the enemy and the
-// rule. The rows by level and star rank, the tallies by slot, badge and skill are the designers'
-// figures; a regenerated table must meet them all.
+// the frozen table (and the enemies' rows: person, level, star rank, budget), and a failure names
+// the enemy and the rule. The rows by level and star rank, the tallies by slot, badge and skill
+// are the designers' figures; a regenerated table must meet them all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "../player/player_fixture.h"
 #include "actions/aliases/fighter_action_alias.h"
+#include "actions/aliases/selectable_command.h"
 #include "actions/skills/badge.h"
 #include "actions/skills/skill.h"
 #include "actions/skills/skill_library_key.h"
+#include "enemies/enemy_library.h"
 #include "enemies/enemy_skill_badge_table.h"
-#include "enemy_fixture.h"
 #include "fight/base/action_type.h"
 #include "fight/catalog/badge_library_key.h"
 #include "fight/catalog/rarity.h"
@@ -93,9 +95,18 @@ const SlotFigures kSlots[] = {
     {&FighterActionAlias::LAND_B, 106, 68},    {&FighterActionAlias::FINISH_B, 132, 154},
 };
 
-class EnemySkillTableRules : public enemies_test::EnemyData {
+bool isAttackSlot(const FighterActionAlias* slot) {
+  return std::any_of(std::begin(kSlots), std::end(kSlots), [slot](const SlotFigures& f) { return f.slot == slot; });
+}
+
+// The enemies' rows alone (no skill or badge table handed over, so none of the settings is
+// applied): the check reads the table as data, and a setting the setting operation would refuse
+// at boot (a slot outside the skill's branches) is named with its enemy here rather than
+// failing the load.
+class EnemySkillTableRules : public player_test::PlayerData {
  protected:
   EnemySkillTableRules() {
+    enemies.loadNow();
     for (const EnemySkillBadgeSetting& s : enemies::enemySkillBadgeTable()) {
       if (blocks.empty() || blocks.back().key != s.enemy) blocks.push_back(Block{s.enemy, {}, {}, {}});
       Block& b = blocks.back();
@@ -141,6 +152,7 @@ class EnemySkillTableRules : public enemies_test::EnemyData {
     return t;
   }
 
+  enemies::EnemyLibrary enemies{&persons, nullptr, nullptr, nullptr};
   std::vector<Block> blocks;
   std::vector<std::string> failures;
 };
@@ -195,6 +207,10 @@ TEST_F(EnemySkillTableRules, EveryBlockKeepsEveryRuleRowAndTally) {
           fail(b.key, "rule 5: UNDEFINED set");
           continue;
         }
+        // Only the twelve attack slots take a skill: the guard and knockback commands (G, DD,
+        // DJD, JJ_DJD) stay on the fighter's own actions, whatever its block.
+        if (!isAttackSlot(s->slot))
+          fail(b.key, "a skill on " + std::string(s->slot->name()) + ", none of the attack slots: " + what);
         const actions::Skill* skill = skills.get(s->skill);
         if (skill == nullptr) {
           fail(b.key, "no skill row for " + what);
@@ -321,6 +337,13 @@ TEST_F(EnemySkillTableRules, EveryBlockKeepsEveryRuleRowAndTally) {
   for (const SlotFigures& s : kSlots) {
     tally(std::string(s.slot->name()) + " PLANE", bySlot[s.slot].first, s.plane);
     tally(std::string(s.slot->name()) + " SPECIAL", bySlot[s.slot].second, s.special);
+  }
+  // The commands beyond the attack slots hold no setting of either type.
+  for (const actions::SelectableCommand* command : actions::SelectableCommand::values()) {
+    if (isAttackSlot(command->alias)) continue;
+    const std::string name = std::string(command->alias->name());
+    tally(name + " PLANE", bySlot[command->alias].first, 0);
+    tally(name + " SPECIAL", bySlot[command->alias].second, 0);
   }
   const std::pair<const BadgeLibraryKey*, int> kBadges[] = {
       {&BadgeLibraryKey::AIR_SCREW, 107}, {&BadgeLibraryKey::CARTWHEEL, 78}, {&BadgeLibraryKey::STAY_WING, 48},
