@@ -36,9 +36,12 @@ std::unique_ptr<sys::DirectFight> quest(boottest::BootedGame& game) {
                                             true);
 }
 
-// The first blow on a catalogue enemy in the unguarded run: the frame it landed in, the enemy's
-// place among the owners on stage, the HP it cost and the enemy's actions in the frames after.
-struct FirstBlow {
+// The blow the test guards, from the unguarded run: the first one on a catalogue enemy that
+// bends it back or blows it off (the knockbacks a guard turns into its reaction), on an enemy
+// struck by nothing in the frames before, with the same owners on stage around it. The frame it
+// landed in, the enemy's place among the owners on stage, the HP it cost and the enemy's actions
+// in the frames after.
+struct Blow {
   int frame = -1;
   std::size_t place = 0;
   const enemies::EnemyLibraryKey* enemy = nullptr;
@@ -46,50 +49,61 @@ struct FirstBlow {
   std::vector<std::string> after;
 };
 
+constexpr int kBefore = 8;
 constexpr int kAfter = 6;
 
-FirstBlow firstBlow(boottest::BootedGame& game) {
-  FirstBlow blow;
+Blow blowToGuard(boottest::BootedGame& game) {
+  struct Frame {
+    std::vector<fight::Owner*> owners;
+    std::vector<double> hp;
+    std::vector<std::string> alias;
+  };
+  std::vector<Frame> frames;
   auto df = quest(game);
-  std::vector<double> hp;
-  for (int i = 0; i < 900 && blow.frame < 0; ++i) {
-    const std::vector<fight::Owner*> before = df->ownersOnStage();
-    hp.assign(before.size(), 0);
-    for (std::size_t k = 0; k < before.size(); ++k) hp[k] = before[k]->hp();
+  for (int i = 0; i < 900 && !df->ended(); ++i) {
     df->step();
-    const std::vector<fight::Owner*>& now = df->ownersOnStage();
-    if (now != before) continue;
-    for (std::size_t k = 0; k < now.size(); ++k) {
-      const enemies::EnemyPerson* e = enemyOf(now[k]);
-      if (e == nullptr || game.zorq->enemyLibrary->get(*e->key) != e || now[k]->hp() >= hp[k]) continue;
-      blow = {i, k, e->key, hp[k] - now[k]->hp(), {}};
-      break;
+    Frame f{df->ownersOnStage(), {}, {}};
+    for (const fight::Owner* o : f.owners) f.hp.push_back(o->hp()), f.alias.push_back(aliasOf(o));
+    frames.push_back(std::move(f));
+  }
+  const int n = static_cast<int>(frames.size());
+  for (int t = kBefore; t + kAfter < n; ++t) {
+    bool steady = true;
+    for (int i = t - kBefore; i <= t + kAfter; ++i) steady = steady && frames[i].owners == frames[t].owners;
+    if (!steady) continue;
+    for (std::size_t k = 0; k < frames[t].owners.size(); ++k) {
+      const enemies::EnemyPerson* e = enemyOf(frames[t].owners[k]);
+      if (e == nullptr || game.zorq->enemyLibrary->get(*e->key) != e) continue;
+      if (frames[t].hp[k] >= frames[t - 1].hp[k] || frames[t - 1].hp[k] < frames[t - kBefore].hp[k]) continue;
+      Blow blow{t, k, e->key, frames[t - 1].hp[k] - frames[t].hp[k], {}};
+      bool knocked = false;
+      for (int i = t + 1; i <= t + kAfter; ++i) {
+        blow.after.push_back(frames[i].alias[k]);
+        knocked = knocked || blow.after.back() == "BEND_BACK" || blow.after.back() == "BLOW_OFF";
+      }
+      if (knocked) return blow;
     }
   }
-  if (blow.frame < 0) return blow;
-  for (int i = 0; i < kAfter; ++i) {
-    df->step();
-    blow.after.push_back(aliasOf(df->ownersOnStage()[blow.place]));
-  }
-  return blow;
+  return {};
 }
 
 TEST(EnemyGuard, ACatalogueEnemyInItsGuardTakesAQuarterOfTheBlowAndKeepsItsGuard) {
   boottest::BootedGame game;
   ASSERT_TRUE(game.ready);
-  const FirstBlow open = firstBlow(game);
-  ASSERT_GE(open.frame, 3) << "no catalogue enemy was struck";
+  const Blow open = blowToGuard(game);
+  ASSERT_GE(open.frame, kBefore) << "no blow bent back or blew off a catalogue enemy";
   ASSERT_GT(open.loss, 0.0);
-  bool knocked = false;
-  for (const std::string& a : open.after) knocked = knocked || a == "BEND_BACK" || a == "BLOW_OFF";
-  ASSERT_TRUE(knocked) << open.enemy->name() << " was not knocked back by the blow, which a guard would turn";
 
   auto df = quest(game);
   for (int i = 0; i < open.frame; ++i) {
     // Reserved three frames ahead, the guard is on before the blow lands.
-    if (i >= open.frame - 3) fight::reserveOuterAlias(*df->ownersOnStage()[open.place], "GUARD", {});
+    if (i >= open.frame - 3) {
+      ASSERT_LT(open.place, df->ownersOnStage().size());
+      fight::reserveOuterAlias(*df->ownersOnStage()[open.place], "GUARD", {});
+    }
     df->step();
   }
+  ASSERT_LT(open.place, df->ownersOnStage().size());
   const fight::Owner* guarding = df->ownersOnStage()[open.place];
   const enemies::EnemyPerson* enemy = enemyOf(guarding);
   ASSERT_NE(enemy, nullptr);
