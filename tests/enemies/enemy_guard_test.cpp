@@ -1,11 +1,13 @@
 // A catalogue enemy in its guard when a blow lands: the same scripted quest against the
-// catalogue's enemies twice, the second time with the first enemy to be struck holding its guard
-// over the blow. Nothing a fighter presses starts a guard (a landing blow settles at once, and
-// only a fighter already in GUARD guards it), so the second run holds the guard the way a guard
-// reaction does, by reserving GUARD on the enemy.
+// catalogue's enemies twice, the second time with the enemy that one of its blows knocks back
+// holding its guard over that blow. Nothing a fighter presses starts a guard (a landing blow
+// settles at once, and only a fighter already in GUARD guards it), so the second run holds the
+// guard the way a guard reaction does, by reserving GUARD on the enemy.
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
