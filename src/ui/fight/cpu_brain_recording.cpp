@@ -48,7 +48,8 @@ bool CpuBrainRecording::check(const fight::Fight& f, const Slots& now) {
     if (std::find(owners.begin(), owners.end(), before.first) != owners.end())
       before.first->cpuBrainRegister = nullptr;
   }
-  recorder_ = std::make_unique<input::CpuBrainRegister>(*now.first, now.second, fight::OwnerBrainFight::instance());
+  recorder_ =
+      std::make_unique<input::CpuBrainRegister>(*now.first, now.second, fight::OwnerBrainFight::instance());
   now.first->cpuBrainRegister = recorder_.get();
   return true;
 }
@@ -58,7 +59,8 @@ void CpuBrainRecording::recordInto(const input::ControllerServices& game, input:
   into_->legacyCpuBrainLog = &log;
 }
 
-const input::ControllerServices* CpuBrainRecording::controllerServices(const input::ControllerServices* game) const {
+const input::ControllerServices* CpuBrainRecording::controllerServices(
+    const input::ControllerServices* game) const {
   return into_ ? into_.get() : game;
 }
 

@@ -55,7 +55,8 @@ class FighterDrawing {
   // Every owner of the fight, in the fight's order; nothing without a camera or screen manager.
   void drawAll(fight::Fight& fight, FighterPictures& pictures);
   // One owner on the camera's screen; its body goes to sm.
-  void draw(fight::Owner& owner, render::CameraR& camera, render::ScrManagerFP& sm, FighterPictures& pictures);
+  void draw(fight::Owner& owner, render::CameraR& camera, render::ScrManagerFP& sm,
+            FighterPictures& pictures);
   // A new fight: the poses held for the last one's owners are forgotten (their memory is the
   // new fight's owners' once the pools make them again).
   void forgetPoses() { lastSnaps_.clear(); }

@@ -84,7 +84,8 @@ TEST(FighterDrawing, TheShadowGoesUnderTheBodyThenTheMarkAboveAndTheEffectIconsT
   const std::ptrdiff_t mark = indexOf(infos, o.uniqueKeyPlayerMark);
   ASSERT_GT(mark, 1) << "the body is drawn between the shadow and the mark";
   for (std::ptrdiff_t i = 1; i < mark; ++i)
-    EXPECT_TRUE(infos[static_cast<std::size_t>(i)].srkey.starts_with(o.uniqueKey)) << infos[static_cast<std::size_t>(i)].srkey;
+    EXPECT_TRUE(infos[static_cast<std::size_t>(i)].srkey.starts_with(o.uniqueKey))
+        << infos[static_cast<std::size_t>(i)].srkey;
   // The mark above it at full size.
   EXPECT_EQ(at(mark), screenOf(camera, arithmetic::Dim3(p.x(), p.y(), p.z() + 1500)));
   EXPECT_DOUBLE_EQ(infos[static_cast<std::size_t>(mark)].to.toInfo.zoomX, 1.0);
@@ -126,7 +127,8 @@ TEST(FighterDrawing, AFighterInTheAirIsRaisedByItsHoverOffsetAndOneWithoutPictur
   const render::CameraR& camera = *d.f->camera;
   const arithmetic::Dim3 p = o.p();
   EXPECT_NEAR(inTheAir - onTheGround,
-              camera.getDrawPos(arithmetic::Dim3(p.x(), p.y(), p.z() + 300)).z() - camera.getDrawPos(p).z(), 1.0);
+              camera.getDrawPos(arithmetic::Dim3(p.x(), p.y(), p.z() + 300)).z() - camera.getDrawPos(p).z(),
+              1.0);
   EXPECT_NE(inTheAir, onTheGround);
 
   // Without the shadow's picture nor a body to draw in, nothing is queued.
