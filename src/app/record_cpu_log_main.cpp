@@ -5,8 +5,8 @@
 //
 // The game boots headless over the asset folder (the game's own by default), then plays the
 // recording sessions below, one after another, each a direct fight's scripted free battle with
-// the CPU brain's recorder on the first player, measured against the other
-// (boot/direct_fight.h), all recorded into one log. The brain plays back, situation by
+// the CPU brain's recorder on the first player, measured against the other, set up as the fight
+// page records a free battle (ui/fight/cpu_brain_recording.h), all recorded into one log. The brain plays back, situation by
 // situation (its fighter's condition, how far along and across the lane its target stands,
 // how much higher, whether it is moving toward it), the keys pressed there, and stands still
 // where the log holds nothing; so the sessions cover what a fight puts it in:

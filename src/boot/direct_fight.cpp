@@ -564,32 +564,13 @@ void DirectFight::step() {
     if (row && row->bgmSoundKey) playBgm(*row->bgmSoundKey, 1.0, 0.9);
   }
   Tree::TreeRunnerEx::runAndRunChildrenCommon(*facilitator_);
-  if (recordCpuBrain_ && !cpuBrainRegister_) startCpuBrainRegister();
+  if (recordCpuBrain_) cpuBrainRecording_.check(*facilitator_->fight);
 }
 
 void DirectFight::recordCpuBrain(input::LegacyLog* into) {
   recordCpuBrain_ = true;
   if (into) recordLog_ = into;
-  recordingServices_ = zorq_->controllerServices();
-  recordingServices_.legacyCpuBrainLog = recordLog_;
-}
-
-void DirectFight::startCpuBrainRegister() {
-  Owner* me = nullptr;
-  for (Owner* o : ownersOnStage()) {
-    if (o->ggetProvider() == static_cast<const fight::OwnerProvider*>(human_)) me = o;
-  }
-  if (me == nullptr) return;
-  Owner* nearest = nullptr;
-  for (Owner* o : ownersOnStage()) {
-    if (o->team == nullptr || me->team == nullptr || o->team->teamGroupNo == me->team->teamGroupNo) continue;
-    if (!nearest || std::abs(o->p().x() - me->p().x()) < std::abs(nearest->p().x() - me->p().x()))
-      nearest = o;
-  }
-  if (nearest == nullptr) return;
-  cpuBrainRegister_ =
-      std::make_unique<input::CpuBrainRegister>(*me, nearest, fight::OwnerBrainFight::instance());
-  me->cpuBrainRegister = cpuBrainRegister_.get();
+  cpuBrainRecording_.recordInto(zorq_->controllerServices(), *recordLog_);
 }
 
 // The body of the catalogue's person behind the fighter (an owned character, or an enemy that
@@ -604,32 +585,15 @@ body::PersonBody& DirectFight::bodyToDraw(const fight::Fighter* fighter, body::P
 
 void DirectFight::draw(body::PersonBody& person) {
   if (ended()) return;
-  fight::Fight& f = *facilitator_->fight;
-  render::CameraR* camera = f.camera;
-  render::ScrManagerFP* sm = f.sm();
-  if (camera == nullptr || sm == nullptr) return;
-  const sys::Graphic* shade = graphicOf("shade");
-  for (Owner* o : ownersOnStage()) {
-    const arithmetic::Dim3 p = o->p();
-    if (shade) camera->drawAdditional(shade->scr, o->uniqueKeyShade, arithmetic::Dim3(p.x(), p.y(), 0), 1.0);
-    const auto* fighter = dynamic_cast<const fight::Fighter*>(o);
-    const motion::MotionSnap* snap = fighter ? fighter->motionSnap() : nullptr;
-    if (snap) {
-      lastSnaps_[o] = snap;
-    } else if (const auto it = lastSnaps_.find(o); it != lastSnaps_.end()) {
-      snap = it->second;
-    }
-    if (snap == nullptr || o->spaceState == nullptr) continue;
-    const fight::SpaceState& space = *o->spaceState;
-    const arithmetic::Dim3 stayAir =
-        space.landingZ > 0 ? arithmetic::Dim3(0, 0, space.addDrawZforStayAir_P) : arithmetic::Dim3::ZERO;
-    auto [toInfo, key] = camera->createRenderToInfoPlane(*o, o->uniqueKey, stayAir);
-    if (const fight::UserPerson* user = fighter->userPerson()) toInfo.setMat(user->matType());
-    render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(*o, toInfo);
-    // Drawn as the fighter, in its person's own pictures: its weapons and wings as its flags show
-    // them, under its part keys.
-    snap->draw(bodyToDraw(fighter, person), {toInfo, key}, o->drawOwner(), *sm);
-  }
+  // Each body in its catalogue person's pictures, the others in `person`'s.
+  struct Pictures final : Pages::FighterPictures {
+    Pictures(DirectFight& df, body::PersonBody& fallback) : df(df), fallback(fallback) {}
+    const sys::Graphic* graphicOf(std::string_view name) override { return df.graphicOf(name); }
+    body::PersonBody* bodyOf(const fight::Fighter& fighter) override { return &df.bodyToDraw(&fighter, fallback); }
+    DirectFight& df;
+    body::PersonBody& fallback;
+  } pictures(*this, person);
+  drawing_.drawAll(*facilitator_->fight, pictures);
 }
 
 const fight::WinOrLose* DirectFight::outcome() const {
@@ -777,7 +741,7 @@ const sys::Graphic* DirectFight::graphicOf(std::string_view name) {
 }
 
 const input::ControllerServices* DirectFight::controllerServices() const {
-  return recordCpuBrain_ ? &recordingServices_ : &zorq_->controllerServices();
+  return cpuBrainRecording_.controllerServices(&zorq_->controllerServices());
 }
 
 fight::FighterServices* DirectFight::fighterServices() {

@@ -48,16 +48,16 @@
 // The cast's bodies must be loaded before a direct fight is made (the boot prepares the persons';
 // loadCast the enemies').
 //
-// Drawing (draw): each owner on stage over its shadow, as the pose its action's motion shows
-// now, at the drawing position the fight's camera gives it: its land-fixed point (its waist, the
-// pose's origin) on the camera's plane, raised by the bobbing while it stands in the air. The
-// stage stands in for a course's: one screen wide and as deep as lets the camera keep both
-// lanes' fighters, standing, wholly in the frame (a launched one leaves it upward and comes back).
+// Drawing (draw): every owner on stage as the fight page draws it (ui/fight/fighter_drawing.h:
+// its shadow, its body in the pose its action's motion shows now at the drawing position the
+// fight's camera gives it, its same-person mark and fight-effect icons). The stage stands in for
+// a course's: one screen wide and as deep as lets the camera keep both lanes' fighters,
+// standing, wholly in the frame (a launched one leaves it upward and comes back).
 //
-// Recording (recordCpuBrain): the CPU brain's recorder follows the player
-// side's first fighter, measured against the nearest fighter of the other
-// side, into a log of the direct fight's own (recordedLog) or one the caller hands it, as a
-// development build records human free battles; the system object's log is not touched.
+// Recording (recordCpuBrain): a free battle's CPU brain recording as the fight page sets it up
+// (ui/fight/cpu_brain_recording.h: the first slot's fighter against the second's, a fresh
+// recorder whenever the two slots change), checked after every step, into a log of the direct
+// fight's own (recordedLog) or one the caller hands it; the system object's log is not touched.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -84,6 +84,8 @@
 #include "platform/task.h"
 #include "player/record/player_fight_side.h"
 #include "player/record/player_services.h"
+#include "ui/fight/cpu_brain_recording.h"
+#include "ui/fight/fighter_drawing.h"
 
 namespace body {
 class BodySize;
@@ -171,12 +173,13 @@ class DirectFight final : public fight::FightContext,
   fight::Fight& fight() { return *facilitator_->fight; }
   // Every owner of the fight's teams on stage now, the player side first.
   const std::vector<fight::Owner*>& ownersOnStage() const;
-  // From the next step on, records the player side's first fighter into recordedLog() (see
-  // the top of this file); the recorder joins once that fighter and an opponent are on stage.
+  // From the next step on, records a free battle's first slot into recordedLog() (see the top
+  // of this file); the recorder joins once both slots hold a fighter.
   // `into`: a log of the caller's to add the counts to instead (several fights recorded into
   // one log); it must outlive the fight.
   void recordCpuBrain(input::LegacyLog* into = nullptr);
-  bool recordingCpuBrain() const { return cpuBrainRegister_ != nullptr; }
+  bool recordingCpuBrain() const { return cpuBrainRecording_.recorder() != nullptr; }
+  const Pages::CpuBrainRecording& cpuBrainRecording() const { return cpuBrainRecording_; }
   const input::LegacyLog& recordedLog() const { return *recordLog_; }
   // The music keys switched on so far, in order.
   const std::vector<std::string>& musicSwitches() const { return music_; }
@@ -244,7 +247,6 @@ class DirectFight final : public fight::FightContext,
   // the CPU brain for the others).
   std::unique_ptr<fight::Owner> steer(std::unique_ptr<fight::Owner> owner, std::int32_t slot,
                                       std::string_view personKey, const fight::UserPerson* person);
-  void startCpuBrainRegister();
   body::PersonBody& bodyToDraw(const fight::Fighter* fighter, body::PersonBody& fallback);
 
   const fight::FightMode* mode_;
@@ -260,12 +262,11 @@ class DirectFight final : public fight::FightContext,
   std::unique_ptr<course::EndOfFightSettlement> settlement_;
   Hits::HitSpotServices hitServices_;
   fight::HitsParticleMarking particleMarking_;
-  // The recording: its log, the controller services that hand it to the recorder, the recorder.
+  // The recording: its log and the set-up that hands it to the recorder.
   bool recordCpuBrain_ = false;
   input::LegacyLog recordedLog_;
   input::LegacyLog* recordLog_ = &recordedLog_;
-  input::ControllerServices recordingServices_;
-  std::unique_ptr<input::CpuBrainRegister> cpuBrainRegister_;
+  Pages::CpuBrainRecording cpuBrainRecording_;
   // The boot's player, or a record of the fight's own where the boot has none.
   std::unique_ptr<player::User> ownRecord_;
   player::User* player_ = nullptr;
@@ -288,9 +289,7 @@ class DirectFight final : public fight::FightContext,
   const fight::UserPerson* human_ = nullptr;
   std::vector<std::string> music_;
   bool courseMusicStarted_ = false;
-  // The pose each fighter showed last: an action that outlasts its motion keeps showing it
-  // (motion units are the body's, kept for the run).
-  std::map<const fight::Owner*, const motion::MotionSnap*> lastSnaps_;
+  Pages::FighterDrawing drawing_;
   // Last: the facilitator and its fight go first, before the cast they were made from.
   fight::FacilitatorManager manager_;
   fight::Facilitator* facilitator_ = nullptr;

@@ -12,13 +12,16 @@
 #include "booted_game.h"
 #include "fight/loop/fight.h"
 #include "fight/loop/fight_mode.h"
+#include "fight/loop/team_state.h"
 #include "fight/loop/world_state.h"
 #include "fight/movement/space_state.h"
 #include "fight/owner/fighter.h"
 #include "fight/owner/owner.h"
 #include "input/fight_controller_type.h"
+#include "input/cpu_brain_register.h"
 #include "input/legacy_log.h"
 #include "six_a_side.h"
+#include "ui/fight/cpu_brain_recording.h"
 
 namespace {
 
@@ -148,6 +151,60 @@ TEST(CpuBrainRecording, AWindowFightsBrainPlaysFromTheRecordedLog) {
   ASSERT_TRUE(load.done());
   EXPECT_FALSE(load.failed());
   EXPECT_GT(readLog(game.zorq->legacyCpuBrainLog.saveText()).nonZero, 0u);
+}
+
+// Whom a free battle records and when, as every fight screen sets it up: the first slot's
+// fighter against the second's, a fresh recorder at each check that finds the two slots changed
+// and both held, none while one is empty.
+TEST(CpuBrainRecording, TheFirstSlotIsRecordedAgainstTheSecondAfreshWheneverTheSlotsChange) {
+  BootedGame game;
+  ASSERT_TRUE(game.ready);
+  // Made before the fight, so that it outlives the fighters it attaches to.
+  Pages::CpuBrainRecording recording;
+  auto df = game.fight(fight::FightMode::FREE_BATTLE, 20);
+  for (int i = 0; i < 30 && df->ownersOnStage().size() < 2; ++i) df->step();
+  const Pages::CpuBrainRecording::Slots slots = Pages::CpuBrainRecording::slotsOf(df->fight());
+  ASSERT_NE(slots.first, nullptr);
+  ASSERT_NE(slots.second, nullptr);
+  EXPECT_FALSE(slots.firstDead || slots.secondDead);
+  // The first slot is the free battle's first team's.
+  for (fight::TeamState* ts : df->fight().worldState->playerTeamStates()) {
+    if (ts->teamIndexForFreeBattle == 1) EXPECT_EQ(ts->stagings.front(), slots.first);
+    if (ts->teamIndexForFreeBattle == 2) EXPECT_EQ(ts->stagings.front(), slots.second);
+  }
+  fight::Owner* a = slots.first;
+  fight::Owner* b = slots.second;
+  const struct {
+    const char* label;
+    Pages::CpuBrainRecording::Slots now;
+    bool joins;
+  } checks[] = {
+      {"both slots held", {a, false, b, false}, true},
+      {"the same slots again", {a, false, b, false}, false},
+      {"the first one fell", {a, true, b, false}, true},
+      {"the second slot emptied", {a, true, nullptr, false}, false},
+      {"the slots swapped", {b, false, a, false}, true},
+  };
+  for (const auto& c : checks) {
+    const input::CpuBrainRegister* before = recording.recorder();
+    EXPECT_EQ(recording.check(df->fight(), c.now), c.joins) << c.label;
+    EXPECT_EQ(recording.slots(), c.now) << c.label;
+    const input::CpuBrainRegister* now = recording.recorder();
+    ASSERT_NE(now, nullptr) << c.label;
+    if (!c.joins) {
+      EXPECT_EQ(now, before) << c.label;
+      continue;
+    }
+    EXPECT_EQ(now->owner, static_cast<const input::KeyOwner*>(c.now.first)) << c.label;
+    EXPECT_EQ(now->aimFob, static_cast<const input::KeyOwner*>(c.now.second)) << c.label;
+    EXPECT_EQ(c.now.first->cpuBrainRegister, now) << c.label;
+  }
+  // The fighter that left the first slot lets go of the recorder that replaced its own.
+  EXPECT_EQ(a->cpuBrainRegister, nullptr);
+  // A new fight forgets the slots: the same ones join again.
+  recording.forget();
+  EXPECT_EQ(recording.recorder(), nullptr);
+  EXPECT_TRUE(recording.check(df->fight(), {b, false, a, false}));
 }
 
 }  // namespace

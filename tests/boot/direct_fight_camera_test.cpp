@@ -14,6 +14,7 @@
 #include "fight/loop/fight.h"
 #include "fight/loop/world_state.h"
 #include "fight/movement/space_state.h"
+#include "fight/owner/fighter.h"
 #include "fight/owner/owner.h"
 #include "render/camera_r.h"
 #include "render/scr_manager_fp.h"
@@ -138,6 +139,43 @@ TEST(DirectFightCamera, FightersAtTheWallsAndOnTheOuterLanesStayInsideTheFrame) 
   EXPECT_EQ(seen.farLane, world.topLimit());
   EXPECT_EQ(seen.nearLane, world.bottomLimit());
   EXPECT_GT(seen.airborneChecked, 0);
+}
+
+// The direct fight draws as the fight page does: each owner on stage, in the fight's order, is
+// queued as its shadow on the floor under it, then its body's parts (a fighter whose action has
+// outlasted its motion in the pose it showed last), and its fight-effect
+// icons' keys are joined at its first drawing; nothing else is queued (the assets hold no
+// pictures of marks and icons).
+TEST(DirectFightCamera, EachFighterOnStageIsQueuedAsItsShadowThenItsBody) {
+  Cast cast;
+  ASSERT_TRUE(cast.ready);
+  auto df = cast.game.fight(FightMode::QUEST, 2024);
+  for (int i = 0; i < 60; ++i) {
+    df->step();
+    df->draw(cast.person);
+  }
+  const auto& owners = df->ownersOnStage();
+  ASSERT_GE(owners.size(), 2u);
+  render::ScrManagerFP& sm = *df->fight().sm();
+  sm.publish();
+  df->draw(cast.person);
+  const auto infos = sm.renderInfos();
+  const render::CameraR& camera = *df->fight().camera;
+  std::size_t i = 0;
+  for (const Owner* o : owners) {
+    ASSERT_LT(i, infos.size());
+    EXPECT_EQ(infos[i].srkey, o->uniqueKeyShade);
+    const arithmetic::Dim3 ground = camera.getDrawPos(arithmetic::Dim3(o->p().x(), o->p().y(), 0));
+    EXPECT_EQ(infos[i].to.toInfo.posX, static_cast<int>(ground.x())) << o->uniqueKey;
+    EXPECT_EQ(infos[i].to.toInfo.posY, static_cast<int>(ground.z())) << o->uniqueKey;
+    std::size_t parts = 0;
+    for (++i; i < infos.size() && partOf(infos[i].srkey, *o); ++i) ++parts;
+    EXPECT_GT(parts, 10u) << o->uniqueKey << (dynamic_cast<const fight::Fighter*>(o)->motionSnap()
+                                                    ? ""
+                                                    : ", whose action has outlasted its motion");
+    EXPECT_EQ(o->uniqueKeyFeMap.size(), 3u) << o->uniqueKey;
+  }
+  EXPECT_EQ(i, infos.size());
 }
 
 }  // namespace

@@ -22,10 +22,8 @@
 #include "fight/owner/fighter.h"
 #include "fight/owner/other_state.h"
 #include "fight/owner/owner.h"
-#include "fight/owner/owner_brain_fight.h"
 #include "fight/seams/user_person.h"
 #include "fight/stats/status.h"
-#include "input/cpu_brain_register.h"
 #include "input/fight_controller_type.h"
 #include "input/virtual_controller.h"
 #include "platform/rect_transform.h"
@@ -427,11 +425,10 @@ void FightPage::checkActionsForFreeBattle() {
     }
   }
   // A development build records the human's play against the second player for the CPU brain.
-  if (Const::Const::PLAYER_LOG_SAVEON() && freeBattleChars[0].fighter && freeBattleChars[1].fighter) {
-    fight::Owner& me = *freeBattleChars[0].fighter;
-    cpuBrainRegister_ = std::make_unique<input::CpuBrainRegister>(me, freeBattleChars[1].fighter,
-                                                                  fight::OwnerBrainFight::instance());
-    me.cpuBrainRegister = cpuBrainRegister_.get();
+  if (Const::Const::PLAYER_LOG_SAVEON()) {
+    if (fight::Fight* f = fight())
+      cpuBrainRecording_.check(*f, {freeBattleChars[0].fighter, freeBattleChars[0].dead,
+                                    freeBattleChars[1].fighter, freeBattleChars[1].dead});
   }
 }
 

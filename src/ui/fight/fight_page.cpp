@@ -12,7 +12,6 @@
 #include "fight/loop/fight_mode.h"
 #include "fight/owner/fighter.h"
 #include "fight/owner/owner.h"
-#include "input/cpu_brain_register.h"
 #include "platform/rect_transform.h"
 #include "platform/scene_object.h"
 #include "platform/tween.h"
@@ -53,9 +52,8 @@ void setScale(plat::Component* w, float s) {
 
 FightPage::FightPage(FightPageServices& services, Widgets widgets)
     : services_(services), w_(widgets), playerSide_(player::PlayerServices::current()) {
-  // Room for every gauge change of a crowded fight's tick, and every fighter's last pose.
+  // Room for every gauge change of a crowded fight's tick.
   gaugeQueue_.reserve(64);
-  lastSnaps_.reserve(64);
   formerMessage.reserve(256);
 }
 
@@ -155,6 +153,10 @@ void FightPage::onUpdate() {
 
 void FightPage::pageLateUpdate() {}
 
+void FightPage::drawFighters() {
+  if (fight::Fight* f = fight()) drawing_.drawAll(*f, services_);
+}
+
 void FightPage::frameStep() {
   // 1.
   if (!services_.iisLoaded()) return;
@@ -162,7 +164,8 @@ void FightPage::frameStep() {
   if (!fightStarted) {
     fight::FacilitatorManager& manager = services_.facilitatorManager();
     manager.map.clear();
-    lastSnaps_.clear();
+    drawing_.forgetPoses();
+    cpuBrainRecording_.forget();
     random_ = plat::Random(services_.fightSeed());
     const std::int32_t id = manager.registAndGetId(this);
     if (viewParam) viewParam->selectedFid = id;

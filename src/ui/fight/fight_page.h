@@ -16,7 +16,7 @@
 //     steps (quest and challenge, or free battle; none in the tutorial demo), then the queued
 //     command-gauge icon refreshes in the order they came
 //  10 the on-screen pad's feedback while the pad shows
-// then the fighters are drawn (fight_page_drawing.cpp) for the next step to publish.
+// then the fighters are drawn (fighter_drawing.h) for the next step to publish.
 //
 // A fight starts only when the page is changed to (its refresh while it is hidden, or the
 // change into it): a refresh raised while the fight runs (a dialog, a save) leaves the fight
@@ -49,9 +49,11 @@
 #include "platform/widgets.h"
 #include "player/record/player_fight_side.h"
 #include "render/pinup_position.h"
+#include "ui/fight/cpu_brain_recording.h"
 #include "ui/fight/fight_page_services.h"
 #include "ui/fight/fight_phase.h"
 #include "ui/fight/fight_ups_prefab.h"
+#include "ui/fight/fighter_drawing.h"
 #include "ui/framework/kelvane_page.h"
 
 namespace actions {
@@ -64,14 +66,10 @@ class Owner;
 class TeamState;
 }  // namespace fight
 namespace input {
-class CpuBrainRegister;
 class FightControllerType;
 }  // namespace input
 namespace course {
 class PlayerState;
-}
-namespace motion {
-class MotionSnap;
 }
 namespace plat {
 class SceneObject;
@@ -369,6 +367,8 @@ class FightPage final : public KelvanePage,
   // The fighters' drawing of this frame (shadow, body, same-person mark, fight-effect icons),
   // queued on the fight's screen manager; the frame step calls it after the step.
   void drawFighters();
+  // The free battle's recording for the CPU brain (development builds record it).
+  const CpuBrainRecording& cpuBrainRecording() const { return cpuBrainRecording_; }
   // The pad's view the on-screen controller reads.
   void setVirtualButtons(VirtualButtonsHolder* holder) { virtualButtonsHolder_ = holder; }
 
@@ -381,7 +381,6 @@ class FightPage final : public KelvanePage,
   plat::Task<> startingFight();
   player::User* playerUser() const;
   void bindAndQueueGauges(FighterPrefab& cell, fight::Owner* fighter);
-  void drawOwner(fight::Owner& owner);
 
   FightPageServices& services_;
   Widgets w_;
@@ -407,12 +406,11 @@ class FightPage final : public KelvanePage,
   bool movieContinueUsable_ = false;
   std::int32_t continueNum_ = 0;
   bool alreadyMovieContinued_ = false;
-  // The pose each fighter showed last: an action that outlasts its motion keeps showing it.
-  std::vector<std::pair<const fight::Owner*, const motion::MotionSnap*>> lastSnaps_;
+  FighterDrawing drawing_;
   // Where the friend button sits with one fighter of the party on stage.
   std::optional<float> friendButtonBaseY_;
   // The free battle's recording of the human player for the CPU brain (development builds).
-  std::unique_ptr<input::CpuBrainRegister> cpuBrainRegister_;
+  CpuBrainRecording cpuBrainRecording_;
   // Time texts written without the heap.
   char timeText_[32] = {};
 };

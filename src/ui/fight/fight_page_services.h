@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/fight/fighter_drawing.h"
+
 namespace course {
 class FightSettlement;
 }
@@ -34,7 +36,8 @@ class ZorqSystem;
 
 namespace Pages {
 
-class FightPageServices {
+// The interface graphics and the fighters' bodies (FighterPictures) are the game's too.
+class FightPageServices : public FighterPictures {
  public:
   virtual ~FightPageServices() = default;
 
@@ -51,14 +54,10 @@ class FightPageServices {
   virtual fight::FighterServices* fighterServices() = 0;
   virtual const input::ControllerServices* controllerServices() const = 0;
   virtual fight::EventControllerSuppliers* eventControllerSuppliers() = 0;
-  // An interface graphic by name (shadow, marks, icons, digits); null when there is none.
-  virtual const sys::Graphic* graphicOf(std::string_view name) = 0;
   // A sound effect of the catalogue; nothing for a key it lacks.
   virtual void playSe(std::string_view seKey) = 0;
   // The address of a person's pin-up (pinup) or icon picture; "" when it has none.
   virtual std::string personPicture(std::string_view personKey, bool pinup) = 0;
-  // The body a fighter is drawn in (its person's pictures); null draws nothing.
-  virtual body::PersonBody* bodyOf(const fight::Fighter& fighter) = 0;
 
   // The preparation screens' units of the free battle, the challenge and the tutorial demo.
   virtual std::span<fight::FreeBattleUpsUnit* const> freeBattleUpsUnits() = 0;

@@ -1,7 +1,6 @@
 // The fight page driving a quest course of the catalogue between the player's party and the
 // course's enemies (the CPU brain on both sides): the frame step and its banner, a refresh while
-// the fight runs, the heads-up display, pause and exit, the continue dialog and its rules, and
-// the fighters' drawing.
+// the fight runs, the heads-up display, pause and exit, the continue dialog and its rules.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,7 +9,6 @@
 
 #include "actions/aliases/selectable_command.h"
 #include "fight/base/team_type.h"
-#include "fight/gauges/fight_effect.h"
 #include "fight/gauges/fight_status_pack.h"
 #include "fight/loop/fight_mode_services.h"
 #include "fight/loop/team.h"
@@ -29,7 +27,6 @@
 #include "player/record/ally_person.h"
 #include "player/record/user.h"
 #include "render/pinup_position.h"
-#include "render/scr_manager_fp.h"
 #include "course/player_state.h"
 
 namespace fightpagetest {
@@ -288,48 +285,6 @@ TEST(FightPageFlow, ContinueSpendsAnElementOrTheOneVideoAndRebuildsTheParty) {
   EXPECT_EQ(result->continueNum, 2);
   EXPECT_EQ(result->winOrLose, &fight::WinOrLose::LOSE);
   EXPECT_FALSE(beaten->all.empty());
-}
-
-TEST(FightPageFlow, FightersAreDrawnOverTheirShadowsWithTheirMarksAndEffectIcons) {
-  FightPageRig r;
-  ASSERT_TRUE(r.game.ready);
-  startFight(r);
-  r.tickUntilFightFrame(40);
-  fight::Fight& f = *r.page->fight();
-  ASSERT_FALSE(f.owners().empty());
-  fight::Owner& o = *f.owners().front();
-  // The mark and the icons are drawn where their pictures exist: here the shadow's stands in
-  // for every one of them.
-  r.services.stubGraphics = true;
-  o.otherState->samePersonExistsWithPlayer = true;
-  ASSERT_NE(fight::FightEffects::startFromFlagText(o, "MASCLE_CHARGE,100"), nullptr);
-  o.otherState->run();
-  ASSERT_GT(fight::FightEffects::pointSumOf(o, &fight::Status::PP), 0);
-  // What this frame queued, as the next step publishes it.
-  r.page->drawFighters();
-  const auto infos = f.sm()->renderInfos();
-  const auto at = [&](std::string_view key) -> std::ptrdiff_t {
-    for (std::size_t i = 0; i < infos.size(); ++i)
-      if (infos[i].srkey == key) return static_cast<std::ptrdiff_t>(i);
-    return -1;
-  };
-  const auto firstOf = [&](std::string_view prefix) -> std::ptrdiff_t {
-    for (std::size_t i = 0; i < infos.size(); ++i)
-      if (infos[i].srkey.substr(0, prefix.size()) == prefix && infos[i].srkey != o.uniqueKeyShade &&
-          infos[i].srkey != o.uniqueKeyPlayerMark && infos[i].srkey.find("fe_") == std::string_view::npos)
-        return static_cast<std::ptrdiff_t>(i);
-    return -1;
-  };
-  const std::ptrdiff_t shadow = at(o.uniqueKeyShade);
-  const std::ptrdiff_t body = firstOf(o.uniqueKey);
-  const std::ptrdiff_t mark = at(o.uniqueKeyPlayerMark);
-  const std::ptrdiff_t icon = at(o.uniqueKey + "fe_ap");
-  const std::ptrdiff_t arrow = at(o.uniqueKey + "fe_apfe_u1");
-  ASSERT_GE(shadow, 0);
-  EXPECT_GT(body, shadow);
-  EXPECT_GT(mark, body);
-  EXPECT_GT(icon, mark);
-  EXPECT_GT(arrow, icon);
 }
 
 TEST(FightPageFlow, TheConversationWindowShowsItsPicturesAndTakesAStaleMessageDown) {

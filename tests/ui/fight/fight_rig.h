@@ -1,8 +1,9 @@
 #pragma once
 // The selection and result screens on the headless engine (1/30 s a frame) over the player's
-// data with the item catalogue loaded: the page framework's shared components and page objects,
-// a system object whose courses and worlds the test makes, the screens' data, and routes that
-// note every call (and, where a test asks, open the dialog it names).
+// data with the item catalogue loaded: the page framework's rig (its shared components and page
+// objects, a system object whose courses and worlds the test makes) over the player's record,
+// the screens' data, and routes that note every call (and, where a test asks, open the dialog it
+// names).
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "../../player/catalogue_fixture.h"
+#include "../framework/page_rig.h"
 #include "course/chapter.h"
 #include "course/course.h"
 #include "course/event_battle_group.h"
@@ -34,30 +36,6 @@
 #include "ui/framework/view_param.h"
 
 namespace Pages::fighttest {
-
-class RigSystem final : public plat::Component, public PageSystem {
- public:
-  player::User* usr() override { return user; }
-  bool menuDataLoadComplete() const override { return loaded; }
-  bool frameRateInitialized() const override { return true; }
-  SavedViewParam* savedViewParam() override { return user ? &saved : nullptr; }
-  const course::Chapter* chapterOf(const std::string& key) const override {
-    auto it = chapters.find(key);
-    return it == chapters.end() ? nullptr : it->second;
-  }
-  const course::Course* courseOf(const std::string& key) const override {
-    auto it = courses.find(key);
-    return it == courses.end() ? nullptr : it->second;
-  }
-  void releaseUnusedAssets() override { ++releases; }
-
-  player::User* user = nullptr;
-  SavedViewParam saved;
-  bool loaded = true;
-  int releases = 0;
-  std::map<std::string, const course::Chapter*> chapters;
-  std::map<std::string, const course::Course*> courses;
-};
 
 class RigData final : public FightScreenData {
  public:
@@ -143,22 +121,7 @@ class RecordingRoutes final : public FightRoutes {
 class FightRig : public player_test::Catalogue {
  protected:
   FightRig() {
-    for (int i = 0; i < kPageObjectCount; ++i) {
-      const auto id = static_cast<PageObject>(i);
-      plat::SceneObject& o = engine.scene().create(std::string(nameOf(id)));
-      o.addComponent<plat::RectTransform>();
-      vm.setObject(id, &o);
-    }
-    vm.ZORQ = &system;
-    vm.viewParam = &vp;
-    vm.fadeManager = &fadeManager;
-    vm.persistentView = &persistent;
-    persistent.loadingWindow = &loadingWindow;
-    loadingWindow.setActive(false);
-    fadeManager.fade = &fade;
-    vp.ZORQ = &system;
-    vp.viewManager = &vm;
-    system.user = &player_;
+    system.record = &player_;
     currentUser = &player_;
     services().handOver = &vp;
     data.itemLibrary = &items;
@@ -198,15 +161,17 @@ class FightRig : public player_test::Catalogue {
     for (int i = 0; i < n; ++i) engine.tick();
   }
 
-  plat::headless::HeadlessEngine engine;
-  RigSystem& system = engine.scene().create("ZorqSystem", "ZorqSystem").addComponent<RigSystem>();
-  ViewManager& vm = engine.scene().create("ViewManager", ViewManager::kTag).addComponent<ViewManager>();
-  ViewParam& vp = engine.scene().create("ViewParam", ViewParam::kTag).addComponent<ViewParam>();
-  plat::SceneObject& fadeObject = engine.scene().create("fade");
-  plat::FadeOverlay& fade = fadeObject.addComponent<plat::FadeOverlay>();
-  FadeManager& fadeManager = fadeObject.addComponent<FadeManager>();
-  PersistentView& persistent = engine.scene().create("persistent").addComponent<PersistentView>();
-  plat::SceneObject& loadingWindow = engine.scene().create("loadingWindow");
+  // The page framework's scene, shared with every page's tests; its parts by their names.
+  testing::PageRig pages;
+  plat::headless::HeadlessEngine& engine = pages.engine;
+  testing::FakeSystem& system = pages.system;
+  ViewManager& vm = pages.vm;
+  ViewParam& vp = pages.vp;
+  plat::SceneObject& fadeObject = pages.fadeObject;
+  plat::FadeOverlay& fade = pages.fade;
+  FadeManager& fadeManager = pages.fadeManager;
+  PersistentView& persistent = pages.persistent;
+  plat::SceneObject& loadingWindow = pages.loadingWindow;
   RigData data;
   RecordingRoutes routes;
 

@@ -26,21 +26,30 @@ namespace Pages::testing {
 
 class FakeSystem final : public plat::Component, public PageSystem {
  public:
-  player::User* usr() override { return hasUser ? &user : nullptr; }
+  player::User* usr() override {
+    if (!hasUser) return nullptr;
+    return record ? record : &user;
+  }
   bool menuDataLoadComplete() const override { return loaded; }
   bool frameRateInitialized() const override { return frameRateReady; }
   SavedViewParam* savedViewParam() override { return hasUser ? &saved : nullptr; }
-  const course::Chapter* chapterOf(const std::string&) const override { return nullptr; }
+  const course::Chapter* chapterOf(const std::string& key) const override {
+    const auto it = chapters.find(key);
+    return it == chapters.end() ? nullptr : it->second;
+  }
   const course::Course* courseOf(const std::string& key) const override {
     const auto it = courses.find(key);
     return it == courses.end() ? nullptr : it->second;
   }
   void releaseUnusedAssets() override { ++releases; }
 
-  // The courses a test gives the pages, by key.
+  // The chapters and courses a test gives the pages, by key.
+  std::map<std::string, const course::Chapter*> chapters;
   std::map<std::string, const course::Course*> courses;
 
   player::User user;
+  // A record of the test's own the pages read instead of `user` (null: `user`).
+  player::User* record = nullptr;
   SavedViewParam saved;
   bool hasUser = true;
   bool loaded = true;

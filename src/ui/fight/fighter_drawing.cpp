@@ -1,19 +1,10 @@
-// The fighters as the fight page draws them, each by its action state's drawing, queued for the
-// next step's publication on the fight's screen manager:
-//   1 its shadow ("shade") on the floor under it
-//   2 its body: the pose its action's motion shows now in its person's pictures, at the drawing
-//     position the camera gives it, raised by its hover offset while it stands in the air
-//   3 the same-person mark above it when another fighter of the same person and material is in
-//     the fight (its team type names the picture for its team)
-//   4 the fight-effect icons of punch, defence and speed to its left, each with one arrow per
-//     point up or down (at most five)
-// The render keys of the marks are joined once per owner and kept in its key caches, so a
-// steady frame joins no text.
+#include "ui/fight/fighter_drawing.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <map>
-#include <string_view>
+#include <string>
 
 #include "body/person_body.h"
 #include "fight/base/team_type.h"
@@ -33,7 +24,6 @@
 #include "render/effector_state.h"
 #include "render/render_key.h"
 #include "render/scr_manager_fp.h"
-#include "ui/fight/fight_page.h"
 
 namespace Pages {
 
@@ -57,24 +47,27 @@ const std::string& cachedKey(std::map<std::string, std::string, std::less<>>& ca
 
 }  // namespace
 
-void FightPage::drawFighters() {
-  fight::Fight* f = fight();
-  if (f == nullptr || f->camera == nullptr || f->sm() == nullptr) return;
-  for (fight::Owner* o : f->owners()) drawOwner(*o);
+// Room for the biggest crowds the fights field (24 a side with their helpers).
+FighterDrawing::FighterDrawing() {
+  lastSnaps_.reserve(64);
 }
 
-void FightPage::drawOwner(fight::Owner& o) {
-  fight::Fight& f = *fight();
-  render::CameraR& camera = *f.camera;
+void FighterDrawing::drawAll(fight::Fight& f, FighterPictures& pictures) {
+  if (f.camera == nullptr || f.sm() == nullptr) return;
+  for (fight::Owner* o : f.owners()) draw(*o, *f.camera, *f.sm(), pictures);
+}
+
+void FighterDrawing::draw(fight::Owner& o, render::CameraR& camera, render::ScrManagerFP& sm,
+                          FighterPictures& pictures) {
   if (o.spaceState == nullptr) return;
   const arithmetic::Dim3 p = o.p();
   // Every part key of the owner is known to the screen's key table from its first drawing, so
   // that a part it shows for the first time later (a weapon, the wings) interns nothing then.
-  if (render::RenderKeys& keys = f.sm()->renderKeys(); keys.firstTimeFor(&o)) {
+  if (render::RenderKeys& keys = sm.renderKeys(); keys.firstTimeFor(&o)) {
     for (const auto& entry : o.uniqueKeyPpi) keys.intern(entry.second);
   }
   // 1. The shadow.
-  if (const sys::Graphic* shade = services_.graphicOf("shade"))
+  if (const sys::Graphic* shade = pictures.graphicOf("shade"))
     camera.drawAdditional(shade->scr, o.uniqueKeyShade, arithmetic::Dim3(p.x(), p.y(), 0), 1.0);
   // 2. The body.
   if (auto* fighter = dynamic_cast<fight::Fighter*>(&o)) {
@@ -89,7 +82,7 @@ void FightPage::drawOwner(fight::Owner& o) {
     } else if (last != lastSnaps_.end()) {
       snap = last->second;
     }
-    body::PersonBody* body = services_.bodyOf(*fighter);
+    body::PersonBody* body = snap ? pictures.bodyOf(*fighter) : nullptr;
     if (snap && body) {
       const fight::SpaceState& space = *o.spaceState;
       const arithmetic::Dim3 stayAir =
@@ -97,14 +90,15 @@ void FightPage::drawOwner(fight::Owner& o) {
       auto [toInfo, key] = camera.createRenderToInfoPlane(o, o.uniqueKey, stayAir);
       if (const fight::UserPerson* user = fighter->userPerson()) toInfo.setMat(user->matType());
       render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(o, toInfo);
-      snap->draw(*body, {toInfo, key}, o.drawOwner(), *f.sm());
+      // Its weapons and wings as its flags show them, under its part keys.
+      snap->draw(*body, {toInfo, key}, o.drawOwner(), sm);
     }
   }
   // 3. The same-person mark.
   if (o.otherState && o.otherState->samePersonExistsWithPlayer && o.team && o.team->teamType) {
     if (const fight::TeamState* ts = o.teamState()) {
       const std::string image = o.team->teamType->samePersonExistsImage(*ts);
-      const sys::Graphic* mark = services_.graphicOf(image);
+      const sys::Graphic* mark = pictures.graphicOf(image);
       if (mark && mark->scr.sprite() != nullptr)
         camera.drawAdditional(mark->scr, o.uniqueKeyPlayerMark, arithmetic::Dim3(p.x(), p.y(), p.z() + 1500),
                               1.0);
@@ -129,15 +123,14 @@ void FightPage::drawOwner(fight::Owner& o) {
     if (sum == 0) continue;
     const arithmetic::Dim3 q(p.x() - 800, p.y(), p.z() + icon.z);
     const std::string& iconKey = cachedKey(o.uniqueKeyFeMap, o.uniqueKey, icon.name);
-    if (const sys::Graphic* g = services_.graphicOf(icon.name))
-      camera.drawAdditional(g->scr, iconKey, q, 0.6);
+    if (const sys::Graphic* g = pictures.graphicOf(icon.name)) camera.drawAdditional(g->scr, iconKey, q, 0.6);
     const auto& arrows = sum > 0 ? kUp : kDown;
     const std::int32_t n = std::min(std::abs(sum), 5);
     const auto inner = o.uniqueKeyFeUdMap.find(icon.name);
     if (inner == o.uniqueKeyFeUdMap.end()) continue;
     for (std::int32_t i = 0; i < n; ++i) {
       const std::string_view arrow = arrows[static_cast<std::size_t>(i)];
-      if (const sys::Graphic* g = services_.graphicOf(arrow))
+      if (const sys::Graphic* g = pictures.graphicOf(arrow))
         camera.drawAdditional(g->scr, cachedKey(inner->second, iconKey, arrow), q, 0.6);
     }
   }
