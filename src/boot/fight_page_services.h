@@ -61,8 +61,8 @@ class GameFightPageServices final : public Pages::FightPageServices {
   std::span<fight::FreeBattleUpsUnit* const> freeBattleUpsUnits() override;
   // The hand-over's challenger; throws core::IllegalStateException when none was handed over.
   fight::TeamProvider& challengeModeUpsUnit() override;
-  // One fighter of the person at the demo's strength; throws core::IllegalArgumentException for a
-  // key of no person.
+  // One fighter of the person at the demo's strength, whose person the services keep; throws
+  // core::IllegalArgumentException for a key of no person.
   std::unique_ptr<fight::TeamProvider> tutorialDemoUpsUnit(std::string_view personKey) override;
   // The desktop has no adverts service, hence no tracking consent to ask for.
   bool checkIDFA() override { return false; }
@@ -104,6 +104,8 @@ class GameFightPageServices final : public Pages::FightPageServices {
   // The stage loads of every course fought so far, by course key.
   mutable std::map<std::string, plat::TaskHandle> courseLoads_;
   std::vector<fight::FreeBattleUpsUnit*> units_;
+  // The tutorial demos' units (one a demo fight): each one's person is its demo fighter's.
+  std::vector<std::unique_ptr<fight::TeamProvider>> demoUnits_;
   mutable plat::TaskHandle brainLoading_;
   mutable plat::TaskHandle fallbackLoading_;
   // Drawn for a fighter whose person has no pictures of its own size.
