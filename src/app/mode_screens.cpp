@@ -757,7 +757,10 @@ ModeScreens::ModeScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pages::ViewM
                                                  {15, 50.0f + 72.0f * static_cast<float>(c), 350, 64}, kSlot);
       auto& icon = iconObject.addComponent<Pages::EventBattleCourseIconPrefab>();
       icon.text("label", {10, 4, 330, 26}, 18);
-      icon.text("name", {10, 32, 330, 26}, 18);
+      icon.text("name", {10, 32, 250, 26}, 18);
+      // The course's marks show as words.
+      icon.text("nonVisibleEffect", {260, 4, 80, 26}, 16).setText("未開放");
+      icon.text("clearedEffect", {260, 32, 80, 26}, 16).setText("CLEAR");
       iconObject.addComponent<plat::ButtonWidget>().addClickListener([i = &icon] { i->onClick(); });
       group.coursePrefabs.push_back(&icon);
     }
