@@ -56,23 +56,25 @@ bool GameFightPageServices::iisLoaded() const {
   return partyGiven_ && courseStagesLoaded(handOverCourseKey());
 }
 
-std::string GameFightPageServices::handOverCourseKey() const {
+std::string_view GameFightPageServices::handOverCourseKey() const {
   const Pages::ViewParam* vp = zorq_.viewParam;
   const fight::FightMode* mode = vp ? vp->fightMode : nullptr;
-  if (mode == &fight::FightMode::FREE_BATTLE) return std::string(fight::FightMode::FREE_BATTLE_COURSE);
-  if (mode == &fight::FightMode::CHALLENGE_MODE) return std::string(fight::FightMode::CHALLENGE_MODE_COURSE);
+  if (mode == &fight::FightMode::FREE_BATTLE) return fight::FightMode::FREE_BATTLE_COURSE;
+  if (mode == &fight::FightMode::CHALLENGE_MODE) return fight::FightMode::CHALLENGE_MODE_COURSE;
   const course::Course* c = vp ? vp->selectedCourse() : nullptr;
-  return c && c->key ? std::string(c->key->name()) : std::string("W_01_01");
+  return c && c->key ? c->key->name() : std::string_view("W_01_01");
 }
 
 // As the loading page before a fight reads them. Two loads of one stage at once would both build
-// it, so a course waits for the load before it.
-bool GameFightPageServices::courseStagesLoaded(const std::string& courseKey) const {
+// it, so a course waits for the load before it. Asked every frame: a course already asked for
+// is found without a copy of its key.
+bool GameFightPageServices::courseStagesLoaded(std::string_view courseKey) const {
   if (auto it = courseLoads_.find(courseKey); it != courseLoads_.end()) return it->second.done();
   for (const auto& [key, load] : courseLoads_)
     if (!load.done()) return false;
-  courseLoads_.emplace(courseKey, zorq_.io->startTask(zorq_.fightSpecificDataLoad(courseKey)));
-  return courseLoads_.at(courseKey).done();
+  const auto [it, added] = courseLoads_.emplace(
+      std::string(courseKey), zorq_.io->startTask(zorq_.fightSpecificDataLoad(std::string(courseKey))));
+  return it->second.done();
 }
 
 std::string GameFightPageServices::failure() const {

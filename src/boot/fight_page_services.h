@@ -19,6 +19,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "body/person_body.h"
@@ -83,7 +84,7 @@ class GameFightPageServices final : public Pages::FightPageServices {
 
   // The course the next fight is fought on, as the hand-over state names it: the free battle's
   // and the challenge's own, else the selected course (W_01_01 when none is, as on the page).
-  std::string handOverCourseKey() const;
+  std::string_view handOverCourseKey() const;
 
   // Why the fight data could not be loaded, or "".
   std::string failure() const;
@@ -93,7 +94,7 @@ class GameFightPageServices final : public Pages::FightPageServices {
   void givePartyIfNone() const;
   void handOverPartyUnitsIfNone() const;
   // Whether the course's stages are loaded, starting their load (one course at a time) if not.
-  bool courseStagesLoaded(const std::string& courseKey) const;
+  bool courseStagesLoaded(std::string_view courseKey) const;
 
   ZorqSystem& zorq_;
   std::uint64_t seed_;
@@ -102,7 +103,7 @@ class GameFightPageServices final : public Pages::FightPageServices {
   mutable bool partyGiven_ = false;
   mutable plat::TaskHandle castLoading_;
   // The stage loads of every course fought so far, by course key.
-  mutable std::map<std::string, plat::TaskHandle> courseLoads_;
+  mutable std::map<std::string, plat::TaskHandle, std::less<>> courseLoads_;
   std::vector<fight::FreeBattleUpsUnit*> units_;
   // The tutorial demos' units (one a demo fight): each one's person is its demo fighter's.
   std::vector<std::unique_ptr<fight::TeamProvider>> demoUnits_;
