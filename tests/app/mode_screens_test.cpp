@@ -298,6 +298,16 @@ TEST(ModeScreens, TheEventBattlesOnAirArePagedTwoAtATime) {
   for (std::size_t c = 0; c < 4 && c < first->courses.size(); ++c)
     EXPECT_EQ(page.eventBattleGroupPrefab[0]->coursePrefabs[c]->textOf("name"),
               first->courses[c]->name.loc());
+
+  // Its first course opens the course dialog over the page, and the quest fought next is that
+  // course's.
+  ASSERT_TRUE(page.eventBattleGroupPrefab[0]->coursePrefabs[0]->available());
+  w.tap(250, 158);
+  EXPECT_TRUE(w.object(PageObject::courseSel_dialog).active());
+  ASSERT_EQ(w.vp().selectedCourse(), first->courses[0]);
+  w.vm().goLoadingFight(fight::FightMode::QUEST);  // as the party dialog does
+  w.fightFor(20);
+  EXPECT_EQ(w.fightPage().selectedCourseKey(), first->courses[0]->key->name());
 }
 
 // Straight on the fight page (--launch FIGHT --fight-mode MODE), the units the preparation pages
