@@ -593,6 +593,20 @@ class PrizeScroller final : public plat::Component {
   PrizeScroller(Pages::ChallengeModePrepare& page, plat::RectTransform& scaler, plat::SceneObject& dialog,
                 plat::TextWidget* pageText)
       : page_(page), scaler_(scaler), dialog_(dialog), pageText_(pageText) {}
+  // Whether each shown prize is won, beside its row (a cell's marks have no picture here).
+  void markTexts(plat::SceneObject& panel) {
+    for (int r = 0; r < kRows; ++r) {
+      plat::SceneObject& o = panel.scene().create("prizeWon" + std::to_string(r));
+      const float y = 30 + (-Pages::ChallengeModePrepare::ITEM_LT_Y +
+                            Pages::ChallengeModePrepare::ITEM_INTERVAL * static_cast<float>(r)) *
+                               kScale;
+      o.addComponent<plat::RectTransform>(plat::Rect{500, y, 100, 20},
+                                          panel.getComponent<plat::RectTransform>());
+      auto& text = o.addComponent<plat::TextWidget>();
+      text.setFontSize(14);
+      marks_[static_cast<std::size_t>(r)] = &text;
+    }
+  }
   void move(int pages) {
     const int count = static_cast<int>(page_.itemPrefabs.size());
     const int last = count > 0 ? (count - 1) / kRows : 0;
@@ -608,6 +622,18 @@ class PrizeScroller final : public plat::Component {
       Pages::ChallengePrizePrefab* cell = page_.itemPrefabs[static_cast<std::size_t>(i)];
       if (cell) cell->object().setActive(!dialog_.active() && i >= first && i < first + kRows);
     }
+    for (int r = 0; r < kRows; ++r) {
+      plat::TextWidget* mark = marks_[static_cast<std::size_t>(r)];
+      if (!mark) continue;
+      const int i = first + r;
+      Pages::ChallengePrizePrefab* cell =
+          i < count ? page_.itemPrefabs[static_cast<std::size_t>(i)] : nullptr;
+      mark->object().setActive(cell != nullptr && !dialog_.active());
+      if (!cell) continue;
+      const bool won = cell->marked("acquired");
+      mark->setText(won ? "獲得済み" : "未獲得");
+      mark->setColor(won ? kGold : plat::Color{0.85f, 0.9f, 1, 0.6f});
+    }
     if (pageText_ && count > 0)
       pageText_->setText(std::to_string(first + 1) + "-" + std::to_string(std::min(first + kRows, count)) +
                          " / " + std::to_string(count));
@@ -618,6 +644,7 @@ class PrizeScroller final : public plat::Component {
   plat::RectTransform& scaler_;
   plat::SceneObject& dialog_;
   plat::TextWidget* pageText_;
+  std::array<plat::TextWidget*, kRows> marks_{};
   int page_index_ = 0;
 };
 
@@ -812,6 +839,7 @@ ModeScreens::ModeScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pages::ViewM
   auto& challengePage = challenge.addComponent<Pages::ChallengeModePrepare>(zorq.itemLibrary, cw);
   auto& scroller = challenge.addComponent<PrizeScroller>(challengePage, scalerRect, charSel,
                                                          widget<plat::TextWidget>(built, "prizePage"));
+  scroller.markTexts(*built.find("prizePanel"));
   widget<plat::ButtonWidget>(built, "prizeUp")->addClickListener([s = &scroller] { s->move(-1); });
   widget<plat::ButtonWidget>(built, "prizeDown")->addClickListener([s = &scroller] { s->move(1); });
 

@@ -32,6 +32,7 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "player/catalog/person_library_key.h"
+#include "player/kinds/challenge_prize_item.h"
 #include "player/record/user.h"
 #include "render/renders.h"
 #include "ui/fight/challenge_prepare.h"
@@ -231,6 +232,16 @@ TEST(ModeScreens, AChallengeFromItsCharacterGridThroughTheFightPageAndTheResultB
   EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));
   w.tap(675, 455);
   EXPECT_EQ(shown(), (std::vector<int>{4, 5, 6, 7}));
+  // Beside each shown prize whether it is won: the sixth is, after a refresh.
+  w.game.zorq->usr()->history.acquiredPrizes.emplace_back(player::ChallengePrizeItem::values()[5]->name());
+  w.vm().pageUpdateCount += 1;
+  w.game.engine.runFrames(3);
+  const auto wonText = [&](int row) {
+    plat::SceneObject* o = w.game.engine.scene().findByName("prizeWon" + std::to_string(row));
+    return o ? o->getComponent<plat::TextWidget>()->text() : std::string();
+  };
+  EXPECT_EQ(wonText(0), "未獲得");
+  EXPECT_EQ(wonText(1), "獲得済み");
 
   plat::SceneObject& grid = prepare.w.charSelDialog->object();
   EXPECT_FALSE(grid.active());
