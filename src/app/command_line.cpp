@@ -42,7 +42,9 @@ std::string usageText() {
          "                [--motion NAME | --launch preview-motion NAME |\n"
          "                 --launch DIRECT_FIGHT|FIGHT\n"
          "                 [--fight-mode QUEST|FREE_BATTLE|CHALLENGE_MODE|TUTORIAL_DEMO]\n"
-         "                 [--fight-control played|scripted]]\n"
+         "                 [--fight-control played|scripted] |\n"
+         "                 --launch WORLD_SEL|COURSE_SEL|FIGHT_RESULT|\n"
+         "                          FREE_BATTLE_PREP|CHALLENGE_PREP|EVENT_BATTLE_SEL]\n"
          "                [--launch-url TEXT]\n"
          "                [--screenshot FILE [--screenshot-at SECONDS | --screenshot-during-fade]]";
 }
@@ -88,11 +90,15 @@ std::string helpText() {
       {"--assets DIR", "the asset folder; its index and texts are made from it at the start"},
       {"--bundle DIR", "with --assets: read DIR's index and texts as they are (vop_asset_bundle)"},
       {"--motion NAME", "loop one of Aria's motions, by name (STAND, WALK, PUNCH, KICK, FIRE_BALL ...)"},
-      {"--launch MODE", "preview-motion NAME (as --motion); DIRECT_FIGHT: the scripted harness; FIGHT: a quest "
-                        "course on the fight page; WORLD_SEL, COURSE_SEL or FIGHT_RESULT: the world selection, "
-                        "the course dialog or a quest's result"},
+      {"--launch MODE",
+       "preview-motion NAME (as --motion); DIRECT_FIGHT: the scripted harness; FIGHT: a fight "
+       "on the fight page; WORLD_SEL, COURSE_SEL or FIGHT_RESULT: the world selection, "
+       "the course dialog or a quest's result; FREE_BATTLE_PREP, CHALLENGE_PREP or "
+       "EVENT_BATTLE_SEL: the free-battle slots, the challenge preparation or the event "
+       "battles, each leading into the fight page"},
       {"--fight-mode MODE",
-       "the direct fight's mode: QUEST (the default), FREE_BATTLE, CHALLENGE_MODE or TUTORIAL_DEMO"},
+       "the direct fight's or the fight page's mode: QUEST (the default), FREE_BATTLE, CHALLENGE_MODE or "
+       "TUTORIAL_DEMO"},
       {"--fight-control WHO",
        "played: you steer the player side's first fighter against the CPU brain (in "
        "a window, the default); scripted: everyone follows a key script (headless, "
@@ -170,21 +176,31 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       if (v == "DIRECT_FIGHT") {
         o.directFight = true;
         o.fightPage = false;
+        o.modeScreen.clear();
         continue;
       }
       if (v == "FIGHT") {
         o.fightPage = true;
         o.directFight = false;
+        o.modeScreen.clear();
         continue;
       }
       if (v == "WORLD_SEL" || v == "COURSE_SEL" || v == "FIGHT_RESULT") {
         o.selectionScreen = std::string(v);
         continue;
       }
+      if (v == "FREE_BATTLE_PREP" || v == "CHALLENGE_PREP" || v == "EVENT_BATTLE_SEL") {
+        o.modeScreen = std::string(v);
+        o.fightPage = false;
+        o.directFight = false;
+        continue;
+      }
       if (v != "preview-motion")
-        return refused("unknown launch mode \"" + std::string(v) +
-                       "\" (known: preview-motion); DIRECT_FIGHT starts a direct fight, FIGHT a course on "
-                       "the fight page; WORLD_SEL, COURSE_SEL or FIGHT_RESULT shows that screen");
+        return refused(
+            "unknown launch mode \"" + std::string(v) +
+            "\" (known: preview-motion); DIRECT_FIGHT starts a direct fight, FIGHT a course on "
+            "the fight page; WORLD_SEL, COURSE_SEL, FIGHT_RESULT, FREE_BATTLE_PREP, CHALLENGE_PREP or "
+            "EVENT_BATTLE_SEL shows that screen");
       if (!value("a motion name after preview-motion")) return refused(why);
       o.motion = v;
     } else if (arg == "--fight-mode") {

@@ -3,7 +3,8 @@
 //
 //   vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR]
 //            [--motion NAME | --launch preview-motion NAME |
-//             --launch DIRECT_FIGHT|FIGHT [--fight-mode MODE] [--fight-control played|scripted]]
+//             --launch DIRECT_FIGHT|FIGHT [--fight-mode MODE] [--fight-control played|scripted] |
+//             --launch WORLD_SEL|COURSE_SEL|FIGHT_RESULT|FREE_BATTLE_PREP|CHALLENGE_PREP|EVENT_BATTLE_SEL]
 //            [--launch-url TEXT] [--screenshot FILE [--screenshot-at SECONDS | --screenshot-during-fade]]
 //
 // --launch DIRECT_FIGHT shows a fight of the sample cast (the scripted harness) instead of the
@@ -11,9 +12,12 @@
 // QUEST when not given); --fight-control who steers it: "played" (the player's fighter from the
 // keyboard, everyone else by the CPU brain) or "scripted" (everyone by their key script). Not
 // given: played in a window, scripted headless. --launch FIGHT (the launch mode's own name) plays
-// the quest course W_01_02 on the fight page instead: the player's party against the course's
-// enemies, with the heads-up display, pause and continue; played, the player's first fighter is
-// on the keyboard (and the on-screen pad), else everyone fights by the CPU brain.
+// on the fight page instead, in --fight-mode's mode: a quest of course W_01_02 (the player's
+// party against the course's enemies), a free battle of the party's two members, a challenge of
+// its first, with the heads-up display, pause and continue; played, the player's first fighter
+// is on the keyboard (and the on-screen pad), else everyone fights by the CPU brain.
+// FREE_BATTLE_PREP, CHALLENGE_PREP and EVENT_BATTLE_SEL show the free-battle slots, the challenge
+// preparation or the event-battle selection, each leading into the fight page and back.
 //
 // Every flag that takes a value must be given one, and it must not be empty nor look like
 // another flag ("--assets --headless" is a missing value, not a folder named "--headless").
@@ -49,8 +53,11 @@ struct Options {
   bool directFight = false;
   // WORLD_SEL, COURSE_SEL or FIGHT_RESULT: that screen instead; "" none.
   std::string selectionScreen;
-  // --launch FIGHT: a quest course on the fight page.
+  // --launch FIGHT: a fight on the fight page (of --fight-mode's mode).
   bool fightPage = false;
+  // FREE_BATTLE_PREP, CHALLENGE_PREP or EVENT_BATTLE_SEL: that preparation screen, leading into the
+  // fight page; "" none.
+  std::string modeScreen;
   std::string fightMode = "QUEST";  // a FightMode member's name
   // "played" or "scripted"; none: played in a window, scripted headless.
   std::optional<std::string> fightControl;

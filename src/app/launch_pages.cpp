@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/desktop_effects.h"
+#include "app/mode_screens.h"
 #include "app/selection_screens.h"
 #include "body/body_load_context.h"
 #include "body/body_size.h"
@@ -1571,14 +1572,25 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
     fightPage_ = &window->addComponent<Pages::FightPage>(*fightServices_, w);
     fightPage_->setVirtualButtons(&pad);
     if (played) fightServices_->playerControllerType = &input::FightControllerType::KEYJOY;
-    zorq.viewParam->fightMode = &fight::FightMode::QUEST;
-    fightServices_->courseToSelect = "W_01_02";
+    if (choice.modeScreen.empty()) {
+      zorq.viewParam->fightMode = choice.fightPageMode ? choice.fightPageMode : &fight::FightMode::QUEST;
+      fightServices_->courseToSelect = "W_01_02";
+      fightServices_->handOverPartyUnits = true;
+    }
     scene.create("FightPagePublisher")
-        .addComponent<FightPagePublisher>(*fightPage_, std::move(published), fade_);
+        .addComponent<FightPagePublisher>(*fightPage_,
+                                          choice.modeScreen.empty() ? std::move(published) : nullptr, fade_);
     // The result page the fight's settlement moves on to (its data reads the fight's
     // facilitators, so their manager is made first).
     fightServices_->facilitatorManager();
-    selection_ = std::make_unique<SelectionScreens>(scene, zorq, *vm_, std::string(SelectionScreens::kAfterFight));
+    // Before the course dialog, which opens over the event battles.
+    if (!choice.modeScreen.empty()) {
+      modes_ = std::make_unique<ModeScreens>(scene, zorq, *vm_, choice.modeScreen);
+      launchPage_ = modes_->launchPage();
+      modes_->shownObject()->addComponent<TitlePublisher>(std::move(published), fade_);
+    }
+    selection_ =
+        std::make_unique<SelectionScreens>(scene, zorq, *vm_, std::string(SelectionScreens::kAfterFight));
   } else if (choice.directFight) {
     fight_ = &built_.find("fightWindow")
                   ->addComponent<FightPage>(zorq, *choice.directFight, *choice.control, std::move(published),

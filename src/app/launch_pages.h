@@ -66,6 +66,7 @@ namespace app {
 class PreviewPage;
 class FightPage;
 class SelectionScreens;
+class ModeScreens;
 
 struct LaunchChoice {
   std::string motionName;                         // the preview's motion; "" her standing pose
@@ -74,6 +75,11 @@ struct LaunchChoice {
   bool game = false;                              // the game's own start: logo, loading, title
   std::string selectionScreen;                    // WORLD_SEL, COURSE_SEL or FIGHT_RESULT; "" none
   bool fightPage = false;                         // a quest course on the fight page
+
+  // The fight page's mode (none: QUEST), and the preparation screen the fight page is built
+  // behind (FREE_BATTLE_PREP, CHALLENGE_PREP or EVENT_BATTLE_SEL; "" none).
+  const fight::FightMode* fightPageMode = nullptr;
+  std::string modeScreen;
 };
 
 class PageScene {
@@ -127,6 +133,7 @@ class PageScene {
   std::unique_ptr<ClickSound> clickSound_;
   Pages::TapEffect* tapEffect_ = nullptr;
   std::unique_ptr<SelectionScreens> selection_;
+  std::unique_ptr<ModeScreens> modes_;
   // The game's first run and main menu (ui/home), with what their pages hold.
   void buildHome(plat::Engine& engine, sys::ZorqSystem& zorq, bool game);
   std::vector<std::shared_ptr<void>> owned_;

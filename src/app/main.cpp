@@ -191,9 +191,17 @@ sys::FightControl fightControl(const Options& o, bool window) {
 
 app::LaunchChoice launchChoice(const Options& o, sys::FightControl* control) {
   // Without a motion to preview or a fight, the game starts as a game: logo, loading, title.
-  return app::LaunchChoice{o.motion, directFightMode(o), control,
-                           !o.directFight && !o.fightPage && o.motion.empty() && o.selectionScreen.empty(),
-                           o.selectionScreen, o.fightPage};
+  app::LaunchChoice choice{
+      o.motion,
+      directFightMode(o),
+      control,
+      !o.directFight && !o.fightPage && o.motion.empty() && o.selectionScreen.empty() && o.modeScreen.empty(),
+      o.selectionScreen,
+      o.fightPage || !o.modeScreen.empty()};
+  // The preparation screens lead into the fight page: it is built behind them.
+  choice.fightPageMode = o.fightPage ? fight::FightMode::valueOf(o.fightMode) : nullptr;
+  choice.modeScreen = o.modeScreen;
+  return choice;
 }
 
 // Where a run reads its assets from, opened before anything boots.
@@ -275,7 +283,10 @@ int runHeadless(const Options& o, const AssetSource& assets) {
               << " frames\n";
     if (Pages::FightPage* page = screen.fightPage()) {
       const fight::Fight* f = page->fight();
-      std::cout << "vopfight: fight page (QUEST, " << page->selectedCourseKey() << ") at fight frame "
+      // A free battle and a challenge fight on their own courses, whatever is selected.
+      const fight::FightMode& mode = page->fightMode();
+      std::cout << "vopfight: fight page (" << mode.name()
+                << (mode.isQuest() ? ", " + page->selectedCourseKey() : std::string()) << ") at fight frame "
                 << (f ? f->frame : 0) << ": " << (f ? f->owners().size() : 0)
                 << " fighters on stage, page frame " << page->frame;
       if (page->outcome()) std::cout << ", ended with " << page->outcome()->name();

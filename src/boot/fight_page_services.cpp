@@ -6,18 +6,24 @@
 #include "boot/direct_fight.h"
 #include "boot/zorq_system.h"
 #include "core/exceptions.h"
+#include "course/course.h"
 #include "fight/loop/facilitator_manager.h"
+#include "fight/loop/fight_mode.h"
 #include "fight/owner/fighter.h"
 #include "fight/seams/user_person.h"
+#include "input/fight_controller_type.h"
 #include "media/graphic.h"
 #include "player/catalog/hand_over.h"
 #include "player/catalog/person_library.h"
 #include "player/record/ally_person.h"
 #include "player/record/party.h"
 #include "player/record/player_services.h"
+#include "player/record/tutorial_demo_ups_unit.h"
 #include "player/record/user.h"
 #include "render/image_assets.h"
 #include "render/se_assets.h"
+#include "ui/fight/challenge_prepare.h"
+#include "ui/fight/free_battle_prepare.h"
 #include "ui/framework/view_param.h"
 
 namespace sys {
@@ -35,9 +41,6 @@ void GameFightPageServices::start() const {
   if (started_ || !zorq_.iisLoaded()) return;
   started_ = true;
   castLoading_ = zorq_.io->startTask(DirectFight::loadCast(&zorq_));
-  // The selected course's stages, as the loading page before a fight reads them.
-  if (!courseToSelect.empty())
-    courseLoading_ = zorq_.io->startTask(zorq_.fightSpecificDataLoad(courseToSelect));
   if (loadBrain_) brainLoading_ = zorq_.io->startTask(DirectFight::loadRecordedBrain(&zorq_));
   fallback_ = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &DirectFight::castBodySize());
   fallbackLoading_ =
@@ -49,33 +52,82 @@ bool GameFightPageServices::iisLoaded() const {
   if (!started_ || !castLoading_.done() || !fallbackLoading_.done()) return false;
   if (loadBrain_ && !brainLoading_.done()) return false;
   if (castLoading_.failed()) return false;
-  if (!courseToSelect.empty() && !courseLoading_.done()) return false;
   givePartyIfNone();
-  return partyGiven_;
+  return partyGiven_ && courseStagesLoaded(handOverCourseKey());
+}
+
+std::string_view GameFightPageServices::handOverCourseKey() const {
+  const Pages::ViewParam* vp = zorq_.viewParam;
+  const fight::FightMode* mode = vp ? vp->fightMode : nullptr;
+  if (mode == &fight::FightMode::FREE_BATTLE) return fight::FightMode::FREE_BATTLE_COURSE;
+  if (mode == &fight::FightMode::CHALLENGE_MODE) return fight::FightMode::CHALLENGE_MODE_COURSE;
+  const course::Course* c = vp ? vp->selectedCourse() : nullptr;
+  return c && c->key ? c->key->name() : std::string_view("W_01_01");
+}
+
+// As the loading page before a fight reads them. Two loads of one stage at once would both build
+// it, so a course waits for the load before it. Asked every frame: a course already asked for
+// is found without a copy of its key.
+bool GameFightPageServices::courseStagesLoaded(std::string_view courseKey) const {
+  if (auto it = courseLoads_.find(courseKey); it != courseLoads_.end()) return it->second.done();
+  for (const auto& [key, load] : courseLoads_)
+    if (!load.done()) return false;
+  const auto [it, added] = courseLoads_.emplace(
+      std::string(courseKey), zorq_.io->startTask(zorq_.fightSpecificDataLoad(std::string(courseKey))));
+  return it->second.done();
 }
 
 std::string GameFightPageServices::failure() const {
   if (castLoading_.failed()) return "the fighters' actions could not be loaded";
   if (fallbackLoading_.failed()) return "the sample person could not be loaded";
+  for (const auto& [key, load] : courseLoads_)
+    if (load.failed()) return "the stages of " + key + " could not be loaded";
   return {};
+}
+
+void GameFightPageServices::givePartyIfNone() const {
+  if (partyGiven_) return;
+  if (!giveStarterPartyIfNone(zorq_)) return;
+  partyGiven_ = true;
+  player::User* user = zorq_.usr();
+  if (playerControllerType) user->config.fightControllerType = playerControllerType;
+  if (!courseToSelect.empty() && zorq_.viewParam) zorq_.viewParam->setSelectedCourse(courseToSelect);
+  handOverPartyUnitsIfNone();
+}
+
+void GameFightPageServices::handOverPartyUnitsIfNone() const {
+  Pages::ViewParam* vp = zorq_.viewParam;
+  player::User* user = zorq_.usr();
+  if (!handOverPartyUnits || vp == nullptr || user == nullptr) return;
+  const player::Party* party = user->partyBox.selectedParty();
+  if (party == nullptr || party->members.empty()) return;
+  std::shared_ptr<player::UserPerson> first = party->members.front();
+  if (vp->fightMode == &fight::FightMode::FREE_BATTLE && vp->freeBattleUpsUnits.empty() &&
+      party->members.size() > 1) {
+    const input::FightControllerType* mine = user->config.fightControllerType;
+    vp->freeBattleUpsUnits = {
+        std::make_shared<Pages::FreeBattleUpsUnit>(1, first, mine ? *mine : input::FightControllerType::AUTO,
+                                                   user->identity.name),
+        std::make_shared<Pages::FreeBattleUpsUnit>(2, party->members[1], input::FightControllerType::AUTO,
+                                                   user->identity.name)};
+  }
+  if (vp->fightMode == &fight::FightMode::CHALLENGE_MODE && !vp->challengeModeUpsUnit)
+    vp->challengeModeUpsUnit = std::make_shared<Pages::ChallengeModeUpsUnit>(first);
 }
 
 // A level-10 character of each person with its starting skills, as the first-character and
 // party screens would leave a new player.
-void GameFightPageServices::givePartyIfNone() const {
-  if (partyGiven_) return;
-  player::User* user = zorq_.usr();
-  if (user == nullptr || zorq_.personLibrary == nullptr) return;
-  partyGiven_ = true;
-  if (playerControllerType) user->config.fightControllerType = playerControllerType;
-  if (!courseToSelect.empty() && zorq_.viewParam) zorq_.viewParam->setSelectedCourse(courseToSelect);
-  if (const player::Party* party = user->partyBox.selectedParty(); party && !party->members.empty()) return;
+bool giveStarterPartyIfNone(ZorqSystem& zorq) {
+  player::User* user = zorq.usr();
+  if (user == nullptr || zorq.personLibrary == nullptr) return false;
+  if (const player::Party* party = user->partyBox.selectedParty(); party && !party->members.empty())
+    return true;
   player::Party::Members members;
   for (const player::PersonLibraryKey* key :
        {&player::PersonLibraryKey::ARIA, &player::PersonLibraryKey::FLADE}) {
     std::shared_ptr<player::AllyPerson> ups = user->characterBox.shared(*key);
     if (!ups) {
-      const player::Person* person = zorq_.personLibrary->get(key);
+      const player::Person* person = zorq.personLibrary->get(key);
       if (person == nullptr) continue;
       ups = player::AllyPerson::allyPerson(user, person);
       ups->growth() = player::UpsGrowth(1000.0, ups->growth().levelOfExp(1000.0));
@@ -84,12 +136,13 @@ void GameFightPageServices::givePartyIfNone() const {
       if (services.handOver)
         player::SkillLearnDialogDatas::removePersonOf(services.handOver->skillLearnDialogDataQueue(),
                                                       *person);
-      if (zorq_.skillBadgeAutoSetter) zorq_.skillBadgeAutoSetter->execAutoSet(*ups);
+      if (zorq.skillBadgeAutoSetter) zorq.skillBadgeAutoSetter->execAutoSet(*ups);
       user->characterBox.regist(ups);
     }
     members.push_back(ups);
   }
   user->partyBox = player::PartyBox::partyBox({player::Party::party("PARTY 01", 2, std::move(members))});
+  return true;
 }
 
 fight::FacilitatorManager& GameFightPageServices::facilitatorManager() {
@@ -133,14 +186,47 @@ body::PersonBody* GameFightPageServices::bodyOf(const fight::Fighter& fighter) {
   return &fallback_;
 }
 
-fight::TeamProvider& GameFightPageServices::challengeModeUpsUnit() {
-  player::User* user = zorq_.usr();
-  if (user == nullptr) throw core::IllegalStateException("a challenge needs the player's record");
-  return *user;
+std::span<fight::FreeBattleUpsUnit* const> GameFightPageServices::freeBattleUpsUnits() {
+  units_.clear();
+  if (const Pages::ViewParam* vp = zorq_.viewParam)
+    for (const std::shared_ptr<fight::FreeBattleUpsUnit>& unit : vp->freeBattleUpsUnits)
+      units_.push_back(unit.get());
+  return units_;
 }
 
-std::unique_ptr<fight::TeamProvider> GameFightPageServices::tutorialDemoUpsUnit(std::string_view) {
-  throw core::IllegalStateException("the tutorial demo's team is not built on the fight page yet");
+fight::TeamProvider& GameFightPageServices::challengeModeUpsUnit() {
+  const Pages::ViewParam* vp = zorq_.viewParam;
+  if (vp == nullptr || !vp->challengeModeUpsUnit)
+    throw core::IllegalStateException("a challenge needs its challenger, and none was handed over");
+  return *vp->challengeModeUpsUnit;
+}
+
+namespace {
+
+// The team of a unit the services keep: its fighter's person must live as long as the fight.
+class KeptTeam final : public fight::TeamProvider {
+ public:
+  explicit KeptTeam(fight::TeamProvider& unit) : unit_(unit) {}
+  std::int32_t tagNum() const override { return unit_.tagNum(); }
+  void ssetTagNum(std::int32_t tagNum) override { unit_.ssetTagNum(tagNum); }
+  std::unique_ptr<fight::Team> createTeam(fight::Fight* fight, std::int32_t tagNum) const override {
+    return unit_.createTeam(fight, tagNum);
+  }
+
+ private:
+  fight::TeamProvider& unit_;
+};
+
+}  // namespace
+
+std::unique_ptr<fight::TeamProvider> GameFightPageServices::tutorialDemoUpsUnit(std::string_view personKey) {
+  const player::PersonLibraryKey* key = player::PersonLibraryKey::valueOf(personKey);
+  if (key == nullptr || zorq_.personLibrary == nullptr || zorq_.personLibrary->get(key) == nullptr)
+    throw core::IllegalArgumentException("the tutorial demo has no person " + std::string(personKey));
+  // Kept for the run: a continue rebuilds the teams of a fight whose fighters are still there.
+  demoUnits_.push_back(
+      std::make_unique<player::TutorialDemoUpsUnit>(player::PlayerServices::current(), *key));
+  return std::make_unique<KeptTeam>(*demoUnits_.back());
 }
 
 }  // namespace sys

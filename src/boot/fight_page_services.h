@@ -10,12 +10,16 @@
 // set) as the selected party. The page waits (iisLoaded) until all of it is there. A fight's end
 // is settled into the player's record with the save manager's side over the system object.
 //
-// The preparation screens' units (free battle, challenge, tutorial demo) are not built on the
-// page yet: a fight of those modes on the page fights the player's selected party alone.
+// The fight is what the screens' hand-over state holds (Pages::ViewParam): its mode, the selected
+// course (a free battle and a challenge fight on their own courses), the free-battle slots' units
+// and the challenger the preparation pages stored there; a tutorial demo fields the demo's person.
+// Before each fight the page waits until that course's stages are loaded.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "body/person_body.h"
@@ -31,6 +35,11 @@ class FightControllerType;
 namespace sys {
 
 class ZorqSystem;
+
+// Gives a player without a party Aria and Flade (level 10, their starting skills set) as the
+// selected party, as the first-character and party screens would leave a new player; false while
+// the player's record or the person catalogue is not loaded yet.
+bool giveStarterPartyIfNone(ZorqSystem& zorq);
 
 class GameFightPageServices final : public Pages::FightPageServices {
  public:
@@ -49,8 +58,12 @@ class GameFightPageServices final : public Pages::FightPageServices {
   void playSe(std::string_view seKey) override;
   std::string personPicture(std::string_view personKey, bool pinup) override;
   body::PersonBody* bodyOf(const fight::Fighter& fighter) override;
-  std::span<fight::FreeBattleUpsUnit* const> freeBattleUpsUnits() override { return {}; }
+  // The hand-over's free-battle units, in slot order (valid until the next call).
+  std::span<fight::FreeBattleUpsUnit* const> freeBattleUpsUnits() override;
+  // The hand-over's challenger; throws core::IllegalStateException when none was handed over.
   fight::TeamProvider& challengeModeUpsUnit() override;
+  // One fighter of the person at the demo's strength, whose person the services keep; throws
+  // core::IllegalArgumentException for a key of no person.
   std::unique_ptr<fight::TeamProvider> tutorialDemoUpsUnit(std::string_view personKey) override;
   // The desktop has no adverts service, hence no tracking consent to ask for.
   bool checkIDFA() override { return false; }
@@ -63,12 +76,25 @@ class GameFightPageServices final : public Pages::FightPageServices {
   // stand-in); "" leaves the selection.
   std::string courseToSelect;
 
+  // For a fight started straight on the fight page, with no preparation page before it: when the
+  // hand-over holds no units for its mode, a free battle of the party's first member (player 1, on
+  // the player's controller) against its second (player 2, on the CPU brain), and a challenge by
+  // the party's first member.
+  bool handOverPartyUnits = false;
+
+  // The course the next fight is fought on, as the hand-over state names it: the free battle's
+  // and the challenge's own, else the selected course (W_01_01 when none is, as on the page).
+  std::string_view handOverCourseKey() const;
+
   // Why the fight data could not be loaded, or "".
   std::string failure() const;
 
  private:
   void start() const;
   void givePartyIfNone() const;
+  void handOverPartyUnitsIfNone() const;
+  // Whether the course's stages are loaded, starting their load (one course at a time) if not.
+  bool courseStagesLoaded(std::string_view courseKey) const;
 
   ZorqSystem& zorq_;
   std::uint64_t seed_;
@@ -76,7 +102,11 @@ class GameFightPageServices final : public Pages::FightPageServices {
   mutable bool started_ = false;
   mutable bool partyGiven_ = false;
   mutable plat::TaskHandle castLoading_;
-  mutable plat::TaskHandle courseLoading_;
+  // The stage loads of every course fought so far, by course key.
+  mutable std::map<std::string, plat::TaskHandle, std::less<>> courseLoads_;
+  std::vector<fight::FreeBattleUpsUnit*> units_;
+  // The tutorial demos' units (one a demo fight): each one's person is its demo fighter's.
+  std::vector<std::unique_ptr<fight::TeamProvider>> demoUnits_;
   mutable plat::TaskHandle brainLoading_;
   mutable plat::TaskHandle fallbackLoading_;
   // Drawn for a fighter whose person has no pictures of its own size.

@@ -132,6 +132,17 @@ TEST(CommandLineTest, TheDirectFightAndItsMode) {
     EXPECT_TRUE(plain.options->headless);
     EXPECT_EQ(plain.options->fightMode, "QUEST");
   }
+  // The preparation screens, each leading into the fight page; a fight launch after one replaces it.
+  for (std::string_view name : {"FREE_BATTLE_PREP", "CHALLENGE_PREP", "EVENT_BATTLE_SEL"}) {
+    const CommandLine screen = parse({"--launch", "FIGHT", "--launch", name});
+    ASSERT_TRUE(screen.options) << screen.message;
+    EXPECT_EQ(screen.options->modeScreen, name);
+    EXPECT_FALSE(screen.options->fightPage);
+    const CommandLine fight = parse({"--launch", name, "--launch", "FIGHT"});
+    ASSERT_TRUE(fight.options) << fight.message;
+    EXPECT_EQ(fight.options->modeScreen, "");
+    EXPECT_TRUE(fight.options->fightPage);
+  }
   const CommandLine both = parse({"--launch", "DIRECT_FIGHT", "--launch", "FIGHT"});
   ASSERT_TRUE(both.options) << both.message;
   EXPECT_TRUE(both.options->fightPage);

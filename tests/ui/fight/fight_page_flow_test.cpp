@@ -8,6 +8,8 @@
 #include <string>
 
 #include "actions/aliases/selectable_command.h"
+#include "core/exceptions.h"
+#include "course/player_state.h"
 #include "fight/base/team_type.h"
 #include "fight/gauges/fight_status_pack.h"
 #include "fight/loop/fight_mode_services.h"
@@ -22,12 +24,13 @@
 #include "input/virtual_controller.h"
 #include "player/catalog/hand_over.h"
 #include "player/catalog/person_library.h"
-#include "player/record/player_services.h"
 #include "player/catalog/person_library_key.h"
 #include "player/record/ally_person.h"
+#include "player/record/player_services.h"
 #include "player/record/user.h"
 #include "render/pinup_position.h"
 #include "course/player_state.h"
+#include "render/scr_manager_fp.h"
 
 namespace fightpagetest {
 namespace {
@@ -411,6 +414,22 @@ TEST(FightPageFlow, TheFriendWaitsUntilCalledAndTheButtonMovesDownForEachFighter
   // The fight goes before the friend's character it was made from.
   r.game.zorq->facilitatorManager->map.clear();
   r.game.zorq->viewParam->selectedFriend = nullptr;
+}
+
+}  // namespace
+}  // namespace fightpagetest
+
+namespace fightpagetest {
+namespace {
+
+// A challenge needs the challenger the preparation page hands over, and a demo a person.
+TEST(FightPageHandOver, AFightWithoutItsUnitIsRefused) {
+  FightPageRig r(fight::FightMode::CHALLENGE_MODE);
+  ASSERT_TRUE(r.game.ready);
+  r.game.zorq->viewParam->challengeModeUpsUnit.reset();
+  EXPECT_THROW(r.services.game.challengeModeUpsUnit(), core::IllegalStateException);
+  EXPECT_THROW(r.services.game.tutorialDemoUpsUnit("NOBODY"), core::IllegalArgumentException);
+  EXPECT_NE(r.services.game.tutorialDemoUpsUnit("LILY"), nullptr);
 }
 
 }  // namespace
