@@ -30,7 +30,6 @@
 #include "player/record/user.h"
 #include "render/pinup_position.h"
 #include "course/player_state.h"
-#include "render/scr_manager_fp.h"
 
 namespace fightpagetest {
 namespace {
