@@ -193,6 +193,9 @@ TEST(ModeScreens, AFreeBattleFromItsSlotsThroughTheFightPageAndItsResultBackToTh
   }
   EXPECT_EQ(players, (std::vector<std::int32_t>{1, 3}));
   EXPECT_EQ(persons, (std::vector<std::string>{"ARIA", "FLADE"}));
+  // No clock and no step in a free battle, so no empty panel for them either.
+  ASSERT_NE(w.fightPage().widgets().centerPanel, nullptr);
+  EXPECT_FALSE(w.fightPage().widgets().centerPanel->active());
 
   // Its end: the free result page lists both slots by placing; 次へ leads back to the slots.
   f.eventManager->registFightEnd(f, fight::WinOrLose::FREE_BATTLE_END);

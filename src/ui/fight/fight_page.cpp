@@ -247,6 +247,7 @@ void FightPage::onFightStart() {
   zakoChanged_ = true;
   const fight::FightMode& mode = fightMode();
   show(w_.challengeAreaGo, &mode == &fight::FightMode::CHALLENGE_MODE);
+  show(w_.centerPanel, mode.isQuest());
   show(w_.questTime, mode.isQuest());
   formerStepIndex = -1;
   show(w_.stepText, mode.isQuest());

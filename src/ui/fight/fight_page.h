@@ -154,6 +154,8 @@ class FightPage final : public KelvanePage,
     std::array<FighterPrefab*, 2> bossPrefabs{};
     std::array<FighterPrefab*, 8> freeBattleCharPrefabs{};
     plat::SceneObject* zakoAreaGo = nullptr;
+    // The dark ground under the quest's clock and step; a free battle has neither.
+    plat::SceneObject* centerPanel = nullptr;
     FightUpsPrefab* zakoLeaderUps = nullptr;
     plat::SliderWidget* zakoMeterSlider = nullptr;
     plat::TextGraphic* zakoMeterText = nullptr;

@@ -698,6 +698,7 @@ FightPage::Widgets FightPageScene::collect(const plat::BuiltScene& built) {
   for (std::size_t i = 0; i < 8; ++i)
     w.freeBattleCharPrefabs[i] = collectCell(built, "freeBattleCell" + std::to_string(i));
   w.zakoAreaGo = built.find("zakoAreaGo");
+  w.centerPanel = built.find("centerPanel");
   ups_.push_back(std::make_unique<UpsCell>(find<plat::ImageWidget>(built, "zakoLeaderIcon"),
                                            find<plat::TextGraphic>(built, "zakoLeaderLabel"),
                                            find<plat::TextGraphic>(built, "zakoLeaderName")));

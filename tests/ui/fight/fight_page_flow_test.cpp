@@ -164,6 +164,8 @@ TEST(FightPageFlow, TheHeadsUpDisplayShowsBothSidesTheirBarsAndTheMinorEnemyMete
   std::snprintf(expected, sizeof expected, "Time<br>%02d:%02d", sec / 60, sec % 60);
   EXPECT_EQ(w.questTime->text(), expected);
   EXPECT_THAT(w.stepText->text(), testing::EndsWith("STEP:1"));
+  ASSERT_NE(w.centerPanel, nullptr);
+  EXPECT_TRUE(w.centerPanel->active());
   // Queued gauge refreshes wait for the tick, and the cell is the one showing the owner then.
   fight::CommandGaugeChanges changes;
   changes.byCommand[0] = &fight::CommandGaugeDispType::CHARGE_100;
