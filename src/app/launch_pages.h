@@ -128,7 +128,7 @@ class PageScene {
   Pages::TapEffect* tapEffect_ = nullptr;
   std::unique_ptr<SelectionScreens> selection_;
   // The game's first run and main menu (ui/home), with what their pages hold.
-  void buildHome(plat::Engine& engine, sys::ZorqSystem& zorq, bool game);
+  void buildHome(sys::ZorqSystem& zorq, bool game);
   std::vector<std::shared_ptr<void>> owned_;
   bool game_ = false;
 };

@@ -15,6 +15,7 @@
 #include "player/record/ally_person.h"
 #include "player/record/party.h"
 #include "player/record/player_services.h"
+#include "player/record/tutorial_demo_ups_unit.h"
 #include "player/record/user.h"
 #include "render/image_assets.h"
 #include "render/se_assets.h"
@@ -69,6 +70,7 @@ void GameFightPageServices::givePartyIfNone() const {
   partyGiven_ = true;
   if (playerControllerType) user->config.fightControllerType = playerControllerType;
   if (!courseToSelect.empty() && zorq_.viewParam) zorq_.viewParam->setSelectedCourse(courseToSelect);
+  if (!giveStandInParty) return;
   if (const player::Party* party = user->partyBox.selectedParty(); party && !party->members.empty()) return;
   player::Party::Members members;
   for (const player::PersonLibraryKey* key :
@@ -139,8 +141,14 @@ fight::TeamProvider& GameFightPageServices::challengeModeUpsUnit() {
   return *user;
 }
 
-std::unique_ptr<fight::TeamProvider> GameFightPageServices::tutorialDemoUpsUnit(std::string_view) {
-  throw core::IllegalStateException("the tutorial demo's team is not built on the fight page yet");
+std::unique_ptr<fight::TeamProvider> GameFightPageServices::tutorialDemoUpsUnit(std::string_view personKey) {
+  const player::PersonLibraryKey* key = player::PersonLibraryKey::valueOf(personKey);
+  if (key == nullptr) throw core::IllegalArgumentException("no person is named " + std::string(personKey));
+  auto unit = std::make_unique<player::TutorialDemoUpsUnit>(player::PlayerServices::current(), *key);
+  // The fight's team holds its members by address and the unit goes once the team is made: the
+  // demo character lives here until the next demo.
+  demoUps_ = unit->ups;
+  return unit;
 }
 
 }  // namespace sys

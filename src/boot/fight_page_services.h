@@ -10,8 +10,9 @@
 // set) as the selected party. The page waits (iisLoaded) until all of it is there. A fight's end
 // is settled into the player's record with the save manager's side over the system object.
 //
-// The preparation screens' units (free battle, challenge, tutorial demo) are not built on the
-// page yet: a fight of those modes on the page fights the player's selected party alone.
+// The preparation screens' units of free battle and challenge are not built on the page yet: a
+// fight of those modes on the page fights the player's selected party alone. The tutorial demo
+// fights the level-100 copy of the starter the introduction hands over.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -26,6 +27,9 @@
 
 namespace input {
 class FightControllerType;
+}
+namespace player {
+class AllyPerson;
 }
 
 namespace sys {
@@ -62,6 +66,9 @@ class GameFightPageServices final : public Pages::FightPageServices {
   // The course selected for the player when the fight data is ready (the course selection's
   // stand-in); "" leaves the selection.
   std::string courseToSelect;
+  // Whether a player without a party is given Aria and Flade (the launch modes' stand-in for the
+  // first character choice); the game's own start leaves the party to that choice.
+  bool giveStandInParty = true;
 
   // Why the fight data could not be loaded, or "".
   std::string failure() const;
@@ -79,6 +86,8 @@ class GameFightPageServices final : public Pages::FightPageServices {
   mutable plat::TaskHandle courseLoading_;
   mutable plat::TaskHandle brainLoading_;
   mutable plat::TaskHandle fallbackLoading_;
+  // The character of the latest tutorial demo, for as long as its fight may run.
+  std::shared_ptr<player::AllyPerson> demoUps_;
   // Drawn for a fighter whose person has no pictures of its own size.
   mutable body::PersonBody fallback_;
   // Made once for every fight of this boot: the adverts' pacing counts across fights.
