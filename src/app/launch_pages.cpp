@@ -47,6 +47,7 @@
 #include "render/se_assets.h"
 #include "system/const.h"
 #include "system/frame_proceeder.h"
+#include "system/lstring.h"
 #include "ui/framework/button_audio_creator.h"
 #include "ui/fight/fight_page.h"
 #include "ui/fight/fight_page_scene.h"
@@ -1145,6 +1146,40 @@ constexpr ObjectSpec kSceneTable[] = {
     {.name = "fade", .kind = WidgetKind::FADE, .rect = {0, 0, 900, 506}},
 };
 
+// The English of the table's Japanese-only labels: a window in English shows these instead.
+struct EnglishLabel {
+  std::string_view name;
+  std::string_view en;
+};
+constexpr EnglishLabel kEnglishLabels[] = {
+    {"extendsButtonText", "Data transfer"},
+    {"agreementAcceptText", "Agree"},
+    {"userinitTitle", "Enter your name"},
+    {"userinitConfirmText", "OK"},
+    {"confirmQuestion", "Is this name all right?"},
+    {"userinitBackText", "Back"},
+    {"introductionTitle", "Welcome to Vop-Fight"},
+    {"introductionDemoText", "Fight Demo"},
+    {"initialPersonSelTitle", "Choose your first character"},
+    {"personDemoText", "Watch the demo"},
+    {"personCompleteText", "Choose this one"},
+    {"personCancelText", "Cancel"},
+    {"personGetText", "You got a new character!"},
+    {"mainmenuTitle", "Main Menu"},
+    {"questButtonText", "Quest"},
+    {"characterButtonText", "Character"},
+    {"freeBattleText", "Free Battle"},
+    {"challengeText", "Challenge"},
+    {"navyCharaName", "Navy"},
+    {"pop01Text", "Controls<br>Cross key: move / A: punches / B: kicks<br>A+B: jump / ←← or →→: dash"},
+    {"pop02Text", "The screen: top left are your HP and the special move gauge"},
+    {"pop03Text", "The screen: top right are the enemies left and the score"},
+    {"pop04Text", "The bottom: the cross key and the buttons"},
+    {"pop05Text", "The bottom: the command gauges"},
+    {"pop06Text", "Result: the items you got"},
+    {"loadingWindowText", "Connecting..."},
+};
+
 // ---------------------------------------------------------------- the pages
 class LogoPage final : public Pages::KelvanePage {
  public:
@@ -1438,6 +1473,8 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   vm_->ZORQ = &zorq;
   vm_->viewParam = zorq.viewParam;
   zorq.viewParam->viewManager = vm_;
+  // The pages and the navigator speak the device's language.
+  vm_->localizeSystemLanguage(choice.systemLanguage);
   // The fight page (the quest course of --launch FIGHT, or every fight of the game's own start):
   // its widgets take the place of the window's bare root.
   const bool fightPage = choice.fightPage || choice.game;
@@ -1468,6 +1505,13 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
     }
   }
   built_ = plat::buildScene(scene, table);
+  if (sys::CurrentLocale::get() == &sys::Locale::EN) {
+    for (const EnglishLabel& label : kEnglishLabels) {
+      plat::SceneObject* o = built_.find(label.name);
+      if (auto* text = o ? o->getComponent<plat::TextWidget>() : nullptr) text->setText(std::string(label.en));
+      if (auto* rich = o ? o->getComponent<plat::RichTextWidget>() : nullptr) rich->setText(std::string(label.en));
+    }
+  }
   fade_ = widget<plat::FadeOverlay>(built_, "fade");
   fadeManager_ = &built_.find("fade")->addComponent<Pages::FadeManager>();
   fadeManager_->fade = fade_;

@@ -79,6 +79,7 @@ struct LaunchChoice {
   bool game = false;                              // the game's own start: logo, loading, title
   std::string selectionScreen;                    // WORLD_SEL, COURSE_SEL or FIGHT_RESULT; "" none
   bool fightPage = false;                         // a quest course on the fight page
+  std::string systemLanguage;                     // the device's language; "" as any other: English
 };
 
 class PageScene {

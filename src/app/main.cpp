@@ -191,9 +191,14 @@ sys::FightControl fightControl(const Options& o, bool window) {
 
 app::LaunchChoice launchChoice(const Options& o, sys::FightControl* control) {
   // Without a motion to preview or a fight, the game starts as a game: logo, loading, title.
-  return app::LaunchChoice{o.motion, directFightMode(o), control,
+  return app::LaunchChoice{o.motion,
+                           directFightMode(o),
+                           control,
                            !o.directFight && !o.fightPage && o.motion.empty() && o.selectionScreen.empty(),
-                           o.selectionScreen, o.fightPage};
+                           o.selectionScreen,
+                           o.fightPage,
+                           std::string(app::desktopLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                                            std::getenv("LANG")))};
 }
 
 // Where a run reads its assets from, opened before anything boots.

@@ -19,6 +19,7 @@
 #include "player/items/item_box.h"
 #include "player/items/item_library.h"
 #include "player/record/user.h"
+#include "system/lstring.h"
 #include "ui/fight/course_sel_dialog.h"
 #include "ui/fight/fight_result_page.h"
 #include "ui/fight/party_sel_dialog.h"
@@ -484,6 +485,37 @@ constexpr ObjectSpec kDialogTable[] = {
 
 #undef VOP_WORLD_SPEC
 
+// The English of the tables' Japanese labels: a window in English shows these instead.
+struct EnglishLabel {
+  std::string_view name;
+  std::string_view en;
+};
+constexpr EnglishLabel kEnglishLabels[] = {
+    {"worldSelTitle", "Select a World"},
+    {"worldSelBackText", "Back"},
+    {"world01BackText", "Back"},
+    {"eventBattleText", "Event Battle"},
+    {"noEventBattleDialog", "No event battle is on now"},
+    {"resultLabels", "Clear time<br>Continues<br>Coins<br>Exp"},
+    {"itemsLabel", "Items found"},
+    {"resultNextText", "Next"},
+    {"bossLabel", "Bosses"},
+    {"itemLabel", "Items"},
+    {"recordLabels", "Best exp<br>Best coins<br>Best time<br>Clears<br>Continues"},
+    {"courseSelCloseText", "Close"},
+    {"partyCloseText", "Close"},
+};
+
+void labelInEnglish(const plat::BuiltScene& built) {
+  if (sys::CurrentLocale::get() != &sys::Locale::EN) return;
+  for (const EnglishLabel& label : kEnglishLabels) {
+    plat::SceneObject* o = built.find(label.name);
+    if (!o) continue;
+    if (auto* text = o->getComponent<plat::TextWidget>()) text->setText(std::string(label.en));
+    if (auto* rich = o->getComponent<plat::RichTextWidget>()) rich->setText(std::string(label.en));
+  }
+}
+
 template <class W>
 W* widget(const plat::BuiltScene& built, std::string_view name) {
   plat::SceneObject* o = built.find(name);
@@ -573,6 +605,7 @@ SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pa
   data_ = dataOf(zorq);
   routes_ = std::make_unique<Pages::PageManagerRoutes>(vm, *data_);
   const plat::BuiltScene built = plat::buildScene(scene, kTable);
+  labelInEnglish(built);
   for (PageObject id : {PageObject::worldSel, PageObject::world01, PageObject::fightResult})
     vm.setObject(id, built.find(Pages::nameOf(id)));
 
@@ -602,6 +635,7 @@ SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pa
   world01.addComponent<Pages::World01Page>(*data_, *routes_, 1, icons);
 
   const plat::BuiltScene dialogBuilt = plat::buildScene(scene, kDialogTable);
+  labelInEnglish(dialogBuilt);
   vm.setObject(PageObject::courseSel_dialog, dialogBuilt.find("courseSel_dialog"));
   vm.setObject(PageObject::partySel_dialog, dialogBuilt.find("partySel_dialog"));
   vm.setObject(PageObject::skillLearn_dialog, dialogBuilt.find("skillLearn_dialog"));

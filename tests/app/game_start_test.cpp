@@ -38,6 +38,7 @@
 #include "player/record/user.h"
 #include "player/story_flag.h"
 #include "render/renders.h"
+#include "system/lstring.h"
 #include "ui/fight/fight_page.h"
 #include "ui/fight/fight_result_page.h"
 #include "ui/framework/page_object.h"
@@ -58,12 +59,16 @@ struct GameStart {
   Pages::ViewManager& vm;
   std::vector<const P*> seen;
 
-  static app::LaunchChoice gameChoice() {
+  static app::LaunchChoice gameChoice(std::string systemLanguage) {
     app::LaunchChoice c;
     c.game = true;
+    c.systemLanguage = std::move(systemLanguage);
     return c;
   }
-  GameStart() : screen(game.engine, *game.zorq, renders, gameChoice(), {}), vm(screen.viewManager()) {}
+  explicit GameStart(std::string systemLanguage = "English")
+      : screen(game.engine, *game.zorq, renders, gameChoice(std::move(systemLanguage)), {}),
+        vm(screen.viewManager()) {}
+  ~GameStart() { sys::CurrentLocale::set(nullptr); }
 
   player::User& user() { return *game.zorq->usr(); }
   const P* phase() { return user().history.currentTutorialPhase; }
@@ -128,6 +133,38 @@ struct GameStart {
     }
   }
 };
+
+std::string textOf(GameStart& g, std::string_view name) {
+  plat::SceneObject* o = g.find(name);
+  if (auto* rich = o ? o->getComponent<plat::RichTextWidget>() : nullptr) return rich->text();
+  auto* text = o ? o->getComponent<plat::TextWidget>() : nullptr;
+  return text ? text->text() : std::string();
+}
+
+// The device's language picks the window's: the navigator's lines and the labels of the pages.
+TEST(GameStart, TheWindowSpeaksTheDevicesLanguage) {
+  const struct {
+    const char* systemLanguage;
+    const char* greeting;
+    const char* questButton;
+  } cases[] = {{"Japanese", "ようこそ", "クエスト"}, {"English", "Welcome", "Quest"}, {"French", "Welcome", "Quest"}};
+  for (const auto& c : cases) {
+    GameStart g(c.systemLanguage);
+    ASSERT_TRUE(g.game.ready);
+    ASSERT_TRUE(g.onPage(RPT::TITLE, 300));
+    g.frames(15);
+    ASSERT_TRUE(g.tap("titleTap"));
+    g.frames(5);
+    ASSERT_TRUE(g.tap("agreementAccept"));
+    ASSERT_TRUE(g.tap("userinitConfirm"));
+    ASSERT_TRUE(g.tap("userinitComplete"));
+    ASSERT_TRUE(g.onPage(RPT::INTRODUCTION));
+    // The first page's pause, then its line typed out.
+    ASSERT_TRUE(g.until([&] { return textOf(g, "navyMessage").find(c.greeting) != std::string::npos; }, 300))
+        << c.systemLanguage << ": " << textOf(g, "navyMessage");
+    EXPECT_EQ(textOf(g, "questButtonText"), c.questButton) << c.systemLanguage;
+  }
+}
 
 TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAndAQuestBackToTheMainMenu) {
   GameStart g;
