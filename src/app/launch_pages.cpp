@@ -1473,6 +1473,8 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   vm_->ZORQ = &zorq;
   vm_->viewParam = zorq.viewParam;
   zorq.viewParam->viewManager = vm_;
+  // The save manager reads this page manager's save counters from now on.
+  zorq.connectPageManager(*vm_);
   // The pages and the navigator speak the device's language.
   vm_->localizeSystemLanguage(choice.systemLanguage);
   // The fight page (the quest course of --launch FIGHT, or every fight of the game's own start):

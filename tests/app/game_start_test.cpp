@@ -26,6 +26,8 @@
 #include "fight/owner/owner.h"
 
 
+#include "net/save_manager.h"
+#include "net/user_codec.h"
 #include "platform/fade_overlay.h"
 #include "platform/headless/recording_renderers.h"
 #include "platform/rect_transform.h"
@@ -166,6 +168,28 @@ TEST(GameStart, TheWindowSpeaksTheDevicesLanguage) {
   }
 }
 
+// The screens' selections are the user record's own: saved with it, so that a restart finds the
+// last world and course.
+TEST(GameStart, TheSelectionsAreKeptInTheUserRecordAndItsSave) {
+  GameStart g;
+  ASSERT_TRUE(g.game.ready);
+  ASSERT_TRUE(g.onPage(RPT::TITLE, 300));
+  Pages::ViewParam& vp = *g.game.zorq->viewParam;
+  vp.setSelectedWorld("ICEBERG");
+  vp.setSelectedCourse("W_01_03");
+  EXPECT_EQ(g.user().savedViewParam.selectedCourseKey, &player::CourseLibraryKey::W_01_03);
+  EXPECT_EQ(g.user().savedViewParam.selectedWorldKey, "ICEBERG");
+  ASSERT_NE(vp.selectedCourse(), nullptr);
+  EXPECT_EQ(vp.selectedCourse()->key, &player::CourseLibraryKey::W_01_03);
+  net::UserCodec::Decoded back = g.game.zorq->userCodec.decode(g.game.zorq->userCodec.encode(g.user()));
+  ASSERT_NE(back.user, nullptr) << back.failure;
+  EXPECT_EQ(back.user->savedViewParam.selectedCourseKey, &player::CourseLibraryKey::W_01_03);
+  EXPECT_EQ(back.user->savedViewParam.selectedWorldKey, "ICEBERG");
+  // A name of no course selects none.
+  vp.setSelectedCourse("W_99_99");
+  EXPECT_EQ(vp.selectedCourse(), nullptr);
+}
+
 TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAndAQuestBackToTheMainMenu) {
   GameStart g;
   ASSERT_TRUE(g.game.ready);
@@ -196,10 +220,14 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAndAQuestBackToTheMa
   ASSERT_TRUE(g.tap("personCell2"));
   ASSERT_TRUE(g.tap("personComplete"));
   ASSERT_TRUE(g.tap("personGetClose"));
+  const int savesBefore = g.game.zorq->saveManager->remoteAndLocalSavesStarted;
   ASSERT_TRUE(g.onPage(RPT::MAIN_MENU));
   g.frames(2);
   EXPECT_EQ(g.phase(), &P::PHASE_02);
   ASSERT_EQ(g.user().characterBox.count(), 1);
+  // The main menu's refresh asks the page manager for a save, and the save manager takes it.
+  EXPECT_GT(g.game.zorq->saveManager->remoteAndLocalSavesStarted, savesBefore);
+  EXPECT_EQ(g.game.zorq->saveManager->remoteAndLocalSaveCount, g.vm.remoteAndLocalSaveCount);
 
   // The quest: the world selection, world 1, course 1-1, the party, the fight.
   g.readThePages();
