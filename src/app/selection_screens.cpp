@@ -75,6 +75,12 @@ constexpr plat::Rect worldRect(int i) {
 
 constexpr ObjectSpec kTable[] = {
     {.name = "worldSel", .active = false, .rect = {0, 0, 900, 506}},
+    // The selection pages cover the last frame of a fight before them.
+    {.name = "worldSelBackdrop",
+     .parent = "worldSel",
+     .kind = WidgetKind::IMAGE,
+     .rect = {0, 0, 900, 506},
+     .color = {0.08f, 0.1f, 0.17f, 1}},
     {.name = "worldSelTitle",
      .parent = "worldSel",
      .kind = WidgetKind::TEXT,
@@ -113,6 +119,11 @@ constexpr ObjectSpec kTable[] = {
      .fontSize = 22},
 
     {.name = "world01", .active = false, .rect = {0, 0, 900, 506}},
+    {.name = "world01Backdrop",
+     .parent = "world01",
+     .kind = WidgetKind::IMAGE,
+     .rect = {0, 0, 900, 506},
+     .color = {0.1f, 0.16f, 0.26f, 1}},
     {.name = "world01Title",
      .parent = "world01",
      .kind = WidgetKind::TEXT,
