@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -258,6 +259,17 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
   CommandLine c;
   c.options = std::move(o);
   return c;
+}
+
+std::string_view desktopLanguage(const char* lcAll, const char* lcMessages, const char* lang) {
+  for (const char* v : {lcAll, lcMessages, lang}) {
+    if (v == nullptr || *v == '\0') continue;
+    const std::string_view value(v);
+    // The language part ends at the territory, the code set or the modifier.
+    const std::string_view language = value.substr(0, value.find_first_of("_.@"));
+    return language == "ja" ? "Japanese" : "English";
+  }
+  return "English";
 }
 
 }  // namespace app

@@ -80,4 +80,10 @@ std::string usageText();
 // player's fighter as the default key map binds them, and of the window.
 std::string helpText();
 
+// The desktop's language as the game names device languages ("Japanese", "English" ...), read
+// from the locale variables in POSIX order: the first of LC_ALL, LC_MESSAGES and LANG that is
+// set and not empty decides; "ja" or "ja_JP.UTF-8" is Japanese, any other (or none) English.
+// Null stands for an unset variable.
+std::string_view desktopLanguage(const char* lcAll, const char* lcMessages, const char* lang);
+
 }  // namespace app

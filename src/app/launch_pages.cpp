@@ -48,6 +48,7 @@
 #include "render/se_assets.h"
 #include "system/const.h"
 #include "system/frame_proceeder.h"
+#include "system/lstring.h"
 #include "ui/framework/button_audio_creator.h"
 #include "ui/fight/fight_page.h"
 #include "ui/fight/fight_page_scene.h"
@@ -1146,6 +1147,40 @@ constexpr ObjectSpec kSceneTable[] = {
     {.name = "fade", .kind = WidgetKind::FADE, .rect = {0, 0, 900, 506}},
 };
 
+// The English of the table's Japanese-only labels: a window in English shows these instead.
+struct EnglishLabel {
+  std::string_view name;
+  std::string_view en;
+};
+constexpr EnglishLabel kEnglishLabels[] = {
+    {"extendsButtonText", "Data transfer"},
+    {"agreementAcceptText", "Agree"},
+    {"userinitTitle", "Enter your name"},
+    {"userinitConfirmText", "OK"},
+    {"confirmQuestion", "Is this name all right?"},
+    {"userinitBackText", "Back"},
+    {"introductionTitle", "Welcome to Vop-Fight"},
+    {"introductionDemoText", "Fight Demo"},
+    {"initialPersonSelTitle", "Choose your first character"},
+    {"personDemoText", "Watch the demo"},
+    {"personCompleteText", "Choose this one"},
+    {"personCancelText", "Cancel"},
+    {"personGetText", "You got a new character!"},
+    {"mainmenuTitle", "Main Menu"},
+    {"questButtonText", "Quest"},
+    {"characterButtonText", "Character"},
+    {"freeBattleText", "Free Battle"},
+    {"challengeText", "Challenge"},
+    {"navyCharaName", "Navy"},
+    {"pop01Text", "Controls<br>Cross key: move / A: punches / B: kicks<br>A+B: jump / ←← or →→: dash"},
+    {"pop02Text", "The screen: top left are your HP and the special move gauge"},
+    {"pop03Text", "The screen: top right are the enemies left and the score"},
+    {"pop04Text", "The bottom: the cross key and the buttons"},
+    {"pop05Text", "The bottom: the command gauges"},
+    {"pop06Text", "Result: the items you got"},
+    {"loadingWindowText", "Connecting..."},
+};
+
 // ---------------------------------------------------------------- the pages
 class LogoPage final : public Pages::KelvanePage {
  public:
@@ -1321,68 +1356,14 @@ class FightPage final : public Pages::KelvanePage {
   bool headlineShown_ = false;
 };
 
-// The game's own fight page until the fight screens land: a tutorial demo is the direct fight
-// in its demo mode, watched (its fighters follow their scripts); its end through the demo's
-// referee, or half a minute of watching, hands the outcome to the first character choice. The
-// loading before it is a second of the loading page. The navigator looks into this one fight.
-class GameFightPage final : public Pages::KelvanePage, public Pages::TutorialFights {
+// What the navigator reads of the game's fights: the facilitators the fight page registers.
+class GameTutorialFights final : public Pages::TutorialFights {
  public:
-  static constexpr int kWatchFrames = 30 * 30;
-  static constexpr int kLoadingFrames = 30;
-
-  explicit GameFightPage(sys::ZorqSystem& zorq) : zorq_(zorq) {}
-  const Pages::RPT* pageType() const override { return &Pages::RPT::FIGHT_WINDOW; }
-  void pageUpdate() override {
-    componentLoaded = true;
-    if (!viewParam || viewParam->fightMode != &fight::FightMode::TUTORIAL_DEMO || scene_) return;
-    scene_ = std::make_unique<DirectFightScene>(zorq_, fight::FightMode::TUTORIAL_DEMO,
-                                                sys::FightControl::SCRIPTED);
-    scene_->start();
-    watched_ = 0;
-  }
-  fight::Facilitator* facilitatorOf(std::int32_t) override {
-    return scene_ && scene_->fight() ? &scene_->fight()->facilitator() : nullptr;
-  }
-  // The loading page's hand-over to the fight page.
-  void loadingFrame(Pages::ViewManager& vm) {
-    if (vm.currentPage != &Pages::RPT::LOADING_TO_FIGHT) {
-      loading_ = 0;
-      return;
-    }
-    if (++loading_ == kLoadingFrames) vm.pageChangeStartCoroutine(&Pages::RPT::FIGHT_WINDOW, 0.25f);
-  }
-
- protected:
-  void onUpdate() override {
-    if (!scene_ || !viewManager) return;
-    scene_->frame();
-    sys::DirectFight* f = scene_->fight();
-    if (!f) return;
-    if (!f->ended() && ++watched_ < kWatchFrames && scene_->stepFailure().empty()) return;
-    const fight::TutorialDemoManager* referee = f->facilitator().tutorialDemoManager.get();
-    viewParam->demoNavyWinOrLoseType = referee ? referee->winorLoseType : fight::NavyWinOrLoseType::EXIT;
-    scene_->end();
-    scene_.reset();
-    viewManager->pageChangeStartCoroutine(&Pages::RPT::INITIAL_PERSON_SEL, 0.25f);
-  }
+  explicit GameTutorialFights(sys::GameFightPageServices& services) : services_(services) {}
+  fight::Facilitator* facilitatorOf(std::int32_t fid) override { return services_.facilitatorManager()[fid]; }
 
  private:
-  sys::ZorqSystem& zorq_;
-  std::unique_ptr<DirectFightScene> scene_;
-  int watched_ = 0;
-  int loading_ = 0;
-};
-
-class FightLoadingHandOver final : public plat::Component {
- public:
-  FightLoadingHandOver(GameFightPage& page, Pages::ViewManager& vm) : page_(page), vm_(vm) {}
-
- protected:
-  void onUpdate() override { page_.loadingFrame(vm_); }
-
- private:
-  GameFightPage& page_;
-  Pages::ViewManager& vm_;
+  sys::GameFightPageServices& services_;
 };
 
 namespace {
@@ -1391,8 +1372,9 @@ namespace {
 // on the game's own start the logo page hands over by itself.
 class LaunchDirector final : public plat::Component {
  public:
-  LaunchDirector(sys::ZorqSystem& zorq, Pages::ViewManager& vm, const Pages::RPT* launchPage)
-      : zorq_(zorq), vm_(vm), launchPage_(launchPage) {}
+  LaunchDirector(sys::ZorqSystem& zorq, Pages::ViewManager& vm, const Pages::RPT* launchPage,
+                 sys::GameFightPageServices* fights)
+      : zorq_(zorq), vm_(vm), launchPage_(launchPage), fights_(fights) {}
 
  protected:
   void onUpdate() override {
@@ -1404,14 +1386,18 @@ class LaunchDirector final : public plat::Component {
       launched_ = true;
       vm_.pageChangeStartCoroutine(launchPage_, 0.25f);
     }
+    // What the first fight needs beyond the boot loads while the player is still on the menus.
+    if (fights_ && !fightsLoaded_ && zorq_.iisLoaded()) fightsLoaded_ = fights_->iisLoaded();
   }
 
  private:
   sys::ZorqSystem& zorq_;
   Pages::ViewManager& vm_;
   const Pages::RPT* launchPage_;
+  sys::GameFightPageServices* fights_;
   bool opened_ = false;
   bool launched_ = false;
+  bool fightsLoaded_ = false;
 };
 
 // Tells the window of the title's frames once the fade has cleared (its screenshot).
@@ -1488,9 +1474,36 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   vm_->ZORQ = &zorq;
   vm_->viewParam = zorq.viewParam;
   zorq.viewParam->viewManager = vm_;
-  // The fight page's widgets take the place of its bare root.
+  // The save manager reads this page manager's save counters from now on.
+  zorq.connectPageManager(*vm_);
+  // The pages and the navigator speak the device's language.
+  vm_->localizeSystemLanguage(choice.systemLanguage);
+  // The fight page (the quest course of --launch FIGHT, or every fight of the game's own start):
+  // its widgets take the place of the window's bare root.
+  const bool fightPage = choice.fightPage || choice.game;
+  if (fightPage) {
+    fightScene_ = std::make_unique<Pages::FightPageScene>();
+    // The CPU brain fights on the log recorded from the scripted fights (the shipped one only stands).
+    fightServices_ = std::make_unique<sys::GameFightPageServices>(zorq, DirectFightScene::kSeed, true);
+    // A player of the game's own start has the party the first character choice made.
+    fightServices_->giveStandInParty = !choice.game;
+    // The screens around the fight read its facilitators: their manager is made first.
+    fightServices_->facilitatorManager();
+  }
+  // The selection and result screens come before the window's table, so that the dialogs, the
+  // navigator and the fade built after them are drawn over them.
+  if (!choice.selectionScreen.empty()) {
+    selection_ = std::make_unique<SelectionScreens>(scene, zorq, *vm_, choice.selectionScreen);
+  } else if (fightPage) {
+    // The preparation screens of free battle and challenge and the event battles come before the
+    // course dialog, which opens over the event battles.
+    if (choice.game || !choice.modeScreen.empty())
+      modes_ = std::make_unique<ModeScreens>(scene, zorq, *vm_, choice.game ? std::string() : choice.modeScreen);
+    selection_ = std::make_unique<SelectionScreens>(
+        scene, zorq, *vm_,
+        std::string(choice.game ? SelectionScreens::kInGame : SelectionScreens::kAfterFight));
+  }
   std::vector<plat::ObjectSpec> table;
-  if (choice.fightPage) fightScene_ = std::make_unique<Pages::FightPageScene>();
   for (const plat::ObjectSpec& spec : kSceneTable) {
     if (fightScene_ && spec.name == "fightWindow") {
       table.insert(table.end(), fightScene_->specs().begin(), fightScene_->specs().end());
@@ -1499,6 +1512,13 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
     }
   }
   built_ = plat::buildScene(scene, table);
+  if (sys::CurrentLocale::get() == &sys::Locale::EN) {
+    for (const EnglishLabel& label : kEnglishLabels) {
+      plat::SceneObject* o = built_.find(label.name);
+      if (auto* text = o ? o->getComponent<plat::TextWidget>() : nullptr) text->setText(std::string(label.en));
+      if (auto* rich = o ? o->getComponent<plat::RichTextWidget>() : nullptr) rich->setText(std::string(label.en));
+    }
+  }
   fade_ = widget<plat::FadeOverlay>(built_, "fade");
   fadeManager_ = &built_.find("fade")->addComponent<Pages::FadeManager>();
   fadeManager_->fade = fade_;
@@ -1548,22 +1568,17 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   }
   // The first run's and the main menu's pages are always there too (their buttons are bound to
   // them); only the game's own start leads to them.
-  buildHome(engine, zorq, choice.game);
+  buildHome(zorq, choice.game);
   // The preview page is always there (its button is bound to it); it loads nothing until shown.
   preview_ = &built_.find("amex")->addComponent<PreviewPage>(
       zorq, renders, choice.motionName,
       choice.directFight || choice.game || !choice.selectionScreen.empty() ? nullptr : published,
       widget<plat::TextWidget>(built_, "amexJa"), widget<plat::TextWidget>(built_, "amexEn"), fade_);
   if (!choice.selectionScreen.empty()) {
-    selection_ = std::make_unique<SelectionScreens>(scene, zorq, *vm_, choice.selectionScreen);
     launchPage_ = selection_->launchPage();
     selection_->shownObject().addComponent<TitlePublisher>(published, fade_);
   }
-  if (choice.fightPage) {
-    // The quest course on the fight page, as the course selection would hand it over.
-    const bool played = choice.control && *choice.control == sys::FightControl::PLAYED;
-    // The CPU brain fights on the log recorded from the scripted fights (the shipped one only stands).
-    fightServices_ = std::make_unique<sys::GameFightPageServices>(zorq, DirectFightScene::kSeed, true);
+  if (fightPage) {
     Pages::FightPage::Widgets w = fightScene_->collect(built_);
     plat::SceneObject* window = built_.find("fightWindow");
     auto& pad = window->addComponent<Pages::VirtualButtonsHolder>(fightScene_->virtualButtons());
@@ -1571,6 +1586,10 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
                                   ->addComponent<Pages::FightStartButtonMenu>(fightScene_->menuWidgets());
     fightPage_ = &window->addComponent<Pages::FightPage>(*fightServices_, w);
     fightPage_->setVirtualButtons(&pad);
+  }
+  if (choice.fightPage) {
+    // The quest course on the fight page, as the course selection would hand it over.
+    const bool played = choice.control && *choice.control == sys::FightControl::PLAYED;
     if (played) fightServices_->playerControllerType = &input::FightControllerType::KEYJOY;
     if (choice.modeScreen.empty()) {
       zorq.viewParam->fightMode = choice.fightPageMode ? choice.fightPageMode : &fight::FightMode::QUEST;
@@ -1580,32 +1599,27 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
     scene.create("FightPagePublisher")
         .addComponent<FightPagePublisher>(*fightPage_,
                                           choice.modeScreen.empty() ? std::move(published) : nullptr, fade_);
-    // The result page the fight's settlement moves on to (its data reads the fight's
-    // facilitators, so their manager is made first).
-    fightServices_->facilitatorManager();
-    // Before the course dialog, which opens over the event battles.
-    if (!choice.modeScreen.empty()) {
-      modes_ = std::make_unique<ModeScreens>(scene, zorq, *vm_, choice.modeScreen);
+    if (modes_ && !choice.modeScreen.empty()) {
       launchPage_ = modes_->launchPage();
       modes_->shownObject()->addComponent<TitlePublisher>(std::move(published), fade_);
     }
-    selection_ =
-        std::make_unique<SelectionScreens>(scene, zorq, *vm_, std::string(SelectionScreens::kAfterFight));
   } else if (choice.directFight) {
     fight_ = &built_.find("fightWindow")
                   ->addComponent<FightPage>(zorq, *choice.directFight, *choice.control, std::move(published),
                                             fade_, widget<plat::TextWidget>(built_, "fightHeadline"));
   }
   Pages::bindPageScene(built_, *vm_);
+  std::vector<plat::SceneObject*> objects = built_.objects();
+  if (selection_) objects.insert(objects.end(), selection_->objects().begin(), selection_->objects().end());
   // Every button with a face answers the pointer with the press look.
-  for (plat::SceneObject* o : built_.objects()) {
+  for (plat::SceneObject* o : objects) {
     auto* face = o->getComponent<plat::ImageWidget>();
     if (!face || !o->getComponent<plat::ButtonWidget>()) continue;
     o->addComponent<Kelvane::UI::ClickableButton>().image = face;
   }
   // Every button clicks audibly once the start-up load is done.
   clickSound_ = std::make_unique<ClickSound>(zorq);
-  for (plat::SceneObject* o : built_.objects())
+  for (plat::SceneObject* o : objects)
     if (o->getComponent<plat::ButtonWidget>())
       o->addComponent<Pages::ButtonAudioCreator>(&zorq, vm_, clickSound_.get());
   tapSound_ = std::make_unique<TapSound>(zorq);
@@ -1614,10 +1628,11 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   tapEffect_->viewManager = vm_;
   tapEffect_->tapEffect = tapSound_.get();
   scene.create("LaunchDirector")
-      .addComponent<LaunchDirector>(zorq, *vm_, choice.game ? nullptr : launchPage_);
+      .addComponent<LaunchDirector>(zorq, *vm_, choice.game ? nullptr : launchPage_,
+                                    choice.game ? fightServices_.get() : nullptr);
 }
 
-void PageScene::buildHome(plat::Engine& engine, sys::ZorqSystem& zorq, bool game) {
+void PageScene::buildHome(sys::ZorqSystem& zorq, bool game) {
   auto webViews = std::make_shared<Pages::TextWebViewHost>(widget<plat::TextWidget>(built_, "agreementText"));
   owned_.push_back(webViews);
   built_.find("agreement_dialog")
@@ -1648,10 +1663,11 @@ void PageScene::buildHome(plat::Engine& engine, sys::ZorqSystem& zorq, bool game
   if (auto* close = widget<plat::ButtonWidget>(built_, "personGetClose"))
     close->addClickListener([vm = vm_] { Pages::HomeRoutes::closePersonGetDialog(*vm); });
 
-  GameFightPage* fightPage = nullptr;
-  if (game) {
-    fightPage = &built_.find("fightWindow")->addComponent<GameFightPage>(zorq);
-    engine.scene().create("FightLoadingHandOver").addComponent<FightLoadingHandOver>(*fightPage, *vm_);
+  Pages::TutorialFights* fights = nullptr;
+  if (game && fightServices_) {
+    auto gameFights = std::make_shared<GameTutorialFights>(*fightServices_);
+    fights = gameFights.get();
+    owned_.push_back(gameFights);
   }
 
   auto& footer = built_.find("footer_withNews")
@@ -1688,7 +1704,7 @@ void PageScene::buildHome(plat::Engine& engine, sys::ZorqSystem& zorq, bool game
 
   auto& navy = built_.find("tutorialManager")->addComponent<Pages::TutorialManager>();
   navy.viewManager = vm_;
-  navy.fights = fightPage;
+  navy.fights = fights;
   navy.saveManager = zorq.saveManager;
   navy.navyWindow = built_.find("navyWindow");
   navy.navyAndBubble = built_.find("navyAndBubble");

@@ -7,13 +7,18 @@
 //   AMEX          the action preview: the sample person standing on her shadow, or looping one
 //                 of her motions (--motion NAME) with the effects it fires; its button, or the M
 //                 key, shows her next motion
-//   FIGHT_WINDOW  the direct fight (--launch DIRECT_FIGHT), or the fight page playing the quest
-//                 course W_01_02 (--launch FIGHT, ui/fight/fight_page.h)
+//   FIGHT_WINDOW  the direct fight (--launch DIRECT_FIGHT), or the fight page (ui/fight/
+//                 fight_page.h): the quest course W_01_02 of --launch FIGHT, or every fight of
+//                 the game's own start
 //
 // On the game's own start the title's tap leads into the start-up routing (the page manager's
-// flagCheckAndGoAgreementOrMainMenu); its pages after the title are not all made yet, and a route
-// to one that is not stays on the title with a line in the log. Every button answers the
-// pointer with the press look, and a tap plays the tap sound once the start-up load is done.
+// flagCheckAndGoAgreementOrMainMenu): the first run (agreement, name, the introduction's demo
+// fight, the first character), the main menu, and from its quest button the selection screens
+// (app/selection_screens.h), the loading page, the fight page playing the course, mode and
+// friend the hand-over state holds, the result page and its chain, back to the main menu; the
+// tutorial's navigator lies over all of them. A route to a page this build does not make yet
+// stays where it is with a line in the log. Every button answers the pointer with the press
+// look, and a tap plays the tap sound once the start-up load is done.
 //
 // The run starts on LOGO (the first change, without a fade) and, once the boot has loaded,
 // changes to its launch mode's page (the launch mode's page name, resolved by RPT::valueOf)
@@ -75,6 +80,7 @@ struct LaunchChoice {
   bool game = false;                              // the game's own start: logo, loading, title
   std::string selectionScreen;                    // WORLD_SEL, COURSE_SEL or FIGHT_RESULT; "" none
   bool fightPage = false;                         // a quest course on the fight page
+  std::string systemLanguage;                     // the device's language; "" as any other: English
 
   // The fight page's mode (none: QUEST), and the preparation screen the fight page is built
   // behind (FREE_BATTLE_PREP, CHALLENGE_PREP or EVENT_BATTLE_SEL; "" none).
@@ -135,7 +141,7 @@ class PageScene {
   std::unique_ptr<SelectionScreens> selection_;
   std::unique_ptr<ModeScreens> modes_;
   // The game's first run and main menu (ui/home), with what their pages hold.
-  void buildHome(plat::Engine& engine, sys::ZorqSystem& zorq, bool game);
+  void buildHome(sys::ZorqSystem& zorq, bool game);
   std::vector<std::shared_ptr<void>> owned_;
   bool game_ = false;
 };

@@ -197,7 +197,8 @@ app::LaunchChoice launchChoice(const Options& o, sys::FightControl* control) {
       control,
       !o.directFight && !o.fightPage && o.motion.empty() && o.selectionScreen.empty() && o.modeScreen.empty(),
       o.selectionScreen,
-      o.fightPage || !o.modeScreen.empty()};
+      o.fightPage || !o.modeScreen.empty(),
+      std::string(app::desktopLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")))};
   // The preparation screens lead into the fight page: it is built behind them.
   choice.fightPageMode = o.fightPage ? fight::FightMode::valueOf(o.fightMode) : nullptr;
   choice.modeScreen = o.modeScreen;

@@ -19,12 +19,16 @@
 #include "player/items/item_box.h"
 #include "player/items/item_library.h"
 #include "player/record/user.h"
+#include "system/lstring.h"
 #include "ui/fight/course_sel_dialog.h"
 #include "ui/fight/fight_result_page.h"
+#include "ui/fight/party_sel_dialog.h"
+#include "ui/fight/reward_dialogs.h"
 #include "ui/fight/selection_cells.h"
 #include "ui/fight/selection_seams.h"
 #include "ui/fight/world_sel_page.h"
 #include "ui/framework/page_object.h"
+#include "ui/framework/page_scene.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_param.h"
@@ -40,6 +44,7 @@ constexpr plat::Color kPale{0.85f, 0.9f, 1, 1};
 constexpr plat::Color kGold{1, 0.85f, 0.4f, 1};
 constexpr plat::Color kPanel{0.1f, 0.13f, 0.2f, 0.92f};
 constexpr plat::Color kWorld{0.35f, 0.55f, 0.8f, 1};
+constexpr plat::Color kButton{0.25f, 0.35f, 0.55f, 0.9f};
 
 // The pictures of the seven worlds: four above, three below.
 constexpr plat::Rect worldRect(int i) {
@@ -50,9 +55,10 @@ constexpr plat::Rect worldRect(int i) {
 #define VOP_WORLD_SPEC(I)           \
   {.name = "worldPicture" #I,       \
    .parent = "worldSel",            \
-   .kind = WidgetKind::IMAGE,       \
+   .kind = WidgetKind::BUTTON,      \
    .rect = worldRect(I - 1),        \
-   .color = kWorld},                \
+   .color = kWorld,                 \
+   .onClick = "onClickWorld" #I},   \
       {.name = "worldLabel" #I,     \
        .parent = "worldPicture" #I, \
        .kind = WidgetKind::TEXT,    \
@@ -69,6 +75,12 @@ constexpr plat::Rect worldRect(int i) {
 
 constexpr ObjectSpec kTable[] = {
     {.name = "worldSel", .active = false, .rect = {0, 0, 900, 506}},
+    // The selection pages cover the last frame of a fight before them.
+    {.name = "worldSelBackdrop",
+     .parent = "worldSel",
+     .kind = WidgetKind::IMAGE,
+     .rect = {0, 0, 900, 506},
+     .color = {0.08f, 0.1f, 0.17f, 1}},
     {.name = "worldSelTitle",
      .parent = "worldSel",
      .kind = WidgetKind::TEXT,
@@ -84,6 +96,19 @@ constexpr ObjectSpec kTable[] = {
                                             .text = "イベントバトル",
                                             .color = kPale,
                                             .fontSize = 24},
+    {.name = "worldSelBack",
+     .parent = "worldSel",
+     .kind = WidgetKind::BUTTON,
+     .rect = {20, 440, 140, 50},
+     .color = kButton,
+     .onClick = "goPreviousPage"},
+    {.name = "worldSelBackText",
+     .parent = "worldSelBack",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 140, 34},
+     .text = "戻る",
+     .color = kWhite,
+     .fontSize = 24},
     {.name = "noEventBattleDialog",
      .parent = "worldSel",
      .kind = WidgetKind::TEXT,
@@ -94,6 +119,11 @@ constexpr ObjectSpec kTable[] = {
      .fontSize = 22},
 
     {.name = "world01", .active = false, .rect = {0, 0, 900, 506}},
+    {.name = "world01Backdrop",
+     .parent = "world01",
+     .kind = WidgetKind::IMAGE,
+     .rect = {0, 0, 900, 506},
+     .color = {0.1f, 0.16f, 0.26f, 1}},
     {.name = "world01Title",
      .parent = "world01",
      .kind = WidgetKind::TEXT,
@@ -101,6 +131,19 @@ constexpr ObjectSpec kTable[] = {
      .text = "World 01",
      .color = kGold,
      .fontSize = 32},
+    {.name = "world01Back",
+     .parent = "world01",
+     .kind = WidgetKind::BUTTON,
+     .rect = {20, 440, 140, 50},
+     .color = kButton,
+     .onClick = "goPreviousPage"},
+    {.name = "world01BackText",
+     .parent = "world01Back",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 140, 34},
+     .text = "戻る",
+     .color = kWhite,
+     .fontSize = 24},
 
     {.name = "fightResult", .active = false, .rect = {0, 0, 900, 506}},
     // The page hides the fight it follows: its last frame stays drawn under the widgets.
@@ -216,10 +259,23 @@ constexpr ObjectSpec kTable[] = {
      .color = kPanel},
     {.name = "rankUpText",
      .parent = "rankUpDialogGo",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {0, 20, 400, 100},
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 10, 400, 80},
      .color = kGold,
      .fontSize = 26},
+    {.name = "rankUpClose",
+     .parent = "rankUpDialogGo",
+     .kind = WidgetKind::BUTTON,
+     .rect = {130, 90, 140, 40},
+     .color = kButton,
+     .onClick = "onRankUpDialogCloseAndToNext"},
+    {.name = "rankUpCloseText",
+     .parent = "rankUpClose",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 4, 140, 32},
+     .text = "OK",
+     .color = kWhite,
+     .fontSize = 22},
 };
 
 // Built after the world page's icons, so that it is drawn over them.
@@ -301,7 +357,7 @@ constexpr ObjectSpec kDialogTable[] = {
      .parent = "courseSel_dialog",
      .kind = WidgetKind::BUTTON,
      .rect = {500, 330, 140, 50},
-     .color = {0.25f, 0.35f, 0.55f, 0.9f},
+     .color = kButton,
      .onClick = "onClickOk"},
     {.name = "goButtonText",
      .parent = "goButton",
@@ -310,10 +366,166 @@ constexpr ObjectSpec kDialogTable[] = {
      .text = "GO",
      .color = kWhite,
      .fontSize = 24},
+    {.name = "courseSelClose",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {340, 330, 140, 50},
+     .color = kButton,
+     .onClick = "closeCourseSelDialog"},
+    {.name = "courseSelCloseText",
+     .parent = "courseSelClose",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 140, 34},
+     .text = "閉じる",
+     .color = kWhite,
+     .fontSize = 22},
 
+    {.name = "partySel_dialog",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {150, 90, 600, 330},
+     .color = kPanel},
+    {.name = "partyNoText",
+     .parent = "partySel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {80, 16, 140, 40},
+     .color = kGold,
+     .fontSize = 28},
+    {.name = "partyNameText",
+     .parent = "partySel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {220, 16, 300, 40},
+     .color = kWhite,
+     .fontSize = 26},
+    {.name = "partyPrevious",
+     .parent = "partySel_dialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {16, 16, 50, 40},
+     .color = kButton,
+     .onClick = "onClickPreviousPartyButton"},
+    {.name = "partyPreviousText",
+     .parent = "partyPrevious",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 4, 50, 32},
+     .text = "<",
+     .color = kWhite,
+     .fontSize = 24},
+    {.name = "partyNext",
+     .parent = "partySel_dialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {534, 16, 50, 40},
+     .color = kButton,
+     .onClick = "onClickNextPartyButton"},
+    {.name = "partyNextText",
+     .parent = "partyNext",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 4, 50, 32},
+     .text = ">",
+     .color = kWhite,
+     .fontSize = 24},
+    {.name = "partyOk",
+     .parent = "partySel_dialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {440, 260, 140, 50},
+     .color = kButton,
+     .onClick = "onClickOk"},
+    {.name = "partyOkText",
+     .parent = "partyOk",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 140, 34},
+     .text = "OK",
+     .color = kWhite,
+     .fontSize = 24},
+    {.name = "partyClose",
+     .parent = "partySel_dialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {280, 260, 140, 50},
+     .color = kButton,
+     .onClick = "closePartySelDialog"},
+    {.name = "partyCloseText",
+     .parent = "partyClose",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 140, 34},
+     .text = "閉じる",
+     .color = kWhite,
+     .fontSize = 22},
+
+    {.name = "skillLearn_dialog",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {200, 110, 500, 280},
+     .color = {0.12f, 0.16f, 0.26f, 0.96f}},
+    {.name = "skillLearnTitle",
+     .parent = "skillLearn_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {110, 16, 380, 80},
+     .color = kGold,
+     .fontSize = 20},
+    {.name = "skillLearnRarity",
+     .parent = "skillLearn_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {110, 100, 380, 28},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "skillLearnLevel",
+     .parent = "skillLearn_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {110, 130, 380, 28},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "skillLearnPower",
+     .parent = "skillLearn_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {110, 160, 380, 28},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "skillLearnClose",
+     .parent = "skillLearn_dialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {180, 214, 140, 50},
+     .color = kButton,
+     .onClick = "onClose"},
+    {.name = "skillLearnCloseText",
+     .parent = "skillLearnClose",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 140, 34},
+     .text = "OK",
+     .color = kWhite,
+     .fontSize = 22},
 };
 
 #undef VOP_WORLD_SPEC
+
+// The English of the tables' Japanese labels: a window in English shows these instead.
+struct EnglishLabel {
+  std::string_view name;
+  std::string_view en;
+};
+constexpr EnglishLabel kEnglishLabels[] = {
+    {"worldSelTitle", "Select a World"},
+    {"worldSelBackText", "Back"},
+    {"world01BackText", "Back"},
+    {"eventBattleText", "Event Battle"},
+    {"noEventBattleDialog", "No event battle is on now"},
+    {"resultLabels", "Clear time<br>Continues<br>Coins<br>Exp"},
+    {"itemsLabel", "Items found"},
+    {"resultNextText", "Next"},
+    {"bossLabel", "Bosses"},
+    {"itemLabel", "Items"},
+    {"recordLabels", "Best exp<br>Best coins<br>Best time<br>Clears<br>Continues"},
+    {"courseSelCloseText", "Close"},
+    {"partyCloseText", "Close"},
+};
+
+void labelInEnglish(const plat::BuiltScene& built) {
+  if (sys::CurrentLocale::get() != &sys::Locale::EN) return;
+  for (const EnglishLabel& label : kEnglishLabels) {
+    plat::SceneObject* o = built.find(label.name);
+    if (!o) continue;
+    if (auto* text = o->getComponent<plat::TextWidget>()) text->setText(std::string(label.en));
+    if (auto* rich = o->getComponent<plat::RichTextWidget>()) rich->setText(std::string(label.en));
+  }
+}
 
 template <class W>
 W* widget(const plat::BuiltScene& built, std::string_view name) {
@@ -404,6 +616,7 @@ SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pa
   data_ = dataOf(zorq);
   routes_ = std::make_unique<Pages::PageManagerRoutes>(vm, *data_);
   const plat::BuiltScene built = plat::buildScene(scene, kTable);
+  labelInEnglish(built);
   for (PageObject id : {PageObject::worldSel, PageObject::world01, PageObject::fightResult})
     vm.setObject(id, built.find(Pages::nameOf(id)));
 
@@ -427,12 +640,16 @@ SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pa
     icon.object().addComponent<plat::ImageWidget>().setColor(kWorld);
     // Its label now, so that the dialog built next is drawn over it.
     icon.text("label", {0, 0, 80, 24}, 16);
+    icon.object().addComponent<plat::ButtonWidget>().addClickListener([cell = &icon] { cell->onClick(); });
     icons.push_back(&icon);
   }
   world01.addComponent<Pages::World01Page>(*data_, *routes_, 1, icons);
 
   const plat::BuiltScene dialogBuilt = plat::buildScene(scene, kDialogTable);
+  labelInEnglish(dialogBuilt);
   vm.setObject(PageObject::courseSel_dialog, dialogBuilt.find("courseSel_dialog"));
+  vm.setObject(PageObject::partySel_dialog, dialogBuilt.find("partySel_dialog"));
+  vm.setObject(PageObject::skillLearn_dialog, dialogBuilt.find("skillLearn_dialog"));
   plat::SceneObject& dialog = *dialogBuilt.find("courseSel_dialog");
   Pages::CourseSelDialog::Widgets cw;
   cw.worldCouseIntText = widget<plat::TextWidget>(dialogBuilt, "worldCouseIntText");
@@ -480,9 +697,40 @@ SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pa
   scalerRect.localScale = plat::Scale3{0.2f, 0.2f, 1};
   rw.itemListScalerGo = &scaler;
   rw.rankUpDialogGo = built.find("rankUpDialogGo");
-  result.addComponent<Pages::FightResultPage>(*data_, *routes_, nullptr, o, rw);
+  rw.rankUpText = widget<plat::TextWidget>(built, "rankUpText");
+  auto& resultPage = result.addComponent<Pages::FightResultPage>(*data_, *routes_, nullptr, o, rw);
 
-  if (screen == kAfterFight) {
+  plat::SceneObject& party = *dialogBuilt.find("partySel_dialog");
+  std::vector<Pages::UpsOfPartyEditPrefab*> members;
+  for (int i = 0; i < 4; ++i) {
+    auto& member = Pages::instantiateCell<Pages::UpsOfPartyEditPrefab>(
+        party, "partyMember" + std::to_string(i), plat::Rect{20.0f + 142.0f * static_cast<float>(i), 80, 130, 150});
+    member.object().addComponent<plat::ImageWidget>().setColor({0.2f, 0.25f, 0.35f, 1});
+    members.push_back(&member);
+  }
+  party.addComponent<Pages::PartySelDialog>(*routes_, widget<plat::TextWidget>(dialogBuilt, "partyNoText"),
+                                            widget<plat::TextWidget>(dialogBuilt, "partyNameText"),
+                                            std::move(members));
+
+  plat::SceneObject& learn = *dialogBuilt.find("skillLearn_dialog");
+  Pages::SkillLearnDialog::Widgets lw;
+  auto& learnUps =
+      Pages::instantiateCell<Pages::UpsPrefab>(learn, "skillLearnUps", plat::Rect{16, 16, 84, 100});
+  learnUps.object().addComponent<plat::ImageWidget>().setColor({0.2f, 0.25f, 0.35f, 1});
+  lw.upsPrefab = &learnUps;
+  lw.title = widget<plat::TextWidget>(dialogBuilt, "skillLearnTitle");
+  lw.rarityText = widget<plat::TextWidget>(dialogBuilt, "skillLearnRarity");
+  lw.skillLevel = widget<plat::TextWidget>(dialogBuilt, "skillLearnLevel");
+  lw.skillPower = widget<plat::TextWidget>(dialogBuilt, "skillLearnPower");
+  learn.addComponent<Pages::SkillLearnDialog>(*routes_, lw, &resultPage);
+
+  // Every button of these screens answers its page's handler or the page manager's route.
+  Pages::bindPageScene(built, vm);
+  Pages::bindPageScene(dialogBuilt, vm);
+  objects_ = built.objects();
+  objects_.insert(objects_.end(), dialogBuilt.objects().begin(), dialogBuilt.objects().end());
+
+  if (screen == kAfterFight || screen == kInGame) {
     shown_ = &result;
     return;
   }

@@ -4,10 +4,14 @@
 // of a won quest, laid out on the desktop's 900 x 506 screen over the booted player's record.
 // FIGHT_RESULT shows a sample result (a quest of course 1-1 won in 1234 frames with the coins, exp
 // and items of a sample fight). Built for a fight instead (kAfterFight), the screens wait for the
-// settlement of the fight to move on to the result page with what the fight handed over.
+// settlement of the fight to move on to the result page with what the fight handed over; built
+// for the game's own start (kInGame), they are the road from the main menu's quest button: the
+// world selection, world 1's page, the course and party dialogs, the result page and its
+// skill notices.
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 class Scene;
@@ -31,6 +35,8 @@ class SelectionScreens {
   static bool isScreen(std::string_view name);
   // The screen name of the screens built behind the fight page: nothing is prepared or opened.
   static constexpr std::string_view kAfterFight = "AFTER_FIGHT";
+  // The screens of the game's own start: reached through the main menu, nothing prepared.
+  static constexpr std::string_view kInGame = "IN_GAME";
   // Builds the screens' objects and pages; the page objects are handed to the page manager.
   SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pages::ViewManager& vm, std::string screen);
   ~SelectionScreens();
@@ -39,12 +45,15 @@ class SelectionScreens {
   const Pages::RPT* launchPage() const { return launchPage_; }
   // The object whose frames the screenshot counts.
   plat::SceneObject& shownObject() const { return *shown_; }
+  // Every object the screens' tables made, in the order made.
+  const std::vector<plat::SceneObject*>& objects() const { return objects_; }
 
  private:
   std::unique_ptr<Pages::FightScreenData> data_;
   std::unique_ptr<Pages::FightRoutes> routes_;
   const Pages::RPT* launchPage_ = nullptr;
   plat::SceneObject* shown_ = nullptr;
+  std::vector<plat::SceneObject*> objects_;
 };
 
 }  // namespace app

@@ -87,7 +87,11 @@ std::string GameFightPageServices::failure() const {
 
 void GameFightPageServices::givePartyIfNone() const {
   if (partyGiven_) return;
-  if (!giveStarterPartyIfNone(zorq_)) return;
+  if (giveStandInParty) {
+    if (!giveStarterPartyIfNone(zorq_)) return;
+  } else if (zorq_.usr() == nullptr || zorq_.personLibrary == nullptr) {
+    return;
+  }
   partyGiven_ = true;
   player::User* user = zorq_.usr();
   if (playerControllerType) user->config.fightControllerType = playerControllerType;

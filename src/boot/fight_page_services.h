@@ -31,6 +31,9 @@
 namespace input {
 class FightControllerType;
 }
+namespace player {
+class AllyPerson;
+}
 
 namespace sys {
 
@@ -75,6 +78,9 @@ class GameFightPageServices final : public Pages::FightPageServices {
   // The course selected for the player when the fight data is ready (the course selection's
   // stand-in); "" leaves the selection.
   std::string courseToSelect;
+  // Whether a player without a party is given Aria and Flade (the launch modes' stand-in for the
+  // first character choice); the game's own start leaves the party to that choice.
+  bool giveStandInParty = true;
 
   // For a fight started straight on the fight page, with no preparation page before it: when the
   // hand-over holds no units for its mode, a free battle of the party's first member (player 1, on

@@ -46,6 +46,7 @@
 #include "system/loading_process_tree.h"
 #include "system/user_library.h"
 #include "player/record/user.h"
+#include "ui/framework/view_manager.h"
 #include "ui/framework/view_param.h"
 
 #include "core/composite_format.h"
@@ -406,10 +407,34 @@ plat::Task<> ZorqSystem::load() {
   }
   // The main menu's first refresh asks for a remote-and-local save; until the menu exists the
   // end of the boot does, so that a new player is kept from the start.
-  ++saveCounters.remoteAndLocal;
+  saveCounters.raiseRemoteAndLocal();
   hadInitialized = true;
   log.write("======= Load Complete! =======");
   ssetLoaded(true);
+}
+
+std::int64_t ZorqSystem::SaveCounters::localSaveCount() const {
+  return pageManager ? pageManager->localSaveCount : local;
+}
+std::int64_t ZorqSystem::SaveCounters::remoteAndLocalSaveCount() const {
+  return pageManager ? pageManager->remoteAndLocalSaveCount : remoteAndLocal;
+}
+void ZorqSystem::SaveCounters::raiseRemoteAndLocal() {
+  if (pageManager)
+    pageManager->remoteAndLocalSaveCount += 1;
+  else
+    ++remoteAndLocal;
+}
+
+Pages::SavedViewParam* ZorqSystem::savedViewParam() {
+  player::User* user = usr();
+  return user ? &user->savedViewParam : nullptr;
+}
+
+void ZorqSystem::connectPageManager(Pages::ViewManager& vm) {
+  vm.localSaveCount = saveCounters.localSaveCount();
+  vm.remoteAndLocalSaveCount = saveCounters.remoteAndLocalSaveCount();
+  saveCounters.pageManager = &vm;
 }
 
 float ZorqSystem::menuDataLoadProgressPercent() const {

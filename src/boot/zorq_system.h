@@ -64,6 +64,9 @@ class AssetStore;
 class Http;
 class PrefStore;
 }  // namespace plat
+namespace Pages {
+class ViewManager;
+}
 namespace net {
 class SaveManager;
 }
@@ -203,9 +206,21 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem>, public Pages::Page
   net::SaveManager* saveManager = nullptr;
   // The user document it saves through: the user record's saved form as it stands.
   UserSaveFormCodec userCodec;
-  // The page manager's save counters, kept here until the page manager exists: raise one to
-  // ask for a save.
-  net::PlainSaveCounters saveCounters;
+  // The save counters the save manager compares every frame: the page manager's once the
+  // window's scene has connected it (connectPageManager), the boot's own until then (a headless
+  // boot without pages). Raise one to ask for a save.
+  struct SaveCounters final : net::SaveCounters {
+    std::int64_t local = 0;
+    std::int64_t remoteAndLocal = 0;
+    Pages::ViewManager* pageManager = nullptr;
+    std::int64_t localSaveCount() const override;
+    std::int64_t remoteAndLocalSaveCount() const override;
+    void raiseRemoteAndLocal();
+  };
+  SaveCounters saveCounters;
+  // From now on the page manager's counters are the ones the save manager reads; they take
+  // over the boot's counts, so that the switch asks for no save by itself.
+  void connectPageManager(Pages::ViewManager& vm);
   // The dialogs the server's checks open.
   net::ServerDialogs serverDialogs;
   // The twelve persons ("Phase 06"), whose bodies step 7 prepares for fights.
@@ -279,7 +294,7 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem>, public Pages::Page
   player::User* usr() override;
   // What the pages read of the system object (ui/framework/page_seams.h).
   bool frameRateInitialized() const override { return targetFrameRateInitialized; }
-  Pages::SavedViewParam* savedViewParam() override { return usr() ? &savedViewParam_ : nullptr; }
+  Pages::SavedViewParam* savedViewParam() override;
   fight::FacilitatorManager* facilitators() override { return facilitatorManager.get(); }
   const course::Chapter* chapterOf(const std::string& key) const override;
   const course::Course* courseOf(const std::string& key) const override;
@@ -328,8 +343,6 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem>, public Pages::Page
   // The item catalogue's rows.
   std::unique_ptr<player::ItemLibraryTable> itemLibraryTable_;
   UserKeyMap keyMap_;             // the current user's settings
-  // The user's saved selections, kept for the run until the saved user document holds them.
-  Pages::SavedViewParam savedViewParam_;
   LibraryEnemyPacks enemyPacks_;
   // The draws of the rules outside fights, seeded once per run, and the device clock, for the
   // player's services.

@@ -1,4 +1,3 @@
-// Partly not built yet: the page manager implements it; until it exists the boot keeps the counters itself (PlainSaveCounters).
 #pragma once
 // The page manager's two save counters, which the save manager compares every frame with its
 // own copies: a raise of localSaveCount asks for a local save, a raise of

@@ -217,3 +217,32 @@ TEST(CommandLineTest, HelpGivesEveryFlagALineOfItsOwnAndTheControls) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DesktopLanguage, TheFirstSetLocaleVariableNamesTheLanguage) {
+  const struct {
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    std::string_view language;
+  } cases[] = {
+      {nullptr, nullptr, "ja_JP.UTF-8", "Japanese"},
+      {nullptr, nullptr, "ja", "Japanese"},
+      {nullptr, nullptr, "en_US.UTF-8", "English"},
+      {nullptr, nullptr, "fr_FR.UTF-8", "English"},
+      {nullptr, nullptr, "C", "English"},
+      {nullptr, nullptr, nullptr, "English"},
+      {"", "", "ja_JP.UTF-8", "Japanese"},  // empty counts as unset
+      {"en_GB.UTF-8", nullptr, "ja_JP.UTF-8", "English"},
+      {nullptr, "ja_JP.eucJP", "en_US.UTF-8", "Japanese"},
+      {"ja_JP@modifier", "en_US", "en_US", "Japanese"},
+      {nullptr, nullptr, "jam_JM", "English"},  // another language starting with "ja"
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(app::desktopLanguage(c.lcAll, c.lcMessages, c.lang), c.language)
+        << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
+        << (c.lang ? c.lang : "-");
+}
+
+}  // namespace

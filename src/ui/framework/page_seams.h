@@ -6,6 +6,7 @@
 //                done, the course structure, and the user's saved selections
 //   PageAudio    the audio manager's music (PageMusic, page_music.h): a page change plays its
 //                page's piece, a refresh sets the base volume by its page's factor
+#include "player/record/saved_view_param.h"
 #include <optional>
 #include <string>
 
@@ -26,12 +27,8 @@ class BgmLibraryKey;
 namespace Pages {
 
 // The selections the screens keep in the user record (the world, course and character last
-// chosen), by key; absent until chosen or defaulted.
-struct SavedViewParam {
-  std::optional<std::string> selectedUpsPersonKey;
-  std::optional<std::string> selectedWorldKey;
-  std::optional<std::string> selectedCourseKey;
-};
+// chosen): the record's own, saved with it.
+using SavedViewParam = player::SavedViewParam;
 
 class PageSystem {
  public:

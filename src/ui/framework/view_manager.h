@@ -288,6 +288,9 @@ class ViewManager : public plat::Component {
   void localizeJapanese();
   void localizeEnglish();
   void localizeToggle();
+  // The locale of the device's language ("Japanese" gives JA, any other language EN), as the
+  // page manager takes it when the scene is made.
+  void localizeSystemLanguage(std::string_view systemLanguage);
   sys::LocalizationManager* localizationManager = nullptr;
 
   // The persistent network-failure dialog: opening shows the message in the current locale (on

@@ -659,6 +659,13 @@ void ViewManager::localizeEnglish() {
   else
     sys::CurrentLocale::set(&sys::Locale::EN);
 }
+void ViewManager::localizeSystemLanguage(std::string_view systemLanguage) {
+  const sys::Locale* to = sys::Locales::locale(systemLanguage);
+  if (localizationManager)
+    localizationManager->localeChange(to);
+  else
+    sys::CurrentLocale::set(to);
+}
 void ViewManager::localizeToggle() {
   const sys::Locale* to = sys::CurrentLocale::get() == &sys::Locale::JA ? &sys::Locale::EN : &sys::Locale::JA;
   if (localizationManager)

@@ -93,18 +93,17 @@ player::AllyPerson* ViewParam::selectedUps() const {
   SavedViewParam* saved = ZORQ ? ZORQ->savedViewParam() : nullptr;
   player::User* u = user();
   if (!saved || !u || !saved->selectedUpsPersonKey) return nullptr;
-  const player::PersonLibraryKey* key = player::PersonLibraryKey::valueOf(*saved->selectedUpsPersonKey);
-  return key ? u->characterBox.get(*key) : nullptr;
+  return u->characterBox.get(*saved->selectedUpsPersonKey);
 }
 
 void ViewParam::setSelectedUps(const player::PersonLibraryKey& key) {
   if (SavedViewParam* saved = ZORQ ? ZORQ->savedViewParam() : nullptr)
-    saved->selectedUpsPersonKey = std::string(key.name());
+    saved->selectedUpsPersonKey = &key;
 }
 
 const course::Chapter* ViewParam::selectedWorld() const {
   SavedViewParam* saved = ZORQ ? ZORQ->savedViewParam() : nullptr;
-  return saved && saved->selectedWorldKey ? ZORQ->chapterOf(*saved->selectedWorldKey) : nullptr;
+  return saved && !saved->selectedWorldKey.empty() ? ZORQ->chapterOf(saved->selectedWorldKey) : nullptr;
 }
 
 void ViewParam::setSelectedWorld(const std::string& chapterKey) {
@@ -113,11 +112,13 @@ void ViewParam::setSelectedWorld(const std::string& chapterKey) {
 
 const course::Course* ViewParam::selectedCourse() const {
   SavedViewParam* saved = ZORQ ? ZORQ->savedViewParam() : nullptr;
-  return saved && saved->selectedCourseKey ? ZORQ->courseOf(*saved->selectedCourseKey) : nullptr;
+  return saved && saved->selectedCourseKey ? ZORQ->courseOf(std::string(saved->selectedCourseKey->name())) : nullptr;
 }
 
 void ViewParam::setSelectedCourse(const std::string& courseKey) {
-  if (SavedViewParam* saved = ZORQ ? ZORQ->savedViewParam() : nullptr) saved->selectedCourseKey = courseKey;
+  // A name of no course leaves no course selected.
+  if (SavedViewParam* saved = ZORQ ? ZORQ->savedViewParam() : nullptr)
+    saved->selectedCourseKey = player::CourseLibraryKey::valueOf(courseKey);
 }
 
 void ViewParam::onStart() {
@@ -170,8 +171,8 @@ void ViewParam::loadAfterUserLoaded() {
   if (saved) {
     // The first party's leader would be the default character; the user record has no parties
     // yet, so the character selection stays as it is.
-    if (!saved->selectedWorldKey) saved->selectedWorldKey = "ICEBERG";
-    if (!saved->selectedCourseKey) saved->selectedCourseKey = "W_01_01";
+    if (saved->selectedWorldKey.empty()) saved->selectedWorldKey = "ICEBERG";
+    if (!saved->selectedCourseKey) saved->selectedCourseKey = &player::CourseLibraryKey::W_01_01;
   }
   commonUpdates();
 }

@@ -77,7 +77,7 @@ TEST_F(Selection, ANewPlayerSeesWorldOneInColourAndTheRestGreyedUntilTheyOpen) {
   EXPECT_TRUE(routes.calls.empty());
   page.onClickWorld(0);
   EXPECT_EQ(routes.calls, std::vector<std::string>{"pageChange WORLD_01"});
-  EXPECT_EQ(*system.saved.selectedWorldKey, "ICEBERG");
+  EXPECT_EQ(system.saved.selectedWorldKey, "ICEBERG");
   player_.storyFlagBox.done({CK::W_01_08}, nullptr);
   vm.pageUpdateCount += 1;
   ticks(1);

@@ -119,11 +119,11 @@ TEST(FrameRate, NothingIsCountedBeforeTheFrameRateIsSetUp) {
 
 TEST(ViewParam, LoadAfterUserLoadedFillsTheMissingSelections) {
   PageRig rig;
-  rig.system.saved.selectedCourseKey = "W_02_01";
+  rig.system.saved.selectedCourseKey = &player::CourseLibraryKey::W_02_01;
   rig.vp.loadAfterUserLoaded();
   EXPECT_EQ(rig.system.saved.selectedWorldKey, "ICEBERG");
-  EXPECT_EQ(rig.system.saved.selectedCourseKey, "W_02_01");
-  EXPECT_FALSE(rig.system.saved.selectedUpsPersonKey);
+  EXPECT_EQ(rig.system.saved.selectedCourseKey, &player::CourseLibraryKey::W_02_01);
+  EXPECT_EQ(rig.system.saved.selectedUpsPersonKey, nullptr);
 }
 
 TEST(ViewParam, OneShotFieldsAreClearedByTheirReader) {

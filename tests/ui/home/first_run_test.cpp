@@ -126,7 +126,7 @@ TEST(FirstRun, EachStarterDemosOnItsCourse) {
     page.onTapCell(0);
     page.goDemo();
     EXPECT_EQ(r.vp.demoPersonKey, c.starter);
-    EXPECT_EQ(r.system.saved.selectedCourseKey, std::optional<std::string>(c.course)) << c.starter->name();
+    EXPECT_EQ(r.system.saved.selectedCourseKey, player::CourseLibraryKey::valueOf(c.course)) << c.starter->name();
     EXPECT_EQ(r.vp.fightMode, &fight::FightMode::TUTORIAL_DEMO);
     r.engine.runFrames(20);
     EXPECT_EQ(r.vm.currentPage, &RPT::LOADING_TO_FIGHT);
@@ -140,7 +140,7 @@ TEST(FirstRun, TheIntroductionDemosNavyOnTheFirstEventCourse) {
   r.engine.runFrames(1);
   page.goFightDemo();
   EXPECT_EQ(r.vp.demoPersonKey, &K::NAVY);
-  EXPECT_EQ(r.system.saved.selectedCourseKey, std::optional<std::string>("W_07_01"));
+  EXPECT_EQ(r.system.saved.selectedCourseKey, &player::CourseLibraryKey::W_07_01);
   r.engine.runFrames(20);
   EXPECT_EQ(r.vm.currentPage, &RPT::LOADING_TO_FIGHT);
 }

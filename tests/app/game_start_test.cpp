@@ -1,0 +1,374 @@
+// The game's own start in the window's scene, headless over its real assets: a scripted new
+// player taps through the title, the first run and the main menu, then the quest: the world
+// page, world 1, the course dialog, the party, the fight on the fight page to its end, the result
+// page and its follow-up chain, and back to the main menu, with the navigator's phases advancing
+// on the way. The player only taps the scene's buttons and presses the keyboard's keys.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "../boot/booted_game.h"
+#include "app/launch_pages.h"
+#include "actions/skills/skill.h"
+#include "actions/skills/skill_library.h"
+#include "actions/skills/skill_library_key.h"
+#include "course/course.h"
+#include "fight/loop/facilitator.h"
+#include "fight/loop/fight.h"
+#include "fight/loop/fight_mode.h"
+#include "fight/loop/win_or_lose.h"
+#include "fight/movement/space_state.h"
+#include "fight/owner/owner.h"
+
+
+#include "net/save_manager.h"
+#include "net/user_codec.h"
+#include "platform/fade_overlay.h"
+#include "platform/headless/recording_renderers.h"
+#include "platform/rect_transform.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/widgets.h"
+#include "player/catalog/tutorial_phase.h"
+#include "player/course_library_key.h"
+#include "player/record/ally_person.h"
+#include "player/record/user.h"
+#include "player/story_flag.h"
+#include "render/renders.h"
+#include "system/lstring.h"
+#include "ui/fight/fight_page.h"
+#include "ui/fight/fight_result_page.h"
+#include "ui/framework/page_object.h"
+#include "ui/framework/rpt.h"
+#include "ui/framework/view_manager.h"
+#include "ui/framework/view_param.h"
+
+namespace {
+
+using Pages::RPT;
+using P = player::TutorialPhase;
+
+struct GameStart {
+  boottest::BootedGame game;
+  plat::headless::RecordingRenderers sprites;
+  render::Renders renders{sprites};
+  app::PageScene screen;
+  Pages::ViewManager& vm;
+  std::vector<const P*> seen;
+
+  static app::LaunchChoice gameChoice(std::string systemLanguage) {
+    app::LaunchChoice c;
+    c.game = true;
+    c.systemLanguage = std::move(systemLanguage);
+    return c;
+  }
+  explicit GameStart(std::string systemLanguage = "English")
+      : screen(game.engine, *game.zorq, renders, gameChoice(std::move(systemLanguage)), {}),
+        vm(screen.viewManager()) {}
+  ~GameStart() { sys::CurrentLocale::set(nullptr); }
+
+  player::User& user() { return *game.zorq->usr(); }
+  const P* phase() { return user().history.currentTutorialPhase; }
+  void frame() {
+    game.engine.tick();
+    if (game.zorq->usr() && (seen.empty() || seen.back() != phase())) seen.push_back(phase());
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+  // Frames until `done`, at most `limit`; whether it came.
+  bool until(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit && !done(); ++i) frame();
+    return done();
+  }
+  bool onPage(const RPT& page, int limit = 200) {
+    return until([&] { return vm.currentPage == &page && !screen.fade().running(); }, limit);
+  }
+  // Whether the object and every parent above it are active: what the window draws.
+  static bool shown(plat::SceneObject* o) {
+    if (!o) return false;
+    for (plat::RectTransform* t = o->getComponent<plat::RectTransform>(); t; t = t->parent())
+      if (!t->object().active()) return false;
+    return o->active();
+  }
+  plat::SceneObject* find(std::string_view name) { return game.engine.scene().findByName(name); }
+  // A tap on a button the player sees; false when it is not there or hidden.
+  bool tap(std::string_view name) {
+    plat::SceneObject* o = find(name);
+    if (!shown(o)) return false;
+    auto* button = o->getComponent<plat::ButtonWidget>();
+    if (!button) return false;
+    button->click();
+    frames(2);
+    return true;
+  }
+  // Keys of the default key map (A on Z, B on X, the arrows).
+  static constexpr std::int32_t kA = 122, kB = 120, kRight = 275, kLeft = 276;
+  void press(std::initializer_list<std::int32_t> keys, int held = 2) {
+    auto& in = game.engine.scriptedInput();
+    for (std::int32_t k : keys) in.hold(k);
+    frames(held);
+    for (std::int32_t k : keys) in.release(k);
+  }
+  // Tries `move` until the phase changes, at most `tries` times; whether it changed.
+  bool lesson(const std::function<void(int)>& move, int tries) {
+    const P* now = phase();
+    for (int i = 0; i < tries && phase() == now; ++i) {
+      move(i);
+      frames(12);
+    }
+    return phase() != now;
+  }
+  // The player reads the navigator's pages of this phase, tapping the bubble and each pop-up.
+  void readThePages() {
+    const P* now = phase();
+    for (int i = 0; i < 400 && phase() == now; ++i) {
+      if (!tap("navyBubble")) frame();
+      for (int p = 1; p <= 6; ++p) tap("pop0" + std::to_string(p));
+      plat::SceneObject* window = find("navyWindow");
+      if (!shown(window)) break;
+    }
+  }
+};
+
+std::string textOf(GameStart& g, std::string_view name) {
+  plat::SceneObject* o = g.find(name);
+  if (auto* rich = o ? o->getComponent<plat::RichTextWidget>() : nullptr) return rich->text();
+  auto* text = o ? o->getComponent<plat::TextWidget>() : nullptr;
+  return text ? text->text() : std::string();
+}
+
+// The device's language picks the window's: the navigator's lines and the labels of the pages.
+TEST(GameStart, TheWindowSpeaksTheDevicesLanguage) {
+  const struct {
+    const char* systemLanguage;
+    const char* greeting;
+    const char* questButton;
+  } cases[] = {{"Japanese", "ようこそ", "クエスト"}, {"English", "Welcome", "Quest"}, {"French", "Welcome", "Quest"}};
+  for (const auto& c : cases) {
+    GameStart g(c.systemLanguage);
+    ASSERT_TRUE(g.game.ready);
+    ASSERT_TRUE(g.onPage(RPT::TITLE, 300));
+    g.frames(15);
+    ASSERT_TRUE(g.tap("titleTap"));
+    g.frames(5);
+    ASSERT_TRUE(g.tap("agreementAccept"));
+    ASSERT_TRUE(g.tap("userinitConfirm"));
+    ASSERT_TRUE(g.tap("userinitComplete"));
+    ASSERT_TRUE(g.onPage(RPT::INTRODUCTION));
+    // The first page's pause, then its line typed out.
+    ASSERT_TRUE(g.until([&] { return textOf(g, "navyMessage").find(c.greeting) != std::string::npos; }, 300))
+        << c.systemLanguage << ": " << textOf(g, "navyMessage");
+    EXPECT_EQ(textOf(g, "questButtonText"), c.questButton) << c.systemLanguage;
+  }
+}
+
+// The screens' selections are the user record's own: saved with it, so that a restart finds the
+// last world and course.
+TEST(GameStart, TheSelectionsAreKeptInTheUserRecordAndItsSave) {
+  GameStart g;
+  ASSERT_TRUE(g.game.ready);
+  ASSERT_TRUE(g.onPage(RPT::TITLE, 300));
+  Pages::ViewParam& vp = *g.game.zorq->viewParam;
+  vp.setSelectedWorld("ICEBERG");
+  vp.setSelectedCourse("W_01_03");
+  EXPECT_EQ(g.user().savedViewParam.selectedCourseKey, &player::CourseLibraryKey::W_01_03);
+  EXPECT_EQ(g.user().savedViewParam.selectedWorldKey, "ICEBERG");
+  ASSERT_NE(vp.selectedCourse(), nullptr);
+  EXPECT_EQ(vp.selectedCourse()->key, &player::CourseLibraryKey::W_01_03);
+  net::UserCodec::Decoded back = g.game.zorq->userCodec.decode(g.game.zorq->userCodec.encode(g.user()));
+  ASSERT_NE(back.user, nullptr) << back.failure;
+  EXPECT_EQ(back.user->savedViewParam.selectedCourseKey, &player::CourseLibraryKey::W_01_03);
+  EXPECT_EQ(back.user->savedViewParam.selectedWorldKey, "ICEBERG");
+  // A name of no course selects none.
+  vp.setSelectedCourse("W_99_99");
+  EXPECT_EQ(vp.selectedCourse(), nullptr);
+}
+
+TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAndAQuestBackToTheMainMenu) {
+  GameStart g;
+  ASSERT_TRUE(g.game.ready);
+  ASSERT_TRUE(g.onPage(RPT::TITLE, 300));
+  g.frames(15);
+
+  // The first run: the agreement, the name, the introduction's demo fight, the first character.
+  ASSERT_TRUE(g.tap("titleTap"));
+  g.frames(5);
+  ASSERT_TRUE(g.tap("agreementAccept"));
+  ASSERT_TRUE(g.tap("userinitConfirm"));
+  ASSERT_TRUE(g.tap("userinitComplete"));
+  ASSERT_TRUE(g.onPage(RPT::INTRODUCTION));
+  g.frames(2);
+  EXPECT_EQ(g.phase(), &P::PHASE_01);
+  g.readThePages();
+  ASSERT_TRUE(g.tap("introductionDemo"));
+  ASSERT_TRUE(g.onPage(RPT::FIGHT_WINDOW, 600));
+  Pages::FightPage* page = g.screen.fightPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(g.until([&] { return page->fight() != nullptr; }, 600));
+  EXPECT_EQ(page->facilitator()->fightMode, &fight::FightMode::TUTORIAL_DEMO);
+  // The demo plays on the fight page until its referee ends it, then the first character choice.
+  ASSERT_TRUE(g.onPage(RPT::INITIAL_PERSON_SEL, 12000)) << "fight frame " << page->frame;
+  EXPECT_NE(page->outcome(), nullptr);
+  EXPECT_EQ(g.phase(), &P::PHASE_01_01);
+  g.readThePages();
+  ASSERT_TRUE(g.tap("personCell2"));
+  ASSERT_TRUE(g.tap("personComplete"));
+  ASSERT_TRUE(g.tap("personGetClose"));
+  const int savesBefore = g.game.zorq->saveManager->remoteAndLocalSavesStarted;
+  ASSERT_TRUE(g.onPage(RPT::MAIN_MENU));
+  g.frames(2);
+  EXPECT_EQ(g.phase(), &P::PHASE_02);
+  ASSERT_EQ(g.user().characterBox.count(), 1);
+  // The main menu's refresh asks the page manager for a save, and the save manager takes it.
+  EXPECT_GT(g.game.zorq->saveManager->remoteAndLocalSavesStarted, savesBefore);
+  EXPECT_EQ(g.game.zorq->saveManager->remoteAndLocalSaveCount, g.vm.remoteAndLocalSaveCount);
+
+  // The quest: the world selection, world 1, course 1-1, the party, the fight.
+  g.readThePages();
+  ASSERT_TRUE(g.tap("questButton"));
+  ASSERT_TRUE(g.onPage(RPT::WORLD_SEL));
+  g.frames(2);
+  EXPECT_EQ(g.phase(), &P::PHASE_03_02);
+  g.readThePages();
+  ASSERT_TRUE(g.tap("worldPicture1"));
+  ASSERT_TRUE(g.onPage(RPT::WORLD_01));
+  g.frames(3);
+  ASSERT_TRUE(g.tap("courseIcon0"));
+  ASSERT_TRUE(GameStart::shown(g.find("courseSel_dialog")));
+  ASSERT_TRUE(g.tap("goButton"));
+  ASSERT_TRUE(GameStart::shown(g.find("partySel_dialog")));
+  ASSERT_TRUE(g.tap("partyOk"));
+  ASSERT_TRUE(g.onPage(RPT::FIGHT_WINDOW, 600));
+  ASSERT_TRUE(g.until([&] { return page->fight() != nullptr; }, 600));
+  EXPECT_EQ(page->facilitator()->fightMode, &fight::FightMode::QUEST);
+  EXPECT_EQ(page->selectedCourseKey(), "W_01_01");
+  g.frames(5);
+  ASSERT_EQ(g.phase(), &P::PHASE_04);
+
+  // The lessons on the keyboard: the controller switch to the keys, then each lesson's move once
+  // its pages are read.
+  ASSERT_TRUE(g.until([&] { return page->players[0] != nullptr; }, 600));
+  fight::Owner* me = page->players[0];
+  ASSERT_TRUE(g.tap("controllerChangeButton_keyJoy"));
+  const auto towardsAnEnemy = [&] {
+    double best = 1e18, at = me->spaceState->p.x();
+    for (fight::Owner* o : page->fight()->owners()) {
+      if (o->team == me->team || o->hp() <= 0) continue;
+      const double d = std::abs(o->spaceState->p.x() - me->spaceState->p.x());
+      if (d < best) best = d, at = o->spaceState->p.x();
+    }
+    return std::pair{at > me->spaceState->p.x() ? GameStart::kRight : GameStart::kLeft, best};
+  };
+  using G = GameStart;
+  g.readThePages();
+  EXPECT_TRUE(g.lesson([&](int) { g.press({G::kA}); }, 20)) << "A";
+  g.readThePages();
+  EXPECT_TRUE(g.lesson([&](int) { g.press({G::kB}); }, 20)) << "B";
+  g.readThePages();
+  EXPECT_TRUE(g.lesson([&](int) { g.press({G::kA, G::kB}); }, 20)) << "jump";
+  g.readThePages();
+  EXPECT_TRUE(g.lesson([&](int i) {
+    const std::int32_t dir = i % 2 ? G::kLeft : G::kRight;
+    g.press({dir});
+    g.frames(2);
+    auto& in = g.game.engine.scriptedInput();
+    in.hold(dir);
+    g.frames(8);
+    g.press({G::kA});
+    in.release(dir);
+  }, 30)) << "dash attack";
+  EXPECT_EQ(g.phase(), &P::PHASE_08);
+  g.readThePages();
+  EXPECT_TRUE(g.lesson([&](int i) {
+    g.press({G::kA, G::kB});
+    g.frames(8 + i % 30);
+    g.press({G::kA});
+  }, 90)) << "land attack";
+  EXPECT_EQ(g.phase(), &P::PHASE_10);
+  g.readThePages();
+  EXPECT_TRUE(g.lesson([&](int) {
+    auto [dir, distance] = towardsAnEnemy();
+    auto& in = g.game.engine.scriptedInput();
+    in.hold(dir);
+    g.frames(distance > 300 ? 20 : 2);
+    in.release(dir);
+    g.press({G::kA});
+  }, 200)) << "finish";
+  ASSERT_EQ(g.phase(), &P::PHASE_11);
+  g.readThePages();
+  // The task bar names the button of the starter's special finish: the player tries both.
+  const auto finishNearAnEnemy = [&](int i) {
+    auto [dir, distance] = towardsAnEnemy();
+    auto& in = g.game.engine.scriptedInput();
+    in.hold(dir);
+    g.frames(distance > 300 ? 20 : 2);
+    in.release(dir);
+    g.press({i % 2 ? G::kB : G::kA});
+  };
+  EXPECT_TRUE(g.lesson(finishNearAnEnemy, 200)) << "special finish";
+  ASSERT_EQ(g.phase(), &P::PHASE_50_TUTORIALSTAGECLEARD);
+
+  // The rest of the course on the CPU brain (the controller switch's オート), to the result page.
+  g.readThePages();
+  ASSERT_TRUE(g.tap("controllerChangeButton_auto"));
+  ASSERT_TRUE(g.onPage(RPT::FIGHT_RESULT, 20000)) << "fight frame " << page->frame;
+  EXPECT_EQ(page->outcome(), &fight::WinOrLose::WIN);
+  EXPECT_TRUE(g.user().cleared(player::CourseLibraryKey::W_01_01));
+  g.frames(3);
+  EXPECT_EQ(g.phase(), &P::PHASE_51_GO_POWERUP);
+
+  // The result page with its rank bar, then its follow-up chain: each notice closed, then next,
+  // until the main menu.
+  Pages::ViewParam& vp = *g.game.zorq->viewParam;
+  ASSERT_NE(vp.selUserForFightResult, nullptr);
+  auto* result = g.vm.object(Pages::PageObject::fightResult)->getComponent<Pages::FightResultPage>();
+  ASSERT_NE(result, nullptr);
+  auto* gained = dynamic_cast<player::User*>(vp.selUserForFightResult.get());
+  ASSERT_NE(gained, nullptr);
+  EXPECT_EQ(result->w.coin->text(), std::to_string(gained->asset.money));
+  EXPECT_GT(result->expBarStarts(), 0);
+  g.readThePages();
+  // A skill notice waiting, as a level-up in the fight leaves one: the chain shows it on the
+  // skill dialog before the main menu.
+  player::AllyPerson* starter = g.user().firstSelectedUps();
+  ASSERT_NE(starter, nullptr);
+  const actions::Skill* skill = g.game.zorq->skillLibrary->get(actions::SkillLibraryKey::FLAME_SWORD);
+  ASSERT_NE(skill, nullptr);
+  vp.skillLearnDialogDataQueueList.push_back({starter->person, skill, 0, 1});
+  std::vector<std::string> notices;
+  for (int i = 0; i < 40 && g.vm.currentPage == &RPT::FIGHT_RESULT; ++i) {
+    for (const char* close : {"rankUpClose", "skillLearnClose", "personGetClose"}) {
+      if (!GameStart::shown(g.find(close))) continue;
+      if (std::string_view(close) == "skillLearnClose")
+        notices.push_back(g.find("skillLearnTitle")->getComponent<plat::TextWidget>()->text());
+      g.tap(close);
+    }
+    g.tap("resultNext");
+    g.frames(10);
+  }
+  ASSERT_TRUE(g.onPage(RPT::MAIN_MENU, 300));
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices[0].find(skill->name.loc()), std::string::npos) << notices[0];
+  // The next phase asks for the power-up screen, which this build does not have: the navigator
+  // stays on it.
+  g.frames(30);
+  EXPECT_EQ(g.phase(), &P::PHASE_51_GO_POWERUP);
+  EXPECT_TRUE(GameStart::shown(g.find("taskBarText")));
+
+  // Every phase from the introduction's to the power-up's came, one after another.
+  std::vector<int> ordinals;
+  for (const P* p : g.seen) ordinals.push_back(p->ordinal());
+  std::vector<int> expected;
+  for (int o = P::PHASE_01.ordinal(); o <= P::PHASE_51_GO_POWERUP.ordinal(); ++o) expected.push_back(o);
+  ASSERT_GE(ordinals.size(), expected.size());
+  EXPECT_EQ(std::vector<int>(ordinals.end() - static_cast<std::ptrdiff_t>(expected.size()), ordinals.end()),
+            expected);
+}
+
+}  // namespace
