@@ -7,10 +7,10 @@
 // orders of action changes (Owner::order) and what the blows make (their
 // spots, settlements and what they show, the items the enemies drop) come from the fight's pools, which
 // the boot keeps from the fight it played before, so a step that allocates
-// fails the benchmark. Every mode's scripted
-// fight ends during the measured steps; the steps that end a
-// fight (its fight end asked for, then settling its gains into the player's
-// record) are not counted, and the steps after its end do nothing.
+// fails the benchmark. Each mode fights its course of the catalogue; where a
+// fight ends during the measured steps, the steps that end it (its fight end
+// asked for, then settling its gains into the player's record) are not
+// counted, and the steps after its end do nothing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,6 +24,7 @@
 #include "fight/loop/fight_mode.h"
 #include "fight/owner/owner.h"
 #include "tests/boot/booted_game.h"
+#include "tests/boot/six_a_side.h"
 
 namespace {
 
@@ -83,8 +84,8 @@ BENCHMARK(BM_DirectFightStep)->DenseRange(0, 3)->Iterations(3000)->Unit(benchmar
 
 namespace {
 
-// Six a side on the quest's course: the party of six and six minor enemies at a time, under their
-// key scripts, with the catalogue's drop tables, so that blows land and knocked-down and defeated
+// Six a side on the crowd's course (tests/boot/six_a_side.h): the party of six and six of world 1's
+// minor enemies at a time, under their key scripts, with the enemies' own drop tables, so that blows land and knocked-down and defeated
 // enemies drop coins, hearts and exp foods in the measured steps. Goal: at most 100 µs a step and
 // no heap allocation once the fight is steady; a step that allocates fails, and so does a run in
 // which no blow lands or nothing drops (it would measure an idle fight).
@@ -95,16 +96,14 @@ void BM_CourseFight6v6Step(benchmark::State& state) {
     return;
   }
   constexpr std::int32_t kSide = 6;
+  // The crowd's course outlives its fights.
+  boottest::CrowdCourse crowd(game, kSide);
   {
-    auto first = game.fight(fight::FightMode::QUEST, 7, sys::FightControl::SCRIPTED, kSide);
+    auto first = game.fight(fight::FightMode::QUEST, 7, sys::FightControl::SCRIPTED, kSide, {}, &crowd.crowd);
     for (int i = 0; i < 3400; ++i) first->step();
   }
-  auto fight = game.fight(fight::FightMode::QUEST, 7, sys::FightControl::SCRIPTED, kSide);
+  auto fight = game.fight(fight::FightMode::QUEST, 7, sys::FightControl::SCRIPTED, kSide, {}, &crowd.crowd);
   sys::DirectFight& df = *fight;
-  if (df.enemyDownDrops == nullptr || df.enemyDeadDrops == nullptr) {
-    state.SkipWithError("the enemies have no drop tables");
-    return;
-  }
   for (int i = 0; i < 400; ++i) df.step();
 
   // What the step before left: each owner's HP and the items lying (fixed room, no heap).
