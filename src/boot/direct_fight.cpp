@@ -16,6 +16,7 @@
 #include "boot/zorq_system.h"
 #include "core/diag_log.h"
 #include "core/exceptions.h"
+#include "core/per_boot.h"
 #include "course/course_library.h"
 #include "course/end_of_fight_settlement.h"
 #include "course/event_manager.h"
@@ -360,7 +361,9 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
   facilitator_ = manager_[manager_.registAndGetId(this)];
   // Hits make live spots from the first step on, and effects' particles carry theirs.
   facilitator_->fight->hitServices = &hitServices_;
-  facilitator_->fight->particleHitMarking = &particleMarking_;
+  // The particles' hits, made once a named-effect spot first lands, are the boot's: the table's
+  // spots are, and a fight's first blow of a skill then makes nothing on the heap.
+  facilitator_->fight->particleHitMarking = &core::PerBoot::current().get<fight::HitsParticleMarking>();
 }
 
 // What the fight filled in of the hand-over state goes with it, so that the next fight's
@@ -381,8 +384,9 @@ void DirectFight::step() {
     const course::Course* row = zorq_->courseOf(selectedCourseKey());
     if (row && row->bgmSoundKey) playBgm(*row->bgmSoundKey, 1.0, 0.9);
   }
-  if (control_ == FightControl::SCRIPTED) steerNewcomers();
   Tree::TreeRunnerEx::runAndRunChildrenCommon(*facilitator_);
+  // Before the newcomers' first frame.
+  if (control_ == FightControl::SCRIPTED) steerNewcomers();
   if (recordCpuBrain_ && !cpuBrainRegister_) startCpuBrainRegister();
 }
 

@@ -247,7 +247,6 @@ class DirectFight final : public fight::FightContext,
   std::unique_ptr<BootSettlementSaves> saves_;
   std::unique_ptr<course::EndOfFightSettlement> settlement_;
   Hits::HitSpotServices hitServices_;
-  fight::HitsParticleMarking particleMarking_;
   // The recording: its log, the controller services that hand it to the recorder, the recorder.
   bool recordCpuBrain_ = false;
   input::LegacyLog recordedLog_;

@@ -66,9 +66,10 @@ struct CrowdPack final : fight::FighterTeamProvider {
   std::int32_t tag = 0;
 };
 
-// The course of a crowd of `side` a side, with the crowd's allies beyond the party's characters.
+// The course of a crowd of `side` a side, with the crowd's allies beyond the party's characters;
+// its minor enemies come on in `waves`.
 struct CrowdCourse {
-  CrowdCourse(BootedGame& game, std::int32_t side) {
+  CrowdCourse(BootedGame& game, std::int32_t side, std::int32_t waves = 2) {
     sys::ZorqSystem& zorq = *game.zorq;
     const course::Course* quest = zorq.courseOf(std::string(sys::DirectFight::kQuestCourse));
     course::Stage* stage = quest && !quest->steps.empty() && quest->steps[0].dungeon ? quest->steps[0].dungeon->stage
@@ -76,8 +77,7 @@ struct CrowdCourse {
     pack.tag = side;
     const enemies::EnemyPack* world1 =
         zorq.enemyPackLibrary ? zorq.enemyPackLibrary->get(enemies::EnemyPackLibraryKey::ZAKO_A12) : nullptr;
-    // Two waves: a fight goes on after the first has fallen.
-    for (std::int32_t i = 0; world1 && !world1->enemyPersons.empty() && i < 2 * side; ++i)
+    for (std::int32_t i = 0; world1 && !world1->enemyPersons.empty() && i < waves * side; ++i)
       pack.members.push_back(world1->enemyPersons[static_cast<std::size_t>(i) % world1->enemyPersons.size()]);
     dungeon = std::make_unique<course::Dungeon>("crowd", stage, side, &pack, nullptr);
     course = std::make_unique<course::Course>(
