@@ -132,7 +132,7 @@ struct CpuFight {
   }
   boottest::BootedGame& game;
   std::int32_t side;
-  std::unique_ptr<sys::DirectFight> df;
+  boottest::CrowdFight df;
   int fights = 0;
 };
 

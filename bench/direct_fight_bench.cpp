@@ -7,10 +7,10 @@
 // orders of action changes (Owner::order) and what the blows make (their
 // spots, settlements and what they show, the items the enemies drop) come from the fight's pools, which
 // the boot keeps from the fight it played before, so a step that allocates
-// fails the benchmark. Every mode's scripted
-// fight ends during the measured steps; the steps that end a
-// fight (its fight end asked for, then settling its gains into the player's
-// record) are not counted, and the steps after its end do nothing.
+// fails the benchmark. Each mode fights its course of the catalogue; where a
+// fight ends during the measured steps, the steps that end it (its fight end
+// asked for, then settling its gains into the player's record) are not
+// counted, and the steps after its end do nothing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,22 +22,68 @@
 #include "fight/loop/fight.h"
 #include "fight/base/field_item_states.h"
 #include "fight/loop/fight_mode.h"
+#include "fight/loop/team_state.h"
+#include "fight/loop/world_state.h"
 #include "fight/owner/owner.h"
 #include "tests/boot/booted_game.h"
+#include "tests/boot/six_a_side.h"
 
 namespace {
 
+// The owners of the fight's current minor-enemy teams, on stage, waiting or out, in a room of
+// fixed size (no heap); a challenge's minor enemy that comes round again is a fresh owner there.
+struct ZakoOwners {
+  std::array<const fight::Owner*, 1024> owners{};
+  std::size_t count = 0;
+  // The course's current step, by its first minor-enemy team.
+  const fight::TeamState* step = nullptr;
+  explicit ZakoOwners(sys::DirectFight& df) {
+    if (df.fight().worldState == nullptr) return;
+    const auto zakos = df.fight().worldState->currentZakoTeamStates();
+    step = zakos.empty() ? nullptr : zakos.front();
+    for (const fight::TeamState* ts : df.fight().worldState->currentZakoTeamStates())
+      for (const std::vector<fight::Owner*>* list : {&ts->stagings, &ts->remainings, &ts->deads})
+        for (const fight::Owner* o : *list)
+          if (count < owners.size()) owners[count++] = o;
+  }
+  bool holds(const fight::Owner* o) const {
+    return std::find(owners.begin(), owners.begin() + static_cast<std::ptrdiff_t>(count), o) !=
+           owners.begin() + static_cast<std::ptrdiff_t>(count);
+  }
+  // Whether `after` holds an owner this did not.
+  bool freshIn(const ZakoOwners& after) const {
+    for (std::size_t i = 0; i < after.count; ++i)
+      if (!holds(after.owners[i])) return true;
+    return false;
+  }
+};
+
 // One step; what it allocated if the fight's end came in it or in the step before, where its
 // fight end was asked for (the end settles the gains into the player's record and closes the
-// fight, once per fight as the result page opens: no steady step), else 0. `last`: what the
+// fight, once per fight as the result page opens: no steady step), or if a fresh fighter was
+// made in it or the party walked onto the course's next step (counted in `remade`), else 0. `last`: what the
 // step before allocated.
-long stepOutsideTheEnd(sys::DirectFight& df, long& last) {
+long stepOutsideTheEnd(sys::DirectFight& df, long& last, long& remade, bool& stepChanged) {
   const bool running = df.outcome() == nullptr;
+  const ZakoOwners before(df);
   const long at = bench::allocations.load();
   df.step();
   const long made = bench::allocations.load() - at;
   long ending = 0;
-  if (df.outcome() != nullptr) ending = made + (running ? last : 0);
+  if (df.outcome() != nullptr) {
+    ending = made + (running ? last : 0);
+  } else if (stepChanged || before.step != ZakoOwners(df).step) {
+    // The party walked onto the course's next step (in this step or the one before): its stage
+    // is drawn for the first time.
+    stepChanged = !stepChanged;
+    ending = made;
+    ++remade;
+  } else if (before.freshIn(ZakoOwners(df))) {
+    // A challenge's minor enemy out of the fight came round again as a fresh fighter, built as
+    // every fighter is when its team is made: not a steady step.
+    ending = made;
+    ++remade;
+  }
   last = made;
   return ending;
 }
@@ -63,7 +109,9 @@ void BM_DirectFightStep(benchmark::State& state) {
   const long before = bench::allocations.load();
   long settling = 0;
   long last = 0;
-  for (auto _ : state) settling += stepOutsideTheEnd(df, last);
+  long remade = 0;
+  bool stepChanged = false;
+  for (auto _ : state) settling += stepOutsideTheEnd(df, last, remade, stepChanged);
   const long allocs = bench::allocations.load() - before - settling;
   state.counters["allocs_per_iter"] =
       benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
@@ -74,6 +122,7 @@ void BM_DirectFightStep(benchmark::State& state) {
   }
   state.SetLabel(std::string(mode.name()));
   state.counters["owners"] = static_cast<double>(df.ownersOnStage().size());
+  state.counters["new_fighter_or_stage_steps"] = static_cast<double>(remade);
   benchmark::DoNotOptimize(df.fight().frame);
 }
 // A fixed count, so that the challenge (over after 5430 steps) is measured while it runs.
@@ -83,8 +132,8 @@ BENCHMARK(BM_DirectFightStep)->DenseRange(0, 3)->Iterations(3000)->Unit(benchmar
 
 namespace {
 
-// Six a side on the quest's course: the party of six and six minor enemies at a time, under their
-// key scripts, with the catalogue's drop tables, so that blows land and knocked-down and defeated
+// Six a side on the crowd's course (tests/boot/six_a_side.h): the party of six and six of world 1's
+// minor enemies at a time, under their key scripts, with the enemies' own drop tables, so that blows land and knocked-down and defeated
 // enemies drop coins, hearts and exp foods in the measured steps. Goal: at most 100 µs a step and
 // no heap allocation once the fight is steady; a step that allocates fails, and so does a run in
 // which no blow lands or nothing drops (it would measure an idle fight).
@@ -95,16 +144,15 @@ void BM_CourseFight6v6Step(benchmark::State& state) {
     return;
   }
   constexpr std::int32_t kSide = 6;
+  // The crowd's course outlives its fights.
+  // Sixteen waves of minor enemies, so that the measured steps fight them all along.
+  boottest::CrowdCourse crowd(game, kSide, 16);
   {
-    auto first = game.fight(fight::FightMode::QUEST, 7, sys::FightControl::SCRIPTED, kSide);
+    auto first = game.fight(fight::FightMode::QUEST, 7, sys::FightControl::SCRIPTED, kSide, {}, &crowd.crowd);
     for (int i = 0; i < 3400; ++i) first->step();
   }
-  auto fight = game.fight(fight::FightMode::QUEST, 7, sys::FightControl::SCRIPTED, kSide);
+  auto fight = game.fight(fight::FightMode::QUEST, 7, sys::FightControl::SCRIPTED, kSide, {}, &crowd.crowd);
   sys::DirectFight& df = *fight;
-  if (df.enemyDownDrops == nullptr || df.enemyDeadDrops == nullptr) {
-    state.SkipWithError("the enemies have no drop tables");
-    return;
-  }
   for (int i = 0; i < 400; ++i) df.step();
 
   // What the step before left: each owner's HP and the items lying (fixed room, no heap).
@@ -164,8 +212,7 @@ void BM_CourseFight6v6Step(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(df.fight().frame);
 }
-// A fixed count that ends while the minor enemies are fought: the fight moves on to its boss
-// (whose fighters are made then) and ends some 1100 steps after the measured ones begin.
+// A fixed count that ends while the minor enemies are fought.
 BENCHMARK(BM_CourseFight6v6Step)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,13 @@
 #pragma once
-// DirectFight: the fight of the FIGHT launch mode, and of the tests of the
-// four fight modes: a fight screen with its services and a small cast of
-// fighters, for as long as the person, course, enemy and fight-screen
-// subsystems do not exist. It stands in for all of them at once:
+// DirectFight: the scripted harness, the fight of the DIRECT_FIGHT launch mode and of the tests
+// and benchmarks of the four fight modes: a fight screen with its services over the game's own
+// fight objects. What it fights is the catalogue's: the mode's course (courseOf: the system
+// object's, as the fight page's; the quest W_01_02, the free-battle and challenge courses, the
+// tutorial demo's course of its person) through the course progress, event manager, player
+// state, fight end and settlement of the course folder; the preparation screens' units
+// (FreeBattleUpsUnit, ChallengeModeUpsUnit, TutorialDemoUpsUnit) from the screen hand-over state,
+// which the harness fills as those screens would where nothing has filled it yet (and empties
+// again of what it filled). What is still its own:
 //
 //   the fight screen     steps the facilitator until it has ended; the quest's
 //                        continue offer is declined; music switches are noted
@@ -10,49 +15,27 @@
 //                        catalogue (level 10, their starting skills set by the
 //                        automatic setter) of the boot's player (a record of
 //                        its own where the boot has none), made afresh for each
-//                        fight, so that fights repeat;
-//                        the enemies: sample persons at level 6, in Aria's
-//                        body, or in a person's body and pictures when named
-//                        after one (the quest's Lain and Laina and its boss
-//                        Wynthia); each a team member that makes its own
-//                        fighter; the system object's fighter services,
-//                        controller suppliers and interface graphics
-//   the player's record  its selected party, made by the fight: Aria and Flade
-//                        (tag 2); the friend Riona (not called); each fight's
-//                        transaction user is a fresh user record; a dropped
-//                        badge and a boss defeat are the player's record's
-//   the course library   "W_01_01": the catalogue's minor-enemy pack ZAKO_A12, tag 2, then
-//                        the world-1 boss AIR_10 and the star-300 STRONG_AIR_LV_13 with their
-//                        skills, badges, drops, music and opening conversations; or, asked for
-//                        the sample cast (catalogueEnemies false, or no enemy libraries), two
-//                        minor enemies, tag 2, then a boss,
-//                        the free-battle course (no enemies) and the challenge
-//                        course (twelve minor enemies, two at a time), each on
-//                        the first stage of the catalogue's course of its key
-//                        (loadCast reads them)
-//   the enemies' drops   the catalogue's drop tables of a level-9 minor enemy
-//   the preparation      two free-battle slots; a challenger; the demo's Aria
-//   the settlement       the course fight's event manager runs the scenes and
-//                        the fight end (outcome() keeps the first), whose
-//                        settlement merges the fight's gains into the player's
-//                        record above, once, and asks the boot's save manager
-//                        to save
-//   the player state     the course's player state (its defeat watch)
+//                        fight, so that fights repeat: the party Aria and Flade
+//                        (tag 2), the friend Riona (not called), Earth and Air
+//                        for the free battle, Lily the challenger; the demo's
+//                        person Aria
+//   the quest a caller hands it instead (Quest): a course under the quest's key
+//                        (another of the catalogue's, or the benchmarks' crowd)
+//                        and its persons after the party's
 //
-// Who steers the cast: in a scripted fight everyone (the quest friend too)
-// follows a key script of their own, their controller, so the same seed gives
-// the same fight frame for frame (frameHash() condenses one frame of it). In a played fight
-// the player side's first fighter is steered from the keyboard and joysticks
-// and everybody else by the CPU brain.
+// Who steers the cast: in a scripted fight everyone (the course's enemies and the quest friend
+// too) follows a key script of their own, their controller, given to each fighter once the mode's
+// set-up has made it (a challenge's minor enemy made again when it comes round takes the next
+// slot's), so the same seed gives the same fight frame for frame (frameHash() condenses one frame
+// of it). In a played fight the player side's first fighter is steered from the keyboard and
+// joysticks and everybody else by the CPU brain.
 //
-// The cast's bodies must be loaded before a direct fight is made (the boot prepares the persons';
-// loadCast the enemies').
+// The cast's bodies and the modes' stages must be loaded before a direct fight is made
+// (loadCast).
 //
 // Drawing (draw): every owner on stage as the fight page draws it (ui/fight/fighter_drawing.h:
 // its shadow, its body in the pose its action's motion shows now at the drawing position the
-// fight's camera gives it, its same-person mark and fight-effect icons). The stage stands in for
-// a course's: one screen wide and as deep as lets the camera keep both lanes' fighters,
-// standing, wholly in the frame (a launched one leaves it upward and comes back).
+// fight's camera gives it, its same-person mark and fight-effect icons).
 //
 // Recording (recordCpuBrain): a free battle's CPU brain recording as the fight page sets it up
 // (ui/fight/cpu_brain_recording.h: the first slot's fighter against the second's, a fresh
@@ -131,14 +114,26 @@ class DirectFight final : public fight::FightContext,
   // cast is made in); an empty script leaves the person on the round script of its slot.
   using ScriptChoice = std::function<KeyScript(std::string_view personKey, std::int32_t slot)>;
 
-  // questSide: how many fighters the quest's party and its minor-enemy pack each put on stage
-  // at a time (2; more for the benchmarks' crowded fights, the extra persons made after the rest).
-  // catalogueEnemies: the quest fields the enemy catalogue's minor enemies and bosses (the game's
-  // own direct fight); false: the sample ones (see the course library above), which the tests of
-  // the cast's own drops and the benchmarks' crowds are built on.
+  // The quest's course of the catalogue: three steps of world 1's minor enemies, the last with
+  // the world-1 boss AIR_10, which a level-10 party clears (world 1's first course is the
+  // tutorial's boss alone, which no party of the harness beats).
+  static constexpr std::string_view kQuestCourse = "W_01_02";
+  // The demo course of a starter, as the first-character screen picks it.
+  static std::string demoCourseOf(std::string_view personKey);
+
+  // The quest a caller fights instead of the quest course: a course fought under the quest's key
+  // (another of the catalogue, or a crowded one of the caller's own: the benchmarks' 6 and 24 a
+  // side), and who fights after the party's characters. All must outlive the fight.
+  struct Quest {
+    const fight::FightCourse* course = nullptr;
+    std::vector<fight::TeamMember*> allies;
+  };
+
+  // questSide: how many fighters the quest's party puts on stage at a time (2; more for the
+  // benchmarks' crowded fights, the extra characters made after the rest).
   DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
               FightControl control = FightControl::SCRIPTED, std::int32_t questSide = 2,
-              ScriptChoice scripts = {}, bool catalogueEnemies = true);
+              ScriptChoice scripts = {}, const Quest* quest = nullptr);
   ~DirectFight() override;
 
   // Loads the cast's body (poses, motions and its fighter action library) on the system
@@ -151,7 +146,7 @@ class DirectFight final : public fight::FightContext,
   // read leaves the log as it was and says so in the diagnostic log.
   static constexpr std::string_view kRecordedLogAsset = "logSave/recorded_log.txt";
   static plat::Task<> loadRecordedBrain(ZorqSystem* zorq);
-  // The body every enemy of the cast fights in.
+  // The body of the sample persons and of the drawing of a fighter without pictures of its own.
   static const body::BodySize& castBodySize();
 
   // One fight step (the fight screen's per-frame hook); nothing once ended.
@@ -206,7 +201,9 @@ class DirectFight final : public fight::FightContext,
   ZorqSystem* ZORQ() override { return zorq_; }
   FightControl control() const { return control_; }
   fight::FightContext& fightContext() override { return *this; }
-  std::string selectedCourseKey() override { return "W_01_01"; }
+  // The course the mode fights: the quest's, the demo course of the demo's person, or the
+  // free-battle or challenge course.
+  std::string selectedCourseKey() override;
   const fight::FightFriend* selectedFriend() override;
   const fight::FightMode& fightMode() override { return *mode_; }
   void playBgm(const render::BgmLibraryKey& key, double volumeRate, double fadeSpeedRate) override;
@@ -216,37 +213,28 @@ class DirectFight final : public fight::FightContext,
   fight::FighterTeamProvider& user() override;
   std::span<fight::FreeBattleUpsUnit* const> freeBattleUpsUnits() override { return freeBattleSlots_; }
   fight::TeamProvider& challengeModeUpsUnit() override;
-  std::string demoPersonKey() override { return "ARIA"; }
+  // The hand-over state's demo person (Aria where none is set).
+  std::string demoPersonKey() override;
   std::unique_ptr<fight::TeamProvider> tutorialDemoUpsUnit(std::string_view personKey) override;
   std::unique_ptr<fight::PlayerState> createPlayerState(
       fight::Fight* fight, std::vector<std::unique_ptr<fight::TeamState>> teamStates) override;
   void setAutoController(fight::Owner& owner) override;
 
-  // A person of the cast (public for the cast's own providers): an enemy, or a team member over
-  // an owned character.
-  struct Person;
+  // An owned character of the cast.
   struct Member;
   struct PartyOnStage;
   // The player's record the cast's owned characters belong to.
-  // The cast's member of an owned character; null for one that is not of the cast.
-  Member* memberOf(const player::AllyPerson* ups) const;
   player::User& playerRecord() { return *player_; }
-  // The tables every enemy of the cast draws from when knocked down and when defeated: the
-  // catalogue's coins and hearts of a level-9 minor enemy and the exp foods and plus jewels of a
-  // defeat (no drops without the tables); a test may hand others before the fight's first step.
-  const fight::DropItemPack* enemyDownDrops = nullptr;
-  const fight::DropItemPack* enemyDeadDrops = nullptr;
-  // An enemy of the catalogue in the cast, steered as the cast is.
-  struct CatalogueEnemy;
 
  private:
-  Person& person(const std::string& name, bool enemy);
   Member& ally(const player::PersonLibraryKey& key);
-  // The fighter of a person of the cast, handed to its steering (its script, the one the caller
-  // chose for the person's key or its slot's, or in a played fight the keyboard for the human's and
-  // the CPU brain for the others).
-  std::unique_ptr<fight::Owner> steer(std::unique_ptr<fight::Owner> owner, std::int32_t slot,
-                                      std::string_view personKey, const fight::UserPerson* person);
+  // Hands every fighter of the prepared fight to its steering (its script, the one the caller
+  // chose for its person's key (an enemy's enemy key) or its slot's, or in a played fight the
+  // keyboard for the human's and the CPU brain for the others).
+  void steerAll(fight::Fight& fight);
+  void steerNewcomers();
+  void steerOwner(fight::Owner& owner, std::int32_t slot, std::string_view personKey,
+                  const fight::UserPerson* person);
   body::PersonBody& bodyToDraw(const fight::Fighter* fighter, body::PersonBody& fallback);
 
   const fight::FightMode* mode_;
@@ -261,7 +249,6 @@ class DirectFight final : public fight::FightContext,
   std::unique_ptr<BootSettlementSaves> saves_;
   std::unique_ptr<course::EndOfFightSettlement> settlement_;
   Hits::HitSpotServices hitServices_;
-  fight::HitsParticleMarking particleMarking_;
   // The recording: its log and the set-up that hands it to the recorder.
   bool recordCpuBrain_ = false;
   input::LegacyLog recordedLog_;
@@ -270,21 +257,22 @@ class DirectFight final : public fight::FightContext,
   // The boot's player, or a record of the fight's own where the boot has none.
   std::unique_ptr<player::User> ownRecord_;
   player::User* player_ = nullptr;
-  std::vector<std::unique_ptr<Person>> cast_;
   std::vector<std::unique_ptr<Member>> members_;
-  std::int32_t nextSlot_ = 0;
-  std::vector<std::unique_ptr<CatalogueEnemy>> catalogueCast_;
-  std::vector<std::unique_ptr<fight::FighterTeamProvider>> providers_;
-  std::vector<std::unique_ptr<fight::FreeBattleUpsUnit>> freeBattleUnits_;
+  // The preparation's units the fight fights (the hand-over state's), kept for as long as it.
+  std::vector<std::shared_ptr<fight::FreeBattleUpsUnit>> freeBattleUnits_;
   std::vector<fight::FreeBattleUpsUnit*> freeBattleSlots_;
-  std::map<std::string, std::unique_ptr<fight::FightCourse>, std::less<>> courses_;
+  std::shared_ptr<fight::TeamProvider> challenger_;
+  std::shared_ptr<player::AllyPerson> demoUps_;
+  // What the fight filled in of the hand-over state itself.
+  bool filledFreeBattle_ = false;
+  bool filledChallenger_ = false;
+  bool filledDemo_ = false;
+  const Quest* quest_ = nullptr;
+  // The slot the next fighter handed to its steering takes.
+  std::int32_t nextSlot_ = 0;
   // The player's selected party, as the cast's members.
   std::unique_ptr<PartyOnStage> party_;
-  // Stand-ins who fight after the party in a crowd bigger than the catalogue's cast (the
-  // benchmarks' 24 a side): the party holds one character of each person.
-  std::vector<fight::TeamMember*> crowd_;
-  fight::FighterTeamProvider* challenger_ = nullptr;
-  fight::FightFriend* friend_ = nullptr;
+  std::unique_ptr<fight::FightFriend> friend_;
   // The person played from the keyboard in a played fight.
   const fight::UserPerson* human_ = nullptr;
   std::vector<std::string> music_;

@@ -45,6 +45,12 @@ CourseStepState::CourseStepState(CourseState& parent, const Course::CourseStep& 
         fight::TeamState::of(dungeon->bossTeamProvider->createTeam(parent.fight, dungeon->tagNum)));
     bosses_.push_back(owned_.back().get());
   }
+  // Its teams and the field items: the list a frame of the step hands its runner.
+  children_.reserve(owned_.size() + 1);
+  // Room for the items a crowd's knock-downs leave lying at once, as the fight gives the first
+  // step's before its first frame: a later step's first drop makes nothing on the heap.
+  constexpr std::size_t kFieldItemRoom = 64;
+  fieldItemStates.reserve(kFieldItemRoom);
 }
 
 CourseStepState::~CourseStepState() = default;
@@ -133,12 +139,16 @@ bool CourseState::questOrTutorial() const {
 }
 
 void CourseState::moveParty(fight::TeamState* teamState, double x, bool left) const {
+  // The team's owners on stage, waiting and out, in that order, read in place: a step change
+  // is a frame of the fight like any other and makes nothing on the heap.
   const auto place = [x, left](fight::TeamState* ts) {
     if (!ts) return;
-    for (fight::Owner* owner : ts->allOwnersStream()) {
-      const arithmetic::Dim3 p = owner->spaceState->p;
-      owner->spaceState->p = arithmetic::Dim3(x, p.y(), p.z());
-      owner->spaceState->dir.isLeft = left;
+    for (const std::vector<fight::Owner*>* list : {&ts->stagings, &ts->remainings, &ts->deads}) {
+      for (fight::Owner* owner : *list) {
+        const arithmetic::Dim3 p = owner->spaceState->p;
+        owner->spaceState->p = arithmetic::Dim3(x, p.y(), p.z());
+        owner->spaceState->dir.isLeft = left;
+      }
     }
   };
   place(teamState);

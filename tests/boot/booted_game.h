@@ -54,15 +54,13 @@ struct BootedGame {
     boot();
   }
 
-  // A fight of the sample cast (its own enemies, drop tables a test may change), unless asked for
-  // the catalogue's enemies.
+  // A direct fight over the booted game: the catalogue's course of the mode.
   std::unique_ptr<sys::DirectFight> fight(const fight::FightMode& mode, std::uint64_t seed,
                                           sys::FightControl control = sys::FightControl::SCRIPTED,
                                           std::int32_t questSide = 2,
                                           sys::DirectFight::ScriptChoice scripts = {},
-                                          bool catalogueEnemies = false) {
-    return std::make_unique<sys::DirectFight>(mode, seed, *zorq, control, questSide, std::move(scripts),
-                                              catalogueEnemies);
+                                          const sys::DirectFight::Quest* quest = nullptr) {
+    return std::make_unique<sys::DirectFight>(mode, seed, *zorq, control, questSide, std::move(scripts), quest);
   }
 
   // Before the engine: the system object, which the engine's scene holds, gives its sounds back

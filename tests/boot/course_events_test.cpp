@@ -27,8 +27,7 @@ bool logged(const boottest::BootedGame& game, const std::string& start) {
 TEST(CourseEvents, TheBossesOpeningConversationHoldsTheFieldThenTheFightEndsThroughItsFightEnd) {
   boottest::BootedGame game(boottest::BootedGame::kCaptureLog);
   ASSERT_TRUE(game.ready);
-  sys::DirectFight df(FightMode::QUEST, 2024, *game.zorq, sys::FightControl::SCRIPTED, 2,
-                      sys::DirectFight::ScriptChoice(), true);
+  sys::DirectFight df(FightMode::QUEST, 2024, *game.zorq, sys::FightControl::SCRIPTED);
   auto* events = dynamic_cast<course::EventManager*>(df.facilitator().eventManager.get());
   ASSERT_NE(events, nullptr);
   ASSERT_NE(game.zorq->saveManager, nullptr);
@@ -43,13 +42,11 @@ TEST(CourseEvents, TheBossesOpeningConversationHoldsTheFieldThenTheFightEndsThro
   }
   EXPECT_TRUE(requestsRan);
   EXPECT_TRUE(held) << "the conversation laid its controllers over the fighters";
-  // The pictures of the pack's bosses, then its announcement, typed out whole.
-  // Each boss team's announcement (this quest's step fields two, whose scenes run side by side),
-  // under its boss's picture, typed out whole before the pictures go.
+  // The boss team's announcement under its boss's picture, typed out whole before the picture
+  // goes.
   EXPECT_TRUE(logged(game, "conversation: pictures CENTER: AIR"));
   EXPECT_TRUE(logged(game, "conversation: pictures CENTER off"));
   EXPECT_EQ(game.log->count("conversation: Air has appeared! Let's do your best to defeat!"), 1);
-  EXPECT_EQ(game.log->count("conversation: Strong Air has appeared! Let's do your best to defeat!"), 1);
   ASSERT_TRUE(df.ended()) << "after " << frames << " frames";
   ASSERT_NE(df.outcome(), nullptr);
   EXPECT_EQ(game.zorq->saveManager->remoteAndLocalSaveCount - saves, 1) << "settled once";

@@ -8,6 +8,8 @@
 
 #include "booted_game.h"
 #include "course/chapter_library.h"
+#include "course/course.h"
+#include "course/dungeon.h"
 #include "course/course_library.h"
 #include "course/dungeon_library.h"
 #include "course/event_battle_group_library.h"
@@ -38,7 +40,7 @@ TEST(CourseStructure, LoadsAtBootAndReadsACoursesStagesBeforeItsFight) {
   EXPECT_EQ(z.stageLibrary->get(StageLibraryKey::STG_112)->name, "111");  // no picture of its own
 
   // The cast's load read the quest's and the free battle's stages, with their side files.
-  const course::Stage& quest = *z.stageLibrary->get(StageLibraryKey::STG_111);
+  const course::Stage& quest = *z.stageLibrary->get(StageLibraryKey::STG_121);
   const course::Stage& free = *z.stageLibrary->get(StageLibraryKey::FREE_CHALLENGE);
   ASSERT_TRUE(quest.loaded);
   ASSERT_TRUE(free.loaded);
@@ -67,8 +69,12 @@ TEST(CourseStructure, TheDirectFightStandsOnItsCoursesStageInEveryMode) {
                {&FightMode::TUTORIAL_DEMO, "111"}};
   for (const auto& c : cases) {
     auto df = game.fight(*c.mode, 2024);
-    const course::Stage& stage = *game.zorq->stageLibrary->get(
-        c.mode->isQuestOrTutorial() ? StageLibraryKey::STG_111 : StageLibraryKey::FREE_CHALLENGE);
+    // The first step's stage of the mode's course.
+    const course::Course* row = game.zorq->courseOf(df->selectedCourseKey());
+    ASSERT_NE(row, nullptr) << c.mode->name();
+    ASSERT_NE(row->steps.at(0).dungeon->stage, nullptr) << c.mode->name();
+    const course::Stage& stage = *row->steps[0].dungeon->stage;
+    ASSERT_TRUE(stage.loaded) << c.mode->name();
     int framesChecked = 0;
     for (int i = 0; i < 900 && !df->ended(); ++i) {
       df->step();

@@ -1,7 +1,8 @@
 // The direct fight as the window shows it: drawn through the fight's camera on the fight's
-// 900 x 500 screen, every fighter standing on the stage is wholly inside the frame, on either
-// lane and at either wall, and one knocked into the air keeps its ground point in the frame, so
-// it comes back into it.
+// 900 x 500 screen, over a course's stage several screens wide that the camera follows along:
+// every fighter standing on the stage is wholly inside the frame's height, on either lane and at
+// either wall, and one knocked into the air keeps its ground point inside it, so it comes back
+// into the frame.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -55,10 +56,7 @@ struct Framing {
 // glide (one second) what the screen manager holds.
 Framing watchFraming(sys::DirectFight& df, body::PersonBody& person, int frames) {
   Framing seen;
-  const auto inside = [](double x, double y) {
-    return x >= kMargin && x <= render::CameraR::WIDTH - kMargin && y >= kMargin &&
-           y <= render::CameraR::HEIGHT - kMargin;
-  };
+  const auto inside = [](double, double y) { return y >= kMargin && y <= render::CameraR::HEIGHT - kMargin; };
   for (int i = 0; i < frames && !df.ended(); ++i) {
     df.step();
     df.draw(person);
@@ -105,7 +103,7 @@ struct Cast {
   }
 };
 
-TEST(DirectFightCamera, EveryStandingFighterIsInsideTheFrameOnBothLanesAndAtBothWalls) {
+TEST(DirectFightCamera, EveryStandingFighterIsInsideTheFramesHeightOnBothLanes) {
   Cast cast;
   ASSERT_TRUE(cast.ready);
   for (const sys::FightControl control : {sys::FightControl::SCRIPTED, sys::FightControl::CPU}) {
@@ -120,7 +118,7 @@ TEST(DirectFightCamera, EveryStandingFighterIsInsideTheFrameOnBothLanesAndAtBoth
   }
 }
 
-TEST(DirectFightCamera, FightersAtTheWallsAndOnTheOuterLanesStayInsideTheFrame) {
+TEST(DirectFightCamera, FightersAtTheWallsAndOnTheOuterLanesStayInsideTheFramesHeight) {
   Cast cast;
   ASSERT_TRUE(cast.ready);
   // The quest's six a side stood at both walls and on both outer lanes, then left to fight.

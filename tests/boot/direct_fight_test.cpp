@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "booted_game.h"
+#include "course/course_state.h"
+#include "fight/loop/course_state.h"
 #include "fight/loop/challenge_mode_manager.h"
 #include "fight/loop/fight.h"
 #include "fight/gauges/fight_status_pack.h"
@@ -17,7 +19,6 @@
 #include "fight/loop/team_state.h"
 #include "fight/seams/user_person.h"
 #include "fight/loop/win_or_lose.h"
-#include "fight/owner/sample_person.h"
 #include "input/fight_controller_type.h"
 #include "input/key_state.h"
 #include "player/record/ally_person.h"
@@ -173,18 +174,32 @@ TEST(DirectFight, TheQuestFriendStandsBesideThePlayerOffStageOnTheCpuBrain) {
   EXPECT_EQ(players[0]->stagings.size(), 2u);
 }
 
+// Moves the quest on to its last step (its boss's) and puts that step's minor enemies down as
+// they come on, two at a time; the boss comes on in the step after.
+void beatTheLastStepsMinorEnemies(sys::DirectFight& df) {
+  auto& world = dynamic_cast<fight::CourseWorldState&>(*df.fight().worldState);
+  auto& course = dynamic_cast<course::CourseState&>(*world.courseState);
+  ASSERT_TRUE(course.goOtherStepAndSuccess(course.lastStep()));
+  watch(df, 30);
+  fight::TeamState& zakos = *df.fight().worldState->currentZakoTeamStates()[0];
+  ASSERT_EQ(zakos.stagings.size(), 2u);
+  for (int i = 0; i < 900 && !zakos.annihilated(); ++i) {
+    for (Owner* o : std::vector<Owner*>(zakos.stagings)) zakos.dead(o);
+    if (!zakos.annihilated()) df.step();
+  }
+  ASSERT_TRUE(zakos.annihilated());
+}
+
 TEST(DirectFight, TheBossComesWithItsMusicOnceTheMinorEnemiesAreBeaten) {
   BootedGame game;
   ASSERT_TRUE(game.ready);
   auto df = game.fight(FightMode::QUEST, 3);
-  watch(*df, 30);
-  fight::TeamState& zakos = *df->fight().worldState->currentZakoTeamStates()[0];
-  ASSERT_EQ(zakos.stagings.size(), 2u);
-  for (Owner* o : std::vector<Owner*>(zakos.stagings)) zakos.dead(o);
+  beatTheLastStepsMinorEnemies(*df);
+  ASSERT_FALSE(HasFatalFailure());
   // The course's piece from the fight's first step, as the fight page plays it.
   EXPECT_EQ(df->musicSwitches(), (std::vector<std::string>{"WORLD"}));
   watch(*df, 10);
-  EXPECT_EQ(df->musicSwitches(), (std::vector<std::string>{"WORLD", "WYNTHIA_THEME"}));
+  EXPECT_EQ(df->musicSwitches(), (std::vector<std::string>{"WORLD", "AIR_THEME"}));
   fight::TeamState& boss = *df->fight().worldState->currentBossTeamStates()[0];
   EXPECT_EQ(boss.stagings.size(), 1u);
 }
@@ -192,9 +207,13 @@ TEST(DirectFight, TheBossComesWithItsMusicOnceTheMinorEnemiesAreBeaten) {
 TEST(DirectFight, AChallengeEndsWhenItsChallengerFallsOrAtItsTimeLimit) {
   BootedGame game;
   ASSERT_TRUE(game.ready);
-  // The scripted challenger takes on twelve minor enemies, two at a time, and falls in time.
+  // A challenger who falls ends it before its time is up.
   auto beaten = game.fight(FightMode::CHALLENGE_MODE, 5);
-  watch(*beaten, 5440);
+  watch(*beaten, 300);
+  ASSERT_FALSE(beaten->ended());
+  fight::TeamState& challenger = *beaten->fight().worldState->playerTeamStates()[0];
+  for (Owner* o : std::vector<Owner*>(challenger.stagings)) challenger.dead(o);
+  watch(*beaten, 30);
   EXPECT_TRUE(beaten->ended());
   EXPECT_EQ(beaten->outcome(), &fight::WinOrLose::CHALLENGE_END);
   EXPECT_TRUE(beaten->facilitator().challengeModeManager->challengeLoseFlag);
@@ -262,7 +281,7 @@ TEST(DirectFight, TheScriptedDuelTradesBlowsUntilOneFighterIsDownForGood) {
   BootedGame game;
   ASSERT_TRUE(game.ready);
   auto df = game.fight(FightMode::FREE_BATTLE, 2024);
-  const Seen seen = watch(*df, 3600);
+  const Seen seen = watch(*df, 5400);
   // Punches and kicks (the rushes Earth and Air have set on A and B), jumps, knockbacks, falls,
   // and a defeat that ends the free battle.
   for (const char* alias : {"A", "B", "AIR", "LAND", "BEND_BACK", "DOWN", "DEAD_DOWN"})
@@ -293,17 +312,16 @@ TEST(DirectFight, AFighterThatLevelsUpInTheFightPlaysTheLevelUpSound) {
   // A quest: free battle gives no experience.
   auto df = game.fight(FightMode::QUEST, 1);
   watch(*df, 30);
-  // Everybody a hair short of the next level (the party's characters and the sample enemies):
-  // the first experience a blow gives levels up.
+  // The party's characters a hair short of the next level: the first experience a blow gives
+  // levels up.
+  int characters = 0;
   for (Owner* o : df->ownersOnStage()) {
     if (auto* ups = dynamic_cast<player::AllyPerson*>(o->ggetProvider())) {
       ups->growth().exp = ups->growth().expOfLevel(ups->growth().level + 1) - 1e-9;
-      continue;
+      ++characters;
     }
-    auto* person = dynamic_cast<fight::SamplePerson*>(o->ggetProvider());
-    ASSERT_NE(person, nullptr);
-    person->exp = person->expPerLevel * person->level - 1e-9;
   }
+  ASSERT_EQ(characters, 2);
   const auto levelUps = [&game] {
     int n = 0;
     for (const auto& played : game.audio->played()) n += played.address == "assets/sound/SE/se_level_up.wav";
@@ -333,9 +351,8 @@ TEST(DirectFight, ItsMusicPlaysThroughTheAudioManagerAndFadesToTheBosss) {
   df->step();
   ASSERT_EQ(music(), (std::vector<std::string>{"assets/sound/BGM/bgm_world.wav"}));
   EXPECT_TRUE(game.audioManager->bgmSource().isPlaying());
-  watch(*df, 30);
-  fight::TeamState& zakos = *df->fight().worldState->currentZakoTeamStates()[0];
-  for (Owner* o : std::vector<Owner*>(zakos.stagings)) zakos.dead(o);
+  beatTheLastStepsMinorEnemies(*df);
+  ASSERT_FALSE(HasFatalFailure());
   watch(*df, 10);
   EXPECT_TRUE(game.audioManager->isFadeOut());
   // The engine's frames run the fade; the boss's theme follows once the world's piece is silent.

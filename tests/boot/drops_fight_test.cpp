@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "booted_game.h"
+#include "course/course.h"
+#include "course/dungeon.h"
+#include "enemies/enemy_person.h"
 #include "fight/gauges/pop_figure.h"
 #include "fight/items/field_item_sub_owner.h"
 #include "fight/loop/fight.h"
@@ -82,14 +85,31 @@ Watch run(sys::DirectFight& df, int steps, const sys::Graphic* healSheet) {
   return w;
 }
 
+// Every enemy of the quest's course drops from `down` when knocked down and nothing when defeated
+// (the catalogue's enemy persons are this booted game's own).
+void dropFromEveryEnemyOfTheQuest(BootedGame& game, const fight::DropItemPack* down) {
+  const course::Course* quest = game.zorq->courseOf(std::string(sys::DirectFight::kQuestCourse));
+  ASSERT_NE(quest, nullptr);
+  int enemies = 0;
+  for (const course::Course::CourseStep& step : quest->steps) {
+    for (fight::FighterTeamProvider* team : step.dungeon->enemyTeamProviders()) {
+      for (fight::TeamMember* member : team->providers()) {
+        auto* enemy = dynamic_cast<enemies::EnemyPerson*>(member);
+        ASSERT_NE(enemy, nullptr);
+        enemy->downDropItemPack = down;
+        enemy->deadDropItemPack = nullptr;
+        ++enemies;
+      }
+    }
+  }
+  ASSERT_GT(enemies, 0);
+}
+
 TEST(DropsInFights, DefeatedEnemiesDropTheCataloguesCoinsAndHeartsThatFightersPickUp) {
   BootedGame game;
   ASSERT_TRUE(game.ready);
   auto df = game.fight(FightMode::QUEST, 11);
   const std::int32_t coinsBefore = df->playerRecord().asset.money;
-  ASSERT_NE(df->enemyDownDrops, nullptr);
-  EXPECT_EQ(df->enemyDownDrops,
-            game.zorq->dropItemPackLibrary->get(player::DropItemPackLibraryKey::DAMAGE_COIN_PACK_LV9));
   const Watch w = run(*df, 3000, df->graphicOf("figures_heal"));
   EXPECT_GT(w.drops, 0);
   EXPECT_GT(w.coins, 0);
@@ -111,8 +131,7 @@ TEST(DropsInFights, AHeartPickedUpHealsItsTouchersAndACoinReachesTheTransactionU
       "HEARTS_AND_COINS",
       {{drops.get(player::ItemKey(EK::HEART_100)), 50.0}, {drops.get(player::ItemKey(EK::COIN_10)), 50.0}},
       game.zorq->dropItemPackLibrary);
-  df->enemyDownDrops = pack.get();
-  df->enemyDeadDrops = nullptr;
+  dropFromEveryEnemyOfTheQuest(game, pack.get());
   const Watch w = run(*df, 4000, df->graphicOf("figures_heal"));
   EXPECT_GT(w.hearts, 0);
   EXPECT_GT(w.heals, 0) << "a heart was picked up";
@@ -131,8 +150,7 @@ TEST(DropsInFights, AnItemMadeAgainInAGoneItemsMemoryLiesAndIsPickedUpAsANewOne)
   const player::DropItemLibrary& drops = *game.zorq->dropItemLibrary;
   const auto pack = player::DropItemPack::dropItemPack(
       "COINS", {{drops.get(player::ItemKey(EK::COIN_10)), 100.0}}, game.zorq->dropItemPackLibrary);
-  df->enemyDownDrops = pack.get();
-  df->enemyDeadDrops = nullptr;
+  dropFromEveryEnemyOfTheQuest(game, pack.get());
   // Each life of an item: where it lay (its memory) and whether it has made its pick-up spot.
   struct Life {
     const fight::FieldItemSubOwner* item;

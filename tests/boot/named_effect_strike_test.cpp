@@ -123,7 +123,11 @@ TEST(NamedEffectStrike, EachSkillsNamedEffectLandsAParticleOnTheOpponentItReache
   BootedGame game;
   ASSERT_TRUE(game.ready);
   for (const Case& c : cases) {
-    auto df = game.fight(fight::FightMode::FREE_BATTLE, 3);
+    // Both idle from the start: neither runs at the other.
+    auto df = game.fight(fight::FightMode::FREE_BATTLE, 3, sys::FightControl::SCRIPTED, 2,
+                         [](std::string_view, std::int32_t) -> sys::KeyScript {
+                           return [](std::int32_t, const sys::ScriptedOpponent&) -> std::uint32_t { return 0; };
+                         });
     for (int i = 0; i < 30; ++i) df->step();
     const auto& owners = df->ownersOnStage();
     ASSERT_EQ(owners.size(), 2u) << c.action;

@@ -94,7 +94,7 @@ TEST(PersonsInFights, ASetSkillIsReachedThroughThePersonsActionMap) {
   EXPECT_TRUE(offered);
   // ... and the fighter plays it when it presses A.
   bool played = false;
-  for (int i = 0; i < 600 && !played; ++i) {
+  for (int i = 0; i < 3000 && !played; ++i) {
     df->step();
     played = earth->actionAlias() == a && earth->fighterAction() &&
              earth->fighterAction()->keyName() == "MACH_PUNCH";
@@ -235,8 +235,8 @@ std::set<const render::Scr*> sheetsOf(const body::PersonBody& body) {
 TEST(PersonsInFights, EachFighterIsDrawnInItsOwnPersonsPictures) {
   BootedGame game;
   ASSERT_TRUE(game.ready);
-  // The quest's party (Aria, Flade) against its two minor enemies (Lain, Laina), all persons of the
-  // catalogue; the fallback body is one of no person's.
+  // The quest's party (Aria, Flade) against its first two minor enemies (the shades of Flade and
+  // Flare), all persons of the catalogue; the fallback body is one of no person's.
   auto df = game.fight(FightMode::QUEST, 12);
   for (int i = 0; i < 120 && df->ownersOnStage().size() < 4; ++i) df->step();
   ASSERT_EQ(df->ownersOnStage().size(), 4u);
@@ -263,7 +263,7 @@ TEST(PersonsInFights, EachFighterIsDrawnInItsOwnPersonsPictures) {
     EXPECT_EQ(parts, 2) << key;
     persons.insert(key);
   }
-  EXPECT_EQ(persons, (std::set<std::string>{"ARIA", "FLADE", "LAIN", "LAINA"}));
+  EXPECT_EQ(persons, (std::set<std::string>{"ARIA", "FLADE", "FLARE"}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "six_a_side.h"
 #include "fight/base/field_item_states.h"
 #include "fight/loop/fight.h"
+#include "fight/loop/win_or_lose.h"
 #include "fight/owner/owner.h"
 
 namespace {
@@ -44,10 +45,10 @@ TEST(PinnedHash, EachModesScriptedFightPlaysExactlyAsPinned) {
     const FightMode* mode;
     std::uint64_t expected;
   } cases[] = {
-      {&FightMode::QUEST, 0xbfa0e9b0c8975669ull},
-      {&FightMode::FREE_BATTLE, 0x5354a9cf62e979d8ull},
-      {&FightMode::CHALLENGE_MODE, 0x57bc148059739cb2ull},
-      {&FightMode::TUTORIAL_DEMO, 0x53972d89a7cfa924ull},
+      {&FightMode::QUEST, 0xe753204ad5ae13edull},
+      {&FightMode::FREE_BATTLE, 0x68a2632d5acf621dull},
+      {&FightMode::CHALLENGE_MODE, 0x3cc972cbe991879cull},
+      {&FightMode::TUTORIAL_DEMO, 0x9571d97d28eb0b79ull},
   };
   for (const auto& c : cases) {
     const std::uint64_t got = scriptedFight(game, *c.mode);
@@ -66,19 +67,18 @@ TEST(PinnedHash, TheSixASideCpuFightPlaysExactlyAsPinned) {
     cpu->step();
     fold.add(cpu->frameHash());
   }
-  EXPECT_EQ(fold.value, 0x020237589402bcf9ull) << "0x" << std::hex << fold.value;
+  EXPECT_EQ(fold.value, 0x8bb63b67fb242b01ull) << "0x" << std::hex << fold.value;
 }
 
-// The quest against the catalogue's enemies: their drops, the bosses' opening conversation on the
-// event manager, and the fight end.
+// The quest course played to its end: the catalogue's enemies' drops on all three steps, the
+// boss's opening conversation on the event manager, and the fight end.
 TEST(PinnedHash, TheCourseFightWithDropsAndEventsPlaysExactlyAsPinned) {
   BootedGame game;
   ASSERT_TRUE(game.ready);
-  sys::DirectFight df(FightMode::QUEST, 2024, *game.zorq, sys::FightControl::SCRIPTED, 2,
-                      sys::DirectFight::ScriptChoice(), true);
+  sys::DirectFight df(FightMode::QUEST, 2024, *game.zorq);
   HashFold fold;
   bool dropped = false, scene = false;
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 9000 && !df.ended(); ++i) {
     df.step();
     fold.add(df.frameHash());
     const fight::FieldItemStates* field = df.fight().fieldItemStates();
@@ -86,8 +86,9 @@ TEST(PinnedHash, TheCourseFightWithDropsAndEventsPlaysExactlyAsPinned) {
     for (const fight::Owner* o : df.ownersOnStage()) scene = scene || o->interceptedKeyState != nullptr;
   }
   EXPECT_TRUE(dropped) << "the pin covers dropped items";
-  EXPECT_TRUE(scene) << "the pin covers the bosses' opening conversation";
-  EXPECT_EQ(fold.value, 0x9ef1ab963491d9e0ull) << "0x" << std::hex << fold.value;
+  EXPECT_TRUE(scene) << "the pin covers the boss's opening conversation";
+  EXPECT_EQ(df.outcome(), &fight::WinOrLose::WIN) << "the pin covers the course's end";
+  EXPECT_EQ(fold.value, 0x108ea0aee9638d3cull) << "0x" << std::hex << fold.value;
 }
 
 }  // namespace

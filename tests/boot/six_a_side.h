@@ -1,22 +1,35 @@
 #pragma once
 // A crowded fight of CPU fighters at close quarters, for the tests and benchmarks that need
-// fighters striking each other: the quest's party and its minor-enemy pack, six a side, all on
-// the CPU brain, which plays from the log the game's recorder took (assets/logSave/
-// recorded_log.txt) instead of the untrained one the game ships, so that it attacks. The two
-// sides are stood face to face once on stage, so that blows land from then on rather than
-// after the brains have closed in from the entry points.
+// fighters striking each other: the quest's party against a course of its own, one step on the
+// quest course's first stage whose minor-enemy team puts as many of world 1's minor enemies on
+// stage at once as the party has fighters, in two waves (six a side; the benchmarks compare 24), all on the
+// CPU brain, which plays from the log the game's recorder took (assets/logSave/recorded_log.txt)
+// instead of the untrained one the game ships, so that it attacks. The two sides are stood face
+// to face once on stage, so that blows land from then on rather than after the brains have
+// closed in from the entry points. The party's characters are the catalogue's persons; a crowd
+// bigger than that is made up with sample persons.
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "body/body_type_library.h"
 #include "booted_game.h"
+#include "course/course.h"
+#include "course/dungeon.h"
+#include "enemies/enemy_pack.h"
+#include "enemies/enemy_pack_library.h"
 #include "fight/loop/fight.h"
 #include "fight/loop/team.h"
 #include "fight/loop/world_state.h"
 #include "fight/owner/owner.h"
+#include "fight/owner/sample_person.h"
 #include "input/legacy_log.h"
+#include "render/bgm_library.h"
 
 namespace boottest {
 
@@ -32,10 +45,97 @@ inline bool trainCpuBrain(BootedGame& game) {
                    static_cast<std::size_t>(input::LegacyLog::TEXT_FIELDS);
 }
 
+// A character-less fighter of the party's crowd, in Aria's body.
+struct CrowdAlly final : fight::SamplePerson, fight::TeamMember {
+  CrowdAlly(std::string name, const body::BodyType* bodyType)
+      : SamplePerson(std::move(name), bodyType, &sys::DirectFight::castBodySize()) {
+    level = 6;
+  }
+  std::unique_ptr<fight::Owner> createOwner(fight::Fight* fight, const fight::TeamType& teamType) override {
+    return fight::UserPerson::createOwner(fight, teamType);
+  }
+};
+
+// The minor enemies of the crowd's course: world 1's packs' members, over again as needed.
+struct CrowdPack final : fight::FighterTeamProvider {
+  std::int32_t tagNum() const override { return tag; }
+  void ssetTagNum(std::int32_t t) override { tag = t; }
+  std::vector<fight::TeamMember*> providers() const override { return members; }
+  const fight::TeamType& teamType() const override { return fight::TeamType::ZAKO; }
+  std::vector<fight::TeamMember*> members;
+  std::int32_t tag = 0;
+};
+
+// The course of a crowd of `side` a side, with the crowd's allies beyond the party's characters;
+// its minor enemies come on in `waves`.
+struct CrowdCourse {
+  CrowdCourse(BootedGame& game, std::int32_t side, std::int32_t waves = 2) {
+    sys::ZorqSystem& zorq = *game.zorq;
+    const course::Course* quest = zorq.courseOf(std::string(sys::DirectFight::kQuestCourse));
+    course::Stage* stage = quest && !quest->steps.empty() && quest->steps[0].dungeon ? quest->steps[0].dungeon->stage
+                                                                                    : nullptr;
+    pack.tag = side;
+    const enemies::EnemyPack* world1 =
+        zorq.enemyPackLibrary ? zorq.enemyPackLibrary->get(enemies::EnemyPackLibraryKey::ZAKO_A12) : nullptr;
+    for (std::int32_t i = 0; world1 && !world1->enemyPersons.empty() && i < waves * side; ++i)
+      pack.members.push_back(world1->enemyPersons[static_cast<std::size_t>(i) % world1->enemyPersons.size()]);
+    dungeon = std::make_unique<course::Dungeon>("crowd", stage, side, &pack, nullptr);
+    course = std::make_unique<course::Course>(
+        *player::CourseLibraryKey::valueOf(sys::DirectFight::kQuestCourse), sys::Lstring("crowd", "crowd"),
+        render::BgmLibraryKey::WORLD, course::BossFlag::NONE, 0, Story::StoryFlagSet(),
+        std::vector<const fight::UserPerson*>{}, std::vector<course::Dungeon*>{dungeon.get()});
+    // The party holds one character of each of seven persons; the rest of the crowd's side are
+    // sample persons.
+    const body::BodyType* bodyType =
+        zorq.bodyTypeLibrary ? zorq.bodyTypeLibrary->get(body::BodyTypeLibrary::Key::COMMON) : nullptr;
+    constexpr std::int32_t kCharacters = 7;
+    for (std::int32_t i = kCharacters; i < side; ++i) {
+      allies.push_back(std::make_unique<CrowdAlly>("ALLY_" + std::to_string(i), bodyType));
+      crowd.allies.push_back(allies.back().get());
+    }
+    crowd.course = course.get();
+  }
+  CrowdPack pack;
+  std::unique_ptr<course::Dungeon> dungeon;
+  std::unique_ptr<course::Course> course;
+  std::vector<std::unique_ptr<CrowdAlly>> allies;
+  sys::DirectFight::Quest crowd;
+};
+
+// The crowd's fight with the course it stands on, which outlives it; used as the fight's pointer.
+class CrowdFight {
+ public:
+  CrowdFight() = default;
+  CrowdFight(std::unique_ptr<CrowdCourse> course, std::unique_ptr<sys::DirectFight> fight)
+      : course_(std::move(course)), fight_(std::move(fight)) {}
+  CrowdFight(CrowdFight&&) = default;
+  CrowdFight& operator=(CrowdFight&& other) noexcept {
+    reset();
+    course_ = std::move(other.course_);
+    fight_ = std::move(other.fight_);
+    return *this;
+  }
+  ~CrowdFight() { reset(); }
+  // The fight first, then its course.
+  void reset() {
+    fight_.reset();
+    course_.reset();
+  }
+  sys::DirectFight* get() const { return fight_.get(); }
+  sys::DirectFight* operator->() const { return fight_.get(); }
+  sys::DirectFight& operator*() const { return *fight_; }
+  explicit operator bool() const { return fight_ != nullptr; }
+
+ private:
+  std::unique_ptr<CrowdCourse> course_;
+  std::unique_ptr<sys::DirectFight> fight_;
+};
+
 // The same crowd with `side` fighters a side (the benchmarks compare 6 and 24).
-inline std::unique_ptr<sys::DirectFight> sixASide(BootedGame& game, std::uint64_t seed,
-                                                  std::int32_t side = kSixASide) {
-  return game.fight(fight::FightMode::QUEST, seed, sys::FightControl::CPU, side);
+inline CrowdFight sixASide(BootedGame& game, std::uint64_t seed, std::int32_t side = kSixASide) {
+  auto course = std::make_unique<CrowdCourse>(game, side);
+  auto fight = game.fight(fight::FightMode::QUEST, seed, sys::FightControl::CPU, side, {}, &course->crowd);
+  return CrowdFight(std::move(course), std::move(fight));
 }
 
 // Each fighter of the player side a little left of its opponent, facing it, pair by pair down

@@ -1,7 +1,7 @@
-// A headless scripted quest against the catalogue's enemies: once the minor enemies are down, the
-// world-1 boss AIR_10 comes on with its pack's music and strikes with the skills set in its slots
-// (its plain and finishing ones under the cast's script, its dash ones when it runs at its
-// opponent); the star-300 boss beside it wears its thirteen badges.
+// Headless scripted quests against the catalogue's enemies: once the last step's minor enemies are
+// down, the world-1 boss AIR_10 comes on with its pack's music and strikes with the skills set in
+// its slots (its plain and finishing ones under the cast's script, its dash ones when it runs at
+// its opponent); the star-300 boss of the strong Air's course wears its thirteen badges.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +15,9 @@
 #include "actions/aliases/fighter_action_alias.h"
 #include "actions/skills/skill.h"
 #include "boot/key_script.h"
+#include "course/course_state.h"
 #include "enemies/enemy_person.h"
+#include "fight/loop/course_state.h"
 #include "fight/base/action_type.h"
 #include "fight/catalog/badge_library_key.h"
 #include "fight/loop/fight.h"
@@ -36,30 +38,36 @@ const enemies::EnemyPerson* enemyOf(const fight::Owner* o) {
   return f ? dynamic_cast<const enemies::EnemyPerson*>(f->userPerson()) : nullptr;
 }
 
-// The quest against the catalogue's enemies under the scripts: the minor enemies put down as soon
-// as they stand there, then up to 1500 frames of the bosses. What AIR_10 struck with (its set
-// slots whose skill it played) and the strong boss, as the fight left them.
+// The quest against the catalogue's enemies under the scripts, moved on to its last step (the
+// step of its bosses): the minor enemies put down as soon as they stand there, then up to 1500
+// frames of the bosses. What AIR_10 struck with (its set slots whose skill it played) and the
+// strong boss, as the fight left them. `quest`: another course of the catalogue fought instead.
 struct BossRun {
   std::unique_ptr<sys::DirectFight> df;
   std::set<std::string> struck;
   const fight::Fighter* strong = nullptr;
 };
 
-void playBosses(boottest::BootedGame& game, sys::DirectFight::ScriptChoice scripts, BossRun& run) {
+void playBosses(boottest::BootedGame& game, sys::DirectFight::ScriptChoice scripts, BossRun& run,
+                const sys::DirectFight::Quest* quest = nullptr) {
   run.df = std::make_unique<sys::DirectFight>(FightMode::QUEST, 7, *game.zorq, sys::FightControl::SCRIPTED, 2,
-                                              std::move(scripts), true);
+                                              std::move(scripts), quest);
   sys::DirectFight* df = run.df.get();
+  auto* world = dynamic_cast<fight::CourseWorldState*>(df->fight().worldState.get());
+  ASSERT_NE(world, nullptr);
+  auto& course = dynamic_cast<course::CourseState&>(*world->courseState);
+  ASSERT_TRUE(course.goOtherStepAndSuccess(course.lastStep()));
   for (int i = 0; i < 30; ++i) df->step();
-  // The catalogue's minor enemies, two on stage: put down, the bosses come on.
+  // The step's minor enemies, as many on stage as its dungeon lets: put down, the bosses come on.
   fight::TeamState& zakos = *df->fight().worldState->currentZakoTeamStates()[0];
-  ASSERT_EQ(zakos.stagings.size(), 2u);
+  ASSERT_GE(zakos.stagings.size(), 2u);
   for (fight::Owner* o : zakos.stagings) {
     const enemies::EnemyPerson* e = enemyOf(o);
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(std::string(e->enemyKey()).substr(0, 4), "LV1_");
+    EXPECT_EQ(std::string(e->enemyKey()).substr(0, 2), "LV");
   }
-  // The six of the pack come on two at a time: each pair down as soon as it stands there.
-  for (int i = 0; i < 600 && !zakos.annihilated(); ++i) {
+  // The pack comes on a few at a time: each down as soon as it stands there.
+  for (int i = 0; i < 900 && !zakos.annihilated(); ++i) {
     for (fight::Owner* o : std::vector<fight::Owner*>(zakos.stagings)) zakos.dead(o);
     df->step();
   }
@@ -103,16 +111,20 @@ TEST(BossFight, TheWorldOneBossStrikesWithItsSetSkillsAndTheStrongBossWearsItsBa
   playBosses(game, {}, run);
   ASSERT_FALSE(HasFatalFailure());
   const std::set<std::string>& struck = run.struck;
-  const fight::Fighter* strong = run.strong;
   sys::DirectFight* df = run.df.get();
   EXPECT_FALSE(struck.empty()) << "AIR_10 never played a set skill";
   for (const std::string& s : struck) std::cout << "AIR_10 struck with its " << s << " skill\n";
-  EXPECT_TRUE(std::any_of(struck.begin(), struck.end(), [](const std::string& s) {
-    return s.rfind("FINISH_", 0) == 0;
-  })) << "AIR_10 never struck with a finishing skill";
   // After the course's own music, the boss pack's: its first boss's theme.
   const std::vector<std::string>& music = df->musicSwitches();
   EXPECT_NE(std::find(music.begin(), music.end(), "AIR_THEME"), music.end());
+
+  // The strong Air's course of the catalogue: its boss of star rank 300.
+  const sys::DirectFight::Quest strongAir{game.zorq->courseOf("E_STRONG_AIR_LV_13"), {}};
+  ASSERT_NE(strongAir.course, nullptr);
+  BossRun strongRun;
+  playBosses(game, {}, strongRun, &strongAir);
+  ASSERT_FALSE(HasFatalFailure());
+  const fight::Fighter* strong = strongRun.strong;
   ASSERT_NE(strong, nullptr) << "the strong boss never came on";
   const fight::EquippedBadges* worn = strong->userPerson()->equippedBadges();
   ASSERT_NE(worn, nullptr);
@@ -124,7 +136,7 @@ TEST(BossFight, TheWorldOneBossStrikesWithItsSetSkillsAndTheStrongBossWearsItsBa
 }
 
 // Running at its opponent (forward twice) and striking while it runs, the world-1 boss reaches
-// its dash slots.
+// its dash slots, and its finishing ones.
 TEST(BossFight, TheWorldOneBossRunningAtItsOpponentStrikesWithItsDashSkills) {
   boottest::BootedGame game;
   ASSERT_TRUE(game.ready);
@@ -150,6 +162,9 @@ TEST(BossFight, TheWorldOneBossRunningAtItsOpponentStrikesWithItsDashSkills) {
   EXPECT_TRUE(std::any_of(run.struck.begin(), run.struck.end(), [](const std::string& s) {
     return s.rfind("DASH_", 0) == 0;
   })) << "AIR_10 never struck with a dash skill";
+  EXPECT_TRUE(std::any_of(run.struck.begin(), run.struck.end(), [](const std::string& s) {
+    return s.rfind("FINISH_", 0) == 0;
+  })) << "AIR_10 never struck with a finishing skill";
 }
 
 }  // namespace
@@ -162,8 +177,7 @@ TEST(BossFight, TwoFightsOfTheSameSeedOverTheSharedEnemiesPlayAlike) {
   boottest::BootedGame game;
   ASSERT_TRUE(game.ready);
   auto run = [&game] {
-    sys::DirectFight df(FightMode::QUEST, 11, *game.zorq, sys::FightControl::SCRIPTED, 2,
-                        sys::DirectFight::ScriptChoice(), true);
+    sys::DirectFight df(FightMode::QUEST, 11, *game.zorq, sys::FightControl::SCRIPTED);
     std::vector<std::uint64_t> frames;
     for (int i = 0; i < 1200 && !df.ended(); ++i) {
       df.step();

@@ -34,8 +34,7 @@ std::string aliasOf(const fight::Owner* o) {
 
 std::unique_ptr<sys::DirectFight> quest(boottest::BootedGame& game) {
   return std::make_unique<sys::DirectFight>(fight::FightMode::QUEST, kSeed, *game.zorq,
-                                            sys::FightControl::SCRIPTED, 2, sys::DirectFight::ScriptChoice(),
-                                            true);
+                                            sys::FightControl::SCRIPTED);
 }
 
 // The blow the test guards, from the unguarded run: the first one on a catalogue enemy that

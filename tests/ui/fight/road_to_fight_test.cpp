@@ -207,6 +207,7 @@ class RoadToFight : public ::testing::Test {
     w.itemListGo = &child(root, "itemListGo");
     w.itemListScalerGo = &child(*w.itemListGo, "itemListScalerGo");
     w.rankUpDialogGo = &child(root, "rankUpDialogGo");
+    w.elementGetDialogGo = &child(root, "elementGetDialogGo");
     return root.addComponent<FightResultPage>(data, *routesPtr, nullptr, o, w);
   }
   // Steps the fight until the settlement's moment: the fight end has been taken (the outcome is
@@ -269,8 +270,10 @@ TEST_F(RoadToFight, AQuestFromTheWorldPageThroughTheResultChainBackToTheMainMenu
 
   vm->pageChangeStartCoroutine(&RPT::WORLD_SEL, 0);
   ticks(1);
-  // The first course is open while the tutorial's stage is not cleared.
+  // The first course is open while the tutorial's stage is not cleared; it is cleared, so the
+  // second is open too (the first is the tutorial's boss alone).
   user().storyFlagBox.done({Story::StoryFlagEnum::TUTORIALSTAGE_NOTCLEARED}, nullptr);
+  user().storyFlagBox.done({player::CourseLibraryKey::W_01_01}, nullptr);
   vm->pageUpdateCount += 1;
   ticks(1);
   ASSERT_TRUE(worlds.worldAvailable(0));
@@ -279,8 +282,9 @@ TEST_F(RoadToFight, AQuestFromTheWorldPageThroughTheResultChainBackToTheMainMenu
   settle();
   ASSERT_EQ(vm->currentPage, &RPT::WORLD_01);
   ASSERT_TRUE(icons[0]->shown());
-  EXPECT_FALSE(icons[1]->shown());  // W_01_02 waits for W_01_01
-  icons[0]->onClick();
+  ASSERT_TRUE(icons[1]->shown());
+  EXPECT_FALSE(icons[2]->shown());  // W_01_03 waits for W_01_02
+  icons[1]->onClick();
   ticks(1);
   EXPECT_TRUE(courseRoot.active());
   EXPECT_EQ(cw.courseNameText->text(), vp->selectedCourse()->name.loc());
@@ -294,7 +298,7 @@ TEST_F(RoadToFight, AQuestFromTheWorldPageThroughTheResultChainBackToTheMainMenu
   EXPECT_EQ(vm->currentPage, &RPT::LOADING_TO_FIGHT);
   EXPECT_EQ(vp->fightMode, &fight::FightMode::QUEST);
   ASSERT_NE(vp->selectedCourse(), nullptr);
-  EXPECT_EQ(vp->selectedCourse()->key, &player::CourseLibraryKey::W_01_01);
+  EXPECT_EQ(vp->selectedCourse()->key, &player::CourseLibraryKey::W_01_02);
 
   // The fight of the selected course, the party on the CPU brain.
   direct = g.fight(*vp->fightMode, 3, sys::FightControl::CPU);
@@ -310,8 +314,14 @@ TEST_F(RoadToFight, AQuestFromTheWorldPageThroughTheResultChainBackToTheMainMenu
   // The result page stepped the finished fight until it ended.
   EXPECT_TRUE(f.end);
   EXPECT_TRUE(result.outcome.win->object().active() || result.outcome.lose->object().active());
-  EXPECT_EQ(result.w.courseName->text(), "1-1: " + vp->selectedCourse()->name.loc());
-  result.onNext();  // the rank up
+  EXPECT_EQ(result.w.courseName->text(), "1-2: " + vp->selectedCourse()->name.loc());
+  result.onNext();
+  // A won first clear grants the course's elements first.
+  if (outcome == &fight::WinOrLose::WIN) {
+    EXPECT_TRUE(result.w.elementGetDialogGo->active());
+    result.onElementDialogCloseAndToNext();
+  }
+  // The rank up.
   EXPECT_TRUE(result.w.rankUpDialogGo->active());
   result.onRankUpDialogCloseAndToNext();  // nothing else: the main menu once the fight has ended
   settle();
