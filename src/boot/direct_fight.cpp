@@ -547,7 +547,7 @@ std::unique_ptr<fight::TeamProvider> DirectFight::tutorialDemoUpsUnit(std::strin
   const player::PersonLibraryKey* key = player::PersonLibraryKey::valueOf(personKey);
   if (key == nullptr) throw core::IllegalArgumentException("no demo person " + std::string(personKey));
   auto unit = std::make_unique<player::TutorialDemoUpsUnit>(services_, *key);
-  // The unit goes once the demo's team is made; its fighter stands on the character till the end.
+  // The demo's character: in a played demo, the fighter the keyboard steers.
   demoUps_ = unit->ups;
   if (mode_->isTutorialDemo()) human_ = demoUps_.get();
   return unit;

@@ -117,8 +117,18 @@ class ModeScreen final : public FightContext, public FacilitatorPage, public Fig
   std::string demoPersonKey() override { return "NAVY"; }
   std::unique_ptr<TeamProvider> tutorialDemoUpsUnit(std::string_view key) override {
     demoKeys.emplace_back(key);
-    return std::make_unique<Party>(std::vector<TeamMember*>{&a}, 1, TeamType::TUTORIAL_DEMO_PLAYER);
+    // Like the game's demo unit, it owns what its team holds by address.
+    struct DemoUnit final : Party {
+      DemoUnit(TeamMember* member, bool& alive)
+          : Party(std::vector<TeamMember*>{member}, 1, TeamType::TUTORIAL_DEMO_PLAYER), alive(alive) {
+        alive = true;
+      }
+      ~DemoUnit() override { alive = false; }
+      bool& alive;
+    };
+    return std::make_unique<DemoUnit>(&a, demoUnitAlive);
   }
+  bool demoUnitAlive = false;
   std::unique_ptr<PlayerState> createPlayerState(Fight*, std::vector<std::unique_ptr<TeamState>> s) override {
     return std::make_unique<Players>(std::move(s));
   }
@@ -193,6 +203,10 @@ TEST(FightModeTest, ChallengeAndTutorialDemoTakeTheirOneCharacter) {
   EXPECT_EQ(demo.players()[0]->team->teamType, &TeamType::TUTORIAL_DEMO_PLAYER);
   EXPECT_EQ(demo.screen.demoKeys, (std::vector<std::string>{"NAVY"}));
   EXPECT_EQ(demo.screen.askedCourses.front(), "W_02_01");
+  // The demo's unit lives as long as the fight that fields its character, and goes with it.
+  EXPECT_TRUE(demo.screen.demoUnitAlive);
+  demo.manager.map.clear();
+  EXPECT_FALSE(demo.screen.demoUnitAlive);
 }
 
 TEST(FightModeTest, ACourseKeyWithoutARowIsRefused) {

@@ -3,6 +3,7 @@
 #include "fight/seams/facilitator_page.h"
 #include "fight/seams/fight_context.h"
 #include "fight/loop/fight_mode.h"
+#include "fight/loop/team.h"
 #include "render/camera_r.h"
 #include "render/scr_manager_fp.h"
 

@@ -43,6 +43,7 @@ class ScrManagerFP;
 namespace fight {
 
 class FacilitatorPage;
+class TeamProvider;
 class FightFriend;
 class FightMode;
 
@@ -66,6 +67,9 @@ class Facilitator final : public Tree::DeadableTreeRunnerWithFrame, public Tree:
   // fight that draws through them.
   std::unique_ptr<render::ScrManagerFP> scrManager;
   std::unique_ptr<render::CameraR> cameraR;
+  // The tutorial demo's unit: it owns the demo's character, which the fight's team holds by
+  // address, so it outlives the fight.
+  std::unique_ptr<TeamProvider> demoUnit;
   std::unique_ptr<Fight> fight;
   FacilitatorPage* fightPage;
   std::unique_ptr<StartButtonMenu> startButtonMenu;

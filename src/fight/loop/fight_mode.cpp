@@ -77,9 +77,9 @@ void prepareChallenge(Facilitator& facilitator, FightModeServices& services, std
 
 void prepareTutorialDemo(Facilitator& facilitator, FightModeServices& services, std::string_view courseKey,
                          const FightFriend*) {
-  std::unique_ptr<TeamProvider> unit = services.tutorialDemoUpsUnit(services.demoPersonKey());
+  facilitator.demoUnit = services.tutorialDemoUpsUnit(services.demoPersonKey());
   TeamStates states;
-  states.push_back(TeamState::of(TeamProviderEx::createTeam(*unit, facilitator.fight.get())));
+  states.push_back(TeamState::of(TeamProviderEx::createTeam(*facilitator.demoUnit, facilitator.fight.get())));
   buildWorld(facilitator, services, courseKey, std::move(states));
 }
 
