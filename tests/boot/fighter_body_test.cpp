@@ -189,28 +189,18 @@ TEST(FighterBody, AFightersMotionStandsWhereItStandsAndDrawsTheWeaponItsActionHo
   }
 }
 
-// Disabled: on the free-battle course's full stage the overhead, switched to from standing, leaves
-// the ground straight up, turns into a plain jump at its fourth frame and lands on nobody, so no
-// homing is ever made; to be looked into with the overhead's own transitions.
-TEST(FighterBody, DISABLED_AHomingKnockbackSteersItsVictimTowardTheAttacker) {
+TEST(FighterBody, AHomingKnockbackSteersItsVictimTowardTheAttacker) {
   BootedGame game;
   ASSERT_TRUE(game.ready);
-  // The attacker leans towards its victim all along (the overhead carries it forward while the
-  // key is held), the victim idle.
-  Duel duel(game, 7, sys::DirectFight::ScriptChoice([](std::string_view personKey, std::int32_t) -> sys::KeyScript {
-    if (personKey != "EARTH")
-      return [](std::int32_t, const sys::ScriptedOpponent&) -> std::uint32_t { return 0; };
-    return [](std::int32_t, const sys::ScriptedOpponent& opponent) -> std::uint32_t {
-      return sys::keyBit(opponent.dx >= 0 ? input::KeyIndex::RIGHT : input::KeyIndex::LEFT);
-    };
-  }));
+  // Both idle: the absorption's draining blows bend the victim back toward their attacker.
+  Duel duel(game, 7, true);
   ASSERT_NE(duel.attacker, nullptr);
   ASSERT_NE(duel.victim, nullptr);
-  // The overhead's first blow pulls the victim in toward its attacker.
+  // Its first drain aims the victim's knockback at the one who struck.
   const fight::AimOwner* target = nullptr;
   bool aimed = false;
   for (int tries = 0; tries < 5 && !aimed; ++tries) {
-    duel.strike("OVER_HEAD");
+    duel.strike("ABSORPTION");
     for (int i = 0; i < 40 && !aimed; ++i) {
       duel.df->step();
       for (const auto& state : duel.victim->aimStates.list()) {
