@@ -113,7 +113,7 @@ class TreeRunnerList : public TreeRunner {
   using Element = std::shared_ptr<T>;
   using List = core::ConcurrentList<Element>;
 
-  TreeRunnerList() : elements_(std::make_shared<Elements>()) {}
+  TreeRunnerList() = default;
   template <RunnerSequence<T> R>
   explicit TreeRunnerList(const R& toList) : TreeRunnerList() {
     append(toList);
@@ -121,7 +121,7 @@ class TreeRunnerList : public TreeRunner {
   TreeRunnerList(std::initializer_list<Element> toList) : TreeRunnerList() { append(toList); }
   // A second container over the very same list object: what one adds, the
   // other runs.
-  TreeRunnerList(SharedList, const TreeRunnerList& toList) : elements_(toList.elements_) {}
+  TreeRunnerList(SharedList, const TreeRunnerList& toList) : shared_(toList.share()), elements_(shared_.get()) {}
 
   TreeRunnerList(const TreeRunnerList&) = delete;
   TreeRunnerList& operator=(const TreeRunnerList&) = delete;
@@ -240,7 +240,22 @@ class TreeRunnerList : public TreeRunner {
     dropped.clear();
   }
 
-  std::shared_ptr<Elements> elements_;
+  // A list's elements lie inside the container, so the walk of an owner's many (mostly empty)
+  // lists each frame reads them where it reads the container; only a list another container
+  // shares moves them to the heap, where both hold them.
+  std::shared_ptr<Elements> share() const {
+    if (!shared_) {
+      shared_ = std::make_shared<Elements>();
+      shared_->items = std::move(own_.items);
+      own_.items.clear();
+      elements_ = shared_.get();
+    }
+    return shared_;
+  }
+
+  mutable Elements own_;
+  mutable std::shared_ptr<Elements> shared_;
+  mutable Elements* elements_ = &own_;
   Dropped dropped_;
 };
 

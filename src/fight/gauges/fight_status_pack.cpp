@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/object_pool.h"
 #include "fight/gauges/fight_effect.h"
@@ -123,14 +125,23 @@ FightStatusPack::FightStatusPack(Owner* owner, const fight::StatusPack& statuses
     : owner(owner), showHpGauge(showHpGauge) {
   // Sized once for the changes a crowded fight queues at a time.
   damageOrHeals.reserve(32);
+  // The units side by side in one block, in the map's order, which every frame walks twice (their
+  // run and their advance): apart on the heap, an owner's some thirty units cost a cache miss
+  // each. The block is sized before the first unit is made, so no unit ever moves; each entry
+  // of the map shares the block, which goes with the last unit anybody holds.
+  auto block = std::make_shared<std::vector<FightStatusUnit>>();
+  block->reserve(static_cast<std::size_t>(statuses.valueMap.Count()) + FightSubStatus::COMMAND_CHARGES().size());
+  const auto unitInBlock = [&block](auto&&... args) {
+    FightStatusUnit& unit = block->emplace_back(std::forward<decltype(args)>(args)...);
+    return std::shared_ptr<FightStatusUnit>(block, &unit);
+  };
   for (const auto& [status, value] : statuses.valueMap) {
-    auto unit = std::make_shared<FightStatusUnit>(this, status, value, value);
+    auto unit = unitInBlock(this, status, value, value);
     statusUnits_[static_cast<std::size_t>(status->ordinal())] = unit.get();
     statusMap.set(status, std::move(unit));
   }
   for (const FightSubStatus* s : FightSubStatus::COMMAND_CHARGES()) {
-    auto unit = std::make_shared<FightStatusUnit>(this, s, s->calcDefaultValue(*this, *s),
-                                                  s->calcInitialChangedValue(*this, *s));
+    auto unit = unitInBlock(this, s, s->calcDefaultValue(*this, *s), s->calcInitialChangedValue(*this, *s));
     const auto i = static_cast<std::size_t>(s->ordinal());
     chargeUnits_[i] = unit.get();
     statusMap.set(s, std::move(unit));
