@@ -95,9 +95,11 @@ void BM_DirectFightStep(benchmark::State& state) {
     state.SkipWithError("the game did not boot over its assets");
     return;
   }
-  // One fight of the mode played before, as a boot plays its first: the boot keeps its pools
-  // from fight to fight, so the measured fight finds them grown to what such a fight holds.
-  {
+  // Fights of the mode played before, as a boot plays its first few: the boot keeps its pools
+  // from fight to fight, so the measured fight finds them, and the lists their objects keep,
+  // grown to what such fights hold (one fight is not enough: a pool hands its objects out again
+  // in another order, so a list meets its largest use only over several fights).
+  for (int warm = 0; warm < 6; ++warm) {
     auto first = game.fight(mode, 7);
     for (int i = 0; i < 3400; ++i) first->step();
   }

@@ -162,8 +162,7 @@ const EffectCreatorPackForEffect& EffectCreatorPackForEffect::EMPTY() {
 std::vector<const EffectCreator*> EffectCreatorPackForEffect::creatorsFor(
     const ParticleStateIF& particle) const {
   std::vector<const EffectCreator*> out;
-  for (const auto& [pred, creator] : effectCreators)
-    if (pred && pred(particle)) out.push_back(&creator);
+  forEachCreatorFor(particle, [&](const EffectCreator& creator) { out.push_back(&creator); });
   return out;
 }
 

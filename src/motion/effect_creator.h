@@ -182,6 +182,13 @@ class EffectCreatorPackForEffect {
   // The creators whose particle condition holds for the particle now, in pack order: the
   // condition is asked once, when the particle's sub-owner is made.
   std::vector<const EffectCreator*> creatorsFor(const ParticleStateIF& particle) const;
+  // The same creators handed to `f` one by one, with no list made (a sub-owner is made in a
+  // steady fight frame).
+  template <class F>
+  void forEachCreatorFor(const ParticleStateIF& particle, F&& f) const {
+    for (const auto& [pred, creator] : effectCreators)
+      if (pred && pred(particle)) f(creator);
+  }
   std::vector<EffectCreator::Pair> effectCreators;
 };
 

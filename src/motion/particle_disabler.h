@@ -7,6 +7,7 @@
 // effect state: every frame, after the particles and their sub-owners ran, each particle for
 // which any condition holds is ended (its chain is killed; its mover and shadow keep running).
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,14 @@ class ParticleDisabler {
   }
 
   std::vector<DisableWhen> disableWhens;
+
+ private:
+  // What the named conditions point at.
+  struct Named {
+    std::string name;
+    DisableWhen killWhen;
+  };
+  std::vector<std::shared_ptr<const Named>> named_;
 };
 
 class ParticleDisablerState final : public Tree::TreeRunner {

@@ -8,6 +8,9 @@ namespace fight {
 
 EffectManagerForOwner::EffectManagerForOwner(Owner& owner, const Aura::EffectCreatorPack& effectCreatorPack)
     : owner(&owner) {
+  // Room for the firings of a busy action from the start: a fighter's manager lives the whole
+  // fight, and its list would otherwise grow in a fight frame.
+  effectCreatorFires.reserve(16);
   appendFires(effectCreatorPack);
 }
 

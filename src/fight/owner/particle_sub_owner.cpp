@@ -12,6 +12,8 @@ namespace fight {
 EffectManagerForSubOwner::EffectManagerForSubOwner(ParticleSubOwner& subOwner,
                                                    const Aura::EffectCreatorPackForEffect& pack)
     : particle(&subOwner) {
+  // Kept from particle to particle while the pool keeps the sub-owner: room for a few firings.
+  effectCreatorFires.reserve(4);
   appendFires(*subOwner.particleState, pack);
 }
 
@@ -35,8 +37,9 @@ void EffectManagerForSubOwner::appendFires(Aura::ParticleState&,
   Fight* fight = particle->ggetFight();
   core::Pool<EffectCreatorFireSubOwner>* pool =
       core::poolOf<EffectCreatorFireSubOwner>(fight ? &fight->pools() : nullptr);
-  for (const Aura::EffectCreator* creator : pack.creatorsFor(*particle->particleState))
-    effectCreatorFires.list().push_back(core::makeShared(pool, *particle, *creator));
+  pack.forEachCreatorFor(*particle->particleState, [&](const Aura::EffectCreator& creator) {
+    effectCreatorFires.list().push_back(core::makeShared(pool, *particle, creator));
+  });
 }
 
 Tree::FrameProceeder* EffectManagerForSubOwner::ggetFrameProceeder() {

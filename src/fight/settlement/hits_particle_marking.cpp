@@ -22,7 +22,9 @@ class ParticleMarkingerState final : public Tree::TreeRunner {
  public:
   using Spots = std::vector<std::pair<const EffectHitSpot*, std::shared_ptr<const Hits::Hit>>>;
 
-  explicit ParticleMarkingerState(ParticleSubOwner& subOwner) : subOwner_(&subOwner) {}
+  // Room for a particle's usual few spots from the start, so that a state the pool hands out again
+  // seldom grows in a fight frame.
+  explicit ParticleMarkingerState(ParticleSubOwner& subOwner) : subOwner_(&subOwner) { spots_.reserve(4); }
   // Kept between lives by the fight's pool: the spot list keeps its memory.
   void reuse(ParticleSubOwner& subOwner) {
     subOwner_ = &subOwner;
