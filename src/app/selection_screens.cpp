@@ -277,7 +277,8 @@ constexpr ObjectSpec kTable[] = {
      .rect = {0, 4, 140, 32},
      .text = "OK",
      .color = kWhite,
-     .fontSize = 22},    {.name = "elementGetDialogGo",
+     .fontSize = 22},
+    {.name = "elementGetDialogGo",
      .parent = "fightResult",
      .kind = WidgetKind::IMAGE,
      .active = false,
@@ -655,11 +656,17 @@ class ResultChainRoutes final : public Pages::FightRoutes {
   void openFriendSelDialog() override { base_.openFriendSelDialog(); }
   void goLoadingFight(const fight::FightMode& mode) override { base_.goLoadingFight(mode); }
   void openPrizeGetDialog() override {
-    if (vm_.persistentView && !vm_.persistentView->prizeGetDialog)
-      vm_.persistentView->prizeGetDialog = prizeGetDialog;
+    if (!vm_.persistentView) {
+      Pages::ViewManagers::activate(prizeGetDialog);
+      return;
+    }
+    if (!vm_.persistentView->prizeGetDialog) vm_.persistentView->prizeGetDialog = prizeGetDialog;
     base_.openPrizeGetDialog();
   }
-  void closePrizeGetDialog() override { base_.closePrizeGetDialog(); }
+  void closePrizeGetDialog() override {
+    if (!vm_.persistentView) Pages::ViewManagers::disable(prizeGetDialog);
+    base_.closePrizeGetDialog();
+  }
   void openPersonGetDialog(bool notCalledFromFightResult) override {
     if (notCalledFromFightResult || !personGetDialog) {
       base_.openPersonGetDialog(notCalledFromFightResult);
@@ -678,7 +685,9 @@ class ResultChainRoutes final : public Pages::FightRoutes {
   void goFreeBattlePrepare() override { base_.goFreeBattlePrepare(); }
   void goChallengePrepare() override { base_.goChallengePrepare(); }
   void goMainMenuFromResult() override { base_.goMainMenuFromResult(); }
-  void openFreeBattleUpsSelectDialog(plat::Component& slot) override { base_.openFreeBattleUpsSelectDialog(slot); }
+  void openFreeBattleUpsSelectDialog(plat::Component& slot) override {
+    base_.openFreeBattleUpsSelectDialog(slot);
+  }
   void closeFreeBattleUpsSelectDialog() override { base_.closeFreeBattleUpsSelectDialog(); }
   void openFreeBattleMyCharSel12Dialog() override { base_.openFreeBattleMyCharSel12Dialog(); }
   void closeFreeBattleMyCharSel12Dialog() override { base_.closeFreeBattleMyCharSel12Dialog(); }
@@ -686,7 +695,9 @@ class ResultChainRoutes final : public Pages::FightRoutes {
   void closeFreeBattleFriendUpsSelDialog() override { base_.closeFreeBattleFriendUpsSelDialog(); }
   void openFreeBattleNoFriendDialog() override { base_.openFreeBattleNoFriendDialog(); }
   void openUpsPortfolioDialog(const player::UserPerson& ups) override { base_.openUpsPortfolioDialog(ups); }
-  void openNetworkNgDialog(std::string_view ja, std::string_view en) override { base_.openNetworkNgDialog(ja, en); }
+  void openNetworkNgDialog(std::string_view ja, std::string_view en) override {
+    base_.openNetworkNgDialog(ja, en);
+  }
   plat::Task<> loading(plat::Task<> task) override { return base_.loading(std::move(task)); }
 
  private:
@@ -862,7 +873,8 @@ SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pa
   std::vector<Pages::UpsOfPartyEditPrefab*> members;
   for (int i = 0; i < 4; ++i) {
     auto& member = Pages::instantiateCell<Pages::UpsOfPartyEditPrefab>(
-        party, "partyMember" + std::to_string(i), plat::Rect{20.0f + 142.0f * static_cast<float>(i), 80, 130, 150});
+        party, "partyMember" + std::to_string(i),
+        plat::Rect{20.0f + 142.0f * static_cast<float>(i), 80, 130, 150});
     member.object().addComponent<plat::ImageWidget>().setColor({0.2f, 0.25f, 0.35f, 1});
     members.push_back(&member);
   }
@@ -883,14 +895,15 @@ SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pa
   learn.addComponent<Pages::SkillLearnDialog>(*routes_, lw, &resultPage);
 
   plat::SceneObject& personGet = *dialogBuilt.find("resultPersonGet_dialog");
-  personGet.addComponent<Pages::PersonGetDialog>(*routes_, widget<plat::TextWidget>(dialogBuilt, "resultPersonName"),
+  personGet.addComponent<Pages::PersonGetDialog>(*routes_,
+                                                 widget<plat::TextWidget>(dialogBuilt, "resultPersonName"),
                                                  widget<plat::TextWidget>(dialogBuilt, "resultPersonGetText"),
                                                  widget<plat::ImageWidget>(dialogBuilt, "resultPersonImage"));
   chain.personGetDialog = &personGet;
 
   plat::SceneObject& prizeGet = *dialogBuilt.find("prizeGetDialog");
-  auto& prizeCell =
-      Pages::instantiateCell<Pages::ChallengePrizePrefab>(prizeGet, "prizeGetCell", plat::Rect{20, 70, 620, 40});
+  auto& prizeCell = Pages::instantiateCell<Pages::ChallengePrizePrefab>(prizeGet, "prizeGetCell",
+                                                                        plat::Rect{20, 70, 620, 40});
   prizeGet.addComponent<Pages::PrizeGetDialog>(*routes_, zorq.itemLibrary, &prizeCell, &resultPage);
   chain.prizeGetDialog = &prizeGet;
 
