@@ -310,6 +310,46 @@ constexpr ObjectSpec kTable[] = {
      .text = "OK",
      .color = kWhite,
      .fontSize = 22},
+    // The offer to the stranger who fought beside the player; the cell comes under the title.
+    {.name = "friendApplyDialogGo",
+     .parent = "fightResult",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {230, 120, 440, 250},
+     .color = kPanel},
+    {.name = "friendApplyTitle",
+     .parent = "friendApplyDialogGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 10, 440, 34},
+     .text = "フレンド申請しますか？",
+     .color = kGold,
+     .fontSize = 22},
+    {.name = "friendApply",
+     .parent = "friendApplyDialogGo",
+     .kind = WidgetKind::BUTTON,
+     .rect = {60, 186, 150, 48},
+     .color = kButton,
+     .onClick = "onApply"},
+    {.name = "friendApplyText",
+     .parent = "friendApply",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 150, 32},
+     .text = "申請する",
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "friendNotApply",
+     .parent = "friendApplyDialogGo",
+     .kind = WidgetKind::BUTTON,
+     .rect = {230, 186, 150, 48},
+     .color = kButton,
+     .onClick = "onNotApply"},
+    {.name = "friendNotApplyText",
+     .parent = "friendNotApply",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 150, 32},
+     .text = "しない",
+     .color = kWhite,
+     .fontSize = 20},
 };
 
 // Built after the world page's icons, so that it is drawn over them.
@@ -613,6 +653,9 @@ constexpr EnglishLabel kEnglishLabels[] = {
     {"partyCloseText", "Close"},
     {"elementGetLabel", "You got elements!"},
     {"prizeGetTitle", "You won a kumite prize!"},
+    {"friendApplyTitle", "Send a friend request?"},
+    {"friendApplyText", "Apply"},
+    {"friendNotApplyText", "Not now"},
 };
 
 void labelInEnglish(const plat::BuiltScene& built) {
@@ -865,6 +908,9 @@ SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pa
   rw.itemListScalerGo = &scaler;
   rw.elementGetDialogGo = built.find("elementGetDialogGo");
   rw.elementGetNum = widget<plat::TextWidget>(built, "elementGetNum");
+  rw.friendApplyDialogGo = built.find("friendApplyDialogGo");
+  rw.friendDetail = &Pages::instantiateCell<Pages::FriendDetailPrefab>(
+      *rw.friendApplyDialogGo, "friendDetail", plat::Rect{70, 50, 300, 110});
   rw.rankUpDialogGo = built.find("rankUpDialogGo");
   rw.rankUpText = widget<plat::TextWidget>(built, "rankUpText");
   auto& resultPage = result.addComponent<Pages::FightResultPage>(*data_, *routes_, nullptr, o, rw);

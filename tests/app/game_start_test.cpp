@@ -39,11 +39,13 @@
 #include "player/course_library_key.h"
 #include "player/record/ally_person.h"
 #include "player/record/user.h"
+#include "player/record/user_views.h"
 #include "player/story_flag.h"
 #include "render/renders.h"
 #include "system/lstring.h"
 #include "ui/fight/fight_page.h"
 #include "ui/fight/fight_result_page.h"
+#include "ui/fight/selection_cells.h"
 #include "ui/framework/page_object.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
@@ -336,15 +338,21 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAndAQuestBackToTheMa
   EXPECT_GT(result->expBarStarts(), 0);
   g.readThePages();
   // What a first clear and a level-up leave waiting: elements, the starter as a newly available
-  // character and its new skill. The chain shows them in its order: the elements, the new
-  // character, the skill over it (the character's notice staying open beneath on the same
-  // character), then the character's notice again, and the main menu after one more next.
+  // character and its new skill. The chain shows them in its order: the elements, the friend
+  // offer, the new character, the skill over it (the character's notice staying open beneath on
+  // the same character), then the character's notice again, and the main menu after one more next.
   player::AllyPerson* starter = g.user().firstSelectedUps();
   ASSERT_NE(starter, nullptr);
   ASSERT_NE(starter->person, nullptr);
   const actions::Skill* skill = g.game.zorq->skillLibrary->get(actions::SkillLibraryKey::FLAME_SWORD);
   ASSERT_NE(skill, nullptr);
   vp.elementGetNum = 3;
+  // A stranger fought beside the player: the offer to send a friend request comes after the
+  // elements, and the player declines it.
+  auto stranger = std::make_shared<player::FriendData>();
+  stranger->identity.userId = 987654;
+  stranger->identity.name = "Wanderer";
+  vp.selectedFriendData = stranger;
   vp.personGetList.push_back(starter->person->key);
   vp.skillLearnDialogDataQueueList.push_back({starter->person, skill, 0, 1});
   std::vector<std::string> notices;
@@ -356,6 +364,10 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAndAQuestBackToTheMa
     } else if (GameStart::shown(g.find("resultPersonGetClose"))) {
       notices.push_back("person " + textOf(g, "resultPersonName") + " " + textOf(g, "resultPersonGetText"));
       ASSERT_TRUE(g.tap("resultPersonGetClose"));
+    } else if (GameStart::shown(g.find("friendNotApply"))) {
+      auto* offer = g.find("friendDetail")->getComponent<Pages::FriendDetailPrefab>();
+      notices.push_back("offer " + offer->textOf("name"));
+      ASSERT_TRUE(g.tap("friendNotApply"));
     } else if (GameStart::shown(g.find("elementGetClose"))) {
       notices.push_back("elements " + textOf(g, "elementGetNum"));
       ASSERT_TRUE(g.tap("elementGetClose"));
@@ -370,7 +382,8 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAndAQuestBackToTheMa
   const std::string person = "person " + starter->person->nameLocalized.loc() + " is now available!";
   const std::string learned = "skill " + starter->person->nameLocalized.loc() + " learned <br><color=#FA0>'" +
                               skill->name.loc() + "'</color>!";
-  EXPECT_EQ(notices, (std::vector<std::string>{"elements × 3", person, learned, person}));
+  EXPECT_EQ(notices, (std::vector<std::string>{"elements × 3", "offer Wanderer", person, learned, person}));
+  EXPECT_EQ(vp.selectedFriendData, nullptr);
   EXPECT_TRUE(vp.personGetList.empty());
   EXPECT_TRUE(vp.skillLearnDialogDataQueueList.empty());
   EXPECT_FALSE(GameStart::shown(g.find("resultPersonGet_dialog")));
