@@ -29,8 +29,10 @@
 #include "ui/fight/world_sel_page.h"
 #include "ui/framework/page_object.h"
 #include "ui/framework/page_scene.h"
+#include "ui/framework/persistent_view.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
+#include "ui/framework/view_managers.h"
 #include "ui/framework/view_param.h"
 
 namespace app {
@@ -276,6 +278,78 @@ constexpr ObjectSpec kTable[] = {
      .text = "OK",
      .color = kWhite,
      .fontSize = 22},
+    {.name = "elementGetDialogGo",
+     .parent = "fightResult",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {250, 160, 400, 160},
+     .color = kPanel},
+    {.name = "elementGetLabel",
+     .parent = "elementGetDialogGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 10, 400, 36},
+     .text = "エレメントを獲得しました！",
+     .color = kGold,
+     .fontSize = 24},
+    {.name = "elementGetNum",
+     .parent = "elementGetDialogGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 50, 400, 40},
+     .color = kWhite,
+     .fontSize = 28},
+    {.name = "elementGetClose",
+     .parent = "elementGetDialogGo",
+     .kind = WidgetKind::BUTTON,
+     .rect = {130, 106, 140, 40},
+     .color = kButton,
+     .onClick = "onElementDialogCloseAndToNext"},
+    {.name = "elementGetCloseText",
+     .parent = "elementGetClose",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 4, 140, 32},
+     .text = "OK",
+     .color = kWhite,
+     .fontSize = 22},
+    // The offer to the stranger who fought beside the player; the cell comes under the title.
+    {.name = "friendApplyDialogGo",
+     .parent = "fightResult",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {230, 120, 440, 250},
+     .color = kPanel},
+    {.name = "friendApplyTitle",
+     .parent = "friendApplyDialogGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 10, 440, 34},
+     .text = "フレンド申請しますか？",
+     .color = kGold,
+     .fontSize = 22},
+    {.name = "friendApply",
+     .parent = "friendApplyDialogGo",
+     .kind = WidgetKind::BUTTON,
+     .rect = {60, 186, 150, 48},
+     .color = kButton,
+     .onClick = "onApply"},
+    {.name = "friendApplyText",
+     .parent = "friendApply",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 150, 32},
+     .text = "申請する",
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "friendNotApply",
+     .parent = "friendApplyDialogGo",
+     .kind = WidgetKind::BUTTON,
+     .rect = {230, 186, 150, 48},
+     .color = kButton,
+     .onClick = "onNotApply"},
+    {.name = "friendNotApplyText",
+     .parent = "friendNotApply",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 150, 32},
+     .text = "しない",
+     .color = kWhite,
+     .fontSize = 20},
 };
 
 // Built after the world page's icons, so that it is drawn over them.
@@ -492,6 +566,68 @@ constexpr ObjectSpec kDialogTable[] = {
      .text = "OK",
      .color = kWhite,
      .fontSize = 22},
+    // The result's new characters; the first run's own notice is the home's personGet_dialog.
+    {.name = "resultPersonGet_dialog",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {200, 110, 500, 280},
+     .color = {0.12f, 0.16f, 0.26f, 0.96f}},
+    {.name = "resultPersonImage",
+     .parent = "resultPersonGet_dialog",
+     .kind = WidgetKind::IMAGE,
+     .rect = {16, 16, 120, 180},
+     .color = {0.2f, 0.25f, 0.35f, 1}},
+    {.name = "resultPersonName",
+     .parent = "resultPersonGet_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {150, 30, 330, 40},
+     .color = kGold,
+     .fontSize = 26},
+    {.name = "resultPersonGetText",
+     .parent = "resultPersonGet_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {150, 80, 330, 80},
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "resultPersonGetClose",
+     .parent = "resultPersonGet_dialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {180, 214, 140, 50},
+     .color = kButton,
+     .onClick = "onClose"},
+    {.name = "resultPersonGetCloseText",
+     .parent = "resultPersonGetClose",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 140, 34},
+     .text = "OK",
+     .color = kWhite,
+     .fontSize = 22},
+
+    {.name = "prizeGetDialog",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {120, 150, 660, 200},
+     .color = {0.12f, 0.16f, 0.26f, 0.96f}},
+    {.name = "prizeGetTitle",
+     .parent = "prizeGetDialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 16, 660, 40},
+     .text = "組み手の報酬を獲得しました！",
+     .color = kGold,
+     .fontSize = 24},
+    {.name = "prizeGetClose",
+     .parent = "prizeGetDialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {260, 134, 140, 50},
+     .color = kButton,
+     .onClick = "onClose"},
+    {.name = "prizeGetCloseText",
+     .parent = "prizeGetClose",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 140, 34},
+     .text = "OK",
+     .color = kWhite,
+     .fontSize = 22},
 };
 
 #undef VOP_WORLD_SPEC
@@ -515,6 +651,11 @@ constexpr EnglishLabel kEnglishLabels[] = {
     {"recordLabels", "Best exp<br>Best coins<br>Best time<br>Clears<br>Continues"},
     {"courseSelCloseText", "Close"},
     {"partyCloseText", "Close"},
+    {"elementGetLabel", "You got elements!"},
+    {"prizeGetTitle", "You won a kumite prize!"},
+    {"friendApplyTitle", "Send a friend request?"},
+    {"friendApplyText", "Apply"},
+    {"friendNotApplyText", "Not now"},
 };
 
 void labelInEnglish(const plat::BuiltScene& built) {
@@ -539,6 +680,73 @@ std::unique_ptr<Pages::FightScreenData> dataOf(sys::ZorqSystem& z) {
                                                          z.eventBattleGroupLibrary, z.itemLibrary,
                                                          z.facilitatorManager.get());
 }
+
+// The page manager's routes, but for the result's own reward notices. The result's new
+// characters have their own dialog here beside the first run's notice of the home, which keeps
+// the page manager's personGet_dialog; the prize dialog is one of the persistent view's, which
+// the window makes after these screens, so it takes this dialog on its first opening.
+class ResultChainRoutes final : public Pages::FightRoutes {
+ public:
+  ResultChainRoutes(Pages::ViewManager& vm, Pages::FightScreenData& data) : vm_(vm), base_(vm, data) {}
+  plat::SceneObject* personGetDialog = nullptr;
+  plat::SceneObject* prizeGetDialog = nullptr;
+
+  void pageChange(const Pages::RPT& page) override { base_.pageChange(page); }
+  void openCourseSelDialog() override { base_.openCourseSelDialog(); }
+  void closeCourseSelDialog() override { base_.closeCourseSelDialog(); }
+  void openPartySelDialog() override { base_.openPartySelDialog(); }
+  void closePartySelDialog() override { base_.closePartySelDialog(); }
+  void openFriendSelDialog() override { base_.openFriendSelDialog(); }
+  void goLoadingFight(const fight::FightMode& mode) override { base_.goLoadingFight(mode); }
+  void openPrizeGetDialog() override {
+    if (!vm_.persistentView) {
+      Pages::ViewManagers::activate(prizeGetDialog);
+      return;
+    }
+    if (!vm_.persistentView->prizeGetDialog) vm_.persistentView->prizeGetDialog = prizeGetDialog;
+    base_.openPrizeGetDialog();
+  }
+  void closePrizeGetDialog() override {
+    if (!vm_.persistentView) Pages::ViewManagers::disable(prizeGetDialog);
+    base_.closePrizeGetDialog();
+  }
+  void openPersonGetDialog(bool notCalledFromFightResult) override {
+    if (notCalledFromFightResult || !personGetDialog) {
+      base_.openPersonGetDialog(notCalledFromFightResult);
+      return;
+    }
+    if (vm_.viewParam) vm_.viewParam->personGetDialogIsNotCalledFightResult = false;
+    Pages::ViewManagers::activate(personGetDialog);
+  }
+  void closePersonGetDialog() override {
+    if (personGetDialog) Pages::ViewManagers::disable(personGetDialog);
+    // The page manager's close also goes to the page a notice was to close to.
+    base_.closePersonGetDialog();
+  }
+  void openSkillLearnDialog() override { base_.openSkillLearnDialog(); }
+  void closeSkillLearnDialog() override { base_.closeSkillLearnDialog(); }
+  void goFreeBattlePrepare() override { base_.goFreeBattlePrepare(); }
+  void goChallengePrepare() override { base_.goChallengePrepare(); }
+  void goMainMenuFromResult() override { base_.goMainMenuFromResult(); }
+  void openFreeBattleUpsSelectDialog(plat::Component& slot) override {
+    base_.openFreeBattleUpsSelectDialog(slot);
+  }
+  void closeFreeBattleUpsSelectDialog() override { base_.closeFreeBattleUpsSelectDialog(); }
+  void openFreeBattleMyCharSel12Dialog() override { base_.openFreeBattleMyCharSel12Dialog(); }
+  void closeFreeBattleMyCharSel12Dialog() override { base_.closeFreeBattleMyCharSel12Dialog(); }
+  void openFreeBattleFriendUpsSelDialog() override { base_.openFreeBattleFriendUpsSelDialog(); }
+  void closeFreeBattleFriendUpsSelDialog() override { base_.closeFreeBattleFriendUpsSelDialog(); }
+  void openFreeBattleNoFriendDialog() override { base_.openFreeBattleNoFriendDialog(); }
+  void openUpsPortfolioDialog(const player::UserPerson& ups) override { base_.openUpsPortfolioDialog(ups); }
+  void openNetworkNgDialog(std::string_view ja, std::string_view en) override {
+    base_.openNetworkNgDialog(ja, en);
+  }
+  plat::Task<> loading(plat::Task<> task) override { return base_.loading(std::move(task)); }
+
+ private:
+  Pages::ViewManager& vm_;
+  Pages::PageManagerRoutes base_;
+};
 
 // What the launch shows, set once the boot has loaded: the course selected, and for the result the
 // hand-over a won quest leaves; the course dialog opens once its world page is shown.
@@ -614,7 +822,9 @@ SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pa
                                    std::string screen) {
   using Pages::PageObject;
   data_ = dataOf(zorq);
-  routes_ = std::make_unique<Pages::PageManagerRoutes>(vm, *data_);
+  auto chainRoutes = std::make_unique<ResultChainRoutes>(vm, *data_);
+  ResultChainRoutes& chain = *chainRoutes;
+  routes_ = std::move(chainRoutes);
   const plat::BuiltScene built = plat::buildScene(scene, kTable);
   labelInEnglish(built);
   for (PageObject id : {PageObject::worldSel, PageObject::world01, PageObject::fightResult})
@@ -696,6 +906,11 @@ SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pa
       plat::Rect{-20, -30, 0, 0}, rw.itemListGo->getComponent<plat::RectTransform>());
   scalerRect.localScale = plat::Scale3{0.2f, 0.2f, 1};
   rw.itemListScalerGo = &scaler;
+  rw.elementGetDialogGo = built.find("elementGetDialogGo");
+  rw.elementGetNum = widget<plat::TextWidget>(built, "elementGetNum");
+  rw.friendApplyDialogGo = built.find("friendApplyDialogGo");
+  rw.friendDetail = &Pages::instantiateCell<Pages::FriendDetailPrefab>(
+      *rw.friendApplyDialogGo, "friendDetail", plat::Rect{70, 50, 300, 110});
   rw.rankUpDialogGo = built.find("rankUpDialogGo");
   rw.rankUpText = widget<plat::TextWidget>(built, "rankUpText");
   auto& resultPage = result.addComponent<Pages::FightResultPage>(*data_, *routes_, nullptr, o, rw);
@@ -704,7 +919,8 @@ SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pa
   std::vector<Pages::UpsOfPartyEditPrefab*> members;
   for (int i = 0; i < 4; ++i) {
     auto& member = Pages::instantiateCell<Pages::UpsOfPartyEditPrefab>(
-        party, "partyMember" + std::to_string(i), plat::Rect{20.0f + 142.0f * static_cast<float>(i), 80, 130, 150});
+        party, "partyMember" + std::to_string(i),
+        plat::Rect{20.0f + 142.0f * static_cast<float>(i), 80, 130, 150});
     member.object().addComponent<plat::ImageWidget>().setColor({0.2f, 0.25f, 0.35f, 1});
     members.push_back(&member);
   }
@@ -723,6 +939,19 @@ SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pa
   lw.skillLevel = widget<plat::TextWidget>(dialogBuilt, "skillLearnLevel");
   lw.skillPower = widget<plat::TextWidget>(dialogBuilt, "skillLearnPower");
   learn.addComponent<Pages::SkillLearnDialog>(*routes_, lw, &resultPage);
+
+  plat::SceneObject& personGet = *dialogBuilt.find("resultPersonGet_dialog");
+  personGet.addComponent<Pages::PersonGetDialog>(*routes_,
+                                                 widget<plat::TextWidget>(dialogBuilt, "resultPersonName"),
+                                                 widget<plat::TextWidget>(dialogBuilt, "resultPersonGetText"),
+                                                 widget<plat::ImageWidget>(dialogBuilt, "resultPersonImage"));
+  chain.personGetDialog = &personGet;
+
+  plat::SceneObject& prizeGet = *dialogBuilt.find("prizeGetDialog");
+  auto& prizeCell = Pages::instantiateCell<Pages::ChallengePrizePrefab>(prizeGet, "prizeGetCell",
+                                                                        plat::Rect{20, 70, 620, 40});
+  prizeGet.addComponent<Pages::PrizeGetDialog>(*routes_, zorq.itemLibrary, &prizeCell, &resultPage);
+  chain.prizeGetDialog = &prizeGet;
 
   // Every button of these screens answers its page's handler or the page manager's route.
   Pages::bindPageScene(built, vm);

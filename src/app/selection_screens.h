@@ -6,8 +6,8 @@
 // and items of a sample fight). Built for a fight instead (kAfterFight), the screens wait for the
 // settlement of the fight to move on to the result page with what the fight handed over; built
 // for the game's own start (kInGame), they are the road from the main menu's quest button: the
-// world selection, world 1's page, the course and party dialogs, the result page and its
-// skill notices.
+// world selection, world 1's page, the course and party dialogs, the result page and the notices
+// of its follow-up chain (elements, rank, new characters, skills, kumite prizes).
 #include <memory>
 #include <string>
 #include <string_view>

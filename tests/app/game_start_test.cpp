@@ -34,15 +34,18 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/widgets.h"
+#include "player/catalog/person.h"
 #include "player/catalog/tutorial_phase.h"
 #include "player/course_library_key.h"
 #include "player/record/ally_person.h"
 #include "player/record/user.h"
+#include "player/record/user_views.h"
 #include "player/story_flag.h"
 #include "render/renders.h"
 #include "system/lstring.h"
 #include "ui/fight/fight_page.h"
 #include "ui/fight/fight_result_page.h"
+#include "ui/fight/selection_cells.h"
 #include "ui/framework/page_object.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
@@ -334,27 +337,56 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAndAQuestBackToTheMa
   EXPECT_EQ(result->w.coin->text(), std::to_string(gained->asset.money));
   EXPECT_GT(result->expBarStarts(), 0);
   g.readThePages();
-  // A skill notice waiting, as a level-up in the fight leaves one: the chain shows it on the
-  // skill dialog before the main menu.
+  // What a first clear and a level-up leave waiting: elements, the starter as a newly available
+  // character and its new skill. The chain shows them in its order: the elements, the friend
+  // offer, the new character, the skill over it (the character's notice staying open beneath on
+  // the same character), then the character's notice again, and the main menu after one more next.
   player::AllyPerson* starter = g.user().firstSelectedUps();
   ASSERT_NE(starter, nullptr);
+  ASSERT_NE(starter->person, nullptr);
   const actions::Skill* skill = g.game.zorq->skillLibrary->get(actions::SkillLibraryKey::FLAME_SWORD);
   ASSERT_NE(skill, nullptr);
+  vp.elementGetNum = 3;
+  // A stranger fought beside the player: the offer to send a friend request comes after the
+  // elements, and the player declines it.
+  auto stranger = std::make_shared<player::FriendData>();
+  stranger->identity.userId = 987654;
+  stranger->identity.name = "Wanderer";
+  vp.selectedFriendData = stranger;
+  vp.personGetList.push_back(starter->person->key);
   vp.skillLearnDialogDataQueueList.push_back({starter->person, skill, 0, 1});
   std::vector<std::string> notices;
   for (int i = 0; i < 40 && g.vm.currentPage == &RPT::FIGHT_RESULT; ++i) {
-    for (const char* close : {"rankUpClose", "skillLearnClose", "personGetClose"}) {
-      if (!GameStart::shown(g.find(close))) continue;
-      if (std::string_view(close) == "skillLearnClose")
-        notices.push_back(g.find("skillLearnTitle")->getComponent<plat::TextWidget>()->text());
-      g.tap(close);
+    // The top-most notice first: the skill dialog opens over the character's.
+    if (GameStart::shown(g.find("skillLearnClose"))) {
+      notices.push_back("skill " + textOf(g, "skillLearnTitle"));
+      ASSERT_TRUE(g.tap("skillLearnClose"));
+    } else if (GameStart::shown(g.find("resultPersonGetClose"))) {
+      notices.push_back("person " + textOf(g, "resultPersonName") + " " + textOf(g, "resultPersonGetText"));
+      ASSERT_TRUE(g.tap("resultPersonGetClose"));
+    } else if (GameStart::shown(g.find("friendNotApply"))) {
+      auto* offer = g.find("friendDetail")->getComponent<Pages::FriendDetailPrefab>();
+      notices.push_back("offer " + offer->textOf("name"));
+      ASSERT_TRUE(g.tap("friendNotApply"));
+    } else if (GameStart::shown(g.find("elementGetClose"))) {
+      notices.push_back("elements " + textOf(g, "elementGetNum"));
+      ASSERT_TRUE(g.tap("elementGetClose"));
+    } else if (GameStart::shown(g.find("rankUpClose"))) {
+      ASSERT_TRUE(g.tap("rankUpClose"));
+    } else {
+      ASSERT_TRUE(g.tap("resultNext"));
     }
-    g.tap("resultNext");
     g.frames(10);
   }
   ASSERT_TRUE(g.onPage(RPT::MAIN_MENU, 300));
-  ASSERT_EQ(notices.size(), 1u);
-  EXPECT_NE(notices[0].find(skill->name.loc()), std::string::npos) << notices[0];
+  const std::string person = "person " + starter->person->nameLocalized.loc() + " is now available!";
+  const std::string learned = "skill " + starter->person->nameLocalized.loc() + " learned <br><color=#FA0>'" +
+                              skill->name.loc() + "'</color>!";
+  EXPECT_EQ(notices, (std::vector<std::string>{"elements × 3", "offer Wanderer", person, learned, person}));
+  EXPECT_EQ(vp.selectedFriendData, nullptr);
+  EXPECT_TRUE(vp.personGetList.empty());
+  EXPECT_TRUE(vp.skillLearnDialogDataQueueList.empty());
+  EXPECT_FALSE(GameStart::shown(g.find("resultPersonGet_dialog")));
   // The next phase asks for the power-up screen, which this build does not have: the navigator
   // stays on it.
   g.frames(30);

@@ -29,17 +29,21 @@
 #include "input/fight_controller_type.h"
 #include "platform/headless/recording_renderers.h"
 #include "platform/pointer_router.h"
+#include "platform/rect_transform.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "platform/widgets.h"
 #include "player/catalog/person_library_key.h"
 #include "player/kinds/challenge_prize_item.h"
 #include "player/record/user.h"
 #include "render/renders.h"
+#include "system/lstring.h"
 #include "ui/fight/challenge_prepare.h"
 #include "ui/fight/event_battle.h"
 #include "ui/fight/fight_page.h"
 #include "ui/fight/fight_result_page.h"
 #include "ui/fight/free_battle_prepare.h"
+#include "ui/fight/selection_cells.h"
 #include "ui/framework/page_object.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
@@ -268,7 +272,49 @@ TEST(ModeScreens, AChallengeFromItsCharacterGridThroughTheFightPageAndTheResultB
   ASSERT_TRUE(w.reach(RPT::FIGHT_RESULT, 300));
   auto& result = w.page<Pages::FightResultPage>(PageObject::fightResult);
   EXPECT_TRUE(result.outcome.challengeResult->object().active());
-  result.onNext();
+  // Two prizes won and a character raised: the prizes come first, one at a time, and after the
+  // last the chain goes on by itself to the character; one more next leaves for the page.
+  const auto* first = player::ChallengePrizeItem::values()[0];
+  const auto* second = player::ChallengePrizeItem::values()[1];
+  w.vp().newGetChallengePrizeList = {first, second};
+  w.vp().personGetList = {&K::FLADE};
+  const auto shownObject = [&](std::string_view name) {
+    plat::SceneObject* o = w.game.engine.scene().findByName(name);
+    for (plat::RectTransform* t = o ? o->getComponent<plat::RectTransform>() : nullptr; t; t = t->parent())
+      if (!t->object().active()) return false;
+    return o && o->active();
+  };
+  const auto click = [&](std::string_view name) {
+    ASSERT_TRUE(shownObject(name)) << name;
+    w.game.engine.scene().findByName(name)->getComponent<plat::ButtonWidget>()->click();
+    w.game.engine.runFrames(3);
+  };
+  auto* prizeCell =
+      w.game.engine.scene().findByName("prizeGetCell")->getComponent<Pages::ChallengePrizePrefab>();
+  ASSERT_NE(prizeCell, nullptr);
+  click("resultNext");
+  ASSERT_TRUE(shownObject("prizeGetDialog"));
+  EXPECT_EQ(prizeCell->textOf("condition"), first->acquirePredText().loc());
+  EXPECT_TRUE(prizeCell->textOf("name").ends_with(" × 1")) << prizeCell->textOf("name");
+  click("prizeGetClose");
+  ASSERT_TRUE(shownObject("prizeGetDialog"));
+  EXPECT_EQ(prizeCell->textOf("condition"), second->acquirePredText().loc());
+  EXPECT_FALSE(shownObject("resultPersonGet_dialog"));
+  click("prizeGetClose");
+  EXPECT_FALSE(shownObject("prizeGetDialog"));
+  EXPECT_TRUE(w.vp().newGetChallengePrizeList.empty());
+  ASSERT_TRUE(shownObject("resultPersonGet_dialog"));
+  const auto personText = [&](std::string_view name) {
+    return w.game.engine.scene().findByName(name)->getComponent<plat::TextWidget>()->text();
+  };
+  // A first star: the character's arrival, not a star rank.
+  EXPECT_EQ(personText("resultPersonGetText"),
+            sys::Lstring("が使えるように <br>なりました！", "is now available!").loc());
+  EXPECT_FALSE(personText("resultPersonName").empty());
+  click("resultPersonGetClose");
+  EXPECT_FALSE(shownObject("resultPersonGet_dialog"));
+  EXPECT_EQ(w.vm().currentPage, &RPT::FIGHT_RESULT);
+  click("resultNext");
   ASSERT_TRUE(w.reach(RPT::CHALLENGE_MODE_PREPARE, 300));
   EXPECT_EQ(prepare.itemPrefabs.size(), 29u);
 }
