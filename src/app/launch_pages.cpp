@@ -9,6 +9,7 @@
 
 #include "app/desktop_effects.h"
 #include "app/mode_screens.h"
+#include "app/scene_lookup.h"
 #include "app/selection_screens.h"
 #include "body/body_load_context.h"
 #include "body/body_size.h"
@@ -1148,10 +1149,6 @@ constexpr ObjectSpec kSceneTable[] = {
 };
 
 // The English of the table's Japanese-only labels: a window in English shows these instead.
-struct EnglishLabel {
-  std::string_view name;
-  std::string_view en;
-};
 constexpr EnglishLabel kEnglishLabels[] = {
     {"extendsButtonText", "Data transfer"},
     {"agreementAcceptText", "Agree"},
@@ -1442,12 +1439,6 @@ class FightPagePublisher final : public plat::Component {
   bool drawing_ = false;
 };
 
-template <class W>
-W* widget(const plat::BuiltScene& built, std::string_view name) {
-  plat::SceneObject* o = built.find(name);
-  return o ? o->getComponent<W>() : nullptr;
-}
-
 }  // namespace
 
 struct PageScene::ClickSound final : Pages::ButtonSound {
@@ -1512,13 +1503,7 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
     }
   }
   built_ = plat::buildScene(scene, table);
-  if (sys::CurrentLocale::get() == &sys::Locale::EN) {
-    for (const EnglishLabel& label : kEnglishLabels) {
-      plat::SceneObject* o = built_.find(label.name);
-      if (auto* text = o ? o->getComponent<plat::TextWidget>() : nullptr) text->setText(std::string(label.en));
-      if (auto* rich = o ? o->getComponent<plat::RichTextWidget>() : nullptr) rich->setText(std::string(label.en));
-    }
-  }
+  labelInEnglish(built_, kEnglishLabels);
   fade_ = widget<plat::FadeOverlay>(built_, "fade");
   fadeManager_ = &built_.find("fade")->addComponent<Pages::FadeManager>();
   fadeManager_->fade = fade_;

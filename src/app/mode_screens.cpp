@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/scene_lookup.h"
 #include "boot/fight_page_services.h"
 #include "boot/zorq_system.h"
 #include "course/event_battle_group_library.h"
@@ -471,12 +472,6 @@ constexpr ObjectSpec kGridDialogTable[] = {
      .fontSize = 20},
 
 };
-
-template <class W>
-W* widget(const plat::BuiltScene& built, std::string_view name) {
-  plat::SceneObject* o = built.find(name);
-  return o ? o->getComponent<W>() : nullptr;
-}
 
 plat::SceneObject& panelChild(plat::SceneObject& parent, std::string name, plat::Rect rect,
                               plat::Color color) {

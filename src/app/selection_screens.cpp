@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "app/scene_lookup.h"
 #include "boot/zorq_system.h"
 #include "course/course.h"
 #include "fight/loop/fight_mode.h"
@@ -633,10 +634,6 @@ constexpr ObjectSpec kDialogTable[] = {
 #undef VOP_WORLD_SPEC
 
 // The English of the tables' Japanese labels: a window in English shows these instead.
-struct EnglishLabel {
-  std::string_view name;
-  std::string_view en;
-};
 constexpr EnglishLabel kEnglishLabels[] = {
     {"worldSelTitle", "Select a World"},
     {"worldSelBackText", "Back"},
@@ -658,21 +655,7 @@ constexpr EnglishLabel kEnglishLabels[] = {
     {"friendNotApplyText", "Not now"},
 };
 
-void labelInEnglish(const plat::BuiltScene& built) {
-  if (sys::CurrentLocale::get() != &sys::Locale::EN) return;
-  for (const EnglishLabel& label : kEnglishLabels) {
-    plat::SceneObject* o = built.find(label.name);
-    if (!o) continue;
-    if (auto* text = o->getComponent<plat::TextWidget>()) text->setText(std::string(label.en));
-    if (auto* rich = o->getComponent<plat::RichTextWidget>()) rich->setText(std::string(label.en));
-  }
-}
-
-template <class W>
-W* widget(const plat::BuiltScene& built, std::string_view name) {
-  plat::SceneObject* o = built.find(name);
-  return o ? o->getComponent<W>() : nullptr;
-}
+void labelInEnglish(const plat::BuiltScene& built) { app::labelInEnglish(built, kEnglishLabels); }
 
 // The screens' data over the booted libraries.
 std::unique_ptr<Pages::FightScreenData> dataOf(sys::ZorqSystem& z) {
