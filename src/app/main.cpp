@@ -198,10 +198,10 @@ app::LaunchChoice launchChoice(const Options& o, sys::FightControl* control) {
       !o.directFight && !o.fightPage && o.motion.empty() && o.selectionScreen.empty() && o.modeScreen.empty(),
       o.selectionScreen,
       o.fightPage || !o.modeScreen.empty(),
-      std::string(app::desktopLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")))};
-  // The preparation screens lead into the fight page: it is built behind them.
-  choice.fightPageMode = o.fightPage ? fight::FightMode::valueOf(o.fightMode) : nullptr;
-  choice.modeScreen = o.modeScreen;
+      std::string(app::desktopLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"))),
+      // The preparation screens lead into the fight page: it is built behind them.
+      o.fightPage ? fight::FightMode::valueOf(o.fightMode) : nullptr,
+      o.modeScreen};
   return choice;
 }
 
