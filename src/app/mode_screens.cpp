@@ -20,6 +20,7 @@
 #include "player/catalog/person_library.h"
 #include "player/catalog/person_library_key.h"
 #include "player/record/user.h"
+#include "system/lstring_lib.h"
 #include "ui/fight/challenge_prepare.h"
 #include "ui/fight/event_battle.h"
 #include "ui/fight/fight_result_page.h"
@@ -473,6 +474,33 @@ constexpr ObjectSpec kGridDialogTable[] = {
 
 };
 
+// The English of the tables' Japanese labels: a window in English shows these instead.
+constexpr EnglishLabel kEnglishLabels[] = {
+    {"freeBattleTitle", "Free Battle"},
+    {"freeBattleHint", "Tap a slot to choose a character (two or more to start)"},
+    {"freeBattleStartText", "Start"},
+    {"freeBattleBackText", "Back"},
+    {"freeResultNextText", "Next"},
+    {"challengeTitle", "Challenge Mode"},
+    {"bestRecordLabel", "Best record"},
+    {"totalRecordLabel", "Total defeated"},
+    {"prizeLabel", "Prizes (by enemies defeated)"},
+    {"challengeStartText", "Challenge"},
+    {"challengeBackText", "Back"},
+    {"eventBattleTitle", "Event Battles"},
+    {"eventBattleBackText", "Back"},
+    {"upsSelectTitle", "Character to join"},
+    {"upsSelectMineText", "My character"},
+    {"upsSelectFriendText", "A friend's"},
+    {"upsSelectNoJoinText", "Leave empty"},
+    {"upsSelectCloseText", "Close"},
+    {"myCharSelTitle", "Choose a character"},
+    {"myCharSelCloseText", "Close"},
+    {"noFriendText", "No friend to choose"},
+    {"challengeCharSelTitle", "Character to challenge with"},
+    {"challengeCharSelCloseText", "Close"},
+};
+
 plat::SceneObject& panelChild(plat::SceneObject& parent, std::string name, plat::Rect rect,
                               plat::Color color) {
   plat::SceneObject& o = parent.scene().create(std::move(name));
@@ -626,7 +654,7 @@ class PrizeScroller final : public plat::Component {
       mark->object().setActive(cell != nullptr && !dialog_.active());
       if (!cell) continue;
       const bool won = cell->marked("acquired");
-      mark->setText(won ? "獲得済み" : "未獲得");
+      mark->setText((won ? sys::LstringLib::ACQUIRED : sys::LstringLib::NOT_YET).lstring().loc());
       mark->setColor(won ? kGold : plat::Color{0.85f, 0.9f, 1, 0.6f});
     }
     if (pageText_ && count > 0)
@@ -718,6 +746,7 @@ ModeScreens::ModeScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pages::ViewM
 
   // ---------------------------------------------------------------- the pages and their cells
   const plat::BuiltScene built = plat::buildScene(scene, kTable);
+  labelInEnglish(built, kEnglishLabels);
   plat::SceneObject& prepare = *built.find("freeBattlePrepare");
   std::vector<Pages::UpsOfFreeBattlePreparePrefab*> slots;
   for (int i = 0; i < 4; ++i) {
@@ -796,6 +825,7 @@ ModeScreens::ModeScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pages::ViewM
 
   // ---------------------------------------------------------------- the slot's source dialog
   const plat::BuiltScene sourceBuilt = plat::buildScene(scene, kSourceDialogTable);
+  labelInEnglish(sourceBuilt, kEnglishLabels);
   plat::SceneObject& upsSelect = *sourceBuilt.find("freeBattleUpsSelectDialog");
   auto& copy = panelChild(upsSelect, "upsSelectCopy", {30, 60, 190, 290}, kSlot)
                    .addComponent<Pages::UpsOfFreeBattlePreparePrefab>();
@@ -805,6 +835,7 @@ ModeScreens::ModeScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pages::ViewM
 
   // ---------------------------------------------------------------- the grids and the notice
   const plat::BuiltScene gridBuilt = plat::buildScene(scene, kGridDialogTable);
+  labelInEnglish(gridBuilt, kEnglishLabels);
   plat::SceneObject& myCharSel = *gridBuilt.find("freeBattleMyCharSel12_dialog");
   auto& myChars = myCharSel.addComponent<Pages::FreeBattleMyCharSelDialog12>(*routes_);
   myCharSel
