@@ -247,8 +247,8 @@ TEST(ModeScreens, AChallengeFromItsCharacterGridThroughTheFightPageAndTheResultB
     plat::SceneObject* o = w.game.engine.scene().findByName("prizeWon" + std::to_string(row));
     return o ? o->getComponent<plat::TextWidget>()->text() : std::string();
   };
-  EXPECT_EQ(wonText(0), "未獲得");
-  EXPECT_EQ(wonText(1), "獲得済み");
+  EXPECT_EQ(wonText(0), "Not Yet");
+  EXPECT_EQ(wonText(1), "Acquired");
 
   plat::SceneObject& grid = prepare.w.charSelDialog->object();
   EXPECT_FALSE(grid.active());
