@@ -1,6 +1,7 @@
 // The fight page's frame on its heads-up tick (page frame % 10 == 6) in a quest of six
 // against six: the catalogue course W_01_02 with a party of six on stage at once against six of
-// its minor enemies, everybody on the CPU brain, over the game booted on its own assets.
+// its minor enemies (their drops falling), everybody on the CPU brain, over the game booted on its
+// own assets.
 //
 //   BM_FightPageHudFrame  the whole frame of the tick (the fight step, the display's check,
 //                         rebind and refresh steps, the queued gauge icons, the fighters'
@@ -13,59 +14,31 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <string>
+#include <utility>
 
 #include "alloc_counter.h"
-#include "boot/fight_page_services.h"
-#include "enemies/enemy_library.h"
-#include "enemies/enemy_person.h"
-#include "fight/gauges/fight_status_pack.h"
-#include "fight/loop/facilitator.h"
 #include "fight/loop/fight.h"
 #include "fight/loop/fight_mode.h"
 #include "fight/loop/team.h"
 #include "fight/loop/team_state.h"
 #include "fight/loop/world_state.h"
-#include "fight/owner/owner.h"
-#include "platform/scene_object.h"
+#include "fight_page_rig.h"
 #include "player/catalog/person_library.h"
+#include "player/catalog/person_library_key.h"
 #include "player/record/ally_person.h"
 #include "player/record/party.h"
 #include "player/record/user.h"
-#include "tests/boot/booted_game.h"
-#include "ui/fight/fight_page.h"
-#include "ui/fight/fight_page_scene.h"
-#include "ui/fight/fight_start_button_menu.h"
 #include "ui/framework/view_param.h"
-#include "ui/framework/virtual_buttons.h"
 
 namespace {
 
-struct SixASide {
+struct SixASide : bench::FightPageRig {
   SixASide() {
     if (!game.ready) return;
-    // Dropped items still come from the heap (their field item, mover and marker are not pooled
-    // yet), so the enemies fight without drop tables, as in the direct fight's benchmark.
-    if (enemies::EnemyLibrary* library = game.zorq->enemyLibrary) {
-      for (const enemies::EnemyLibraryKey* key : enemies::EnemyLibraryKey::values()) {
-        if (enemies::EnemyPerson* enemy = library->get(*key)) {
-          enemy->downDropItemPack = nullptr;
-          enemy->deadDropItemPack = nullptr;
-        }
-      }
-    }
-    built = plat::buildScene(game.engine.scene(), specs.specs());
-    Pages::FightPage::Widgets w = specs.collect(built);
-    window = built.find("fightWindow");
-    auto& pad = window->addComponent<Pages::VirtualButtonsHolder>(specs.virtualButtons());
-    w.fightStartButtonMenu =
-        &built.find("fightStartButtonMenu")->addComponent<Pages::FightStartButtonMenu>(specs.menuWidgets());
     services.courseToSelect = "W_01_02";
-    page = &window->addComponent<Pages::FightPage>(services, w);
-    page->setVirtualButtons(&pad);
     game.zorq->viewParam->fightMode = &fight::FightMode::QUEST;
     // Wait for the fight data and the party of two it gives, then make the party six.
-    for (int i = 0; i < 3000 && !services.iisLoaded(); ++i) game.engine.tick();
+    waitForData();
     player::User& user = *game.zorq->usr();
     using K = player::PersonLibraryKey;
     player::Party::Members members = user.partyBox.selectedParty()->members;
@@ -83,42 +56,16 @@ struct SixASide {
     window->setActive(true);
     startSixASide();
     for (int i = 0; i < 3000; ++i) frame();
-    window->setActive(false);
-    game.engine.tick();
-    window->setActive(true);
+    leave();
     startSixASide();
     // Long enough for the screen manager's draw queue, which is the fight's own, to grow to the
     // most draws such a fight makes in a frame.
     for (int i = 0; i < 6000; ++i) frame();
   }
   void startSixASide() {
-    page->pageUpdate();
-    for (int i = 0; i < 600 && (!page->fightStarted || page->fight()->frame < 30); ++i) game.engine.tick();
+    start();
     fight::WorldState* world = page->fight() ? page->fight()->worldState.get() : nullptr;
     if (fight::TeamState* zako = world ? world->zakoNowTeamState() : nullptr) zako->team->tagNum = 6;
-  }
-  ~SixASide() {
-    if (game.zorq && game.zorq->facilitatorManager) game.zorq->facilitatorManager->map.clear();
-  }
-  // One page frame; the fallen get their health back before they fall. Counts the frame's
-  // allocations.
-  void frame() {
-    const long before = bench::allocations.load();
-    tick();
-    allocs += bench::allocations.load() - before;
-    ++frames;
-  }
-  void tick() {
-    if (fight::Fight* f = page->fight()) {
-      for (fight::Owner* o : f->owners()) {
-        if (o->fightStatusPack &&
-            o->hp() < 0.6 * o->fightStatusPack->defaultValueOf(fight::OwnerStatus::HP)) {
-          if (Fights::FightStatusUnit* hp = o->fightStatusPack->unitOf(fight::Status::HP))
-            hp->add(o->fightStatusPack->defaultValueOf(fight::OwnerStatus::HP) - o->hp());
-        }
-      }
-    }
-    game.engine.tick();
   }
   int onStage(int side) const {
     fight::WorldState* world = page->fight() ? page->fight()->worldState.get() : nullptr;
@@ -126,35 +73,19 @@ struct SixASide {
         world ? (side == 0 ? world->playerNowTeamState() : world->zakoNowTeamState()) : nullptr;
     return ts ? static_cast<int>(ts->stagings.size()) : 0;
   }
-
-  long allocs = 0, frames = 0;
-  boottest::BootedGame game;
-  Pages::FightPageScene specs;
-  plat::BuiltScene built;
-  sys::GameFightPageServices services{*game.zorq, 20, true};
-  Pages::FightPage* page = nullptr;
-  plat::SceneObject* window = nullptr;
 };
 
 // Fails on an allocation in a steady frame.
 void report(benchmark::State& state, SixASide& s, long hudAllocs) {
-  const long frames = s.frames > 0 ? s.frames : 1;
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(s.allocs) / static_cast<double>(frames));
   state.counters["hud_allocs"] = static_cast<double>(hudAllocs);
   state.counters["players"] = s.onStage(0);
   state.counters["enemies"] = s.onStage(1);
-  if (s.allocs != 0 || hudAllocs != 0) {
-    const std::string why = "heap allocation in a steady frame: " + std::to_string(s.allocs) + " in " +
-                            std::to_string(s.frames) + " frames, " + std::to_string(hudAllocs) +
-                            " in the display's work";
-    state.SkipWithError(why.c_str());
-  }
+  s.report(state, hudAllocs, "the display's work");
 }
 
 void BM_FightPageHudFrame(benchmark::State& state) {
   SixASide s;
-  if (!s.game.ready || !s.page->fight()) {
+  if (!s.ready()) {
     state.SkipWithError("the game did not boot over its assets");
     return;
   }
@@ -172,7 +103,7 @@ BENCHMARK(BM_FightPageHudFrame)->UseManualTime()->Iterations(200)->Unit(benchmar
 
 void BM_FightPageHudWork(benchmark::State& state) {
   SixASide s;
-  if (!s.game.ready || !s.page->fight()) {
+  if (!s.ready()) {
     state.SkipWithError("the game did not boot over its assets");
     return;
   }
