@@ -205,32 +205,12 @@ fight::TeamProvider& GameFightPageServices::challengeModeUpsUnit() {
   return *vp->challengeModeUpsUnit;
 }
 
-namespace {
-
-// The team of a unit the services keep: its fighter's person must live as long as the fight.
-class KeptTeam final : public fight::TeamProvider {
- public:
-  explicit KeptTeam(fight::TeamProvider& unit) : unit_(unit) {}
-  std::int32_t tagNum() const override { return unit_.tagNum(); }
-  void ssetTagNum(std::int32_t tagNum) override { unit_.ssetTagNum(tagNum); }
-  std::unique_ptr<fight::Team> createTeam(fight::Fight* fight, std::int32_t tagNum) const override {
-    return unit_.createTeam(fight, tagNum);
-  }
-
- private:
-  fight::TeamProvider& unit_;
-};
-
-}  // namespace
-
 std::unique_ptr<fight::TeamProvider> GameFightPageServices::tutorialDemoUpsUnit(std::string_view personKey) {
   const player::PersonLibraryKey* key = player::PersonLibraryKey::valueOf(personKey);
   if (key == nullptr || zorq_.personLibrary == nullptr || zorq_.personLibrary->get(key) == nullptr)
     throw core::IllegalArgumentException("the tutorial demo has no person " + std::string(personKey));
-  // Kept for the run: a continue rebuilds the teams of a fight whose fighters are still there.
-  demoUnits_.push_back(
-      std::make_unique<player::TutorialDemoUpsUnit>(player::PlayerServices::current(), *key));
-  return std::make_unique<KeptTeam>(*demoUnits_.back());
+  // The fight keeps it as long as its fighter stands on the unit's character.
+  return std::make_unique<player::TutorialDemoUpsUnit>(player::PlayerServices::current(), *key);
 }
 
 }  // namespace sys

@@ -111,8 +111,6 @@ class GameFightPageServices final : public Pages::FightPageServices {
   // The stage loads of every course fought so far, by course key.
   mutable std::map<std::string, plat::TaskHandle, std::less<>> courseLoads_;
   std::vector<fight::FreeBattleUpsUnit*> units_;
-  // The tutorial demos' units (one a demo fight): each one's person is its demo fighter's.
-  std::vector<std::unique_ptr<fight::TeamProvider>> demoUnits_;
   mutable plat::TaskHandle brainLoading_;
   mutable plat::TaskHandle fallbackLoading_;
   // Drawn for a fighter whose person has no pictures of its own size.
