@@ -76,7 +76,11 @@ void ProceedSet::releaseAll() {
 
 void ProceedSet::keepUntilProceeded(std::shared_ptr<TreeRunnerWithFrame> node) {
   if (!node || node->waitingIn_ != this) return;
-  if (owner_ != nullptr && dynamic_cast<FrameProceeder*>(node.get()) == owner_) return;
+  // Only a node that is itself a proceeder can be this set's own (its kind, learned once, says
+  // so without a cast for every node let go).
+  if (owner_ != nullptr && (node->treeKind() & TreeRunner::KIND_PROCEEDER) &&
+      dynamic_cast<FrameProceeder*>(node.get()) == owner_)
+    return;
   kept_.push_back(std::move(node));
 }
 

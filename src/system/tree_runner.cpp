@@ -4,6 +4,7 @@
 
 #include "core/diag_log.h"
 #include "system/activatable.h"
+#include "system/frame_proceeder.h"
 #include "system/tree_runner_with_frame.h"
 
 namespace Tree {
@@ -16,6 +17,7 @@ void TreeRunner::learnKind() {
   unsigned char kind = static_cast<unsigned char>((kind_ & KIND_FRAME) | KIND_KNOWN);
   if (asActivatable() != nullptr) kind |= KIND_ACTIVATABLE;
   if (isFacilitator()) kind |= KIND_FACILITATOR;
+  if (dynamic_cast<const FrameProceeder*>(this) != nullptr) kind |= KIND_PROCEEDER;
   kind_ = kind;
 }
 

@@ -22,7 +22,7 @@ FightStatusUnit& gauge(Bod& b, const FightSubStatus& s) {
 TEST(FightStatusPackTest, ANewPackHoldsTheStatusesAtFullAndTheGaugesAtSeventyFourAndAHalf) {
   HitRig rig;
   Bod& b = rig.add(rig.screen.enemy, "b");
-  EXPECT_EQ(b.pack().getStatusMap().map().Count(), 24);
+  EXPECT_EQ(b.pack().units().size(), 24u);
   for (const Status* s : Status::values()) {
     const FightStatusUnit& u = unit(b, *s);
     EXPECT_EQ(u.changedValue, u.defaultValue) << s->name();

@@ -49,11 +49,11 @@ Owner* FightStatusGauge::ggetOwner() const {
 
 FightStatusUnit::FightStatusUnit(FightStatusPack* pack, const StatusOrSubstatus* s, double defaultValue,
                                  double initialChangedValue)
-    : fightStatusPack(pack),
-      statusOrSubStatus(s),
+    : changedValue(initialChangedValue),
+      residual(initialChangedValue),
       defaultValue(defaultValue),
-      changedValue(initialChangedValue),
-      residual(initialChangedValue) {}
+      fightStatusPack(pack),
+      statusOrSubStatus(s) {}
 
 FightStatusUnit& FightStatusUnit::add(double delta) {
   changedValue = clamp0(changedValue + delta, defaultValue);
@@ -125,26 +125,14 @@ FightStatusPack::FightStatusPack(Owner* owner, const fight::StatusPack& statuses
     : owner(owner), showHpGauge(showHpGauge) {
   // Sized once for the changes a crowded fight queues at a time.
   damageOrHeals.reserve(32);
-  // The units side by side in one block, in the map's order, which every frame walks twice (their
-  // run and their advance): apart on the heap, an owner's some thirty units cost a cache miss
-  // each. The block is sized before the first unit is made, so no unit ever moves; each entry
-  // of the map shares the block, which goes with the last unit anybody holds.
-  auto block = std::make_shared<std::vector<FightStatusUnit>>();
-  block->reserve(static_cast<std::size_t>(statuses.valueMap.Count()) + FightSubStatus::COMMAND_CHARGES().size());
-  const auto unitInBlock = [&block](auto&&... args) {
-    FightStatusUnit& unit = block->emplace_back(std::forward<decltype(args)>(args)...);
-    return std::shared_ptr<FightStatusUnit>(block, &unit);
-  };
+  units_.reserve(static_cast<std::size_t>(statuses.valueMap.Count()) + FightSubStatus::COMMAND_CHARGES().size());
   for (const auto& [status, value] : statuses.valueMap) {
-    auto unit = unitInBlock(this, status, value, value);
-    statusUnits_[static_cast<std::size_t>(status->ordinal())] = unit.get();
-    statusMap.set(status, std::move(unit));
+    statusUnits_[static_cast<std::size_t>(status->ordinal())] = &units_.emplace_back(this, status, value, value);
   }
   for (const FightSubStatus* s : FightSubStatus::COMMAND_CHARGES()) {
-    auto unit = unitInBlock(this, s, s->calcDefaultValue(*this, *s), s->calcInitialChangedValue(*this, *s));
     const auto i = static_cast<std::size_t>(s->ordinal());
-    chargeUnits_[i] = unit.get();
-    statusMap.set(s, std::move(unit));
+    chargeUnits_[i] =
+        &units_.emplace_back(this, s, s->calcDefaultValue(*this, *s), s->calcInitialChangedValue(*this, *s));
     commandAliases_[i] = aliases ? aliases->aliasOf(s->commandAliasName) : nullptr;
   }
 }
@@ -286,16 +274,24 @@ void FightStatusPack::run() {
 }
 
 Tree::Children FightStatusPack::ggetChildren() {
-  children_ = {&statusMap, &damageOrHeals};
+  children_ = {&damageOrHeals};
   return children_;
 }
 
+void FightStatusPack::runAndRunChildren() {
+  // The common step, with the units run in place of a container of them.
+  run();
+  for (FightStatusUnit& unit : units_) unit.runAndRunChildren();
+  for (Tree::TreeRunner* child : ggetChildren())
+    if (Tree::TreeRunnerEx::activated(*child)) child->runAndRunChildren();
+  Tree::TreeRunnerWithFrameEx::registFrameProceed(*this);
+}
+
 void FightStatusPack::frameIncrement() {
-  for (auto& entry : statusMap.map()) {
-    FightStatusUnit* unit = entry.second.get();
-    if (unit == nullptr || !unit->ranUnadvanced_) continue;
-    unit->ranUnadvanced_ = false;
-    unit->frameIncrement();
+  for (FightStatusUnit& unit : units_) {
+    if (!unit.ranUnadvanced_) continue;
+    unit.ranUnadvanced_ = false;
+    unit.frameIncrement();
   }
   Tree::TreeRunnerWithFrameEx::frameIncrementCommon(*this);
 }

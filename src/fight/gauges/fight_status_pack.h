@@ -25,6 +25,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "fight/catalog/command_gauge_disp_type.h"
 #include "fight/gauges/damage_or_heal.h"
@@ -32,7 +34,6 @@
 #include "fight/stats/status.h"
 #include "fight/stats/status_pack.h"
 #include "system/dtree_runner_with_frame_list.h"
-#include "system/tree_runner_map.h"
 #include "system/tree_runner_with_frame.h"
 
 namespace fight {
@@ -89,32 +90,37 @@ class FightStatusUnit final : public Tree::TreeRunnerWithFrame {
 
   void run() override;
   Tree::Children ggetChildren() override;
-  // Its pack advances it (FightStatusPack::frameIncrement): a unit that ran notes so itself
-  // instead of waiting in the fight's set, where some thirty units an owner would wait each
-  // frame. The pack registers right after its units have run, and its advance comes in the same
-  // sweep, so a unit counts the same frames as when it waited itself.
+  // Its pack runs it and advances it (FightStatusPack::frameIncrement): a unit that ran notes so
+  // itself instead of waiting in the fight's set, where some thirty units an owner would wait
+  // each frame. The pack registers right after its units have run, and its advance comes in the
+  // same sweep, so a unit counts the same frames as when it waited itself.
   void runAndRunChildren() override;
   void frameIncrement() override;
   Tree::FrameProceeder* ggetFrameProceeder() override;
 
-  FightStatusPack* fightStatusPack;
-  const StatusOrSubstatus* statusOrSubStatus;
-  double defaultValue;
-  std::shared_ptr<FightStatusGauge> gauge;
+  // What every frame reads and writes comes first, with the frame counter just before it, so
+  // that a unit's run and its advance touch one cache line.
   double changedValue;
   double residual;
+  double defaultValue;
   std::int32_t noChangeFrame = 0;
 
  private:
   friend class FightStatusPack;
-  std::array<Tree::TreeRunner*, 1> children_{};
   // Ran since its pack last advanced it.
   bool ranUnadvanced_ = false;
+
+ public:
+  FightStatusPack* fightStatusPack;
+  const StatusOrSubstatus* statusOrSubStatus;
+  std::shared_ptr<FightStatusGauge> gauge;
+
+ private:
+  std::array<Tree::TreeRunner*, 1> children_{};
 };
 
 class FightStatusPack final : public Tree::TreeRunnerWithFrame {
  public:
-  using StatusMap = Tree::TreeRunnerMap<const StatusOrSubstatus*, FightStatusUnit>;
   static constexpr std::int32_t CHARGE_STEP_FRAMES = 10;
 
   // One unit per status of `statuses` at full value, in its order, then the
@@ -151,7 +157,8 @@ class FightStatusPack final : public Tree::TreeRunnerWithFrame {
     return chargeUnits_[static_cast<std::size_t>(s.ordinal())];
   }
   FightStatusUnit* unitOf(const StatusOrSubstatus& s) const;
-  StatusMap& getStatusMap() { return statusMap; }
+  // Every unit: the statuses in the pack's order, then the gauges.
+  std::span<const FightStatusUnit> units() const { return units_; }
 
   // ------------------------------------------------------------ changes
   void acceptDamageOrHeal(const fight::DamageOrHeal& d);
@@ -165,14 +172,16 @@ class FightStatusPack final : public Tree::TreeRunnerWithFrame {
 
   // ------------------------------------------------------------ runner tree
   void run() override;
+  // The pending damages and heals. The units are not children of the tree: the pack's own
+  // step runs them, in their order, between its run and its damages and heals.
   Tree::Children ggetChildren() override;
+  void runAndRunChildren() override;
   Tree::FrameProceeder* ggetFrameProceeder() override;
-  // Its units that ran, in the map's order, then itself.
+  // Its units that ran, in their order, then itself.
   void frameIncrement() override;
 
   Owner* owner;
   bool showHpGauge;
-  StatusMap statusMap;
   Tree::DTreeRunnerWithFrameList<fight::DamageOrHeal> damageOrHeals{Tree::DeadTiming::DEAD_TO_RUN};
   double formerMental = 0.0;
 
@@ -183,7 +192,11 @@ class FightStatusPack final : public Tree::TreeRunnerWithFrame {
   std::array<FightStatusUnit*, Status::memberCount()> statusUnits_{};
   std::array<FightStatusUnit*, FightSubStatus::memberCount()> chargeUnits_{};
   std::array<const fight::ActionAlias*, FightSubStatus::memberCount()> commandAliases_{};
-  std::array<Tree::TreeRunner*, 2> children_{};
+  std::array<Tree::TreeRunner*, 1> children_{};
+  // The units side by side, which every frame walks twice (their run and their advance): apart on
+  // the heap, an owner's some thirty units cost a cache miss each. Sized before the first unit is
+  // made, so no unit ever moves.
+  std::vector<FightStatusUnit> units_;
 };
 
 }  // namespace Fights

@@ -6,6 +6,10 @@
 #include "fight/hits/cuboid_area.h"
 #include "render/color.h"
 
+namespace Hits {
+class HitSpot;
+}
+
 namespace fight {
 
 class Owner;
@@ -23,6 +27,10 @@ class AreaAvailable {
   // The owner the area stands for: the owner itself, or a spot's enforcer.
   virtual Owner* owner() const = 0;
   virtual const std::string& srkeyForArea() const = 0;
+  // What the area is, asked by a hit spot's walk for every candidate it meets without a cast:
+  // an owner answers itself to the first, a hit spot to the second.
+  virtual Owner* asOwner() { return nullptr; }
+  virtual Hits::HitSpot* asHitSpot() { return nullptr; }
 };
 
 // The debug drawing of areas is switched off in the game; nothing sets it.

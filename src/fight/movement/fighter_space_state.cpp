@@ -18,14 +18,16 @@ double defaultAdjY(const body::BodySize* size) {
 }  // namespace
 
 FighterSpaceState::FighterSpaceState(Fighter* fighter)
-    : SpaceState(fighter), defaultAdjY_(defaultAdjY(fighter ? fighter->bodySize() : nullptr)) {}
+    : SpaceState(fighter),
+      defaultAdjY_(defaultAdjY(fighter ? fighter->bodySize() : nullptr)),
+      fighter_(fighter) {}
 
 SpaceState::Dim3 FighterSpaceState::landFixP() const {
   return Dim3(p.x(), p.y(), p.z() + defaultAdjY_);
 }
 
 void FighterSpaceState::updateMove_byManual(const Move& move, Owner& o) {
-  if (dynamic_cast<Fighter*>(&o) == nullptr) throw std::bad_cast();
+  if (&o != fighter_ && dynamic_cast<Fighter*>(&o) == nullptr) throw std::bad_cast();
   SpaceState::updateMove_byManual(move, o);
 }
 

@@ -17,6 +17,8 @@ class FighterSpaceState final : public SpaceState {
 
  private:
   double defaultAdjY_ = 0.0;
+  // The fighter it was made for, which needs no cast to be known a fighter.
+  const Owner* fighter_ = nullptr;
 };
 
 }  // namespace fight

@@ -34,7 +34,12 @@ void Fighter::ssetFightControllerType(const input::FightControllerType& type) {
 }
 
 UserPerson* Fighter::userPerson() const {
-  return dynamic_cast<UserPerson*>(ggetProvider());
+  OwnerProvider* provider = ggetProvider();
+  if (provider != userPersonOf_) {
+    userPersonOf_ = provider;
+    userPerson_ = dynamic_cast<UserPerson*>(provider);
+  }
+  return userPerson_;
 }
 
 const FightAction* Fighter::fighterAction() const {

@@ -34,6 +34,7 @@ class Fighter : public Owner {
   // ------------------------------------------------------------ the fighter's own
   const input::FightControllerType& fightControllerType() const { return *_fightControllerType; }
   void ssetFightControllerType(const input::FightControllerType& type);
+  // The provider as a user's person (null for any other provider), cast once per provider.
   UserPerson* userPerson() const;
   FighterInfo* fighterInfo() const { return static_cast<FighterInfo*>(ownerInfo.get()); }
   // Null until the first action has started.
@@ -84,6 +85,9 @@ class Fighter : public Owner {
   const input::FightControllerType* _fightControllerType = &input::FightControllerType::AUTO;
   // The fighter's view of actionState, taken when its services made it.
   FighterActionStateView* fighterActionState_ = nullptr;
+ private:
+  mutable const OwnerProvider* userPersonOf_ = nullptr;
+  mutable UserPerson* userPerson_ = nullptr;
 };
 
 }  // namespace fight

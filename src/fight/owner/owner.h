@@ -254,6 +254,7 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // The owner's hits count as its own, and its area stands for itself.
   SpotsProvider* spotsProvider() const override { return const_cast<Owner*>(this); }
   Owner* owner() const override { return const_cast<Owner*>(this); }
+  Owner* asOwner() override { return this; }
   const std::string& uniqueKeyPpiOf(const body::PartsLibraryKey& part) const {
     return uniqueKeyPpi.get(&part);
   }

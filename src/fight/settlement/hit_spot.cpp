@@ -204,11 +204,11 @@ void HitSpot::setHitCount(const Owner* owner, std::int32_t count) {
 bool HitSpot::personalFilters(AreaAvailable* v) const {
   if (!v) return false;
   Owner* o = v->owner();
-  if (dynamic_cast<Owner*>(v)) {
+  if (v->asOwner()) {
     if (alreadyHitCountOf(o) != 0) return false;
     if (std::find(oneFrameMutekiOwners.begin(), oneFrameMutekiOwners.end(), o) != oneFrameMutekiOwners.end())
       return false;
-  } else if (dynamic_cast<HitSpot*>(v)) {
+  } else if (v->asHitSpot()) {
     if (alreadyHitCountOf(o) >= 2) return false;
   } else {
     return false;
@@ -221,20 +221,20 @@ bool HitSpot::personalFilters(AreaAvailable* v) const {
 void HitSpot::hitAct(AreaAvailable* target, const Dim3& hitCenter) {
   onHit(target, hitCenter);
   markHit(target);
-  if (dynamic_cast<Owner*>(target)) {
+  if (target->asOwner()) {
     setHitCount(target->owner(), 1);
-  } else if (dynamic_cast<HitSpot*>(target)) {
+  } else if (target->asHitSpot()) {
     setHitCount(target->owner(), 2);
   }
 }
 
 void HitSpot::onHit(AreaAvailable* target, const Dim3& hitCenter) {
   if (!target) return;
-  if (auto* victim = dynamic_cast<Owner*>(target)) {
+  if (Owner* victim = target->asOwner()) {
     landOn(victim, hitCenter);
     return;
   }
-  auto* s = dynamic_cast<HitSpot*>(target);
+  HitSpot* s = target->asHitSpot();
   if (!s) return;
   const float mine = calcHitpriority();
   const float theirs = s->calcHitpriority();

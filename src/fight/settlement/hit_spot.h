@@ -49,6 +49,7 @@ class GuardExtension;
 
 class HitSpot final : public Spot::Spot<Hit>, public std::enable_shared_from_this<HitSpot> {
  public:
+  HitSpot* asHitSpot() override { return this; }
   static constexpr render::Color AREA_COLOR{255, 0, 0};
 
   // Makes the spot and appends it to the list of the attacker's spots
