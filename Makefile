@@ -2,6 +2,8 @@
 # make test   install, build with AddressSanitizer + UBSan, run every test with ctest
 # make test-release-hashes  the pinned fights' hashes in a Release build
 # make bench  optimised build of bench/, run every benchmark (BENCH_ARGS: options for each program)
+#             (the optimised builds link with LTO and are built from a profile of the game's fights:
+#             scripts/pgo-build.sh)
 # make fuzz   clang build of the fuzz targets of fuzz/; make fuzz-run runs each briefly
 JOBS ?= $(shell nproc)
 GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
@@ -17,8 +19,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B build/release $(GEN) -DCMAKE_BUILD_TYPE=Release -DVOP_TESTS=OFF
-	cmake --build build/release -j $(JOBS) --target vopfight
+	JOBS=$(JOBS) GEN="$(GEN)" bash scripts/pgo-build.sh build/release vopfight -DVOP_TESTS=OFF
 
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -36,14 +37,12 @@ test: deps
 
 # The pinned fights must play the same in an optimised build as in the sanitizer build.
 test-release-hashes: deps
-	cmake -S . -B build/reltest $(GEN) -DCMAKE_BUILD_TYPE=Release -DVOP_TESTS=ON
-	cmake --build build/reltest -j $(JOBS) --target test_boot
+	JOBS=$(JOBS) GEN="$(GEN)" bash scripts/pgo-build.sh build/reltest test_boot -DVOP_TESTS=ON
 	./build/reltest/tests/test_boot --gtest_filter='PinnedHash.*'
 
 bench: deps
-	cmake -S . -B build/bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DVOP_TESTS=OFF -DVOP_BENCH=ON \
-	  -DVOP_BENCH_ARGS="$(BENCH_ARGS)"
-	cmake --build build/bench -j $(JOBS) --target run_benchmarks
+	JOBS=$(JOBS) GEN="$(GEN)" bash scripts/pgo-build.sh build/bench run_benchmarks \
+	  -DVOP_TESTS=OFF -DVOP_BENCH=ON -DVOP_BENCH_ARGS="$(BENCH_ARGS)"
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOP_FUZZ=ON \

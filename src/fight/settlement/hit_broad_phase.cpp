@@ -58,10 +58,10 @@ void HitBroadPhase::extentAlong(const fight::CuboidArea& box, double& lo, double
   hi = alongY_ ? box.RB_y : box.RB_x;
 }
 
-void HitBroadPhase::extentOf(std::uint32_t index, double& lo, double& hi) const {
+void HitBroadPhase::extentOf(std::uint32_t index, double& lo, double& hi) {
   const std::size_t spotCount = spots_->size();
-  const fight::CuboidArea box =
-      index < spotCount ? (*spots_)[index]->area() : (*owners_)[index - spotCount]->area();
+  fight::CuboidArea& box = boxes_[index];
+  box = index < spotCount ? (*spots_)[index]->area() : (*owners_)[index - spotCount]->area();
   extentAlong(box, lo, hi);
 }
 
@@ -210,6 +210,17 @@ void HitBroadPhase::candidates(const fight::CuboidArea& box, std::size_t from,
   for (std::uint32_t i = std::max(vb, first); i < ve; ++i) out.push_back(i);
   if (vo != NONE && vo >= first) out.push_back(vo);
   std::sort(out.begin(), out.end());
+}
+
+const fight::CuboidArea* HitBroadPhase::knownBox(std::uint32_t index) const {
+  if (!built_ || index >= boxes_.size()) return nullptr;
+  if (stepping_ != NONE) {
+    std::uint32_t vb, ve;
+    volatileRange(stepping_, vb, ve);
+    if ((index >= vb && index < ve) || index == static_cast<std::uint32_t>(spots_->size()) + stepping_)
+      return nullptr;
+  }
+  return &boxes_[index];
 }
 
 }  // namespace Hits

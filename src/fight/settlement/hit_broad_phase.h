@@ -20,8 +20,12 @@
 //     extents taken again (at the next walk, as they stay so until then), and the new one's
 //     body and spots are always tested, never skipped, until the next owner begins;
 //   - a walk that lands asks again from the next candidate, with its own box taken anew.
+// For the same reason the walk tests a candidate against the box the broad phase took (knownBox),
+// instead of working it out from the candidate's pose again; the stepping owner's body and spots
+// it always takes anew.
 // Builds with assertions test every skipped candidate too and throw if one would have met the
-// spot: every fight the tests play proves the extents were never stale.
+// spot, and check every known box against the candidate's box of the moment: every fight the
+// tests play proves the extents and boxes were never stale.
 //
 // Without a step begun (a spot run outside the fight's step) a walk tests every candidate.
 #include <cstddef>
@@ -55,6 +59,9 @@ class HitBroadPhase {
   // owners, numbered after the spots) whose box may meet `box` now, and those of the owner
   // stepping now.
   void candidates(const fight::CuboidArea& box, std::size_t from, std::vector<std::uint32_t>& out);
+  // The box of candidate `index` as the broad phase took it, valid until the walk's next
+  // contact; null for the stepping owner's body and spots, whose boxes change as it steps.
+  const fight::CuboidArea* knownBox(std::uint32_t index) const;
 
  private:
   struct Entry {
@@ -69,7 +76,7 @@ class HitBroadPhase {
   void extentAlong(const fight::CuboidArea& box, double& lo, double& hi) const;
   // Takes the extent of one candidate again and moves its entry to its sorted place.
   void refresh(std::uint32_t index);
-  void extentOf(std::uint32_t index, double& lo, double& hi) const;
+  void extentOf(std::uint32_t index, double& lo, double& hi);
   void place(std::size_t at);
   // The stepping owner's candidates: its body and its spots.
   void volatileRange(std::uint32_t owner, std::uint32_t& spotsBegin, std::uint32_t& spotsEnd) const;
@@ -80,7 +87,7 @@ class HitBroadPhase {
   bool built_ = false;
   // Sorted by lo; candidates whose extent has a NaN are left out (they never overlap).
   std::vector<Entry> sorted_;
-  // Scratch of build(): each candidate's box.
+  // Each candidate's box, taken with its extent.
   std::vector<fight::CuboidArea> boxes_;
   // Each candidate's place in sorted_, NONE when left out.
   std::vector<std::uint32_t> placeOf_;

@@ -1,6 +1,7 @@
 #include "fight/settlement/hit_spot.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/exceptions.h"
 #include "core/object_pool.h"
@@ -154,13 +155,16 @@ void HitSpot::walk() {
   std::size_t next = 0;
   for (;;) {
     // Asked again after each contact, with the spot's box as it is then.
-    broad.candidates(area(), next, walkCandidates_);
+    const fight::CuboidArea box = area();
+    broad.candidates(box, next, walkCandidates_);
     bool acted = false;
     for (const std::uint32_t i : walkCandidates_) {
       checkLeftOut(next, i);
       next = i + 1;
       AreaAvailable* c = candidateAt(i);
-      const ::Spot::HitAndCenter r = isHitAndReturnCenter(c);
+      const fight::CuboidArea* known = broad.knownBox(i);
+      checkKnownBox(c, known);
+      const ::Spot::HitAndCenter r = isHitAndReturnCenterWith(c, box, known);
       if (r.hit) {
         hitAct(c, r.center);
         acted = true;
@@ -182,6 +186,18 @@ void HitSpot::checkLeftOut([[maybe_unused]] std::size_t from, [[maybe_unused]] s
       throw core::IllegalStateException(
           "the hit spots' broad phase left out a candidate that meets the spot");
   }
+#endif
+}
+
+void HitSpot::checkKnownBox([[maybe_unused]] const AreaAvailable* candidate,
+                            [[maybe_unused]] const fight::CuboidArea* known) const {
+#ifndef NDEBUG
+  if (!candidate || !known) return;
+  const fight::CuboidArea now = candidate->area();
+  const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+  if (!same(now.LT_x, known->LT_x) || !same(now.LT_y, known->LT_y) || !same(now.LT_z, known->LT_z) ||
+      !same(now.RB_x, known->RB_x) || !same(now.RB_y, known->RB_y) || !same(now.RB_z, known->RB_z))
+    throw core::IllegalStateException("the hit spots' broad phase kept a box that is no longer the candidate's");
 #endif
 }
 

@@ -119,6 +119,8 @@ class HitSpot final : public Spot::Spot<Hit>, public std::enable_shared_from_thi
   // In builds with assertions: none of the candidates [from, to) that the walk left out meets
   // the spot (IllegalStateException otherwise).
   void checkLeftOut(std::size_t from, std::size_t to) const;
+  // With assertions: throws when the broad phase's box of a candidate is not its box now.
+  void checkKnownBox(const AreaAvailable* candidate, const fight::CuboidArea* known) const;
 
   std::vector<std::uint32_t> walkCandidates_;
 };

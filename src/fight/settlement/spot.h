@@ -114,7 +114,16 @@ class Spot : public Tree::DeadableTreeRunnerWithFrame, public AreaAvailable {
   }
 
   virtual HitAndCenter isHitAndReturnCenter(AreaAvailable* target) const {
-    const Dim3 c = target ? target->area().overlap(area(), centerCalculate()) : Dim3::DUMMY;
+    return isHitAndReturnCenterWith(target, area());
+  }
+  // The same test against the spot's box `mine` as it is now, and the target's box `theirs` when
+  // the caller knows it: a walk that tests many candidates takes its box once (nothing changes
+  // it until a contact, after which the walk takes it anew).
+  HitAndCenter isHitAndReturnCenterWith(AreaAvailable* target, const fight::CuboidArea& mine,
+                                        const fight::CuboidArea* theirs = nullptr) const {
+    const Dim3 c = !target ? Dim3::DUMMY
+                   : theirs ? theirs->overlap(mine, centerCalculate())
+                            : target->area().overlap(mine, centerCalculate());
     if (c.x() < -9998.0) return {false, c};
     if (!isMultiForSameTarget() && alreadyHit(target)) return {false, c};
     if (!commonFilters(target)) return {false, c};

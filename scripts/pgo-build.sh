@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds an optimised tree in two passes, guided by a profile of the game's own fights:
+#   1. the tree is built instrumented (VOP_PGO=generate) and vopfight plays its headless fights
+#      (the direct fight in every mode, scripted and against the CPU brain), which leave their
+#      profile in DIR/pgo;
+#   2. the tree is built again from that profile (VOP_PGO=use): the code the fights run is laid
+#      out together and its branches ordered as the fights take them.
+# The profile is kept and made again only once a source file or asset is newer than it.
+#
+#   scripts/pgo-build.sh DIR TARGET [CMAKE ARG...]
+# JOBS and GEN as the Makefile passes them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+dir=$1
+target=$2
+shift 2
+args=("$@")
+jobs=${JOBS:-$(nproc)}
+gen=${GEN:-}
+profile="$dir/pgo"
+stamp="$profile/.made"
+
+# shellcheck disable=SC2086  # GEN is empty or "-G Ninja"
+configure() { cmake -S . -B "$dir" $gen -DCMAKE_BUILD_TYPE=Release "${args[@]}" -DVOP_PGO="$1" -DVOP_PGO_DIR="$PWD/$profile"; }
+
+stale() {
+  [ ! -f "$stamp" ] && return 0
+  [ -n "$(find src assets CMakeLists.txt -newer "$stamp" -print -quit)" ]
+}
+
+if stale; then
+  echo "pgo-build: profiling the game's fights for $dir"
+  rm -rf "$profile"
+  mkdir -p "$profile"
+  configure generate
+  cmake --build "$dir" -j "$jobs" --target vopfight
+  play() { "$dir/vopfight" --headless --launch DIRECT_FIGHT "$@" > /dev/null; }
+  for mode in QUEST FREE_BATTLE CHALLENGE_MODE TUTORIAL_DEMO; do
+    play --fight-mode "$mode" --fight-control scripted --frames 6000
+    play --fight-mode "$mode" --fight-control played --frames 6000
+  done
+  touch "$stamp"
+fi
+
+configure use
+cmake --build "$dir" -j "$jobs" --target "$target"
