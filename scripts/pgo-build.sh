@@ -5,7 +5,8 @@
 #      profile in DIR/pgo;
 #   2. the tree is built again from that profile (VOP_PGO=use): the code the fights run is laid
 #      out together and its branches ordered as the fights take them.
-# The profile is kept and made again only once a source file or asset is newer than it.
+# The profile is kept and made again only once a source file or asset is newer than it (or the
+# tree has moved).
 #
 #   scripts/pgo-build.sh DIR TARGET [CMAKE ARG...]
 # JOBS and GEN as the Makefile passes them.
@@ -24,8 +25,10 @@ stamp="$profile/.made"
 # shellcheck disable=SC2086  # GEN is empty or "-G Ninja"
 configure() { cmake -S . -B "$dir" $gen -DCMAKE_BUILD_TYPE=Release "${args[@]}" -DVOP_PGO="$1" -DVOP_PGO_DIR="$PWD/$profile"; }
 
+# The profile names each object by its full path: a tree moved elsewhere profiles again.
 stale() {
   [ ! -f "$stamp" ] && return 0
+  [ "$(cat "$stamp")" != "$PWD" ] && return 0
   [ -n "$(find src assets CMakeLists.txt -newer "$stamp" -print -quit)" ]
 }
 
@@ -40,7 +43,7 @@ if stale; then
     play --fight-mode "$mode" --fight-control scripted --frames 6000
     play --fight-mode "$mode" --fight-control played --frames 6000
   done
-  touch "$stamp"
+  echo "$PWD" > "$stamp"
 fi
 
 configure use
