@@ -127,6 +127,16 @@ struct GameStart {
     }
     return phase() != now;
   }
+  // From the title through the agreement and the name to the introduction's first page; whether
+  // every step was there to take.
+  bool toTheIntroduction() {
+    if (!onPage(RPT::TITLE, 300)) return false;
+    frames(15);
+    if (!tap("titleTap")) return false;
+    frames(5);
+    return tap("agreementAccept") && tap("userinitConfirm") && tap("userinitComplete") &&
+           onPage(RPT::INTRODUCTION);
+  }
   // The player reads the navigator's pages of this phase, tapping the bubble and each pop-up.
   void readThePages() {
     const P* now = phase();
@@ -156,14 +166,7 @@ TEST(GameStart, TheWindowSpeaksTheDevicesLanguage) {
   for (const auto& c : cases) {
     GameStart g(c.systemLanguage);
     ASSERT_TRUE(g.game.ready);
-    ASSERT_TRUE(g.onPage(RPT::TITLE, 300));
-    g.frames(15);
-    ASSERT_TRUE(g.tap("titleTap"));
-    g.frames(5);
-    ASSERT_TRUE(g.tap("agreementAccept"));
-    ASSERT_TRUE(g.tap("userinitConfirm"));
-    ASSERT_TRUE(g.tap("userinitComplete"));
-    ASSERT_TRUE(g.onPage(RPT::INTRODUCTION));
+    ASSERT_TRUE(g.toTheIntroduction()) << c.systemLanguage;
     // The first page's pause, then its line typed out.
     ASSERT_TRUE(g.until([&] { return textOf(g, "navyMessage").find(c.greeting) != std::string::npos; }, 300))
         << c.systemLanguage << ": " << textOf(g, "navyMessage");
@@ -196,16 +199,9 @@ TEST(GameStart, TheSelectionsAreKeptInTheUserRecordAndItsSave) {
 TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAndAQuestBackToTheMainMenu) {
   GameStart g;
   ASSERT_TRUE(g.game.ready);
-  ASSERT_TRUE(g.onPage(RPT::TITLE, 300));
-  g.frames(15);
 
   // The first run: the agreement, the name, the introduction's demo fight, the first character.
-  ASSERT_TRUE(g.tap("titleTap"));
-  g.frames(5);
-  ASSERT_TRUE(g.tap("agreementAccept"));
-  ASSERT_TRUE(g.tap("userinitConfirm"));
-  ASSERT_TRUE(g.tap("userinitComplete"));
-  ASSERT_TRUE(g.onPage(RPT::INTRODUCTION));
+  ASSERT_TRUE(g.toTheIntroduction());
   g.frames(2);
   EXPECT_EQ(g.phase(), &P::PHASE_01);
   g.readThePages();
