@@ -3,6 +3,7 @@
 #include "motion/effect.h"
 #include "motion/particle_state.h"
 #include "render/camera_r.h"
+#include "render/effector_state.h"
 #include "render/scr_manager_fp.h"
 
 namespace Aura {
@@ -52,6 +53,16 @@ EffectState::EffectState(core::PoolSpare)
 
 EffectState::~EffectState() = default;
 
+const EffectState::Holder& EffectState::holder() const {
+  if (holderOf_ != epcdProvider) {
+    auto* provider = const_cast<EPCDprovider*>(epcdProvider);
+    holder_ = Holder{dynamic_cast<Tree::TreeRunnerWithFrame*>(provider),
+                     dynamic_cast<render::EffectorStatesProvider*>(provider)};
+    holderOf_ = epcdProvider;
+  }
+  return holder_;
+}
+
 void EffectState::reuse(const EffectCreator& creator, render::CameraR* newCamera,
                         const EPCDprovider* provider, std::shared_ptr<EffectFight> newFight,
                         EffectManager* newEmForTool, SpaceState::MoverKeyPool& newMoverKeys) {
@@ -60,6 +71,8 @@ void EffectState::reuse(const EffectCreator& creator, render::CameraR* newCamera
   effectCreator = &creator;
   camera = newCamera;
   epcdProvider = provider;
+  holderOf_ = nullptr;
+  holder_ = {};
   fight = std::move(newFight);
   particleDisablerState.reflesh(
       *this, creator.effect() ? creator.effect()->particleDisabler : ParticleDisabler::EMPTY());

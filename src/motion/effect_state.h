@@ -37,6 +37,10 @@ class CameraR;
 class ScrManagerFP;
 }  // namespace render
 
+namespace render {
+class EffectorStatesProvider;
+}
+
 namespace Aura {
 
 class Effect;
@@ -80,6 +84,14 @@ class EffectState final : public Tree::DeadableTreeRunnerWithFrame {
   bool homing() const { return effectCreator->homing; }
   render::ScrManagerFP* sm() const;
 
+  // What the effect stands on as a frame node and as a keeper of effector states (each null where
+  // it is not one), which every particle asks as it starts: found once for the provider.
+  struct Holder {
+    Tree::TreeRunnerWithFrame* node = nullptr;
+    render::EffectorStatesProvider* effectors = nullptr;
+  };
+  const Holder& holder() const;
+
   const EffectCreator* effectCreator;
   render::CameraR* camera;
   const EPCDprovider* epcdProvider;
@@ -96,6 +108,9 @@ class EffectState final : public Tree::DeadableTreeRunnerWithFrame {
  private:
   const Effect* effect_;
   std::array<Tree::TreeRunner*, 4> children_;
+  // The provider holder_ was found for; a new one (or a new life) finds it again.
+  mutable const EPCDprovider* holderOf_ = nullptr;
+  mutable Holder holder_;
 };
 
 }  // namespace Aura

@@ -144,7 +144,8 @@ class MoverState : public Tree::TreeRunnerWithFrame {
   // What a holder going back to its pool lets go of.
   void poolReturn();
 
-  void run() override { step(); }
+  void run() final { step(); }
+  void runAndRunChildren() final { Tree::runFrameLeaf(*this); }
   Tree::FrameProceeder* ggetFrameProceeder() override { return proceeder; }
   void frameIncrement() override { advanceFrame(); }
 

@@ -122,9 +122,8 @@ void ParticleState::initEffector() {
   auto* holder = const_cast<EPCDprovider*>(epcdProvider());
   render::EffectorTarget attached;
   if (holder) {
-    auto* node = dynamic_cast<Tree::TreeRunnerWithFrame*>(holder);
-    attached = render::EffectorTarget{dynamic_cast<render::EffectorStatesProvider*>(holder), holder,
-                                      node ? node->ggetFrameProceeder() : nullptr};
+    const EffectState::Holder& h = effectState->holder();
+    attached = render::EffectorTarget{h.effectors, holder, h.node ? h.node->ggetFrameProceeder() : nullptr};
   }
   const render::EffectorTarget self{this, this, sm_};
   root->applyEffectors(holder ? &attached : nullptr, &self, sm_);

@@ -45,6 +45,7 @@ class FEffectorState final : public Tree::TreeRunnerWithFrame {
       : fEffector(fEffector), frameProceeder(frameProceeder) {}
 
   void run() override {}
+  void runAndRunChildren() override { Tree::runFrameLeaf(*this); }
   Tree::FrameProceeder* ggetFrameProceeder() override { return frameProceeder; }
 
   FEffector fEffector;

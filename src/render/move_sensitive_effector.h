@@ -78,6 +78,7 @@ class MoveSensitiveEffectorState final : public EffectorState,
   //      number (with one position there is no step, and the mean stays zero);
   //   3. the oldest positions go while more than HOLD_COORD_NUM remain.
   void run() override;
+  void runAndRunChildren() override { Tree::runFrameLeaf(*this); }
 
   // The provider's position, or the origin without a provider.
   arithmetic::Dim3 ggetLandFixedCoord() const override;

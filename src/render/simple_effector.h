@@ -95,6 +95,7 @@ class SimpleEffectorState final : public EffectorState {
   // The tween's value at this state's frame along the curve of the given kind.
   Calculatable calc(const CalcurateType* type) const;
 
+  void runAndRunChildren() override { Tree::runFrameLeaf(*this); }
   const Effector* effector() const override { return e.get(); }
   void setEffector(std::shared_ptr<const SimpleEffector> effector) { e = std::move(effector); }
   bool appliable() override { return e->applies(*this); }

@@ -76,11 +76,9 @@ void ProceedSet::releaseAll() {
 
 void ProceedSet::keepUntilProceeded(std::shared_ptr<TreeRunnerWithFrame> node) {
   if (!node || node->waitingIn_ != this) return;
-  // Only a node that is itself a proceeder can be this set's own (its kind, learned once, says
-  // so without a cast for every node let go).
-  if (owner_ != nullptr && (node->treeKind() & TreeRunner::KIND_PROCEEDER) &&
-      dynamic_cast<FrameProceeder*>(node.get()) == owner_)
-    return;
+  // The proceeder's own node is the object this set's proceeder is part of: the two answer the
+  // same whole object, found from each one's own table without a walk of the class tree.
+  if (owner_ != nullptr && dynamic_cast<const void*>(node.get()) == dynamic_cast<const void*>(owner_)) return;
   kept_.push_back(std::move(node));
 }
 

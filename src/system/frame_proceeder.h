@@ -83,7 +83,8 @@ class FrameProceeder {
 
  protected:
   FrameProceeder() : proceedSet_(this) {}
-  ~FrameProceeder() = default;
+  // Virtual so that the set can tell its proceeder's whole object from the proceeder alone.
+  virtual ~FrameProceeder() = default;
 
  private:
   ProceedSet proceedSet_;

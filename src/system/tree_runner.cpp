@@ -17,7 +17,6 @@ void TreeRunner::learnKind() {
   unsigned char kind = static_cast<unsigned char>((kind_ & KIND_FRAME) | KIND_KNOWN);
   if (asActivatable() != nullptr) kind |= KIND_ACTIVATABLE;
   if (isFacilitator()) kind |= KIND_FACILITATOR;
-  if (dynamic_cast<const FrameProceeder*>(this) != nullptr) kind |= KIND_PROCEEDER;
   kind_ = kind;
 }
 

@@ -57,7 +57,6 @@ class TreeRunner {
     KIND_KNOWN = 2,        // the two below have been asked
     KIND_ACTIVATABLE = 4,  // asActivatable() answers
     KIND_FACILITATOR = 8,  // isFacilitator()
-    KIND_PROCEEDER = 16,   // also a FrameProceeder (a facilitator, a fight, a draw manager)
   };
   unsigned char treeKind() {
     if (!(kind_ & KIND_KNOWN)) learnKind();

@@ -70,6 +70,19 @@ struct TreeRunnerWithFrameEx {
   static void registFrameProceed(TreeRunnerWithFrame& me);
 };
 
+// The step of a frame node without children, for a leaf class to take as its runAndRunChildren:
+// its run, then its registration for the frame advance, as the common step does, without walking
+// an empty list of children (the class must keep TreeRunner's empty ggetChildren, which the
+// compiler checks). In a final class, or one whose run is final, the run is a direct call.
+template <class Leaf>
+void runFrameLeaf(Leaf& me) {
+  static_assert(std::is_base_of_v<TreeRunnerWithFrame, Leaf>);
+  static_assert(std::is_same_v<decltype(&Leaf::ggetChildren), Children (TreeRunner::*)()>,
+                "a node with children of its own takes the common step");
+  me.run();
+  TreeRunnerWithFrameEx::registFrameProceed(me);
+}
+
 namespace detail {
 
 // What a container does with an element it no longer holds: if the element

@@ -190,10 +190,11 @@ TEST(ModeScreens, AFreeBattleFromItsSlotsThroughTheFightPageAndItsResultBackToTh
   for (fight::TeamState* ts : f.fight->worldState->playerTeamStates()) {
     players.push_back(ts->teamIndexForFreeBattle);
     for (const std::string& p : fighterPersons(*ts)) persons.push_back(p);
-    if (ts->teamIndexForFreeBattle == 3)
+    if (ts->teamIndexForFreeBattle == 3) {
       for (fight::Owner* o : ts->allOwnersStream())
         EXPECT_EQ(&dynamic_cast<fight::Fighter&>(*o).fightControllerType(),
                   &input::FightControllerType::AUTO);
+    }
   }
   EXPECT_EQ(players, (std::vector<std::int32_t>{1, 3}));
   EXPECT_EQ(persons, (std::vector<std::string>{"ARIA", "FLADE"}));

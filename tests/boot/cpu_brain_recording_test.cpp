@@ -169,8 +169,12 @@ TEST(CpuBrainRecording, TheFirstSlotIsRecordedAgainstTheSecondAfreshWheneverTheS
   EXPECT_FALSE(slots.firstDead || slots.secondDead);
   // The first slot is the free battle's first team's.
   for (fight::TeamState* ts : df->fight().worldState->playerTeamStates()) {
-    if (ts->teamIndexForFreeBattle == 1) EXPECT_EQ(ts->stagings.front(), slots.first);
-    if (ts->teamIndexForFreeBattle == 2) EXPECT_EQ(ts->stagings.front(), slots.second);
+    if (ts->teamIndexForFreeBattle == 1) {
+      EXPECT_EQ(ts->stagings.front(), slots.first);
+    }
+    if (ts->teamIndexForFreeBattle == 2) {
+      EXPECT_EQ(ts->stagings.front(), slots.second);
+    }
   }
   fight::Owner* a = slots.first;
   fight::Owner* b = slots.second;

@@ -108,7 +108,9 @@ TEST(FightFlow, BlowsKeepLandingInAQuestUntilItEnds) {
     }
     // Once a step is won, the party walks off it at the right wall: fifteen seconds cross the
     // widest stage.
-    if (c.control == sys::FightControl::SCRIPTED) EXPECT_TRUE(flow.won) << label;
+    if (c.control == sys::FightControl::SCRIPTED) {
+      EXPECT_TRUE(flow.won) << label;
+    }
     EXPECT_LT(flow.longestWalkOff, 450) << label;
   }
 }

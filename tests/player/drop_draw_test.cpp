@@ -32,9 +32,6 @@ using SK = actions::SkillLibraryKey;
 using BK = fight::BadgeLibraryKey;
 using PK = DropItemPackLibraryKey;
 
-float below(float f) {
-  return std::nextafter(f, -1.0f);
-}
 float above(float f) {
   return std::nextafter(f, 101.0f);
 }

@@ -213,8 +213,12 @@ TEST_F(Catalogue, NamesAndTextsInBothLanguages) {
     const player::Item& i = item(c.key);
     EXPECT_EQ(i.name().ja, c.ja) << c.key.toString();
     EXPECT_EQ(i.name().en, c.en) << c.key.toString();
-    if (c.jaText) EXPECT_EQ(i.text().ja, c.jaText) << c.key.toString();
-    if (c.enText) EXPECT_EQ(i.text().en, c.enText) << c.key.toString();
+    if (c.jaText) {
+      EXPECT_EQ(i.text().ja, c.jaText) << c.key.toString();
+    }
+    if (c.enText) {
+      EXPECT_EQ(i.text().en, c.enText) << c.key.toString();
+    }
   }
   // A bilingual part (the ticket's lottery, the pack's jewel) is filled in the current language
   // on both sides.

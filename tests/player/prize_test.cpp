@@ -79,7 +79,9 @@ TEST_F(Catalogue, RankingPlacesMapToTheirPrizesAsTheTableReads) {
   for (const Case& c : cases) {
     const RankingPrizeItem* prize = RankingPrizeItems::toRankingPrizeItem(c.rank);
     EXPECT_EQ(prize, c.prize) << c.rank;
-    if (prize) EXPECT_EQ(prize->num, c.elements) << c.rank;
+    if (prize) {
+      EXPECT_EQ(prize->num, c.elements) << c.rank;
+    }
   }
   sys::CurrentLocale::set(&sys::Locale::EN);
   const RankingPrizeItem& second = RankingPrizeItem::RNK_TOP6_10_ELEMENT_1;

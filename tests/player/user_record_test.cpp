@@ -70,7 +70,9 @@ TEST_F(PlayerData, ANewPlayerHasRankOneCoinsAndNothingElse) {
   // The system id is drawn with the account, so the first save already carries it.
   EXPECT_EQ(user->identity.systemId, 482913);
   ASSERT_EQ(draws.indexBounds, std::vector<std::int32_t>{1000000});
-  EXPECT_EQ(user->identity.accessPassBaseLong(nullptr), 20240131120000123LL * 1000000 + 482913);
+  // The base wraps at 64 bits, as the code computes it unsigned.
+  EXPECT_EQ(user->identity.accessPassBaseLong(nullptr),
+            static_cast<std::int64_t>(20240131120000123ULL * 1000000ULL + 482913ULL));
   EXPECT_EQ(user->identity.accessPassBaseLong(nullptr), user->identity.accessPassBaseLong(nullptr));
   // Without parties the record fields nobody and gives no party.
   EXPECT_EQ(user->partyBox.selectedParty(), nullptr);

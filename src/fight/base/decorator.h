@@ -53,8 +53,10 @@ class Decorator : public Tree::DeadableTreeRunnerWithFrame {
   bool applies() const { return applyPredicate(self()); }
 
   bool deadCheck() override { return deadPredicate(self()); }
-  // A decorator lives in a runner list only to be dropped by its dead check.
-  void run() override {}
+  // A decorator lives in a runner list only to be dropped by its dead check: it does nothing in
+  // its run and has no children, so its step is only the registration for its frame advance.
+  void run() final {}
+  void runAndRunChildren() final { Tree::runFrameLeaf(*this); }
   Tree::FrameProceeder* ggetFrameProceeder() override { return decorator_detail::fightOf(parent); }
 
   virtual ME& apply(TARGET& target) = 0;

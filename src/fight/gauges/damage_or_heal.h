@@ -53,6 +53,7 @@ class DamageOrHeal final : public Tree::DeadableTreeRunnerWithFrame {
   }
 
   void run() override;
+  void runAndRunChildren() override { Tree::runFrameLeaf(*this); }
   bool deadCheck() override;
   bool repeatEnd() const { return accumNumber >= repeatNumber; }
   Tree::FrameProceeder* ggetFrameProceeder() override;

@@ -110,6 +110,7 @@ class PopFigure final : public Tree::DeadableTreeRunnerWithFrame {
 
   // ------------------------------------------------------------ runner tree
   void run() override { draw(); }
+  void runAndRunChildren() override { Tree::runFrameLeaf(*this); }
   bool deadCheck() override { return frame >= lifeSpan; }
   // The owner's fight.
   Tree::FrameProceeder* ggetFrameProceeder() override;

@@ -109,6 +109,7 @@ class FlagState final : public Tree::DeadableTreeRunnerWithFrame {
   FlagState(FlagManager* manager, const Flag* flag) : manager(manager), flag(flag) {}
 
   void run() override;
+  void runAndRunChildren() override { Tree::runFrameLeaf(*this); }
   bool deadCheck() override { return flag->deadWhen(*this); }
   Tree::FrameProceeder* ggetFrameProceeder() override;
 

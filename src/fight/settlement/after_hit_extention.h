@@ -27,6 +27,7 @@ class AfterHitExtention final : public Tree::DeadableTreeRunnerWithFrame {
       : fighter(&fighter), startAlias(startAlias) {}
 
   void run() override { commandCheckAndAliasReservation(); }
+  void runAndRunChildren() override { Tree::runFrameLeaf(*this); }
   bool deadCheck() override { return alreadyUsed || frame > EXTENTION_FRAME; }
   Tree::FrameProceeder* ggetFrameProceeder() override;
 

@@ -83,6 +83,7 @@ class HitSpot final : public Spot::Spot<Hit>, public std::enable_shared_from_thi
   std::size_t candidateCount() const override;
   fight::AreaAvailable* candidateAt(std::size_t i) const override;
   void run() override;
+  void runAndRunChildren() override { Tree::runFrameLeaf(*this); }
 
   // ------------------------------------------------------------ hit spot
   // 0.5 x the host's default speed - 2 x frame + the hit's power units +

@@ -31,7 +31,8 @@ class KillerState : public OwnerStateNode {
 
   void reflesh(Owner* owner, const Killer* killer);
   KillerState& merge(const Killer& killer);
-  void run() override;
+  void run() final;
+  void runAndRunChildren() final { Tree::runFrameLeaf(*this); }
 
   // Conditions of master killers, which outlive every owner.
   std::vector<const OwnerPred*> killWhens;

@@ -51,7 +51,8 @@ class SwitcherState : public OwnerStateNode {
   SwitcherState& merge(const Switcher& switcher);
   // Walks the pairs as they are when the run begins; every pair that holds switches (so with
   // several, the last decides), testing each on the owner in the action it then has.
-  void run() override;
+  void run() final;
+  void runAndRunChildren() final { Tree::runFrameLeaf(*this); }
 
   const Switcher* switcher;
   // Pairs of master switchers, which outlive every owner.

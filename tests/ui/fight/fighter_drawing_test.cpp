@@ -98,7 +98,9 @@ TEST(FighterDrawing, TheShadowGoesUnderTheBodyThenTheMarkAboveAndTheEffectIconsT
   ASSERT_EQ(static_cast<std::ptrdiff_t>(infos.size()), icon + 1 + arrows);
   for (std::int32_t i = 0; i <= arrows; ++i) {
     const auto& info = infos[static_cast<std::size_t>(icon + i)];
-    if (i > 0) EXPECT_EQ(info.srkey, o.uniqueKey + "fe_apfe_u" + std::to_string(i));
+    if (i > 0) {
+      EXPECT_EQ(info.srkey, o.uniqueKey + "fe_apfe_u" + std::to_string(i));
+    }
     EXPECT_EQ(at(icon + i), iconAt) << info.srkey;
     EXPECT_DOUBLE_EQ(info.to.toInfo.zoomX, 0.6) << info.srkey;
   }

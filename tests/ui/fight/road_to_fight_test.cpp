@@ -409,7 +409,7 @@ TEST_F(RoadToFight, AChallengeChosenOnItsPageFoughtByItsChallengerAndBackToThePr
   for (fight::TeamState* ts : f.fight->worldState->playerTeamStates())
     for (fight::Owner* o : ts->allOwnersStream())
       if (auto* fighter = dynamic_cast<fight::Fighter*>(o))
-        flade = flade || fighter->userPerson() && fighter->userPerson()->personKey() == "FLADE";
+        flade = flade || (fighter->userPerson() && fighter->userPerson()->personKey() == "FLADE");
   EXPECT_TRUE(flade);
   const fight::WinOrLose* outcome = fightUntilSettled([&] { handOverFight->step(); }, f, 30 * 200);
   EXPECT_EQ(outcome, &fight::WinOrLose::CHALLENGE_END);

@@ -145,7 +145,9 @@ TEST(MainMenu, ThePartyWindowFillsFromTheLastMemberAndStandsBySize) {
     for (std::size_t i = 0; i < 3; ++i) {
       const auto& cell = r.w.subs[i];
       EXPECT_EQ(cell.go->active(), !c.cells[i].empty()) << c.n << " cell " << i;
-      if (!c.cells[i].empty()) EXPECT_EQ(cell.lvText->text(), c.cells[i]);
+      if (!c.cells[i].empty()) {
+        EXPECT_EQ(cell.lvText->text(), c.cells[i]);
+      }
     }
   }
   MenuRig none;

@@ -263,7 +263,9 @@ TEST(TitlePage, ShowsTheUserIdOnceTheTutorialHasEndedElseTheTransferButton) {
     rig.ticks(2);
     EXPECT_EQ(id.object().active(), ended);
     EXPECT_EQ(button.active(), !ended);
-    if (ended) EXPECT_EQ(id.text(), "User ID: 1234567890123");
+    if (ended) {
+      EXPECT_EQ(id.text(), "User ID: 1234567890123");
+    }
     EXPECT_EQ(rig.loads.newsLoads, 1);
     EXPECT_FALSE(rig.vp.serverInboxChecked);
   }
