@@ -51,6 +51,7 @@ FightStatusUnit::FightStatusUnit(FightStatusPack* pack, const StatusOrSubstatus*
                                  double initialChangedValue)
     : changedValue(initialChangedValue),
       residual(initialChangedValue),
+      changedAt_(pack ? pack->unitAdvances_ : 0),
       defaultValue(defaultValue),
       fightStatusPack(pack),
       statusOrSubStatus(s) {}
@@ -70,7 +71,7 @@ void FightStatusUnit::acceptDamageOrHeal(const fight::DamageOrHeal& d) {
   // trails the next damage from where the bar then stood.
   if (residual < changedValue) residual = changedValue;
   add(d.value);
-  noChangeFrame = 0;
+  changedAt_ = fightStatusPack->unitAdvances_;
 }
 
 void FightStatusUnit::updateValue(double newDefaultValue) {
@@ -102,16 +103,13 @@ Tree::Children FightStatusUnit::ggetChildren() {
 }
 
 void FightStatusUnit::runAndRunChildren() {
-  // The common step, but for the registration (see the header).
+  // The common step, but for the registration, and with the frame its pack counts (see the
+  // header).
+  frame = fightStatusPack->unitAdvances_;
   run();
+  if (!gauge) return;
   for (Tree::TreeRunner* child : ggetChildren())
     if (child != nullptr && Tree::TreeRunnerEx::activated(*child)) child->runAndRunChildren();
-  ranUnadvanced_ = true;
-}
-
-void FightStatusUnit::frameIncrement() {
-  Tree::TreeRunnerWithFrameEx::frameIncrementCommon(*this);
-  ++noChangeFrame;
 }
 
 Tree::FrameProceeder* FightStatusUnit::ggetFrameProceeder() {
@@ -288,11 +286,7 @@ void FightStatusPack::runAndRunChildren() {
 }
 
 void FightStatusPack::frameIncrement() {
-  for (FightStatusUnit& unit : units_) {
-    if (!unit.ranUnadvanced_) continue;
-    unit.ranUnadvanced_ = false;
-    unit.frameIncrement();
-  }
+  unitAdvances_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(unitAdvances_) + 1u);
   Tree::TreeRunnerWithFrameEx::frameIncrementCommon(*this);
 }
 

@@ -64,7 +64,9 @@ class FightStatusGauge final : public Tree::TreeRunnerWithFrame {
   FightStatusUnit* fightStatusUnit;
 };
 
-class FightStatusUnit final : public Tree::TreeRunnerWithFrame {
+// Sixty-four bytes apart, so that each unit's first cache line holds all that its every frame
+// touches: its frame, its values and the test of its gauge.
+class alignas(64) FightStatusUnit final : public Tree::TreeRunnerWithFrame {
  public:
   // Frames the residual holds still after the last damage or heal.
   static constexpr std::int32_t RESIDUAL_FRAME = 16;
@@ -85,35 +87,36 @@ class FightStatusUnit final : public Tree::TreeRunnerWithFrame {
   double changeRate() const { return changedValue / defaultValue; }
   double calcResiDiffRate() const;
   bool residualValueIsSmall() const { return residual < changedValue; }
-  bool residualValueDecreasing() const { return noChangeFrame > RESIDUAL_FRAME && changedValue < residual; }
+  // The frames advanced since the last damage or heal (from the unit's start, before any).
+  std::int32_t noChangeFrame() const;
+  bool residualValueDecreasing() const { return noChangeFrame() > RESIDUAL_FRAME && changedValue < residual; }
   FightStatusUnit& createGauge();
 
   void run() override;
   Tree::Children ggetChildren() override;
-  // Its pack runs it and advances it (FightStatusPack::frameIncrement): a unit that ran notes so
-  // itself instead of waiting in the fight's set, where some thirty units an owner would wait
-  // each frame. The pack registers right after its units have run, and its advance comes in the
-  // same sweep, so a unit counts the same frames as when it waited itself.
+  // Its pack runs it, and advances it with itself: the units run whenever their pack runs, so
+  // they count the pack's advances (FightStatusPack::frameIncrement) instead of each waiting in
+  // the fight's set and being advanced there, some thirty an owner each frame. A unit takes its
+  // frame from that count as it runs (so between its pack's advance and its next run it still
+  // reads the frame before), and the frames since its last change are counted from it at any
+  // time.
   void runAndRunChildren() override;
-  void frameIncrement() override;
   Tree::FrameProceeder* ggetFrameProceeder() override;
 
-  // What every frame reads and writes comes first, with the frame counter just before it, so
-  // that a unit's run and its advance touch one cache line.
+  // What every frame reads and writes comes first, after the frame counter of the base.
   double changedValue;
   double residual;
-  double defaultValue;
-  std::int32_t noChangeFrame = 0;
 
  private:
   friend class FightStatusPack;
-  // Ran since its pack last advanced it.
-  bool ranUnadvanced_ = false;
+  // The pack's count of advances at the last damage or heal.
+  std::int32_t changedAt_ = 0;
 
  public:
+  std::shared_ptr<FightStatusGauge> gauge;
+  double defaultValue;
   FightStatusPack* fightStatusPack;
   const StatusOrSubstatus* statusOrSubStatus;
-  std::shared_ptr<FightStatusGauge> gauge;
 
  private:
   std::array<Tree::TreeRunner*, 1> children_{};
@@ -177,7 +180,7 @@ class FightStatusPack final : public Tree::TreeRunnerWithFrame {
   Tree::Children ggetChildren() override;
   void runAndRunChildren() override;
   Tree::FrameProceeder* ggetFrameProceeder() override;
-  // Its units that ran, in their order, then itself.
+  // Its units with itself (they ran with it), then itself.
   void frameIncrement() override;
 
   Owner* owner;
@@ -186,6 +189,7 @@ class FightStatusPack final : public Tree::TreeRunnerWithFrame {
   double formerMental = 0.0;
 
  private:
+  friend class FightStatusUnit;
   bool hasSpecialFor(const FightSubStatus& charge) const;
   void chargeStep();
 
@@ -193,10 +197,17 @@ class FightStatusPack final : public Tree::TreeRunnerWithFrame {
   std::array<FightStatusUnit*, FightSubStatus::memberCount()> chargeUnits_{};
   std::array<const fight::ActionAlias*, FightSubStatus::memberCount()> commandAliases_{};
   std::array<Tree::TreeRunner*, 1> children_{};
-  // The units side by side, which every frame walks twice (their run and their advance): apart on
-  // the heap, an owner's some thirty units cost a cache miss each. Sized before the first unit is
-  // made, so no unit ever moves.
+  // The units side by side, which every frame walks once, a cache line each: apart on the heap,
+  // an owner's some thirty units cost a cache miss each. Sized before the first unit is made, so
+  // no unit ever moves.
   std::vector<FightStatusUnit> units_;
+  // The advances of the units so far (wrapping at the 32-bit limit, as a frame counter does).
+  std::int32_t unitAdvances_ = 0;
 };
+
+inline std::int32_t FightStatusUnit::noChangeFrame() const {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(fightStatusPack->unitAdvances_) -
+                                   static_cast<std::uint32_t>(changedAt_));
+}
 
 }  // namespace Fights
