@@ -166,6 +166,11 @@ TEST(DamageDecoratorTest, TheActiveStreamAsksEachApplyPredicateWhenItReachesIt) 
   // The single-use first is gone; the immortal one and the unused one stay.
   ASSERT_EQ(victim.damageDecorators.list().size(), 2u);
   EXPECT_EQ(victim.damageDecorators.list()[0], onlyAfterFirst);
+  // Made single-use again, the used one goes at the next step.
+  onlyAfterFirst->deadWhen(&DamageDecorator::SINGLE);
+  rig.step();
+  ASSERT_EQ(victim.damageDecorators.list().size(), 1u);
+  EXPECT_EQ(victim.damageDecorators.list()[0], never);
 }
 
 }  // namespace

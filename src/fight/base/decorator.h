@@ -47,12 +47,16 @@ class Decorator : public Tree::DeadableTreeRunnerWithFrame {
     return self();
   }
   ME& deadWhen(Pred predicate) {
+    // The standing decorators never die: their dead check, asked every frame, then answers
+    // without calling the predicate (or reading where it lies).
+    const auto* f = predicate.template target<bool (*)(const ME&)>();
+    immortal_ = f != nullptr && *f == &IMMOTAL;
     deadPredicate = std::move(predicate);
     return self();
   }
   bool applies() const { return applyPredicate(self()); }
 
-  bool deadCheck() override { return deadPredicate(self()); }
+  bool deadCheck() override { return !immortal_ && deadPredicate(self()); }
   // A decorator lives in a runner list only to be dropped by its dead check: it does nothing in
   // its run and has no children, so its step is only the registration for its frame advance.
   void run() final {}
@@ -62,6 +66,13 @@ class Decorator : public Tree::DeadableTreeRunnerWithFrame {
   virtual ME& apply(TARGET& target) = 0;
 
   Owner* parent;
+
+ private:
+  // deadPredicate is IMMOTAL (set by deadWhen); beside parent, which the frame's registration
+  // reads too.
+  bool immortal_ = false;
+
+ public:
   Pred applyPredicate;
   Pred deadPredicate;
   std::int32_t usedCount = 0;
