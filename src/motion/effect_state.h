@@ -34,12 +34,9 @@
 
 namespace render {
 class CameraR;
+class EffectorStatesProvider;
 class ScrManagerFP;
 }  // namespace render
-
-namespace render {
-class EffectorStatesProvider;
-}
 
 namespace Aura {
 
