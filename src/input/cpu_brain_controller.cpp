@@ -54,13 +54,19 @@ void CpuBrainController::thinking() {
   if (!aimFob || fightFrame % 5 == 0) {
     aimFob = nullptr;
     double best = kFarthest;
+    // The nearest of the other team that is not down, the first one of the fight's order
+    // among equally near ones. The alias is asked only of one nearer than the best so far,
+    // which chooses the same fighter as asking it of everyone.
+    const arithmetic::Dim3 me = fight->landFixedCoord(*owner);
     const std::size_t n = fight->fighterCount(*owner);
     for (std::size_t i = 0; i < n; ++i) {
       const KeyOwner* o = fight->fighterAt(*owner, i);
-      if (!o || !fight->isOtherTeam(*owner, *o) || fight->aliasName(*o) == "DEAD_DOWN") continue;
-      const arithmetic::Dim3 d = fight->vecTo(*owner, *o);
-      const double weighted = d.x() * d.x() + (3 * d.y()) * (3 * d.y());
-      if (weighted < best) {
+      if (!o || !fight->isOtherTeam(*owner, *o)) continue;
+      const arithmetic::Dim3 there = fight->landFixedCoord(*o);
+      const double dx = there.x() - me.x();
+      const double dy = there.y() - me.y();
+      const double weighted = dx * dx + (3 * dy) * (3 * dy);
+      if (weighted < best && fight->aliasName(*o) != "DEAD_DOWN") {
         aimFob = o;
         best = weighted;
       }

@@ -35,22 +35,22 @@ TEST(ActionStateTest, TheSpecialGaugeEmptiesAtFrameSixOfASpecialMoveOnly) {
     hittest::HitRig rig;
     hittest::Bod& o = rig.add(rig.screen.player, "o");
     const fight::FightSubStatus& fa = *fight::FightSubStatus::ofCommand("FA");
-    o.pack().unitOf(fa)->changedValue = 100.0;
+    o.pack().unitOf(fa)->setChangedValue(100.0);
     o.otherState->specialSkillMode = c.special;
     ActionState state(&o, c.alias, nullptr, nullptr, &rig.book);
     state.frame = c.frame;
     state.run();
-    EXPECT_DOUBLE_EQ(o.pack().unitOf(fa)->changedValue, c.after) << c.what;
+    EXPECT_DOUBLE_EQ(o.pack().unitOf(fa)->changedValue(), c.after) << c.what;
   }
   // An alias that no command stands for changes no gauge.
   hittest::HitRig rig;
   hittest::Bod& o = rig.add(rig.screen.player, "o");
   o.otherState->specialSkillMode = true;
-  const double before = o.pack().unitOf(*fight::FightSubStatus::ofCommand("A"))->changedValue;
+  const double before = o.pack().unitOf(*fight::FightSubStatus::ofCommand("A"))->changedValue();
   ActionState stand(&o, &FighterActionAlias::STAND, nullptr, nullptr, &rig.book);
   stand.frame = 6;
   stand.run();
-  EXPECT_DOUBLE_EQ(o.pack().unitOf(*fight::FightSubStatus::ofCommand("A"))->changedValue, before);
+  EXPECT_DOUBLE_EQ(o.pack().unitOf(*fight::FightSubStatus::ofCommand("A"))->changedValue(), before);
 }
 
 TEST(ActionStateTest, FreshPushesCountHalfAFrameEachAndANewActionStartsOver) {

@@ -25,7 +25,7 @@ struct Knock : ::testing::Test {
 
   SimpleAttackerAndVictim av() { return SimpleAttackerAndVictim(attacker.ggetAsAttacker(), Victim(&victim)); }
   void mp(double share, double formerShare) {
-    victim.pack().unitOf(Status::MP)->changedValue = share * 400;
+    victim.pack().unitOf(Status::MP)->setChangedValue(share * 400);
     victim.pack().formerMental = formerShare * 400;
   }
   // Runs one knockback state of the away on the victim, as its knockback step would.

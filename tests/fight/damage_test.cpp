@@ -12,7 +12,7 @@ namespace hittest {
 namespace {
 
 double hpOf(Bod& b) {
-  return b.pack().unitOf(Status::HP)->changedValue;
+  return b.pack().unitOf(Status::HP)->changedValue();
 }
 
 TEST(DamageOrHealTest, RepeatAndSpanDecideOnWhichFramesTheChangeApplies) {

@@ -169,8 +169,8 @@ TEST(OtherState, StepsSinceTheLastGroundAttack) {
 TEST(Owners, HpUnderIncludesTheLimitMentalUnderDoesNot) {
   FighterRig rig;
   Fighter& f = rig.add(rig.screen.player);
-  f.fightStatusPack->unitOf(Status::HP)->changedValue = 0;
-  f.fightStatusPack->unitOf(Status::MP)->changedValue = 0;
+  f.fightStatusPack->unitOf(Status::HP)->setChangedValue(0);
+  f.fightStatusPack->unitOf(Status::MP)->setChangedValue(0);
   EXPECT_TRUE(Owners::IS_HP_UNDER(0)(f));
   EXPECT_FALSE(Owners::IS_MENTAL_UNDER(0)(f));
   EXPECT_TRUE(Owners::IS_MENTAL_UNDER(0.5)(f));

@@ -119,22 +119,22 @@ TEST(FightEffectsTest, AFlagTextStartsOrExtendsAnEffectScaledByTheSkillLevel) {
 TEST(FightEffectsTest, TheStartStepRunsOnceAfterEachStartAndTheLastFrameStillCounts) {
   HitRig rig;
   Bod& b = rig.add(rig.screen.enemy, "b");
-  b.pack().unitOf(Status::HP)->changedValue = 500;
+  b.pack().unitOf(Status::HP)->setChangedValue(500);
   FightEffects::startFromFlagText(b, "PHOTOSYNTHESIS,2");
   // The other state's step, then the pack (which applies the heal) in the same frame.
   auto frame = [&] { rig.step(); };
   frame();
-  EXPECT_DOUBLE_EQ(b.pack().unitOf(Status::HP)->changedValue, 500 + 1000.0 / 24);
+  EXPECT_DOUBLE_EQ(b.pack().unitOf(Status::HP)->changedValue(), 500 + 1000.0 / 24);
   EXPECT_EQ(framesOf(b, FightEffect::PHOTOSYNTHESIS), 1);
   ASSERT_EQ(b.popFigures.list().size(), 1u);
   frame();
   EXPECT_EQ(framesOf(b, FightEffect::PHOTOSYNTHESIS), 0);
   EXPECT_FALSE(b.isInFightEffect(FightEffect::PHOTOSYNTHESIS));
-  EXPECT_DOUBLE_EQ(b.pack().unitOf(Status::HP)->changedValue, 500 + 1000.0 / 24);
+  EXPECT_DOUBLE_EQ(b.pack().unitOf(Status::HP)->changedValue(), 500 + 1000.0 / 24);
   // Started again: heals once more in the next frame.
   FightEffects::startFromFlagText(b, "PHOTOSYNTHESIS,600");
   frame();
-  EXPECT_DOUBLE_EQ(b.pack().unitOf(Status::HP)->changedValue, 500 + 2 * 1000.0 / 24);
+  EXPECT_DOUBLE_EQ(b.pack().unitOf(Status::HP)->changedValue(), 500 + 2 * 1000.0 / 24);
   EXPECT_EQ(framesOf(b, FightEffect::PHOTOSYNTHESIS), 599);
 }
 
@@ -149,11 +149,11 @@ TEST(FightEffectsTest, DopingPaysHpAndEnergyChargeFillsTheSpecialGauges) {
   rig.step();
   // Level 5: the heal rate is 1.5, so the payment is 1000 / 12 / 1.5 and the
   // charge 18 (then the pack's own charge step adds 0.3 in the same frame).
-  EXPECT_DOUBLE_EQ(b.pack().unitOf(FightSubStatus::CHARGE_B)->changedValue, 92.8);
-  EXPECT_EQ(b.pack().unitOf(FightSubStatus::CHARGE_A)->changedValue, 74.5);
+  EXPECT_DOUBLE_EQ(b.pack().unitOf(FightSubStatus::CHARGE_B)->changedValue(), 92.8);
+  EXPECT_EQ(b.pack().unitOf(FightSubStatus::CHARGE_A)->changedValue(), 74.5);
   ASSERT_EQ(rig.screen.gaugeUpdates.size(), 1u);
   EXPECT_EQ(rig.screen.gaugeUpdates[0].second.byCommand[6], &CommandGaugeDispType::CHARGE_75);
-  EXPECT_DOUBLE_EQ(b.pack().unitOf(Status::HP)->changedValue, 1000 - 1000.0 / 12 / 1.5);
+  EXPECT_DOUBLE_EQ(b.pack().unitOf(Status::HP)->changedValue(), 1000 - 1000.0 / 12 / 1.5);
   EXPECT_EQ(framesOf(b, FightEffect::DOPING), 899);
 }
 

@@ -25,13 +25,13 @@ TEST(FightStatusPackTest, ANewPackHoldsTheStatusesAtFullAndTheGaugesAtSeventyFou
   EXPECT_EQ(b.pack().units().size(), 24u);
   for (const Status* s : Status::values()) {
     const FightStatusUnit& u = unit(b, *s);
-    EXPECT_EQ(u.changedValue, u.defaultValue) << s->name();
-    EXPECT_EQ(u.residual, u.defaultValue) << s->name();
+    EXPECT_EQ(u.changedValue(), u.defaultValue) << s->name();
+    EXPECT_EQ(u.residual(), u.defaultValue) << s->name();
   }
   EXPECT_EQ(unit(b, Status::HP).defaultValue, 1000);
   for (const FightSubStatus* s : FightSubStatus::COMMAND_CHARGES()) {
     EXPECT_EQ(gauge(b, *s).defaultValue, 100) << s->name();
-    EXPECT_EQ(gauge(b, *s).changedValue, 74.5) << s->name();
+    EXPECT_EQ(gauge(b, *s).changedValue(), 74.5) << s->name();
   }
   // The generic key finds the same units.
   EXPECT_EQ(b.pack().unitOf(static_cast<const StatusOrSubstatus&>(Status::SP)), &unit(b, Status::SP));
@@ -74,22 +74,39 @@ TEST(FightStatusPackTest, TheResidualHoldsSixteenFramesThenFallsFifteenAFrameToT
         if (at == i) DamageOrHeal::create(std::nullopt, &b, Status::HP, value, 1, 1);
       }
       rig.step();
-      seen.push_back(unit(b, Status::HP).residual);
+      seen.push_back(unit(b, Status::HP).residual());
     }
     EXPECT_EQ(seen, c.residuals) << c.what;
   }
 }
 
+TEST(FightStatusPackTest, AResidualAtRestFallsAgainToAValueSetOutsideADamage) {
+  // Set as the death rule or a spent charge sets a value: the unit, at rest since its residual
+  // came down, steps again, and the residual falls at once (the last damage is long past).
+  HitRig rig;
+  Bod& b = rig.add(rig.screen.enemy, "b", StatusPack(100, 400, 1, 1, 1, 1, 1, 1));
+  DamageOrHeal::create(std::nullopt, &b, Status::HP, -30, 1, 1);
+  for (int i = 0; i < 30; ++i) rig.step();
+  ASSERT_EQ(unit(b, Status::HP).residual(), 70);
+  unit(b, Status::HP).setChangedValue(40);
+  std::vector<double> seen;
+  for (int i = 0; i < 3; ++i) {
+    rig.step();
+    seen.push_back(unit(b, Status::HP).residual());
+  }
+  EXPECT_EQ(seen, (std::vector<double>{55, 40, 40}));
+}
+
 TEST(FightStatusPackTest, ValuesStayWithinTheBar) {
   HitRig rig;
   Bod& b = rig.add(rig.screen.enemy, "b");
-  unit(b, Status::HP).changedValue = 900;
+  unit(b, Status::HP).setChangedValue(900);
   DamageOrHeal::create(std::nullopt, &b, Status::HP, 500, 1, 1);
   rig.step();
-  EXPECT_EQ(unit(b, Status::HP).changedValue, 1000);
+  EXPECT_EQ(unit(b, Status::HP).changedValue(), 1000);
   DamageOrHeal::create(std::nullopt, &b, Status::HP, -5000, 1, 1);
   rig.step();
-  EXPECT_EQ(unit(b, Status::HP).changedValue, 0);
+  EXPECT_EQ(unit(b, Status::HP).changedValue(), 0);
 }
 
 TEST(FightStatusPackTest, MentalRegeneratesAndIsHeldAtHalfWhileDown) {
@@ -102,9 +119,9 @@ TEST(FightStatusPackTest, MentalRegeneratesAndIsHeldAtHalfWhileDown) {
     HitRig rig;
     Bod& b = rig.add(rig.screen.enemy, "b");
     b.setAlias(c.alias);
-    unit(b, Status::MP).changedValue = c.mpBefore;
+    unit(b, Status::MP).setChangedValue(c.mpBefore);
     rig.step();
-    EXPECT_DOUBLE_EQ(unit(b, Status::MP).changedValue, c.mpAfter) << c.alias << " " << c.mpBefore;
+    EXPECT_DOUBLE_EQ(unit(b, Status::MP).changedValue(), c.mpAfter) << c.alias << " " << c.mpBefore;
     EXPECT_EQ(b.pack().formerMental, c.mpBefore) << c.alias;
   }
 }
@@ -116,14 +133,14 @@ TEST(FightStatusPackTest, OnlyGaugesOfSpecialSkillsChargeEveryTenFramesAndCrossi
   std::vector<double> charges;
   for (int i = 0; i < 21; ++i) {
     rig.step();
-    charges.push_back(gauge(b, FightSubStatus::CHARGE_A).changedValue);
+    charges.push_back(gauge(b, FightSubStatus::CHARGE_A).changedValue());
   }
   // MP max 400: +0.3 in the pack's frames 0, 10 and 20.
   EXPECT_DOUBLE_EQ(charges[0], 74.8);
   EXPECT_DOUBLE_EQ(charges[9], 74.8);
   EXPECT_DOUBLE_EQ(charges[10], 75.1);
   EXPECT_DOUBLE_EQ(charges[20], 75.4);
-  EXPECT_EQ(gauge(b, FightSubStatus::CHARGE_B).changedValue, 74.5);
+  EXPECT_EQ(gauge(b, FightSubStatus::CHARGE_B).changedValue(), 74.5);
   // Crossing 75 was reported once, for the A command only.
   ASSERT_EQ(rig.screen.gaugeUpdates.size(), 1u);
   EXPECT_EQ(rig.screen.gaugeUpdates[0].first, &b);
@@ -133,9 +150,9 @@ TEST(FightStatusPackTest, OnlyGaugesOfSpecialSkillsChargeEveryTenFramesAndCrossi
   // 74.5 to full in 85 charge steps, the 85th in the pack's frame 840, though 85 times 0.3
   // added in double falls short of 100.
   rig.step(840 - 21);
-  EXPECT_NEAR(gauge(b, FightSubStatus::CHARGE_A).changedValue, 99.7, 1e-9);
+  EXPECT_NEAR(gauge(b, FightSubStatus::CHARGE_A).changedValue(), 99.7, 1e-9);
   rig.step();
-  EXPECT_EQ(gauge(b, FightSubStatus::CHARGE_A).changedValue, 100);
+  EXPECT_EQ(gauge(b, FightSubStatus::CHARGE_A).changedValue(), 100);
   EXPECT_EQ(rig.screen.gaugeUpdates.back().second.byCommand[0], &CommandGaugeDispType::CHARGE_100);
 }
 
@@ -147,12 +164,12 @@ TEST(FightStatusPackTest, TheFillFlagWinsOverTheEmptyFlagAndBothAreClearedAtTheS
   b.otherState->commandChargeFullFlag = true;
   b.otherState->commandChargeZeroFlag = true;
   rig.step();
-  EXPECT_EQ(gauge(b, FightSubStatus::CHARGE_G).changedValue, 100);
+  EXPECT_EQ(gauge(b, FightSubStatus::CHARGE_G).changedValue(), 100);
   EXPECT_FALSE(b.otherState->commandChargeFullFlag);
   EXPECT_FALSE(b.otherState->commandChargeZeroFlag);
   b.otherState->commandChargeZeroFlag = true;
   rig.step(10);
-  EXPECT_EQ(gauge(b, FightSubStatus::CHARGE_G).changedValue, 0);
+  EXPECT_EQ(gauge(b, FightSubStatus::CHARGE_G).changedValue(), 0);
   EXPECT_EQ(rig.screen.gaugeUpdates.back().second.byCommand[15], &CommandGaugeDispType::CHARGE_0);
 }
 
@@ -173,7 +190,7 @@ TEST(FightStatusPackTest, ActiveFightEffectsScaleWhatIsReadNotWhatIsStored) {
     EXPECT_EQ(b.pack().defaultSpValueForMove(), c.forMove);
     EXPECT_EQ(unit(b, Status::SP).defaultValue, c.speed);
     // DP -1: x 0.875 on both reads, so their ratio is the unit's own.
-    unit(b, Status::DP).changedValue = 40;
+    unit(b, Status::DP).setChangedValue(40);
     EXPECT_EQ(b.pack().changedValueOf(Status::DP), 35);
     EXPECT_EQ(b.pack().changedValueOf(Status::DP) / b.pack().defaultValueOf(Status::DP),
               unit(b, Status::DP).changeRate());
@@ -189,15 +206,15 @@ TEST(FightStatusPackTest, ALevelUpKeepsThePointsLostAndANewMaximumNeverLeavesThe
   for (const Case& c : {Case{1100, 500}, Case{300, 0}}) {
     HitRig rig;
     Bod& b = rig.add(rig.screen.enemy, "b");
-    unit(b, Status::HP).changedValue = 400;
-    gauge(b, FightSubStatus::CHARGE_A).changedValue = 80;
+    unit(b, Status::HP).setChangedValue(400);
+    gauge(b, FightSubStatus::CHARGE_A).setChangedValue(80);
     StatusPack next(&Status::HP, c.newMax);
     b.pack().updateStatus(next);
     EXPECT_EQ(unit(b, Status::HP).defaultValue, c.newMax);
-    EXPECT_EQ(unit(b, Status::HP).changedValue, c.current);
-    EXPECT_EQ(unit(b, Status::HP).residual, c.current);
+    EXPECT_EQ(unit(b, Status::HP).changedValue(), c.current);
+    EXPECT_EQ(unit(b, Status::HP).residual(), c.current);
     EXPECT_EQ(unit(b, Status::MP).defaultValue, 400);
-    EXPECT_EQ(gauge(b, FightSubStatus::CHARGE_A).changedValue, 80);
+    EXPECT_EQ(gauge(b, FightSubStatus::CHARGE_A).changedValue(), 80);
   }
 }
 
@@ -209,12 +226,12 @@ TEST(FightStatusPackTest, EnteringDeadDownEmptiesHpAndMpAndStartsTheDeathOnce) {
   rig.step();
   ASSERT_NE(b.deadState, nullptr);
   const DeadState* death = b.deadState.get();
-  EXPECT_EQ(unit(b, Status::HP).changedValue, 0);
-  EXPECT_EQ(unit(b, Status::MP).changedValue, 0);
+  EXPECT_EQ(unit(b, Status::HP).changedValue(), 0);
+  EXPECT_EQ(unit(b, Status::MP).changedValue(), 0);
   rig.step(3);
   EXPECT_EQ(b.deadState.get(), death);
   // Once dead, no regeneration.
-  EXPECT_EQ(unit(b, Status::MP).changedValue, 0);
+  EXPECT_EQ(unit(b, Status::MP).changedValue(), 0);
 }
 
 }  // namespace

@@ -205,8 +205,8 @@ TEST(Settlements, DefenceRatesAtTheirReferencePoints) {
 TEST_F(Settlement, HealingIsBoundByTheVictimsHpLeft) {
   auto hit = Hit::hit(Power::pow(10.0, 0.0, 5.0),
                       JointStickAreaCalculator::areaJ(HitAreaSize::L_800, nullptr), Hits::HitHealing(50));
-  a.pack().unitOf(Status::HP)->changedValue = 500;
-  b.pack().unitOf(Status::HP)->changedValue = 8;
+  a.pack().unitOf(Status::HP)->setChangedValue(500);
+  b.pack().unitOf(Status::HP)->setChangedValue(8);
   auto spot = spotOf(a, hit);
   rig.step();
   EXPECT_DOUBLE_EQ(hp(b), 0.0);

@@ -160,7 +160,7 @@ void ActionState::run() {
     const SelectableCommand* command = SelectableCommands::toCommand(actionAlias_);
     const fight::FightSubStatus* charge = command ? SelectableCommands::toChargeStatus(command) : nullptr;
     if (charge && owner->fightStatusPack) {
-      if (Fights::FightStatusUnit* unit = owner->fightStatusPack->unitOf(*charge)) unit->changedValue = 0.0;
+      if (Fights::FightStatusUnit* unit = owner->fightStatusPack->unitOf(*charge)) unit->setChangedValue(0.0);
     }
   }
 }

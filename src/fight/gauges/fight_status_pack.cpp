@@ -1,10 +1,12 @@
 #include "fight/gauges/fight_status_pack.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include "core/exceptions.h"
 #include "core/object_pool.h"
 #include "fight/gauges/fight_effect.h"
 #include "fight/gauges/owner_provider_ext.h"
@@ -27,10 +29,10 @@ double clamp0(double v, double max) {
 // the gauge is that end, so that it fills at the step the sums say.
 constexpr double kChargeBoundTolerance = 1e-9;
 void snapToBounds(FightStatusUnit& unit) {
-  if (std::abs(unit.changedValue - unit.defaultValue) <= kChargeBoundTolerance) {
-    unit.changedValue = unit.defaultValue;
-  } else if (std::abs(unit.changedValue) <= kChargeBoundTolerance) {
-    unit.changedValue = 0.0;
+  if (std::abs(unit.changedValue() - unit.defaultValue) <= kChargeBoundTolerance) {
+    unit.setChangedValue(unit.defaultValue);
+  } else if (std::abs(unit.changedValue()) <= kChargeBoundTolerance) {
+    unit.setChangedValue(0.0);
   }
 }
 }  // namespace
@@ -49,27 +51,36 @@ Owner* FightStatusGauge::ggetOwner() const {
 
 FightStatusUnit::FightStatusUnit(FightStatusPack* pack, const StatusOrSubstatus* s, double defaultValue,
                                  double initialChangedValue)
-    : changedValue(initialChangedValue),
-      residual(initialChangedValue),
+    : changedValue_(initialChangedValue),
+      residual_(initialChangedValue),
       changedAt_(pack ? pack->unitAdvances_ : 0),
       defaultValue(defaultValue),
       fightStatusPack(pack),
       statusOrSubStatus(s) {}
 
+void FightStatusUnit::wake() {
+  if (fightStatusPack) fightStatusPack->awake_ |= bit_;
+}
+
+void FightStatusUnit::setChangedValue(double value) {
+  changedValue_ = value;
+  wake();
+}
+
 FightStatusUnit& FightStatusUnit::add(double delta) {
-  changedValue = clamp0(changedValue + delta, defaultValue);
+  setChangedValue(clamp0(changedValue_ + delta, defaultValue));
   return *this;
 }
 
 FightStatusUnit& FightStatusUnit::mul(double value) {
-  changedValue = clamp0(changedValue * value, defaultValue);
+  setChangedValue(clamp0(changedValue_ * value, defaultValue));
   return *this;
 }
 
 void FightStatusUnit::acceptDamageOrHeal(const fight::DamageOrHeal& d) {
   // The residual is first lifted to the current value, so after a heal it
   // trails the next damage from where the bar then stood.
-  if (residual < changedValue) residual = changedValue;
+  if (residual_ < changedValue_) residual_ = changedValue_;
   add(d.value);
   changedAt_ = fightStatusPack->unitAdvances_;
 }
@@ -79,21 +90,22 @@ void FightStatusUnit::updateValue(double newDefaultValue) {
   defaultValue = newDefaultValue;
   // Kept within the bar: a maximum lowered below the points already lost
   // would otherwise leave a negative HP that no rule reads as dead.
-  changedValue = clamp0(changedValue + d, defaultValue);
-  residual = changedValue;
+  setChangedValue(clamp0(changedValue_ + d, defaultValue));
+  residual_ = changedValue_;
 }
 
 double FightStatusUnit::calcResiDiffRate() const {
-  return std::max(residual - changedValue, 0.0) / defaultValue;
+  return std::max(residual_ - changedValue_, 0.0) / defaultValue;
 }
 
 FightStatusUnit& FightStatusUnit::createGauge() {
   gauge = std::make_shared<FightStatusGauge>(this);
+  if (fightStatusPack) fightStatusPack->gauged_ |= bit_;
   return *this;
 }
 
 void FightStatusUnit::run() {
-  if (residualValueDecreasing()) residual = std::max(changedValue, residual - RESIDUAL_FALL);
+  if (residualValueDecreasing()) residual_ = std::max(changedValue_, residual_ - RESIDUAL_FALL);
 }
 
 Tree::Children FightStatusUnit::ggetChildren() {
@@ -103,9 +115,7 @@ Tree::Children FightStatusUnit::ggetChildren() {
 }
 
 void FightStatusUnit::runAndRunChildren() {
-  // The common step, but for the registration, and with the frame its pack counts (see the
-  // header).
-  frame = fightStatusPack->unitAdvances_;
+  // The common step, but for the registration (see the header).
   run();
   if (!gauge) return;
   for (Tree::TreeRunner* child : ggetChildren())
@@ -123,16 +133,25 @@ FightStatusPack::FightStatusPack(Owner* owner, const fight::StatusPack& statuses
     : owner(owner), showHpGauge(showHpGauge) {
   // Sized once for the changes a crowded fight queues at a time.
   damageOrHeals.reserve(32);
-  units_.reserve(static_cast<std::size_t>(statuses.valueMap.Count()) + FightSubStatus::COMMAND_CHARGES().size());
+  const std::size_t count =
+      static_cast<std::size_t>(statuses.valueMap.Count()) + FightSubStatus::COMMAND_CHARGES().size();
+  if (count > kMaxUnits) throw core::ArgumentOutOfRangeException("a fight status pack holds at most 32 units");
+  units_.reserve(count);
   for (const auto& [status, value] : statuses.valueMap) {
-    statusUnits_[static_cast<std::size_t>(status->ordinal())] = &units_.emplace_back(this, status, value, value);
+    statusUnits_[static_cast<std::size_t>(status->ordinal())] = &addUnit(status, value, value);
   }
   for (const FightSubStatus* s : FightSubStatus::COMMAND_CHARGES()) {
     const auto i = static_cast<std::size_t>(s->ordinal());
-    chargeUnits_[i] =
-        &units_.emplace_back(this, s, s->calcDefaultValue(*this, *s), s->calcInitialChangedValue(*this, *s));
+    chargeUnits_[i] = &addUnit(s, s->calcDefaultValue(*this, *s), s->calcInitialChangedValue(*this, *s));
     commandAliases_[i] = aliases ? aliases->aliasOf(s->commandAliasName) : nullptr;
   }
+}
+
+FightStatusUnit& FightStatusPack::addUnit(const StatusOrSubstatus* s, double defaultValue,
+                                          double initialChangedValue) {
+  FightStatusUnit& unit = units_.emplace_back(this, s, defaultValue, initialChangedValue);
+  unit.bit_ = 1u << (units_.size() - 1);
+  return unit;
 }
 
 std::unique_ptr<FightStatusPack> FightStatusPack::create(const fight::OwnerProvider& provider, Owner* owner,
@@ -165,7 +184,7 @@ double FightStatusPack::defaultValueOf(const StatusOrSubstatus& s) const {
 
 double FightStatusPack::changedValueOf(const StatusOrSubstatus& s) const {
   const FightStatusUnit* unit = unitOf(s);
-  return unit ? unit->changedValue * fightEffectRate(s) : 0.0;
+  return unit ? unit->changedValue() * fightEffectRate(s) : 0.0;
 }
 
 namespace {
@@ -213,10 +232,10 @@ const fight::CommandGaugeDispType* FightStatusPack::commandChargeUp(const FightS
                                                                     double upValue) {
   if (!hasSpecialFor(charge)) return nullptr;
   FightStatusUnit& unit = *unitOf(charge);
-  const double from = unit.changedValue;
+  const double from = unit.changedValue();
   unit.add(upValue);
   snapToBounds(unit);
-  return fight::CommandGaugeDispType::changedTypeJudge(from, unit.changedValue);
+  return fight::CommandGaugeDispType::changedTypeJudge(from, unit.changedValue());
 }
 
 void FightStatusPack::updateStatus(const fight::OwnerProvider* provider) {
@@ -252,18 +271,18 @@ void FightStatusPack::chargeStep() {
 void FightStatusPack::run() {
   FightStatusUnit* mp = unitOf(Status::MP);
   FightStatusUnit* hp = unitOf(Status::HP);
-  formerMental = mp ? mp->changedValue : 0.0;
+  formerMental = mp ? mp->changedValue() : 0.0;
   if (!owner->deadState) {
     if (mp) mp->add(mp->defaultValue / 1000);
     if (frame % CHARGE_STEP_FRAMES == 0) chargeStep();
   }
   const fight::ActionAlias* alias = owner->actionAlias();
-  if (mp && alias && alias->is("DOWN") && mp->changedValue <= 0.5 * mp->defaultValue) {
-    mp->changedValue = 0.5 * mp->defaultValue;
+  if (mp && alias && alias->is("DOWN") && mp->changedValue() <= 0.5 * mp->defaultValue) {
+    mp->setChangedValue(0.5 * mp->defaultValue);
   }
   if (alias && alias->is("DEAD_DOWN") && !owner->deadState) {
-    if (hp) hp->changedValue = 0;
-    if (mp) mp->changedValue = 0;
+    if (hp) hp->setChangedValue(0);
+    if (mp) mp->setChangedValue(0);
     // From the fight's pool, back there when the owner goes (it stays dead until then).
     fight::Fight* fight = owner->ggetFight();
     owner->deadState =
@@ -279,7 +298,13 @@ Tree::Children FightStatusPack::ggetChildren() {
 void FightStatusPack::runAndRunChildren() {
   // The common step, with the units run in place of a container of them.
   run();
-  for (FightStatusUnit& unit : units_) unit.runAndRunChildren();
+  // The units that may have something to do, in their order; one whose residual has come to rest
+  // sleeps until a change wakes it.
+  for (std::uint32_t due = awake_ | gauged_; due != 0; due &= due - 1) {
+    FightStatusUnit& unit = units_[static_cast<std::size_t>(std::countr_zero(due))];
+    unit.runAndRunChildren();
+    if (!unit.mayFall()) awake_ &= ~unit.bit_;
+  }
   for (Tree::TreeRunner* child : ggetChildren())
     if (Tree::TreeRunnerEx::activated(*child)) child->runAndRunChildren();
   Tree::TreeRunnerWithFrameEx::registFrameProceed(*this);

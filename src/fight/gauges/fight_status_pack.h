@@ -21,6 +21,11 @@
 //           4 entering DEAD_DOWN alive: HP and MP to 0 and the death state
 //   then the units (residual fall), then the pending damages and heals (which
 //   drop the finished ones first).
+//
+// A unit has nothing to do in a frame unless its residual stands above its current value, so
+// the pack steps only the units that may: each change of a unit's values wakes it, and a unit
+// whose residual has come down to its value (or is below it) sleeps until its next change.
+// Those with a gauge a screen attached always step.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -64,8 +69,8 @@ class FightStatusGauge final : public Tree::TreeRunnerWithFrame {
   FightStatusUnit* fightStatusUnit;
 };
 
-// Sixty-four bytes apart, so that each unit's first cache line holds all that its every frame
-// touches: its frame, its values and the test of its gauge.
+// Sixty-four bytes apart, so that each unit's first cache line holds all that its step touches:
+// its values and the test of its gauge.
 class alignas(64) FightStatusUnit final : public Tree::TreeRunnerWithFrame {
  public:
   // Frames the residual holds still after the last damage or heal.
@@ -84,33 +89,43 @@ class alignas(64) FightStatusUnit final : public Tree::TreeRunnerWithFrame {
   // so the points lost stay lost, and the residual follows it. The current
   // value stays within 0..the new maximum.
   void updateValue(double newDefaultValue);
-  double changeRate() const { return changedValue / defaultValue; }
+  // The current value, and the value set as it is (the residual does not follow it).
+  double changedValue() const { return changedValue_; }
+  void setChangedValue(double value);
+  // Where the trailing part of the bar stands.
+  double residual() const { return residual_; }
+  double changeRate() const { return changedValue_ / defaultValue; }
   double calcResiDiffRate() const;
-  bool residualValueIsSmall() const { return residual < changedValue; }
+  bool residualValueIsSmall() const { return residual_ < changedValue_; }
   // The frames advanced since the last damage or heal (from the unit's start, before any).
   std::int32_t noChangeFrame() const;
-  bool residualValueDecreasing() const { return noChangeFrame() > RESIDUAL_FRAME && changedValue < residual; }
+  bool residualValueDecreasing() const { return noChangeFrame() > RESIDUAL_FRAME && changedValue_ < residual_; }
   FightStatusUnit& createGauge();
 
   void run() override;
   Tree::Children ggetChildren() override;
-  // Its pack runs it, and advances it with itself: the units run whenever their pack runs, so
-  // they count the pack's advances (FightStatusPack::frameIncrement) instead of each waiting in
-  // the fight's set and being advanced there, some thirty an owner each frame. A unit takes its
-  // frame from that count as it runs (so between its pack's advance and its next run it still
-  // reads the frame before), and the frames since its last change are counted from it at any
-  // time.
+  // Its pack runs it when it may have something to do (see the top of this file), and counts
+  // the frames for all its units (FightStatusPack::frameIncrement) instead of each waiting in the
+  // fight's set and being advanced there, some thirty an owner each frame. So a unit keeps no
+  // frame count of its own (its `frame` stays 0): the frames since its last change are its
+  // pack's advances since then.
   void runAndRunChildren() override;
   Tree::FrameProceeder* ggetFrameProceeder() override;
 
-  // What every frame reads and writes comes first, after the frame counter of the base.
-  double changedValue;
-  double residual;
-
  private:
   friend class FightStatusPack;
+  // Tells the pack that this unit's values changed, so that it steps again.
+  void wake();
+  // Whether a step may still move its residual.
+  bool mayFall() const { return changedValue_ < residual_; }
+
+  // What a step reads comes first, after the base's fields.
+  double changedValue_;
+  double residual_;
   // The pack's count of advances at the last damage or heal.
   std::int32_t changedAt_ = 0;
+  // This unit's bit in its pack's sets of units to step.
+  std::uint32_t bit_ = 0;
 
  public:
   std::shared_ptr<FightStatusGauge> gauge;
@@ -190,6 +205,9 @@ class FightStatusPack final : public Tree::TreeRunnerWithFrame {
 
  private:
   friend class FightStatusUnit;
+  // The most units a pack holds: a bit each in its sets of units to step.
+  static constexpr std::size_t kMaxUnits = 32;
+  FightStatusUnit& addUnit(const StatusOrSubstatus* s, double defaultValue, double initialChangedValue);
   bool hasSpecialFor(const FightSubStatus& charge) const;
   void chargeStep();
 
@@ -203,6 +221,10 @@ class FightStatusPack final : public Tree::TreeRunnerWithFrame {
   std::vector<FightStatusUnit> units_;
   // The advances of the units so far (wrapping at the 32-bit limit, as a frame counter does).
   std::int32_t unitAdvances_ = 0;
+  // The units to step (a bit each, in the order of units_): those woken by a change since they
+  // last came to rest, and those with a gauge.
+  std::uint32_t awake_ = 0;
+  std::uint32_t gauged_ = 0;
 };
 
 inline std::int32_t FightStatusUnit::noChangeFrame() const {

@@ -145,7 +145,7 @@ void FighterPrefab::routineActions(FightPage*, fight::Owner* fighter_) {
   if (restHpSlider) restHpSlider->setValue(static_cast<float>(hp));
   if (resiHpSlider) {
     const Fights::FightStatusUnit* unit = pack.unitOf(fight::Status::HP);
-    resiHpSlider->setValue(static_cast<float>(unit ? unit->residual : hp));
+    resiHpSlider->setValue(static_cast<float>(unit ? unit->residual() : hp));
   }
   if (restMpSlider) restMpSlider->setValue(static_cast<float>(pack.changedValueOf(fight::OwnerStatus::MP)));
   if (restHpText) {
