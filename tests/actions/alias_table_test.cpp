@@ -45,7 +45,7 @@ struct Table : ::testing::Test {
     me.keys().hold(input::KeyIndex::A, true);
     rig.step();
   }
-  void onFinishSpot() { foe.state().reachSpots = {&reach}; }
+  void onFinishSpot() { foe.listReachSpots({&reach}); }
   std::vector<Control> controls(const FighterActionAlias& alias) {
     Trans t;
     alias.matchTrans(me, t);

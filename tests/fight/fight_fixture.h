@@ -171,6 +171,11 @@ class TestOwner final : public fight::testing::InertOwner {
 
   const body::SolvedPose* pose() const override { return shownPose; }
   ActionStateProbe& state() { return static_cast<ActionStateProbe&>(*actionState); }
+  // Lists reach spots in the action state as a real one does: its fight hears of them.
+  void listReachSpots(std::vector<FinishSkillSpotView*> spots) {
+    state().reachSpots = std::move(spots);
+    if (am) am->noteFinishSkillSpot();
+  }
   ScriptedKeys& keys() { return static_cast<ScriptedKeys&>(*keyState); }
   void at(double x, double y, double z = 0) { spaceState->p = arithmetic::Dim3(x, y, z); }
 

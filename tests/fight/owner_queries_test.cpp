@@ -141,17 +141,21 @@ TEST(OwnerReachTest, FinishSpotOverlapCountsOnlyFightersOfOtherTeams) {
   ReachSpot covers(900, 1100), misses(0, 500);
 
   EXPECT_FALSE(me.finishSpotOverlap());  // nobody carries a reach spot
-  ally.state().reachSpots = {&covers};
+  ally.listReachSpots({&covers});
   EXPECT_FALSE(me.finishSpotOverlap());  // an ally's spot is no chance to finish
-  offStage.state().reachSpots = {&covers};
+  offStage.listReachSpots({&covers});
   EXPECT_FALSE(me.finishSpotOverlap());  // nor one of an enemy not on stage
-  enemy.state().reachSpots = {&misses, nullptr};
+  enemy.listReachSpots({&misses, nullptr});
   EXPECT_FALSE(me.finishSpotOverlap());
   EXPECT_EQ(misses.checks, 1);
-  enemy.state().reachSpots = {&misses, &covers};
+  enemy.listReachSpots({&misses, &covers});
   EXPECT_TRUE(me.finishSpotOverlap());
   EXPECT_EQ(me.finishSkillSpots().size(), 0u);
   EXPECT_EQ(enemy.finishSkillSpots().size(), 2u);
+  // The next step begins with the spots still listed: they are still seen.
+  rig.step();
+  me.at(1000, 0);
+  EXPECT_TRUE(me.finishSpotOverlap());
   me.at(1200, 0);
   EXPECT_FALSE(me.finishSpotOverlap());
 }

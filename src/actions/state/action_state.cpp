@@ -139,7 +139,9 @@ std::span<fight::FinishSkillSpotView* const> ActionState::finishSkillSpots() con
 }
 
 void ActionState::addFinishSkillSpot(std::shared_ptr<Spot::FinishSkillSpot> spot) {
-  if (spot) finishSkillSpotList.list().push_back(std::move(spot));
+  if (!spot) return;
+  finishSkillSpotList.list().push_back(std::move(spot));
+  if (owner && owner->am) owner->am->noteFinishSkillSpot();
 }
 
 std::string_view ActionState::skillKeyName() const {

@@ -92,6 +92,13 @@ void Fight::transactionReset() {
     if (ts) _fighters.insert(_fighters.end(), ts->stagings.begin(), ts->stagings.end());
   }
   _owners.items.assign(_fighters.begin(), _fighters.end());
+  finishSkillSpotsMaybe_ = false;
+  for (Owner* o : _fighters) {
+    if (!o->finishSkillSpots().empty()) {
+      finishSkillSpotsMaybe_ = true;
+      break;
+    }
+  }
   for (Owner* o : _owners.items) {
     for (const auto& spot : o->hitLists().hitSpots.list()) {
       if (!spot) continue;

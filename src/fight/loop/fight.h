@@ -120,6 +120,11 @@ class Fight final : public Tree::TreeRunnerWithFrame,
   Tree::DTreeRunnerWithFrameList<FightOrder> fightOrders{Tree::DeadTiming::RUN_TO_DEAD};
   // Frames since the last guard event.
   std::int32_t noHitFrame = 0;
+  // Whether a fighter of this step may list a finish-skill reach spot: false only when none did
+  // as the step began and no action state has listed one since, so that an owner's test of the
+  // other team's reach spots asks no list in the many frames in which nobody has one.
+  bool mayHaveFinishSkillSpots() const { return finishSkillSpotsMaybe_; }
+  void noteFinishSkillSpot() { finishSkillSpotsMaybe_ = true; }
   // Makes the live spots the hits ask for; null when no spots are made.
   HitServices* hitServices = nullptr;
   // How particles of effects get their hit spots; none until the hit rules give one.
@@ -130,6 +135,7 @@ class Fight final : public Tree::TreeRunnerWithFrame,
 
  private:
   std::unique_ptr<core::PoolSet> pools_;
+  bool finishSkillSpotsMaybe_ = true;
   // The owners stepped this frame, in order.
   class OwnerRunList final : public Tree::TreeRunner {
    public:

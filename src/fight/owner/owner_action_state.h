@@ -48,7 +48,8 @@ class OwnerActionState : public OwnerStateNode {
   // The current action; null only for an action state that holds none.
   virtual const ActionRView* action() const { return nullptr; }
   // The finish-skill reach spots made during the current action (emptied when
-  // the next action starts).
+  // the next action starts). One that lists a spot tells its owner's fight at once
+  // (Fight::noteFinishSkillSpot), which asks nobody's list while no fighter has one.
   virtual std::span<FinishSkillSpotView* const> finishSkillSpots() const { return {}; }
   // Enters a reach spot made during the current action into that list; an
   // action state without one lets it go.

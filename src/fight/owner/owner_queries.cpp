@@ -175,6 +175,7 @@ Owner* Owner::eyeNearest(const OwnerFilter& owners) const {
 }
 
 bool Owner::finishSpotOverlap() const {
+  if (am && !am->mayHaveFinishSkillSpots()) return false;
   for (const Owner* o : otherTeamFighters()) {
     for (const FinishSkillSpotView* spot : o->finishSkillSpots()) {
       if (spot && spot->hitCheck(*this)) return true;
