@@ -77,6 +77,16 @@ TEST_F(Crowd, ARankInDepthIsToldApartFromTheOtherRank) {
   EXPECT_EQ(met(CuboidArea(Dim3(-100, 1940, 100), Dim3(100, 2060, 0))), (Indices{2, 4}));
 }
 
+TEST_F(Crowd, InAGridOnlyTheCandidatesThatMeetTheBoxInEveryAxisAreHandedOut) {
+  // Owners at the corners of a square, o0's spot around o0: a box at one corner shares its
+  // row with one candidate and its column with another, whichever axis is swept; a box in the
+  // air above a fighter meets nobody.
+  standAt({Dim3(0, 0, 0), Dim3(3000, 0, 0), Dim3(0, 2000, 0), Dim3(3000, 2000, 0)});
+  EXPECT_EQ(met(boxAt(3000, 2000)), (Indices{4}));
+  EXPECT_EQ(met(boxAt(0, 2000)), (Indices{3}));
+  EXPECT_EQ(met(CuboidArea(Dim3(2950, 1950, 600), Dim3(3050, 2050, 500))), Indices{});
+}
+
 TEST_F(Crowd, TheOwnerSteppingNowIsAlwaysHandedOutAndTakenAgainWhenTheNextBegins) {
   standAt({Dim3(0, 0, 0), Dim3(40, 0, 0), Dim3(3000, 0, 0), Dim3(6000, 0, 0)});
   EXPECT_EQ(met(boxAt(0, 0)), (Indices{0, 1, 2}));

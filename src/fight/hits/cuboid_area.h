@@ -77,10 +77,13 @@ class CuboidArea {
   // Touching boxes overlap (every comparison is inclusive; NaN fails it).
   // A miss gives Dim3::DUMMY, a hit HIT_DUMMY, or with returnCenter the
   // centre of the intersection.
+  // Whether the boxes meet: what overlap() tests (a NaN bound meets nothing).
+  constexpr bool meets(const CuboidArea& o) const {
+    return RB_x >= o.LT_x && LT_x <= o.RB_x && RB_y >= o.LT_y && LT_y <= o.RB_y && LT_z >= o.RB_z &&
+           RB_z <= o.LT_z;
+  }
   constexpr Dim3 overlap(const CuboidArea& o, bool returnCenter) const {
-    const bool hit = RB_x >= o.LT_x && LT_x <= o.RB_x && RB_y >= o.LT_y && LT_y <= o.RB_y && LT_z >= o.RB_z &&
-                     RB_z <= o.LT_z;
-    if (!hit) return Dim3::DUMMY;
+    if (!meets(o)) return Dim3::DUMMY;
     if (!returnCenter) return HIT_DUMMY;
     return Dim3((min(RB_x, o.RB_x) + max(LT_x, o.LT_x)) * 0.5, (min(RB_y, o.RB_y) + max(LT_y, o.LT_y)) * 0.5,
                 (min(LT_z, o.LT_z) + max(RB_z, o.RB_z)) * 0.5);

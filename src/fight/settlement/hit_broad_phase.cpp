@@ -203,8 +203,11 @@ void HitBroadPhase::candidates(const fight::CuboidArea& box, std::size_t from,
     const double start = lo - widest_ - kSweepSlack;
     auto it = std::lower_bound(sorted_.begin(), sorted_.end(), start,
                                [](const Entry& e, double v) { return e.lo < v; });
+    // A candidate whose known box does not meet the spot's fails the walk's test of that same
+    // box: only those that meet it are handed on.
     for (; it != sorted_.end() && it->lo <= hi; ++it) {
-      if (it->hi >= lo && it->index >= first && !isVolatile(it->index)) out.push_back(it->index);
+      if (it->hi >= lo && it->index >= first && !isVolatile(it->index) && boxes_[it->index].meets(box))
+        out.push_back(it->index);
     }
   }
   for (std::uint32_t i = std::max(vb, first); i < ve; ++i) out.push_back(i);

@@ -22,7 +22,10 @@
 //   - a walk that lands asks again from the next candidate, with its own box taken anew.
 // For the same reason the walk tests a candidate against the box the broad phase took (knownBox),
 // instead of working it out from the candidate's pose again; the stepping owner's body and spots
-// it always takes anew.
+// it always takes anew. So the broad phase hands on only the candidates whose known box meets the
+// spot's in all three axes (the walk's own test of that box), not every one met along the axis
+// swept: in a crowd spread both along the stage and across the lanes, the one axis alone meets
+// several times as many.
 // Builds with assertions test every skipped candidate too and throw if one would have met the
 // spot, and check every known box against the candidate's box of the moment: every fight the
 // tests play proves the extents and boxes were never stale.
