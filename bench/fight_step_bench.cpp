@@ -93,7 +93,7 @@ class IdleOwner final : public fight::testing::InertOwner {
     ownerInfo->fightStatusPack = std::make_unique<Fights::FightStatusPack>(
         this, StatusPack(1000, 400, 100, 100, 100, 100, 100, 100), true, &kBook);
     fightStatusPack = ownerInfo->fightStatusPack.get();
-    fightStatusPack->unitOf(Status::HP)->changedValue = 10;
+    fightStatusPack->unitOf(Status::HP)->setChangedValue(10);
     // A slow heal that lasts the whole run: +0.001 HP every frame.
     DamageOrHeal::create(std::nullopt, this, Status::HP, 0.001, 1 << 30, 1);
   }
