@@ -8,8 +8,6 @@ namespace {
 
 using K = Controller::Key;
 constexpr double V = LegacyLog::MOVE_V;
-// Farther than any stage: the first candidate is always nearer.
-constexpr double kFarthest = 9999999999.0;
 
 }  // namespace
 
@@ -51,27 +49,7 @@ void CpuBrainController::thinking() {
   const LegacyLog* log = services ? services->legacyCpuBrainLog : nullptr;
   const std::int32_t fightFrame = fight->fightFrame(*owner);
 
-  if (!aimFob || fightFrame % 5 == 0) {
-    aimFob = nullptr;
-    double best = kFarthest;
-    // The nearest of the other team that is not down, the first one of the fight's order
-    // among equally near ones. The alias is asked only of one nearer than the best so far,
-    // which chooses the same fighter as asking it of everyone.
-    const arithmetic::Dim3 me = fight->landFixedCoord(*owner);
-    const std::size_t n = fight->fighterCount(*owner);
-    for (std::size_t i = 0; i < n; ++i) {
-      const KeyOwner* o = fight->fighterAt(*owner, i);
-      if (!o || !fight->isOtherTeam(*owner, *o)) continue;
-      const arithmetic::Dim3 there = fight->landFixedCoord(*o);
-      const double dx = there.x() - me.x();
-      const double dy = there.y() - me.y();
-      const double weighted = dx * dx + (3 * dy) * (3 * dy);
-      if (weighted < best && fight->aliasName(*o) != "DEAD_DOWN") {
-        aimFob = o;
-        best = weighted;
-      }
-    }
-  }
+  if (!aimFob || fightFrame % 5 == 0) aimFob = fight->nearestOtherTeamFighter(*owner);
   if (!aimFob || fightFrame % 2 != 0) return;
 
   const LegacySituation s =

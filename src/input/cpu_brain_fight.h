@@ -47,6 +47,33 @@ struct ControllerServices {
   CurrentKeyMap* currentKeyMap = nullptr;
 };
 
+// The brain's choice of a target among the candidates offered in the fight's order: the nearest
+// by dx² + (3 dy)² between land-fixed points, the first among equally near ones. Whether a
+// candidate is down (and so no target) is asked only of one nearer than the best so far, which
+// chooses the same one as asking everyone.
+class NearestTarget {
+ public:
+  explicit NearestTarget(const arithmetic::Dim3& me) : me_(me) {}
+  template <class IsDown>
+  void offer(const KeyOwner* candidate, const arithmetic::Dim3& there, IsDown&& isDown) {
+    const double dx = there.x() - me_.x();
+    const double dy = there.y() - me_.y();
+    const double weighted = dx * dx + (3 * dy) * (3 * dy);
+    if (weighted < best_ && !isDown()) {
+      chosen_ = candidate;
+      best_ = weighted;
+    }
+  }
+  const KeyOwner* chosen() const { return chosen_; }
+
+ private:
+  // Farther than any stage: the first candidate is always nearer.
+  static constexpr double kFarthest = 9999999999.0;
+  arithmetic::Dim3 me_;
+  double best_ = kFarthest;
+  const KeyOwner* chosen_ = nullptr;
+};
+
 class CpuBrainFight {
  public:
   virtual ~CpuBrainFight() = default;
@@ -92,6 +119,20 @@ class CpuBrainFight {
   // A scripted walk has brought it to its destination: one arrival response for it to the
   // event manager of the fight's facilitator.
   virtual void reachedDestination(const KeyOwner& o) const = 0;
+
+  // The fighter of another team that me aims at (NearestTarget), leaving out those down in
+  // DEAD_DOWN; null when there is none. A fight may answer it from its own lists; this one asks
+  // the questions above of each fighter in turn.
+  virtual const KeyOwner* nearestOtherTeamFighter(const KeyOwner& me) const {
+    NearestTarget nearest(landFixedCoord(me));
+    const std::size_t n = fighterCount(me);
+    for (std::size_t i = 0; i < n; ++i) {
+      const KeyOwner* o = fighterAt(me, i);
+      if (!o || !isOtherTeam(me, *o)) continue;
+      nearest.offer(o, landFixedCoord(*o), [&] { return aliasName(*o) == "DEAD_DOWN"; });
+    }
+    return nearest.chosen();
+  }
 
   // ------------------------------------------------------------ helpers on the above
   // The target's land-fixed position minus me's.

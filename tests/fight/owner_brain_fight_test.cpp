@@ -121,5 +121,41 @@ TEST(OwnerBrainFightTest, TheBrainDrawsFromTheFightsSeededRandomSource) {
   EXPECT_NE(cpuKeysOver60Frames(43), first);
 }
 
+TEST(OwnerBrainFightTest, TheFightsNearestTargetIsTheOneTheQuestionsOneAtATimeChoose) {
+  // The fight answers from its own lists; the common answer asks each fighter in turn. Both
+  // leave out allies and the fallen, weigh depth three times and keep the first of equals.
+  const Alias fallen{"DEAD_DOWN"};
+  struct Case {
+    const char* what;
+    std::vector<std::pair<double, double>> foes;  // (x, y), in the fight's order
+    int down;                                     // the foe in DEAD_DOWN, or -1
+    int chosen;                                   // the foe aimed at, or -1
+  };
+  const std::vector<Case> cases{
+      {"the nearer along the stage", {{1600, 2000}, {1300, 2000}}, -1, 1},
+      {"depth weighs three times", {{1300, 2200}, {1500, 2000}}, -1, 1},
+      {"equally near: the first", {{1200, 2000}, {800, 2000}}, -1, 0},
+      {"the fallen are left out", {{1100, 2000}, {1900, 2000}}, 0, 1},
+      {"nobody standing", {{1100, 2000}}, 0, -1},
+  };
+  for (const Case& c : cases) {
+    FightRig rig;
+    TestOwner& me = rig.add(rig.screen.player);
+    TestOwner& mate = rig.add(rig.screen.player);
+    std::vector<TestOwner*> foes;
+    for (std::size_t i = 0; i < c.foes.size(); ++i) foes.push_back(&rig.add(rig.screen.enemy));
+    rig.step();
+    me.at(1000, 2000);
+    mate.at(1010, 2000);
+    for (std::size_t i = 0; i < c.foes.size(); ++i) foes[i]->at(c.foes[i].first, c.foes[i].second);
+    if (c.down >= 0) foes[static_cast<std::size_t>(c.down)]->state().alias = &fallen;
+    const OwnerBrainFight& view = OwnerBrainFight::instance();
+    const input::KeyOwner* expected =
+        c.chosen < 0 ? nullptr : static_cast<const input::KeyOwner*>(foes[static_cast<std::size_t>(c.chosen)]);
+    EXPECT_EQ(view.nearestOtherTeamFighter(me), expected) << c.what;
+    EXPECT_EQ(view.input::CpuBrainFight::nearestOtherTeamFighter(me), expected) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace fighttest

@@ -73,6 +73,20 @@ bool OwnerBrainFight::isOtherTeam(const input::KeyOwner& me, const input::KeyOwn
   return ownerOf(me).isOtherTeam(ownerOf(other));
 }
 
+const input::KeyOwner* OwnerBrainFight::nearestOtherTeamFighter(const input::KeyOwner& me) const {
+  const Owner& self = ownerOf(me);
+  input::NearestTarget nearest(self.ggetLandFixedCoord());
+  if (!self.am) return nearest.chosen();
+  for (const Owner* o : self.am->fighters()) {
+    if (!o || !self.isOtherTeam(*o)) continue;
+    nearest.offer(o, o->ggetLandFixedCoord(), [o] {
+      const ActionAlias* alias = o->actionAlias();
+      return alias && alias->nname() == "DEAD_DOWN";
+    });
+  }
+  return nearest.chosen();
+}
+
 bool OwnerBrainFight::bossCompleted(const input::KeyOwner& me) const {
   const Fight* f = ownerOf(me).am;
   return f && f->worldState && f->worldState->bossCompleted();

@@ -39,6 +39,8 @@ class OwnerBrainFight final : public input::CpuBrainFight {
   std::size_t fighterCount(const input::KeyOwner& me) const override;
   const input::KeyOwner* fighterAt(const input::KeyOwner& me, std::size_t i) const override;
   bool isOtherTeam(const input::KeyOwner& me, const input::KeyOwner& other) const override;
+  // From the fight's fighters and each one's own state, without the questions one at a time.
+  const input::KeyOwner* nearestOtherTeamFighter(const input::KeyOwner& me) const override;
   bool bossCompleted(const input::KeyOwner& me) const override;
 
   std::string_view aliasName(const input::KeyOwner& o) const override;
