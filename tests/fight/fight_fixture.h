@@ -174,7 +174,7 @@ class TestOwner final : public fight::testing::InertOwner {
   // Lists reach spots in the action state as a real one does: its fight hears of them.
   void listReachSpots(std::vector<FinishSkillSpotView*> spots) {
     state().reachSpots = std::move(spots);
-    if (am) am->noteFinishSkillSpot();
+    if (am) am->noteFinishSkillSpot(*this);
   }
   ScriptedKeys& keys() { return static_cast<ScriptedKeys&>(*keyState); }
   void at(double x, double y, double z = 0) { spaceState->p = arithmetic::Dim3(x, y, z); }

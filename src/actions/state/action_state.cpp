@@ -141,7 +141,7 @@ std::span<fight::FinishSkillSpotView* const> ActionState::finishSkillSpots() con
 void ActionState::addFinishSkillSpot(std::shared_ptr<Spot::FinishSkillSpot> spot) {
   if (!spot) return;
   finishSkillSpotList.list().push_back(std::move(spot));
-  if (owner && owner->am) owner->am->noteFinishSkillSpot();
+  if (owner && owner->am) owner->am->noteFinishSkillSpot(*owner);
 }
 
 std::string_view ActionState::skillKeyName() const {

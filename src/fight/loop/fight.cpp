@@ -1,5 +1,7 @@
 #include "fight/loop/fight.h"
 
+#include <algorithm>
+
 #include "core/per_boot.h"
 
 #include "fight/effects/world_effects.h"
@@ -43,6 +45,7 @@ Fight::Fight(sys::ZorqSystem* ZORQ, FightContext* context) : ZORQ(ZORQ), context
   _owners.items.reserve(64);
   _hisSpots.reserve(64);
   _hisSpotsHeld.reserve(64);
+  finishSpotCarriers_.reserve(64);
   // Kinds made only at rare events (an order, a fall) have their pools now rather than in the
   // frame of the first such event.
   pools_->of<FightOrder>();
@@ -92,12 +95,9 @@ void Fight::transactionReset() {
     if (ts) _fighters.insert(_fighters.end(), ts->stagings.begin(), ts->stagings.end());
   }
   _owners.items.assign(_fighters.begin(), _fighters.end());
-  finishSkillSpotsMaybe_ = false;
+  finishSpotCarriers_.clear();
   for (Owner* o : _fighters) {
-    if (!o->finishSkillSpots().empty()) {
-      finishSkillSpotsMaybe_ = true;
-      break;
-    }
+    if (!o->finishSkillSpots().empty()) finishSpotCarriers_.push_back(o);
   }
   for (Owner* o : _owners.items) {
     for (const auto& spot : o->hitLists().hitSpots.list()) {
@@ -107,6 +107,12 @@ void Fight::transactionReset() {
     }
   }
   hitBroadPhase.stepBegins(_hisSpots, _owners.items);
+}
+
+void Fight::noteFinishSkillSpot(Owner& owner) {
+  if (std::find(finishSpotCarriers_.begin(), finishSpotCarriers_.end(), &owner) != finishSpotCarriers_.end()) return;
+  if (std::find(_fighters.begin(), _fighters.end(), &owner) == _fighters.end()) return;
+  finishSpotCarriers_.push_back(&owner);
 }
 
 Tree::Children Fight::ggetChildren() {

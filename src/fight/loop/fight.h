@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/object_pool.h"
@@ -120,11 +121,13 @@ class Fight final : public Tree::TreeRunnerWithFrame,
   Tree::DTreeRunnerWithFrameList<FightOrder> fightOrders{Tree::DeadTiming::RUN_TO_DEAD};
   // Frames since the last guard event.
   std::int32_t noHitFrame = 0;
-  // Whether a fighter of this step may list a finish-skill reach spot: false only when none did
-  // as the step began and no action state has listed one since, so that an owner's test of the
-  // other team's reach spots asks no list in the many frames in which nobody has one.
-  bool mayHaveFinishSkillSpots() const { return finishSkillSpotsMaybe_; }
-  void noteFinishSkillSpot() { finishSkillSpotsMaybe_ = true; }
+  // The fighters of this step that may list a finish-skill reach spot: those that listed one as
+  // the step began, and any that has listed one since (one whose list was emptied stays until the
+  // next step). An owner's test of the other team's reach spots asks only these: in a crowd, a
+  // few of many.
+  std::span<Owner* const> finishSpotCarriers() const { return finishSpotCarriers_; }
+  // An action state of `owner` has listed a reach spot (nobody asks an owner off stage).
+  void noteFinishSkillSpot(Owner& owner);
   // Makes the live spots the hits ask for; null when no spots are made.
   HitServices* hitServices = nullptr;
   // How particles of effects get their hit spots; none until the hit rules give one.
@@ -135,7 +138,7 @@ class Fight final : public Tree::TreeRunnerWithFrame,
 
  private:
   std::unique_ptr<core::PoolSet> pools_;
-  bool finishSkillSpotsMaybe_ = true;
+  std::vector<Owner*> finishSpotCarriers_;
   // The owners stepped this frame, in order.
   class OwnerRunList final : public Tree::TreeRunner {
    public:

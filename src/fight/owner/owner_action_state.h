@@ -49,7 +49,7 @@ class OwnerActionState : public OwnerStateNode {
   virtual const ActionRView* action() const { return nullptr; }
   // The finish-skill reach spots made during the current action (emptied when
   // the next action starts). One that lists a spot tells its owner's fight at once
-  // (Fight::noteFinishSkillSpot), which asks nobody's list while no fighter has one.
+  // (Fight::noteFinishSkillSpot), which asks only the lists of the fighters that may have one.
   virtual std::span<FinishSkillSpotView* const> finishSkillSpots() const { return {}; }
   // Enters a reach spot made during the current action into that list; an
   // action state without one lets it go.

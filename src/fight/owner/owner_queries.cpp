@@ -175,8 +175,10 @@ Owner* Owner::eyeNearest(const OwnerFilter& owners) const {
 }
 
 bool Owner::finishSpotOverlap() const {
-  if (am && !am->mayHaveFinishSkillSpots()) return false;
-  for (const Owner* o : otherTeamFighters()) {
+  if (!am) return false;
+  // The other team's fighters that carry spots (the fight keeps who may).
+  for (const Owner* o : am->finishSpotCarriers()) {
+    if (!o || !isOtherTeam(*o)) continue;
     for (const FinishSkillSpotView* spot : o->finishSkillSpots()) {
       if (spot && spot->hitCheck(*this)) return true;
     }
