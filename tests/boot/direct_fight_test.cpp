@@ -19,6 +19,7 @@
 #include "fight/loop/team_state.h"
 #include "fight/seams/user_person.h"
 #include "fight/loop/win_or_lose.h"
+#include "fight/settlement/finish_skill_spot.h"
 #include "input/fight_controller_type.h"
 #include "input/key_state.h"
 #include "player/record/ally_person.h"
@@ -290,6 +291,34 @@ TEST(DirectFight, TheScriptedDuelTradesBlowsUntilOneFighterIsDownForGood) {
   EXPECT_EQ(seen.lowestHp, 0);
   EXPECT_TRUE(df->ended());
   EXPECT_EQ(df->outcome(), &fight::WinOrLose::FREE_BATTLE_END);
+}
+
+TEST(DirectFight, AReachSpotAFighterCarriesIsMetByItsOpponentAtOnceAndInTheStepsAfter) {
+  // Over the game's own fighters and action states: the spot enters the enemy's action state in
+  // the middle of a step, and its opponent stands in it at once and, while the enemy's action
+  // keeps it, after the next step begins; the enemy itself never does.
+  BootedGame game;
+  ASSERT_TRUE(game.ready);
+  auto df = game.fight(FightMode::FREE_BATTLE, 2024);
+  for (int i = 0; i < 600 && df->ownersOnStage().size() < 2; ++i) df->step();
+  const auto& owners = df->ownersOnStage();
+  ASSERT_GE(owners.size(), 2u);
+  Owner* player = owners.front();
+  Owner* enemy = nullptr;
+  for (Owner* o : owners)
+    if (player->isOtherTeam(*o)) enemy = o;
+  ASSERT_NE(enemy, nullptr);
+  EXPECT_FALSE(player->finishSpotOverlap());
+  const double far = 1e6;
+  const Spot::FinishSkillSpotSupplier everywhere(arithmetic::Dim3(-far, -far, far), arithmetic::Dim3(far, far, -far));
+  const auto spot = Spot::FinishSkillSpot::create(enemy, everywhere, nullptr);
+  ASSERT_EQ(enemy->finishSkillSpots().size(), 1u);
+  EXPECT_TRUE(player->finishSpotOverlap());
+  EXPECT_FALSE(enemy->finishSpotOverlap());
+  df->step();
+  if (!enemy->finishSkillSpots().empty()) {
+    EXPECT_TRUE(player->finishSpotOverlap());
+  }
 }
 
 std::vector<std::uint64_t> hashes(BootedGame& game, const FightMode& mode, std::uint64_t seed, int frames) {
