@@ -39,6 +39,12 @@ class DTreeRunnerWithFrameList : public TreeRunnerList<T> {
   }
 
   void runAndRunChildren() override {
+    if (this->idle()) return;
+    runByTiming();
+  }
+
+  // The run the policy chooses.
+  [[gnu::noinline]] void runByTiming() {
     switch (deadTiming) {
       case DeadTiming::DEAD_TO_RUN:
         deadAndRun();

@@ -203,6 +203,11 @@ class TreeRunnerList : public TreeRunner {
     dropped_ = std::move(dropped);
   }
 
+  // Nothing to run and nothing to drop. Most of an owner's many lists are empty in most frames:
+  // their run is this one test, and the walk itself stays out of line, so that the code an
+  // owner's frame runs stays small.
+  bool idle() const { return list().empty() && deadSet.Count() == 0; }
+
   // Scratch set of the elements to remove; empty between runs. It lives as long
   // as the container and holds its first few inside, so neither a frame without
   // deaths nor a list's first deaths allocate.
@@ -265,10 +270,13 @@ class DTreeRunnerList : public TreeRunnerList<T> {
   using TreeRunnerList<T>::TreeRunnerList;
   using TreeRunnerList<T>::runAndRunChildren;
 
-  void runAndRunChildren() override { runAndDead(); }
+  void runAndRunChildren() override {
+    if (this->idle()) return;
+    runAndDead();
+  }
 
   // Runs every element, then drops the dead ones in the same frame.
-  void runAndDead() {
+  [[gnu::noinline]] void runAndDead() {
     this->runAll();
     this->collectDead();
     this->removeDeadSet();
