@@ -28,6 +28,9 @@
 namespace body {
 class JointLibraryKey;
 }
+namespace render {
+class EffectorStatesProvider;
+}
 
 namespace Aura {
 
@@ -45,6 +48,11 @@ class EPCDprovider : public core::CoordAndDirProvider {
     (void)joint;
     return ggetLandFixedCoord();
   }
+  // The holder as a frame node of the runner tree and as a keeper of render effector states,
+  // which the effects standing on it start their states with; null where it is not one (the
+  // default). A holder that is one answers itself.
+  virtual Tree::TreeRunnerWithFrame* holderNode() { return nullptr; }
+  virtual render::EffectorStatesProvider* holderEffectors() { return nullptr; }
 };
 
 // The holder a creator's condition is asked about: an owner or a particle state.

@@ -1,5 +1,6 @@
 #include "motion/effect_state.h"
 
+#include "core/exceptions.h"
 #include "motion/effect.h"
 #include "motion/particle_state.h"
 #include "render/camera_r.h"
@@ -56,8 +57,13 @@ EffectState::~EffectState() = default;
 const EffectState::Holder& EffectState::holder() const {
   if (holderOf_ != epcdProvider) {
     auto* provider = const_cast<EPCDprovider*>(epcdProvider);
-    holder_ = Holder{dynamic_cast<Tree::TreeRunnerWithFrame*>(provider),
-                     dynamic_cast<render::EffectorStatesProvider*>(provider)};
+    holder_ = provider ? Holder{provider->holderNode(), provider->holderEffectors()} : Holder{};
+#ifndef NDEBUG
+    // A holder that is a node or a keeper of effector states says so.
+    if (holder_.node != dynamic_cast<Tree::TreeRunnerWithFrame*>(provider) ||
+        holder_.effectors != dynamic_cast<render::EffectorStatesProvider*>(provider))
+      throw core::IllegalStateException("an effect's holder does not answer what it is");
+#endif
     holderOf_ = epcdProvider;
   }
   return holder_;

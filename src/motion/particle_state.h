@@ -68,6 +68,8 @@ class ParticleState final : public Chainable::ChainScheduler<Particle, ParticleS
   bool isLeft() const override { return moverState.left; }
   Dim3 speed() const { return moverState.calcedSpeed; }
   render::EffectorStateList* effectorStates() override { return &_effectorStates; }
+  Tree::TreeRunnerWithFrame* holderNode() override { return this; }
+  render::EffectorStatesProvider* holderEffectors() override { return this; }
   std::int32_t ggetFrame() const override { return frame; }
   const std::string& particleName() const override { return op()->name; }
   Dim3 particleLandFixedCoord() const override { return ggetLandFixedCoord(); }

@@ -61,6 +61,7 @@ class Fighter : public Owner {
   bool hitLabelChangedAndMatch(std::string_view hitLabel) const override;
   const ActionType& actionType() const override { return ActionType::PLANE; }
   bool isFighter() const override { return true; }
+  const Fighter* asFighter() const override { return this; }
   std::string_view teamTypeName() const override { return teamType ? teamType->name() : std::string_view(); }
   // The solved pose of the current motion unit; null without an action, a motion or a unit
   // (a motion that has ended).

@@ -34,12 +34,12 @@ void OtherState::checkSamePerson() {
   samePersonExistsWithPlayer = false;
   const TeamType* type = owner->team ? owner->team->teamType : nullptr;
   if (type == nullptr || !(type->isQuestOrFreeOrChallengePlayer() || type->isQuiestFriend())) return;
-  const auto* me = dynamic_cast<const Fighter*>(owner);
+  const Fighter* me = owner->asFighter();
   if (me == nullptr || me->userPerson() == nullptr || owner->am == nullptr) return;
   const UserPerson& mine = *me->userPerson();
   for (Owner* o : owner->am->fighters()) {
-    if (o == owner) continue;
-    const auto* other = dynamic_cast<const Fighter*>(o);
+    if (o == nullptr || o == owner) continue;
+    const Fighter* other = o->asFighter();
     const UserPerson* theirs = other ? other->userPerson() : nullptr;
     if (theirs && theirs->personKey() == mine.personKey() && theirs->matType() == mine.matType()) {
       samePersonExistsWithPlayer = true;

@@ -112,6 +112,7 @@ class DropItemPack;
 class Fight;
 class FightEffect;
 class FightEventManager;
+class Fighter;
 class FinishSkillSpotView;
 class Move;
 class OwnerProvider;
@@ -221,6 +222,8 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // Whether the owner is a fighter (the one concrete kind of a fight; test
   // owners may answer otherwise).
   virtual bool isFighter() const { return false; }
+  // The owner as a Fighter when it is one; null otherwise.
+  virtual const Fighter* asFighter() const { return nullptr; }
   // The fighter's team role by its member name ("BOSS", "QUEST_FRIEND" ...);
   // empty for an owner that is no fighter.
   virtual std::string_view teamTypeName() const { return {}; }
@@ -247,6 +250,8 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // they stand now; viewed, not copied.
   const body::DrawOwner* drawOwner() const override;
   render::EffectorStateList* effectorStates() override { return &_effectorStates; }
+  Tree::TreeRunnerWithFrame* holderNode() override { return this; }
+  render::EffectorStatesProvider* holderEffectors() override { return this; }
   Fight* ggetFight() const { return am; }
   // The fight whose controller suppliers decide whether keys may be read.
   const input::ControlledFight* controlledFight() const override;

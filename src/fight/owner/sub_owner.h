@@ -82,6 +82,8 @@ class SubOwner : public Tree::DeadableTreeRunnerWithFrame,
   const body::Pose* pose() const;
   // One facing answers both the coordinate and the speed side.
   bool isLeft() const override = 0;
+  Tree::TreeRunnerWithFrame* holderNode() override { return this; }
+  render::EffectorStatesProvider* holderEffectors() override { return this; }
 
   // ------------------------------------------------------------ runner tree
   void run() override {}
