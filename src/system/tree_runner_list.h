@@ -58,6 +58,8 @@ class InlineList {
     }
   }
   std::size_t size() const { return count_ + more_.size(); }
+  // Only a full inline part spills into the vector.
+  bool empty() const { return count_ == 0; }
   // Room for n items in all.
   void reserve(std::size_t n) {
     if (n > N) more_.reserve(n - N);
@@ -78,9 +80,10 @@ class InlineList {
   }
 
  private:
-  std::array<E, N> inline_{};
+  // The count first: an empty list is told apart by its first word.
   std::size_t count_ = 0;
   std::vector<E> more_;
+  std::array<E, N> inline_{};
 };
 
 // The elements a list drops at its dead check: each once.
@@ -92,6 +95,7 @@ class DeadMarks {
   }
   bool Contains(T* e) const { return marks_.contains(e); }
   int Count() const { return static_cast<int>(marks_.size()); }
+  bool empty() const { return marks_.empty(); }
   void Clear() { marks_.clear(); }
   void reserve(std::size_t n) { marks_.reserve(n); }
 
@@ -121,7 +125,7 @@ class TreeRunnerList : public TreeRunner {
   TreeRunnerList(std::initializer_list<Element> toList) : TreeRunnerList() { append(toList); }
   // A second container over the very same list object: what one adds, the
   // other runs.
-  TreeRunnerList(SharedList, const TreeRunnerList& toList) : shared_(toList.share()), elements_(shared_.get()) {}
+  TreeRunnerList(SharedList, const TreeRunnerList& toList) : shared_(toList.share()) { elements_ = shared_.get(); }
 
   TreeRunnerList(const TreeRunnerList&) = delete;
   TreeRunnerList& operator=(const TreeRunnerList&) = delete;
@@ -206,12 +210,7 @@ class TreeRunnerList : public TreeRunner {
   // Nothing to run and nothing to drop. Most of an owner's many lists are empty in most frames:
   // their run is this one test, and the walk itself stays out of line, so that the code an
   // owner's frame runs stays small.
-  bool idle() const { return list().empty() && deadSet.Count() == 0; }
-
-  // Scratch set of the elements to remove; empty between runs. It lives as long
-  // as the container and holds its first few inside, so neither a frame without
-  // deaths nor a list's first deaths allocate.
-  detail::DeadMarks<T> deadSet;
+  bool idle() const { return list().empty() && deadSet.empty(); }
 
  private:
   struct Elements {
@@ -221,6 +220,21 @@ class TreeRunnerList : public TreeRunner {
     }
   };
 
+  // What the test of an idle list reads lies together at the front: where the elements are,
+  // the list's own elements and (below) the count of the dead set. The rest of the container
+  // is read only when it has work. A list's elements lie inside the container, so the walk of
+  // an owner's many (mostly empty) lists each frame reads them where it reads the container;
+  // only a list another container shares moves them to the heap, where both hold them.
+  mutable Elements* elements_ = &own_;
+  mutable Elements own_;
+
+ protected:
+  // Scratch set of the elements to remove; empty between runs. It lives as long
+  // as the container and holds its first few inside, so neither a frame without
+  // deaths nor a list's first deaths allocate.
+  detail::DeadMarks<T> deadSet;
+
+ private:
   template <class R>
   void append(const R& toList) {
     List& items = list();
@@ -245,9 +259,6 @@ class TreeRunnerList : public TreeRunner {
     dropped.clear();
   }
 
-  // A list's elements lie inside the container, so the walk of an owner's many (mostly empty)
-  // lists each frame reads them where it reads the container; only a list another container
-  // shares moves them to the heap, where both hold them.
   std::shared_ptr<Elements> share() const {
     if (!shared_) {
       shared_ = std::make_shared<Elements>();
@@ -258,9 +269,7 @@ class TreeRunnerList : public TreeRunner {
     return shared_;
   }
 
-  mutable Elements own_;
   mutable std::shared_ptr<Elements> shared_;
-  mutable Elements* elements_ = &own_;
   Dropped dropped_;
 };
 
