@@ -152,11 +152,20 @@ TEST(PopFigureKeysTest, NewPopupsSkipKeysStillHeldAndShareOnlyWhenAllAre) {
   alive.push_back(PopFigure::pop(owner, -1, 50, 1));
   EXPECT_EQ(alive.back()->uniqueKey(), "popFigure0");
   EXPECT_TRUE(log.contains("every damage popup key is in use: popFigure0"));
+  // While every key stays held, the next share is not said again.
+  alive.push_back(PopFigure::pop(owner, -1, 50, 1));
+  EXPECT_EQ(alive.back()->uniqueKey(), "popFigure1");
+  EXPECT_EQ(log.count("every damage popup key is in use"), 1);
   // Keys 1 .. 4 are still held and 5 is free again: the next popup takes 5.
   owner.popFigures.list().clear();
   alive.erase(alive.begin() + 5);
   auto next = PopFigure::pop(owner, -1, 50, 1);
   EXPECT_EQ(next->uniqueKey(), "popFigure5");
+  // Every key is held once more: the next share is said again.
+  auto shared = PopFigure::pop(owner, -1, 50, 1);
+  EXPECT_EQ(shared->uniqueKey(), "popFigure6");
+  EXPECT_EQ(log.count("every damage popup key is in use"), 2);
+  shared.reset();
   // With the first popup of a run still alive and the others gone, the 101st takes a free key.
   alive.clear();
   next.reset();

@@ -60,22 +60,26 @@ void PopFigureKeys::internAllIn(render::RenderKeys& table) {
 
 std::int32_t PopFigureKeys::take() {
   std::int32_t index = next_;
-  for (std::int32_t n = 0; n < SIZE; ++n) {
-    const std::int32_t candidate = (next_ + n) % SIZE;
-    if (!held(candidate)) {
-      index = candidate;
-      break;
+  if (inUse_ < SIZE) {
+    sharing_ = false;
+    for (std::int32_t n = 0; n < SIZE; ++n) {
+      const std::int32_t candidate = (next_ + n) % SIZE;
+      if (!held(candidate)) {
+        index = candidate;
+        break;
+      }
     }
-    if (n == SIZE - 1) {
-      // Written without a text on the heap: a crowd's popups fill the keys in a steady frame.
-      const std::string& prefix = prefixes_[static_cast<std::size_t>(index)];
-      char line[128];
-      std::snprintf(line, sizeof line, "every damage popup key is in use: %s is shared by two popups",
-                    prefix.c_str());
-      core::log::write(line);
-    }
+  } else if (!sharing_) {
+    // A crowd's popups can hold every key for long: said once, when the sharing starts. Written
+    // without a text on the heap, since that happens in a steady frame.
+    sharing_ = true;
+    const std::string& prefix = prefixes_[static_cast<std::size_t>(index)];
+    char line[128];
+    std::snprintf(line, sizeof line, "every damage popup key is in use: %s is shared by two popups",
+                  prefix.c_str());
+    core::log::write(line);
   }
-  ++holders_[static_cast<std::size_t>(index)];
+  if (holders_[static_cast<std::size_t>(index)]++ == 0) ++inUse_;
   next_ = (index + 1) % SIZE;
   count = count == std::numeric_limits<std::int32_t>::max() ? 0 : count + 1;
   return index;
@@ -83,7 +87,7 @@ std::int32_t PopFigureKeys::take() {
 
 void PopFigureKeys::release(std::int32_t index) {
   auto& holders = holders_[static_cast<std::size_t>(index)];
-  if (holders > 0) --holders;
+  if (holders > 0 && --holders == 0) --inUse_;
 }
 
 // ---------------------------------------------------------------------------- popup

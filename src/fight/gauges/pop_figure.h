@@ -57,7 +57,8 @@ class PopFigureKeys {
   PopFigureKeys& operator=(const PopFigureKeys&) = delete;
 
   // The index of the prefix a new popup takes, now held by it: the next in turn that no live
-  // popup holds; when every one is held, the next in turn (shared, and logged).
+  // popup holds; when every one is held, the next in turn (shared; the first share while every
+  // key stays held is logged).
   std::int32_t take();
   // A popup let go of its prefix.
   void release(std::int32_t index);
@@ -81,6 +82,10 @@ class PopFigureKeys {
   std::vector<std::string> prefixes_;
   std::array<std::array<std::string, MAX_DIGITS>, SIZE> digitKeys_;
   std::array<std::int32_t, SIZE> holders_{};
+  // How many prefixes some live popup holds, and whether the keys have been shared since they
+  // last were all held.
+  std::int32_t inUse_ = 0;
+  bool sharing_ = false;
   std::int32_t next_ = 0;
 };
 
