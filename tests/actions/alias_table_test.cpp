@@ -33,6 +33,7 @@ bool has(const std::vector<Control>& all, const Control& c) {
 
 struct Reach final : fight::FinishSkillSpotView {
   bool hitCheck(const Owner&) const override { return true; }
+  bool hitCheck(const Owner&, const fight::CuboidArea&) const override { return true; }
 };
 
 struct Table : ::testing::Test {

@@ -253,6 +253,12 @@ TEST(FinishSkillSpots, AReachSpotCoversOwnersInsideItsBoxOnly) {
   Spot::FinishSkillSpot spot(&staggered, reach, nullptr);
   EXPECT_TRUE(spot.hitCheck(static_cast<const Owner&>(near)));
   EXPECT_FALSE(spot.hitCheck(static_cast<const Owner&>(far)));
+  // Asked with the box the caller took, the spot tests that box: the owner's own gives the
+  // same answers, another owner's box answers for where that one stands.
+  EXPECT_TRUE(spot.hitCheck(near, near.area()));
+  EXPECT_FALSE(spot.hitCheck(far, far.area()));
+  EXPECT_FALSE(spot.hitCheck(near, far.area()));
+  EXPECT_TRUE(spot.hitCheck(far, near.area()));
   EXPECT_TRUE(spot.alreadyHits.empty());
 }
 

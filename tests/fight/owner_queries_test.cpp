@@ -126,6 +126,7 @@ class ReachSpot final : public FinishSkillSpotView {
     ++checks;
     return target.p().x() >= from && target.p().x() <= to;
   }
+  bool hitCheck(const Owner& target, const CuboidArea&) const override { return hitCheck(target); }
   double from, to;
   mutable int checks = 0;
 };

@@ -4,6 +4,7 @@
 #include "actions/aliases/selectable_command.h"
 #include "actions/skills/skill_group.h"
 #include "actions/skills/skill_library_key.h"
+#include "core/exceptions.h"
 #include "fight/gauges/fight_status_pack.h"
 #include "fight/gauges/fight_sub_status.h"
 #include "fight/loop/fight.h"
@@ -89,6 +90,7 @@ void ActionState::start() {
   startEffectors();
   effectManager.reflesh(*owner, actionR_ ? actionR_->effectOfAction() : Aura::EffectCreatorPack::EMPTY());
   finishSkillSpotList.list().clear();
+  reachView_.clear();
   resetFlagStates(action_ ? action_->optionPack() : fight::OptionPack::EMPTY(), owner->flagManager.get());
 }
 
@@ -132,14 +134,20 @@ void ActionState::reserveOuterAlias(std::string_view aliasName) {
 }
 
 std::span<fight::FinishSkillSpotView* const> ActionState::finishSkillSpots() const {
-  reachView_.clear();
-  for (const auto& spot : finishSkillSpotList.list())
-    if (spot) reachView_.push_back(spot.get());
+#ifndef NDEBUG
+  // The view follows the list: spots come only through addFinishSkillSpot, never die by
+  // themselves, and go all at once when an action starts.
+  const auto& spots = finishSkillSpotList.list();
+  bool same = spots.size() == reachView_.size();
+  for (std::size_t i = 0; same && i < spots.size(); ++i) same = spots[i].get() == reachView_[i];
+  if (!same) throw core::IllegalStateException("an action state's reach spots differ from the view it hands out");
+#endif
   return reachView_;
 }
 
 void ActionState::addFinishSkillSpot(std::shared_ptr<Spot::FinishSkillSpot> spot) {
   if (!spot) return;
+  reachView_.push_back(spot.get());
   finishSkillSpotList.list().push_back(std::move(spot));
   if (owner && owner->am) owner->am->noteFinishSkillSpot(*owner);
 }

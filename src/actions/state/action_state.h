@@ -129,7 +129,8 @@ class ActionState : public fight::OwnerActionState {
   fight::Move mergedMove_;
   OwnerState::Markinger mergedMarker_;
   Dropper mergedDropper_;
-  mutable std::vector<fight::FinishSkillSpotView*> reachView_;
+  // The reach spots of finishSkillSpotList, as the owner queries read them.
+  std::vector<fight::FinishSkillSpotView*> reachView_;
   std::array<Tree::TreeRunner*, 7> children_{};
 };
 

@@ -6,6 +6,7 @@
 
 #include "fight/effects/world_effects.h"
 #include "fight/loop/facilitator.h"
+#include "fight/loop/team.h"
 #include "fight/loop/team_state.h"
 #include "fight/loop/transaction_param.h"
 #include "fight/owner/dead_state.h"
@@ -42,6 +43,7 @@ Fight::Fight(sys::ZorqSystem* ZORQ, FightContext* context) : ZORQ(ZORQ), context
   // The per-step lists of who fights, for a crowd.
   _allyOwners.reserve(64);
   _fighters.reserve(64);
+  fighterSides_.reserve(64);
   _owners.items.reserve(64);
   _hisSpots.reserve(64);
   _hisSpotsHeld.reserve(64);
@@ -84,6 +86,7 @@ void Fight::run() {
 void Fight::transactionReset() {
   _allyOwners.clear();
   _fighters.clear();
+  fighterSides_.clear();
   _owners.items.clear();
   _hisSpots.clear();
   _hisSpotsHeld.clear();
@@ -97,6 +100,7 @@ void Fight::transactionReset() {
   _owners.items.assign(_fighters.begin(), _fighters.end());
   finishSpotCarriers_.clear();
   for (Owner* o : _fighters) {
+    fighterSides_.push_back(o->team ? o->team->teamGroupNo : NO_SIDE);
     if (!o->finishSkillSpots().empty()) finishSpotCarriers_.push_back(o);
   }
   for (Owner* o : _owners.items) {

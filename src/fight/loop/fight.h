@@ -17,6 +17,7 @@
 // own lists hold plain pointers, rebuilt each step.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -80,6 +81,11 @@ class Fight final : public Tree::TreeRunnerWithFrame,
   // ------------------------------------------------------------ who fights (as rebuilt this step)
   const std::vector<Owner*>& owners() const { return _owners.items; }
   const std::vector<Owner*>& fighters() const { return _fighters; }
+  // The side (team group number) of each of fighters(), at the same places; NO_SIDE for a
+  // fighter without a team. A fighter is on another team than one of side s where its side and
+  // s are both sides and differ (Owner::isOtherTeam).
+  static constexpr std::int64_t NO_SIDE = std::numeric_limits<std::int64_t>::min();
+  const std::vector<std::int64_t>& fighterSides() const { return fighterSides_; }
   const std::vector<Owner*>& allyOwners() const { return _allyOwners; }
   const std::vector<Hits::HitSpot*>& hitSpotStream() const { return _hisSpots; }
   // The owners every hit spot tests.
@@ -155,6 +161,7 @@ class Fight final : public Tree::TreeRunnerWithFrame,
   std::vector<Owner*> _allyOwners;
   OwnerRunList _owners{*this};
   std::vector<Owner*> _fighters;
+  std::vector<std::int64_t> fighterSides_;
   std::vector<Hits::HitSpot*> _hisSpots;
   // Keeps each collected spot alive until the next collection: a spot its
   // list drops in this step can still be met by spots that run later.

@@ -4,6 +4,7 @@
 
 #include "fight/seams/action_alias.h"
 #include "fight/loop/facilitator.h"
+#include "fight/loop/team.h"
 #include "fight/seams/facilitator_page.h"
 #include "fight/loop/fight.h"
 #include "fight/seams/fight_context.h"
@@ -77,8 +78,14 @@ const input::KeyOwner* OwnerBrainFight::nearestOtherTeamFighter(const input::Key
   const Owner& self = ownerOf(me);
   input::NearestTarget nearest(self.ggetLandFixedCoord());
   if (!self.am) return nearest.chosen();
-  for (const Owner* o : self.am->fighters()) {
-    if (!o || !self.isOtherTeam(*o)) continue;
+  // Sides from the fight's table: the same-team fighters, half the crowd, cost a compare each.
+  const std::vector<Owner*>& fighters = self.am->fighters();
+  const std::vector<std::int64_t>& sides = self.am->fighterSides();
+  const std::int64_t mine = self.team ? self.team->teamGroupNo : Fight::NO_SIDE;
+  if (mine == Fight::NO_SIDE) return nearest.chosen();
+  for (std::size_t i = 0; i < fighters.size(); ++i) {
+    const Owner* o = fighters[i];
+    if (!o || sides[i] == mine || sides[i] == Fight::NO_SIDE) continue;
     nearest.offer(o, o->ggetLandFixedCoord(), [o] {
       const ActionAlias* alias = o->actionAlias();
       return alias && alias->nname() == "DEAD_DOWN";

@@ -1,6 +1,7 @@
 // The owner queries that rules are written in: key counters, statuses,
 // positions, selections of other owners and team lookups.
 #include <algorithm>
+#include <optional>
 
 #include "fight/seams/action_r_view.h"
 #include "fight/seams/equipped_badges.h"
@@ -176,11 +177,15 @@ Owner* Owner::eyeNearest(const OwnerFilter& owners) const {
 
 bool Owner::finishSpotOverlap() const {
   if (!am) return false;
-  // The other team's fighters that carry spots (the fight keeps who may).
+  // The other team's fighters that carry spots (the fight keeps who may). This owner's box is
+  // taken once, at the first spot: asking a spot changes nothing.
+  std::optional<CuboidArea> mine;
   for (const Owner* o : am->finishSpotCarriers()) {
     if (!o || !isOtherTeam(*o)) continue;
     for (const FinishSkillSpotView* spot : o->finishSkillSpots()) {
-      if (spot && spot->hitCheck(*this)) return true;
+      if (!spot) continue;
+      if (!mine) mine = area();
+      if (spot->hitCheck(*this, *mine)) return true;
     }
   }
   return false;

@@ -6,6 +6,7 @@
 // reach spots made during its current action.
 namespace fight {
 
+class CuboidArea;
 class Owner;
 
 class FinishSkillSpotView {
@@ -13,6 +14,9 @@ class FinishSkillSpotView {
   virtual ~FinishSkillSpotView() = default;
   // Whether the reach area covers the owner (the spot's hit check).
   virtual bool hitCheck(const Owner& target) const = 0;
+  // The same check against the target's box as the caller has it (one owner asked about many
+  // spots takes its box once).
+  virtual bool hitCheck(const Owner& target, const CuboidArea& targetArea) const = 0;
 };
 
 }  // namespace fight

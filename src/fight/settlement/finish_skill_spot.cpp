@@ -37,4 +37,8 @@ bool FinishSkillSpot::hitCheck(const fight::Owner& target) const {
   return isHitAndReturnCenter(const_cast<fight::Owner*>(&target)).hit;
 }
 
+bool FinishSkillSpot::hitCheck(const fight::Owner& target, const CuboidArea& targetArea) const {
+  return isHitAndReturnCenterWith(const_cast<fight::Owner*>(&target), area(), &targetArea).hit;
+}
+
 }  // namespace Spot

@@ -53,6 +53,7 @@ class FinishSkillSpot final : public Spot<FinishSkillSpotSupplier>, public fight
   // Whether the reach area covers the owner (onHit does nothing, so asking
   // changes nothing).
   bool hitCheck(const fight::Owner& target) const override;
+  bool hitCheck(const fight::Owner& target, const CuboidArea& targetArea) const override;
   using Spot<FinishSkillSpotSupplier>::hitCheck;
 
   fight::Owner* fighter;
