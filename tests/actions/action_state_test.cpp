@@ -101,4 +101,26 @@ TEST(ActionStateTest, EachActionStartPutsItsOwnEffectorsOnTheOwnerAndKeepsThoseB
   EXPECT_EQ(o.effectorStates()->list().size(), before + 2);
 }
 
+TEST(ActionStateTest, AFramesMoveFollowsWhichOfTheAliasesMovesCountNow) {
+  // The reverse spin may walk in the first two frames of its action only: the merged move is kept
+  // while the same pieces count, and must change as soon as one stops or starts counting.
+  fighttest::FightRig rig;
+  fighttest::TestOwner& o = rig.add(rig.screen.player);
+  auto owned = std::make_unique<ActionState>(&o, &FighterActionAlias::REVERSE_SPIN, nullptr, nullptr, nullptr);
+  ActionState& state = *owned;
+  o.actionState = std::move(owned);
+  const auto walks = [&state] { return state.frameMove().ggetControls().size(); };
+  const std::size_t walking = walks();
+  EXPECT_GT(walking, 0u) << "frame 0";
+  state.frameIncrement();
+  EXPECT_EQ(walks(), walking) << "frame 1";
+  state.frameIncrement();
+  EXPECT_EQ(walks(), 0u) << "frame 2: the walk no longer counts";
+  EXPECT_EQ(walks(), 0u) << "asked again in the same frame";
+  state.refleshCommon(&o, &FighterActionAlias::REVERSE_SPIN, nullptr, nullptr);
+  EXPECT_EQ(walks(), walking) << "a new action's first frame";
+  state.refleshCommon(&o, &FighterActionAlias::GUARD, nullptr, nullptr);
+  EXPECT_EQ(walks(), 0u) << "an alias that never walks";
+}
+
 }  // namespace

@@ -29,8 +29,16 @@ struct MAlias final : ActionAlias {
     into.reset();
     for (const Trans* t : trans) into.merge(*t);
   }
+  // Like the game's aliases, it tells which transitions it merges, unless told not to (then only
+  // matchTrans answers, and the transition state merges every frame).
+  bool listTrans(Owner&, std::vector<const Trans*>& out) const override {
+    if (!lists) return false;
+    out.insert(out.end(), trans.begin(), trans.end());
+    return true;
+  }
   std::string n;
   bool air;
+  bool lists = true;
   std::vector<const Move*> moves;
   std::vector<const Trans*> trans;
 };

@@ -19,6 +19,16 @@ void AliasCommonFunc::matchMove(const List& commons, fight::Owner& owner, fight:
     if (f && f->countsFor(owner)) into.merge(f->move());
 }
 
+void AliasCommonFunc::listTrans(const List& commons, fight::Owner& owner, std::vector<const fight::Trans*>& out) {
+  for (const Ptr& f : commons)
+    if (f && f->countsFor(owner)) out.push_back(&f->trans());
+}
+
+void AliasCommonFunc::listMoves(const List& commons, fight::Owner& owner, std::vector<const fight::Move*>& out) {
+  for (const Ptr& f : commons)
+    if (f && f->countsFor(owner)) out.push_back(&f->move());
+}
+
 void AliasCommonFunc::matchSpotManager(const List& commons, fight::Owner& owner, Markinger& into) {
   into.reset();
   for (const Ptr& f : commons)

@@ -61,6 +61,10 @@ class AliasCommonFunc {
   // in list order into `into`, which is emptied first (an alias's matching).
   static void matchTrans(const List& commons, fight::Owner& owner, fight::Trans& into);
   static void matchMove(const List& commons, fight::Owner& owner, fight::Move& into);
+  // The transitions matchTrans would merge, appended to `out` in the same order.
+  static void listTrans(const List& commons, fight::Owner& owner, std::vector<const fight::Trans*>& out);
+  // The moves matchMove would merge, appended to `out` in the same order.
+  static void listMoves(const List& commons, fight::Owner& owner, std::vector<const fight::Move*>& out);
   static void matchSpotManager(const List& commons, fight::Owner& owner, Markinger& into);
   static void matchDropper(const List& commons, fight::Owner& owner, Dropper& into);
 

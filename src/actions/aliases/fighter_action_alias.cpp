@@ -57,6 +57,11 @@ void FighterActionAlias::matchTrans(fight::Owner& owner, fight::Trans& into) con
   AliasCommonFunc::matchTrans(commons(), owner, into);
 }
 
+bool FighterActionAlias::listTrans(fight::Owner& owner, std::vector<const fight::Trans*>& out) const {
+  AliasCommonFunc::listTrans(commons(), owner, out);
+  return true;
+}
+
 void FighterActionAlias::matchMove(fight::Owner& owner, fight::Move& into) const {
   AliasCommonFunc::matchMove(commons(), owner, into);
 }

@@ -48,6 +48,8 @@ ActionState::ActionState(fight::Owner* owner, const fight::ActionAlias* actionAl
 // one of them.
 void ActionState::reserveScratch() {
   mergedMove_.reserveForMerges();
+  mergedMoveFrom_.reserve(8);
+  moveSourcesNow_.reserve(8);
   mergedMarker_.spotSupplierWithJudges.reserve(8);
   mergedDropper_.downDropJudgers.reserve(4);
   mergedDropper_.deadDropJudgers.reserve(4);
@@ -79,6 +81,8 @@ void ActionState::start() {
   ids = static_cast<std::int32_t>(static_cast<std::uint32_t>(ids) + 1u);
   uniqueId = ids;
   actionR_ = dynamic_cast<const ActionR*>(action_);
+  fighterAlias_ = FighterActionAlias::of(actionAlias_);
+  mergedMoveKept_ = false;
   frame = 0;
   rebagachableFrame = 0.0f;
   isKilled = false;
@@ -104,14 +108,23 @@ void ActionState::startEffectors() {
   render::Effector::applyEffectorTo(pack, &me, nullptr, owner->am ? owner->am->sm() : nullptr);
 }
 
-const FighterActionAlias* ActionState::fighterAlias() const {
-  return FighterActionAlias::of(actionAlias_);
-}
-
 const fight::Move& ActionState::mergedMove() {
+  if (actionAlias_ && !fighterAlias_) {
+    // An alias of another kind merges its own way, every frame.
+    mergedMoveKept_ = false;
+    mergedMove_.reset();
+    actionAlias_->matchMove(*owner, mergedMove_);
+    if (action_) mergedMove_.merge(action_->move());
+    return mergedMove_;
+  }
+  moveSourcesNow_.clear();
+  if (fighterAlias_) AliasCommonFunc::listMoves(fighterAlias_->commons(), *owner, moveSourcesNow_);
+  if (action_) moveSourcesNow_.push_back(&action_->move());
+  if (mergedMoveKept_ && moveSourcesNow_ == mergedMoveFrom_) return mergedMove_;
   mergedMove_.reset();
-  if (actionAlias_) actionAlias_->matchMove(*owner, mergedMove_);
-  if (action_) mergedMove_.merge(action_->move());
+  for (const fight::Move* m : moveSourcesNow_) mergedMove_.merge(*m);
+  mergedMoveFrom_.swap(moveSourcesNow_);
+  mergedMoveKept_ = true;
   return mergedMove_;
 }
 

@@ -115,9 +115,11 @@ class ActionState : public fight::OwnerActionState {
   void start();
   void startEffectors();
   OwnerState::JudgeObject judge() const { return OwnerState::JudgeObject{owner, nullptr}; }
-  const FighterActionAlias* fighterAlias() const;
+  const FighterActionAlias* fighterAlias() const { return fighterAlias_; }
 
   const fight::ActionAlias* actionAlias_;
+  // The alias as one of the fighters' aliases (null for another kind), found at each start.
+  const FighterActionAlias* fighterAlias_ = nullptr;
   const fight::FightAction* action_;
   const ActionR* actionR_ = nullptr;
   const SkillLibraryKey* skillKey_;
@@ -127,6 +129,13 @@ class ActionState : public fight::OwnerActionState {
   void reserveScratch();
   // Scratch pieces the merges refill, kept from frame to frame.
   fight::Move mergedMove_;
+  // The master moves mergedMove_ was merged from, in order (valid once mergedMoveKept_), and this
+  // frame's: a merged move is the same for the same masters in the same order, so a frame whose
+  // masters are the last frame's keeps it. Master moves never change once built; the kept one
+  // goes at every action start all the same.
+  std::vector<const fight::Move*> mergedMoveFrom_;
+  std::vector<const fight::Move*> moveSourcesNow_;
+  bool mergedMoveKept_ = false;
   OwnerState::Markinger mergedMarker_;
   Dropper mergedDropper_;
   // The reach spots of finishSkillSpotList, as the owner queries read them.

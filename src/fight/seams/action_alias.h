@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "fight/base/owner_pred.h"
 
@@ -46,6 +47,11 @@ class ActionAlias {
   virtual void matchTrans(Owner& owner, Trans& into) const;
   // The same for the common functions' moves.
   virtual void matchMove(Owner& owner, Move& into) const;
+  // The transitions matchTrans would merge into the reset `into`, appended to `out` in the same
+  // order: true for an alias whose matching is just that merge (the transition state then keeps
+  // the merge while the list stays the same); false, with nothing appended, where only matchTrans
+  // answers (the default).
+  virtual bool listTrans(Owner& /*owner*/, std::vector<const Trans*>& /*out*/) const { return false; }
   // Whether a knockback applies in full to the owner under this alias (the
   // knockback decorators weaken it where this fails).
   virtual bool awayable(Owner& /*owner*/) const { return true; }

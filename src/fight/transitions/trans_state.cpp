@@ -69,6 +69,8 @@ TransState::TransState(Owner* owner, const Trans* actionTrans, const ActionAlias
   candidates_.reserve(16);
   // The per-frame scratch, sized for the usual merges once, when the owner is made.
   aliasTrans.reserveForMerges();
+  mergedFrom_.reserve(8);
+  sourcesNow_.reserve(8);
   additionalTransPredicates.reserve(16);
   nextAliasAndProc.reserve(4, 32);
   outerTransAndProcRsv.reserve(4, 32);
@@ -82,6 +84,7 @@ void TransState::reflesh(Owner* newOwner, const Trans* newActionTrans) {
   } else {
     additionalTransPredicates.clear();
   }
+  ++additions_;
   nextAliasAndProc.reflesh();
   outerTransAndProcRsv.reflesh();
 }
@@ -89,6 +92,7 @@ void TransState::reflesh(Owner* newOwner, const Trans* newActionTrans) {
 void TransState::merge(const Trans& trans) {
   for (const TransPredicateMap::Entry& e : trans.transByStates.entries())
     additionalTransPredicates.set(e.name, e.pred);
+  ++additions_;
 }
 
 const ActionAlias* TransState::actionAlias() const {
@@ -101,20 +105,41 @@ OwnerActionState* TransState::actionState() const {
 
 void TransState::run() {
   nextAliasAndProc.reflesh();
-  // The alias's transitions, then the action's merged over them in place.
-  if (const ActionAlias* alias = actionAlias()) {
-    alias->matchTrans(*owner, aliasTrans);
-  } else {
-    aliasTrans.reset();
-  }
-  if (actionTrans) aliasTrans.merge(*actionTrans);
-  mergedTrans = &aliasTrans;
-  mergedTrans->orPutMode();
-  for (const TransPredicateMap::Entry& e : additionalTransPredicates.entries())
-    mergedTrans->transByStates.set(e.name, e.pred);
+  mergeFrameTrans();
   innerTransCheck();
   outerTransCheck();
   goNextAliasIfExists();
+}
+
+void TransState::mergeFrameTrans() {
+  mergedTrans = &aliasTrans;
+  const ActionAlias* alias = actionAlias();
+  sourcesNow_.clear();
+  if (alias && !alias->listTrans(*owner, sourcesNow_)) {
+    // An alias that merges its own way: every frame.
+    mergedKept_ = false;
+    alias->matchTrans(*owner, aliasTrans);
+    finishMerge();
+    return;
+  }
+  if (mergedKept_ && mergedActionTrans_ == actionTrans && mergedAdditions_ == additions_ &&
+      sourcesNow_ == mergedFrom_)
+    return;
+  aliasTrans.reset();
+  for (const Trans* t : sourcesNow_) aliasTrans.merge(*t);
+  finishMerge();
+  mergedFrom_.swap(sourcesNow_);
+  mergedActionTrans_ = actionTrans;
+  mergedAdditions_ = additions_;
+  mergedKept_ = true;
+}
+
+// The action's transitions merged over the alias's in place, then the added state transitions.
+void TransState::finishMerge() {
+  if (actionTrans) aliasTrans.merge(*actionTrans);
+  aliasTrans.orPutMode();
+  for (const TransPredicateMap::Entry& e : additionalTransPredicates.entries())
+    aliasTrans.transByStates.set(e.name, e.pred);
 }
 
 void TransState::innerTransCheck() {

@@ -20,6 +20,7 @@
 // The merged transitions and the candidate list are scratch objects kept from
 // frame to frame, so a steady frame allocates nothing.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,12 +92,26 @@ class TransState : public OwnerStateNode {
   AliasConsumerMap outerTransAndProcRsv;
 
  private:
+  // aliasTrans made this frame's merged transitions: the alias's that count now, the action's, then
+  // the added state transitions.
+  void mergeFrameTrans();
+  void finishMerge();
   void innerTransCheck();
   void outerTransCheck();
   void goNextAliasIfExists();
 
   const ActionAliasLookup* aliases_;
   std::vector<TransCandidate> candidates_;
+  // What aliasTrans was last merged from (valid while mergedKept_): the alias's transitions in
+  // order, the action's, and the version of the added ones, which every change of them moves on.
+  // Master transitions never change once built, so the same sources make the same merge, and a
+  // frame whose sources are the last frame's keeps it.
+  std::vector<const Trans*> mergedFrom_;
+  std::vector<const Trans*> sourcesNow_;
+  const Trans* mergedActionTrans_ = nullptr;
+  std::uint64_t additions_ = 0;
+  std::uint64_t mergedAdditions_ = 0;
+  bool mergedKept_ = false;
 };
 
 }  // namespace fight
