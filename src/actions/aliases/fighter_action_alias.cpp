@@ -1,5 +1,7 @@
 #include "actions/aliases/fighter_action_alias.h"
 
+#include <algorithm>
+
 #include "actions/aliases/action_aliases.h"
 #include "fight/owner/owner.h"
 
@@ -55,6 +57,15 @@ bool FighterActionAlias::isContainedLandAttack() const {
 
 void FighterActionAlias::matchTrans(fight::Owner& owner, fight::Trans& into) const {
   AliasCommonFunc::matchTrans(commons(), owner, into);
+}
+
+std::size_t FighterActionAlias::longestCommons() {
+  static const std::size_t longest = [] {
+    std::size_t n = 0;
+    for (const FighterActionAlias* alias : values()) n = std::max(n, alias->commons().size());
+    return n;
+  }();
+  return longest;
 }
 
 bool FighterActionAlias::listTrans(fight::Owner& owner, std::vector<const fight::Trans*>& out) const {

@@ -129,6 +129,8 @@ class FighterActionAlias final : public core::KelvaneEnum<FighterActionAlias>, p
   std::string_view shortName() const override { return shortName_; }
   std::int32_t condition() const override { return condition_; }
   const CommonList& commons() const;
+  // The length of the longest common list of any alias: what a frame's merge may list at most.
+  static std::size_t longestCommons();
   const AttackButton& attackButton() const { return *attackButton_; }
   bool hasAttackButton() const override { return attackButton_ != &AttackButton::NAN_; }
   // Whether knockback applies in full to an owner under this alias.

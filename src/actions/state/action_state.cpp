@@ -48,8 +48,11 @@ ActionState::ActionState(fight::Owner* owner, const fight::ActionAlias* actionAl
 // one of them.
 void ActionState::reserveScratch() {
   mergedMove_.reserveForMerges();
-  mergedMoveFrom_.reserve(8);
-  moveSourcesNow_.reserve(8);
+  // Every piece of the longest common list may count, with the action's own after them.
+  const std::size_t sources = FighterActionAlias::longestCommons() + 1;
+  mergedMoveFrom_.reserve(sources);
+  moveSourcesNow_.reserve(sources);
+  transState_.reserveSources(sources);
   mergedMarker_.spotSupplierWithJudges.reserve(8);
   mergedDropper_.downDropJudgers.reserve(4);
   mergedDropper_.deadDropJudgers.reserve(4);

@@ -79,6 +79,12 @@ class TransState : public OwnerStateNode {
   void merge(const Trans& trans);
 
   void run() override;
+  // Room for n transitions listed by an alias in a frame (the longest list of the game's aliases),
+  // so that no frame grows the lists the merge is checked by.
+  void reserveSources(std::size_t n) {
+    mergedFrom_.reserve(n);
+    sourcesNow_.reserve(n);
+  }
 
   const ActionAlias* actionAlias() const;
   OwnerActionState* actionState() const;
