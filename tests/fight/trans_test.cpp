@@ -2,6 +2,7 @@
 // state's choice frame by frame.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -220,38 +221,38 @@ TEST(TransStateTest, AFramesTransitionsFollowTheirSourcesAsSoonAsOneChanges) {
   // The merge of a frame is kept while the alias's transitions, the action's and the added ones
   // stay the same; a change of any of them is seen in the very next frame, by an alias that lists
   // its transitions and by one that only merges them.
+  auto pushA = Trans::trn();
+  pushA->a("A");
+  auto toB = Trans::trn();
+  toB->always("B");
+  auto toWalk = Trans::trn();
+  toWalk->always("WALK");
+  struct Change {
+    const char* what;
+    std::function<void(MAlias& stand, Mover& o)> make;
+    const char* then;
+  };
+  const std::vector<Change> changes{
+      {"the alias's list changes", [&](MAlias& stand, Mover&) { stand.trans = {pushA.get(), toB.get()}; }, "B"},
+      {"a transition is added between two frames", [&](MAlias&, Mover& o) { o.state().ts.merge(*toWalk); },
+       "WALK"},
+  };
   for (const bool lists : {true, false}) {
-    SCOPED_TRACE(lists ? "an alias that lists" : "an alias that merges");
-    TransRig rig;
-    auto pushA = Trans::trn();
-    pushA->a("A");
-    auto toB = Trans::trn();
-    toB->always("B");
-    auto toWalk = Trans::trn();
-    toWalk->always("WALK");
-    MAlias& stand = *rig.aliases[0];
-    stand.lists = lists;
-    stand.trans = {pushA.get()};
-    Mover& o = rig.one();
-    rig.stepHolding(o, {});
-    rig.stepHolding(o, {});
-    ASSERT_EQ(o.aliasName(), "STAND");
-    stand.trans = {pushA.get(), toB.get()};  // the alias's list changes
-    rig.stepHolding(o, {});
-    rig.stepHolding(o, {});
-    EXPECT_EQ(o.aliasName(), "B");
-
-    TransRig again;
-    MAlias& quiet = *again.aliases[0];
-    quiet.lists = lists;
-    quiet.trans = {pushA.get()};
-    Mover& p = again.one();
-    again.stepHolding(p, {});
-    again.stepHolding(p, {});
-    p.state().ts.merge(*toWalk);  // a transition added between two frames
-    again.stepHolding(p, {});
-    again.stepHolding(p, {});
-    EXPECT_EQ(p.aliasName(), "WALK");
+    for (const Change& c : changes) {
+      SCOPED_TRACE(std::string(lists ? "an alias that lists: " : "an alias that merges: ") + c.what);
+      TransRig rig;
+      MAlias& stand = *rig.aliases[0];
+      stand.lists = lists;
+      stand.trans = {pushA.get()};
+      Mover& o = rig.one();
+      rig.stepHolding(o, {});
+      rig.stepHolding(o, {});
+      ASSERT_EQ(o.aliasName(), "STAND");
+      c.make(stand, o);
+      rig.stepHolding(o, {});
+      rig.stepHolding(o, {});
+      EXPECT_EQ(o.aliasName(), c.then);
+    }
   }
 }
 
