@@ -73,6 +73,11 @@ bool FighterActionAlias::listTrans(fight::Owner& owner, std::vector<const fight:
   return true;
 }
 
+bool FighterActionAlias::listMoves(fight::Owner& owner, std::vector<const fight::Move*>& out) const {
+  AliasCommonFunc::listMoves(commons(), owner, out);
+  return true;
+}
+
 void FighterActionAlias::matchMove(fight::Owner& owner, fight::Move& into) const {
   AliasCommonFunc::matchMove(commons(), owner, into);
 }

@@ -160,6 +160,7 @@ class FighterActionAlias final : public core::KelvaneEnum<FighterActionAlias>, p
   // which is emptied first. The master pieces are never changed.
   void matchTrans(fight::Owner& owner, fight::Trans& into) const override;
   bool listTrans(fight::Owner& owner, std::vector<const fight::Trans*>& out) const override;
+  bool listMoves(fight::Owner& owner, std::vector<const fight::Move*>& out) const override;
   void matchMove(fight::Owner& owner, fight::Move& into) const override;
   void matchSpotManager(fight::Owner& owner, Markinger& into) const;
   void matchDropper(fight::Owner& owner, Dropper& into) const;

@@ -50,8 +50,7 @@ void ActionState::reserveScratch() {
   mergedMove_.reserveForMerges();
   // Every piece of the longest common list may count, with the action's own after them.
   const std::size_t sources = FighterActionAlias::longestCommons() + 1;
-  mergedMoveFrom_.reserve(sources);
-  moveSourcesNow_.reserve(sources);
+  moveMerge_.reserve(sources);
   transState_.reserveSources(sources);
   mergedMarker_.spotSupplierWithJudges.reserve(8);
   mergedDropper_.downDropJudgers.reserve(4);
@@ -85,7 +84,7 @@ void ActionState::start() {
   uniqueId = ids;
   actionR_ = dynamic_cast<const ActionR*>(action_);
   fighterAlias_ = FighterActionAlias::of(actionAlias_);
-  mergedMoveKept_ = false;
+  moveMerge_.forget();
   frame = 0;
   rebagachableFrame = 0.0f;
   isKilled = false;
@@ -112,22 +111,20 @@ void ActionState::startEffectors() {
 }
 
 const fight::Move& ActionState::mergedMove() {
-  if (actionAlias_ && !fighterAlias_) {
-    // An alias of another kind merges its own way, every frame.
-    mergedMoveKept_ = false;
+  std::vector<const fight::Move*>& pieces = moveMerge_.listNow();
+  if (actionAlias_ && !actionAlias_->listMoves(*owner, pieces)) {
+    // An alias that merges its own way: every frame.
+    moveMerge_.forget();
     mergedMove_.reset();
     actionAlias_->matchMove(*owner, mergedMove_);
     if (action_) mergedMove_.merge(action_->move());
     return mergedMove_;
   }
-  moveSourcesNow_.clear();
-  if (fighterAlias_) AliasCommonFunc::listMoves(fighterAlias_->commons(), *owner, moveSourcesNow_);
-  if (action_) moveSourcesNow_.push_back(&action_->move());
-  if (mergedMoveKept_ && moveSourcesNow_ == mergedMoveFrom_) return mergedMove_;
+  if (action_) pieces.push_back(&action_->move());
+  if (moveMerge_.keeps()) return mergedMove_;
   mergedMove_.reset();
-  for (const fight::Move* m : moveSourcesNow_) mergedMove_.merge(*m);
-  mergedMoveFrom_.swap(moveSourcesNow_);
-  mergedMoveKept_ = true;
+  for (const fight::Move* m : pieces) mergedMove_.merge(*m);
+  moveMerge_.madeFromNow();
   return mergedMove_;
 }
 

@@ -37,6 +37,7 @@
 #include "actions/pieces/markinger.h"
 #include "actions/pieces/markinger_state.h"
 #include "core/per_boot.h"
+#include "fight/base/kept_merge.h"
 #include "fight/effects/effect_manager_for_owner.h"
 #include "fight/movement/move.h"
 #include "fight/owner/owner_action_state.h"
@@ -129,13 +130,9 @@ class ActionState : public fight::OwnerActionState {
   void reserveScratch();
   // Scratch pieces the merges refill, kept from frame to frame.
   fight::Move mergedMove_;
-  // The master moves mergedMove_ was merged from, in order (valid once mergedMoveKept_), and this
-  // frame's: a merged move is the same for the same masters in the same order, so a frame whose
-  // masters are the last frame's keeps it. Master moves never change once built; the kept one
-  // goes at every action start all the same.
-  std::vector<const fight::Move*> mergedMoveFrom_;
-  std::vector<const fight::Move*> moveSourcesNow_;
-  bool mergedMoveKept_ = false;
+  // What mergedMove_ was merged from (the alias's moves that count, then the action's); forgotten
+  // at every action start all the same.
+  fight::KeptMerge<fight::Move> moveMerge_;
   OwnerState::Markinger mergedMarker_;
   Dropper mergedDropper_;
   // The reach spots of finishSkillSpotList, as the owner queries read them.

@@ -49,9 +49,11 @@ class ActionAlias {
   virtual void matchMove(Owner& owner, Move& into) const;
   // The transitions matchTrans would merge into the reset `into`, appended to `out` in the same
   // order: true for an alias whose matching is just that merge (the transition state then keeps
-  // the merge while the list stays the same); false, with nothing appended, where only matchTrans
-  // answers (the default).
+  // the merge while the list stays the same, fight/base/kept_merge.h); false, with nothing
+  // appended, where only matchTrans answers (the default).
   virtual bool listTrans(Owner& /*owner*/, std::vector<const Trans*>& /*out*/) const { return false; }
+  // The same for matchMove and the action state's merged move.
+  virtual bool listMoves(Owner& /*owner*/, std::vector<const Move*>& /*out*/) const { return false; }
   // Whether a knockback applies in full to the owner under this alias (the
   // knockback decorators weaken it where this fails).
   virtual bool awayable(Owner& /*owner*/) const { return true; }

@@ -69,8 +69,7 @@ TransState::TransState(Owner* owner, const Trans* actionTrans, const ActionAlias
   candidates_.reserve(16);
   // The per-frame scratch, sized for the usual merges once, when the owner is made.
   aliasTrans.reserveForMerges();
-  mergedFrom_.reserve(8);
-  sourcesNow_.reserve(8);
+  merge_.reserve(8);
   additionalTransPredicates.reserve(16);
   nextAliasAndProc.reserve(4, 32);
   outerTransAndProcRsv.reserve(4, 32);
@@ -84,7 +83,7 @@ void TransState::reflesh(Owner* newOwner, const Trans* newActionTrans) {
   } else {
     additionalTransPredicates.clear();
   }
-  ++additions_;
+  merge_.forget();
   nextAliasAndProc.reflesh();
   outerTransAndProcRsv.reflesh();
 }
@@ -92,7 +91,7 @@ void TransState::reflesh(Owner* newOwner, const Trans* newActionTrans) {
 void TransState::merge(const Trans& trans) {
   for (const TransPredicateMap::Entry& e : trans.transByStates.entries())
     additionalTransPredicates.set(e.name, e.pred);
-  ++additions_;
+  merge_.forget();
 }
 
 const ActionAlias* TransState::actionAlias() const {
@@ -114,29 +113,25 @@ void TransState::run() {
 void TransState::mergeFrameTrans() {
   mergedTrans = &aliasTrans;
   const ActionAlias* alias = actionAlias();
-  sourcesNow_.clear();
-  if (alias && !alias->listTrans(*owner, sourcesNow_)) {
+  std::vector<const Trans*>& pieces = merge_.listNow();
+  if (alias && !alias->listTrans(*owner, pieces)) {
     // An alias that merges its own way: every frame.
-    mergedKept_ = false;
+    merge_.forget();
     alias->matchTrans(*owner, aliasTrans);
-    finishMerge();
+    if (actionTrans) aliasTrans.merge(*actionTrans);
+    addStateTransitions();
     return;
   }
-  if (mergedKept_ && mergedActionTrans_ == actionTrans && mergedAdditions_ == additions_ &&
-      sourcesNow_ == mergedFrom_)
-    return;
+  // The action's merged over the alias's in place.
+  if (actionTrans) pieces.push_back(actionTrans);
+  if (merge_.keeps()) return;
   aliasTrans.reset();
-  for (const Trans* t : sourcesNow_) aliasTrans.merge(*t);
-  finishMerge();
-  mergedFrom_.swap(sourcesNow_);
-  mergedActionTrans_ = actionTrans;
-  mergedAdditions_ = additions_;
-  mergedKept_ = true;
+  for (const Trans* t : pieces) aliasTrans.merge(*t);
+  addStateTransitions();
+  merge_.madeFromNow();
 }
 
-// The action's transitions merged over the alias's in place, then the added state transitions.
-void TransState::finishMerge() {
-  if (actionTrans) aliasTrans.merge(*actionTrans);
+void TransState::addStateTransitions() {
   aliasTrans.orPutMode();
   for (const TransPredicateMap::Entry& e : additionalTransPredicates.entries())
     aliasTrans.transByStates.set(e.name, e.pred);

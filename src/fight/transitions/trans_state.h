@@ -20,11 +20,11 @@
 // The merged transitions and the candidate list are scratch objects kept from
 // frame to frame, so a steady frame allocates nothing.
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fight/base/kept_merge.h"
 #include "fight/base/owner_pred.h"
 #include "fight/base/owner_state_node.h"
 #include "fight/transitions/trans.h"
@@ -81,10 +81,7 @@ class TransState : public OwnerStateNode {
   void run() override;
   // Room for n transitions listed by an alias in a frame (the longest list of the game's aliases),
   // so that no frame grows the lists the merge is checked by.
-  void reserveSources(std::size_t n) {
-    mergedFrom_.reserve(n);
-    sourcesNow_.reserve(n);
-  }
+  void reserveSources(std::size_t n) { merge_.reserve(n); }
 
   const ActionAlias* actionAlias() const;
   OwnerActionState* actionState() const;
@@ -101,23 +98,16 @@ class TransState : public OwnerStateNode {
   // aliasTrans made this frame's merged transitions: the alias's that count now, the action's, then
   // the added state transitions.
   void mergeFrameTrans();
-  void finishMerge();
+  void addStateTransitions();
   void innerTransCheck();
   void outerTransCheck();
   void goNextAliasIfExists();
 
   const ActionAliasLookup* aliases_;
   std::vector<TransCandidate> candidates_;
-  // What aliasTrans was last merged from (valid while mergedKept_): the alias's transitions in
-  // order, the action's, and the version of the added ones, which every change of them moves on.
-  // Master transitions never change once built, so the same sources make the same merge, and a
-  // frame whose sources are the last frame's keeps it.
-  std::vector<const Trans*> mergedFrom_;
-  std::vector<const Trans*> sourcesNow_;
-  const Trans* mergedActionTrans_ = nullptr;
-  std::uint64_t additions_ = 0;
-  std::uint64_t mergedAdditions_ = 0;
-  bool mergedKept_ = false;
+  // What aliasTrans was merged from (the alias's transitions that count, then the action's);
+  // forgotten whenever the added state transitions change.
+  KeptMerge<Trans> merge_;
 };
 
 }  // namespace fight
