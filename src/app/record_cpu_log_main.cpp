@@ -28,6 +28,7 @@
 // written through a temporary beside FILE (platform/atomic_file.h): a write that fails leaves
 // the old file whole. The same assets, frames and seed give the same file. Exit codes: 0 written; 1 the game did not boot, a session
 // never recorded, or the file could not be written; 2 a command line that cannot be run.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -160,8 +161,9 @@ std::vector<Session> sessions() {
   std::vector<Session> all{Session{}};
   // One of each of the brain's buckets of distance along the lane (their bounds: 280 640 1280
   // 2240 3520 5120) and across it (160 480 1120).
+  // The farthest across fits the free battle's lanes (1200 deep), edge to edge.
   const double alongs[] = {150, 500, 1000, 1800, 3000, 4500, 5800};
-  const double acrosses[] = {0, 300, 800, 1250};
+  const double acrosses[] = {0, 300, 800, 1180};
   std::int32_t n = 0;
   for (const double along : alongs) {
     for (const double across : acrosses) {
@@ -176,16 +178,21 @@ std::vector<Session> sessions() {
 }
 
 // Stands the two players `s.dx` and `s.dy` apart, facing each other, about the middle of the
-// stage along it, by turns against its far and its near edge.
+// stage along it, by turns against its far and its near edge: 100 off the edge, or less where
+// the lanes leave less room beside the distance (never farther apart than the lanes are deep,
+// which the stage's clamp would cut short).
 void place(sys::DirectFight& df, const Session& s) {
   const auto& owners = df.ownersOnStage();
   if (owners.size() < 2) return;
   const fight::WorldState& world = *df.fight().worldState;
   const double midX = (world.leftLimit() + world.rightLimit()) / 2;
-  const double half = std::abs(s.dy) / 2 + 100;
+  const double depth = world.bottomLimit() - world.topLimit();
+  const double across = std::min(std::abs(s.dy), depth);
+  const double dy = s.dy < 0 ? -across : across;
+  const double half = across / 2 + std::min(100.0, (depth - across) / 2);
   const double midY = s.turn % 4 < 2 ? world.topLimit() + half : world.bottomLimit() - half;
-  const arithmetic::Dim3 me(midX - s.dx / 2, midY - s.dy / 2, 0);
-  const arithmetic::Dim3 other(midX + s.dx / 2, midY + s.dy / 2, 0);
+  const arithmetic::Dim3 me(midX - s.dx / 2, midY - dy / 2, 0);
+  const arithmetic::Dim3 other(midX + s.dx / 2, midY + dy / 2, 0);
   for (fight::Owner* o : owners) {
     const bool recorded = o == owners.front();
     fight::MoveState& move = o->spaceState->moveState;

@@ -3,6 +3,7 @@
 // covers, and a CPU fighter playing from it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -102,7 +103,9 @@ TEST(CpuBrainRecording, TheShippedRecordedLogCoversEveryDistanceAndLaneOfAFighte
 
 // A CPU fighter against a target that stands still (the keyboard's player, nothing pressed),
 // stood apart from it by a step, half the stage and nearly the whole stage, each farther across
-// the lane: within ten seconds it has closed in and landed a blow.
+// the lane: within ten seconds it has closed in and landed a blow. Closed in: it has stood
+// within a step of its target on the way (from a step apart it may strike at once, and a
+// skill's blow can carry it off as it lands).
 TEST(CpuBrainRecording, ACpuFighterClosesInAndLandsABlowWithinTenSecondsFromEachDistance) {
   BootedGame game;
   ASSERT_TRUE(game.ready);
@@ -134,10 +137,13 @@ TEST(CpuBrainRecording, ACpuFighterClosesInAndLandsABlowWithinTenSecondsFromEach
       df->step();
       ASSERT_EQ(std::abs(cpu->p().x() - target->p().x()), along) << label;
       const double full = target->hp();
-      int frames = 0;
-      for (; frames < 300 && target->hp() == full; ++frames) df->step();
+      double closest = along;
+      for (int frames = 0; frames < 300 && target->hp() == full; ++frames) {
+        df->step();
+        closest = std::min(closest, std::abs(cpu->p().x() - target->p().x()));
+      }
       EXPECT_LT(target->hp(), full) << label;
-      EXPECT_LT(std::abs(cpu->p().x() - target->p().x()), 700) << label;
+      EXPECT_LE(closest, 700) << label;
     }
   }
 }

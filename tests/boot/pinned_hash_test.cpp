@@ -67,7 +67,7 @@ TEST(PinnedHash, TheSixASideCpuFightPlaysExactlyAsPinned) {
     cpu->step();
     fold.add(cpu->frameHash());
   }
-  EXPECT_EQ(fold.value, 0x8bb63b67fb242b01ull) << "0x" << std::hex << fold.value;
+  EXPECT_EQ(fold.value, 0xbf4bc9414b8959cfull) << "0x" << std::hex << fold.value;
 }
 
 // The quest course played to its end: the catalogue's enemies' drops on all three steps, the
