@@ -50,13 +50,16 @@ struct SixASide : bench::FightPageRig {
       }
     }
     user.partyBox = player::PartyBox::partyBox({player::Party::party("PARTY 01", 6, std::move(members))});
-    // A first fight of the same kind grows the boot's pools (what blows, effects and their
-    // particles make) and the page's table of particle hits to what such a fight holds; the
-    // measured fight is the next one.
+    // The boot's first fights of the same kind grow its pools (what blows, effects and their
+    // particles make) and the page's table of particle hits to what such fights hold, and each
+    // new fight starts with half again the busiest moment of those before it; the measured
+    // fight is the third. (Two, since one fight's peak of popups can be half another's.)
     window->setActive(true);
-    startSixASide();
-    for (int i = 0; i < 3000; ++i) frame();
-    leave();
+    for (int warmUp = 0; warmUp < 2; ++warmUp) {
+      startSixASide();
+      for (int i = 0; i < 3000; ++i) frame();
+      leave();
+    }
     startSixASide();
     // Long enough for the screen manager's draw queue, which is the fight's own, to grow to the
     // most draws such a fight makes in a frame.

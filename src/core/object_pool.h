@@ -20,6 +20,11 @@
 //               once it went back (no life, its lists empty and sized): then it grows by half
 //               again as the others do.
 //
+// Peaks: a pool remembers the most objects it ever had out at once. topUp(), called between
+// fights (never in a frame), grows it to half as many again as that peak, objects and count
+// blocks alike, so that a fight a little busier than every one before it still finds room: a
+// pool that only grew when it ran out would be exactly full at its last peak.
+//
 // Lifetime: the pool's owner may go first. Objects still held elsewhere then live on, and each
 // one's memory goes with its last reference; the pool's bookkeeping goes with the last of them.
 // Like the fight it serves, a pool is used from one thread.
@@ -31,6 +36,7 @@
 // PoolSet: the pools of one owner (a fight), one per kind, each made the first time it is asked
 // for (set.of<Popup>()), so that kinds of any folder pool with the fight without the fight
 // knowing them. Where a kind is made from a set, a comment says who gives it back and when.
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <memory>
@@ -102,13 +108,51 @@ class Pool {
       }
     }
     ++c.live;
+    c.peak = std::max(c.peak, c.made - c.free.size());
     // Should the count block fail, the object goes straight back.
     return std::shared_ptr<T>(object, Return{&c}, CountAllocator<T>{&c});
   }
 
-  // Objects' memories taken from the heap so far, and the objects free now.
+  // Objects' memories taken from the heap so far, the objects free now, and the most that were
+  // ever out at once.
   std::size_t made() const { return core_->made; }
   std::size_t freeCount() const { return core_->free.size(); }
+  std::size_t peak() const { return core_->peak; }
+  // Count blocks taken from the heap so far.
+  std::size_t countsMade() const { return core_->countsMade; }
+
+  // Grows the pool to half as many again as its peak, objects and their count blocks (a kind
+  // kept constructed without a constructor of spares grows its count blocks only).
+  void topUp() {
+    Core& c = *core_;
+    const std::size_t target = c.peak + c.peak / 2;
+    if constexpr (!PoolReused<T> || PoolSpareMade<T>) {
+      if (c.made < target) {
+        c.free.reserve(target);
+        while (c.made < target) {
+          void* bare = ::operator new(sizeof(T), std::align_val_t(alignof(T)));
+          if constexpr (PoolSpareMade<T>) {
+            try {
+              ::new (bare) T(PoolSpare{});
+            } catch (...) {
+              ::operator delete(bare, std::align_val_t(alignof(T)));
+              throw;
+            }
+          }
+          c.free.push_back(static_cast<T*>(bare));
+          ++c.made;
+        }
+      }
+    }
+    // The count blocks' size is known once the first was made.
+    if (c.countBytes != 0 && c.countsMade < target) {
+      c.freeCounts.reserve(target);
+      while (c.countsMade < target) {
+        c.freeCounts.push_back(::operator new(c.countBytes));
+        ++c.countsMade;
+      }
+    }
+  }
 
  private:
   struct Core {
@@ -117,6 +161,7 @@ class Pool {
     std::size_t countBytes = 0;
     std::size_t countsMade = 0;
     std::size_t made = 0;
+    std::size_t peak = 0;  // the most objects out at once
     std::size_t live = 0;  // objects and count blocks out
     bool gone = false;
 
@@ -232,8 +277,14 @@ class PoolSet {
       if (s.tag == tag) return *static_cast<Pool<T>*>(s.pool);
     slots_.reserve(slots_.size() + 1);
     auto* made = new Pool<T>();
-    slots_.push_back(Slot{tag, made, [](void* p) { delete static_cast<Pool<T>*>(p); }});
+    slots_.push_back(Slot{tag, made, [](void* p) { delete static_cast<Pool<T>*>(p); },
+                          [](void* p) { static_cast<Pool<T>*>(p)->topUp(); }});
     return *made;
+  }
+
+  // Every pool of the set grown to half as many again as its peak (Pool::topUp): between fights.
+  void topUp() {
+    for (const Slot& s : slots_) s.topUp(s.pool);
   }
 
  private:
@@ -241,6 +292,7 @@ class PoolSet {
     const void* tag;
     void* pool;
     void (*destroy)(void*);
+    void (*topUp)(void*);
   };
   template <class T>
   static constexpr char kTag = 0;

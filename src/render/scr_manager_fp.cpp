@@ -18,6 +18,9 @@ ScrManagerFP::ScrManagerFP(SmArg a) : arg(a), children_{&_effectorStates} {
   queue_.reserve(256);
   publishAt_.reserve(256);
   windowTargets_.reserve(32);
+  // The particles and effectors a crowded fight advances through its screen at once (some 200
+  // at 24 a side), and those that leave while they wait.
+  ggetProceedSet().reserve(512, 128);
   goNext();
 }
 

@@ -213,6 +213,44 @@ TEST(ObjectPool, AFailingConstructionLeavesThePoolUsable) {
 
 namespace {
 
+// Between fights a set's pools grow to half again their busiest moment, so that a fight a little
+// busier than any before finds room without the heap; topping up twice grows nothing more.
+TEST(ObjectPool, ATopUpGrowsEachPoolToHalfAgainItsPeakOnce) {
+  Lives lives;
+  core::PoolSet set;
+  core::Pool<Plain>& plains = set.of<Plain>();
+  core::Pool<Kept>& kept = set.of<Kept>();
+  const auto busyMoment = [&](int plainCount, int keptCount) {
+    std::vector<std::shared_ptr<Plain>> p;
+    std::vector<std::shared_ptr<Kept>> k;
+    for (int i = 0; i < plainCount; ++i) p.push_back(plains.make(lives, i));
+    for (int i = 0; i < keptCount; ++i) k.push_back(kept.make(i));
+  };
+  busyMoment(10, 10);
+  EXPECT_EQ(plains.peak(), 10u);
+  EXPECT_EQ(kept.peak(), 10u);
+  set.topUp();
+  EXPECT_EQ(plains.made(), 15u);
+  EXPECT_EQ(plains.countsMade(), 15u);
+  EXPECT_EQ(plains.freeCount(), 15u);
+  // A kept kind without spares cannot be made ahead: only its count blocks are.
+  EXPECT_EQ(kept.made(), 10u);
+  EXPECT_EQ(kept.countsMade(), 15u);
+  set.topUp();
+  EXPECT_EQ(plains.made(), 15u) << "no new peak, no growth";
+  EXPECT_EQ(plains.countsMade(), 15u);
+  // The next fight's busier moment is served from what the top-up made.
+  busyMoment(15, 0);
+  EXPECT_EQ(plains.made(), 15u);
+  EXPECT_EQ(plains.countsMade(), 15u);
+  EXPECT_EQ(plains.peak(), 15u);
+  EXPECT_EQ(lives.made, lives.destroyed);
+  // Every object and block came back: the free lists held them all without growing past them.
+  EXPECT_EQ(plains.freeCount(), plains.made());
+  set.topUp();
+  EXPECT_EQ(plains.made(), 22u);
+}
+
 TEST(ObjectPool, ASetHoldsOnePoolPerKindMadeWhenFirstAskedFor) {
   Lives lives;
   std::shared_ptr<Plain> outlives;

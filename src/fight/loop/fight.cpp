@@ -37,8 +37,11 @@ struct SparePools {
 Fight::Fight(sys::ZorqSystem* ZORQ, FightContext* context) : ZORQ(ZORQ), context(context) {
   std::unique_ptr<core::PoolSet>& spare = core::PerBoot::current().get<SparePools>().set;
   pools_ = spare ? std::move(spare) : std::make_unique<core::PoolSet>();
-  // The nodes of a crowded fight's step, and those its lists let go while they wait.
-  ggetProceedSet().reserve(1024, 128);
+  // A fight a little busier than the boot's fights before it still finds its pools' room.
+  pools_->topUp();
+  // The nodes of a crowded fight's step (some 1,200 at 24 a side, those that left during the
+  // step included), and those its lists let go while they wait.
+  ggetProceedSet().reserve(2048, 128);
   fightOrders.reserve(8);
   // The per-step lists of who fights, for a crowd.
   _allyOwners.reserve(64);

@@ -45,11 +45,12 @@ Owner::Owner(Fight* am, std::string name, OwnerProvider* provider)
   awayDecorators.reflesh(Tree::DeadTiming::DEAD_TO_RUN, AwayDecorator::defaults(this));
   // The lists a blow fills, sized once for what a crowded fight usually holds at a time, so
   // that an owner's first knockback, guard or homing late in a fight rarely grows one.
-  // (A spin that lands on a dozen in a crowd opens a dozen after-hit windows at once, and a
-  // victim of a crowd of four dozen shows more than forty popups at a time.)
+  // (A spin that lands on a dozen in a crowd opens a dozen after-hit windows at once, and in a
+  // crowd of four dozen a fighter's blows keep more than sixty open while the last ones still
+  // run; a victim of such a crowd shows more than forty popups at a time.)
   awayStates.reserve(8);
   aimStates.reserve(4);
-  afterHitExtentions.reserve(64);
+  afterHitExtentions.reserve(128);
   damageDecorators.reserve(4);
   awayDecorators.reserve(8);
   _effectorStates.reserve(16);
