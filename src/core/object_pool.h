@@ -85,19 +85,7 @@ class Pool {
       const std::size_t spare = PoolReused<T> && !PoolSpareMade<T> ? 0 : c.made / 2;
       // Room for every object to come back without the free list growing then.
       c.free.reserve(c.made + 1 + spare);
-      for (std::size_t i = 0; i < spare; ++i) {
-        void* bare = ::operator new(sizeof(T), std::align_val_t(alignof(T)));
-        if constexpr (PoolSpareMade<T>) {
-          try {
-            ::new (bare) T(PoolSpare{});
-          } catch (...) {
-            ::operator delete(bare, std::align_val_t(alignof(T)));
-            throw;
-          }
-        }
-        c.free.push_back(static_cast<T*>(bare));
-        ++c.made;
-      }
+      for (std::size_t i = 0; i < spare; ++i) c.addSpare();
       void* memory = ::operator new(sizeof(T), std::align_val_t(alignof(T)));
       try {
         object = ::new (memory) T(std::forward<A>(args)...);
@@ -129,19 +117,7 @@ class Pool {
     if constexpr (!PoolReused<T> || PoolSpareMade<T>) {
       if (c.made < target) {
         c.free.reserve(target);
-        while (c.made < target) {
-          void* bare = ::operator new(sizeof(T), std::align_val_t(alignof(T)));
-          if constexpr (PoolSpareMade<T>) {
-            try {
-              ::new (bare) T(PoolSpare{});
-            } catch (...) {
-              ::operator delete(bare, std::align_val_t(alignof(T)));
-              throw;
-            }
-          }
-          c.free.push_back(static_cast<T*>(bare));
-          ++c.made;
-        }
+        while (c.made < target) c.addSpare();
       }
     }
     // The count blocks' size is known once the first was made.
@@ -165,6 +141,21 @@ class Pool {
     std::size_t live = 0;  // objects and count blocks out
     bool gone = false;
 
+    // One more free object (a kind kept constructed is made as a spare, any other is bare
+    // memory); the free list has room for it.
+    void addSpare() {
+      void* bare = ::operator new(sizeof(T), std::align_val_t(alignof(T)));
+      if constexpr (PoolSpareMade<T>) {
+        try {
+          ::new (bare) T(PoolSpare{});
+        } catch (...) {
+          ::operator delete(bare, std::align_val_t(alignof(T)));
+          throw;
+        }
+      }
+      free.push_back(static_cast<T*>(bare));
+      ++made;
+    }
     static void release(T* object) {
       if constexpr (PoolReused<T>) std::destroy_at(object);
       ::operator delete(object, std::align_val_t(alignof(T)));
