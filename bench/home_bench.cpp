@@ -119,17 +119,25 @@ void BM_SteadyMainMenuFrameWhileTyping(benchmark::State& state) {
   MenuScene scene(player::TutorialPhase::PHASE_02);
   scene.navy->navyMessagePageIndex = 3;  // a text page: it types, then waits for a tap
   scene.settle();
-  // Each iteration runs one frame; every 150 the page starts typing again from nothing.
+  // Each iteration runs one frame; every 150 the page starts typing again from nothing. The
+  // bubble is looked at around each restart: full just before it, empty just after, so the run
+  // shows the page really typing rather than holding what it typed before the run.
   int frames = 0;
+  int faults = 0;
   {
     bench::AllocationCount count(state);
     for (auto _ : state) {
-      if (++frames % 150 == 0) scene.navy->navyMessageFrame = 0;
+      const int phase = ++frames % 150;
+      if (phase == 0) {
+        if (scene.navy->navyMessage->text().empty()) ++faults;
+        scene.navy->navyMessageFrame = 0;
+      } else if (phase == 1 && frames > 150) {
+        if (!scene.navy->navyMessage->text().empty()) ++faults;
+      }
       scene.engine.tick();
     }
   }
-  if (scene.navy->navyMessage->text().empty() && frames > 150)
-    state.SkipWithError("the bubble typed nothing");
+  if (faults > 0) state.SkipWithError("the bubble did not type its page again from nothing");
 }
 BENCHMARK(BM_SteadyMainMenuFrameWhileTyping)->Unit(benchmark::kMicrosecond);
 
