@@ -43,6 +43,7 @@ class ScriptedController final : public input::Controller {
       : Controller(nullptr), script_(std::move(script)), owner_(owner) {}
   void routineUpdate() override;
   bool push(const Key& key) override { return (held_ >> key.key2int) & 1u; }
+  std::uint32_t pushedBits() override { return held_; }
 
  private:
   KeyScript script_;

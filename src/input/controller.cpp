@@ -2,6 +2,14 @@
 
 namespace input {
 
+std::uint32_t Controller::pushedBits() {
+  std::uint32_t bits = 0;
+  for (const Key* key : Key::values()) {
+    if (push(*key)) bits |= 1u << key->key2int;
+  }
+  return bits;
+}
+
 std::array<const Controller::Key*, 2> Controller::abStream() {
   return {&Key::A, &Key::B};
 }

@@ -28,6 +28,9 @@ class Controller {
   virtual void routineUpdate() = 0;
   // Whether the key is down now.
   virtual bool push(const Key& key) = 0;
+  // Every key's push() at once, one bit per key2int: what a key state reads each frame. A
+  // controller that keeps its keys as bits answers them without asking key by key.
+  virtual std::uint32_t pushedBits();
 
   // The key state that read the controller is gone (its fighter left with its fight, or was
   // given another controller). Only controllers whose supplier keeps what it made act on it;

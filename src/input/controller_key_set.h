@@ -17,6 +17,8 @@ class ControllerKeySet {
   bool contains(const Controller::Key& key) const { return (bits_ & bit(key)) != 0; }
   void clear() { bits_ = 0; }
   bool empty() const { return bits_ == 0; }
+  // One bit per key2int, as Controller::pushedBits answers.
+  std::uint32_t bits() const { return bits_; }
   bool operator==(const ControllerKeySet&) const = default;
 
   static ControllerKeySet of(std::initializer_list<const Controller::Key*> keys) {

@@ -46,6 +46,7 @@ class CpuBrainController final : public Controller, public Tree::TreeRunnerWithF
 
   void routineUpdate() override;
   bool push(const Key& key) override { return inputKeys.contains(key); }
+  std::uint32_t pushedBits() override { return inputKeys.bits(); }
   // Its fighter's key state is gone: the supplier drops it, and it lets go of the fighter and
   // its target.
   void keyStateReleased() override;

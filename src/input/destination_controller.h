@@ -36,6 +36,7 @@ class DestinationController final : public Controller {
   // The walk step.
   void routineUpdate() override { brain(*this); }
   bool push(const Key& key) override { return inputs.contains(key); }
+  std::uint32_t pushedBits() override { return inputs.bits(); }
 
   // The walk step as the class's one brain: changes the controller's keys in place.
   static ControllerKeySet& brain(DestinationController& me);

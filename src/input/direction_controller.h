@@ -23,6 +23,7 @@ class DirectionController final : public Controller {
 
   void routineUpdate() override { brain(*this); }
   bool push(const Key& key) override { return inputs.contains(key); }
+  std::uint32_t pushedBits() override { return inputs.bits(); }
 
   // The turn step as the class's one brain: changes the controller's keys in place.
   static ControllerKeySet& brain(DirectionController& me);

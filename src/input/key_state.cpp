@@ -20,16 +20,18 @@ void KeyState::run() {
   controller->routineUpdate();
   ControllerSupplier* supplier = controller->controllerSupplier;
   if (supplier && !supplier->prepared(owner ? owner->controlledFight() : nullptr)) return;
+  const std::uint32_t pushed = controller->pushedBits();
+  auto bit = [](const Controller::Key& key) { return 1u << key.key2int; };
+  std::uint32_t down = pushed;
+  // Opposite directions: DOWN wins over UP and RIGHT over LEFT, judged on what the controller
+  // says now, not on the counters.
+  if (pushed & bit(Controller::Key::DOWN)) down &= ~bit(Controller::Key::UP);
+  if (pushed & bit(Controller::Key::RIGHT)) down &= ~bit(Controller::Key::LEFT);
   for (const Controller::Key* key : Controller::Key::values()) {
     const std::size_t k = static_cast<std::size_t>(key->key2int);
-    int down = controller->pushAsInt(*key);
-    // Opposite directions: DOWN wins over UP and RIGHT over LEFT, judged on what the
-    // controller says now, not on the counters.
-    if (key == &Controller::Key::UP && controller->push(Controller::Key::DOWN)) down = 0;
-    if (key == &Controller::Key::LEFT && controller->push(Controller::Key::RIGHT)) down = 0;
     keyRest[k] = keyCharge[k] != 0 ? 0 : keyRest[k] + 1;
     keyChargeFormer[k] = keyCharge[k];
-    keyCharge[k] = down == 1 ? keyCharge[k] + 1 : 0;
+    keyCharge[k] = (down >> k) & 1u ? keyCharge[k] + 1 : 0;
   }
 }
 

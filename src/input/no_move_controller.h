@@ -17,6 +17,7 @@ class NoMoveController final : public Controller {
 
   void routineUpdate() override {}
   bool push(const Key&) override { return false; }
+  std::uint32_t pushedBits() override { return 0; }
 
   // The fighter it was made for; kept, never read.
   const KeyOwner* owner;

@@ -7,6 +7,10 @@ const fight::OwnerPred& AliasCommonFunc::alwaysTrue() {
   return always;
 }
 
+bool AliasCommonFunc::isAlwaysTrue(const fight::OwnerPred& pred) {
+  return pred && pred.target_type() == alwaysTrue().target_type();
+}
+
 void AliasCommonFunc::matchTrans(const List& commons, fight::Owner& owner, fight::Trans& into) {
   into.reset();
   for (const Ptr& f : commons)

@@ -36,6 +36,7 @@ class AliasCommonFunc {
   explicit AliasCommonFunc(fight::OwnerPred applyPred, A&&... args)
       : applyPred(std::move(applyPred)), preCheck(alwaysTrue()) {
     slots_.sort(std::forward<A>(args)...);
+    learnAlways();
   }
 
   template <class... A>
@@ -49,12 +50,14 @@ class AliasCommonFunc {
 
   AliasCommonFunc& setPreCheck(fight::OwnerPred check) {
     preCheck = std::move(check);
+    learnAlways();
     return *this;
   }
 
-  // The pre-check first, the apply condition only when it holds.
+  // The pre-check first, the apply condition only when it holds. A condition that is the
+  // shared alwaysTrue is known to hold when the piece is built, and is not called each frame.
   bool countsFor(fight::Owner& owner) const {
-    return (!preCheck || preCheck(owner)) && (!applyPred || applyPred(owner));
+    return (preAlways_ || !preCheck || preCheck(owner)) && (applyAlways_ || !applyPred || applyPred(owner));
   }
 
   // The pieces of the list's functions that count for the owner now, merged
@@ -76,10 +79,19 @@ class AliasCommonFunc {
   // The shared condition that holds for every owner.
   static const fight::OwnerPred& alwaysTrue();
 
+ private:
+  // Whether the predicate is a copy of alwaysTrue.
+  static bool isAlwaysTrue(const fight::OwnerPred& pred);
+  void learnAlways() {
+    applyAlways_ = isAlwaysTrue(applyPred);
+    preAlways_ = isAlwaysTrue(preCheck);
+  }
+
+  // Set by the constructor and setPreCheck only.
   fight::OwnerPred applyPred;
   fight::OwnerPred preCheck;
-
- private:
+  bool applyAlways_ = false;
+  bool preAlways_ = false;
   Slots slots_;
 };
 
