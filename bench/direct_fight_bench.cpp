@@ -10,11 +10,14 @@
 // fails the benchmark. Each mode fights its course of the catalogue; where a
 // fight ends during the measured steps, the steps that end it (its fight end
 // asked for, then settling its gains into the player's record) are not
-// counted, and the steps after its end do nothing.
+// counted, and the steps after its end do nothing. The time is the step's alone: the
+// benchmark's own look at the fight's teams around each step (which can cost more than the
+// step in a challenge, whose minor enemies come round again and again) is left out of it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <string>
 #include <utility>
 
@@ -62,12 +65,15 @@ struct ZakoOwners {
 // fight end was asked for (the end settles the gains into the player's record and closes the
 // fight, once per fight as the result page opens: no steady step), or if a fresh fighter was
 // made in it or the party walked onto the course's next step (counted in `remade`), else 0. `last`: what the
-// step before allocated.
-long stepOutsideTheEnd(sys::DirectFight& df, long& last, long& remade, bool& stepChanged) {
+// step before allocated; `seconds`: how long the step itself took.
+long stepOutsideTheEnd(sys::DirectFight& df, long& last, long& remade, bool& stepChanged, double& seconds) {
+  using Clock = std::chrono::steady_clock;
   const bool running = df.outcome() == nullptr;
   const ZakoOwners before(df);
   const long at = bench::allocations.load();
+  const Clock::time_point start = Clock::now();
   df.step();
+  seconds = std::chrono::duration<double>(Clock::now() - start).count();
   const long made = bench::allocations.load() - at;
   long ending = 0;
   if (df.outcome() != nullptr) {
@@ -113,7 +119,22 @@ void BM_DirectFightStep(benchmark::State& state) {
   long last = 0;
   long remade = 0;
   bool stepChanged = false;
-  for (auto _ : state) settling += stepOutsideTheEnd(df, last, remade, stepChanged);
+  // Besides every step's time: the steady steps' own, leaving out those whose allocations are
+  // left out (the fight's end, a fresh fighter, the next step of the course), which build
+  // what a fight builds once and can cost a thousand steady steps.
+  double steadySeconds = 0;
+  long steadySteps = 0;
+  for (auto _ : state) {
+    double seconds = 0;
+    const long remadeBefore = remade;
+    const long unsteady = stepOutsideTheEnd(df, last, remade, stepChanged, seconds);
+    settling += unsteady;
+    state.SetIterationTime(seconds);
+    if (unsteady == 0 && remade == remadeBefore && df.outcome() == nullptr) {
+      steadySeconds += seconds;
+      ++steadySteps;
+    }
+  }
   const long allocs = bench::allocations.load() - before - settling;
   state.counters["allocs_per_iter"] =
       benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
@@ -122,13 +143,14 @@ void BM_DirectFightStep(benchmark::State& state) {
                             std::to_string(state.iterations()) + " steps";
     state.SkipWithError(why.c_str());
   }
+  state.counters["steady_us_per_step"] = steadySteps > 0 ? steadySeconds * 1e6 / static_cast<double>(steadySteps) : 0;
   state.SetLabel(std::string(mode.name()));
   state.counters["owners"] = static_cast<double>(df.ownersOnStage().size());
   state.counters["new_fighter_or_stage_steps"] = static_cast<double>(remade);
   benchmark::DoNotOptimize(df.fight().frame);
 }
 // A fixed count, so that the challenge (over after 5430 steps) is measured while it runs.
-BENCHMARK(BM_DirectFightStep)->DenseRange(0, 3)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DirectFightStep)->DenseRange(0, 3)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

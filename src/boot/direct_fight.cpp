@@ -173,7 +173,14 @@ void DirectFight::steerAll(fight::Fight& fight) {
   auto* course = world ? dynamic_cast<course::CourseState*>(world->courseState.get()) : nullptr;
   if (course == nullptr) return;
   for (const auto& step : course->stepStates) {
-    for (const TeamState* ts : step->zakoTeamStates()) steerTeam(ts);
+    for (const TeamState* ts : step->zakoTeamStates()) {
+      steerTeam(ts);
+      if (ts == nullptr) continue;
+      // A queue keeps its team's size: one fighter out for each fresh one in.
+      SeenQueue& seen = seenQueues_.emplace_back();
+      seen.team = ts;
+      seen.owners.reserve(2 * ts->all.size() + 8);
+    }
     for (const TeamState* ts : step->bossTeamStates()) steerTeam(ts);
   }
 }
@@ -183,6 +190,12 @@ void DirectFight::steerAll(fight::Fight& fight) {
 void DirectFight::steerNewcomers() {
   if (facilitator_->fight->worldState == nullptr) return;
   for (const TeamState* ts : facilitator_->fight->worldState->currentZakoTeamStates()) {
+    auto seen = std::find_if(seenQueues_.begin(), seenQueues_.end(),
+                             [ts](const SeenQueue& q) { return q.team == ts; });
+    if (seen != seenQueues_.end()) {
+      if (seen->owners == ts->remainings) continue;
+      seen->owners = ts->remainings;
+    }
     for (Owner* o : ts->remainings) {
       const auto* keys = dynamic_cast<const input::KeyState*>(o->keyState.get());
       if (keys && dynamic_cast<const ScriptedController*>(keys->controller.get())) continue;

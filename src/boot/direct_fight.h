@@ -270,6 +270,14 @@ class DirectFight final : public fight::FightContext,
   const Quest* quest_ = nullptr;
   // The slot the next fighter handed to its steering takes.
   std::int32_t nextSlot_ = 0;
+  // Each minor-enemy team's queue as it stood when newcomers were last looked for: a queue
+  // that has not changed since holds nobody new, and is not looked through again (a
+  // challenge's queues hold hundreds of fighters). Room for every queue is made with the fight.
+  struct SeenQueue {
+    const fight::TeamState* team = nullptr;
+    std::vector<fight::Owner*> owners;
+  };
+  std::vector<SeenQueue> seenQueues_;
   // The player's selected party, as the cast's members.
   std::unique_ptr<PartyOnStage> party_;
   std::unique_ptr<fight::FightFriend> friend_;

@@ -234,6 +234,47 @@ TEST(DirectFight, AChallengeEndsWhenItsChallengerFallsOrAtItsTimeLimit) {
   EXPECT_FALSE(referee.challengeLoseFlag);
 }
 
+// A challenge's minor enemy that is out comes round again as a fresh fighter at the end of its
+// team's queue; in a scripted fight it plays a script too, whether it came in the first steps
+// or after many steps in which the queue did not change.
+TEST(DirectFight, AChallengesMinorEnemyThatComesRoundAgainPlaysAScript) {
+  BootedGame game;
+  ASSERT_TRUE(game.ready);
+  auto df = game.fight(FightMode::CHALLENGE_MODE, 5);
+  watch(*df, 60);
+  const auto scripted = [](const Owner* o) {
+    const auto* keys = dynamic_cast<const input::KeyState*>(o->keyState.get());
+    return keys != nullptr && dynamic_cast<const sys::ScriptedController*>(keys->controller.get()) != nullptr;
+  };
+  for (int round = 0; round < 3; ++round) {
+    const auto zakos = df->fight().worldState->currentZakoTeamStates();
+    ASSERT_FALSE(zakos.empty());
+    fight::TeamState& team = *zakos.front();
+    ASSERT_FALSE(team.stagings.empty()) << "round " << round;
+    // One on stage falls; it goes out once down, and a fresh one joins the queue.
+    const std::vector<Owner*> inTeam = team.allOwnersStream();
+    const std::set<const Owner*> before(inTeam.begin(), inTeam.end());
+    Owner& falling = *team.stagings.front();
+    ASSERT_NE(falling.fightStatusPack, nullptr);
+    Fights::FightStatusUnit* hp = falling.fightStatusPack->unitOf(fight::Status::HP);
+    ASSERT_NE(hp, nullptr);
+    hp->add(-hp->changedValue());
+    const Owner* fresh = nullptr;
+    for (int i = 0; i < 600 && fresh == nullptr; ++i) {
+      df->step();
+      for (const Owner* o : team.remainings)
+        if (!before.contains(o)) fresh = o;
+    }
+    ASSERT_NE(fresh, nullptr) << "round " << round;
+    EXPECT_TRUE(scripted(fresh)) << "round " << round;
+    // Steps in which nobody new comes, then the next round.
+    watch(*df, 40 * (round + 1));
+    ASSERT_FALSE(df->ended());
+  }
+  for (const fight::TeamState* ts : df->fight().worldState->currentZakoTeamStates())
+    for (const Owner* o : ts->remainings) EXPECT_TRUE(scripted(o));
+}
+
 TEST(DirectFight, AQuestWhosePlayersAreAllOutEndsInDefeat) {
   BootedGame game;
   ASSERT_TRUE(game.ready);
