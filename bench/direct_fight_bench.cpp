@@ -143,14 +143,19 @@ void BM_DirectFightStep(benchmark::State& state) {
                             std::to_string(state.iterations()) + " steps";
     state.SkipWithError(why.c_str());
   }
-  state.counters["steady_us_per_step"] = steadySteps > 0 ? steadySeconds * 1e6 / static_cast<double>(steadySteps) : 0;
+  state.counters["steady_us_per_step"] =
+      steadySteps > 0 ? steadySeconds * 1e6 / static_cast<double>(steadySteps) : 0;
   state.SetLabel(std::string(mode.name()));
   state.counters["owners"] = static_cast<double>(df.ownersOnStage().size());
   state.counters["new_fighter_or_stage_steps"] = static_cast<double>(remade);
   benchmark::DoNotOptimize(df.fight().frame);
 }
 // A fixed count, so that the challenge (over after 5430 steps) is measured while it runs.
-BENCHMARK(BM_DirectFightStep)->DenseRange(0, 3)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DirectFightStep)
+    ->DenseRange(0, 3)
+    ->Iterations(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #pragma once
 // Controller: where a fighter's seven keys come from (on-screen buttons, the keyboard and
 // joysticks, the CPU brain, a scripted walk). Once per frame each key state bound to a
-// controller calls routineUpdate(), then push() for every key; a controller answers the same
-// for a key within one frame. Controller::Key names the keys; a key's key2int is also its slot
+// controller calls routineUpdate(), then pushedBits() (by default push() for every key); a
+// controller answers the same for a key within one frame. Controller::Key names the keys; a key's key2int is also its slot
 // in the key state and its place in KeyIndex (key_state_view.h).
 #include <array>
 #include <cstdint>
