@@ -109,7 +109,7 @@ struct Rig {
   Key key;
   actions::ActionR act{&key};
   ActionMap plane;
-  AliasCommonFunc::List list = commons();
+  AliasCommonFunc::Table list{commons()};
   std::vector<std::unique_ptr<Fighter>> fighters;
   fighttest::FightRig rig;
   fighttest::TestOwner* enemy = nullptr;

@@ -196,20 +196,20 @@ TEST(ActionAliasesTest, MatchingMergesWhatCountsAndKeepsStatePositions) {
   fighttest::FightRig rig;
   fighttest::TestOwner& o = rig.add(rig.screen.player);
   bool late = true;
-  const AliasCommonFunc::List commons{
+  const AliasCommonFunc::Table commons{AliasCommonFunc::List{
       ActionAliases::landOnlyOr("AIR", always),
       ActionAliases::stoppedTo("STOP", always),
       ActionAliases::elapsedTo(5, "NEVER_COUNTS", [](Owner&) { return false; }),
       ActionAliases::tto("AIR", [&late](Owner&) { return late; }),
       ActionAliases::standAttackableWhen(always),
       ActionAliases::jumpTo("JUMP", always),
-  };
+  }};
   Trans into;
   into.always("LEFTOVER");
   AliasCommonFunc::matchTrans(commons, o, into);
   // A later function's transition to a present name takes its condition but keeps its place.
   EXPECT_EQ(stateNamesOf(into), (std::vector<std::string>{"AIR", "STOP"}));
-  EXPECT_EQ(into.transByStates.get("AIR"), commons[3]->trans().transByStates.get("AIR"));
+  EXPECT_EQ(into.transByStates.get("AIR"), commons.list()[3]->trans().transByStates.get("AIR"));
   // The attack functions do not count with A and B up; the jump keeps its own numbering.
   EXPECT_EQ(controlsOf(into), (std::vector<Control>{{"PRESS", "A_B", "JUMP", 2000}}));
   o.keys().hold(input::KeyIndex::B, true);
@@ -219,13 +219,14 @@ TEST(ActionAliasesTest, MatchingMergesWhatCountsAndKeepsStatePositions) {
             (std::vector<Control>{
                 {"PRESS", "A_B", "JUMP", 2000}, {"PUSH", "A", "A", 11000}, {"PUSH", "B", "B", 11001}}));
   // The master pieces are untouched.
-  EXPECT_EQ(stateNamesOf(commons[0]->trans()), std::vector<std::string>{"AIR"});
-  EXPECT_EQ(controlsOf(commons[4]->trans()).size(), 2u);
+  EXPECT_EQ(stateNamesOf(commons.list()[0]->trans()), std::vector<std::string>{"AIR"});
+  EXPECT_EQ(controlsOf(commons.list()[4]->trans()).size(), 2u);
 
   Move move;
-  const AliasCommonFunc::List moves{ActionAliases::landingZis(-1, always),
-                                    ActionAliases::landingZis(-1, [](Owner&) { return false; }),
-                                    ActionAliases::landingZis(-1, always)};
+  // A null entry never counts.
+  const AliasCommonFunc::Table moves{AliasCommonFunc::List{
+      ActionAliases::landingZis(-1, always), nullptr,
+      ActionAliases::landingZis(-1, [](Owner&) { return false; }), ActionAliases::landingZis(-1, always)}};
   AliasCommonFunc::matchMove(moves, o, move);
   EXPECT_EQ(move.landingZisOwnerZ, -2);
 }

@@ -187,6 +187,9 @@ TEST(FightStatusPackTest, ActiveFightEffectsScaleWhatIsReadNotWhatIsStored) {
     b.otherState->fightEffectFrame[static_cast<std::size_t>(FightEffect::ULTRA_HIGHSPEED.ordinal())] =
         10;  // SP +2
     EXPECT_EQ(b.pack().defaultValueOf(Status::SP), c.read);
+    // The owner's own reads of its HP, MP and SP scale the same.
+    EXPECT_EQ(b.pack().defaultValueOf(fight::OwnerStatus::SP), c.read);
+    EXPECT_EQ(b.pack().changedValueOf(fight::OwnerStatus::SP), c.read);
     EXPECT_EQ(b.pack().defaultSpValueForMove(), c.forMove);
     EXPECT_EQ(unit(b, Status::SP).defaultValue, c.speed);
     // DP -1: x 0.875 on both reads, so their ratio is the unit's own.

@@ -26,17 +26,17 @@ const FighterActionAlias::CommonList& FighterActionAlias::commons() const {
   const detail::AliasCommonLists& lists = detail::aliasCommonLists();
   switch (commonsKind) {
     case AliasCommons::STAND_SKILL_COMMON:
-      return *lists.STAND_SKILL_COMMON;
+      return lists.STAND_SKILL_COMMON;
     case AliasCommons::DASH_SKILL_COMMON:
-      return *lists.DASH_SKILL_COMMON;
+      return lists.DASH_SKILL_COMMON;
     case AliasCommons::JUMP_SKILL_COMMON:
-      return *lists.JUMP_SKILL_COMMON;
+      return lists.JUMP_SKILL_COMMON;
     case AliasCommons::DASH_JUMP_SKILL_COMMON:
-      return *lists.DASH_JUMP_SKILL_COMMON;
+      return lists.DASH_JUMP_SKILL_COMMON;
     case AliasCommons::own:
       break;
   }
-  return *lists.own[static_cast<std::size_t>(ordinal())];
+  return lists.own[static_cast<std::size_t>(ordinal())];
 }
 
 const fight::OwnerPred& FighterActionAlias::awayablePred() const {

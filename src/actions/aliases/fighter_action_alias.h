@@ -122,7 +122,7 @@ enum class AliasCommons {
 class FighterActionAlias final : public core::KelvaneEnum<FighterActionAlias>, public fight::ActionAlias {
   KELVANE_ENUM(FighterActionAlias, VOP_FIGHTER_ACTION_ALIAS_MEMBERS)
  public:
-  using CommonList = AliasCommonFunc::List;
+  using CommonList = AliasCommonFunc::Table;
 
   // ------------------------------------------------------------ the alias interface
   std::string_view nname() const override { return name(); }
@@ -204,9 +204,9 @@ namespace detail {
 // The common-function lists: the own list of each member (by ordinal) and the
 // four shared ones, built once on first use (fighter_action_alias_commons.cpp).
 struct AliasCommonLists {
-  std::array<std::shared_ptr<const FighterActionAlias::CommonList>, FighterActionAlias::memberCount()> own;
-  std::shared_ptr<const FighterActionAlias::CommonList> STAND_SKILL_COMMON, DASH_SKILL_COMMON,
-      JUMP_SKILL_COMMON, DASH_JUMP_SKILL_COMMON;
+  std::array<FighterActionAlias::CommonList, FighterActionAlias::memberCount()> own;
+  FighterActionAlias::CommonList STAND_SKILL_COMMON, DASH_SKILL_COMMON, JUMP_SKILL_COMMON,
+      DASH_JUMP_SKILL_COMMON;
 };
 const AliasCommonLists& aliasCommonLists();
 }  // namespace detail

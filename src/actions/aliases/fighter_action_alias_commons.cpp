@@ -32,7 +32,7 @@ namespace {
 using fight::Owner;
 using fight::OwnerPred;
 using A = ActionAliases;
-using List = FighterActionAlias::CommonList;
+using List = AliasCommonFunc::List;
 
 // ------------------------------------------------------------ conditions
 OwnerPred always() {
@@ -276,18 +276,13 @@ List jumpSkillCommon(bool dash) {
           A::actionIsKilledTo(air, isAir())};
 }
 
-std::shared_ptr<const List> share(List l) {
-  return std::make_shared<const List>(std::move(l));
-}
-
 }  // namespace
 
 const AliasCommonLists& aliasCommonLists() {
   static const AliasCommonLists lists = [] {
     AliasCommonLists built;
-    for (auto& own : built.own) own = share({});
     auto set = [&built](const FighterActionAlias& alias, List l) {
-      built.own[static_cast<std::size_t>(alias.ordinal())] = share(std::move(l));
+      built.own[static_cast<std::size_t>(alias.ordinal())] = FighterActionAlias::CommonList(std::move(l));
     };
     using F = FighterActionAlias;
     set(F::INITIAL, {A::elapsedTo(10, "STAND", always())});
@@ -313,10 +308,10 @@ const AliasCommonLists& aliasCommonLists() {
     set(F::UPPER_SPIN, upperSpin());
     set(F::CARTWHEEL_STAND, cartwheel(false));
     set(F::CARTWHEEL_DASH, cartwheel(true));
-    built.STAND_SKILL_COMMON = share(skillCommon(false));
-    built.DASH_SKILL_COMMON = share(skillCommon(true));
-    built.JUMP_SKILL_COMMON = share(jumpSkillCommon(false));
-    built.DASH_JUMP_SKILL_COMMON = share(jumpSkillCommon(true));
+    built.STAND_SKILL_COMMON = FighterActionAlias::CommonList(skillCommon(false));
+    built.DASH_SKILL_COMMON = FighterActionAlias::CommonList(skillCommon(true));
+    built.JUMP_SKILL_COMMON = FighterActionAlias::CommonList(jumpSkillCommon(false));
+    built.DASH_JUMP_SKILL_COMMON = FighterActionAlias::CommonList(jumpSkillCommon(true));
     return built;
   }();
   return lists;

@@ -59,8 +59,13 @@ class Decorator : public Tree::DeadableTreeRunnerWithFrame {
   bool deadCheck() override { return !immortal_ && deadPredicate(self()); }
   // A decorator lives in a runner list only to be dropped by its dead check: it does nothing in
   // its run and has no children, so its step is only the registration for its frame advance.
+  // A standing decorator (one that never dies) leaves even that out: no decorator reads its
+  // frames, and the four standing ones of every owner would otherwise wait for an advance each
+  // frame for nothing. Its frame stays where it was when it became standing.
   void run() final {}
-  void runAndRunChildren() final { Tree::runFrameLeaf(*this); }
+  void runAndRunChildren() final {
+    if (!immortal_) Tree::runFrameLeaf(*this);
+  }
   Tree::FrameProceeder* ggetFrameProceeder() override { return decorator_detail::fightOf(parent); }
 
   virtual ME& apply(TARGET& target) = 0;

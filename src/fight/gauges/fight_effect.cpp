@@ -113,9 +113,13 @@ std::vector<std::string> FightEffects::fePoint2ImageNames(std::int32_t points) {
 }
 
 std::int32_t FightEffects::pointSumOf(const Owner& owner, const StatusOrSubstatus* s) {
+  // The owner's effect frames by the effects' ordinals, read in one pass: most of the time
+  // none is running and no effect's points are looked at.
+  const auto& frames = owner.otherState->fightEffectFrame;
+  const std::vector<const FightEffect*>& effects = FightEffect::values();
   std::int32_t sum = 0;
-  for (const FightEffect* e : FightEffect::values()) {
-    if (owner.isInFightEffect(*e)) sum += e->pointsOf(s);
+  for (std::size_t i = 0; i < effects.size() && i < frames.size(); ++i) {
+    if (frames[i] > 0) sum += effects[i]->pointsOf(s);
   }
   return sum;
 }

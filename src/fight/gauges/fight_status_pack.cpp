@@ -201,12 +201,19 @@ const Status& statusOf(fight::OwnerStatus s) {
 }
 }  // namespace
 
+// The owner's HP, MP and SP, read by conditions and movement every frame: their units by the
+// status's own index, without the walk over every status and gauge that a status of either
+// kind takes.
 double FightStatusPack::changedValueOf(fight::OwnerStatus s) const {
-  return changedValueOf(statusOf(s));
+  const Status& status = statusOf(s);
+  const FightStatusUnit* unit = unitOf(status);
+  return unit ? unit->changedValue() * fightEffectRate(status) : 0.0;
 }
 
 double FightStatusPack::defaultValueOf(fight::OwnerStatus s) const {
-  return defaultValueOf(statusOf(s));
+  const Status& status = statusOf(s);
+  const FightStatusUnit* unit = unitOf(status);
+  return unit ? unit->defaultValue * fightEffectRate(status) : 0.0;
 }
 
 std::optional<double> FightStatusPack::commandChargeOf(const fight::ActionAlias* alias) const {
