@@ -113,18 +113,26 @@ std::span<fight::TeamState* const> CourseState::currentFighterTeamStates() {
   return currentStepState().fighterTeamStates();
 }
 
+Stage* CourseState::stageNow() const {
+  if (stageStep_ != currentStepIndex) {
+    stage_ = currentStepState().stage();
+    stageStep_ = currentStepIndex;
+  }
+  return stage_;
+}
+
 std::array<double, 2> CourseState::xRealm() const {
-  const Stage* stage = currentStepState().stage();
+  const Stage* stage = stageNow();
   return stage ? stage->xRealm : std::array<double, 2>{0.0, 0.0};
 }
 
 std::array<double, 2> CourseState::yRealm() const {
-  const Stage* stage = currentStepState().stage();
+  const Stage* stage = stageNow();
   return stage ? stage->yRealm : std::array<double, 2>{0.0, 0.0};
 }
 
 arithmetic::Dim3 CourseState::stageSize() const {
-  const Stage* stage = currentStepState().stage();
+  const Stage* stage = stageNow();
   return stage ? arithmetic::Dim3(stage->width, 0.0, stage->height) : arithmetic::Dim3::ZERO;
 }
 

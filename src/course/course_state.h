@@ -110,7 +110,14 @@ class CourseState final : public fight::CourseState {
   bool questOrTutorial() const;
   // Puts every owner of the team, and of the second player team, at x facing the given way.
   void moveParty(fight::TeamState* teamState, double x, bool left) const;
+  // The current step's stage (null for a step without one). Every fighter's move asks for the
+  // stage's realms a few times a frame, so the stage is kept for the step it was found for
+  // (a step's stage never changes) instead of found through the step, its course step and its
+  // dungeon each time.
+  Stage* stageNow() const;
   std::array<Tree::TreeRunner*, 1> children_{};
+  mutable Stage* stage_ = nullptr;
+  mutable std::int32_t stageStep_ = -1;
 };
 
 }  // namespace course

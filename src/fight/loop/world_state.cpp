@@ -85,9 +85,10 @@ arithmetic::Dim3 WorldState::areaCheck(arithmetic::Dim3 coord, SpaceState* space
     }
     lowZ = spaceState->landingZ;
   }
+  const std::array<double, 2> xs = xLimits();
   const std::array<double, 2> ys = yRealm();
-  return arithmetic::Dim3(clampLowWins(coord.x(), leftLimit(), rightLimit()),
-                          clampLowWins(coord.y(), ys[0], ys[1]), clampLowWins(z, lowZ, zLimit));
+  return arithmetic::Dim3(clampLowWins(coord.x(), xs[0], xs[1]), clampLowWins(coord.y(), ys[0], ys[1]),
+                          clampLowWins(z, lowZ, zLimit));
 }
 
 void WorldState::areaCheck(Owner& owner) const {
@@ -97,8 +98,10 @@ void WorldState::areaCheck(Owner& owner) const {
 
 void WorldState::areaLimitAction(Owner& owner) {
   SpaceState& s = *owner.spaceState;
-  const bool atLeft = isLeftLimit(s);
-  const bool atRight = isRightLimit(s);
+  // As isLeftLimit and isRightLimit, from one look at the stage.
+  const std::array<double, 2> xs = xLimits();
+  const bool atLeft = s.p.x() == xs[0];
+  const bool atRight = s.p.x() == xs[1];
   if (s.isAir() && ((atLeft && !owner.pressLEFT()) || (atRight && !owner.pressRIGHT()))) {
     s.v.xyz_x = -s.v.xyz_x;
   }

@@ -73,8 +73,13 @@ class WorldState : public Tree::TreeRunnerWithFrame {
   static constexpr double SIDE_LIMIT = 200.0;
   // The height limit of an owner's own clamp.
   static constexpr double OWNER_Z_LIMIT = 1800.0;
-  double leftLimit() const { return xRealm()[0] + SIDE_LIMIT; }
-  double rightLimit() const { return xRealm()[1] - SIDE_LIMIT; }
+  // (left, right): the playable x range, the stage's within its side margins.
+  std::array<double, 2> xLimits() const {
+    const std::array<double, 2> xs = xRealm();
+    return {xs[0] + SIDE_LIMIT, xs[1] - SIDE_LIMIT};
+  }
+  double leftLimit() const { return xLimits()[0]; }
+  double rightLimit() const { return xLimits()[1]; }
   double xCenter() const { return (xRealm()[1] - SIDE_LIMIT) * 0.5; }
   double topLimit() const { return yRealm()[0]; }
   double bottomLimit() const { return yRealm()[1]; }
