@@ -43,9 +43,18 @@ void CommonRenderer::RenderInfo::assign(const F& source, const T& destination, R
 }
 
 void CommonRenderer::draw(bool windowEffectTarget) {
-  if (!t.toInfo.sm) throw core::IllegalStateException("a draw needs the screen manager it is queued on");
-  f.execEffector();
-  Renders::gcopyTo(f, t, key, srkey, windowEffectTarget);
+  queue(f, t, key, srkey, windowEffectTarget);
+}
+
+void CommonRenderer::draw(RenderKey key, const F& from, const T& to, bool windowEffectTarget) {
+  queue(from, to, key, key.text(), windowEffectTarget);
+}
+
+void CommonRenderer::queue(const F& from, const T& to, RenderKey key, std::string_view srkey,
+                           bool windowEffectTarget) {
+  if (!to.toInfo.sm) throw core::IllegalStateException("a draw needs the screen manager it is queued on");
+  from.execEffector();
+  Renders::gcopyTo(from, to, key, srkey, windowEffectTarget);
 }
 
 }  // namespace render

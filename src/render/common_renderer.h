@@ -154,12 +154,20 @@ class CommonRenderer {
   // mistake: core::IllegalStateException); with windowEffectTarget the manager's window
   // effects also change it when it is published. The destination must not change afterwards.
   void draw(bool windowEffectTarget);
+  // Queues what a builder of the key, the source and the destination would queue with draw():
+  // for a caller that keeps its source and destination from frame to frame and interned its
+  // key beforehand, and so builds no builder for each draw.
+  static void draw(RenderKey key, const F& from, const T& to, bool windowEffectTarget);
 
   F f;
   T t;
   std::string_view srkey;
   // srkey interned, when the caller had it so.
   RenderKey key;
+
+ private:
+  static void queue(const F& from, const T& to, RenderKey key, std::string_view srkey,
+                    bool windowEffectTarget);
 };
 
 }  // namespace render

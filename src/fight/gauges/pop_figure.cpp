@@ -163,6 +163,8 @@ void PopFigure::layOut(render::ScrManagerFP& sm) {
     b += core::truncToInt(ZOOM * sectionWidth(graphic->scr, section));
   }
   digitCount_ = count;
+  digitTo_ = render::CommonRenderer::T(&sm, 0, 0, DEPTH, false, 0.0, render::Flash::ZERO, render::Alpha::ONE,
+                                       ZOOM, ZOOM, &render::FightMaterialType::DEFAULT);
   laidOutOn_ = graphic->scr.image;
 }
 
@@ -177,12 +179,12 @@ void PopFigure::draw() {
     const arithmetic::Dim3 d = cam->getDrawPos(calcCoord());
     const std::int32_t x = core::truncToInt(d.x());
     const std::int32_t z = core::truncToInt(d.z());
+    digitTo_.toInfo.sm = sm;
+    digitTo_.toInfo.posY = z;
     for (std::int32_t i = 0; i < digitCount_; ++i) {
       const Digit& digit = digits_[static_cast<std::size_t>(i)];
-      render::CommonRenderer(digit.key)
-          .from(digit.from)
-          .to(sm, x + digit.offset, z, DEPTH, render::Flash::ZERO, render::Alpha::ONE, ZOOM, ZOOM)
-          .draw(false);
+      digitTo_.toInfo.posX = x + digit.offset;
+      render::CommonRenderer::draw(digit.key, digit.from, digitTo_, false);
     }
     return;
   }

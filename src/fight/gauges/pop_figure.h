@@ -153,6 +153,9 @@ class PopFigure final : public Tree::DeadableTreeRunnerWithFrame {
   PopFigureKeys* keys_;
   std::int32_t keyIndex_;
   std::array<Digit, PopFigureKeys::MAX_DIGITS> digits_{};
+  // Where the digits go: the same for every digit and every frame but for the place, which a
+  // frame writes in before it queues each digit.
+  render::CommonRenderer::T digitTo_;
   std::int32_t digitCount_ = 0;
   // The loaded image the layout was found on; none while it has not been found.
   const void* laidOutOn_ = nullptr;
