@@ -15,13 +15,14 @@ render::RenderToInfo drawMovedImage(render::CameraR& cam, render::ScrManagerFP* 
                                     render::EffectorStatesProvider& effectors, const MovedImage& image,
                                     const Dim3& mergedCoord) {
   const Dim3 at = cam.getDrawPos(mergedCoord);
-  render::RenderToInfo to = render::RenderToInfo::of(
+  render::CommonRenderer::T to(render::RenderToInfo::of(
       sm, core::truncToInt(at.x()), core::truncToInt(at.z()), mergedCoord.y() + 50.0, image.mirrored, 0.0,
       image.addFlash, render::Alpha::ONE, image.zoomRate * image.addZoom.zoomX(),
-      image.zoomRate * image.addZoom.zoomY(), nullptr);
-  render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(effectors, to);
-  render::CommonRenderer(image.key).from(image.from).to(to).draw(false);
-  return to;
+      image.zoomRate * image.addZoom.zoomY(), nullptr));
+  render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(effectors, to.toInfo);
+  // The source and the key are ready: queued without a builder.
+  render::CommonRenderer::draw(image.key, image.from, to, false);
+  return to.toInfo;
 }
 
 using arithmetic::Dim3Ext;

@@ -90,11 +90,12 @@ void CameraR::drawAdditional(const Scr& shadeScr, std::string_view srkey, const 
 void CameraR::drawAdditional(const CommonRenderer::F& shade, RenderKey srkey, const Dim3& p,
                              double zoomRate) const {
   const Dim3 d = getDrawPos(p);
-  CommonRenderer(srkey)
-      .from(shade)
-      .to(sm->scrManager(), core::truncToInt(d.x()), core::truncToInt(d.z()), SHADE_DEFAULT_DEPTH, zoomRate,
-          zoomRate)
-      .draw(false);
+  // The source and the key are ready: queued without a builder.
+  CommonRenderer::draw(srkey, shade,
+                       CommonRenderer::T(sm->scrManager(), core::truncToInt(d.x()), core::truncToInt(d.z()),
+                                         SHADE_DEFAULT_DEPTH, false, 0.0, Flash::ZERO, Alpha::ONE, zoomRate,
+                                         zoomRate, &FightMaterialType::DEFAULT),
+                       false);
 }
 
 }  // namespace render
