@@ -57,6 +57,8 @@ class Decorator : public Tree::DeadableTreeRunnerWithFrame {
   bool applies() const { return applyPredicate(self()); }
 
   bool deadCheck() override { return !immortal_ && deadPredicate(self()); }
+  // Never dies (its dead predicate is IMMOTAL).
+  bool standing() const { return immortal_; }
   // A decorator lives in a runner list only to be dropped by its dead check: it does nothing in
   // its run and has no children, so its step is only the registration for its frame advance.
   // A standing decorator (one that never dies) leaves even that out: no decorator reads its

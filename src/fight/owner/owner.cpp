@@ -43,6 +43,7 @@ Owner::Owner(Fight* am, std::string name, OwnerProvider* provider)
   guardExtensions = &hitLists_->guardExtensions;
   figures = &popFigures;
   awayDecorators.reflesh(Tree::DeadTiming::DEAD_TO_RUN, AwayDecorator::defaults(this));
+  standingAwayDecorators = awayDecorators.list().size();
   // The lists a blow fills, sized once for what a crowded fight usually holds at a time, so
   // that an owner's first knockback, guard or homing late in a fight rarely grows one.
   // (A spin that lands on a dozen in a crowd opens a dozen after-hit windows at once, and in a
@@ -112,8 +113,20 @@ Tree::Children Owner::ggetChildren() {
   children_ = {&ownerOrders,        ggetKeyState(),   spaceState.get(), deadState.get(),   flagManager.get(),
                otherState.get(),    &aimStates,       hitSpots,         actionState.get(), guardExtensions,
                &afterHitExtentions, fightStatusPack,  &awayStates,      figures,           &damageDecorators,
-               &awayDecorators,     &_effectorStates, cpuBrainRegister};
+               awayDecoratorsToRun(), &_effectorStates, cpuBrainRegister};
   return children_;
+}
+
+Tree::TreeRunner* Owner::awayDecoratorsToRun() {
+  // Its dead check and runs would find nothing to do: every decorator in it is standing (and its
+  // dead set is empty between runs).
+  if (awayDecorators.list().size() > standingAwayDecorators) return &awayDecorators;
+#ifndef NDEBUG
+  for (const auto& d : awayDecorators.list())
+    if (d && !d->standing())
+      throw core::IllegalStateException("a knockback decorator that dies was left out of its owner's step");
+#endif
+  return nullptr;
 }
 
 Tree::FrameProceeder* Owner::ggetFrameProceeder() {

@@ -234,6 +234,8 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // ------------------------------------------------------------ runner tree
   void run() override;
   Tree::Children ggetChildren() override;
+  // The knockback decorators' list, or null while it holds only the standing ones.
+  Tree::TreeRunner* awayDecoratorsToRun();
   Tree::FrameProceeder* ggetFrameProceeder() override;
 
   // ------------------------------------------------------------ providers
@@ -475,6 +477,9 @@ class Owner : public Tree::TreeRunnerWithFrame,
   DamageDecoratorList damageDecorators{Tree::DeadTiming::DEAD_TO_RUN};
   // Starts with the four standing decorators.
   AwayDecoratorList awayDecorators{Tree::DeadTiming::DEAD_TO_RUN};
+  // How many it started with: the list runs only to drop the used ones, and the standing ones
+  // never die, so while it holds no more than those it is left out of the step.
+  std::size_t standingAwayDecorators = 0;
   render::EffectorStateList _effectorStates{Tree::DeadTiming::DEAD_TO_RUN};
   // The damage and heal numbers over the owner; the figures child.
   PopFigures popFigures{Tree::DeadTiming::DEAD_TO_RUN};
