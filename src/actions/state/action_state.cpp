@@ -123,7 +123,7 @@ const fight::Move& ActionState::mergedMove() {
   if (action_) pieces.push_back(&action_->move());
   if (moveMerge_.keeps()) return mergedMove_;
   mergedMove_.reset();
-  for (const fight::Move* m : pieces) mergedMove_.merge(*m);
+  for (const fight::Move* m : moveMerge_.now()) mergedMove_.merge(*m);
   moveMerge_.madeFromNow();
   return mergedMove_;
 }

@@ -2,12 +2,16 @@
 // KeptMerge: the master pieces a frame's scratch merge (a move, a transition table) was made
 // from, in order, so that a frame whose pieces are the last frame's keeps the merge instead of
 // making it again. A merge is the same for the same pieces in the same order, and master pieces
-// never change once built. Both lists keep their room: once reserve() has given them the longest
-// list there can be, a steady frame allocates nothing.
+// never change once built. This frame's pieces are listed right after the kept ones, in one
+// block: the test reads the two lists where it writes the new one, instead of a block of its own
+// that the other fighters' frames have pushed out of the cache since. The block keeps its room:
+// once reserve() has given it the longest list there can be, a steady frame allocates nothing.
 //
-//     auto& pieces = kept.listNow();        // this frame's pieces, listed by the caller
-//     if (!kept.keeps()) { scratch.reset(); for (p : pieces) scratch.merge(*p); kept.madeFromNow(); }
+//     auto& out = kept.listNow();           // the caller appends this frame's pieces
+//     if (!kept.keeps()) { scratch.reset(); for (p : kept.now()) scratch.merge(*p); kept.madeFromNow(); }
+#include <algorithm>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace fight {
@@ -15,28 +19,35 @@ namespace fight {
 template <class Piece>
 class KeptMerge {
  public:
-  void reserve(std::size_t n) {
-    kept_.reserve(n);
-    now_.reserve(n);
-  }
-  // This frame's list, emptied, for the caller to fill.
+  void reserve(std::size_t n) { list_.reserve(2 * n); }
+  // The list to append this frame's pieces to (the kept ones stand before them).
   std::vector<const Piece*>& listNow() {
-    now_.clear();
-    return now_;
+    list_.resize(kept_);
+    return list_;
+  }
+  // The pieces appended since listNow().
+  std::span<const Piece* const> now() const {
+    return std::span<const Piece* const>(list_).subspan(kept_);
   }
   // Whether the merge kept was made from exactly the pieces listed now.
-  bool keeps() const { return valid_ && now_ == kept_; }
+  bool keeps() const {
+    return valid_ && list_.size() == 2 * kept_ &&
+           std::equal(list_.begin(), list_.begin() + static_cast<std::ptrdiff_t>(kept_),
+                      list_.begin() + static_cast<std::ptrdiff_t>(kept_));
+  }
   // The scratch has just been merged from the pieces listed now.
   void madeFromNow() {
-    kept_.swap(now_);
+    list_.erase(list_.begin(), list_.begin() + static_cast<std::ptrdiff_t>(kept_));
+    kept_ = list_.size();
     valid_ = true;
   }
   // The scratch was made another way, or something besides its pieces changed.
   void forget() { valid_ = false; }
 
  private:
-  std::vector<const Piece*> kept_;
-  std::vector<const Piece*> now_;
+  // The kept pieces, then those listed this frame.
+  std::vector<const Piece*> list_;
+  std::size_t kept_ = 0;
   bool valid_ = false;
 };
 

@@ -126,7 +126,7 @@ void TransState::mergeFrameTrans() {
   if (actionTrans) pieces.push_back(actionTrans);
   if (merge_.keeps()) return;
   aliasTrans.reset();
-  for (const Trans* t : pieces) aliasTrans.merge(*t);
+  for (const Trans* t : merge_.now()) aliasTrans.merge(*t);
   addStateTransitions();
   merge_.madeFromNow();
 }
