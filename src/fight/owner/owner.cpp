@@ -110,10 +110,11 @@ void Owner::run() {
 Tree::Children Owner::ggetChildren() {
   // Refilled on every call: the intercepted key state and the death state
   // come and go between frames.
-  children_ = {&ownerOrders,        ggetKeyState(),   spaceState.get(), deadState.get(),   flagManager.get(),
-               otherState.get(),    &aimStates,       hitSpots,         actionState.get(), guardExtensions,
-               &afterHitExtentions, fightStatusPack,  &awayStates,      figures,           &damageDecorators,
-               awayDecoratorsToRun(), &_effectorStates, cpuBrainRegister};
+  children_ = {&ownerOrders,      ggetKeyState(),   spaceState.get(),    deadState.get(),
+               flagManager.get(), otherState.get(), &aimStates,          hitSpots,
+               actionState.get(), guardExtensions,  &afterHitExtentions, fightStatusPack,
+               &awayStates,       figures,          &damageDecorators,   awayDecoratorsToRun(),
+               &_effectorStates,  cpuBrainRegister};
   return children_;
 }
 
