@@ -88,7 +88,11 @@ void ProceedSet::proceed() {
     SweepFlag flag(sweeping_);
     // By index: a node's advance may destroy another waiting node, which then
     // leaves a null behind instead of moving the entries.
+    // The nodes lie all over the heap and most have left the cache since they ran: each is
+    // asked for a few places ahead, so that their loads overlap.
+    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < waiting_.size(); ++i) {
+      if (i + kAhead < waiting_.size()) __builtin_prefetch(waiting_[i + kAhead]);
       if (TreeRunnerWithFrame* node = waiting_[i]) node->frameIncrement();
     }
   }

@@ -172,7 +172,9 @@ class TreeRunnerList : public TreeRunner {
   // holds an iterator into the vector across an element's run.
   void runAll() {
     List& items = list();
+    prefetchFirst(items);
     for (std::size_t i = 0; i < items.size(); ++i) {
+      prefetchAfter(items, i);
       if (T* e = items[i].get()) e->runAndRunChildren();
     }
   }
@@ -180,9 +182,23 @@ class TreeRunnerList : public TreeRunner {
   // Adds every element whose deadCheck() is true to deadSet.
   void collectDead() {
     List& items = list();
+    prefetchFirst(items);
     for (std::size_t i = 0; i < items.size(); ++i) {
+      prefetchAfter(items, i);
       if (T* e = items[i].get(); e && e->deadCheck()) deadSet.Add(e);
     }
+  }
+
+  // The elements lie apart on the heap, and in a crowd the other owners' frames have pushed most
+  // of them out of the cache since their last one: a walk asks for each a few places ahead, so
+  // that their loads overlap instead of coming one after another.
+  static constexpr std::size_t kPrefetchAhead = 4;
+  static void prefetchFirst(const List& items) {
+    const std::size_t n = items.size() < kPrefetchAhead ? items.size() : kPrefetchAhead;
+    for (std::size_t i = 0; i < n; ++i) __builtin_prefetch(items[i].get());
+  }
+  static void prefetchAfter(const List& items, std::size_t i) {
+    if (i + kPrefetchAhead < items.size()) __builtin_prefetch(items[i + kPrefetchAhead].get());
   }
 
   // Removes, in one pass, every element contained in deadSet (the rest keep
