@@ -53,36 +53,57 @@ void MotionState::reflesh(const Motion* motion, Tree::FrameProceeder* proceeder,
 }
 
 void MotionState::run() {
-  poseOnChanged_.clear();
+  // The reports' texts lie on the heap (their room is kept): emptied only when they hold
+  // something, so that a frame without a change does not write to them.
+  if (!poseOnChanged_.empty()) poseOnChanged_.clear();
   poseChanged_ = false;
-  hitLabelOnChanged_.clear();
+  if (!hitLabelOnChanged_.empty()) hitLabelOnChanged_.clear();
   hitLabelOnChangedSet_ = true;
   hitSeOnChanged_ = nullptr;
   hitLabelChanged_ = false;
   const MotionSnap* s = snap();
   if (!s) return;
 
-  // The unit's name as written is compared with the pose's own name as
-  // remembered: a "#" suffix therefore reports a change in every frame.
-  poseChanged_ = s->poseName != previousPoseName_;
-  if (poseChanged_) assign(poseOnChanged_, poseNameOf(*s));
-
-  // No hit label is a value of its own, apart from "".
-  hitLabelChanged_ = s->hitLabel.has_value() != previoushitLabelSet_ ||
-                     (s->hitLabel.has_value() && *s->hitLabel != previoushitLabel_);
-  if (hitLabelChanged_) {
-    hitLabelOnChangedSet_ = s->hitLabel.has_value();
-    if (s->hitLabel) assign(hitLabelOnChanged_, *s->hitLabel);
-    hitSeOnChanged_ = s->hitSe;
-  }
-
-  std::swap(preprePoseName_, previousPoseName_);
-  assign(previousPoseName_, poseNameOf(*s));
-  previoushitLabelSet_ = s->hitLabel.has_value();
-  if (s->hitLabel) {
-    assign(previoushitLabel_, *s->hitLabel);
+  if (s == ranSnap_) {
+    // The unit of the last frame again: the names remembered are already its own, so only a name
+    // as written apart from the pose's own (a "#" suffix) reports a change, and the hit label stays.
+    if (!samePoseKnown_) {
+      samePoseChanged_ = s->poseName != previousPoseName_;
+      samePoseKnown_ = true;
+    }
+    poseChanged_ = samePoseChanged_;
+    if (poseChanged_) assign(poseOnChanged_, previousPoseName_);
+    // The frame before the last showed this unit too from now on.
+    if (!prepreIsSame_) {
+      assign(preprePoseName_, previousPoseName_);
+      prepreIsSame_ = true;
+    }
   } else {
-    previoushitLabel_.clear();
+    // The unit's name as written is compared with the pose's own name as
+    // remembered: a "#" suffix therefore reports a change in every frame.
+    poseChanged_ = s->poseName != previousPoseName_;
+    if (poseChanged_) assign(poseOnChanged_, poseNameOf(*s));
+
+    // No hit label is a value of its own, apart from "".
+    hitLabelChanged_ = s->hitLabel.has_value() != previoushitLabelSet_ ||
+                       (s->hitLabel.has_value() && *s->hitLabel != previoushitLabel_);
+    if (hitLabelChanged_) {
+      hitLabelOnChangedSet_ = s->hitLabel.has_value();
+      if (s->hitLabel) assign(hitLabelOnChanged_, *s->hitLabel);
+      hitSeOnChanged_ = s->hitSe;
+    }
+
+    std::swap(preprePoseName_, previousPoseName_);
+    assign(previousPoseName_, poseNameOf(*s));
+    previoushitLabelSet_ = s->hitLabel.has_value();
+    if (s->hitLabel) {
+      assign(previoushitLabel_, *s->hitLabel);
+    } else {
+      previoushitLabel_.clear();
+    }
+    ranSnap_ = s;
+    samePoseKnown_ = false;
+    prepreIsSame_ = false;
   }
 
   if (snapIsChanged()) {

@@ -147,6 +147,12 @@ class MotionState : public Chainable::ChainScheduler<Motion, MotionSnap>,
   std::string previousPoseName_;
   std::string previoushitLabel_;
   bool previoushitLabelSet_ = true;
+  // The unit the last run saw: while it stays current, the names above are its own and need
+  // neither a new comparison nor a copy.
+  const MotionSnap* ranSnap_ = nullptr;
+  bool samePoseKnown_ = false;
+  bool samePoseChanged_ = false;
+  bool prepreIsSame_ = false;
   std::array<Tree::TreeRunner*, 1> children_{&standaloneEffectorStates};
 };
 

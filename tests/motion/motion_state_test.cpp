@@ -138,6 +138,41 @@ TEST_F(MotionStateTest, AHashSuffixReportsAPoseChangeInEveryFrame) {
   EXPECT_EQ(poses(play(state, 5)), (Poses{"st001", "st001", "st001", "-", "-"}));
 }
 
+TEST_F(MotionStateTest, TheRememberedNamesFollowUnitsThatLastSeveralFrames) {
+  // A unit of three frames, a "#" unit of three, a last unit of one, and a one-frame motion
+  // played again from its root after it ended.
+  const auto m = body.motion("===\nL0*st001*3\n===\nL0*st002#x*3\n===\nL0*st003*1*hit1");
+  MotionState state(m.get(), &proceeder, &firer);
+  struct Names {
+    std::string pose, previous, prepre, hit;
+    bool operator==(const Names&) const = default;
+  };
+  std::vector<Names> seen;
+  const auto record = [&](const std::vector<Frame>& frames) {
+    seen.push_back({frames.back().pose, std::string(state.previousPoseName()), std::string(state.preprePoseName()),
+                    frames.back().hit.value_or("none")});
+  };
+  for (int i = 0; i < 7; ++i) record(play(state, 1));
+  EXPECT_EQ(seen, (std::vector<Names>{{"st001", "st001", "", "none"},
+                                      {"-", "st001", "st001", "-"},
+                                      {"-", "st001", "st001", "-"},
+                                      {"st002", "st002", "st001", "-"},
+                                      {"st002", "st002", "st002", "-"},
+                                      {"st002", "st002", "st002", "-"},
+                                      {"st003", "st003", "st002", "hit1"}}));
+  seen.clear();
+  const auto once = body.motion("===\nL0*st004*1");
+  state.reflesh(once.get(), &proceeder, &firer);
+  record(play(state, 1));
+  ASSERT_TRUE(state.isEnded());
+  Chainable::ChainSchedulerEx::reset(state);
+  record(play(state, 1));
+  record(play(state, 1));
+  EXPECT_EQ(seen, (std::vector<Names>{{"st004", "st004", "st003", "none"},
+                                      {"-", "st004", "st004", "-"},
+                                      {"-", "st004", "st004", "-"}}));
+}
+
 TEST_F(MotionStateTest, GradationUnitsReportTheirBlendedName) {
   const auto m = body.motion("===\nL0*st001*1\n===\nL2*st002*1");
   MotionState state(m.get(), &proceeder, &firer);
