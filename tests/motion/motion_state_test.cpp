@@ -149,8 +149,8 @@ TEST_F(MotionStateTest, TheRememberedNamesFollowUnitsThatLastSeveralFrames) {
   };
   std::vector<Names> seen;
   const auto record = [&](const std::vector<Frame>& frames) {
-    seen.push_back({frames.back().pose, std::string(state.previousPoseName()), std::string(state.preprePoseName()),
-                    frames.back().hit.value_or("none")});
+    seen.push_back({frames.back().pose, std::string(state.previousPoseName()),
+                    std::string(state.preprePoseName()), frames.back().hit.value_or("none")});
   };
   for (int i = 0; i < 7; ++i) record(play(state, 1));
   EXPECT_EQ(seen, (std::vector<Names>{{"st001", "st001", "", "none"},
