@@ -90,10 +90,20 @@ void ProceedSet::proceed() {
     // leaves a null behind instead of moving the entries.
     // The nodes lie all over the heap and most have left the cache since they ran: each is
     // asked for a few places ahead, so that their loads overlap.
+    // Nothing joins the list while it sweeps (Add refuses), and a node destroyed meanwhile only
+    // leaves a null in its place: the block and its length stay as they were, and the last few
+    // nodes need no look ahead.
     constexpr std::size_t kAhead = 8;
-    for (std::size_t i = 0; i < waiting_.size(); ++i) {
-      if (i + kAhead < waiting_.size()) __builtin_prefetch(waiting_[i + kAhead]);
-      if (TreeRunnerWithFrame* node = waiting_[i]) node->frameIncrement();
+    const std::size_t count = waiting_.size();
+    TreeRunnerWithFrame* const* nodes = waiting_.data();
+    const std::size_t ahead = count > kAhead ? count - kAhead : 0;
+    std::size_t i = 0;
+    for (; i < ahead; ++i) {
+      __builtin_prefetch(nodes[i + kAhead]);
+      if (TreeRunnerWithFrame* node = nodes[i]) node->frameIncrement();
+    }
+    for (; i < count; ++i) {
+      if (TreeRunnerWithFrame* node = nodes[i]) node->frameIncrement();
     }
   }
   releaseAll();
