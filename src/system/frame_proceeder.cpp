@@ -86,13 +86,10 @@ void ProceedSet::proceed() {
   if (sweeping_) throw core::InvalidOperationException(kModifiedWhileSweeping);
   {
     SweepFlag flag(sweeping_);
-    // By index: a node's advance may destroy another waiting node, which then
-    // leaves a null behind instead of moving the entries.
-    // The nodes lie all over the heap and most have left the cache since they ran: each is
-    // asked for a few places ahead, so that their loads overlap.
-    // Nothing joins the list while it sweeps (Add refuses), and a node destroyed meanwhile only
-    // leaves a null in its place: the block and its length stay as they were, and the last few
-    // nodes need no look ahead.
+    // By index over a block that stays put: nothing joins the list while it sweeps (Add
+    // refuses), and a node's advance that destroys another waiting node only leaves a null in its
+    // place. The nodes lie all over the heap and most have left the cache since they ran: each
+    // is asked for a few places ahead, so that their loads overlap.
     constexpr std::size_t kAhead = 8;
     const std::size_t count = waiting_.size();
     TreeRunnerWithFrame* const* nodes = waiting_.data();
