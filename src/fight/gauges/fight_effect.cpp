@@ -160,14 +160,18 @@ const FightEffect* FightEffects::startFromFlagText(Owner& owner, std::string_vie
 
 void FightEffects::runFrame(Owner& owner) {
   OtherState& other = *owner.otherState;
-  for (const FightEffect* e : FightEffect::values()) {
-    if (other.fightEffectFrame[at(*e)] < 1) continue;
-    if (other.fightEffectJustActivated[at(*e)]) {
-      other.fightEffectJustActivated[at(*e)] = false;
+  // By the ordinals, as pointSumOf reads them: an effect is looked at only while it runs, and
+  // most of the time none does.
+  const std::vector<const FightEffect*>& effects = FightEffect::values();
+  for (std::size_t i = 0; i < effects.size() && i < other.fightEffectFrame.size(); ++i) {
+    if (other.fightEffectFrame[i] < 1) continue;
+    const FightEffect* e = effects[i];
+    if (other.fightEffectJustActivated[i]) {
+      other.fightEffectJustActivated[i] = false;
       if (e->fightEffectFirstFrame) e->fightEffectFirstFrame(owner);
     }
     if (e->fightEffectEveryFrame) e->fightEffectEveryFrame(owner);
-    --other.fightEffectFrame[at(*e)];
+    --other.fightEffectFrame[i];
   }
 }
 
