@@ -110,9 +110,13 @@ struct SharedList {
 };
 inline constexpr SharedList sharedList{};
 
+// On a line of its own: what the walk reads of a list each frame (the vtable, the kind, where
+// the elements are, the elements' bounds and the dead set's count) lies in its first 56 bytes,
+// so a list met in a step costs one line of the cache, not the two it would straddle where it
+// happened to start inside its owner.
 template <class T>
 requires std::derived_from<T, TreeRunner>
-class TreeRunnerList : public TreeRunner {
+class alignas(64) TreeRunnerList : public TreeRunner {
  public:
   using Element = std::shared_ptr<T>;
   using List = core::ConcurrentList<Element>;
