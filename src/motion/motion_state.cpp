@@ -50,6 +50,8 @@ void MotionState::reflesh(const Motion* motion, Tree::FrameProceeder* proceeder,
   this->proceeder = proceeder;
   this->auraManager = auraManager;
   Chainable::ChainSchedulerEx::reset(*this);
+  // The unit remembered belongs to the motion played before: the next run compares the names.
+  ranSnap_ = nullptr;
 }
 
 void MotionState::run() {
