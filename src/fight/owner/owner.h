@@ -441,7 +441,11 @@ class Owner : public Tree::TreeRunnerWithFrame,
   std::int32_t indexAsBoss() const;
   bool isStaging() const;
 
-  // ------------------------------------------------------------ fields, in declaration order
+  // ------------------------------------------------------------ fields
+  // What an owner's step reads of itself each frame (its children, the states they stand for)
+  // lies together after the names and key caches: the child pointers that are not lists come
+  // right after the states, so that the lists, each starting on a cache line of its own, follow
+  // one another without a line in between that holds a pointer or two.
   Fight* am;
   std::string name;
   OwnerProvider* provider;
@@ -452,7 +456,6 @@ class Owner : public Tree::TreeRunnerWithFrame,
   std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> uniqueKeyFeUdMap;
   // uniqueKey + the part's name, one entry for every part key.
   core::Map<const body::PartsLibraryKey*, std::string> uniqueKeyPpi;
-  Tree::TreeRunner* cpuBrainRegister = nullptr;
   std::unique_ptr<OwnerInfo> ownerInfo;
   Team* team = nullptr;
   std::optional<Attacker> asAttacker;
@@ -466,20 +469,22 @@ class Owner : public Tree::TreeRunnerWithFrame,
   std::shared_ptr<DeadState> deadState;
   std::unique_ptr<FlagManager> flagManager;
   std::unique_ptr<OtherState> otherState;
-  AwayStateList awayStates{Tree::DeadTiming::RUN_TO_DEAD};
-  Tree::DTreeRunnerWithFrameList<OwnerAimState> aimStates{Tree::DeadTiming::DEAD_TO_RUN};
   Tree::TreeRunner* hitSpots = nullptr;
   Tree::TreeRunner* guardExtensions = nullptr;
-  AfterHitExtentionList afterHitExtentions{Tree::DeadTiming::RUN_TO_DEAD};
   // The owner info's pack, once built.
   Fights::FightStatusPack* fightStatusPack = nullptr;
   Tree::TreeRunner* figures = nullptr;
+  Tree::TreeRunner* cpuBrainRegister = nullptr;
+  // How many knockback decorators awayDecorators started with (the four standing ones): the list
+  // runs only to drop the used ones, and the standing ones never die, so while it holds no more
+  // than those it is left out of the step.
+  std::size_t standingAwayDecorators = 0;
+  AwayStateList awayStates{Tree::DeadTiming::RUN_TO_DEAD};
+  Tree::DTreeRunnerWithFrameList<OwnerAimState> aimStates{Tree::DeadTiming::DEAD_TO_RUN};
+  AfterHitExtentionList afterHitExtentions{Tree::DeadTiming::RUN_TO_DEAD};
   DamageDecoratorList damageDecorators{Tree::DeadTiming::DEAD_TO_RUN};
   // Starts with the four standing decorators.
   AwayDecoratorList awayDecorators{Tree::DeadTiming::DEAD_TO_RUN};
-  // How many it started with: the list runs only to drop the used ones, and the standing ones
-  // never die, so while it holds no more than those it is left out of the step.
-  std::size_t standingAwayDecorators = 0;
   render::EffectorStateList _effectorStates{Tree::DeadTiming::DEAD_TO_RUN};
   // The damage and heal numbers over the owner; the figures child.
   PopFigures popFigures{Tree::DeadTiming::DEAD_TO_RUN};
