@@ -27,8 +27,8 @@ void KeyState::run() {
   // says now, not on the counters.
   if (pushed & bit(Controller::Key::DOWN)) down &= ~bit(Controller::Key::UP);
   if (pushed & bit(Controller::Key::RIGHT)) down &= ~bit(Controller::Key::LEFT);
-  for (const Controller::Key* key : Controller::Key::values()) {
-    const std::size_t k = static_cast<std::size_t>(key->key2int);
+  // A key's key2int is its ordinal, so the keys' slots are the first memberCount() ones.
+  for (std::size_t k = 0; k < static_cast<std::size_t>(Controller::Key::memberCount()); ++k) {
     keyRest[k] = keyCharge[k] != 0 ? 0 : keyRest[k] + 1;
     keyChargeFormer[k] = keyCharge[k];
     keyCharge[k] = (down >> k) & 1u ? keyCharge[k] + 1 : 0;

@@ -175,9 +175,12 @@ const fight::Element* ActionState::skillElement() const {
 }
 
 void ActionState::run() {
-  for (const input::KeyIndex key : {input::KeyIndex::UP, input::KeyIndex::DOWN, owner->frontKey(),
-                                    owner->backKey(), input::KeyIndex::A, input::KeyIndex::B}) {
-    if (owner->charge(key) == 1) rebagachableFrame += 0.5f;
+  // Each key just pressed counts half a frame; without a key state nothing is pressed.
+  if (const input::KeyStateView* keys = owner->ggetKeyState()) {
+    for (const input::KeyIndex key : {input::KeyIndex::UP, input::KeyIndex::DOWN, owner->frontKey(),
+                                      owner->backKey(), input::KeyIndex::A, input::KeyIndex::B}) {
+      if (keys->charge(key) == 1) rebagachableFrame += 0.5f;
+    }
   }
   if (frame == 6 && owner->otherState && owner->otherState->specialSkillMode) {
     const SelectableCommand* command = SelectableCommands::toCommand(actionAlias_);

@@ -113,9 +113,12 @@ std::vector<std::string> FightEffects::fePoint2ImageNames(std::int32_t points) {
 }
 
 std::int32_t FightEffects::pointSumOf(const Owner& owner, const StatusOrSubstatus* s) {
-  // The owner's effect frames by the effects' ordinals, read in one pass: most of the time
-  // none is running and no effect's points are looked at.
+  // The owner's effect frames by the effects' ordinals. Most of the time none is running: the
+  // frames are tested together first, and no effect's points are looked at.
   const auto& frames = owner.otherState->fightEffectFrame;
+  bool running = false;
+  for (const std::int32_t left : frames) running |= left > 0;
+  if (!running) return 0;
   const std::vector<const FightEffect*>& effects = FightEffect::values();
   std::int32_t sum = 0;
   for (std::size_t i = 0; i < effects.size() && i < frames.size(); ++i) {
