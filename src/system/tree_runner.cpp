@@ -26,6 +26,15 @@ bool TreeRunnerEx::activated(TreeRunner& treeRunner) {
   return !(a && a->iisDesable());
 }
 
+void TreeRunnerEx::reportFacilitatorRun() {
+  core::log::write("facilitator is tobe run. parent is = $this");
+}
+
+void TreeRunnerEx::endStep(TreeRunner& me) {
+  if (me.treeKind() & TreeRunner::KIND_FRAME)
+    TreeRunnerWithFrameEx::registFrameProceed(static_cast<TreeRunnerWithFrame&>(me));
+}
+
 void TreeRunnerEx::runAndRunChildrenCommon(TreeRunner& me) {
   me.run();
   const Children children = me.ggetChildren();
@@ -34,18 +43,8 @@ void TreeRunnerEx::runAndRunChildrenCommon(TreeRunner& me) {
   // child is read at once anyway).
   if (count > 1)
     for (std::size_t i = 0; i < count; ++i) __builtin_prefetch(children[i]);
-  for (std::size_t i = 0; i < count; ++i) {
-    TreeRunner* child = children[i];
-    if (child == nullptr) continue;
-    const unsigned char kind = child->treeKind();
-    // A switched-off child is skipped with its whole subtree, and so does not
-    // reach its own registration below: it is not advanced for this frame.
-    if ((kind & TreeRunner::KIND_ACTIVATABLE) && !activated(*child)) continue;
-    if (kind & TreeRunner::KIND_FACILITATOR) core::log::write("facilitator is tobe run. parent is = $this");
-    child->runAndRunChildren();
-  }
-  if (me.treeKind() & TreeRunner::KIND_FRAME)
-    TreeRunnerWithFrameEx::registFrameProceed(static_cast<TreeRunnerWithFrame&>(me));
+  for (std::size_t i = 0; i < count; ++i) runChild(children[i]);
+  endStep(me);
 }
 
 }  // namespace Tree

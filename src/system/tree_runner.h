@@ -87,6 +87,31 @@ struct TreeRunnerEx {
   static void runAndRunChildrenCommon(TreeRunner& me);
   // False only for an Activatable runner that is switched off.
   static bool activated(TreeRunner& treeRunner);
+
+  // One child's turn in its parent's step: nothing for an absent child; a switched-off child is
+  // skipped with its whole subtree, and so does not reach its own registration: it is not
+  // advanced for this frame.
+  [[gnu::always_inline]] static inline void runChild(TreeRunner* child) {
+    if (enters(child)) child->runAndRunChildren();
+  }
+  // The same for a child whose class is known to be exactly T (a parent's own member): its step
+  // is called straight, not looked up.
+  template <class T>
+  [[gnu::always_inline]] static inline void runChildOf(T* child) {
+    if (enters(child)) child->T::runAndRunChildren();
+  }
+  // The end of a node's step, after its children: a frame node registers for its advance.
+  static void endStep(TreeRunner& me);
+
+ private:
+  [[gnu::always_inline]] static inline bool enters(TreeRunner* child) {
+    if (child == nullptr) return false;
+    const unsigned char kind = child->treeKind();
+    if ((kind & TreeRunner::KIND_ACTIVATABLE) && !activated(*child)) return false;
+    if (kind & TreeRunner::KIND_FACILITATOR) reportFacilitatorRun();
+    return true;
+  }
+  [[gnu::cold]] static void reportFacilitatorRun();
 };
 
 struct Trees {

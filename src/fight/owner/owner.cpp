@@ -118,6 +118,51 @@ Tree::Children Owner::ggetChildren() {
   return children_;
 }
 
+void Owner::runAndRunChildren() {
+  run();
+  const Tree::Children children = ggetChildren();
+  if (children.data() != children_.data()) {
+    // A kind of owner with children of its own walks them as any node does.
+    for (Tree::TreeRunner* child : children) Tree::TreeRunnerEx::runChild(child);
+    Tree::TreeRunnerEx::endStep(*this);
+    return;
+  }
+  using Tree::TreeRunnerEx;
+  for (Tree::TreeRunner* child : children_) __builtin_prefetch(child);
+  // The slots as ggetChildren filled them (counted from 0 here), each read as the walk reaches it,
+  // as any node's walk reads its children. The owner's own lists (most of them empty in most
+  // frames) are always the same objects in the same slots: their step is called straight, and
+  // each of the other children is called from a place of its own, where it is always the same
+  // kind of state from one owner to the next.
+  const auto own = [this]<class List>(std::size_t slot, List& list) {
+    Tree::TreeRunner* child = children_[slot];
+    if (child == &list) {
+      TreeRunnerEx::runChildOf(&list);
+    } else {
+      TreeRunnerEx::runChild(child);
+    }
+  };
+  own(0, ownerOrders);
+  TreeRunnerEx::runChild(children_[1]);
+  TreeRunnerEx::runChild(children_[2]);
+  TreeRunnerEx::runChild(children_[3]);
+  TreeRunnerEx::runChild(children_[4]);
+  TreeRunnerEx::runChild(children_[5]);
+  own(6, aimStates);
+  TreeRunnerEx::runChild(children_[7]);
+  TreeRunnerEx::runChild(children_[8]);
+  TreeRunnerEx::runChild(children_[9]);
+  own(10, afterHitExtentions);
+  TreeRunnerEx::runChild(children_[11]);
+  own(12, awayStates);
+  TreeRunnerEx::runChild(children_[13]);
+  own(14, damageDecorators);
+  own(15, awayDecorators);
+  own(16, _effectorStates);
+  TreeRunnerEx::runChild(children_[17]);
+  TreeRunnerEx::endStep(*this);
+}
+
 Tree::TreeRunner* Owner::awayDecoratorsToRun() {
   // Its dead check and runs would find nothing to do: every decorator in it is standing (and its
   // dead set is empty between runs).

@@ -234,6 +234,9 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // ------------------------------------------------------------ runner tree
   void run() override;
   Tree::Children ggetChildren() override;
+  // The common step of a node; the owner's own lists, most of them empty, are run without a look
+  // up of their step.
+  void runAndRunChildren() override;
   // The knockback decorators' list, or null while it holds only the standing ones.
   Tree::TreeRunner* awayDecoratorsToRun();
   Tree::FrameProceeder* ggetFrameProceeder() override;
