@@ -173,26 +173,19 @@ struct PhaseClock {
   }
 };
 
-void runChild(Tree::TreeRunner* child) {
-  if (child == nullptr || !Tree::TreeRunnerEx::activated(*child)) return;
-  child->runAndRunChildren();
-}
+using Tree::TreeRunnerEx;
 
-void registFrame(Tree::TreeRunner& node) {
-  if (Tree::TreeRunnerWithFrame* frame = node.asFrameNode())
-    Tree::TreeRunnerWithFrameEx::registFrameProceed(*frame);
-}
-
-// An owner's step as TreeRunnerEx::runAndRunChildrenCommon runs it, child by child.
+// An owner's step as Owner::runAndRunChildren runs it (the same runs in the same order), child
+// by child.
 void ownerStep(fight::Owner& o, PhaseClock& clock) {
   o.run();
   const Tree::Children children = o.ggetChildren();
   clock.charge(OWNER_OWN);
   for (std::size_t i = 0; i < children.size(); ++i) {
-    runChild(children[i]);
+    TreeRunnerEx::runChild(children[i]);
     clock.charge(kOwnerChildPhase[i]);
   }
-  registFrame(o);
+  TreeRunnerEx::endStep(o);
   clock.charge(OWNER_OWN);
 }
 
@@ -201,13 +194,13 @@ void ownerStep(fight::Owner& o, PhaseClock& clock) {
 void fightStep(fight::Fight& f, PhaseClock& clock) {
   f.run();
   const Tree::Children children = f.ggetChildren();
-  for (Tree::TreeRunner* child : children.first(children.size() - 1)) runChild(child);
+  for (Tree::TreeRunner* child : children.first(children.size() - 1)) TreeRunnerEx::runChild(child);
   clock.charge(WORLD);
   const std::vector<fight::Owner*>& owners = f.owners();
   for (std::size_t i = 0; i < owners.size(); ++i) {
     if (owners[i]) ownerStep(*owners[i], clock);
   }
-  registFrame(f);
+  TreeRunnerEx::endStep(f);
   clock.charge(WORLD);
 }
 
@@ -217,14 +210,14 @@ void facilitatorStep(fight::Facilitator& fac, PhaseClock& clock) {
   clock.charge(REST);
   for (std::size_t i = 0; i < children.size(); ++i) {
     Tree::TreeRunner* child = children[i];
-    if (child != nullptr && child == fac.fight.get() && Tree::TreeRunnerEx::activated(*child)) {
+    if (child != nullptr && child == fac.fight.get() && TreeRunnerEx::activated(*child)) {
       fightStep(*fac.fight, clock);
       continue;
     }
-    runChild(child);
+    TreeRunnerEx::runChild(child);
     clock.charge(i == 0 ? DRAWING : REST);
   }
-  registFrame(fac);
+  TreeRunnerEx::endStep(fac);
   clock.charge(REST);
 }
 

@@ -120,13 +120,8 @@ Tree::Children Owner::ggetChildren() {
 
 void Owner::runAndRunChildren() {
   run();
-  const Tree::Children children = ggetChildren();
-  if (children.data() != children_.data()) {
-    // A kind of owner with children of its own walks them as any node does.
-    for (Tree::TreeRunner* child : children) Tree::TreeRunnerEx::runChild(child);
-    Tree::TreeRunnerEx::endStep(*this);
-    return;
-  }
+  // Read once per step, after run(), as for any node.
+  ggetChildren();
   using Tree::TreeRunnerEx;
   for (Tree::TreeRunner* child : children_) __builtin_prefetch(child);
   // The slots as ggetChildren filled them (counted from 0 here), each read as the walk reaches it,

@@ -233,7 +233,8 @@ class Owner : public Tree::TreeRunnerWithFrame,
 
   // ------------------------------------------------------------ runner tree
   void run() override;
-  Tree::Children ggetChildren() override;
+  // Final: the owner's step walks these very slots (runAndRunChildren).
+  Tree::Children ggetChildren() final;
   // The common step of a node; the owner's own lists, most of them empty, are run without a look
   // up of their step.
   void runAndRunChildren() override;
