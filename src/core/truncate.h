@@ -17,6 +17,9 @@ constexpr Int saturatingTrunc(double v) {
   // 2^(bits-1) is exact in a double; everything in [-2^(bits-1), 2^(bits-1))
   // truncates into range.
   constexpr double limit = static_cast<double>(std::numeric_limits<Int>::max()) + 1.0;
+  // Nearly every value is in range: one test (false for NaN) before the rest are asked.
+  if (v < limit && v > -limit) [[likely]]
+    return static_cast<Int>(v);
   if (v != v) return 0;
   if (v >= limit) return std::numeric_limits<Int>::max();
   if (v <= -limit) return std::numeric_limits<Int>::min();

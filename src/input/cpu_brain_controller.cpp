@@ -54,8 +54,9 @@ void CpuBrainController::thinking() {
 
   const LegacySituation s =
       LegacyLog::situationOf(cond, fight->vecTo(*owner, *aimFob), fight->velocity(*owner).x());
-  auto count = [&](std::int32_t logType) { return log ? log->count(s, logType) : 0; };
-  auto sum = [&](std::int32_t group) { return log ? log->sum(s, group) : 0; };
+  const LegacyLog::SituationView row = log ? log->situation(s) : LegacyLog::SituationView();
+  auto count = [&row](std::int32_t logType) { return row.count(logType); };
+  auto sum = [&row](std::int32_t group) { return row.sum(group); };
 
   // Attack.
   double k = drawPoint(sum(0));

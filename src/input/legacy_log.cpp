@@ -73,6 +73,17 @@ std::ptrdiff_t LegacyLog::sumIndex(const LegacyLogSumKey& k) {
          k.FORWARD;
 }
 
+LegacyLog::SituationView LegacyLog::situation(const LegacySituation& s) const {
+  if (!inside(s.CDT, CDT_CAPA) || !inside(s.XXX, XXX_CAPA) || !inside(s.YYY, YYY_CAPA) ||
+      !inside(s.ZZZ, ZZZ_CAPA) || !inside(s.FORWARD, FORWARD_CAPA)) {
+    return {};
+  }
+  const auto block = static_cast<std::size_t>(blockOf(s.CDT, s.XXX, s.YYY, s.ZZZ));
+  const auto forward = static_cast<std::size_t>(s.FORWARD);
+  return {counts_.data() + block * LOGTYPE_CAPA * FORWARD_CAPA + forward,
+          sums_.data() + block * GROUP_CAPA * FORWARD_CAPA + forward};
+}
+
 std::int32_t LegacyLog::value(const LegacyLogKey& key) const {
   const std::ptrdiff_t i = countIndex(key);
   return i < 0 ? 0 : counts_[static_cast<std::size_t>(i)];

@@ -142,6 +142,26 @@ class LegacyLog {
     return sumValue(LegacyLogSumKey::sumKey(s.CDT, s.XXX, s.YYY, s.ZZZ, group, s.FORWARD));
   }
 
+  // One situation's counts and sums, found once for the many a draw reads: the same answers as
+  // count and sum. A situation outside the log's capacities reads 0 throughout.
+  class SituationView {
+   public:
+    SituationView() = default;
+    std::int32_t count(std::int32_t logType) const {
+      return counts_ && logType >= 0 && logType < LOGTYPE_CAPA ? counts_[logType * FORWARD_CAPA] : 0;
+    }
+    std::int32_t sum(std::int32_t group) const {
+      return sums_ && group >= 0 && group < GROUP_CAPA ? sums_[group * FORWARD_CAPA] : 0;
+    }
+
+   private:
+    friend class LegacyLog;
+    SituationView(const std::int32_t* counts, const std::int32_t* sums) : counts_(counts), sums_(sums) {}
+    const std::int32_t* counts_ = nullptr;  // the situation's count of log type 0, forward as asked
+    const std::int32_t* sums_ = nullptr;    // its sum of group 0
+  };
+  SituationView situation(const LegacySituation& s) const;
+
  private:
   static std::int32_t blockOf(std::int32_t cdt, std::int32_t xxx, std::int32_t yyy, std::int32_t zzz);
   // -1 when a field lies outside its capacity.

@@ -1,5 +1,7 @@
 #include "system/frame_proceeder.h"
 
+#include <algorithm>
+
 #include "core/exceptions.h"
 #include "system/tree_runner_with_frame.h"
 
@@ -18,10 +20,10 @@ struct SweepFlag {
 }  // namespace
 
 ProceedSet::~ProceedSet() {
-  for (TreeRunnerWithFrame* node : waiting_) {
-    if (node) node->waitingIn_ = nullptr;
+  for (std::uint32_t i = 0; i < count_; ++i) {
+    if (TreeRunnerWithFrame* node = waiting_[i]) node->waitingIn_ = nullptr;
   }
-  waiting_.clear();
+  count_ = 0;
   live_ = 0;
   // Nodes kept for their advance are released now; none of them points here
   // any more.
@@ -30,10 +32,21 @@ ProceedSet::~ProceedSet() {
 
 bool ProceedSet::Add(TreeRunnerWithFrame& node) {
   if (node.waitingIn_ != nullptr) return false;
-  if (sweeping_) throw core::InvalidOperationException(kModifiedWhileSweeping);
+  if (sweeping_ || count_ == waiting_.size()) [[unlikely]]
+    return addWhenFullOrSweeping(node);
   node.waitingIn_ = this;
-  node.waitingIndex_ = static_cast<std::uint32_t>(waiting_.size());
-  waiting_.push_back(&node);
+  node.waitingIndex_ = count_;
+  waiting_[count_++] = &node;
+  ++live_;
+  return true;
+}
+
+bool ProceedSet::addWhenFullOrSweeping(TreeRunnerWithFrame& node) {
+  if (sweeping_) throw core::InvalidOperationException(kModifiedWhileSweeping);
+  waiting_.resize(std::max<std::size_t>(16, waiting_.size() * 2));
+  node.waitingIn_ = this;
+  node.waitingIndex_ = count_;
+  waiting_[count_++] = &node;
   ++live_;
   return true;
 }
@@ -62,10 +75,10 @@ void ProceedSet::Clear() {
 }
 
 void ProceedSet::releaseAll() {
-  for (TreeRunnerWithFrame* node : waiting_) {
-    if (node) node->waitingIn_ = nullptr;
+  for (std::uint32_t i = 0; i < count_; ++i) {
+    if (TreeRunnerWithFrame* node = waiting_[i]) node->waitingIn_ = nullptr;
   }
-  waiting_.clear();
+  count_ = 0;
   live_ = 0;
   // Destructors of released nodes may let go of further nodes; those go to
   // kept_ while this batch is released from the other vector. Both vectors
@@ -91,7 +104,7 @@ void ProceedSet::proceed() {
     // place. The nodes lie all over the heap and most have left the cache since they ran: each
     // is asked for a few places ahead, so that their loads overlap.
     constexpr std::size_t kAhead = 8;
-    const std::size_t count = waiting_.size();
+    const std::size_t count = count_;
     TreeRunnerWithFrame* const* nodes = waiting_.data();
     const std::size_t ahead = count > kAhead ? count - kAhead : 0;
     std::size_t i = 0;

@@ -35,6 +35,8 @@ class ProceedSet {
 
   // Registers the node unless it already waits (here, or in another
   // proceeder's set: a node waits in one set at a time). True when added.
+  // Every frame node of every step comes here: the common case (not waiting, room left, no sweep)
+  // is a few stores, and everything else is left to a call of its own.
   bool Add(TreeRunnerWithFrame& node);
   bool Contains(const TreeRunnerWithFrame& node) const;
   // The number of nodes waiting.
@@ -44,7 +46,7 @@ class ProceedSet {
   // Room for `waiting` nodes and `kept` let-go nodes, so that a proceeder with many nodes
   // (a fight) grows neither list in a steady frame.
   void reserve(std::size_t waiting, std::size_t kept) {
-    waiting_.reserve(waiting);
+    if (waiting > waiting_.size()) waiting_.resize(waiting);
     kept_.reserve(kept);
     releasing_.reserve(kept);
   }
@@ -63,9 +65,13 @@ class ProceedSet {
   friend class TreeRunnerWithFrame;
   void forget(std::uint32_t index);
   void releaseAll();
+  [[gnu::noinline]] bool addWhenFullOrSweeping(TreeRunnerWithFrame& node);
 
   FrameProceeder* owner_;
-  std::vector<TreeRunnerWithFrame*> waiting_;  // registration order; null once a node left
+  // The first `count_` slots hold the waiting nodes in registration order (null once a node
+  // left); the vector is only the room, grown when full.
+  std::vector<TreeRunnerWithFrame*> waiting_;
+  std::uint32_t count_ = 0;
   std::vector<std::shared_ptr<TreeRunnerWithFrame>> kept_;
   std::vector<std::shared_ptr<TreeRunnerWithFrame>> releasing_;
   int live_ = 0;

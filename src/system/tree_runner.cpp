@@ -26,13 +26,15 @@ bool TreeRunnerEx::activated(TreeRunner& treeRunner) {
   return !(a && a->iisDesable());
 }
 
-void TreeRunnerEx::reportFacilitatorRun() {
-  core::log::write("facilitator is tobe run. parent is = $this");
+bool TreeRunnerEx::entersAsked(TreeRunner& child) {
+  const unsigned char kind = child.treeKind();
+  if ((kind & TreeRunner::KIND_ACTIVATABLE) && !activated(child)) return false;
+  if (kind & TreeRunner::KIND_FACILITATOR) core::log::write("facilitator is tobe run. parent is = $this");
+  return true;
 }
 
 void TreeRunnerEx::endStep(TreeRunner& me) {
-  if (me.treeKind() & TreeRunner::KIND_FRAME)
-    TreeRunnerWithFrameEx::registFrameProceed(static_cast<TreeRunnerWithFrame&>(me));
+  if (me.isFrameNode()) TreeRunnerWithFrameEx::registFrameProceed(static_cast<TreeRunnerWithFrame&>(me));
 }
 
 void TreeRunnerEx::runAndRunChildrenCommon(TreeRunner& me) {

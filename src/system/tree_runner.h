@@ -62,6 +62,13 @@ class TreeRunner {
     if (!(kind_ & KIND_KNOWN)) learnKind();
     return kind_;
   }
+  // Known to be neither switchable nor the facilitator: what nearly every child is, which the
+  // walk then enters after one test.
+  bool plainKnown() const {
+    return (kind_ & (KIND_KNOWN | KIND_ACTIVATABLE | KIND_FACILITATOR)) == KIND_KNOWN;
+  }
+  // Set by the constructor, so known without asking.
+  bool isFrameNode() const { return (kind_ & KIND_FRAME) != 0; }
 
  protected:
   TreeRunner() = default;
@@ -106,12 +113,12 @@ struct TreeRunnerEx {
  private:
   [[gnu::always_inline]] static inline bool enters(TreeRunner* child) {
     if (child == nullptr) return false;
-    const unsigned char kind = child->treeKind();
-    if ((kind & TreeRunner::KIND_ACTIVATABLE) && !activated(*child)) return false;
-    if (kind & TreeRunner::KIND_FACILITATOR) reportFacilitatorRun();
-    return true;
+    if (child->plainKnown()) [[likely]]
+      return true;
+    return entersAsked(*child);
   }
-  [[gnu::cold]] static void reportFacilitatorRun();
+  // The rest of enters: a child walked for the first time, a switchable one, the facilitator.
+  [[gnu::noinline]] static bool entersAsked(TreeRunner& child);
 };
 
 struct Trees {

@@ -53,6 +53,26 @@ TEST(FightEffectsTest, ActiveEffectsSumTheirPointsAndZeroSumsDropOut) {
   EXPECT_FALSE(b.isInFightEffect(FightEffect::ULTRA_HIGHSPEED));
 }
 
+TEST(FightEffectsTest, EachEffectAloneCountsInAStatusReadAndARunOutOneDoesNot) {
+  // Each effect's slot on its own (the others run out or below zero): a status read sums what the
+  // summary shows for it.
+  HitRig rig;
+  Bod& b = rig.add(rig.screen.enemy, "b");
+  for (const FightEffect* running : FightEffect::values()) {
+    for (const FightEffect* e : FightEffect::values()) framesOf(b, *e) = e->ordinal() % 2 == 0 ? 0 : -3;
+    framesOf(b, *running) = 4;
+    const auto summary = FightEffects::feStatusPointSummary(b);
+    bool any = false;
+    for (const Status* s : Status::values()) {
+      EXPECT_EQ(FightEffects::pointSumOf(b, s), summary.get(s)) << running->name() << " " << s->name();
+      any |= summary.get(s) != 0;
+    }
+    EXPECT_EQ(any, !running->statusUpPoints.empty()) << running->name();
+    framesOf(b, *running) = 0;
+    for (const Status* s : Status::values()) EXPECT_EQ(FightEffects::pointSumOf(b, s), 0) << running->name();
+  }
+}
+
 TEST(FightEffectsTest, AnEffectGlowsOnlyWithAFlashAndTheGlowEndsWithTheEffect) {
   EXPECT_EQ(&FightEffect::PHOTOSYNTHESIS.effectorPack(), &render::EffectorPack::EMPTY);
   EXPECT_EQ(&FightEffect::ENERGY_CHARGE.effectorPack(), &render::EffectorPack::EMPTY);

@@ -96,6 +96,18 @@ TEST(LegacyLogTest, FieldsOfABlockAndItsSums) {
   EXPECT_EQ(log.sumValue(LegacyLogSumKey::sumKey(3, 2, 1, 3, 2, 1)), 45);
   EXPECT_EQ(log.sumValue(LegacyLogSumKey::sumKey(3, 2, 1, 3, 0, 0)), 7);
   EXPECT_EQ(log.sumValue(LegacyLogSumKey::sumKey(3, 2, 1, 3, 2, 2)), 99);
+  // A situation's view reads what count and sum read, for each log type, group and forward value
+  // of the block and of its neighbours (one of them outside the log).
+  for (const LegacySituation& s :
+       {LegacySituation{3, 2, 1, 3, 0}, LegacySituation{3, 2, 1, 3, 1}, LegacySituation{3, 2, 1, 3, 2},
+        LegacySituation{3, 2, 2, 0, 1}, LegacySituation{3, 2, 1, 4, 1}}) {
+    const LegacyLog::SituationView view = log.situation(s);
+    for (int t = -1; t <= LegacyLog::LOGTYPE_CAPA; ++t) EXPECT_EQ(view.count(t), log.count(s, t)) << t;
+    for (int g = -1; g <= LegacyLog::GROUP_CAPA; ++g) EXPECT_EQ(view.sum(g), log.sum(s, g)) << g;
+  }
+  EXPECT_EQ(log.situation({3, 2, 1, 3, 1}).count(13), 9);
+  EXPECT_EQ(log.situation({3, 2, 1, 3, 2}).sum(2), 99);
+  EXPECT_EQ(log.situation({3, 2, 1, 4, 1}).sum(0), 0);
   // The neighbouring blocks hold nothing.
   EXPECT_EQ(log.value(LegacyLogKey::key(3, 2, 1, 2, 0, 1)), 0);
   EXPECT_EQ(log.value(LegacyLogKey::key(3, 2, 2, 0, 0, 1)), 0);

@@ -148,6 +148,29 @@ TEST(RunnerTree, NodesWaitForAProceederThatSkipsFramesAndAdvanceOnce) {
   EXPECT_EQ(n.frame, 1);
 }
 
+TEST(RunnerTree, ASetGrownPastItsRoomAdvancesEveryNodeOnceInRegistrationOrder) {
+  // More nodes than a set has room for at first, over two frames: one of them destroyed while it
+  // waits, the others advanced once each, in the order they ran.
+  Events ev;
+  Proceeder proc;
+  std::vector<std::unique_ptr<Node>> nodes;
+  for (int i = 0; i < 150; ++i) nodes.push_back(std::make_unique<Node>(std::to_string(i), &proc, &ev));
+  for (int frame = 0; frame < 2; ++frame) {
+    for (auto& n : nodes)
+      if (n) n->runAndRunChildren();
+    if (frame == 1) nodes[100].reset();
+    ev.clear();
+    proc.sweep();
+    Events expected;
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+      if (nodes[i]) expected.push_back("+" + std::to_string(i));
+    EXPECT_EQ(ev, expected);
+    EXPECT_EQ(proc.set().Count(), 0);
+  }
+  EXPECT_EQ(nodes[149]->frame, 2);
+  EXPECT_FALSE(nodes[0]->iisWaitingForFrame());
+}
+
 TEST(RunnerTree, FacilitatorChildIsLogged) {
   Events ev, lines;
   Proceeder proc;

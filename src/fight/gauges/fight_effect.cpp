@@ -1,7 +1,9 @@
 #include "fight/gauges/fight_effect.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/composite_format.h"
 #include "core/kelvanes_numbers.h"
@@ -112,13 +114,29 @@ std::vector<std::string> FightEffects::fePoint2ImageNames(std::int32_t points) {
   return names;
 }
 
+namespace {
+
+// Whether any of the seven frames is above 0: two overlapping blocks of four compared at once, in
+// place of seven tests (every status read asks, and most of the time the answer is no).
+bool anyFrameLeft(const std::array<std::int32_t, 7>& frames) {
+  using Lanes = std::int32_t __attribute__((vector_size(16)));
+  Lanes low;
+  Lanes high;
+  std::memcpy(&low, frames.data(), sizeof low);
+  std::memcpy(&high, frames.data() + 3, sizeof high);
+  Lanes left = (low > 0) | (high > 0);
+  left |= __builtin_shufflevector(left, left, 2, 3, 0, 1);
+  left |= __builtin_shufflevector(left, left, 1, 0, 3, 2);
+  return left[0] != 0;
+}
+
+}  // namespace
+
 std::int32_t FightEffects::pointSumOf(const Owner& owner, const StatusOrSubstatus* s) {
   // The owner's effect frames by the effects' ordinals. Most of the time none is running: the
   // frames are tested together first, and no effect's points are looked at.
   const auto& frames = owner.otherState->fightEffectFrame;
-  bool running = false;
-  for (const std::int32_t left : frames) running |= left > 0;
-  if (!running) return 0;
+  if (!anyFrameLeft(frames)) return 0;
   const std::vector<const FightEffect*>& effects = FightEffect::values();
   std::int32_t sum = 0;
   for (std::size_t i = 0; i < effects.size() && i < frames.size(); ++i) {
