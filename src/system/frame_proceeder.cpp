@@ -43,12 +43,9 @@ bool ProceedSet::Add(TreeRunnerWithFrame& node) {
 
 bool ProceedSet::addWhenFullOrSweeping(TreeRunnerWithFrame& node) {
   if (sweeping_) throw core::InvalidOperationException(kModifiedWhileSweeping);
+  // Room for twice as many; the node then goes in as any other does.
   waiting_.resize(std::max<std::size_t>(16, waiting_.size() * 2));
-  node.waitingIn_ = this;
-  node.waitingIndex_ = count_;
-  waiting_[count_++] = &node;
-  ++live_;
-  return true;
+  return Add(node);
 }
 
 // Beside Add, which it calls for every frame node of every step.
