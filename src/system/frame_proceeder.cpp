@@ -32,7 +32,7 @@ ProceedSet::~ProceedSet() {
 
 bool ProceedSet::Add(TreeRunnerWithFrame& node) {
   if (node.waitingIn_ != nullptr) return false;
-  if (sweeping_ || count_ == waiting_.size()) [[unlikely]]
+  if (sweeping_ || count_ == room_) [[unlikely]]
     return addWhenFullOrSweeping(node);
   node.waitingIn_ = this;
   node.waitingIndex_ = count_;
@@ -45,6 +45,7 @@ bool ProceedSet::addWhenFullOrSweeping(TreeRunnerWithFrame& node) {
   if (sweeping_) throw core::InvalidOperationException(kModifiedWhileSweeping);
   // Room for twice as many; the node then goes in as any other does.
   waiting_.resize(std::max<std::size_t>(16, waiting_.size() * 2));
+  room_ = static_cast<std::uint32_t>(waiting_.size());
   return Add(node);
 }
 

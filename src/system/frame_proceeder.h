@@ -46,7 +46,10 @@ class ProceedSet {
   // Room for `waiting` nodes and `kept` let-go nodes, so that a proceeder with many nodes
   // (a fight) grows neither list in a steady frame.
   void reserve(std::size_t waiting, std::size_t kept) {
-    if (waiting > waiting_.size()) waiting_.resize(waiting);
+    if (waiting > waiting_.size()) {
+      waiting_.resize(waiting);
+      room_ = static_cast<std::uint32_t>(waiting_.size());
+    }
     kept_.reserve(kept);
     releasing_.reserve(kept);
   }
@@ -69,9 +72,10 @@ class ProceedSet {
 
   FrameProceeder* owner_;
   // The first `count_` slots hold the waiting nodes in registration order (null once a node
-  // left); the vector is only the room, grown when full.
+  // left); the vector is only the room (`room_` slots), grown when full.
   std::vector<TreeRunnerWithFrame*> waiting_;
   std::uint32_t count_ = 0;
+  std::uint32_t room_ = 0;
   std::vector<std::shared_ptr<TreeRunnerWithFrame>> kept_;
   std::vector<std::shared_ptr<TreeRunnerWithFrame>> releasing_;
   int live_ = 0;

@@ -211,20 +211,19 @@ class alignas(64) TreeRunnerList : public TreeRunner {
   void removeDeadSet() {
     if (deadSet.Count() == 0) return;
     List& items = list();
-    Dropped dropped = std::move(dropped_);
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (items[i] && deadSet.Contains(items[i].get())) {
-        dropped.push_back(std::move(items[i]));
-      } else {
-        if (kept != i) items[kept] = std::move(items[i]);
-        ++kept;
+    dropInto([&](Dropped& dropped) {
+      std::size_t kept = 0;
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i] && deadSet.Contains(items[i].get())) {
+          dropped.push_back(std::move(items[i]));
+        } else {
+          if (kept != i) items[kept] = std::move(items[i]);
+          ++kept;
+        }
       }
-    }
-    items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
-    deadSet.Clear();
-    letGoAll(dropped);
-    dropped_ = std::move(dropped);
+      items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
+      deadSet.Clear();
+    });
   }
 
   // Nothing to run and nothing to drop. Most of an owner's many lists are empty in most frames:
@@ -262,17 +261,41 @@ class alignas(64) TreeRunnerList : public TreeRunner {
   }
 
   void clearList() {
-    Dropped dropped = std::move(dropped_);
     List& items = list();
-    for (Element& e : items) dropped.push_back(std::move(e));
-    items.clear();
-    letGoAll(dropped);
-    dropped_ = std::move(dropped);
+    if (items.empty()) return;
+    dropInto([&](Dropped& dropped) {
+      for (Element& e : items) dropped.push_back(std::move(e));
+      items.clear();
+    });
   }
 
   // What a removal or a clear lets go of, once the list is consistent again; the first few
   // held inside, the memory of the rest kept between them.
   using Dropped = detail::InlineList<Element, 8>;
+
+  // take(dropped) moves what leaves the list into `dropped` and leaves the list consistent; then
+  // every one of them is let go. Letting go may destroy an element whose destructor changes this
+  // very list again: that nested removal drops into a set of its own, so that each one lets go
+  // of exactly what it took out.
+  template <class Take>
+  void dropInto(Take&& take) {
+    if (dropping_) {
+      Dropped nested;
+      take(nested);
+      letGoAll(nested);
+      return;
+    }
+    struct Dropping {
+      TreeRunnerList& list;
+      ~Dropping() {
+        list.dropped_.clear();
+        list.dropping_ = false;
+      }
+    } dropping{*this};
+    dropping_ = true;
+    take(dropped_);
+    letGoAll(dropped_);
+  }
 
   static void letGoAll(Dropped& dropped) {
     for (std::size_t i = 0; i < dropped.size(); ++i) detail::letGo(std::move(dropped[i]));
@@ -291,6 +314,8 @@ class alignas(64) TreeRunnerList : public TreeRunner {
 
   mutable std::shared_ptr<Elements> shared_;
   Dropped dropped_;
+  // A removal or a clear is letting go of dropped_.
+  bool dropping_ = false;
 };
 
 template <DeadableRunner T>

@@ -393,6 +393,37 @@ TEST(RunnerTree, ElementLetGoWhileWaitingStaysValidUntilAdvanced) {
   }
 }
 
+// An element whose destructor changes the list that is letting go of it: the nested removal
+// lets go of what it took out, and the outer one goes on with the rest.
+TEST(RunnerTree, ElementDestroyedByItsListChangesThatListAgain) {
+  struct Dying : Node {
+    using Node::Node;
+    std::function<void()> onDestroy;
+    ~Dying() override {
+      if (onDestroy) onDestroy();
+    }
+  };
+  Events ev;
+  Proceeder proc;
+  Tree::TreeRunnerList<Dying> list;
+  auto a = std::make_shared<Dying>("a", &proc, &ev);
+  auto b = std::make_shared<Dying>("b", &proc, &ev);
+  auto x = std::make_shared<Dying>("x", &proc, &ev);
+  const std::weak_ptr<Dying> wa = a, wb = b, wx = x;
+  a->onDestroy = [&list, &x] {
+    list.list().push_back(std::move(x));
+    list.reflesh(nullptr);
+  };
+  b->onDestroy = [&wx] { EXPECT_TRUE(wx.expired()) << "the nested removal let go of x first"; };
+  list.list().push_back(std::move(a));
+  list.list().push_back(std::move(b));
+  list.reflesh(nullptr);
+  EXPECT_TRUE(wa.expired());
+  EXPECT_TRUE(wb.expired());
+  EXPECT_TRUE(wx.expired());
+  EXPECT_TRUE(list.list().empty());
+}
+
 TEST(RunnerTree, NodesAndProceedersDestroyedWhileWaiting) {
   Events ev;
   {

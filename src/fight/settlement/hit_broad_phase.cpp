@@ -27,6 +27,7 @@ HitBroadPhase::HitBroadPhase() {
 
 void HitBroadPhase::stepBegins(const std::vector<HitSpot*>& spots, const std::vector<fight::Owner*>& owners) {
   spots_ = &spots;
+  spotCount_ = static_cast<std::uint32_t>(spots.size());
   owners_ = &owners;
   armed_ = true;
   built_ = false;
@@ -59,14 +60,13 @@ void HitBroadPhase::extentAlong(const fight::CuboidArea& box, double& lo, double
 }
 
 void HitBroadPhase::extentOf(std::uint32_t index, double& lo, double& hi) {
-  const std::size_t spotCount = spots_->size();
   fight::CuboidArea& box = boxes_[index];
-  box = index < spotCount ? (*spots_)[index]->area() : (*owners_)[index - spotCount]->area();
+  box = index < spotCount_ ? (*spots_)[index]->area() : (*owners_)[index - spotCount_]->area();
   extentAlong(box, lo, hi);
 }
 
 void HitBroadPhase::build() {
-  const std::size_t count = spots_->size() + owners_->size();
+  const std::size_t count = spotCount_ + owners_->size();
   sorted_.clear();
   placeOf_.assign(count, NONE);
   widest_ = 0.0;
@@ -77,12 +77,12 @@ void HitBroadPhase::build() {
   double minX = 0, maxX = 0, minY = 0, maxY = 0;
   bool any = false;
   for (std::uint32_t i = 0; i < count; ++i) {
-    const bool owner = i >= spots_->size();
-    if (owner && (*owners_)[i - spots_->size()] == nullptr) {
+    const bool owner = i >= spotCount_;
+    if (owner && (*owners_)[i - spotCount_] == nullptr) {
       boxes_.push_back(fight::CuboidArea::DUMMY);
       continue;
     }
-    const fight::CuboidArea box = owner ? (*owners_)[i - spots_->size()]->area() : (*spots_)[i]->area();
+    const fight::CuboidArea box = owner ? (*owners_)[i - spotCount_]->area() : (*spots_)[i]->area();
     boxes_.push_back(box);
     if (std::isnan(box.LT_x) || std::isnan(box.RB_x) || std::isnan(box.LT_y) || std::isnan(box.RB_y))
       continue;
@@ -97,7 +97,7 @@ void HitBroadPhase::build() {
   // sumX / spanX > sumY / spanY, without dividing by a span of 0.
   alongY_ = any && sumX * (maxY - minY) > sumY * (maxX - minX);
   for (std::uint32_t i = 0; i < count; ++i) {
-    if (i >= spots_->size() && (*owners_)[i - spots_->size()] == nullptr) continue;
+    if (i >= spotCount_ && (*owners_)[i - spotCount_] == nullptr) continue;
     double lo, hi;
     extentAlong(boxes_[i], lo, hi);
     if (std::isnan(lo) || std::isnan(hi)) continue;
@@ -184,7 +184,7 @@ void HitBroadPhase::candidates(const fight::CuboidArea& box, std::size_t from,
     std::uint32_t b, e;
     volatileRange(k, b, e);
     for (std::uint32_t i = b; i < e; ++i) refresh(i);
-    refresh(static_cast<std::uint32_t>(spots_->size()) + k);
+    refresh(spotCount_ + k);
   }
   stepped_.clear();
   double lo, hi;
@@ -194,7 +194,7 @@ void HitBroadPhase::candidates(const fight::CuboidArea& box, std::size_t from,
   std::uint32_t vb = 0, ve = 0, vo = NONE;
   if (stepping_ != NONE) {
     volatileRange(stepping_, vb, ve);
-    vo = static_cast<std::uint32_t>(spots_->size()) + stepping_;
+    vo = spotCount_ + stepping_;
   }
   const auto isVolatile = [&](std::uint32_t i) { return (i >= vb && i < ve) || i == vo; };
   if (!std::isnan(lo) && !std::isnan(hi)) {
@@ -220,8 +220,7 @@ const fight::CuboidArea* HitBroadPhase::knownBox(std::uint32_t index) const {
   if (stepping_ != NONE) {
     std::uint32_t vb, ve;
     volatileRange(stepping_, vb, ve);
-    if ((index >= vb && index < ve) || index == static_cast<std::uint32_t>(spots_->size()) + stepping_)
-      return nullptr;
+    if ((index >= vb && index < ve) || index == spotCount_ + stepping_) return nullptr;
   }
   return &boxes_[index];
 }

@@ -85,6 +85,8 @@ class HitBroadPhase {
   void volatileRange(std::uint32_t owner, std::uint32_t& spotsBegin, std::uint32_t& spotsEnd) const;
 
   const std::vector<HitSpot*>* spots_ = nullptr;
+  // How many spots the step has: the first owner's number.
+  std::uint32_t spotCount_ = 0;
   const std::vector<fight::Owner*>* owners_ = nullptr;
   bool armed_ = false;
   bool built_ = false;
