@@ -149,6 +149,15 @@ TEST(FighterActionAliasTest, NamesButtonsAndSharedLists) {
   EXPECT_EQ(&FA::FINISH_A.commons(), &FA::A.commons());
   EXPECT_NE(&FA::STAND.commons(), &FA::WALK.commons());
   EXPECT_EQ(FA::of(nullptr), nullptr);
+  // An alias of another kind goes by its name.
+  struct Named final : fight::ActionAlias {
+    explicit Named(std::string_view n) : n(n) {}
+    std::string_view nname() const override { return n; }
+    std::string_view n;
+  };
+  const Named walk("WALK"), unknown("NOT_AN_ALIAS");
+  EXPECT_EQ(FA::of(&walk), &FA::WALK);
+  EXPECT_EQ(FA::of(&unknown), nullptr);
 }
 
 TEST(FighterActionAliasTest, Groups) {

@@ -1,6 +1,7 @@
 #include "actions/aliases/fighter_action_alias.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "actions/aliases/action_aliases.h"
 #include "fight/owner/owner.h"
@@ -91,7 +92,11 @@ void FighterActionAlias::matchDropper(fight::Owner& owner, Dropper& into) const 
 }
 
 const FighterActionAlias* FighterActionAlias::of(const fight::ActionAlias* alias) {
-  return alias ? valueOf(alias->nname()) : nullptr;
+  if (alias == nullptr) return nullptr;
+  // A fighter alias is one of the members (nothing else can make one), and so the member of its
+  // own name: known from its class, without looking its name up. Any other alias goes by name.
+  if (typeid(*alias) == typeid(FighterActionAlias)) return static_cast<const FighterActionAlias*>(alias);
+  return valueOf(alias->nname());
 }
 
 }  // namespace actions

@@ -9,7 +9,6 @@
 //
 //     auto& out = kept.listNow();           // the caller appends this frame's pieces
 //     if (!kept.keeps()) { scratch.reset(); for (p : kept.now()) scratch.merge(*p); kept.madeFromNow(); }
-#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -30,10 +29,15 @@ class KeptMerge {
     return std::span<const Piece* const>(list_).subspan(kept_);
   }
   // Whether the merge kept was made from exactly the pieces listed now.
+  // The lists are a handful of pointers: compared one by one here, which costs less than the
+  // call to the library's block compare that std::equal makes of them.
   bool keeps() const {
-    return valid_ && list_.size() == 2 * kept_ &&
-           std::equal(list_.begin(), list_.begin() + static_cast<std::ptrdiff_t>(kept_),
-                      list_.begin() + static_cast<std::ptrdiff_t>(kept_));
+    if (!valid_ || list_.size() != 2 * kept_) return false;
+    const Piece* const* kept = list_.data();
+    const Piece* const* now = kept + kept_;
+    for (std::size_t i = 0; i < kept_; ++i)
+      if (kept[i] != now[i]) return false;
+    return true;
   }
   // The scratch has just been merged from the pieces listed now.
   void madeFromNow() {
