@@ -161,7 +161,9 @@ void ParticleState::run() {
       if (Const::Const::TOOL_HITSE_ON() && op()->hitSe) op()->hitSe->playSE();
     }
     const std::string_view image = u->imageName;
-    imageChanged = image != previousImageName;
+    // The same unit's name again (the common case) is the same text in the same place.
+    imageChanged = !(image.size() == previousImageName.size() &&
+                     (image.data() == previousImageName.data() || image == previousImageName));
     imageOnChainged = imageChanged ? image : std::string_view();
     prepreImageName = previousImageName;
     previousImageName = image;
