@@ -244,6 +244,9 @@ class alignas(64) TreeRunnerList : public TreeRunner {
   // is read only when it has work. A list's elements lie inside the container, so the walk of
   // an owner's many (mostly empty) lists each frame reads them where it reads the container;
   // only a list another container shares moves them to the heap, where both hold them.
+  // A removal or a clear is letting go of dropped_. First, where it fills the runner's own last
+  // word instead of adding a line to every list.
+  bool dropping_ = false;
   mutable Elements* elements_ = &own_;
   mutable Elements own_;
 
@@ -314,8 +317,6 @@ class alignas(64) TreeRunnerList : public TreeRunner {
 
   mutable std::shared_ptr<Elements> shared_;
   Dropped dropped_;
-  // A removal or a clear is letting go of dropped_.
-  bool dropping_ = false;
 };
 
 template <DeadableRunner T>
