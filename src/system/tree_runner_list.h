@@ -239,14 +239,16 @@ class alignas(64) TreeRunnerList : public TreeRunner {
     }
   };
 
+  // Whether a removal or a clear is letting go of dropped_ (dropInto). Declared first, so that it
+  // takes the spare bytes after the runner's own fields: at the end it would make every list one
+  // cache line longer.
+  bool dropping_ = false;
+
   // What the test of an idle list reads lies together at the front: where the elements are,
   // the list's own elements and (below) the count of the dead set. The rest of the container
   // is read only when it has work. A list's elements lie inside the container, so the walk of
   // an owner's many (mostly empty) lists each frame reads them where it reads the container;
   // only a list another container shares moves them to the heap, where both hold them.
-  // A removal or a clear is letting go of dropped_. First, where it fills the runner's own last
-  // word instead of adding a line to every list.
-  bool dropping_ = false;
   mutable Elements* elements_ = &own_;
   mutable Elements own_;
 
