@@ -50,7 +50,7 @@ bool ProceedSet::addWhenFullOrSweeping(TreeRunnerWithFrame& node) {
 }
 
 // Beside Add, which it calls for every frame node of every step.
-void TreeRunnerWithFrameEx::registFrameProceed(TreeRunnerWithFrame& me) {
+void TreeRunnerWithFrameEx::registWithProceeder(TreeRunnerWithFrame& me) {
   FrameProceeder* proceeder = me.ggetFrameProceeder();
   if (proceeder == nullptr) throw core::IllegalStateException("a frame node ran without a frame proceeder");
   proceeder->ggetProceedSet().Add(me);

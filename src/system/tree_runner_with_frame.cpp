@@ -10,6 +10,7 @@ TreeRunnerWithFrame::~TreeRunnerWithFrame() {
 
 void TreeRunnerWithFrame::endPooledLife() {
   if (waitingIn_) waitingIn_->forget(waitingIndex_);
+  groupWaiting_ = false;
   frame = 0;
 }
 

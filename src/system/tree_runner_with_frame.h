@@ -32,8 +32,9 @@ class TreeRunnerWithFrame : public TreeRunner {
 
   TreeRunnerWithFrame* asFrameNode() final { return this; }
 
-  // Whether the node has registered and waits for its advance.
-  bool iisWaitingForFrame() const { return waitingIn_ != nullptr; }
+  // Whether the node has registered and waits for its advance (from its proceeder, or from its
+  // group's leader).
+  bool iisWaitingForFrame() const { return waitingIn_ != nullptr || groupWaiting_; }
 
  protected:
   TreeRunnerWithFrame() { markFrameNode(); }
@@ -49,9 +50,39 @@ class TreeRunnerWithFrame : public TreeRunner {
 
  private:
   friend class ProceedSet;
+  friend struct FrameGroup;
+  friend struct TreeRunnerWithFrameEx;
   friend void detail::keepWaiting(std::shared_ptr<TreeRunnerWithFrame> node);
   ProceedSet* waitingIn_ = nullptr;
   std::uint32_t waitingIndex_ = 0;
+  // A member of a frame group (below): advanced by its leader, not by its proceeder; and whether
+  // it ran since its leader last advanced it.
+  bool grouped_ = false;
+  bool groupWaiting_ = false;
+};
+
+// The member states of one leader that run in every step of the leader and only there (the
+// states an action state or an owner holds as its own) can be advanced by the leader instead of
+// each by the proceeder: a member's registration only marks it, and the leader's own advance (its
+// frameIncrement) advances each marked member once, before itself. Every member's frame is then
+// what its own registration would have made it, at every point between two sweeps; the sweep
+// only meets one node where it met several.
+//
+// What the leader promises: it registers in every step in which a member ran (as the members'
+// parent it does), it advances each member in its frameIncrement, and a member's advance reads
+// no other node (it comes at the leader's place in the sweep instead of the member's own).
+// A member copied is not a member: its copy registers as any node does.
+struct FrameGroup {
+  static void join(TreeRunnerWithFrame& member) { member.grouped_ = true; }
+  // The member's advance, if it ran since the last one.
+  template <class Member>
+  static void advance(Member& member) {
+    static_assert(std::is_base_of_v<TreeRunnerWithFrame, Member>);
+    TreeRunnerWithFrame& node = member;
+    if (!node.groupWaiting_) return;
+    node.groupWaiting_ = false;
+    member.frameIncrement();
+  }
 };
 
 // A frame node that can finish.
@@ -66,8 +97,16 @@ struct TreeRunnerWithFrameEx {
     me.frame = static_cast<std::int32_t>(static_cast<std::uint32_t>(me.frame) + 1u);
   }
   // Adds the node to its proceeder's set; a second registration before the
-  // sweep changes nothing. A node without a proceeder is an error.
-  static void registFrameProceed(TreeRunnerWithFrame& me);
+  // sweep changes nothing. A node without a proceeder is an error. A member of a frame group is
+  // only marked for its leader's advance.
+  static void registFrameProceed(TreeRunnerWithFrame& me) {
+    if (me.grouped_) {
+      me.groupWaiting_ = true;
+      return;
+    }
+    registWithProceeder(me);
+  }
+  static void registWithProceeder(TreeRunnerWithFrame& me);
 };
 
 // The step of a frame node without children, for a leaf class to take as its runAndRunChildren:

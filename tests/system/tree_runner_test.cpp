@@ -133,6 +133,56 @@ TEST(RunnerTree, NodeRunTwiceInAFrameAdvancesOnce) {
   EXPECT_EQ(joined(ev), "root@0 twice@0 twice@0 root@0 +twice +root twice@1 twice@1");
 }
 
+// A node whose two children are its own members, advanced by it as their group's leader.
+class Leader : public Node {
+ public:
+  Leader(std::string name, Tree::FrameProceeder* proceeder, Events* events)
+      : Node(std::move(name), proceeder, events), m1("m1", proceeder, events), m2("m2", proceeder, events) {
+    Tree::FrameGroup::join(m1);
+    Tree::FrameGroup::join(m2);
+    children = {&m1, &m2};
+  }
+  void frameIncrement() override {
+    Tree::FrameGroup::advance(m1);
+    Tree::FrameGroup::advance(m2);
+    Node::frameIncrement();
+  }
+  Node m1, m2;
+};
+
+TEST(RunnerTree, GroupMembersAdvanceWithTheirLeaderOnceForEachFrameTheyRan) {
+  Events ev;
+  Root root("root", &ev);
+  Leader leader("leader", &root, &ev);
+  Node after("after", &root, &ev);
+  root.children = {&leader, &after};
+
+  root.runAndRunChildren();
+  // The members wait, but for their leader, not in the proceeder's set.
+  EXPECT_TRUE(leader.m1.iisWaitingForFrame());
+  EXPECT_FALSE(root.ggetProceedSet().Contains(leader.m1));
+  EXPECT_EQ(root.ggetProceedSet().Count(), 3);
+
+  // Advanced at their leader's place, before it; each reads what it would alone.
+  ev.clear();
+  leader.m2.desable = true;
+  leader.children = {&leader.m1, &leader.m1, &leader.m2};
+  root.runAndRunChildren();
+  EXPECT_EQ(joined(ev), "root@0 +m1 +m2 +leader +after +root leader@1 m1@1 m1@1 after@1");
+
+  // One that did not run is not advanced; one that ran twice is advanced once.
+  ev.clear();
+  root.runAndRunChildren();
+  EXPECT_EQ(joined(ev), "root@1 +m1 +leader +after +root leader@2 m1@2 m1@2 after@2");
+  EXPECT_EQ(leader.m2.frame, 1);
+  EXPECT_FALSE(leader.m2.iisWaitingForFrame());
+
+  // A copy of a member is a node of its own: it registers with its proceeder.
+  Node copy(leader.m1);
+  copy.runAndRunChildren();
+  EXPECT_TRUE(root.ggetProceedSet().Contains(copy));
+}
+
 TEST(RunnerTree, NodesWaitForAProceederThatSkipsFramesAndAdvanceOnce) {
   Events ev;
   Proceeder proc;

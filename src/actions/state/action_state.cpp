@@ -1,5 +1,7 @@
 #include "actions/state/action_state.h"
 
+#include <initializer_list>
+
 #include "actions/aliases/fighter_action_alias.h"
 #include "actions/aliases/selectable_command.h"
 #include "actions/skills/skill_group.h"
@@ -39,6 +41,10 @@ ActionState::ActionState(fight::Owner* owner, const fight::ActionAlias* actionAl
       transState_(owner, &fight::Trans::EMPTY(), aliases),
       switcherState_(owner, &fight::Switcher::EMPTY()),
       killerState_(owner, &fight::Killer::EMPTY()) {
+  // They run in every frame of this state and nowhere else, and advance as any node does.
+  for (Tree::TreeRunnerWithFrame* member : std::initializer_list<Tree::TreeRunnerWithFrame*>{
+           &transState_, &switcherState_, &killerState_, &effectManager})
+    Tree::FrameGroup::join(*member);
   reserveScratch();
   start();
 }
@@ -198,6 +204,11 @@ Tree::Children ActionState::ggetChildren() {
 }
 
 void ActionState::frameIncrement() {
+  // The members first, as they registered before it.
+  Tree::FrameGroup::advance(transState_);
+  Tree::FrameGroup::advance(switcherState_);
+  Tree::FrameGroup::advance(killerState_);
+  Tree::FrameGroup::advance(effectManager);
   Tree::TreeRunnerWithFrameEx::frameIncrementCommon(*this);
   rebagachableFrame += 1.0f;
 }

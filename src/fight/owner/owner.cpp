@@ -38,6 +38,8 @@ Owner::Owner(Fight* am, std::string name, OwnerProvider* provider)
   made = static_cast<std::int32_t>(static_cast<std::uint32_t>(made) + 1u);
   flagManager = std::make_unique<FlagManager>(this);
   otherState = std::make_unique<OtherState>(this);
+  Tree::FrameGroup::join(*flagManager);
+  Tree::FrameGroup::join(*otherState);
   hitLists_ = std::make_unique<Hits::OwnerHitLists>();
   hitSpots = &hitLists_->hitSpots;
   guardExtensions = &hitLists_->guardExtensions;
@@ -172,6 +174,12 @@ Tree::TreeRunner* Owner::awayDecoratorsToRun() {
 
 Tree::FrameProceeder* Owner::ggetFrameProceeder() {
   return am;
+}
+
+void Owner::frameIncrement() {
+  Tree::FrameGroup::advance(*flagManager);
+  Tree::FrameGroup::advance(*otherState);
+  Tree::TreeRunnerWithFrameEx::frameIncrementCommon(*this);
 }
 
 const input::ControlledFight* Owner::controlledFight() const {

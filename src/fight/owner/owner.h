@@ -241,6 +241,9 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // The knockback decorators' list, or null while it holds only the standing ones.
   Tree::TreeRunner* awayDecoratorsToRun();
   Tree::FrameProceeder* ggetFrameProceeder() override;
+  // Its flag manager and other state (they run in its every step and advance as any node does)
+  // with itself.
+  void frameIncrement() override;
 
   // ------------------------------------------------------------ providers
   arithmetic::Dim3 ggetLandFixedCoord() const override { return spaceState->landFixP(); }
