@@ -62,7 +62,13 @@ void FighterActionState::startMotion() {
     motionState_->reflesh(m, proceeder, &effectManager);
   } else {
     motionState_ = std::make_unique<motion::MotionState>(m, proceeder, &effectManager);
+    Tree::FrameGroup::join(*motionState_);
   }
+}
+
+void FighterActionState::frameIncrement() {
+  if (motionState_) Tree::FrameGroup::advance(*motionState_);
+  ActionState::frameIncrement();
 }
 
 body::PoseArea FighterActionState::motionArea(bool xrev) const {

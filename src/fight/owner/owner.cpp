@@ -82,6 +82,8 @@ void Owner::buildOwner(const ActionAlias* aliasOfStartAction) {
     ownerInfo->createActionMap();
   }
   spaceState = initialSpaceState();
+  if (spaceState) Tree::FrameGroup::join(*spaceState);
+  if (fightStatusPack) Tree::FrameGroup::join(*fightStatusPack);
   plat::Random& random = am->context->random();
   const double r1 = random.uniform01() * 500.0;
   const double r2 = random.uniform01() * 500.0;
@@ -177,8 +179,11 @@ Tree::FrameProceeder* Owner::ggetFrameProceeder() {
 }
 
 void Owner::frameIncrement() {
+  // In the order they registered in.
+  if (spaceState) Tree::FrameGroup::advance(*spaceState);
   Tree::FrameGroup::advance(*flagManager);
   Tree::FrameGroup::advance(*otherState);
+  if (fightStatusPack) Tree::FrameGroup::advance(*fightStatusPack);
   Tree::TreeRunnerWithFrameEx::frameIncrementCommon(*this);
 }
 

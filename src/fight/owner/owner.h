@@ -241,8 +241,8 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // The knockback decorators' list, or null while it holds only the standing ones.
   Tree::TreeRunner* awayDecoratorsToRun();
   Tree::FrameProceeder* ggetFrameProceeder() override;
-  // Its flag manager and other state (they run in its every step and advance as any node does)
-  // with itself.
+  // Its space state, flag manager, other state and status pack (they run in its every step and
+  // only there; each advance reads only its own state) with itself.
   void frameIncrement() override;
 
   // ------------------------------------------------------------ providers
