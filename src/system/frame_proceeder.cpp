@@ -12,10 +12,25 @@ namespace {
 constexpr const char* kModifiedWhileSweeping =
     "Collection was modified; enumeration operation may not execute.";
 
-struct SweepFlag {
-  explicit SweepFlag(bool& flag) : flag_(flag) { flag_ = true; }
-  ~SweepFlag() { flag_ = false; }
+// The sweeps under way on this thread, the innermost first (a node's advance may sweep another
+// set), for forgetAdvanced. Each is marked for as long as its sweep runs, failing or not.
+struct Sweep {
+  ProceedSet* set;
+  Sweep* outer;
+};
+thread_local Sweep* tSweeps = nullptr;
+
+struct SweepMark {
+  SweepMark(bool& flag, ProceedSet* set) : flag_(flag), sweep_{set, tSweeps} {
+    flag_ = true;
+    tSweeps = &sweep_;
+  }
+  ~SweepMark() {
+    tSweeps = sweep_.outer;
+    flag_ = false;
+  }
   bool& flag_;
+  Sweep sweep_;
 };
 }  // namespace
 
@@ -78,6 +93,10 @@ void ProceedSet::releaseAll() {
   }
   count_ = 0;
   live_ = 0;
+  releaseKept();
+}
+
+void ProceedSet::releaseKept() {
   // Destructors of released nodes may let go of further nodes; those go to
   // kept_ while this batch is released from the other vector. Both vectors
   // keep their capacity, so a steady frame allocates nothing here.
@@ -93,28 +112,59 @@ void ProceedSet::keepUntilProceeded(std::shared_ptr<TreeRunnerWithFrame> node) {
   kept_.push_back(std::move(node));
 }
 
+void ProceedSet::forgetAdvanced(const TreeRunnerWithFrame& node) {
+  for (Sweep* sweep = tSweeps; sweep != nullptr; sweep = sweep->outer) {
+    ProceedSet& set = *sweep->set;
+    for (std::uint32_t i = 0; i < set.count_; ++i) {
+      if (set.waiting_[i] == &node) {
+        set.waiting_[i] = nullptr;
+        --set.live_;
+        return;
+      }
+    }
+  }
+}
+
 void ProceedSet::proceed() {
   if (sweeping_) throw core::InvalidOperationException(kModifiedWhileSweeping);
   {
-    SweepFlag flag(sweeping_);
+    SweepMark mark(sweeping_, this);
     // By index over a block that stays put: nothing joins the list while it sweeps (Add
     // refuses), and a node's advance that destroys another waiting node only leaves a null in its
     // place. The nodes lie all over the heap and most have left the cache since they ran: each
-    // is asked for a few places ahead, so that their loads overlap.
+    // is asked for a few places ahead, so that their loads overlap. Each leaves the set as soon
+    // as it is advanced, while it is at hand: a second walk to let them go would reach each
+    // again, and in a crowd most of them would have left the first-level cache by then.
     constexpr std::size_t kAhead = 8;
     const std::size_t count = count_;
     TreeRunnerWithFrame* const* nodes = waiting_.data();
     const std::size_t ahead = count > kAhead ? count - kAhead : 0;
     std::size_t i = 0;
-    for (; i < ahead; ++i) {
-      __builtin_prefetch(nodes[i + kAhead]);
-      if (TreeRunnerWithFrame* node = nodes[i]) node->frameIncrement();
-    }
-    for (; i < count; ++i) {
-      if (TreeRunnerWithFrame* node = nodes[i]) node->frameIncrement();
+    try {
+      for (; i < ahead; ++i) {
+        __builtin_prefetch(nodes[i + kAhead]);
+        if (TreeRunnerWithFrame* node = nodes[i]) {
+          node->frameIncrement();
+          node->waitingIn_ = nullptr;
+        }
+      }
+      for (; i < count; ++i) {
+        if (TreeRunnerWithFrame* node = nodes[i]) {
+          node->frameIncrement();
+          node->waitingIn_ = nullptr;
+        }
+      }
+    } catch (...) {
+      // The set stays as it was: those advanced before the failing one wait again (any of them
+      // that went meanwhile has left a null, see forgetAdvanced).
+      for (std::size_t j = 0; j < i; ++j)
+        if (TreeRunnerWithFrame* node = nodes[j]) node->waitingIn_ = this;
+      throw;
     }
   }
-  releaseAll();
+  count_ = 0;
+  live_ = 0;
+  releaseKept();
 }
 
 }  // namespace Tree

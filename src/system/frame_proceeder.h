@@ -67,7 +67,12 @@ class ProceedSet {
  private:
   friend class TreeRunnerWithFrame;
   void forget(std::uint32_t index);
+  // A node that has left a sweep under way on this thread (it was advanced there, and no longer
+  // waits) and goes now: its place in that sweep's list is emptied, as forget does for one that
+  // waits, so that a failing sweep that puts its advanced nodes back finds only live ones.
+  static void forgetAdvanced(const TreeRunnerWithFrame& node);
   void releaseAll();
+  void releaseKept();
   [[gnu::noinline]] bool addWhenFullOrSweeping(TreeRunnerWithFrame& node);
 
   FrameProceeder* owner_;

@@ -5,11 +5,19 @@
 namespace Tree {
 
 TreeRunnerWithFrame::~TreeRunnerWithFrame() {
-  if (waitingIn_) waitingIn_->forget(waitingIndex_);
+  if (waitingIn_) {
+    waitingIn_->forget(waitingIndex_);
+  } else {
+    ProceedSet::forgetAdvanced(*this);
+  }
 }
 
 void TreeRunnerWithFrame::endPooledLife() {
-  if (waitingIn_) waitingIn_->forget(waitingIndex_);
+  if (waitingIn_) {
+    waitingIn_->forget(waitingIndex_);
+  } else {
+    ProceedSet::forgetAdvanced(*this);
+  }
   groupWaiting_ = false;
   frame = 0;
 }

@@ -547,6 +547,28 @@ TEST(RunnerTree, Failures) {
     EXPECT_EQ(proc.set().Count(), 2);
   }
   {
+    // Nor when a node already advanced went before the failing one: the others wait again, and
+    // the next sweep advances them without reaching the one gone.
+    Proceeder proc;
+    auto gone = std::make_unique<Node>("gone", &proc, &ev);
+    Node a("a", &proc, &ev), b("b", &proc, &ev);
+    gone->runAndRunChildren();
+    a.runAndRunChildren();
+    b.runAndRunChildren();
+    a.onIncrement = [&] { gone.reset(); };
+    b.failIncrement = true;
+    EXPECT_THROW(proc.sweep(), std::runtime_error);
+    EXPECT_EQ(proc.set().Count(), 2);
+    EXPECT_TRUE(proc.set().Contains(a));
+    EXPECT_TRUE(proc.set().Contains(b));
+    a.onIncrement = nullptr;
+    b.failIncrement = false;
+    proc.sweep();
+    EXPECT_EQ(proc.set().Count(), 0);
+    EXPECT_FALSE(a.iisWaitingForFrame());
+    EXPECT_EQ(b.frame, 1);
+  }
+  {
     // Registering with a set while it sweeps is refused, as changing any
     // collection under enumeration is.
     Proceeder proc;
