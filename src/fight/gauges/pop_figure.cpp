@@ -97,6 +97,8 @@ std::shared_ptr<PopFigure> PopFigure::pop(Owner& owner, double value, std::int32
   // life span; its key goes back as it goes.
   auto popup = core::makeShared(core::poolOf<PopFigure>(owner.am ? &owner.am->pools() : nullptr), owner,
                                 value, lifeSpan, popSpeed);
+  // It runs in its owner's steps only (in the owner's popups), which advances it with its own.
+  Tree::FrameGroup::join(*popup);
   owner.popFigures.list().push_back(popup);
   return popup;
 }

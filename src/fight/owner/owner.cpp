@@ -184,6 +184,8 @@ void Owner::frameIncrement() {
   Tree::FrameGroup::advance(*flagManager);
   Tree::FrameGroup::advance(*otherState);
   if (fightStatusPack) Tree::FrameGroup::advance(*fightStatusPack);
+  for (const std::shared_ptr<PopFigure>& popup : popFigures.list())
+    if (popup) Tree::FrameGroup::advance(*popup);
   Tree::TreeRunnerWithFrameEx::frameIncrementCommon(*this);
 }
 

@@ -242,7 +242,7 @@ class Owner : public Tree::TreeRunnerWithFrame,
   Tree::TreeRunner* awayDecoratorsToRun();
   Tree::FrameProceeder* ggetFrameProceeder() override;
   // Its space state, flag manager, other state and status pack (they run in its every step and
-  // only there; each advance reads only its own state) with itself.
+  // only there; each advance reads only its own state) and its popups that ran, with itself.
   void frameIncrement() override;
 
   // ------------------------------------------------------------ providers
