@@ -5,6 +5,10 @@
 namespace Tree {
 
 TreeRunnerWithFrame::~TreeRunnerWithFrame() {
+  leaveSets();
+}
+
+void TreeRunnerWithFrame::leaveSets() {
   if (waitingIn_) {
     waitingIn_->forget(waitingIndex_);
   } else {
@@ -13,11 +17,7 @@ TreeRunnerWithFrame::~TreeRunnerWithFrame() {
 }
 
 void TreeRunnerWithFrame::endPooledLife() {
-  if (waitingIn_) {
-    waitingIn_->forget(waitingIndex_);
-  } else {
-    ProceedSet::forgetAdvanced(*this);
-  }
+  leaveSets();
   groupWaiting_ = false;
   frame = 0;
 }

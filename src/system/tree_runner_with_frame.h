@@ -53,6 +53,8 @@ class TreeRunnerWithFrame : public TreeRunner {
   friend struct FrameGroup;
   friend struct TreeRunnerWithFrameEx;
   friend void detail::keepWaiting(std::shared_ptr<TreeRunnerWithFrame> node);
+  // Leaves the set it waits in, or the sweep under way that has already advanced it.
+  void leaveSets();
   ProceedSet* waitingIn_ = nullptr;
   std::uint32_t waitingIndex_ = 0;
   // A member of a frame group (below): advanced by its leader, not by its proceeder; and whether
@@ -61,9 +63,9 @@ class TreeRunnerWithFrame : public TreeRunner {
   bool groupWaiting_ = false;
 };
 
-// The member states of one leader that run in every step of the leader and only there (the
-// states an action state or an owner holds as its own) can be advanced by the leader instead of
-// each by the proceeder: a member's registration only marks it, and the leader's own advance (its
+// The states a leader holds as its own and that run only inside the leader's step (an action
+// state's, an owner's, the owner's popups) can be advanced by the leader instead of each by the
+// proceeder: a member's registration only marks it, and the leader's own advance (its
 // frameIncrement) advances each marked member once, before itself. Every member's frame is then
 // what its own registration would have made it, at every point between two sweeps; the sweep
 // only meets one node where it met several.
