@@ -47,9 +47,9 @@ class KelvaneSoundFP;
 
 namespace motion {
 
-class MotionState : public Chainable::ChainScheduler<Motion, MotionSnap>,
-                    public core::CoordAndDirProvider,
-                    public render::EffectorStatesProvider {
+class MotionState final : public Chainable::ChainScheduler<Motion, MotionSnap>,
+                          public core::CoordAndDirProvider,
+                          public render::EffectorStatesProvider {
  public:
   // The render effectors of a state drawn on its own (drawStandalone applies them).
   using EffectorStates = render::EffectorStateList;
@@ -77,6 +77,7 @@ class MotionState : public Chainable::ChainScheduler<Motion, MotionSnap>,
 
   void run() override;
   Tree::Children ggetChildren() override { return children_; }
+  void runAndRunChildren() override { Tree::runNodeOf(*this); }
   Tree::FrameProceeder* ggetFrameProceeder() override { return proceeder; }
 
   const Motion* castedOp() const { return op(); }

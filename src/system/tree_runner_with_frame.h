@@ -124,6 +124,22 @@ void runFrameLeaf(Leaf& me) {
   TreeRunnerWithFrameEx::registFrameProceed(me);
 }
 
+// The common step (TreeRunnerEx::runAndRunChildrenCommon) of a node of a final class with
+// children, for the class to take as its runAndRunChildren: its run and its children are asked
+// straight, and the walk over its children is a place of its own in the code, where it always
+// meets the same kinds of child. A frame node registers at the end, as in the common step.
+template <class Node>
+void runNodeOf(Node& me) {
+  static_assert(std::is_final_v<Node>, "the node's own run and children are called straight");
+  me.run();
+  const Children children = me.ggetChildren();
+  const std::size_t count = children.size();
+  if (count > 1)
+    for (std::size_t i = 0; i < count; ++i) __builtin_prefetch(children[i]);
+  for (std::size_t i = 0; i < count; ++i) TreeRunnerEx::runChild(children[i]);
+  if constexpr (std::is_base_of_v<TreeRunnerWithFrame, Node>) TreeRunnerWithFrameEx::registFrameProceed(me);
+}
+
 namespace detail {
 
 // What a container does with an element it no longer holds: if the element

@@ -16,6 +16,7 @@
 #include "actions/pieces/dropper.h"
 #include "system/tree_runner.h"
 #include "system/tree_runner_list.h"
+#include "system/tree_runner_with_frame.h"
 
 namespace fight {
 class Owner;
@@ -53,6 +54,7 @@ class DropperState final : public Tree::TreeRunner {
 
   void run() override {}
   Tree::Children ggetChildren() override { return children_; }
+  void runAndRunChildren() override { Tree::runNodeOf(*this); }
 
   const Dropper* dropper;
   fight::Owner* owner;

@@ -18,6 +18,7 @@
 #include "fight/base/attacker.h"
 #include "system/tree_runner.h"
 #include "system/tree_runner_list.h"
+#include "system/tree_runner_with_frame.h"
 
 namespace Spot {
 
@@ -60,6 +61,7 @@ class MarkingerState final : public Tree::TreeRunner {
 
   void run() override {}
   Tree::Children ggetChildren() override { return children_; }
+  void runAndRunChildren() override { Tree::runNodeOf(*this); }
 
   JudgeObject spotSupplierJudgeObject;
   fight::Attacker attacker;

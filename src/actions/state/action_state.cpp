@@ -203,6 +203,24 @@ Tree::Children ActionState::ggetChildren() {
   return children_;
 }
 
+void ActionState::runOwnChildren(Tree::Children children) {
+  const auto own = [children]<class Member>(std::size_t slot, Member& member) {
+    Tree::TreeRunner* child = children[slot];
+    if (child == &member) {
+      Tree::TreeRunnerEx::runChildOf(&member);
+    } else {
+      Tree::TreeRunnerEx::runChild(child);
+    }
+  };
+  own(0, transState_);
+  own(1, markingerState);
+  own(2, dropperState);
+  own(3, switcherState_);
+  own(4, killerState_);
+  own(5, finishSkillSpotList);
+  own(6, effectManager);
+}
+
 void ActionState::frameIncrement() {
   // The members first, as they registered before it.
   Tree::FrameGroup::advance(transState_);

@@ -112,6 +112,11 @@ class ActionState : public fight::OwnerActionState {
   fight::EffectManagerForOwner effectManager;
   Tree::DTreeRunnerWithFrameList<Spot::FinishSkillSpot> finishSkillSpotList{Tree::DeadTiming::DEAD_TO_RUN};
 
+ protected:
+  // The first children ggetChildren names, the action state's own, run in their order: each is
+  // called straight from a place of its own, where it is always the same kind of state.
+  void runOwnChildren(Tree::Children children);
+
  private:
   void start();
   void startEffectors();

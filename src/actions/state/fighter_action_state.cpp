@@ -82,6 +82,21 @@ std::string_view FighterActionState::skillKeyName() const {
   return ActionState::skillKeyName();
 }
 
+void FighterActionState::runAndRunChildren() {
+  run();
+  // Read once per step, after run(), as for any node.
+  const Tree::Children children = ggetChildren();
+  for (Tree::TreeRunner* child : children) __builtin_prefetch(child);
+  runOwnChildren(children);
+  Tree::TreeRunner* motion = children[children.size() - 1];
+  if (motion != nullptr && motion == motionState_.get()) {
+    Tree::TreeRunnerEx::runChildOf(motionState_.get());
+  } else {
+    Tree::TreeRunnerEx::runChild(motion);
+  }
+  Tree::TreeRunnerWithFrameEx::registFrameProceed(*this);
+}
+
 Tree::Children FighterActionState::ggetChildren() {
   const Tree::Children common = ActionState::ggetChildren();
   std::size_t n = 0;

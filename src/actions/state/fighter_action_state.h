@@ -59,6 +59,9 @@ class FighterActionState final : public ActionState, public fight::FighterAction
   const fight::ActionWithAas* candidate() const { return candidate_; }
 
   Tree::Children ggetChildren() override;
+  // The common step (its run, its children, its registration), with its own children called
+  // straight.
+  void runAndRunChildren() override;
   // Its motion state (which runs in its every step where the action has a motion, and only
   // there) with the rest.
   void frameIncrement() override;

@@ -31,6 +31,7 @@ class EffectManagerForOwner final : public Aura::EffectManager, public motion::E
   const motion::MotionOwner* motionOwner() const override;
 
   Tree::Children ggetChildren() override { return children_; }
+  void runAndRunChildren() override { Tree::runNodeOf(*this); }
   Tree::FrameProceeder* ggetFrameProceeder() override;
 
   Owner* owner;

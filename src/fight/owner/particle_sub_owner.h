@@ -50,6 +50,7 @@ class EffectManagerForSubOwner final : public Aura::EffectManager {
   void appendFires(Aura::ParticleState& p, const Aura::EffectCreatorPackForEffect& pack) override;
 
   Tree::Children ggetChildren() override { return children_; }
+  void runAndRunChildren() override { Tree::runNodeOf(*this); }
   Tree::FrameProceeder* ggetFrameProceeder() override;
 
   ParticleSubOwner* particle;
@@ -103,6 +104,7 @@ class ParticleSubOwner final : public SubOwner {
   bool preventInverseX() const override { return false; }
 
   Tree::Children ggetChildren() override;
+  void runAndRunChildren() override { Tree::runNodeOf(*this); }
 
   Aura::ParticleState* particleState;
   // The suppliers it was given (the markinger state makes spots from them).

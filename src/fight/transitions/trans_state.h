@@ -66,7 +66,7 @@ class AliasConsumerMap {
   std::size_t used_ = 0;
 };
 
-class TransState : public OwnerStateNode {
+class TransState final : public OwnerStateNode {
  public:
   // aliases: the game's alias map, by which chosen names are looked up.
   TransState(Owner* owner, const Trans* actionTrans, const ActionAliasLookup* aliases);
@@ -79,6 +79,7 @@ class TransState : public OwnerStateNode {
   void merge(const Trans& trans);
 
   void run() override;
+  void runAndRunChildren() override { Tree::runFrameLeaf(*this); }
   // Room for n transitions listed by an alias in a frame (the longest list of the game's aliases),
   // so that no frame grows the lists the merge is checked by.
   void reserveSources(std::size_t n) { merge_.reserve(n); }
