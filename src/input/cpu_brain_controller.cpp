@@ -34,10 +34,6 @@ void CpuBrainController::routineUpdate() {
   inputKeys = cpuInput();
 }
 
-std::int32_t CpuBrainController::charge(const Key& key) const {
-  return CpuBrainFight::charge(*owner, key.index());
-}
-
 double CpuBrainController::drawPoint(std::int32_t s) {
   const int u = s != 0 ? fight->rnd(*owner, 0, 10000) : 0;
   return u / 10000.0 * s;
@@ -101,14 +97,17 @@ ControllerKeySet CpuBrainController::cpuInput() {
   const bool left = owner->isLeft();
   const double f = left ? -1 : 1;
   const K& attackKey = CPUbrain_AorB == 1 ? K::B : K::A;
+  // The key state the hold counts are read from, asked once: nothing here changes it.
+  const KeyStateView* const held = owner->ggetKeyState();
+  const auto chargeOf = [held](const K& key) { return held ? held->charge(key.index()) : 0; };
 
   if (!aimFob) {
     if (fight->indexAsPlayer(*owner) >= 0 && fight->bossCompleted(*owner)) {
       // The course step is won: walk out to the right, letting go now and then so that a
       // standing fighter walks instead of breaking into a run, and at the wall.
       keys.add(K::RIGHT);
-      if (cond == 0 && charge(K::RIGHT) >= 2) keys.remove(K::RIGHT);
-      if (fight->isRightLimit(*owner) && charge(K::RIGHT) >= 32) keys.remove(K::RIGHT);
+      if (cond == 0 && chargeOf(K::RIGHT) >= 2) keys.remove(K::RIGHT);
+      if (fight->isRightLimit(*owner) && chargeOf(K::RIGHT) >= 32) keys.remove(K::RIGHT);
       return keys;
     }
     if (fight->aliasName(*owner) == "RUN") keys.add(left ? K::RIGHT : K::LEFT);
@@ -170,7 +169,7 @@ ControllerKeySet CpuBrainController::cpuInput() {
   ++CPUheartFrame;
   if (CPUheartFrame < 51 - CPUlevel) {
     for (const K* key : K::values()) {
-      if (charge(*key) >= 1) keys.add(*key);
+      if (chargeOf(*key) >= 1) keys.add(*key);
     }
   } else {
     CPUheartFrame = 0;
@@ -189,12 +188,12 @@ ControllerKeySet CpuBrainController::cpuInput() {
   } else if (cond == 5) {
     keys.add(K::A);
     keys.add(K::B);
-    if (charge(K::A) >= 53 - CPUlevel) keys.remove(K::A);
-    if (charge(K::B) >= 53 - CPUlevel) keys.remove(K::B);
+    if (chargeOf(K::A) >= 53 - CPUlevel) keys.remove(K::A);
+    if (chargeOf(K::B) >= 53 - CPUlevel) keys.remove(K::B);
   } else if (cond == 0 && CPUbrain_SDJ == 1) {
     // Let go of a held direction so that the next press starts afresh (a double push runs).
-    if (charge(K::LEFT) >= 1) keys.remove(K::LEFT);
-    if (charge(K::RIGHT) >= 1) keys.remove(K::RIGHT);
+    if (chargeOf(K::LEFT) >= 1) keys.remove(K::LEFT);
+    if (chargeOf(K::RIGHT) >= 1) keys.remove(K::RIGHT);
   }
 
   // Attack timing: the frames until the fighter, moving at two units toward its facing, meets
@@ -205,7 +204,7 @@ ControllerKeySet CpuBrainController::cpuInput() {
     if (w == vt) w = w + f;
     const double t = dx / (w - vt);
     if (0 <= t && t <= 15) {
-      if (charge(attackKey) > 53 - CPUlevel) {
+      if (chargeOf(attackKey) > 53 - CPUlevel) {
         keys.remove(attackKey);
       } else {
         keys.add(attackKey);

@@ -73,7 +73,6 @@ class CpuBrainController final : public Controller, public Tree::TreeRunnerWithF
  private:
   // One draw: a uniform point of [0, s) when the sum s is not 0 (one random number), else 0.
   double drawPoint(std::int32_t s);
-  std::int32_t charge(const Key& key) const;
 };
 
 }  // namespace input

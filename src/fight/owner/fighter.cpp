@@ -96,6 +96,8 @@ void Fighter::actReset(Owner& owner, const ActionAlias* alias, const ActionWithA
   auto* view = dynamic_cast<FighterActionStateView*>(made.get());
   if (view == nullptr) throw core::IllegalStateException("fighter services made no fighter action state");
   actionState = std::move(made);
+  // It runs in the owner's steps only (as its child), which advances it with its own.
+  Tree::FrameGroup::join(*actionState);
   fighterActionState_ = view;
 }
 

@@ -183,6 +183,7 @@ void Owner::frameIncrement() {
   if (spaceState) Tree::FrameGroup::advance(*spaceState);
   Tree::FrameGroup::advance(*flagManager);
   Tree::FrameGroup::advance(*otherState);
+  if (actionState) Tree::FrameGroup::advance(*actionState);
   if (fightStatusPack) Tree::FrameGroup::advance(*fightStatusPack);
   for (const std::shared_ptr<PopFigure>& popup : popFigures.list())
     if (popup) Tree::FrameGroup::advance(*popup);
