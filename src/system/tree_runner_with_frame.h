@@ -68,7 +68,8 @@ class TreeRunnerWithFrame : public TreeRunner {
 // proceeder: a member's registration only marks it, and the leader's own advance (its
 // frameIncrement) advances each marked member once, before itself. Every member's frame is then
 // what its own registration would have made it, at every point between two sweeps; the sweep
-// only meets one node where it met several.
+// only meets one node where it met several. A leader can be a member in turn (an owner's action
+// state): it then advances its own members within its leader's advance.
 //
 // What the leader promises: it registers in every step in which a member ran (as the members'
 // parent it does), it advances each member in its frameIncrement, and a member's advance reads
