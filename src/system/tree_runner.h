@@ -102,10 +102,13 @@ struct TreeRunnerEx {
     if (enters(child)) child->runAndRunChildren();
   }
   // The same for a child whose class is known to be exactly T (a parent's own member): its step
-  // is called straight, not looked up.
+  // is called straight, not looked up, and its kind is asked of its class, which for nearly every
+  // class answers without reading the child (neither switchable nor the facilitator).
   template <class T>
   [[gnu::always_inline]] static inline void runChildOf(T* child) {
-    if (enters(child)) child->T::runAndRunChildren();
+    if (child == nullptr) return;
+    if ((child->T::asActivatable() == nullptr && !child->T::isFacilitator()) || enters(child))
+      child->T::runAndRunChildren();
   }
   // The end of a node's step, after its children: a frame node registers for its advance.
   static void endStep(TreeRunner& me);
