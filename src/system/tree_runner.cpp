@@ -39,13 +39,7 @@ void TreeRunnerEx::endStep(TreeRunner& me) {
 
 void TreeRunnerEx::runAndRunChildrenCommon(TreeRunner& me) {
   me.run();
-  const Children children = me.ggetChildren();
-  const std::size_t count = children.size();
-  // Each child's kind is read from the child itself: its loads are asked for all at once (an only
-  // child is read at once anyway).
-  if (count > 1)
-    for (std::size_t i = 0; i < count; ++i) __builtin_prefetch(children[i]);
-  for (std::size_t i = 0; i < count; ++i) runChild(children[i]);
+  runChildren(me.ggetChildren());
   endStep(me);
 }
 

@@ -13,6 +13,7 @@
 // long as it can be run. The list and map containers own their elements through
 // std::shared_ptr; see tree_runner_with_frame.h for what happens to an element
 // that a container lets go while it still waits for its frame advance.
+#include <cstddef>
 #include <ranges>
 #include <span>
 #include <vector>
@@ -109,6 +110,14 @@ struct TreeRunnerEx {
     if (child == nullptr) return;
     if ((child->T::asActivatable() == nullptr && !child->T::isFacilitator()) || enters(child))
       child->T::runAndRunChildren();
+  }
+  // A node's children in order, each as runChild runs it. Their kinds are read from the children
+  // themselves: their loads are asked for all at once (an only child is read at once anyway).
+  [[gnu::always_inline]] static inline void runChildren(Children children) {
+    const std::size_t count = children.size();
+    if (count > 1)
+      for (std::size_t i = 0; i < count; ++i) __builtin_prefetch(children[i]);
+    for (std::size_t i = 0; i < count; ++i) runChild(children[i]);
   }
   // The end of a node's step, after its children: a frame node registers for its advance.
   static void endStep(TreeRunner& me);

@@ -133,11 +133,7 @@ template <class Node>
 void runNodeOf(Node& me) {
   static_assert(std::is_final_v<Node>, "the node's own run and children are called straight");
   me.run();
-  const Children children = me.ggetChildren();
-  const std::size_t count = children.size();
-  if (count > 1)
-    for (std::size_t i = 0; i < count; ++i) __builtin_prefetch(children[i]);
-  for (std::size_t i = 0; i < count; ++i) TreeRunnerEx::runChild(children[i]);
+  TreeRunnerEx::runChildren(me.ggetChildren());
   if constexpr (std::is_base_of_v<TreeRunnerWithFrame, Node>) TreeRunnerWithFrameEx::registFrameProceed(me);
 }
 

@@ -241,8 +241,9 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // The knockback decorators' list, or null while it holds only the standing ones.
   Tree::TreeRunner* awayDecoratorsToRun();
   Tree::FrameProceeder* ggetFrameProceeder() override;
-  // Its space state, flag manager, other state and status pack (they run in its every step and
-  // only there; each advance reads only its own state) and its popups that ran, with itself.
+  // Its space state, flag manager, other state, action state and status pack (they run in its
+  // every step and only there; each advance reads only its own state) and its popups that ran,
+  // with itself.
   void frameIncrement() override;
 
   // ------------------------------------------------------------ providers
