@@ -56,8 +56,7 @@ const StandMap kMap;
 
 class IdleState final : public OwnerActionState {
  public:
-  using OwnerActionState::OwnerActionState;
-  const ActionAlias* actionAlias() const override { return &kStand; }
+  explicit IdleState(Owner* owner) : OwnerActionState(owner) { actionAlias_ = &kStand; }
   void reserveOuterAlias(std::string_view) override {}
   void run() override {}
 };

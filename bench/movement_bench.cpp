@@ -106,8 +106,9 @@ const StandMap kMap;
 class WalkState final : public OwnerActionState {
  public:
   WalkState(Owner* owner, const Alias* alias, const Masters* m, const Book* book)
-      : OwnerActionState(owner), alias(alias), m(m), ts(owner, m->own.get(), book) {}
-  const ActionAlias* actionAlias() const override { return alias; }
+      : OwnerActionState(owner), alias(alias), m(m), ts(owner, m->own.get(), book) {
+    actionAlias_ = alias;
+  }
   void reserveOuterAlias(std::string_view name) override { ts.outerTransAndProcRsv.set(name, {}); }
   const Move& frameMove() override {
     scratch.reset();

@@ -68,7 +68,6 @@ struct Map final : ActionMap {
 class ActionStateProbe final : public OwnerActionState {
  public:
   using OwnerActionState::OwnerActionState;
-  const ActionAlias* actionAlias() const override { return alias; }
   void reserveOuterAlias(std::string_view name) override { reserved.emplace_back(name); }
   const ActionRView* action() const override { return current; }
   std::span<FinishSkillSpotView* const> finishSkillSpots() const override { return reachSpots; }
@@ -80,7 +79,8 @@ class ActionStateProbe final : public OwnerActionState {
     framesSeen.push_back(frame);
     if (onRun) onRun(*owner);
   }
-  const ActionAlias* alias = nullptr;
+  // The state's own alias, which the owner reads.
+  const ActionAlias*& alias = actionAlias_;
   std::string label;
   std::vector<std::int32_t> framesSeen;
   std::vector<std::string> reserved;

@@ -53,7 +53,6 @@ struct Book final : ActionAliasLookup {
 class State final : public OwnerActionState {
  public:
   State(Owner* owner, const Book* book) : OwnerActionState(owner), ts(owner, &Trans::EMPTY(), book) {}
-  const ActionAlias* actionAlias() const override { return alias; }
   void reserveOuterAlias(std::string_view name) override { ts.outerTransAndProcRsv.set(name, {}); }
   TransState* transState() override { return &ts; }
   std::string_view skillKeyName() const override { return skill; }
@@ -66,7 +65,8 @@ class State final : public OwnerActionState {
       names.push_back(ts.outerTransAndProcRsv.at(i).name);
     return names;
   }
-  const ActionAlias* alias = nullptr;
+  // The state's own alias, which the owner reads.
+  const ActionAlias*& alias = actionAlias_;
   std::string skill;
   const Element* element = nullptr;
   TransState ts;

@@ -62,7 +62,11 @@ struct Book final : ActionAliasLookup {
 class MActionState final : public OwnerActionState {
  public:
   MActionState(Owner* owner, const Book* book) : OwnerActionState(owner), ts(owner, &Trans::EMPTY(), book) {}
-  const ActionAlias* actionAlias() const override { return alias; }
+  // The alias as the owner reads it and as its moves are merged from.
+  void setAlias(const MAlias* a) {
+    alias = a;
+    actionAlias_ = a;
+  }
   void reserveOuterAlias(std::string_view name) override { ts.outerTransAndProcRsv.set(name, {}); }
   const Move& frameMove() override {
     scratch.reset();
@@ -94,7 +98,7 @@ class Mover final : public fight::testing::InertOwner {
   void actReset(Owner& owner, const ActionAlias* alias, const ActionWithAas& candidate) override {
     if (!actionState) actionState = std::make_unique<MActionState>(&owner, book_);
     auto& s = state();
-    s.alias = static_cast<const MAlias*>(alias);
+    s.setAlias(static_cast<const MAlias*>(alias));
     s.act = static_cast<const Act*>(&candidate);
     s.frame = 0;
     s.isKilled = false;

@@ -35,12 +35,12 @@ ActionState::ActionState(fight::Owner* owner, const fight::ActionAlias* actionAl
     : OwnerActionState(owner),
       markingerState(OwnerState::JudgeObject{owner, nullptr}, {}, owner->ggetAsAttacker()),
       effectManager(*owner, Aura::EffectCreatorPack::EMPTY()),
-      actionAlias_(actionAlias),
       action_(action),
       skillKey_(skillKey),
       transState_(owner, &fight::Trans::EMPTY(), aliases),
       switcherState_(owner, &fight::Switcher::EMPTY()),
       killerState_(owner, &fight::Killer::EMPTY()) {
+  actionAlias_ = actionAlias;
   // They run in every frame of this state and nowhere else, and advance as any node does.
   for (Tree::TreeRunnerWithFrame* member : std::initializer_list<Tree::TreeRunnerWithFrame*>{
            &transState_, &switcherState_, &killerState_, &effectManager})

@@ -80,7 +80,6 @@ class ActionState : public fight::OwnerActionState {
   const Dropper& mergedDropper();
 
   // ------------------------------------------------------------ the fight's view
-  const fight::ActionAlias* actionAlias() const override { return actionAlias_; }
   void reserveOuterAlias(std::string_view aliasName) override;
   const fight::Move& frameMove() override { return mergedMove(); }
   fight::TransState* transState() override { return &transState_; }
@@ -123,7 +122,6 @@ class ActionState : public fight::OwnerActionState {
   OwnerState::JudgeObject judge() const { return OwnerState::JudgeObject{owner, nullptr}; }
   const FighterActionAlias* fighterAlias() const { return fighterAlias_; }
 
-  const fight::ActionAlias* actionAlias_;
   // The alias as one of the fighters' aliases (null for another kind), found at each start.
   const FighterActionAlias* fighterAlias_ = nullptr;
   const fight::FightAction* action_;

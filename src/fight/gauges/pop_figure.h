@@ -150,15 +150,17 @@ class PopFigure final : public Tree::DeadableTreeRunnerWithFrame {
   };
   void layOut(render::ScrManagerFP& sm);
 
+  // What a frame reads comes first, the digits last: a popup shows a few of its ten, and a frame
+  // then reads the lines they fill, not the whole array's.
   PopFigureKeys* keys_;
   std::int32_t keyIndex_;
-  std::array<Digit, PopFigureKeys::MAX_DIGITS> digits_{};
-  // Where the digits go: the same for every digit and every frame but for the place, which a
-  // frame writes in before it queues each digit.
-  render::CommonRenderer::T digitTo_;
   std::int32_t digitCount_ = 0;
   // The loaded image the layout was found on; none while it has not been found.
   const void* laidOutOn_ = nullptr;
+  // Where the digits go: the same for every digit and every frame but for the place, which a
+  // frame writes in before it queues each digit.
+  render::CommonRenderer::T digitTo_;
+  std::array<Digit, PopFigureKeys::MAX_DIGITS> digits_{};
 };
 
 using PopFigures = Tree::DTreeRunnerWithFrameList<PopFigure>;

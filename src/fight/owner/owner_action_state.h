@@ -35,7 +35,9 @@ class OwnerActionState : public OwnerStateNode {
  public:
   using OwnerStateNode::OwnerStateNode;
 
-  virtual const ActionAlias* actionAlias() const = 0;
+  // The current action's alias: the rules ask it of every owner many times a frame, so it is
+  // read from here, not asked of the implementation.
+  const ActionAlias* actionAlias() const { return actionAlias_; }
   // Puts an outside reservation of the named alias (with no procedure) into the
   // transition state, which takes it at its next step over its own choice.
   virtual void reserveOuterAlias(std::string_view aliasName) = 0;
@@ -84,6 +86,10 @@ class OwnerActionState : public OwnerStateNode {
     flagStates.reflesh(Tree::DeadTiming::DEAD_TO_RUN, nullptr);
     pack.createStates(manager, flagStates.list());
   }
+
+ protected:
+  // Set by the implementation whenever its action changes.
+  const ActionAlias* actionAlias_ = nullptr;
 };
 
 }  // namespace fight
