@@ -11,10 +11,15 @@ class HitSpot;
 
 namespace fight {
 
+class Owner;
+
 class SpotsProvider {
  public:
   // The live hit spots, in the order they were made.
   virtual std::span<Hits::HitSpot* const> hitSpotList() const = 0;
+  // The provider as an owner, which keeps its spots' list itself; null for a sub-owner. Asked
+  // when a spot is made, without a cast across the class tree.
+  virtual Owner* asOwner() { return nullptr; }
 
  protected:
   ~SpotsProvider() = default;

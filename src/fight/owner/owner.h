@@ -269,6 +269,7 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // The owner's hits count as its own, and its area stands for itself.
   SpotsProvider* spotsProvider() const override { return const_cast<Owner*>(this); }
   Owner* owner() const override { return const_cast<Owner*>(this); }
+  // As a box that hits meet and as a carrier of spots.
   Owner* asOwner() override { return this; }
   const std::string& uniqueKeyPpiOf(const body::PartsLibraryKey& part) const {
     return uniqueKeyPpi.get(&part);

@@ -43,7 +43,7 @@ class AttackerAreaSource final : public fight::HitAreaSource {
 
 HitSpotList* listOf(fight::SpotsProvider* provider) {
   // Only owners keep their lists here; a sub-owner's list is its own.
-  auto* owner = dynamic_cast<Owner*>(provider);
+  Owner* owner = provider ? provider->asOwner() : nullptr;
   return owner ? &owner->hitLists().hitSpots : nullptr;
 }
 
