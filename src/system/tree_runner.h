@@ -111,13 +111,26 @@ struct TreeRunnerEx {
     if ((child->T::asActivatable() == nullptr && !child->T::isFacilitator()) || enters(child))
       child->T::runAndRunChildren();
   }
-  // A node's children in order, each as runChild runs it. Their kinds are read from the children
-  // themselves: their loads are asked for all at once (an only child is read at once anyway).
+  // The child in a slot that a parent's own member fills in most steps: the member's step called
+  // straight when the slot holds it, any other child (or none) as runChild runs it.
+  template <class T>
+  [[gnu::always_inline]] static inline void runChildOrOwn(TreeRunner* child, T* own) {
+    if (own != nullptr && child == own) {
+      runChildOf(own);
+    } else {
+      runChild(child);
+    }
+  }
+  // Their kinds are read from the children themselves: the loads of several are asked for all at
+  // once (an only child is read at once anyway).
+  [[gnu::always_inline]] static inline void prefetchChildren(Children children) {
+    if (children.size() > 1)
+      for (TreeRunner* child : children) __builtin_prefetch(child);
+  }
+  // A node's children in order, each as runChild runs it.
   [[gnu::always_inline]] static inline void runChildren(Children children) {
-    const std::size_t count = children.size();
-    if (count > 1)
-      for (std::size_t i = 0; i < count; ++i) __builtin_prefetch(children[i]);
-    for (std::size_t i = 0; i < count; ++i) runChild(children[i]);
+    prefetchChildren(children);
+    for (TreeRunner* child : children) runChild(child);
   }
   // The end of a node's step, after its children: a frame node registers for its advance.
   static void endStep(TreeRunner& me);

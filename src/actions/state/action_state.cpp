@@ -205,12 +205,7 @@ Tree::Children ActionState::ggetChildren() {
 
 void ActionState::runOwnChildren(Tree::Children children) {
   const auto own = [children]<class Member>(std::size_t slot, Member& member) {
-    Tree::TreeRunner* child = children[slot];
-    if (child == &member) {
-      Tree::TreeRunnerEx::runChildOf(&member);
-    } else {
-      Tree::TreeRunnerEx::runChild(child);
-    }
+    Tree::TreeRunnerEx::runChildOrOwn(children[slot], &member);
   };
   own(0, transState_);
   own(1, markingerState);

@@ -86,14 +86,9 @@ void FighterActionState::runAndRunChildren() {
   run();
   // Read once per step, after run(), as for any node.
   const Tree::Children children = ggetChildren();
-  for (Tree::TreeRunner* child : children) __builtin_prefetch(child);
+  Tree::TreeRunnerEx::prefetchChildren(children);
   runOwnChildren(children);
-  Tree::TreeRunner* motion = children[children.size() - 1];
-  if (motion != nullptr && motion == motionState_.get()) {
-    Tree::TreeRunnerEx::runChildOf(motionState_.get());
-  } else {
-    Tree::TreeRunnerEx::runChild(motion);
-  }
+  Tree::TreeRunnerEx::runChildOrOwn(children[children.size() - 1], motionState_.get());
   Tree::TreeRunnerWithFrameEx::registFrameProceed(*this);
 }
 

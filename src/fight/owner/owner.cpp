@@ -127,19 +127,14 @@ void Owner::runAndRunChildren() {
   // Read once per step, after run(), as for any node.
   ggetChildren();
   using Tree::TreeRunnerEx;
-  for (Tree::TreeRunner* child : children_) __builtin_prefetch(child);
+  TreeRunnerEx::prefetchChildren(children_);
   // The slots as ggetChildren filled them (counted from 0 here), each read as the walk reaches it,
   // as any node's walk reads its children. The owner's own lists (most of them empty in most
   // frames) are always the same objects in the same slots: their step is called straight, and
   // each of the other children is called from a place of its own, where it is always the same
   // kind of state from one owner to the next.
   const auto own = [this]<class List>(std::size_t slot, List& list) {
-    Tree::TreeRunner* child = children_[slot];
-    if (child == &list) {
-      TreeRunnerEx::runChildOf(&list);
-    } else {
-      TreeRunnerEx::runChild(child);
-    }
+    TreeRunnerEx::runChildOrOwn(children_[slot], &list);
   };
   own(0, ownerOrders);
   TreeRunnerEx::runChild(children_[1]);
