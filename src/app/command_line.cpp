@@ -45,7 +45,8 @@ std::string usageText() {
          "                 [--fight-mode QUEST|FREE_BATTLE|CHALLENGE_MODE|TUTORIAL_DEMO]\n"
          "                 [--fight-control played|scripted] |\n"
          "                 --launch WORLD_SEL|COURSE_SEL|FIGHT_RESULT|\n"
-         "                          FREE_BATTLE_PREP|CHALLENGE_PREP|EVENT_BATTLE_SEL]\n"
+         "                          FREE_BATTLE_PREP|CHALLENGE_PREP|EVENT_BATTLE_SEL |\n"
+         "                 --launch PMEX_MODE]\n"
          "                [--launch-url TEXT]\n"
          "                [--screenshot FILE [--screenshot-at SECONDS | --screenshot-during-fade]]";
 }
@@ -96,7 +97,7 @@ std::string helpText() {
        "on the fight page; WORLD_SEL, COURSE_SEL or FIGHT_RESULT: the world selection, "
        "the course dialog or a quest's result; FREE_BATTLE_PREP, CHALLENGE_PREP or "
        "EVENT_BATTLE_SEL: the free-battle slots, the challenge preparation or the event "
-       "battles, each leading into the fight page"},
+       "battles, each leading into the fight page; PMEX_MODE: the pose editor"},
       {"--fight-mode MODE",
        "the direct fight's or the fight page's mode: QUEST (the default), FREE_BATTLE, CHALLENGE_MODE or "
        "TUTORIAL_DEMO"},
@@ -196,12 +197,16 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
         o.directFight = false;
         continue;
       }
+      if (v == "PMEX_MODE") {
+        o.pmex = true;
+        continue;
+      }
       if (v != "preview-motion")
         return refused(
             "unknown launch mode \"" + std::string(v) +
             "\" (known: preview-motion); DIRECT_FIGHT starts a direct fight, FIGHT a course on "
             "the fight page; WORLD_SEL, COURSE_SEL, FIGHT_RESULT, FREE_BATTLE_PREP, CHALLENGE_PREP or "
-            "EVENT_BATTLE_SEL shows that screen");
+            "EVENT_BATTLE_SEL shows that screen; PMEX_MODE opens the pose editor");
       if (!value("a motion name after preview-motion")) return refused(why);
       o.motion = v;
     } else if (arg == "--fight-mode") {
@@ -256,6 +261,9 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     return refused("a direct fight shows no single motion: leave out --motion or --launch DIRECT_FIGHT");
   if (o.fightPage && !o.motion.empty())
     return refused("a fight shows no single motion: leave out --motion or --launch FIGHT");
+  if (o.pmex && (o.directFight || o.fightPage || !o.motion.empty() || !o.selectionScreen.empty() ||
+                 !o.modeScreen.empty()))
+    return refused("the pose editor is a launch mode of its own: leave out the other --launch or --motion");
   CommandLine c;
   c.options = std::move(o);
   return c;

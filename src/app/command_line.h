@@ -5,6 +5,7 @@
 //            [--motion NAME | --launch preview-motion NAME |
 //             --launch DIRECT_FIGHT|FIGHT [--fight-mode MODE] [--fight-control played|scripted] |
 //             --launch WORLD_SEL|COURSE_SEL|FIGHT_RESULT|FREE_BATTLE_PREP|CHALLENGE_PREP|EVENT_BATTLE_SEL]
+//             --launch PMEX_MODE]
 //            [--launch-url TEXT] [--screenshot FILE [--screenshot-at SECONDS | --screenshot-during-fade]]
 //
 // --launch DIRECT_FIGHT shows a fight of the sample cast (the scripted harness) instead of the
@@ -61,6 +62,8 @@ struct Options {
   std::string fightMode = "QUEST";  // a FightMode member's name
   // "played" or "scripted"; none: played in a window, scripted headless.
   std::optional<std::string> fightControl;
+  // --launch PMEX_MODE: the pose editor (its launch mode is set before the boot).
+  bool pmex = false;
 };
 
 struct CommandLine {

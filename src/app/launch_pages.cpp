@@ -19,6 +19,7 @@
 #include "body/pose.h"
 #include "boot/direct_fight.h"
 #include "boot/fight_page_services.h"
+#include "boot/pmex_boot_services.h"
 #include "boot/zorq_system.h"
 #include "core/composite_format.h"
 #include "fight/loop/facilitator.h"
@@ -50,6 +51,7 @@
 #include "system/const.h"
 #include "system/frame_proceeder.h"
 #include "system/lstring.h"
+#include "tools/pmex_page_scene.h"
 #include "ui/framework/button_audio_creator.h"
 #include "ui/fight/fight_page.h"
 #include "ui/fight/fight_page_scene.h"
@@ -1502,6 +1504,8 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
       table.push_back(spec);
     }
   }
+  if (choice.pmex)
+    table.insert(table.end(), Pages::PmexPageScene::specs().begin(), Pages::PmexPageScene::specs().end());
   built_ = plat::buildScene(scene, table);
   labelInEnglish(built_, kEnglishLabels);
   fade_ = widget<plat::FadeOverlay>(built_, "fade");
@@ -1516,6 +1520,12 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
       choice.directFight || choice.fightPage ? Const::LaunchType::FIGHT : Const::LaunchType::AMEX_MODE;
   launchPage_ = Pages::RPT::valueOf(mode.fightJumpPageName);
   if (!launchPage_) launchPage_ = &Pages::RPT::AMEX;
+  if (choice.pmex) {
+    launchPage_ = &Pages::RPT::PMEX;
+    pmexServices_ = std::make_unique<sys::PmexBootServices>(zorq, &renders);
+    Pages::PmexPageScene::attach(built_, *pmexServices_, choice.assetFolder);
+    built_.find("pmex")->addComponent<TitlePublisher>(published, fade_);
+  }
 
   built_.find("logo")->addComponent<LogoPage>(zorq, widget<plat::SliderWidget>(built_, "logoProgress"));
   plat::SceneObject* persistent = &scene.create("PersistentView");
@@ -1557,7 +1567,8 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   // The preview page is always there (its button is bound to it); it loads nothing until shown.
   preview_ = &built_.find("amex")->addComponent<PreviewPage>(
       zorq, renders, choice.motionName,
-      choice.directFight || choice.game || !choice.selectionScreen.empty() ? nullptr : published,
+      choice.directFight || choice.game || choice.pmex || !choice.selectionScreen.empty() ? nullptr
+                                                                                          : published,
       widget<plat::TextWidget>(built_, "amexJa"), widget<plat::TextWidget>(built_, "amexEn"), fade_);
   if (!choice.selectionScreen.empty()) {
     launchPage_ = selection_->launchPage();

@@ -24,6 +24,7 @@
 // changes to its launch mode's page (the launch mode's page name, resolved by RPT::valueOf)
 // behind the 0.25 s fade. Every change is a line in the diagnostic log.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +63,7 @@ class PersistentView;
 class StartupLoads;
 class TapEffect;
 class TapEffectOutput;
+class PmexServices;
 class FightPage;
 class FightPageScene;
 }  // namespace Pages
@@ -86,6 +88,9 @@ struct LaunchChoice {
   // behind (FREE_BATTLE_PREP, CHALLENGE_PREP or EVENT_BATTLE_SEL; "" none).
   const fight::FightMode* fightPageMode = nullptr;
   std::string modeScreen;
+  // The pose editor (the PMEX_MODE launch mode), its screenshots saved below the asset folder.
+  bool pmex = false;
+  std::filesystem::path assetFolder;
 };
 
 class PageScene {
@@ -143,6 +148,7 @@ class PageScene {
   // The game's first run and main menu (ui/home), with what their pages hold.
   void buildHome(sys::ZorqSystem& zorq, bool game);
   std::vector<std::shared_ptr<void>> owned_;
+  std::unique_ptr<Pages::PmexServices> pmexServices_;
   bool game_ = false;
 };
 

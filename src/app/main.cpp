@@ -129,6 +129,8 @@ void applyBootOptions(const Options& o) {
   // The desktop build is a desktop system: the engine runs free and the log stays on.
   Const::Const::setOsType(&Const::OsType::OTHER);
   sys::ZorqSystem::launchUrlSpecificPart() = o.launchUrl;
+  // Before the boot loads: the mode decides the world-to-sheet scale and whose body is prepared.
+  if (o.pmex) Const::Const::setLaunchType(&Const::LaunchType::PMEX_MODE);
 }
 
 // Where the player's data and the game's settings are kept, and how the game server is reached:
@@ -201,7 +203,11 @@ app::LaunchChoice launchChoice(const Options& o, sys::FightControl* control) {
       std::string(app::desktopLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"))),
       // The preparation screens lead into the fight page: it is built behind them.
       o.fightPage ? fight::FightMode::valueOf(o.fightMode) : nullptr,
-      o.modeScreen};
+      o.modeScreen,
+      o.pmex,
+      {}};
+  // The pose editor is a launch mode of its own, not the game's start.
+  if (o.pmex) choice.game = false;
   return choice;
 }
 
@@ -254,7 +260,9 @@ int runHeadless(const Options& o, const AssetSource& assets) {
   SaveSetup saves(engine);
   sys::ZorqSystem& zorq = boot(engine, *store, saves);
   sys::FightControl control = fightControl(o, false);
-  app::PageScene screen(engine, zorq, renders, launchChoice(o, &control), {});
+  app::LaunchChoice choice = launchChoice(o, &control);
+  choice.assetFolder = assets.folder;
+  app::PageScene screen(engine, zorq, renders, choice, {});
   const struct FightEnder {
     app::PageScene& screen;
     ~FightEnder() { screen.endFight(); }
@@ -330,7 +338,9 @@ int runWindow(const Options& o, const AssetSource& assets) {
   // frame, or of the one --screenshot-at seconds of frames later, writes the file.
   const long shotDelay = static_cast<long>(o.screenshotAt) * kFramesPerSecond;
   sys::FightControl control = fightControl(o, true);
-  app::PageScene screen(engine, zorq, renders, launchChoice(o, &control), [&](std::int64_t publishes) {
+  app::LaunchChoice choice = launchChoice(o, &control);
+  choice.assetFolder = assets.folder;
+  app::PageScene screen(engine, zorq, renders, choice, [&](std::int64_t publishes) {
     if (o.screenshot.empty() || o.screenshotDuringFade || publishes != 2 + shotDelay) return;
     sdl.requestScreenshot(o.screenshot, [&](bool ok) {
       screenshotDone = true;
@@ -354,7 +364,8 @@ int runWindow(const Options& o, const AssetSource& assets) {
   screen.connectOutside(&browser, &capture, &pointer);
   // M shows her next motion.
   sdl.addEventListener([&](const SDL_Event& e) {
-    if (e.type != SDL_KEYDOWN || e.key.keysym.sym != SDLK_m || e.key.repeat || o.directFight || o.fightPage)
+    if (e.type != SDL_KEYDOWN || e.key.keysym.sym != SDLK_m || e.key.repeat || o.directFight || o.fightPage ||
+        o.pmex)
       return;
     const std::string shown = screen.nextMotion();
     SDL_SetWindowTitle(sdl.window(), shown.empty() ? "vopfight" : ("vopfight - " + shown).c_str());

@@ -384,9 +384,15 @@ plat::Task<std::string> InOutManagerFP::httpRequestReadWithBR(std::string filena
   co_return co_await httpReadComfile(std::move(filename));
 }
 
-plat::Task<InOutManagerFP::TextMap> InOutManagerFP::makeMapRealTime(std::string pass) {
+plat::Task<std::optional<InOutManagerFP::TextMap>> InOutManagerFP::makeMapRealTime(std::string pass) {
   const std::string source = std::string(kDevServerRoot) + pass;
-  co_return core::makeMap(co_await httpReadComfileAsList(std::move(pass)), source);
+  const Lines lines = co_await httpReadComfileAsList(std::move(pass));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find(':') != std::string::npos || core::trim(lines[i]).empty()) continue;
+    diag("makeMapRealTime: line " + std::to_string(i + 1) + " of " + source + " has no ':': " + lines[i]);
+    co_return std::nullopt;
+  }
+  co_return core::makeMap(lines, source);
 }
 
 }  // namespace sys

@@ -162,7 +162,10 @@ class InOutManagerFP : public plat::Component {
   plat::Task<std::string> httpReadComfile(std::string filename);
   plat::Task<Lines> httpReadComfileAsList(std::string filename);
   plat::Task<std::string> httpRequestReadWithBR(std::string filename);
-  plat::Task<TextMap> makeMapRealTime(std::string pass);
+  // The read's "key: value" lines as a map (blank lines dropped, key and value trimmed, text after
+  // a second ':' ignored, a later key wins); none when a non-blank line has no ':', which is
+  // logged with the line: the developer tool that asked ends its step there.
+  plat::Task<std::optional<TextMap>> makeMapRealTime(std::string pass);
 
   // ------------------------------------------------------------ kept for their callers
   // None of these has an effect: writing files is not something the running game does.

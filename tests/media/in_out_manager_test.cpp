@@ -403,10 +403,27 @@ TEST_F(DevServerTest, DeveloperModesReadTheLoopbackServerWhateverTheStatus) {
   runUntil(lines);
   EXPECT_EQ(*lines->value, (Lines{"k: v", "not found"}));
 
+  // A line without ':' fails the whole map: the tool that asked stops there.
   auto map = start(io->makeMapRealTime("assets/communication/amex.txt"));
   runUntil(map);
-  EXPECT_EQ(map->value->Count(), 1);
-  EXPECT_EQ(map->value->get("k"), "v");
+  EXPECT_FALSE(map->value->has_value());
+  EXPECT_TRUE(
+      logs.contains("makeMapRealTime: line 2 of http://127.0.0.1:8888/assets/communication/amex.txt has no "
+                    "':': not found"));
+}
+
+TEST_F(DevServerTest, SettingsLinesKeepTheTextBetweenTheFirstTwoColonsAndTheLastOfAKey) {
+  Const::Const::setLaunchType(&Const::LaunchType::PMEX_MODE);
+  http.reply("http://127.0.0.1:8888/communication/pmex.txt",
+             " savePrefix : a:b \n\n   \nloadTarget: st1\nloadTarget:st2\nweapon:\n", 200);
+  auto map = start(io->makeMapRealTime("communication/pmex.txt"));
+  runUntil(map);
+  ASSERT_TRUE(map->value->has_value());
+  const auto& settings = **map->value;
+  EXPECT_EQ(settings.Count(), 3);
+  EXPECT_EQ(settings.get("savePrefix"), "a");
+  EXPECT_EQ(settings.get("loadTarget"), "st2");
+  EXPECT_EQ(settings.get("weapon"), "");
 }
 
 TEST_F(DevServerTest, NoReplyGivesTheEmptyTextAndLogsTheFailure) {
