@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
-  xvfb xauth fonts-ipafont-gothic
+  xvfb xauth xdotool fonts-ipafont-gothic
   clang libclang-rt-14-dev
 )
 

@@ -177,6 +177,24 @@ TEST(CommandLineTest, TheDirectFightAndItsMode) {
   }
 }
 
+TEST(CommandLineTest, ThePoseEditorIsALaunchModeOfItsOwn) {
+  const CommandLine editor = parse({"--launch", "PMEX_MODE", "--screenshot", "p.png"});
+  ASSERT_TRUE(editor.options) << editor.message;
+  EXPECT_TRUE(editor.options->pmex);
+  EXPECT_FALSE(parse({}).options->pmex);
+  for (const std::vector<std::string_view>& args : std::vector<std::vector<std::string_view>>{
+           {"--launch", "PMEX_MODE", "--launch", "FIGHT"},
+           {"--launch", "DIRECT_FIGHT", "--launch", "PMEX_MODE"},
+           {"--launch", "PMEX_MODE", "--motion", "WALK"},
+           {"--launch", "COURSE_SEL", "--launch", "PMEX_MODE"}}) {
+    const CommandLine result = parse(args);
+    EXPECT_FALSE(result.options);
+    EXPECT_EQ(result.exitCode, CommandLine::kUsageError);
+    EXPECT_NE(result.message.find("the pose editor is a launch mode of its own"), std::string::npos)
+        << result.message;
+  }
+}
+
 TEST(CommandLineTest, HelpPrintsTheUsageAndExitsWith0) {
   for (std::string_view flag : {"--help", "-h"}) {
     const CommandLine result = parse({"--frames", "3", flag});

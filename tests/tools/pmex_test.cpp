@@ -17,13 +17,19 @@
 #include "body/person_body.h"
 #include "platform/headless/scripted_http.h"
 #include "platform/outside.h"
+#include "platform/pointer_router.h"
+#include "platform/scene_object.h"
+#include "platform/scene_spec.h"
 #include "system/const.h"
 #include "tools/pmex.h"
 #include "tools/pmex_editor.h"
 #include "tools/pmex_input_manager.h"
 #include "tools/pmex_io_manager.h"
 #include "tools/pmex_page.h"
+#include "tools/pmex_page_scene.h"
 #include "tools/pmex_services.h"
+#include "ui/framework/page_scene.h"
+#include "ui/framework/view_manager.h"
 
 namespace {
 
@@ -71,7 +77,7 @@ class PmexTest;
 // What the world reads of the game, over the fixture's file system and keyboard.
 struct Services final : Pages::PmexServices {
   explicit Services(body_io::BodyIo& env) : env(env) {}
-  bool iisLoaded() const override { return true; }
+  bool iisLoaded() const override { return loaded; }
   sys::InOutManagerFP& io() override { return *env.io; }
   body::BodyLoadContext bodyLoadContext() override { return env.ctx(); }
   player::PersonLibrary* personLibrary() override { return nullptr; }
@@ -80,6 +86,7 @@ struct Services final : Pages::PmexServices {
   plat::Component& taskHost() override { return *env.io; }
   const plat::InputDevices& keyboard() override { return env.engine.scriptedInput(); }
   body_io::BodyIo& env;
+  bool loaded = true;
 };
 
 class PmexTest : public ::testing::Test, public body_io::BodyIo {
@@ -96,11 +103,14 @@ class PmexTest : public ::testing::Test, public body_io::BodyIo {
   ~PmexTest() override { std::filesystem::remove_all(scratch); }
 
   // The asset tree (below the asset root), then a world loaded over it.
-  void start(const std::vector<body_io::File>& files = {}) {
+  void loadTree(const std::vector<body_io::File>& files = {}) {
     std::vector<body_io::File> all = files;
     all.push_back(text("action/common/pose/basic/stand_1.txt", poseText(0)));
     load(all);
     body.bodyType = &common();
+  }
+  void start(const std::vector<body_io::File>& files = {}) {
+    loadTree(files);
     pmex = std::make_shared<Pmex>(services, "ARIA", &mouse, Pages::PmexOutputs{&capture, scratch});
     pmex->personBody = &body;
     auto loaded = BodyIo::start(Pmex::load(pmex));
@@ -361,6 +371,51 @@ TEST_F(PmexTest, ALoadTakesTheLastPlainPoseOfTheNameAndKeepsThePoseWhenThereIsNo
   ASSERT_TRUE(pmex->pmexProperty);
   EXPECT_EQ(pmex->pmexProperty->fileFullPathContainsExten(), "action/common/pose/skill/st000.txt");
   EXPECT_TRUE(logged("+++++ action/common/pose/outputs/nowhere.txt"));
+}
+
+TEST_F(PmexTest, ThePageWaitsForTheBootThenTheRouterHandsTheEditorItsPressesAndARefreshStartsAfresh) {
+  http.reply(kSettings, "loadTarget: stand_1");
+  loadTree();
+  auto& vm =
+      engine.scene().create("ViewManager", Pages::ViewManager::kTag).addComponent<Pages::ViewManager>();
+  const plat::BuiltScene built = plat::buildScene(engine.scene(), Pages::PmexPageScene::specs());
+  services.loaded = false;
+  Pages::PmexPage* page = Pages::PmexPageScene::attach(built, services, scratch);
+  ASSERT_NE(page, nullptr);
+  Pages::bindPageScene(built, vm);
+  built.find("pmex")->setActive(true);
+  engine.runFrames(3);
+  EXPECT_FALSE(page->pmex);  // nothing before the boot has loaded
+  services.loaded = true;
+  engine.tick();
+  ASSERT_TRUE(page->pmex);
+  std::shared_ptr<Pmex> first = page->pmex;
+  first->personBody = &body;  // the fixture has no person library; its load has not searched yet
+  for (int i = 0; i < 20 && !first->prepared; ++i) engine.tick();
+  ASSERT_TRUE(first->prepared);
+  ASSERT_TRUE(first->pmexProperty);
+
+  // The real router, as the window feeds it: a press over Aria's wrist reaches the editor.
+  plat::PointerRouter router(engine.scene());
+  const Dim3 wrist = first->pmexProperty->coord(JK::WRIST_L);
+  mouse.over(wrist.x(), wrist.z());
+  router.down(static_cast<float>(mouse.x), static_cast<float>(mouse.y), plat::PointerKind::MOUSE);
+  engine.runFrames(2);
+  EXPECT_EQ(first->editor->selectedJoint, &JK::WRIST_L);
+  router.up(static_cast<float>(mouse.x), static_cast<float>(mouse.y), plat::PointerKind::MOUSE);
+  // A press on a weapon button is the button's: it shows the weapon, and the editor keeps its joint.
+  const bool left = body::PmexPageWeaponSwitches::leftWeaponDraw();
+  router.down(600, 20, plat::PointerKind::MOUSE);
+  router.up(600, 20, plat::PointerKind::MOUSE);
+  engine.runFrames(2);
+  EXPECT_NE(body::PmexPageWeaponSwitches::leftWeaponDraw(), left);
+  EXPECT_EQ(first->editor->selectedJoint, &JK::WRIST_L);
+
+  page->pageUpdate();
+  engine.tick();
+  ASSERT_TRUE(page->pmex);
+  EXPECT_NE(page->pmex, first);
+  EXPECT_EQ(page->pmex->editor == nullptr || page->pmex->editor->selectedJoint == nullptr, true);
 }
 
 TEST_F(PmexTest, TheWeaponSwitchesBelongToTheBootNotToAPage) {
