@@ -66,8 +66,11 @@ void PmexEditor::draw() {
   if (!pmex.pmexProperty || !pmex.personBody) {
     if (!reportedNoPose_) {
       reportedNoPose_ = true;
-      core::log::write(pmex.personBody ? "pose editor: no pose to show (see the load above)"
-                                       : "pose editor: the editor's person is not in the person library");
+      core::log::write(
+          pmex.personBody
+              ? "pose editor: no pose to show: see the load above (its settings come from the development "
+                "server: scripts/dev-server.sh)"
+              : "pose editor: the editor's person is not in the person library");
     }
     return;
   }
