@@ -21,7 +21,7 @@ constexpr plat::ObjectSpec kRows[] = {
     {.name = "pmexTitle",
      .parent = "pmex",
      .kind = WidgetKind::TEXT,
-     .rect = {12, 8, 400, 28},
+     .rect = {12, 8, 200, 28},
      .text = "Pose 作成",
      .color = kWhite,
      .fontSize = 22},
@@ -54,7 +54,7 @@ constexpr plat::ObjectSpec kRows[] = {
     {.name = "pmexKeys",
      .parent = "pmex",
      .kind = WidgetKind::TEXT,
-     .rect = {0, 470, 900, 30},
+     .rect = {0, 52, 900, 24},
      .text = "drag a joint · Z X part turn · R+Z R+X rotate · W+Z W+X whole turn · M mirror · Q A depth · "
              "arrows part offset · hold S save · hold L load",
      .color = kPale,
