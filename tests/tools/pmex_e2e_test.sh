@@ -43,10 +43,11 @@ await() {
 pids+=($!)
 await 'grep -q serving "$scratch/server.log"' 50 || fail "the development server did not start"
 
-display=":$((200 + $$ % 500))"
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+# A display number that is free: Xvfb picks it and writes it out.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
 pids+=($!)
-export DISPLAY=$display SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+await '[ -s "$scratch/display" ]' 100 || fail "Xvfb did not start"
+export DISPLAY=":$(head -1 "$scratch/display")" SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
 await 'xdotool getmouselocation >/dev/null 2>&1' 50 || fail "no X display"
 
 "$vop" --launch PMEX_MODE --assets "$scratch/assets" --frames 6000 >"$scratch/game.log" 2>&1 &

@@ -15,6 +15,8 @@
 #include "body/draw_owner.h"
 #include "body/joint.h"
 #include "body/person_body.h"
+#include "body/ppi.h"
+#include "media/scr.h"
 #include "platform/headless/scripted_http.h"
 #include "platform/outside.h"
 #include "platform/pointer_router.h"
@@ -66,6 +68,22 @@ struct Mouse final : Pages::MouseInput {
     y = (250 - poseZ * 0.3) * 506.25 / 500;
   }
 };
+
+// A body whose every part has views every 45 degrees on a sheet that need not be loaded: the
+// pose queues all its parts.
+body::PersonBody drawableBody() {
+  body::PersonBody b =
+      body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &body::BodySize::ARIA_SIZE);
+  for (const PK* key : PK::values()) {
+    auto ppi = std::make_unique<body::Ppi>(nullptr, body::PersonRef{"ARIA", "Aria"}, tables().get(key));
+    ppi->azieleMinimizeRate = 0.5;
+    for (int azi = -180; azi <= 180; azi += 45)
+      ppi->setProperties(std::to_string(azi) + ",0:0,0,10,10,5,5", false);
+    ppi->scr = std::make_unique<render::Scr>("person/Aria/bodyParts/50/x.png", false, 1.0);
+    b.ppiMap.set(tables().get(key), std::move(ppi));
+  }
+  return b;
+}
 
 struct Capture final : plat::ScreenCapture {
   std::vector<std::filesystem::path> files;
@@ -159,6 +177,20 @@ TEST_F(PmexTest, TheWorldRunsEditorFilesKeysAndDrawsLastAndWaitsForItsLoad) {
   ASSERT_TRUE(pmex->pmexProperty);
   EXPECT_EQ(pmex->pmexProperty->coord(JK::LUMBAR).x(), 0);
   EXPECT_TRUE(logged("+++++ loaded +++++"));
+
+  // The editor queues the pose on the world's draw manager, which runs last: a world step leaves
+  // nothing queued for a later frame.
+  body::PersonBody drawn = drawableBody();
+  pmex->personBody = &drawn;
+  pmex->editor->draw();
+  const std::size_t parts = pmex->sm->renderInfos().size();
+  EXPECT_GT(parts, 10u);
+  EXPECT_EQ(pmex->sm->renderInfos()[0].to.toInfo.sm, pmex->sm.get());
+  EXPECT_TRUE(std::string(pmex->sm->renderInfos()[0].srkey).starts_with("pmexeditorUK"));
+  pmex->sm->runAndRunChildren();
+  EXPECT_EQ(pmex->sm->renderInfos().size(), 0u);
+  frame();
+  EXPECT_EQ(pmex->sm->renderInfos().size(), 0u);
   EXPECT_TRUE(logged("+++++ action/common/pose/outputs/stand_1.txt"));
 }
 
