@@ -42,6 +42,26 @@ await() {
 "$server" --root "$scratch/root" --port 8888 >"$scratch/server.log" 2>&1 &
 pids+=($!)
 await 'grep -q serving "$scratch/server.log"' 50 || fail "the development server did not start"
+# The server hands out nothing outside its folder, however the name climbs.
+echo "not yours" >"$scratch/secret.txt"
+get() {
+  exec 3<>/dev/tcp/127.0.0.1/8888
+  printf 'GET %s HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n' "$1" >&3
+  cat <&3
+  exec 3<&-
+}
+for path in /../secret.txt /%2e%2e/secret.txt /communication/..%2f..%2fsecret.txt "/$scratch/secret.txt"; do
+  reply=$(get "$path")
+  case "$reply" in
+    *"not yours"*) fail "the server handed out $path" ;;
+    "HTTP/1.1 404"* | "HTTP/1.0 404"* | "HTTP/1.1 400"* | "HTTP/1.0 400"*) ;;
+    *) fail "unexpected reply to $path: $(echo "$reply" | head -1)" ;;
+  esac
+done
+case "$(get /communication/pmex.txt)" in
+  "HTTP/1."?" 200"*"savePrefix: e2e"*) ;;
+  *) fail "the settings are not served" ;;
+esac
 
 # A display number that is free: Xvfb picks it and writes it out.
 Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
