@@ -46,7 +46,7 @@ std::string usageText() {
          "                 [--fight-control played|scripted] |\n"
          "                 --launch WORLD_SEL|COURSE_SEL|FIGHT_RESULT|\n"
          "                          FREE_BATTLE_PREP|CHALLENGE_PREP|EVENT_BATTLE_SEL |\n"
-         "                 --launch PMEX_MODE]\n"
+         "                 --launch PMEX_MODE | --launch CARD_MODE]\n"
          "                [--launch-url TEXT]\n"
          "                [--screenshot FILE [--screenshot-at SECONDS | --screenshot-during-fade]]";
 }
@@ -97,7 +97,8 @@ std::string helpText() {
        "on the fight page; WORLD_SEL, COURSE_SEL or FIGHT_RESULT: the world selection, "
        "the course dialog or a quest's result; FREE_BATTLE_PREP, CHALLENGE_PREP or "
        "EVENT_BATTLE_SEL: the free-battle slots, the challenge preparation or the event "
-       "battles, each leading into the fight page; PMEX_MODE: the pose editor"},
+       "battles, each leading into the fight page; PMEX_MODE: the pose editor; CARD_MODE: the card-game "
+       "prototype"},
       {"--fight-mode MODE",
        "the direct fight's or the fight page's mode: QUEST (the default), FREE_BATTLE, CHALLENGE_MODE or "
        "TUTORIAL_DEMO"},
@@ -187,6 +188,10 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
         o.modeScreen.clear();
         continue;
       }
+      if (v == "CARD_MODE") {
+        o.cardGame = true;
+        continue;
+      }
       if (v == "WORLD_SEL" || v == "COURSE_SEL" || v == "FIGHT_RESULT") {
         o.selectionScreen = std::string(v);
         continue;
@@ -206,7 +211,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
             "unknown launch mode \"" + std::string(v) +
             "\" (known: preview-motion); DIRECT_FIGHT starts a direct fight, FIGHT a course on "
             "the fight page; WORLD_SEL, COURSE_SEL, FIGHT_RESULT, FREE_BATTLE_PREP, CHALLENGE_PREP or "
-            "EVENT_BATTLE_SEL shows that screen; PMEX_MODE opens the pose editor");
+            "EVENT_BATTLE_SEL shows that screen; PMEX_MODE opens the pose editor, CARD_MODE the card game");
       if (!value("a motion name after preview-motion")) return refused(why);
       o.motion = v;
     } else if (arg == "--fight-mode") {

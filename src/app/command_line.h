@@ -5,7 +5,7 @@
 //            [--motion NAME | --launch preview-motion NAME |
 //             --launch DIRECT_FIGHT|FIGHT [--fight-mode MODE] [--fight-control played|scripted] |
 //             --launch WORLD_SEL|COURSE_SEL|FIGHT_RESULT|FREE_BATTLE_PREP|CHALLENGE_PREP|EVENT_BATTLE_SEL]
-//             --launch PMEX_MODE]
+//             --launch PMEX_MODE | --launch CARD_MODE]
 //            [--launch-url TEXT] [--screenshot FILE [--screenshot-at SECONDS | --screenshot-during-fade]]
 //
 // --launch DIRECT_FIGHT shows a fight of the sample cast (the scripted harness) instead of the
@@ -59,6 +59,9 @@ struct Options {
   // FREE_BATTLE_PREP, CHALLENGE_PREP or EVENT_BATTLE_SEL: that preparation screen, leading into the
   // fight page; "" none.
   std::string modeScreen;
+  // --launch CARD_MODE: the card-game prototype, whose end leads through the result page to the
+  // main menu.
+  bool cardGame = false;
   std::string fightMode = "QUEST";  // a FightMode member's name
   // "played" or "scripted"; none: played in a window, scripted headless.
   std::optional<std::string> fightControl;

@@ -51,6 +51,7 @@
 #include "system/const.h"
 #include "system/frame_proceeder.h"
 #include "system/lstring.h"
+#include "tools/card_game/card_game_page_scene.h"
 #include "tools/pmex_page_scene.h"
 #include "ui/framework/button_audio_creator.h"
 #include "ui/fight/fight_page.h"
@@ -1487,7 +1488,7 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   // navigator and the fade built after them are drawn over them.
   if (!choice.selectionScreen.empty()) {
     selection_ = std::make_unique<SelectionScreens>(scene, zorq, *vm_, choice.selectionScreen);
-  } else if (fightPage) {
+  } else if (fightPage || choice.cardGame) {
     // The preparation screens of free battle and challenge and the event battles come before the
     // course dialog, which opens over the event battles.
     if (choice.game || !choice.modeScreen.empty())
@@ -1495,6 +1496,14 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
     selection_ = std::make_unique<SelectionScreens>(
         scene, zorq, *vm_,
         std::string(choice.game ? SelectionScreens::kInGame : SelectionScreens::kAfterFight));
+  }
+  // The card table under the window's dialogs and fade; its end's result page is built above.
+  if (choice.cardGame) {
+    cardWindow_ = std::make_unique<Pages::CardWindowScene>(
+        scene, *vm_,
+        Pages::CardGameSystem{[&zorq] { return zorq.iisLoaded(); },
+                              {zorq.itemLibrary, zorq.personLibrary, zorq.personImageAssets},
+                              zorq.cardGameFacilitatorManager.get()});
   }
   std::vector<plat::ObjectSpec> table;
   for (const plat::ObjectSpec& spec : kSceneTable) {
@@ -1567,9 +1576,14 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   // The preview page is always there (its button is bound to it); it loads nothing until shown.
   preview_ = &built_.find("amex")->addComponent<PreviewPage>(
       zorq, renders, choice.motionName,
-      choice.directFight || choice.game || choice.pmex || !choice.selectionScreen.empty() ? nullptr
-                                                                                          : published,
+      choice.directFight || choice.game || choice.pmex || choice.cardGame || !choice.selectionScreen.empty()
+          ? nullptr
+          : published,
       widget<plat::TextWidget>(built_, "amexJa"), widget<plat::TextWidget>(built_, "amexEn"), fade_);
+  if (cardWindow_) {
+    launchPage_ = &Pages::RPT::CARD_WINDOW;
+    cardWindow_->window().addComponent<TitlePublisher>(published, fade_);
+  }
   if (!choice.selectionScreen.empty()) {
     launchPage_ = selection_->launchPage();
     selection_->shownObject().addComponent<TitlePublisher>(published, fade_);
@@ -1607,6 +1621,8 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   Pages::bindPageScene(built_, *vm_);
   std::vector<plat::SceneObject*> objects = built_.objects();
   if (selection_) objects.insert(objects.end(), selection_->objects().begin(), selection_->objects().end());
+  if (cardWindow_)
+    objects.insert(objects.end(), cardWindow_->built().objects().begin(), cardWindow_->built().objects().end());
   // Every button with a face answers the pointer with the press look.
   for (plat::SceneObject* o : objects) {
     auto* face = o->getComponent<plat::ImageWidget>();
@@ -1733,7 +1749,7 @@ sys::DirectFight* PageScene::fight() const {
 }
 
 bool PageScene::failed() const {
-  if (game_) return false;
+  if (game_ || cardWindow_) return false;
   if (fightServices_) return !fightServices_->failure().empty();
   return fight_ ? fight_->scene().failed() : preview_->failed();
 }

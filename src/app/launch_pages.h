@@ -7,6 +7,7 @@
 //   AMEX          the action preview: the sample person standing on her shadow, or looping one
 //                 of her motions (--motion NAME) with the effects it fires; its button, or the M
 //                 key, shows her next motion
+//   CARD_WINDOW   the card-game prototype (--launch CARD_MODE, tools/card_game/)
 //   FIGHT_WINDOW  the direct fight (--launch DIRECT_FIGHT), or the fight page (ui/fight/
 //                 fight_page.h): the quest course W_01_02 of --launch FIGHT, or every fight of
 //                 the game's own start
@@ -66,6 +67,7 @@ class TapEffectOutput;
 class PmexServices;
 class FightPage;
 class FightPageScene;
+class CardWindowScene;
 }  // namespace Pages
 
 namespace app {
@@ -91,6 +93,8 @@ struct LaunchChoice {
   // The pose editor (the PMEX_MODE launch mode), its screenshots saved below the asset folder.
   bool pmex = false;
   std::filesystem::path assetFolder;
+  // The card-game prototype (--launch CARD_MODE).
+  bool cardGame = false;
 };
 
 class PageScene {
@@ -145,6 +149,7 @@ class PageScene {
   Pages::TapEffect* tapEffect_ = nullptr;
   std::unique_ptr<SelectionScreens> selection_;
   std::unique_ptr<ModeScreens> modes_;
+  std::unique_ptr<Pages::CardWindowScene> cardWindow_;
   // The game's first run and main menu (ui/home), with what their pages hold.
   void buildHome(sys::ZorqSystem& zorq, bool game);
   std::vector<std::shared_ptr<void>> owned_;

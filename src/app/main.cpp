@@ -131,6 +131,8 @@ void applyBootOptions(const Options& o) {
   sys::ZorqSystem::launchUrlSpecificPart() = o.launchUrl;
   // Before the boot loads: the mode decides the world-to-sheet scale and whose body is prepared.
   if (o.pmex) Const::Const::setLaunchType(&Const::LaunchType::PMEX_MODE);
+  // The card game's boot leaves out the fighters' bodies: no fight is played on its table.
+  if (o.cardGame) Const::Const::setLaunchType(&Const::LaunchType::CARD_MODE);
 }
 
 // Where the player's data and the game's settings are kept, and how the game server is reached:
@@ -208,6 +210,8 @@ app::LaunchChoice launchChoice(const Options& o, sys::FightControl* control) {
       {}};
   // The pose editor is a launch mode of its own, not the game's start.
   if (o.pmex) choice.game = false;
+  choice.cardGame = o.cardGame;
+  choice.game = choice.game && !o.cardGame;
   return choice;
 }
 

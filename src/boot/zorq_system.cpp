@@ -45,6 +45,7 @@
 #include "render/se_assets.h"
 #include "system/loading_process_tree.h"
 #include "system/user_library.h"
+#include "tools/card_game/card_game_facilitator.h"
 #include "player/record/user.h"
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_param.h"
@@ -128,6 +129,7 @@ void ZorqSystem::onCreate() {
                          &noMoveControllerSupplier,   &directionControllerSupplier,
                          &legacyCpuBrainLog,          &keyMap_};
   facilitatorManager = std::make_unique<fight::FacilitatorManager>(this);
+  cardGameFacilitatorManager = std::make_unique<Facilitators::CardGameFacilitatorManager>(this, nullptr);
   TreeLoaderExt::setIoLog([this](std::string_view msg, bool showDateTime, std::string_view path) {
     if (io) io->log(msg, showDateTime, path);
   });

@@ -67,6 +67,9 @@ class PrefStore;
 namespace Pages {
 class ViewManager;
 }
+namespace Facilitators {
+class CardGameFacilitatorManager;
+}
 namespace net {
 class SaveManager;
 }
@@ -272,6 +275,8 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem>, public Pages::Page
   std::unique_ptr<Kelvane::LoadingProcessTree> loadingProcessTree;
   // The running fights' facilitators by id; made when the system object wakes.
   std::unique_ptr<fight::FacilitatorManager> facilitatorManager;
+  // The card-game prototype's facilitators by id, beside the fights'.
+  std::unique_ptr<Facilitators::CardGameFacilitatorManager> cardGameFacilitatorManager;
   std::int32_t loadTmpCount = 0;
   static std::int32_t& MENUDATA_LOAD_PROGRESS_MAX() { return bootFigures().MENUDATA_LOAD_PROGRESS_MAX; }
   std::int32_t fightDataLoadProgress = 0;
