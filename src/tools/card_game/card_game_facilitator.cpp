@@ -103,7 +103,8 @@ namespace {
 // shared pile cut off at its top edge.
 class CardTableCamera final : public render::CameraR {
  public:
-  using CameraR::CameraR;
+  // Looking there from the first frame's draws on, which come before the camera's first run.
+  explicit CardTableCamera(render::CameraScreen* sm) : CameraR(sm) { run(); }
   void run() override {
     const Dim3 half = sm->azieleMaximizeCenter();
     roiLT = Dim3(CardState::DRAW_OFFSET.x() - half.x(), 0.0, CardState::DRAW_OFFSET.y() - half.z());

@@ -279,6 +279,8 @@ void CardGamePage::onLoseAndContinueWindowOpen() {
   pausing = true;
   onClose3confirm();
   const std::int32_t n = playUser_ ? playUser_->asset.element() : 0;
+  elementContinueUsable_ = n > 0;
+  movieContinueUsable_ = !alreadyMovieContinued;
   if (w_.elementContinueButton) w_.elementContinueButton->setEnabled(n > 0);
   if (w_.elementContinueButtonText) {
     setAlpha(w_.elementContinueButtonText, n > 0 ? 1.0f : 0.5f);
@@ -292,13 +294,16 @@ void CardGamePage::onLoseAndContinueWindowOpen() {
   setAlpha(w_.movieContinueButtonText, alreadyMovieContinued ? 0.5f : 1.0f);
 }
 
+// A disabled button still hears the pointer: the choice itself is refused.
 void CardGamePage::onConfirmElementContinue() {
+  if (!elementContinueUsable_) return;
   show(w_.elementContinueConfirmDialog, true);
   show(w_.movieContinueConfirmDialog, false);
   show(w_.noContinueConfirmDialog, false);
 }
 
 void CardGamePage::onConfirmMovieContinue() {
+  if (!movieContinueUsable_) return;
   show(w_.movieContinueConfirmDialog, true);
   show(w_.elementContinueConfirmDialog, false);
   show(w_.noContinueConfirmDialog, false);

@@ -201,6 +201,9 @@ class CardGamePage final : public KelvanePage,
   CardGameSystem system_;
   Widgets w_;
   std::unique_ptr<player::User> playUser_;
+  // What the continue window offered when it opened.
+  bool elementContinueUsable_ = false;
+  bool movieContinueUsable_ = false;
   std::string fallbackMessage_;
 };
 

@@ -150,8 +150,9 @@ TEST_F(CardGameTest, EveryPileGrowsOneCardAFrameAndEndsInItsSourcesReverseOrder)
   for (const auto& [key, state] : game().cardPositionStateMap) empty += state->cardStates.empty() ? 1 : 0;
   EXPECT_EQ(empty, 29);
   EXPECT_EQ(game().allCardStatesForDraw.size(), 67u);
-  EXPECT_EQ(std::set<CardState*>(game().allCardStatesForDraw.begin(), game().allCardStatesForDraw.end()).size(),
-            67u);
+  EXPECT_EQ(
+      std::set<CardState*>(game().allCardStatesForDraw.begin(), game().allCardStatesForDraw.end()).size(),
+      67u);
   // Deeper cards first: sorted on the last frame's places, the list is in order of depth once a
   // frame has passed since the last card moved.
   engine.tick();

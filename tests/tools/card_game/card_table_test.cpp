@@ -40,7 +40,7 @@ TEST(CardTable, SideFactorsFollowEvenAndOddAndTheTwoLowerPlayers) {
   const struct {
     int playerNo;
     double ix, iy;
-  } cases[] = {{0, 1, 1},   {1, -1, 1},  {2, 1, 1},   {3, -1, -1},      {4, 1, -1},
+  } cases[] = {{0, 1, 1},   {1, -1, 1},   {2, 1, 1},   {3, -1, -1},       {4, 1, -1},
                {5, -1, -1}, {-1, -1, -1}, {-2, 1, -1}, {INT_MAX, -1, -1}, {INT_MIN, 1, -1}};
   for (const auto& c : cases) {
     const auto [ix, iy] = Cards::toIxIy(c.playerNo);
@@ -160,7 +160,7 @@ TEST_F(CardStateTest, KeysGoInTurnAndSkipTheOnesStillHeld) {
   EXPECT_EQ(many.back()->uniqueKey(), "cardState2999");
   EXPECT_EQ(CardState(&card).uniqueKey(), "cardState0");
   EXPECT_EQ(CardState(&card).uniqueKey(), "cardState0");  // the one before went with its line
-  many.front().reset();                                      // cardState2 is free now
+  many.front().reset();                                   // cardState2 is free now
   const CardState next(&card);
   EXPECT_EQ(next.uniqueKey(), "cardState2");  // cardState1 is still held
   EXPECT_EQ(CardState::count(), 3003);
@@ -219,9 +219,9 @@ TEST(Cards, EveryCardIsNamedTestAndOfAKindLooksAlikeWithoutLibraries) {
   const Pages::WeaponCard weapon(none);
   const Pages::CommandCard command(none);
   const Pages::CharacterCard character(none);
-  for (const Pages::CardIF* c : {static_cast<const Pages::CardIF*>(&weapon),
-                                 static_cast<const Pages::CardIF*>(&command),
-                                 static_cast<const Pages::CardIF*>(&character)}) {
+  for (const Pages::CardIF* c :
+       {static_cast<const Pages::CardIF*>(&weapon), static_cast<const Pages::CardIF*>(&command),
+        static_cast<const Pages::CardIF*>(&character)}) {
     EXPECT_EQ(c->enumName(), "test");
     EXPECT_EQ(c->scr(), nullptr);
   }
