@@ -269,6 +269,9 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
   if (o.pmex && (o.directFight || o.fightPage || !o.motion.empty() || !o.selectionScreen.empty() ||
                  !o.modeScreen.empty()))
     return refused("the pose editor is a launch mode of its own: leave out the other --launch or --motion");
+  if (o.cardGame && (o.pmex || o.directFight || o.fightPage || !o.modeScreen.empty() ||
+                     !o.selectionScreen.empty() || !o.motion.empty()))
+    return refused("the card game opens no other screen: leave out --launch CARD_MODE or the other launch");
   CommandLine c;
   c.options = std::move(o);
   return c;

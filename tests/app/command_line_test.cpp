@@ -195,6 +195,19 @@ TEST(CommandLineTest, ThePoseEditorIsALaunchModeOfItsOwn) {
   }
 }
 
+TEST(CommandLineTest, TheCardGameOpensAlone) {
+  const CommandLine cards = parse({"--launch", "CARD_MODE", "--headless"});
+  ASSERT_TRUE(cards.options) << cards.message;
+  EXPECT_TRUE(cards.options->cardGame);
+  EXPECT_FALSE(cards.options->directFight);
+  for (std::string_view other : {"FIGHT", "DIRECT_FIGHT", "WORLD_SEL", "FREE_BATTLE_PREP"}) {
+    const CommandLine both = parse({"--launch", "CARD_MODE", "--launch", other});
+    EXPECT_FALSE(both.options) << other;
+    EXPECT_EQ(both.exitCode, CommandLine::kUsageError);
+    EXPECT_NE(both.message.find("CARD_MODE"), std::string::npos);
+  }
+}
+
 TEST(CommandLineTest, HelpPrintsTheUsageAndExitsWith0) {
   for (std::string_view flag : {"--help", "-h"}) {
     const CommandLine result = parse({"--frames", "3", flag});
