@@ -199,6 +199,19 @@ TEST_F(CardGameTest, ADealOfFewerThanFourPlayersIsRefusedWithALine) {
   EXPECT_EQ(game().allCardStatesForDraw.size(), 15u + 3 * 13);
 }
 
+TEST_F(CardGameTest, APlayersStatesSortItsDeckByKindWithoutASecondStateForACard) {
+  std::vector<std::unique_ptr<Pages::CardIF>> deck;
+  deck.push_back(std::make_unique<Pages::CharacterCard>(Pages::CardSources{}));
+  deck.push_back(std::make_unique<Pages::WeaponCard>(Pages::CardSources{}));
+  deck.push_back(std::make_unique<TestCard>(&sheet.scr));
+  deck.push_back(std::make_unique<Pages::WeaponCard>(Pages::CardSources{}));
+  const Pages::CardGamePlayerState state(std::make_shared<Pages::CardGamePlayer>(std::move(deck)));
+  ASSERT_EQ(state.allCardStates.size(), 4u);
+  EXPECT_EQ(state.characterStates, std::vector<CardState*>{state.allCardStates[0]});
+  EXPECT_EQ(state.weaponStates, (std::vector<CardState*>{state.allCardStates[1], state.allCardStates[3]}));
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(state.allCardStates[i]->card, state.player->deck[i].get());
+}
+
 TEST_F(CardGameTest, IdsFollowTheLargestAndANewDealOfTheManagerStartsAtZero) {
   EXPECT_EQ(manager.generateKey(), 0);
   deal();
