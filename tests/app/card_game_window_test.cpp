@@ -5,20 +5,25 @@
 // continue window over an empty wallet.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "../boot/booted_game.h"
 #include "app/launch_pages.h"
 #include "boot/direct_fight.h"
+#include "boot/zorq_system.h"
 #include "fight/loop/win_or_lose.h"
+#include "platform/asset_bundle.h"
+#include "platform/folder_asset_store.h"
+#include "platform/headless/headless_engine.h"
 #include "platform/headless/recording_renderers.h"
 #include "platform/pointer_router.h"
 #include "platform/scene_object.h"
 #include "platform/widgets.h"
 #include "player/record/user.h"
 #include "render/renders.h"
+#include "system/const.h"
 #include "tools/card_game/card_game.h"
 #include "tools/card_game/card_game_facilitator.h"
 #include "tools/card_game/card_game_page.h"
@@ -33,43 +38,51 @@ using Pages::CardGamePage;
 using Pages::CardGamePhase;
 using Pages::RPT;
 
+// The window of `vopfight --launch CARD_MODE`, headless: the boot of the card game's launch mode
+// (no fighters' bodies) under the window's scene, as main() makes them.
 struct CardWindow {
-  // elements: what the player's wallet holds before the table is dealt.
-  explicit CardWindow(int elements) {
-    if (player::User* u = game.zorq ? game.zorq->usr() : nullptr) {
-      u->asset.freeElement = elements;
-      u->asset.feeElement = 0;
-    }
+  // elements: what the player's wallet holds once the boot has loaded, before the table is dealt.
+  explicit CardWindow(int elements)
+      : folder(std::filesystem::path(VOP_SOURCE_DIR) / "assets"),
+        store(engine, folder, plat::AssetBundle::make(folder)) {
+    Const::Const::setLaunchType(&Const::LaunchType::CARD_MODE);
+    zorq = &engine.scene().create("ZorqSystem").addComponent<sys::ZorqSystem>(store, nullptr, nullptr);
+    zorq->startTask(zorq->load());
     choice.cardGame = true;
     choice.control = &control;
-    screen = std::make_unique<app::PageScene>(game.engine, *game.zorq, renders, choice, nullptr);
+    screen = std::make_unique<app::PageScene>(engine, *zorq, renders, choice, nullptr);
     screen->connectOutside(nullptr, nullptr, &pointer);
+    for (int i = 0; i < 3600 && !zorq->iisLoaded(); ++i) engine.tick();
+    ready = zorq->iisLoaded() && zorq->usr() != nullptr;
+    if (ready) {
+      zorq->usr()->asset.freeElement = elements;
+      zorq->usr()->asset.feeElement = 0;
+    }
   }
   ~CardWindow() {
-    if (game.zorq && game.zorq->cardGameFacilitatorManager)
-      game.zorq->cardGameFacilitatorManager->map.Clear();
+    if (zorq && zorq->cardGameFacilitatorManager) zorq->cardGameFacilitatorManager->map.Clear();
   }
 
   Pages::ViewManager& vm() { return screen->viewManager(); }
   CardGamePage& page() { return *vm().object(Pages::PageObject::cardWindow)->getComponent<CardGamePage>(); }
   Pages::CardGame& table() { return *page().cardGame(); }
-  player::User& user() { return *game.zorq->usr(); }
+  player::User& user() { return *zorq->usr(); }
   bool tickUntil(const std::function<bool()>& done, int limit) {
     for (int i = 0; i < limit; ++i) {
       if (done()) return true;
-      game.engine.tick();
+      engine.tick();
     }
     return done();
   }
   bool reach(const RPT& p, int limit = 300) {
     if (!tickUntil([&] { return vm().currentPage == &p; }, limit)) return false;
-    game.engine.runFrames(12);
+    engine.runFrames(12);
     return vm().currentPage == &p;
   }
   void tap(float x, float y) {
     pointer.down(x, y, plat::PointerKind::TOUCH);
     pointer.up(x, y, plat::PointerKind::TOUCH);
-    game.engine.runFrames(2);
+    engine.runFrames(2);
   }
   bool shown(plat::SceneObject* o) { return o && o->active(); }
   template <class C>
@@ -88,23 +101,27 @@ struct CardWindow {
   void tapMenuExit() { tap(450, 305); }
   void tapExitYes() { tap(360, 312); }
 
-  boottest::BootedGame game;
+  plat::headless::HeadlessEngine engine;
+  std::filesystem::path folder;
+  plat::FolderAssetStore store;
   plat::headless::RecordingRenderers sprites;
   render::Renders renders{sprites};
   sys::FightControl control = sys::FightControl::CPU;
   app::LaunchChoice choice;
-  plat::PointerRouter pointer{game.engine.scene()};
+  plat::PointerRouter pointer{engine.scene()};
+  sys::ZorqSystem* zorq = nullptr;
   std::unique_ptr<app::PageScene> screen;
+  bool ready = false;
 };
 
 TEST(CardGameWindow, FromTheBootOverTheTableThroughItsResultToTheMainMenuWithTheWalletAsItWas) {
   CardWindow w(3);
-  ASSERT_TRUE(w.game.ready);
+  ASSERT_TRUE(w.ready);
   ASSERT_TRUE(w.reach(RPT::CARD_WINDOW));
   CardGamePage& page = w.page();
   EXPECT_EQ(page.pageType(), &RPT::FIGHT_WINDOW);
   // The deal of the first frame: four players of 13 weapon cards and 15 command cards, id 0.
-  EXPECT_EQ(w.game.zorq->viewParam->selectedFid, 0);
+  EXPECT_EQ(w.zorq->viewParam->selectedFid, 0);
   ASSERT_NE(page.cardGame(), nullptr);
   ASSERT_EQ(w.table().playerStates.size(), 4u);
   for (const auto& p : w.table().playerStates) EXPECT_EQ(p->player->deck.size(), 13u);
@@ -119,10 +136,10 @@ TEST(CardGameWindow, FromTheBootOverTheTableThroughItsResultToTheMainMenuWithThe
   EXPECT_EQ(w.table().frame, 12);
   EXPECT_TRUE(w.shown(page.widgets().cardGameStartEffect2));
   EXPECT_TRUE(w.shown(page.widgets().cardGameStartDark));
-  w.game.engine.runFrames(50);
+  w.engine.runFrames(50);
   EXPECT_EQ(page.cardGamePhase, &CardGamePhase::STARTING_FIGHT);
   EXPECT_EQ(w.table().frame, 12);
-  w.game.engine.runFrames(5);
+  w.engine.runFrames(5);
   EXPECT_EQ(page.cardGamePhase, &CardGamePhase::IN_FIGHT);
   EXPECT_FALSE(w.shown(page.widgets().cardGameStartDark));
   EXPECT_GT(w.table().frame, 12);
@@ -138,7 +155,7 @@ TEST(CardGameWindow, FromTheBootOverTheTableThroughItsResultToTheMainMenuWithThe
   EXPECT_NE(page.widgets().elementContinueButtonText->text().find("3"), std::string::npos);
   EXPECT_EQ(page.widgets().elementContinueButtonText->color().a, 1.0f);
   const std::int32_t held = w.table().frame;
-  w.game.engine.runFrames(10);
+  w.engine.runFrames(10);
   EXPECT_EQ(w.table().frame, held);  // paused
   w.tapElementContinue();
   EXPECT_TRUE(w.shown(page.widgets().elementContinueConfirmDialog));
@@ -181,8 +198,8 @@ TEST(CardGameWindow, FromTheBootOverTheTableThroughItsResultToTheMainMenuWithThe
   EXPECT_TRUE(f->exitFlag);
   ASSERT_TRUE(w.reach(RPT::FIGHT_RESULT));
   EXPECT_TRUE(f->end);
-  EXPECT_EQ(w.game.zorq->viewParam->winOrLose, &fight::WinOrLose::EXIT);
-  EXPECT_EQ(w.game.zorq->viewParam->continueNum, 3);
+  EXPECT_EQ(w.zorq->viewParam->winOrLose, &fight::WinOrLose::EXIT);
+  EXPECT_EQ(w.zorq->viewParam->continueNum, 3);
   // 次へ leads to the main menu, with no fight to wait for.
   w.tap(790, 471);
   ASSERT_TRUE(w.reach(RPT::MAIN_MENU));
@@ -191,7 +208,7 @@ TEST(CardGameWindow, FromTheBootOverTheTableThroughItsResultToTheMainMenuWithThe
 
 TEST(CardGameWindow, GivingUpEndsTheCardGameWithLose) {
   CardWindow w(0);
-  ASSERT_TRUE(w.game.ready);
+  ASSERT_TRUE(w.ready);
   ASSERT_TRUE(w.reach(RPT::CARD_WINDOW));
   CardGamePage& page = w.page();
   // With no element the element continue cannot be chosen: shown at half strength with its 0.
@@ -205,35 +222,35 @@ TEST(CardGameWindow, GivingUpEndsTheCardGameWithLose) {
   EXPECT_TRUE(w.shown(page.widgets().noContinueConfirmDialog));
   w.tapConfirmYes();
   ASSERT_TRUE(w.reach(RPT::FIGHT_RESULT));
-  EXPECT_EQ(w.game.zorq->viewParam->winOrLose, &fight::WinOrLose::LOSE);
+  EXPECT_EQ(w.zorq->viewParam->winOrLose, &fight::WinOrLose::LOSE);
 }
 
 TEST(CardGameWindow, AMessageIsShownAtTheNextCheckEmptiedAtTheOneAfterAndItsFrameHiddenThen) {
   CardWindow w(0);
-  ASSERT_TRUE(w.game.ready);
+  ASSERT_TRUE(w.ready);
   ASSERT_TRUE(w.reach(RPT::CARD_WINDOW));
   CardGamePage& page = w.page();
   ASSERT_TRUE(w.tickUntil([&] { return page.cardGamePhase == &CardGamePhase::IN_FIGHT; }, 200));
   // Just after a check.
   ASSERT_TRUE(w.tickUntil([&] { return page.frame % 10 == 7; }, 20));
   page.update("こんにちは");
-  w.game.engine.runFrames(8);  // the page's frame now ends in 5
+  w.engine.runFrames(8);  // the page's frame now ends in 5
   EXPECT_FALSE(w.shown(page.widgets().conversationMessageFrame));
-  w.game.engine.tick();  // 6: shown
+  w.engine.tick();  // 6: shown
   EXPECT_TRUE(w.shown(page.widgets().conversationMessageFrame));
   EXPECT_EQ(page.conversationText(), "こんにちは");
   // Set again unchanged, it keeps its time.
   page.update("こんにちは");
-  w.game.engine.runFrames(10);  // the next check empties it
+  w.engine.runFrames(10);  // the next check empties it
   EXPECT_EQ(page.conversationText(), "");
   EXPECT_TRUE(w.shown(page.widgets().conversationMessageFrame));
-  w.game.engine.runFrames(10);  // and the one after hides the empty frame
+  w.engine.runFrames(10);  // and the one after hides the empty frame
   EXPECT_FALSE(w.shown(page.widgets().conversationMessageFrame));
 }
 
 TEST(CardGameWindow, ARefreshDealsANewTableUnderIdZeroAndClosesWhatWasOpen) {
   CardWindow w(2);
-  ASSERT_TRUE(w.game.ready);
+  ASSERT_TRUE(w.ready);
   ASSERT_TRUE(w.reach(RPT::CARD_WINDOW));
   CardGamePage& page = w.page();
   ASSERT_TRUE(w.tickUntil([&] { return page.cardGamePhase == &CardGamePhase::IN_FIGHT; }, 200));
@@ -245,20 +262,20 @@ TEST(CardGameWindow, ARefreshDealsANewTableUnderIdZeroAndClosesWhatWasOpen) {
   w.tapPause();
   ASSERT_TRUE(page.pausing);
   w.vm().pageUpdateCount += 1;  // what a dialog's or a save's change does
-  w.game.engine.runFrames(2);
+  w.engine.runFrames(2);
   EXPECT_FALSE(page.pausing);
   EXPECT_FALSE(w.shown(page.widgets().cardGameStartButtonMenu));
   EXPECT_FALSE(w.shown(page.widgets().continueDialog));
-  EXPECT_EQ(w.game.zorq->viewParam->selectedFid, 0);
+  EXPECT_EQ(w.zorq->viewParam->selectedFid, 0);
   EXPECT_NE(page.facilitator(), first);
-  EXPECT_EQ(w.game.zorq->cardGameFacilitatorManager->map.Count(), 1);
+  EXPECT_EQ(w.zorq->cardGameFacilitatorManager->map.Count(), 1);
   EXPECT_FALSE(page.alreadyMovieContinued);
   EXPECT_EQ(page.continueNum, 0);
   // The new table runs at once: the start banner played once for this page, and at the card
   // game's frame 200 its texts are hidden.
   EXPECT_EQ(page.cardGamePhase, &CardGamePhase::IN_FIGHT);
   ASSERT_TRUE(w.tickUntil([&] { return page.cardGame()->frame == 200; }, 260));
-  w.game.engine.tick();
+  w.engine.tick();
   EXPECT_FALSE(w.shown(page.widgets().cardGameStartEffect));
   EXPECT_FALSE(w.shown(page.widgets().cardGameStartEffect2));
   EXPECT_EQ(page.phase, 1);
