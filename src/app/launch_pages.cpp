@@ -53,6 +53,7 @@
 #include "system/lstring.h"
 #include "tools/card_game/card_game_page_scene.h"
 #include "tools/pmex_page_scene.h"
+#include "ui/character/character_screens.h"
 #include "ui/framework/button_audio_creator.h"
 #include "ui/fight/fight_page.h"
 #include "ui/fight/fight_page_scene.h"
@@ -1484,6 +1485,9 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
     // The screens around the fight read its facilitators: their manager is made first.
     fightServices_->facilitatorManager();
   }
+  // The character screens first of all: the selection screens' learned-skill dialog opens over
+  // the power-up mix.
+  if (choice.game) characters_ = std::make_unique<Pages::CharacterScreens>(scene, *vm_);
   // The selection and result screens come before the window's table, so that the dialogs, the
   // navigator and the fade built after them are drawn over them.
   if (!choice.selectionScreen.empty()) {
@@ -1623,6 +1627,7 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   if (selection_) objects.insert(objects.end(), selection_->objects().begin(), selection_->objects().end());
   if (cardWindow_)
     objects.insert(objects.end(), cardWindow_->built().objects().begin(), cardWindow_->built().objects().end());
+  if (characters_) objects.insert(objects.end(), characters_->objects().begin(), characters_->objects().end());
   // Every button with a face answers the pointer with the press look.
   for (plat::SceneObject* o : objects) {
     auto* face = o->getComponent<plat::ImageWidget>();

@@ -55,6 +55,7 @@ class GameFightPageServices;
 enum class FightControl;
 }  // namespace sys
 namespace Pages {
+class CharacterScreens;
 class RPT;
 class ViewManager;
 class ViewParam;
@@ -147,6 +148,7 @@ class PageScene {
   struct ClickSound;
   std::unique_ptr<ClickSound> clickSound_;
   Pages::TapEffect* tapEffect_ = nullptr;
+  std::unique_ptr<Pages::CharacterScreens> characters_;
   std::unique_ptr<SelectionScreens> selection_;
   std::unique_ptr<ModeScreens> modes_;
   std::unique_ptr<Pages::CardWindowScene> cardWindow_;

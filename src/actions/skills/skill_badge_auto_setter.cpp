@@ -7,6 +7,7 @@
 #include "actions/skills/badge_library.h"
 #include "actions/skills/skill.h"
 #include "actions/skills/skill_library.h"
+#include "actions/skills/skill_set_disable_type.h"
 #include "actions/skills/ups_badge_effect.h"
 #include "actions/skills/ups_skill_box.h"
 #include "actions/skills/user_person_if.h"
@@ -25,14 +26,6 @@ const Skill* skillOf(const AutoSetContext& ctx, const SkillLibraryKey* key) {
 
 const Badge* badgeOf(const AutoSetContext& ctx, const fight::BadgeLibraryKey* key) {
   return key && ctx.badgeLibrary ? ctx.badgeLibrary->get(key) : nullptr;
-}
-
-// Whether the person has learned the skill, as the skill screens judge it: an
-// enemy's person knows every skill but SR+ ones below level 70; under the
-// administrator switch every character knows every skill.
-bool learned(UserPersonIF& ups, const Skill& skill) {
-  if (ups.isEnemyPerson()) return !(ups.growthLevel() <= 69 && skill.key->rarity == &fight::Rarity::SRP);
-  return Const::Const::IS_ADMIN() || ups.skillBox().learnedSkills.ContainsKey(skill.key);
 }
 
 }  // namespace
@@ -79,11 +72,8 @@ bool SkillBadgeAutoSettable::personalSettableByUps(const AutoSetContext& ctx,
   if (skillKey) {
     const Skill* skill = skillOf(ctx, skillKey);
     if (!skill) return false;
-    if (!ups.canUse(skill)) return false;
-    if (!learned(ups, *skill)) return false;
-    if (!skill->canSetBy(group.alias)) return false;
-    if (group.actionType == &fight::ActionType::PLANE && skill->onlySpecial) return false;
-    return true;  // the cost is the setter's to weigh
+    // As the skill edit screen judges it; the cost is the setter's to weigh.
+    return SkillSetDisableType::judgeType(ups, *skill, group.actionType, group.alias).autoSettable();
   }
   const Badge* badge = badgeOf(ctx, badgeKey);
   if (!badge) return false;

@@ -5,6 +5,7 @@
 #include "actions/skills/badge.h"
 #include "actions/skills/skill.h"
 #include "actions/skills/skill_library.h"
+#include "actions/skills/skill_set_disable_type.h"
 #include "core/diag_log.h"
 #include "core/exceptions.h"
 #include "fight/catalog/rarity.h"
@@ -140,14 +141,8 @@ UserPerson& UserPerson::badgeBoxInit() {
 // ---------------------------------------------------------------- the cost budget
 
 std::int32_t UserPerson::calcUsedCost() const {
-  std::int32_t used = 0;
-  for (const auto& [actionType, slots] : skillBox_.setSkillMap.map) {
-    for (const auto& [alias, skill] : slots)
-      if (skill) used += skill->cost(actionType, alias);
-  }
-  for (const actions::Badge* badge : badgeBox_.setBadges.list)
-    if (badge) used += badge->cost();
-  return used;
+  // The skill screens' rule, which reads the boxes only.
+  return actions::SkillSetDisableType::usedCostOf(skillBox_, badgeBox_);
 }
 
 bool UserPerson::costOk(const actions::Badge& badge) const {
@@ -162,9 +157,7 @@ bool UserPerson::costOkOnRelease(const actions::Badge& badge) const {
 
 bool UserPerson::costOk(const fight::ActionType* actionType, const fight::ActionAlias* alias,
                         const actions::Skill& skill) {
-  const actions::Skill* now = currentSkill(actionType, alias);
-  const std::int32_t back = now ? now->cost(actionType, alias) : 0;
-  return calcMaxCost() + back - calcUsedCost() >= skill.cost(actionType, alias);
+  return actions::SkillSetDisableType::costOk(*this, actionType, alias, skill);
 }
 
 // ---------------------------------------------------------------- plus counts

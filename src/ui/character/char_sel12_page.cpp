@@ -1,0 +1,124 @@
+#include "ui/character/char_sel12_page.h"
+
+#include <string>
+
+#include "core/composite_format.h"
+#include "fight/catalog/star_ranks.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/widgets.h"
+#include "player/catalog/person.h"
+#include "player/catalog/person_library_key.h"
+#include "player/record/ally_person.h"
+#include "player/record/user.h"
+#include "ui/character/layout_table.h"
+#include "ui/framework/page_object.h"
+#include "ui/framework/page_scene.h"
+#include "ui/framework/rpt.h"
+#include "ui/framework/view_manager.h"
+#include "ui/framework/view_param.h"
+
+namespace Pages {
+
+using namespace character_colors;
+using L = sys::Lstring;
+
+namespace {
+
+constexpr plat::Color kSecret{0.15f, 0.15f, 0.2f, 0.95f};
+
+template <class W>
+W* find(const plat::BuiltScene& built, const std::string& name) {
+  plat::SceneObject* o = built.find(name);
+  return o ? o->getComponent<W>() : nullptr;
+}
+
+}  // namespace
+
+void AbstractCharSel12::layoutGrid(LayoutTable& t, std::string_view prefix, std::string_view parent) {
+  for (int i = 0; i < kCells; ++i)
+    t.button(std::string(prefix) + std::to_string(i), parent,
+             {30.0f + 212.0f * static_cast<float>(i % 4), 60.0f + 118.0f * static_cast<float>(i / 4), 200, 108}, {},
+             "", 18, kCell);
+}
+
+const player::PersonLibraryKey* AbstractCharSel12::ownedAt(int i) const {
+  const auto& keys = player::PersonLibraryKey::values();
+  const player::User* u = user();
+  if (!u || i < 0 || static_cast<std::size_t>(i) >= keys.size()) return nullptr;
+  return u->havePerson(*keys[static_cast<std::size_t>(i)]) ? keys[static_cast<std::size_t>(i)] : nullptr;
+}
+
+void AbstractCharSel12::pageUpdate() {
+  const player::User* u = user();
+  const auto& keys = player::PersonLibraryKey::values();
+  for (int i = 0; i < kCells; ++i) {
+    const std::size_t s = static_cast<std::size_t>(i);
+    const player::AllyPerson* ups = u && s < keys.size() ? u->characterBox.get(*keys[s]) : nullptr;
+    if (w.texts[s]) {
+      w.texts[s]->setText(ups ? core::format("{0}  Lv.{1}  {2}", ups->person ? ups->person->nameLocalized.loc() : "",
+                                             ups->_growth.level,
+                                             fight::StarRanks::toStarRankString(ups->starRank, true))
+                              : std::string("？？？"));
+    }
+    if (w.faces[s]) w.faces[s]->setColor(ups ? kCell : kSecret);
+  }
+}
+
+void AbstractCharSel12::onClickCell(int i) {
+  if (const player::PersonLibraryKey* key = ownedAt(i)) onClickPerson(*key);
+}
+
+void AbstractCharSel12::onLongTapCell(int i) {
+  if (const player::PersonLibraryKey* key = ownedAt(i)) onLongTapPerson(*key);
+}
+
+// ---------------------------------------------------------------- the character selection page
+
+const RPT* CharSel12Page::pageType() const {
+  return &RPT::CHAR_SEL_12;
+}
+
+void CharSel12Page::layout(LayoutTable& t) {
+  t.page("characterSel12");
+  t.text("charSelTitle", "characterSel12", {0, 12, 900, 36}, L("キャラクター選択", "Character Selection"), 26, kGold);
+  layoutGrid(t, "charSelCell", "characterSel12");
+  t.button("charSelBack", "characterSel12", {20, 440, 140, 50}, L("戻る", "Back"), "goPreviousPage", 22);
+  t.button("charSelParty", "characterSel12", {520, 440, 200, 50}, L("パーティ編集", "Party editing"), "goPartyEdit",
+           20);
+  t.button("charSelConfig", "characterSel12", {740, 440, 140, 50}, L("設定", "Settings"), "openConfigDialog", 20);
+}
+
+CharSel12Page& CharSel12Page::build(plat::Scene& scene, ViewManager& vm) {
+  LayoutTable t;
+  layout(t);
+  const plat::BuiltScene built = plat::buildScene(scene, t.specs());
+  Widgets w;
+  for (int i = 0; i < kCells; ++i) {
+    const std::string n = "charSelCell" + std::to_string(i);
+    w.faces[static_cast<std::size_t>(i)] = find<plat::ImageWidget>(built, n);
+    w.texts[static_cast<std::size_t>(i)] = find<plat::TextWidget>(built, n + "Text");
+  }
+  plat::SceneObject* root = built.find("characterSel12");
+  auto& page = root->addComponent<CharSel12Page>(w);
+  for (int i = 0; i < kCells; ++i) {
+    plat::SceneObject* cell = built.find("charSelCell" + std::to_string(i));
+    if (auto* b = cell ? cell->getComponent<plat::ButtonWidget>() : nullptr)
+      b->addClickListener([p = &page, i] { p->onClickCell(i); });
+  }
+  bindPageScene(built, vm);
+  vm.setObject(PageObject::characterSel12, root);
+  return page;
+}
+
+void CharSel12Page::onClickPerson(const player::PersonLibraryKey& personKey) {
+  if (viewParam) viewParam->setSelectedUps(personKey);
+  if (viewManager) viewManager->goStatus();
+}
+
+void CharSel12Page::onLongTapPerson(const player::PersonLibraryKey& personKey) {
+  const player::User* u = user();
+  if (viewManager && u) viewManager->openUpsPortfolioDialog(u->characterBox.get(personKey));
+}
+
+}  // namespace Pages

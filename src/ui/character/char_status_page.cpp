@@ -1,0 +1,111 @@
+#include "ui/character/char_status_page.h"
+
+#include <string>
+
+#include "core/composite_format.h"
+#include "core/truncate.h"
+#include "fight/catalog/star_ranks.h"
+#include "fight/gauges/owner_provider_ext.h"
+#include "fight/stats/status.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/widgets.h"
+#include "player/catalog/person.h"
+#include "player/record/ally_person.h"
+#include "ui/character/layout_table.h"
+#include "ui/framework/page_object.h"
+#include "ui/framework/page_scene.h"
+#include "ui/framework/rpt.h"
+#include "ui/framework/view_manager.h"
+
+namespace Pages {
+
+using namespace character_colors;
+using L = sys::Lstring;
+
+namespace {
+
+template <class W>
+W* find(const plat::BuiltScene& built, const std::string& name) {
+  plat::SceneObject* o = built.find(name);
+  return o ? o->getComponent<W>() : nullptr;
+}
+
+}  // namespace
+
+const RPT* CharStatusPage::pageType() const {
+  return &RPT::CHAR_STATUS;
+}
+
+void CharStatusPage::layout(LayoutTable& t) {
+  t.page("characterStatus");
+  t.panel("statusPicture", "characterStatus", {30, 30, 300, 380}, kCell);
+  t.text("statusPictureName", "statusPicture", {0, 340, 300, 30}, {}, 20, kGold);
+  t.text("statusName", "characterStatus", {360, 24, 520, 36}, {}, 28, kGold);
+  t.text("statusLevel", "characterStatus", {360, 66, 250, 28}, {}, 20);
+  t.text("statusStarRank", "characterStatus", {620, 66, 260, 28}, {}, 20, kGold);
+  t.text("statusExp", "characterStatus", {360, 98, 520, 26}, {}, 16, kPale);
+  t.text("statusCost", "characterStatus", {360, 126, 520, 26}, {}, 16, kPale);
+  t.panel("statusTable", "characterStatus", {360, 160, 520, 200});
+  for (int i = 0; i < kStatuses; ++i) {
+    const float x = 16.0f + 256.0f * static_cast<float>(i % 2);
+    const float y = 12.0f + 46.0f * static_cast<float>(i / 2);
+    t.text("statusName" + std::to_string(i), "statusTable", {x, y, 120, 30}, {}, 18, kPale);
+    t.text("statusValue" + std::to_string(i), "statusTable", {x + 120, y, 110, 30}, {}, 20);
+  }
+  t.button("statusBack", "characterStatus", {30, 440, 140, 50}, L("戻る", "Back"), "goPreviousPage", 22);
+  t.button("statusPowerUp", "characterStatus", {360, 380, 250, 50}, L("パワーアップ合成", "Power-up Mix"),
+           "goPowerUp", 20);
+  t.button("statusSkillEdit", "characterStatus", {630, 380, 250, 50}, L("スキル編集", "Skill Editing"),
+           "goSkillEdit", 20);
+  t.button("statusBadgeEdit", "characterStatus", {630, 440, 250, 50}, L("バッジ編集", "Badge Editing"),
+           "goBadgeEdit", 20);
+}
+
+CharStatusPage& CharStatusPage::build(plat::Scene& scene, ViewManager& vm) {
+  LayoutTable t;
+  layout(t);
+  const plat::BuiltScene built = plat::buildScene(scene, t.specs());
+  Widgets w;
+  w.picture = find<plat::ImageWidget>(built, "statusPicture");
+  w.pictureName = find<plat::TextWidget>(built, "statusPictureName");
+  w.name = find<plat::TextWidget>(built, "statusName");
+  w.level = find<plat::TextWidget>(built, "statusLevel");
+  w.exp = find<plat::TextWidget>(built, "statusExp");
+  w.starRank = find<plat::TextWidget>(built, "statusStarRank");
+  w.cost = find<plat::TextWidget>(built, "statusCost");
+  for (int i = 0; i < kStatuses; ++i) {
+    w.statusNames[static_cast<std::size_t>(i)] = find<plat::TextWidget>(built, "statusName" + std::to_string(i));
+    w.statusValues[static_cast<std::size_t>(i)] = find<plat::TextWidget>(built, "statusValue" + std::to_string(i));
+  }
+  plat::SceneObject* root = built.find("characterStatus");
+  auto& page = root->addComponent<CharStatusPage>(w);
+  bindPageScene(built, vm);
+  vm.setObject(PageObject::characterStatus, root);
+  return page;
+}
+
+void CharStatusPage::pageUpdate() {
+  player::AllyPerson* person = ups();
+  const std::string name = person && person->person ? person->person->nameLocalized.loc() : std::string();
+  if (w.name) w.name->setText(name);
+  if (w.pictureName) w.pictureName->setText(name);
+  if (!person) return;
+  if (w.level) w.level->setText(core::format("Lv.{0}", person->_growth.level));
+  if (w.starRank) w.starRank->setText(fight::StarRanks::toStarRankString(person->starRank, true));
+  if (w.exp)
+    w.exp->setText(L("経験値 {0}", "Exp {0}").format(static_cast<std::int64_t>(person->_growth.exp)).loc());
+  if (w.cost)
+    w.cost->setText(L("スキル・バッジのコスト {0} / {1}", "Skill and badge cost {0} / {1}")
+                        .format(person->calcUsedCost(), person->calcMaxCost())
+                        .loc());
+  const fight::StatusPack pack = fight::OwnerProviderExt::calcStatus(*person, true, nullptr);
+  const auto& statuses = fight::Status::values();
+  for (int i = 0; i < kStatuses && static_cast<std::size_t>(i) < statuses.size(); ++i) {
+    const fight::Status* s = statuses[static_cast<std::size_t>(i)];
+    if (auto* n = w.statusNames[static_cast<std::size_t>(i)]) n->setText(s->nname().loc());
+    if (auto* v = w.statusValues[static_cast<std::size_t>(i)]) v->setText(std::to_string(core::truncToInt(pack.get(s))));
+  }
+}
+
+}  // namespace Pages

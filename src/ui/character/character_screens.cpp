@@ -1,0 +1,41 @@
+#include "ui/character/character_screens.h"
+
+#include "platform/rect_transform.h"
+#include "platform/scene_object.h"
+#include <initializer_list>
+
+#include "ui/character/badge_edit_page.h"
+#include "ui/character/char_power_up.h"
+#include "ui/character/char_sel12_page.h"
+#include "ui/character/char_status_page.h"
+#include "ui/character/config_page.h"
+#include "ui/character/party_edit_page.h"
+#include "ui/character/skill_edit_page.h"
+
+namespace Pages {
+
+namespace {
+
+void collect(plat::SceneObject& o, std::vector<plat::SceneObject*>& out) {
+  out.push_back(&o);
+  if (const auto* t = o.getComponent<plat::RectTransform>())
+    for (plat::RectTransform* child : t->children()) collect(child->object(), out);
+}
+
+}  // namespace
+
+CharacterScreens::CharacterScreens(plat::Scene& scene, ViewManager& vm) {
+  charSel = &CharSel12Page::build(scene, vm);
+  status = &CharStatusPage::build(scene, vm);
+  powerUp = &CharPowerUp::build(scene, vm);
+  skillEdit = &SkillEditPage::build(scene, vm);
+  badgeEdit = &BadgeEditPage::build(scene, vm);
+  partyEdit = &PartyEditPage::build(scene, vm);
+  // The settings open over any page: made last, over the others.
+  config = &ConfigPage::build(scene, vm);
+  for (plat::Component* page : std::initializer_list<plat::Component*>{charSel, status, powerUp, skillEdit,
+                                                                       badgeEdit, partyEdit, config})
+    collect(page->object(), objects_);
+}
+
+}  // namespace Pages

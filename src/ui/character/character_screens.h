@@ -1,0 +1,44 @@
+#pragma once
+// CharacterScreens: the character screens of the window, each page built from the layout table
+// beside it and handed to the page manager: the character selection (the main menu's character
+// entry), the status page, the power-up mix, the skill edit, the badge board, the party edit and
+// the settings dialog. The window's scene makes one of these before its own table, so that the
+// dialogs, the navigator and the fade built after are drawn over the pages.
+#include <vector>
+
+namespace plat {
+class Scene;
+class SceneObject;
+}  // namespace plat
+
+namespace Pages {
+
+class BadgeEditPage;
+class CharPowerUp;
+class CharSel12Page;
+class CharStatusPage;
+class ConfigPage;
+class PartyEditPage;
+class SkillEditPage;
+class ViewManager;
+
+class CharacterScreens {
+ public:
+  CharacterScreens(plat::Scene& scene, ViewManager& vm);
+
+  // Every object the pages' tables made, each page's root first.
+  const std::vector<plat::SceneObject*>& objects() const { return objects_; }
+
+  CharSel12Page* charSel = nullptr;
+  CharStatusPage* status = nullptr;
+  CharPowerUp* powerUp = nullptr;
+  SkillEditPage* skillEdit = nullptr;
+  BadgeEditPage* badgeEdit = nullptr;
+  PartyEditPage* partyEdit = nullptr;
+  ConfigPage* config = nullptr;
+
+ private:
+  std::vector<plat::SceneObject*> objects_;
+};
+
+}  // namespace Pages

@@ -1,0 +1,273 @@
+#include "ui/character/party_edit_page.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/composite_format.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/widgets.h"
+#include "player/catalog/person.h"
+#include "player/catalog/person_library_key.h"
+#include "player/record/ally_person.h"
+#include "player/record/party.h"
+#include "player/record/user.h"
+#include "system/lstring.h"
+#include "ui/character/layout_table.h"
+#include "ui/framework/page_object.h"
+#include "ui/framework/page_scene.h"
+#include "ui/framework/rpt.h"
+#include "ui/framework/view_manager.h"
+
+namespace Pages {
+
+using namespace character_colors;
+using L = sys::Lstring;
+
+namespace {
+
+constexpr plat::Color kChosen{0.75f, 0.55f, 0.2f, 1};
+constexpr plat::Color kInParty{0.2f, 0.45f, 0.35f, 0.95f};
+
+template <class W>
+W* find(const plat::BuiltScene& built, const std::string& name) {
+  plat::SceneObject* o = built.find(name);
+  return o ? o->getComponent<W>() : nullptr;
+}
+
+std::string nameOf(const player::AllyPerson* ups) {
+  if (!ups) return std::string();
+  std::string n = ups->person ? ups->person->nameLocalized.loc() : std::string(ups->personKey());
+  return n + core::format("  Lv.{0}", ups->_growth.level);
+}
+
+bool contains(const player::Party::Members& members, const player::AllyPerson* ups) {
+  return std::any_of(members.begin(), members.end(), [&](const auto& m) { return m.get() == ups; });
+}
+
+}  // namespace
+
+const RPT* PartyEditPage::pageType() const {
+  return &RPT::PARTY_EDIT;
+}
+
+const sys::Lstring& PartyEditPage::costMessage() {
+  static const sys::Lstring message("コストが足りません", "Not enough cost");
+  return message;
+}
+
+void PartyEditPage::layout(LayoutTable& t) {
+  t.page("partyEdit");
+  t.button("partyPrevious", "partyEdit", {20, 10, 60, 40}, L("◀", "◀"), "previousParty", 22);
+  t.text("partyEditName", "partyEdit", {90, 14, 260, 32}, {}, 22, kGold);
+  t.button("partyNext", "partyEdit", {360, 10, 60, 40}, L("▶", "▶"), "nextParty", 22);
+  t.text("partyEditCost", "partyEdit", {450, 14, 430, 32}, {}, 18, kPale);
+  for (int i = 0; i < kMaxMembers; ++i)
+    t.button("partySlot" + std::to_string(i), "partyEdit", {20.0f + 217.0f * static_cast<float>(i), 60, 210, 70}, {},
+             "", 16, kCell);
+  t.text("partyTagTitle", "partyEdit", {20, 142, 160, 36}, L("タッグ数", "Tag count"), 18, kPale);
+  t.button("partyTagDown", "partyEdit", {180, 140, 50, 40}, L("－", "-"), "tagDown", 22);
+  t.text("partyTagNum", "partyEdit", {235, 142, 50, 36}, {}, 22);
+  t.button("partyTagUp", "partyEdit", {290, 140, 50, 40}, L("＋", "+"), "tagUp", 22);
+  t.button("partyRemove", "partyEdit", {700, 140, 180, 40}, L("はずす", "Remove"), "removeSelected", 20);
+  t.text("partyMessage", "partyEdit", {360, 142, 330, 36}, {}, 18, kRed);
+  t.text("partyRosterTitle", "partyEdit", {20, 190, 860, 26},
+         L("枠を選んでから、入れるキャラクターを選んでください", "Choose a slot, then the character to put in it"),
+         16, kPale);
+  for (int i = 0; i < kRoster; ++i)
+    t.button("partyRoster" + std::to_string(i), "partyEdit",
+             {20.0f + 217.0f * static_cast<float>(i % 4), 222.0f + 66.0f * static_cast<float>(i / 4), 210, 58}, {}, "",
+             16, kCell);
+  t.button("partyEditBack", "partyEdit", {20, 440, 140, 50}, L("戻る", "Back"), "goPreviousPage", 22);
+}
+
+PartyEditPage& PartyEditPage::build(plat::Scene& scene, ViewManager& vm) {
+  LayoutTable t;
+  layout(t);
+  const plat::BuiltScene built = plat::buildScene(scene, t.specs());
+  Widgets w;
+  w.partyName = find<plat::TextWidget>(built, "partyEditName");
+  w.tagNum = find<plat::TextWidget>(built, "partyTagNum");
+  w.cost = find<plat::TextWidget>(built, "partyEditCost");
+  w.message = find<plat::TextWidget>(built, "partyMessage");
+  for (int i = 0; i < kMaxMembers; ++i) {
+    const std::string n = "partySlot" + std::to_string(i);
+    w.slotFaces[static_cast<std::size_t>(i)] = find<plat::ImageWidget>(built, n);
+    w.slotTexts[static_cast<std::size_t>(i)] = find<plat::TextWidget>(built, n + "Text");
+  }
+  for (int i = 0; i < kRoster; ++i) {
+    const std::string n = "partyRoster" + std::to_string(i);
+    w.rosterCells[static_cast<std::size_t>(i)] = built.find(n);
+    w.rosterFaces[static_cast<std::size_t>(i)] = find<plat::ImageWidget>(built, n);
+    w.rosterTexts[static_cast<std::size_t>(i)] = find<plat::TextWidget>(built, n + "Text");
+  }
+  plat::SceneObject* root = built.find("partyEdit");
+  auto& page = root->addComponent<PartyEditPage>(w);
+  for (int i = 0; i < kMaxMembers; ++i)
+    if (auto* b = find<plat::ButtonWidget>(built, "partySlot" + std::to_string(i)))
+      b->addClickListener([p = &page, i] { p->onClickSlot(i); });
+  for (int i = 0; i < kRoster; ++i)
+    if (auto* b = find<plat::ButtonWidget>(built, "partyRoster" + std::to_string(i)))
+      b->addClickListener([p = &page, i] { p->onClickRoster(i); });
+  bindPageScene(built, vm);
+  vm.setObject(PageObject::partyEdit, root);
+  return page;
+}
+
+// ---------------------------------------------------------------- the rules
+
+PartyEditPage::Result PartyEditPage::putMember(const player::User& user, player::Party& party, int slot,
+                                               std::shared_ptr<player::AllyPerson> ups) {
+  if (!ups || slot < 0 || slot >= kMaxMembers) return Result::OUT_OF_RANGE;
+  if (contains(party.members, ups.get())) return Result::ALREADY_IN;
+  player::Party::Members next;
+  if (static_cast<std::size_t>(slot) >= party.members.size()) {
+    // Past the members: appended (slot is below four, so the party stays within four).
+    next = party.members;
+    next.push_back(ups);
+  } else {
+    next = player::Parties::swappedMembers(party.members, party.members[static_cast<std::size_t>(slot)].get(), ups);
+  }
+  if (!player::Party::costOk(user, next, party.tagNum())) return Result::COST_NG;
+  party.members = std::move(next);
+  return Result::DONE;
+}
+
+PartyEditPage::Result PartyEditPage::removeMember(player::Party& party, int slot) {
+  if (slot < 0 || static_cast<std::size_t>(slot) >= party.members.size()) return Result::OUT_OF_RANGE;
+  if (party.members.size() <= 1) return Result::LAST_MEMBER;
+  party.members.erase(party.members.begin() + slot);
+  return Result::DONE;
+}
+
+PartyEditPage::Result PartyEditPage::changeTagNum(const player::User& user, player::Party& party,
+                                                  std::int32_t tagNum) {
+  if (tagNum < kMinTagNum || tagNum > kMaxTagNum) return Result::OUT_OF_RANGE;
+  if (!player::Party::costOk(user, party.members, tagNum)) return Result::COST_NG;
+  party.ssetTagNum(tagNum);
+  return Result::DONE;
+}
+
+// ---------------------------------------------------------------- the page
+
+player::Party* PartyEditPage::party() const {
+  player::User* u = user();
+  return u ? u->partyBox.selectedParty() : nullptr;
+}
+
+void PartyEditPage::pageUpdate() {
+  slot_ = 0;
+  if (w.message) w.message->setText("");
+  refresh();
+}
+
+void PartyEditPage::refresh() {
+  player::User* u = user();
+  player::Party* p = party();
+  if (w.partyName) w.partyName->setText(p ? p->name : std::string());
+  if (w.tagNum) w.tagNum->setText(p ? std::to_string(p->tagNum()) : std::string());
+  if (w.cost && u && p)
+    w.cost->setText(L("コスト {0} / {1}", "Cost {0} / {1}").format(p->calcUsedCost(), player::Party::maxCost(*u)).loc());
+  for (int i = 0; i < kMaxMembers; ++i) {
+    const std::size_t s = static_cast<std::size_t>(i);
+    const player::AllyPerson* m = p && s < p->members.size() ? p->members[s].get() : nullptr;
+    if (w.slotTexts[s]) w.slotTexts[s]->setText(m ? nameOf(m) : L("（空き）", "(empty)").loc());
+    if (w.slotFaces[s]) w.slotFaces[s]->setColor(i == slot_ ? kChosen : kCell);
+  }
+  roster_.fill(nullptr);
+  int n = 0;
+  if (u) {
+    for (const player::PersonLibraryKey* key : player::PersonLibraryKey::values())
+      if (auto owned = u->characterBox.shared(*key); owned && n < kRoster) roster_[static_cast<std::size_t>(n++)] = owned;
+  }
+  for (int i = 0; i < kRoster; ++i) {
+    const std::size_t s = static_cast<std::size_t>(i);
+    const player::AllyPerson* c = roster_[s].get();
+    if (w.rosterCells[s]) w.rosterCells[s]->setActive(c != nullptr);
+    if (!c) continue;
+    if (w.rosterTexts[s]) w.rosterTexts[s]->setText(nameOf(c));
+    if (w.rosterFaces[s]) w.rosterFaces[s]->setColor(p && contains(p->members, c) ? kInParty : kCell);
+  }
+}
+
+void PartyEditPage::show(Result r) {
+  if (!w.message) return;
+  switch (r) {
+    case Result::COST_NG:
+      w.message->setText(costMessage().loc());
+      break;
+    case Result::OUT_OF_RANGE:
+      w.message->setText(L("パーティは4人までです", "A party has at most 4 members").loc());
+      break;
+    case Result::ALREADY_IN:
+      w.message->setText(L("すでにパーティにいます", "Already in the party").loc());
+      break;
+    case Result::LAST_MEMBER:
+      w.message->setText(L("最後の1人ははずせません", "The last member stays").loc());
+      break;
+    default:
+      w.message->setText("");
+  }
+}
+
+std::vector<KelvanePage::Handler> PartyEditPage::handlers() {
+  return {{"removeSelected", [this] { removeSelected(); }}, {"tagUp", [this] { tagUp(); }},
+          {"tagDown", [this] { tagDown(); }},               {"nextParty", [this] { nextParty(); }},
+          {"previousParty", [this] { previousParty(); }}};
+}
+
+void PartyEditPage::onClickSlot(int i) {
+  if (i < 0 || i >= kMaxMembers) return;
+  slot_ = i;
+  if (w.message) w.message->setText("");
+  refresh();
+}
+
+void PartyEditPage::onClickRoster(int i) {
+  player::User* u = user();
+  player::Party* p = party();
+  if (!u || !p || i < 0 || i >= kRoster || !roster_[static_cast<std::size_t>(i)]) return;
+  show(putMember(*u, *p, slot_, roster_[static_cast<std::size_t>(i)]));
+  refresh();
+}
+
+void PartyEditPage::removeSelected() {
+  player::Party* p = party();
+  if (!p) return;
+  show(removeMember(*p, slot_));
+  refresh();
+}
+
+void PartyEditPage::tagUp() {
+  player::User* u = user();
+  player::Party* p = party();
+  if (!u || !p) return;
+  show(changeTagNum(*u, *p, p->tagNum() + 1));
+  refresh();
+}
+
+void PartyEditPage::tagDown() {
+  player::User* u = user();
+  player::Party* p = party();
+  if (!u || !p) return;
+  show(changeTagNum(*u, *p, p->tagNum() - 1));
+  refresh();
+}
+
+void PartyEditPage::nextParty() {
+  player::User* u = user();
+  if (!u || u->partyBox.parties.empty()) return;
+  const int n = static_cast<int>(u->partyBox.parties.size());
+  u->partyBox.selectedIndex = (u->partyBox.selectedIndex + 1) % n;
+  pageUpdate();
+}
+
+void PartyEditPage::previousParty() {
+  player::User* u = user();
+  if (!u || u->partyBox.parties.empty()) return;
+  const int n = static_cast<int>(u->partyBox.parties.size());
+  u->partyBox.selectedIndex = (u->partyBox.selectedIndex + n - 1) % n;
+  pageUpdate();
+}
+
+}  // namespace Pages
