@@ -46,6 +46,8 @@ std::string usageText() {
          "                 [--fight-control played|scripted] |\n"
          "                 --launch WORLD_SEL|COURSE_SEL|FIGHT_RESULT|\n"
          "                          FREE_BATTLE_PREP|CHALLENGE_PREP|EVENT_BATTLE_SEL |\n"
+         "                 --launch CHAR_SEL|CHAR_STATUS|CHAR_POWER_UP|SKILL_EDIT|BADGE_EDIT|\n"
+         "                          PARTY_EDIT|CONFIG |\n"
          "                 --launch PMEX_MODE | --launch CARD_MODE]\n"
          "                [--launch-url TEXT]\n"
          "                [--screenshot FILE [--screenshot-at SECONDS | --screenshot-during-fade]]";
@@ -97,8 +99,9 @@ std::string helpText() {
        "on the fight page; WORLD_SEL, COURSE_SEL or FIGHT_RESULT: the world selection, "
        "the course dialog or a quest's result; FREE_BATTLE_PREP, CHALLENGE_PREP or "
        "EVENT_BATTLE_SEL: the free-battle slots, the challenge preparation or the event "
-       "battles, each leading into the fight page; PMEX_MODE: the pose editor; CARD_MODE: the card-game "
-       "prototype"},
+       "battles, each leading into the fight page; CHAR_SEL, CHAR_STATUS, CHAR_POWER_UP, SKILL_EDIT, "
+       "BADGE_EDIT, PARTY_EDIT or CONFIG: a character screen of the game, its party's first "
+       "character selected; PMEX_MODE: the pose editor; CARD_MODE: the card-game prototype"},
       {"--fight-mode MODE",
        "the direct fight's or the fight page's mode: QUEST (the default), FREE_BATTLE, CHALLENGE_MODE or "
        "TUTORIAL_DEMO"},
@@ -196,6 +199,14 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
         o.selectionScreen = std::string(v);
         continue;
       }
+      if (v == "CHAR_SEL" || v == "CHAR_STATUS" || v == "CHAR_POWER_UP" || v == "SKILL_EDIT" ||
+          v == "BADGE_EDIT" || v == "PARTY_EDIT" || v == "CONFIG") {
+        o.characterScreen = std::string(v);
+        o.fightPage = false;
+        o.directFight = false;
+        o.modeScreen.clear();
+        continue;
+      }
       if (v == "FREE_BATTLE_PREP" || v == "CHALLENGE_PREP" || v == "EVENT_BATTLE_SEL") {
         o.modeScreen = std::string(v);
         o.fightPage = false;
@@ -211,7 +222,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
             "unknown launch mode \"" + std::string(v) +
             "\" (known: preview-motion); DIRECT_FIGHT starts a direct fight, FIGHT a course on "
             "the fight page; WORLD_SEL, COURSE_SEL, FIGHT_RESULT, FREE_BATTLE_PREP, CHALLENGE_PREP or "
-            "EVENT_BATTLE_SEL shows that screen; PMEX_MODE opens the pose editor, CARD_MODE the card game");
+            "EVENT_BATTLE_SEL shows that screen, as do CHAR_SEL, CHAR_STATUS, CHAR_POWER_UP, SKILL_EDIT, "
+            "BADGE_EDIT, PARTY_EDIT and CONFIG; PMEX_MODE opens the pose editor, CARD_MODE the card game");
       if (!value("a motion name after preview-motion")) return refused(why);
       o.motion = v;
     } else if (arg == "--fight-mode") {
@@ -270,7 +282,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
                  !o.modeScreen.empty()))
     return refused("the pose editor is a launch mode of its own: leave out the other --launch or --motion");
   if (o.cardGame && (o.pmex || o.directFight || o.fightPage || !o.modeScreen.empty() ||
-                     !o.selectionScreen.empty() || !o.motion.empty()))
+                     !o.selectionScreen.empty() || !o.motion.empty() || !o.characterScreen.empty()))
     return refused("the card game opens no other screen: leave out --launch CARD_MODE or the other launch");
   CommandLine c;
   c.options = std::move(o);

@@ -62,6 +62,8 @@ struct Options {
   // --launch CARD_MODE: the card-game prototype, whose end leads through the result page to the
   // main menu.
   bool cardGame = false;
+  // A character screen opened straight after the boot; "" none.
+  std::string characterScreen;
   std::string fightMode = "QUEST";  // a FightMode member's name
   // "played" or "scripted"; none: played in a window, scripted headless.
   std::optional<std::string> fightControl;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/skills/skill_library_key.h"
 #include "app/desktop_effects.h"
 #include "app/mode_screens.h"
 #include "app/scene_lookup.h"
@@ -25,8 +26,8 @@
 #include "fight/loop/facilitator.h"
 #include "fight/loop/fight.h"
 #include "fight/loop/fight_mode.h"
-#include "media/audio_manager.h"
 #include "input/fight_controller_type.h"
+#include "media/audio_manager.h"
 #include "media/graphic.h"
 #include "media/in_out_manager_fp.h"
 #include "motion/effect_firer.h"
@@ -38,7 +39,12 @@
 #include "platform/scene_object.h"
 #include "platform/task_handle.h"
 #include "platform/widgets.h"
+#include "player/catalog/item_key.h"
 #include "player/catalog/local_clock.h"
+#include "player/catalog/person.h"
+#include "player/items/item_box.h"
+#include "player/items/item_library.h"
+#include "player/record/party.h"
 #include "player/record/user.h"
 #include "render/camera_r.h"
 #include "render/common_renderer.h"
@@ -54,26 +60,27 @@
 #include "tools/card_game/card_game_page_scene.h"
 #include "tools/pmex_page_scene.h"
 #include "ui/character/character_screens.h"
-#include "ui/framework/button_audio_creator.h"
 #include "ui/fight/fight_page.h"
 #include "ui/fight/fight_page_scene.h"
 #include "ui/fight/fight_start_button_menu.h"
+#include "ui/framework/button_audio_creator.h"
 #include "ui/framework/fade_manager.h"
 #include "ui/framework/kelvane_page.h"
 #include "ui/framework/news_manager.h"
 #include "ui/framework/page_music.h"
+#include "ui/framework/page_object.h"
 #include "ui/framework/page_scene.h"
 #include "ui/framework/persistent_view.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/touch_buttons.h"
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_param.h"
+#include "ui/framework/virtual_buttons.h"
 #include "ui/home/first_run_pages.h"
 #include "ui/home/footer_with_news.h"
 #include "ui/home/home_routes.h"
 #include "ui/home/main_menu_page.h"
 #include "ui/home/tutorial_manager.h"
-#include "ui/framework/virtual_buttons.h"
 #include "ui/startup/startup_pages.h"
 
 namespace app {
@@ -1401,6 +1408,64 @@ class LaunchDirector final : public plat::Component {
   bool fightsLoaded_ = false;
 };
 
+// A character screen's launch: once the boot has loaded, the player (given the starter party when
+// it has none, and a few items to mix when its item box is empty) has the party's first character
+// selected, as the character selection leaves it; the settings open over the character selection.
+class CharacterLaunch final : public plat::Component {
+ public:
+  CharacterLaunch(sys::ZorqSystem& zorq, Pages::ViewManager& vm, std::string screen)
+      : zorq_(zorq), vm_(vm), screen_(std::move(screen)) {}
+
+  static const Pages::RPT* pageOf(const std::string& screen) {
+    if (screen == "CHAR_SEL" || screen == "CONFIG") return &Pages::RPT::CHAR_SEL_12;
+    return Pages::RPT::valueOf(screen);
+  }
+
+ protected:
+  void onUpdate() override {
+    // The settings open once the page change has settled (it switches every other page object off).
+    if (prepared_ && !configOpened_ && screen_ == "CONFIG" && vm_.currentPage == &Pages::RPT::CHAR_SEL_12 &&
+        ++framesOnPage_ > 10) {
+      configOpened_ = true;
+      vm_.openConfigDialog();
+    }
+    if (prepared_ || !zorq_.iisLoaded()) return;
+    prepared_ = true;
+    if (!sys::giveStarterPartyIfNone(zorq_)) return;
+    player::User* user = zorq_.usr();
+    const player::Party* party = user->partyBox.selectedParty();
+    if (party && !party->members.empty() && party->members.front()->person && zorq_.viewParam)
+      zorq_.viewParam->setSelectedUps(*party->members.front()->person->key);
+    if (user->itemBox.list.empty() && zorq_.itemLibrary) {
+      for (const player::ItemLibraryEnumKey* key :
+           {&player::ItemLibraryEnumKey::EXP_600, &player::ItemLibraryEnumKey::EXP_2000})
+        if (player::Item* item = zorq_.itemLibrary->get(player::ItemKey(*key))) user->itemBox.itemGet(item);
+      if (player::Item* plate =
+              zorq_.itemLibrary->get(player::ItemKey(actions::SkillLibraryKey::FLAME_SWORD)))
+        user->itemBox.itemGet(plate);
+    }
+  }
+
+ private:
+  sys::ZorqSystem& zorq_;
+  Pages::ViewManager& vm_;
+  std::string screen_;
+  bool prepared_ = false;
+  bool configOpened_ = false;
+  int framesOnPage_ = 0;
+};
+
+Pages::PageObject characterLaunchObject(const std::string& screen) {
+  if (screen == "CONFIG") return Pages::PageObject::configDialog;
+  const Pages::RPT* page = CharacterLaunch::pageOf(screen);
+  return page == &Pages::RPT::CHAR_STATUS     ? Pages::PageObject::characterStatus
+         : page == &Pages::RPT::CHAR_POWER_UP ? Pages::PageObject::charPowerUp
+         : page == &Pages::RPT::SKILL_EDIT    ? Pages::PageObject::skillEdit
+         : page == &Pages::RPT::BADGE_EDIT    ? Pages::PageObject::badgeEdit
+         : page == &Pages::RPT::PARTY_EDIT    ? Pages::PageObject::partyEdit
+                                              : Pages::PageObject::characterSel12;
+}
+
 // Tells the window of the title's frames once the fade has cleared (its screenshot).
 class TitlePublisher final : public plat::Component {
  public:
@@ -1496,7 +1561,8 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
     // The preparation screens of free battle and challenge and the event battles come before the
     // course dialog, which opens over the event battles.
     if (choice.game || !choice.modeScreen.empty())
-      modes_ = std::make_unique<ModeScreens>(scene, zorq, *vm_, choice.game ? std::string() : choice.modeScreen);
+      modes_ =
+          std::make_unique<ModeScreens>(scene, zorq, *vm_, choice.game ? std::string() : choice.modeScreen);
     selection_ = std::make_unique<SelectionScreens>(
         scene, zorq, *vm_,
         std::string(choice.game ? SelectionScreens::kInGame : SelectionScreens::kAfterFight));
@@ -1566,7 +1632,13 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   built_.find("title")->addComponent<Pages::TitlePage>(
       *loads_, widget<plat::TextWidget>(built_, "titleJ"), widget<plat::TextWidget>(built_, "titleE"),
       widget<plat::TextWidget>(built_, "userId"), built_.find("extendsButton"));
-  if (choice.game) {
+  if (choice.game && !choice.characterScreen.empty()) {
+    // A character screen over the booted player's record, reached as from the main menu.
+    launchPage_ = CharacterLaunch::pageOf(choice.characterScreen);
+    vm_->object(characterLaunchObject(choice.characterScreen))
+        ->addComponent<TitlePublisher>(published, fade_);
+    scene.create("CharacterLaunch").addComponent<CharacterLaunch>(zorq, *vm_, choice.characterScreen);
+  } else if (choice.game) {
     // The game's own start: logo, loading, title.
     game_ = true;
     launchPage_ = &Pages::RPT::TITLE;
@@ -1645,7 +1717,7 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   tapEffect_->viewManager = vm_;
   tapEffect_->tapEffect = tapSound_.get();
   scene.create("LaunchDirector")
-      .addComponent<LaunchDirector>(zorq, *vm_, choice.game ? nullptr : launchPage_,
+      .addComponent<LaunchDirector>(zorq, *vm_, game_ ? nullptr : launchPage_,
                                     choice.game ? fightServices_.get() : nullptr);
 }
 

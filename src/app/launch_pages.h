@@ -96,6 +96,9 @@ struct LaunchChoice {
   std::filesystem::path assetFolder;
   // The card-game prototype (--launch CARD_MODE).
   bool cardGame = false;
+  // With game: one of the character screens (CHAR_SEL, CHAR_STATUS, CHAR_POWER_UP, SKILL_EDIT,
+  // BADGE_EDIT, PARTY_EDIT, CONFIG) opened straight after the boot instead of the title; "" none.
+  std::string characterScreen;
 };
 
 class PageScene {

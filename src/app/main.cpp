@@ -207,7 +207,8 @@ app::LaunchChoice launchChoice(const Options& o, sys::FightControl* control) {
       o.fightPage ? fight::FightMode::valueOf(o.fightMode) : nullptr,
       o.modeScreen,
       o.pmex,
-      {}};
+  };
+  choice.characterScreen = o.characterScreen;
   // The pose editor is a launch mode of its own, not the game's start.
   if (o.pmex) choice.game = false;
   choice.cardGame = o.cardGame;

@@ -8,15 +8,15 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../boot/booted_game.h"
-#include "app/launch_pages.h"
 #include "actions/skills/skill.h"
 #include "actions/skills/skill_library.h"
 #include "actions/skills/skill_library_key.h"
+#include "app/launch_pages.h"
 #include "course/course.h"
 #include "fight/loop/facilitator.h"
 #include "fight/loop/fight.h"
@@ -25,24 +25,32 @@
 #include "fight/movement/space_state.h"
 #include "fight/owner/owner.h"
 
-
+#include <algorithm>
+#include "actions/aliases/fighter_action_alias.h"
+#include "fight/base/action_type.h"
 #include "net/save_manager.h"
 #include "net/user_codec.h"
 #include "platform/fade_overlay.h"
 #include "platform/headless/recording_renderers.h"
+#include "platform/pointer_router.h"
 #include "platform/rect_transform.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/widgets.h"
 #include "player/catalog/person.h"
+#include "player/catalog/person_library_key.h"
 #include "player/catalog/tutorial_phase.h"
 #include "player/course_library_key.h"
+#include "player/items/item.h"
+#include "player/items/item_box.h"
 #include "player/record/ally_person.h"
 #include "player/record/user.h"
 #include "player/record/user_views.h"
 #include "player/story_flag.h"
 #include "render/renders.h"
 #include "system/lstring.h"
+#include "ui/character/char_power_up.h"
+#include "ui/character/skill_edit_page.h"
 #include "ui/fight/fight_page.h"
 #include "ui/fight/fight_result_page.h"
 #include "ui/fight/selection_cells.h"
@@ -50,6 +58,7 @@
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_param.h"
+#include "ui/home/tutorials.h"
 
 namespace {
 
@@ -62,6 +71,7 @@ struct GameStart {
   render::Renders renders{sprites};
   app::PageScene screen;
   Pages::ViewManager& vm;
+  plat::PointerRouter pointer{game.engine.scene()};
   std::vector<const P*> seen;
 
   static app::LaunchChoice gameChoice(std::string systemLanguage) {
@@ -107,6 +117,20 @@ struct GameStart {
     auto* button = o->getComponent<plat::ButtonWidget>();
     if (!button) return false;
     button->click();
+    frames(2);
+    return true;
+  }
+  // A tap of the finger at the middle of what the player sees of the object, through the pointer
+  // router as the window hands it a touch; false when it is not shown or another widget lies over
+  // it there.
+  bool touch(std::string_view name) {
+    plat::SceneObject* o = find(name);
+    if (!shown(o)) return false;
+    const plat::Rect r = o->getComponent<plat::RectTransform>()->screenRect();
+    const float x = r.x + r.w / 2, y = r.y + r.h / 2;
+    if (pointer.targetAt(x, y) != o) return false;
+    pointer.down(x, y, plat::PointerKind::TOUCH);
+    pointer.up(x, y, plat::PointerKind::TOUCH);
     frames(2);
     return true;
   }
@@ -162,7 +186,8 @@ TEST(GameStart, TheWindowSpeaksTheDevicesLanguage) {
     const char* systemLanguage;
     const char* greeting;
     const char* questButton;
-  } cases[] = {{"Japanese", "ようこそ", "クエスト"}, {"English", "Welcome", "Quest"}, {"French", "Welcome", "Quest"}};
+  } cases[] = {
+      {"Japanese", "ようこそ", "クエスト"}, {"English", "Welcome", "Quest"}, {"French", "Welcome", "Quest"}};
   for (const auto& c : cases) {
     GameStart g(c.systemLanguage);
     ASSERT_TRUE(g.game.ready);
@@ -272,33 +297,42 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAndAQuestBackToTheMa
   g.readThePages();
   EXPECT_TRUE(g.lesson([&](int) { g.press({G::kA, G::kB}); }, 20)) << "jump";
   g.readThePages();
-  EXPECT_TRUE(g.lesson([&](int i) {
-    const std::int32_t dir = i % 2 ? G::kLeft : G::kRight;
-    g.press({dir});
-    g.frames(2);
-    auto& in = g.game.engine.scriptedInput();
-    in.hold(dir);
-    g.frames(8);
-    g.press({G::kA});
-    in.release(dir);
-  }, 30)) << "dash attack";
+  EXPECT_TRUE(g.lesson(
+      [&](int i) {
+        const std::int32_t dir = i % 2 ? G::kLeft : G::kRight;
+        g.press({dir});
+        g.frames(2);
+        auto& in = g.game.engine.scriptedInput();
+        in.hold(dir);
+        g.frames(8);
+        g.press({G::kA});
+        in.release(dir);
+      },
+      30))
+      << "dash attack";
   EXPECT_EQ(g.phase(), &P::PHASE_08);
   g.readThePages();
-  EXPECT_TRUE(g.lesson([&](int i) {
-    g.press({G::kA, G::kB});
-    g.frames(8 + i % 30);
-    g.press({G::kA});
-  }, 90)) << "land attack";
+  EXPECT_TRUE(g.lesson(
+      [&](int i) {
+        g.press({G::kA, G::kB});
+        g.frames(8 + i % 30);
+        g.press({G::kA});
+      },
+      90))
+      << "land attack";
   EXPECT_EQ(g.phase(), &P::PHASE_10);
   g.readThePages();
-  EXPECT_TRUE(g.lesson([&](int) {
-    auto [dir, distance] = towardsAnEnemy();
-    auto& in = g.game.engine.scriptedInput();
-    in.hold(dir);
-    g.frames(distance > 300 ? 20 : 2);
-    in.release(dir);
-    g.press({G::kA});
-  }, 200)) << "finish";
+  EXPECT_TRUE(g.lesson(
+      [&](int) {
+        auto [dir, distance] = towardsAnEnemy();
+        auto& in = g.game.engine.scriptedInput();
+        in.hold(dir);
+        g.frames(distance > 300 ? 20 : 2);
+        in.release(dir);
+        g.press({G::kA});
+      },
+      200))
+      << "finish";
   ASSERT_EQ(g.phase(), &P::PHASE_11);
   g.readThePages();
   // The task bar names the button of the starter's special finish: the player tries both.
@@ -383,17 +417,114 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAndAQuestBackToTheMa
   EXPECT_TRUE(vp.personGetList.empty());
   EXPECT_TRUE(vp.skillLearnDialogDataQueueList.empty());
   EXPECT_FALSE(GameStart::shown(g.find("resultPersonGet_dialog")));
-  // The next phase asks for the power-up screen, which this build does not have: the navigator
-  // stays on it.
+  // The power-up lesson: the main menu's character entry, the starter, its status page and the
+  // power-up mix, where the tutorial skill's plate the fight dropped is mixed in.
+  g.readThePages();
+  ASSERT_TRUE(g.touch("characterButton"));
+  ASSERT_TRUE(g.onPage(RPT::CHAR_SEL_12));
+  const auto& persons = player::PersonLibraryKey::values();
+  const auto starterCell = std::find(persons.begin(), persons.end(), starter->person->key) - persons.begin();
+  ASSERT_TRUE(g.touch("charSelCell" + std::to_string(starterCell)));
+  ASSERT_TRUE(g.onPage(RPT::CHAR_STATUS));
+  EXPECT_EQ(textOf(g, "statusName"), starter->person->nameLocalized.loc());
+  ASSERT_TRUE(g.touch("statusPowerUp"));
+  ASSERT_TRUE(g.onPage(RPT::CHAR_POWER_UP));
+  g.frames(3);
+  EXPECT_EQ(g.phase(), &P::PHASE_52_POWERUP);
+  g.readThePages();
+  const actions::SkillLibraryKey& lesson = Pages::Tutorials::powerSlapOrFlameSword(&g.user());
+  const actions::Skill* lessonSkill = g.game.zorq->skillLibrary->get(lesson);
+  ASSERT_NE(lessonSkill, nullptr);
+  int plateCell = -1;
+  for (int i = 0; i < Pages::CharPowerUp::kItemCells && plateCell < 0; ++i)
+    if (GameStart::shown(g.find("powerUpItem" + std::to_string(i))) &&
+        textOf(g, "powerUpItem" + std::to_string(i) + "Text").find(lessonSkill->name.loc()) !=
+            std::string::npos)
+      plateCell = i;
+  std::string box;
+  for (const auto& entry : g.user().itemBox.list)
+    box += (entry->item ? entry->item->name().loc() : "?") + ", ";
+  ASSERT_GE(plateCell, 0) << "the tutorial fight's plate is not among the items to mix: " << box;
+  const int levelBefore = starter->_growth.level;
+  const std::int64_t localSaves = g.vm.localSaveCount;
+  ASSERT_TRUE(g.touch("powerUpItem" + std::to_string(plateCell)));
+  ASSERT_TRUE(g.touch("powerUpMix"));
+  // One local save asked for by the mix (the navigator's next page may not save).
+  EXPECT_EQ(g.vm.localSaveCount, localSaves + 1);
+  EXPECT_EQ(starter->currentSkillLevelOf(&lesson), 1);
+  EXPECT_GE(starter->_growth.level, levelBefore);
+  // The learned skill's notice over the mix, closed.
+  if (GameStart::shown(g.find("skillLearnClose"))) ASSERT_TRUE(g.touch("skillLearnClose"));
+  g.frames(3);
+  EXPECT_EQ(g.phase(), &P::PHASE_53_GO_SKILLEDIT);
+
+  // The skill lesson: back to the status page, the skill edit, the lesson skill on FA.
+  g.readThePages();
+  ASSERT_TRUE(g.touch("powerUpBack"));
+  ASSERT_TRUE(g.onPage(RPT::CHAR_STATUS));
+  ASSERT_TRUE(g.touch("statusSkillEdit"));
+  ASSERT_TRUE(g.onPage(RPT::SKILL_EDIT));
+  g.frames(3);
+  EXPECT_EQ(g.phase(), &P::PHASE_54_SKILLEDIT);
+  g.readThePages();
+  ASSERT_TRUE(g.touch("skillSlot5"));  // FA of the normal moves
+  int skillCell = -1;
+  for (int i = 0; i < Pages::SkillEditPage::kSkillCells && skillCell < 0; ++i)
+    if (GameStart::shown(g.find("skillCell" + std::to_string(i))) &&
+        textOf(g, "skillCell" + std::to_string(i) + "Text").rfind(lessonSkill->name.loc(), 0) == 0)
+      skillCell = i;
+  ASSERT_GE(skillCell, 0);
+  ASSERT_TRUE(g.touch("skillCell" + std::to_string(skillCell)));
+  EXPECT_EQ(textOf(g, "skillDetailName"), lessonSkill->name.loc());
+  ASSERT_TRUE(g.touch("skillEditUse"));
+  EXPECT_EQ(textOf(g, "skillSlot5Text"), "FA  " + lessonSkill->name.loc()) << textOf(g, "skillDetailReason");
+  g.frames(3);
+  EXPECT_EQ(g.phase(), &P::PHASE_55_GO_LOTTERY);
+  g.readThePages();
+
+  // A party edit on the way: the character selection's party entry, the tag count raised.
+  ASSERT_TRUE(g.touch("skillEditBack"));
+  ASSERT_TRUE(g.onPage(RPT::CHAR_STATUS));
+  ASSERT_TRUE(g.touch("statusBack"));
+  ASSERT_TRUE(g.onPage(RPT::MAIN_MENU));
+  ASSERT_TRUE(g.touch("characterButton"));
+  ASSERT_TRUE(g.onPage(RPT::CHAR_SEL_12));
+  ASSERT_TRUE(g.touch("charSelParty"));
+  ASSERT_TRUE(g.onPage(RPT::PARTY_EDIT));
+  const std::int32_t tags = g.user().partyBox.selectedParty()->tagNum();
+  ASSERT_TRUE(g.touch("partyTagUp"));
+  EXPECT_EQ(g.user().partyBox.selectedParty()->tagNum(), std::min(tags + 1, 4));
+  EXPECT_EQ(textOf(g, "partyTagNum"), std::to_string(g.user().partyBox.selectedParty()->tagNum()));
+  // The party edit's way back is the main menu's.
+  ASSERT_TRUE(g.touch("partyEditBack"));
+  ASSERT_TRUE(g.onPage(RPT::MAIN_MENU));
+
+  // Started again, the record as saved has every change.
+  net::UserCodec::Decoded back = g.game.zorq->userCodec.decode(g.game.zorq->userCodec.encode(g.user()));
+  ASSERT_NE(back.user, nullptr) << back.failure;
+  player::AllyPerson* again = back.user->characterBox.get(*starter->person->key);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->currentSkillLevelOf(&lesson), 1);
+  EXPECT_EQ(again->_growth.level, starter->_growth.level);
+  const actions::Skill* onFa = again->skillBox().setSkillMap.currentSkill(
+      &fight::ActionType::PLANE, &actions::FighterActionAlias::FINISH_A);
+  ASSERT_NE(onFa, nullptr);
+  EXPECT_EQ(onFa->key, &lesson);
+  ASSERT_NE(back.user->partyBox.selectedParty(), nullptr);
+  EXPECT_EQ(back.user->partyBox.selectedParty()->tagNum(), g.user().partyBox.selectedParty()->tagNum());
+  EXPECT_EQ(back.user->history.currentTutorialPhase, &P::PHASE_55_GO_LOTTERY);
+
+  // The lottery lesson waits for the lottery screens, which the window does not have yet: the
+  // navigator stays on it.
   g.frames(30);
-  EXPECT_EQ(g.phase(), &P::PHASE_51_GO_POWERUP);
+  EXPECT_EQ(g.phase(), &P::PHASE_55_GO_LOTTERY);
   EXPECT_TRUE(GameStart::shown(g.find("taskBarText")));
 
-  // Every phase from the introduction's to the power-up's came, one after another.
+  // Every phase from the introduction's to the lottery's came, one after another.
   std::vector<int> ordinals;
   for (const P* p : g.seen) ordinals.push_back(p->ordinal());
   std::vector<int> expected;
-  for (int o = P::PHASE_01.ordinal(); o <= P::PHASE_51_GO_POWERUP.ordinal(); ++o) expected.push_back(o);
+  for (int o = P::PHASE_01.ordinal(); o <= P::PHASE_55_GO_LOTTERY.ordinal(); ++o) expected.push_back(o);
   ASSERT_GE(ordinals.size(), expected.size());
   EXPECT_EQ(std::vector<int>(ordinals.end() - static_cast<std::ptrdiff_t>(expected.size()), ordinals.end()),
             expected);

@@ -60,20 +60,25 @@ void BadgeEditPage::layout(LayoutTable& t) {
   t.text("badgeEditName", "badgeEdit", {20, 8, 420, 30}, {}, 22, kGold);
   t.text("badgeEditCost", "badgeEdit", {450, 8, 430, 30}, {}, 18, kPale);
   for (int i = 0; i < 3; ++i)
-    t.button("badgeGroup" + std::to_string(i), "badgeEdit", {20.0f + 150.0f * static_cast<float>(i), 48, 140, 36},
-             groupName(i), "", 16, kCell);
+    t.button("badgeGroup" + std::to_string(i), "badgeEdit",
+             {20.0f + 150.0f * static_cast<float>(i), 48, 140, 36}, groupName(i), "", 16, kCell);
   // The board: cell S1 at the top left, read row by row.
   for (int i = 0; i < 9; ++i)
-    t.button("badgeCell" + std::to_string(i), "badgeEdit",
-             {20.0f + 145.0f * static_cast<float>(i % 3), 96.0f + 110.0f * static_cast<float>(i / 3), 138, 100}, {},
-             "", 15, kCell);
+    t.button(
+        "badgeCell" + std::to_string(i), "badgeEdit",
+        {20.0f + 145.0f * static_cast<float>(i % 3), 96.0f + 110.0f * static_cast<float>(i / 3), 138, 100},
+        {}, "", 13, kCell);
+  for (int i = 0; i < 9; ++i)
+    t.text("badgeCell" + std::to_string(i) + "Note", "badgeCell" + std::to_string(i), {0, 66, 138, 22}, {},
+           12, kPale);
   t.panel("badgeDetail", "badgeEdit", {480, 96, 400, 320});
   t.text("badgeDetailName", "badgeDetail", {12, 10, 376, 30}, {}, 22, kGold);
-  t.text("badgeDetailText", "badgeDetail", {12, 50, 376, 170}, {}, 16);
+  t.richText("badgeDetailText", "badgeDetail", {12, 50, 376, 170}, 16);
   t.text("badgeDetailCost", "badgeDetail", {12, 230, 376, 26}, {}, 18, kPale);
   t.text("badgeDetailMessage", "badgeDetail", {12, 270, 376, 40}, {}, 16, kRed);
   t.button("badgeEditBack", "badgeEdit", {20, 440, 140, 50}, L("戻る", "Back"), "goPreviousPage", 22);
-  t.button("badgeEditRelease", "badgeEdit", {540, 440, 160, 50}, L("はずす", "Take off"), "releaseSelected", 22);
+  t.button("badgeEditRelease", "badgeEdit", {540, 440, 160, 50}, L("はずす", "Take off"), "releaseSelected",
+           22);
   t.button("badgeEditWear", "badgeEdit", {720, 440, 160, 50}, L("つける", "Wear"), "wearSelected", 22);
 }
 
@@ -84,14 +89,17 @@ BadgeEditPage& BadgeEditPage::build(plat::Scene& scene, ViewManager& vm) {
   Widgets w;
   w.name = find<plat::TextWidget>(built, "badgeEditName");
   w.cost = find<plat::TextWidget>(built, "badgeEditCost");
-  for (int i = 0; i < 3; ++i) w.tabFaces[static_cast<std::size_t>(i)] = find<plat::ImageWidget>(built, "badgeGroup" + std::to_string(i));
+  for (int i = 0; i < 3; ++i)
+    w.tabFaces[static_cast<std::size_t>(i)] =
+        find<plat::ImageWidget>(built, "badgeGroup" + std::to_string(i));
   for (int i = 0; i < 9; ++i) {
     const std::string n = "badgeCell" + std::to_string(i);
     w.cellFaces[static_cast<std::size_t>(i)] = find<plat::ImageWidget>(built, n);
     w.cellTexts[static_cast<std::size_t>(i)] = find<plat::TextWidget>(built, n + "Text");
+    w.cellNotes[static_cast<std::size_t>(i)] = find<plat::TextWidget>(built, n + "Note");
   }
   w.badgeName = find<plat::TextWidget>(built, "badgeDetailName");
-  w.badgeText = find<plat::TextWidget>(built, "badgeDetailText");
+  w.badgeText = find<plat::RichTextWidget>(built, "badgeDetailText");
   w.badgeCost = find<plat::TextWidget>(built, "badgeDetailCost");
   w.message = find<plat::TextWidget>(built, "badgeDetailMessage");
   plat::SceneObject* root = built.find("badgeEdit");
@@ -146,20 +154,31 @@ void BadgeEditPage::refresh() {
   const actions::BadgeLibrary* lib = library();
   if (w.name) w.name->setText(person && person->person ? person->person->nameLocalized.loc() : std::string());
   if (w.cost && person)
-    w.cost->setText(L("コスト {0} / {1}", "Cost {0} / {1}").format(person->calcUsedCost(), person->calcMaxCost()).loc());
+    w.cost->setText(
+        L("コスト {0} / {1}", "Cost {0} / {1}").format(person->calcUsedCost(), person->calcMaxCost()).loc());
   const auto& groups = fight::BadgeGroup::as4();
   for (int i = 0; i < 3; ++i)
-    if (auto* f = w.tabFaces[static_cast<std::size_t>(i)]) f->setColor(groups[static_cast<std::size_t>(i)] == group_ ? kChosen : kCell);
+    if (auto* f = w.tabFaces[static_cast<std::size_t>(i)])
+      f->setColor(groups[static_cast<std::size_t>(i)] == group_ ? kChosen : kCell);
   if (!lib || !group_) return;
   const actions::Badge::Array9& cells = actions::Badge::array_9(group_, *lib);
   for (int i = 0; i < 9; ++i) {
     const actions::Badge* b = cells[static_cast<std::size_t>(i)];
     const bool owned = b && u && u->badgeBox.contains(b);
-    if (auto* t = w.cellTexts[static_cast<std::size_t>(i)])
-      t->setText(b ? (owned ? b->name().loc() : b->name().loc() + L(" (未所持)", " (not owned)").loc())
-                   : std::string());
+    if (auto* t = w.cellTexts[static_cast<std::size_t>(i)]) t->setText(b ? b->name().loc() : std::string());
+    if (auto* t = w.cellNotes[static_cast<std::size_t>(i)]) {
+      std::string note;
+      if (b && person && person->hasBadge(b))
+        note = L("装備中", "worn").loc();
+      else if (b && !owned)
+        note = L("未所持", "not owned").loc();
+      t->setText(note);
+    }
     if (auto* f = w.cellFaces[static_cast<std::size_t>(i)])
-      f->setColor(b == badge_ ? kChosen : person && b && person->hasBadge(b) ? kWorn : owned ? kCell : kNotOwned);
+      f->setColor(b == badge_                          ? kChosen
+                  : person && b && person->hasBadge(b) ? kWorn
+                  : owned                              ? kCell
+                                                       : kNotOwned);
   }
   if (w.badgeName) w.badgeName->setText(badge_ ? badge_->name().loc() : std::string());
   if (w.badgeText) w.badgeText->setText(badge_ ? badge_->text().loc() : std::string());

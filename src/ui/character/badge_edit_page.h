@@ -24,6 +24,7 @@ namespace plat {
 class ImageWidget;
 class Scene;
 class SceneObject;
+class TextGraphic;
 class TextWidget;
 }  // namespace plat
 namespace player {
@@ -44,8 +45,9 @@ class BadgeEditPage final : public KelvanePage {
     std::array<plat::ImageWidget*, 3> tabFaces{};
     std::array<plat::ImageWidget*, 9> cellFaces{};
     std::array<plat::TextWidget*, 9> cellTexts{};
+    std::array<plat::TextWidget*, 9> cellNotes{};
     plat::TextWidget* badgeName = nullptr;
-    plat::TextWidget* badgeText = nullptr;
+    plat::TextGraphic* badgeText = nullptr;
     plat::TextWidget* badgeCost = nullptr;
     plat::TextWidget* message = nullptr;
   };
@@ -59,9 +61,10 @@ class BadgeEditPage final : public KelvanePage {
   std::vector<Handler> handlers() override;
 
   // ------------------------------------------------------------ the rules
-  static Result wear(const actions::BadgeBox& owned, player::UserPerson& ups, const actions::BadgeLibrary& library,
-                     const actions::Badge& badge);
-  static Result release(player::UserPerson& ups, const actions::BadgeLibrary& library, const actions::Badge& badge);
+  static Result wear(const actions::BadgeBox& owned, player::UserPerson& ups,
+                     const actions::BadgeLibrary& library, const actions::Badge& badge);
+  static Result release(player::UserPerson& ups, const actions::BadgeLibrary& library,
+                        const actions::Badge& badge);
 
   // ------------------------------------------------------------ the player's taps
   void onClickGroup(int i);

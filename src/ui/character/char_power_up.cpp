@@ -63,8 +63,8 @@ void CharPowerUp::layout(LayoutTable& t) {
          L("合成するアイテムを選んでください", "Choose the items to mix"), 16, kPale);
   for (int i = 0; i < kItemCells; ++i)
     t.button("powerUpItem" + std::to_string(i), "charPowerUp",
-             {20.0f + 217.0f * static_cast<float>(i % 4), 76.0f + 64.0f * static_cast<float>(i / 4), 210, 58}, {}, "",
-             15, kCell);
+             {20.0f + 217.0f * static_cast<float>(i % 4), 76.0f + 64.0f * static_cast<float>(i / 4), 210, 58},
+             {}, "", 15, kCell);
   t.text("powerUpCoins", "charPowerUp", {20, 340, 860, 30}, {}, 18);
   t.text("powerUpMessage", "charPowerUp", {20, 376, 860, 30}, {}, 18, kRed);
   t.button("powerUpBack", "charPowerUp", {20, 440, 140, 50}, L("戻る", "Back"), "goPreviousPage", 22);

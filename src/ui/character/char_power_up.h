@@ -70,12 +70,14 @@ class CharPowerUp final : public KelvanePage {
   std::vector<Handler> handlers() override;
 
   // ------------------------------------------------------------ the rules
-  static std::int32_t coinCost(player::UserPerson& ups, std::span<const std::shared_ptr<player::ItemInstance>> chosen);
+  static std::int32_t coinCost(player::UserPerson& ups,
+                               std::span<const std::shared_ptr<player::ItemInstance>> chosen);
   // Whether the character can take one more of the item beside what is chosen.
   static bool canChoose(player::UserPerson& ups, const player::Item& item,
                         std::span<const std::shared_ptr<player::ItemInstance>> chosen);
   static Result complete(player::User& user, player::UserPerson& ups,
-                         std::span<const std::shared_ptr<player::ItemInstance>> chosen, player::PlayerServices& ZORQ);
+                         std::span<const std::shared_ptr<player::ItemInstance>> chosen,
+                         player::PlayerServices& ZORQ);
 
   // ------------------------------------------------------------ the player's taps
   void onClickItem(int i);

@@ -37,9 +37,10 @@ W* find(const plat::BuiltScene& built, const std::string& name) {
 
 void AbstractCharSel12::layoutGrid(LayoutTable& t, std::string_view prefix, std::string_view parent) {
   for (int i = 0; i < kCells; ++i)
-    t.button(std::string(prefix) + std::to_string(i), parent,
-             {30.0f + 212.0f * static_cast<float>(i % 4), 60.0f + 118.0f * static_cast<float>(i / 4), 200, 108}, {},
-             "", 18, kCell);
+    t.button(
+        std::string(prefix) + std::to_string(i), parent,
+        {30.0f + 212.0f * static_cast<float>(i % 4), 60.0f + 118.0f * static_cast<float>(i / 4), 200, 108},
+        {}, "", 18, kCell);
 }
 
 const player::PersonLibraryKey* AbstractCharSel12::ownedAt(int i) const {
@@ -56,10 +57,10 @@ void AbstractCharSel12::pageUpdate() {
     const std::size_t s = static_cast<std::size_t>(i);
     const player::AllyPerson* ups = u && s < keys.size() ? u->characterBox.get(*keys[s]) : nullptr;
     if (w.texts[s]) {
-      w.texts[s]->setText(ups ? core::format("{0}  Lv.{1}  {2}", ups->person ? ups->person->nameLocalized.loc() : "",
-                                             ups->_growth.level,
-                                             fight::StarRanks::toStarRankString(ups->starRank, true))
-                              : std::string("？？？"));
+      w.texts[s]->setText(
+          ups ? core::format("{0}  Lv.{1}  {2}", ups->person ? ups->person->nameLocalized.loc() : "",
+                             ups->_growth.level, fight::StarRanks::toStarRankString(ups->starRank, true))
+              : std::string("？？？"));
     }
     if (w.faces[s]) w.faces[s]->setColor(ups ? kCell : kSecret);
   }
@@ -81,12 +82,14 @@ const RPT* CharSel12Page::pageType() const {
 
 void CharSel12Page::layout(LayoutTable& t) {
   t.page("characterSel12");
-  t.text("charSelTitle", "characterSel12", {0, 12, 900, 36}, L("キャラクター選択", "Character Selection"), 26, kGold);
+  t.text("charSelTitle", "characterSel12", {0, 12, 900, 36}, L("キャラクター選択", "Character Selection"), 26,
+         kGold);
   layoutGrid(t, "charSelCell", "characterSel12");
   t.button("charSelBack", "characterSel12", {20, 440, 140, 50}, L("戻る", "Back"), "goPreviousPage", 22);
-  t.button("charSelParty", "characterSel12", {520, 440, 200, 50}, L("パーティ編集", "Party editing"), "goPartyEdit",
+  t.button("charSelParty", "characterSel12", {520, 440, 200, 50}, L("パーティ編集", "Party editing"),
+           "goPartyEdit", 20);
+  t.button("charSelConfig", "characterSel12", {740, 440, 140, 50}, L("設定", "Settings"), "openConfigDialog",
            20);
-  t.button("charSelConfig", "characterSel12", {740, 440, 140, 50}, L("設定", "Settings"), "openConfigDialog", 20);
 }
 
 CharSel12Page& CharSel12Page::build(plat::Scene& scene, ViewManager& vm) {

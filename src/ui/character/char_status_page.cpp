@@ -75,8 +75,10 @@ CharStatusPage& CharStatusPage::build(plat::Scene& scene, ViewManager& vm) {
   w.starRank = find<plat::TextWidget>(built, "statusStarRank");
   w.cost = find<plat::TextWidget>(built, "statusCost");
   for (int i = 0; i < kStatuses; ++i) {
-    w.statusNames[static_cast<std::size_t>(i)] = find<plat::TextWidget>(built, "statusName" + std::to_string(i));
-    w.statusValues[static_cast<std::size_t>(i)] = find<plat::TextWidget>(built, "statusValue" + std::to_string(i));
+    w.statusNames[static_cast<std::size_t>(i)] =
+        find<plat::TextWidget>(built, "statusName" + std::to_string(i));
+    w.statusValues[static_cast<std::size_t>(i)] =
+        find<plat::TextWidget>(built, "statusValue" + std::to_string(i));
   }
   plat::SceneObject* root = built.find("characterStatus");
   auto& page = root->addComponent<CharStatusPage>(w);
@@ -104,7 +106,8 @@ void CharStatusPage::pageUpdate() {
   for (int i = 0; i < kStatuses && static_cast<std::size_t>(i) < statuses.size(); ++i) {
     const fight::Status* s = statuses[static_cast<std::size_t>(i)];
     if (auto* n = w.statusNames[static_cast<std::size_t>(i)]) n->setText(s->nname().loc());
-    if (auto* v = w.statusValues[static_cast<std::size_t>(i)]) v->setText(std::to_string(core::truncToInt(pack.get(s))));
+    if (auto* v = w.statusValues[static_cast<std::size_t>(i)])
+      v->setText(std::to_string(core::truncToInt(pack.get(s))));
   }
 }
 

@@ -1,8 +1,8 @@
 #include "ui/character/character_screens.h"
 
+#include <initializer_list>
 #include "platform/rect_transform.h"
 #include "platform/scene_object.h"
-#include <initializer_list>
 
 #include "ui/character/badge_edit_page.h"
 #include "ui/character/char_power_up.h"

@@ -34,7 +34,8 @@ void LayoutTable::dialog(std::string_view name, std::string_view parent, plat::R
 }
 
 void LayoutTable::panel(std::string_view name, std::string_view parent, plat::Rect rect, plat::Color color) {
-  specs_.push_back({.name = keep(name), .parent = keep(parent), .kind = K::IMAGE, .rect = rect, .color = color});
+  specs_.push_back(
+      {.name = keep(name), .parent = keep(parent), .kind = K::IMAGE, .rect = rect, .color = color});
 }
 
 void LayoutTable::text(std::string_view name, std::string_view parent, plat::Rect rect, sys::Lstring label,
@@ -48,11 +49,25 @@ void LayoutTable::text(std::string_view name, std::string_view parent, plat::Rec
                     .fontSize = fontSize});
 }
 
+void LayoutTable::richText(std::string_view name, std::string_view parent, plat::Rect rect, float fontSize,
+                           plat::Color color) {
+  specs_.push_back({.name = keep(name),
+                    .parent = keep(parent),
+                    .kind = K::RICH_TEXT,
+                    .rect = rect,
+                    .color = color,
+                    .fontSize = fontSize});
+}
+
 void LayoutTable::button(std::string_view name, std::string_view parent, plat::Rect rect, sys::Lstring label,
                          std::string_view onClick, float fontSize, plat::Color color) {
   const std::string_view b = keep(name);
-  specs_.push_back(
-      {.name = b, .parent = keep(parent), .kind = K::BUTTON, .rect = rect, .color = color, .onClick = keep(onClick)});
+  specs_.push_back({.name = b,
+                    .parent = keep(parent),
+                    .kind = K::BUTTON,
+                    .rect = rect,
+                    .color = color,
+                    .onClick = keep(onClick)});
   // The label sits on the button's middle line.
   const float top = (rect.h - fontSize * 1.4f) / 2;
   specs_.push_back({.name = keep(std::string(name) + "Text"),
@@ -65,7 +80,8 @@ void LayoutTable::button(std::string_view name, std::string_view parent, plat::R
 }
 
 void LayoutTable::slider(std::string_view name, std::string_view parent, plat::Rect rect, plat::Color color) {
-  specs_.push_back({.name = keep(name), .parent = keep(parent), .kind = K::SLIDER, .rect = rect, .color = color});
+  specs_.push_back(
+      {.name = keep(name), .parent = keep(parent), .kind = K::SLIDER, .rect = rect, .color = color});
 }
 
 }  // namespace Pages

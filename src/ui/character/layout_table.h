@@ -22,7 +22,7 @@ inline constexpr plat::Color kBackdrop{0.08f, 0.1f, 0.17f, 1};
 inline constexpr plat::Color kPanel{0.13f, 0.16f, 0.26f, 0.95f};
 inline constexpr plat::Color kCell{0.2f, 0.25f, 0.38f, 0.95f};
 inline constexpr plat::Color kButton{0.25f, 0.35f, 0.55f, 0.95f};
-inline constexpr plat::Color kDialog{0.06f, 0.07f, 0.12f, 0.97f};
+inline constexpr plat::Color kDialog{0.06f, 0.07f, 0.12f, 1};
 inline constexpr plat::Color kBar{0.35f, 0.75f, 1, 1};
 }  // namespace character_colors
 
@@ -36,6 +36,9 @@ class LayoutTable {
              plat::Color color = character_colors::kPanel);
   void text(std::string_view name, std::string_view parent, plat::Rect rect, sys::Lstring label = {},
             float fontSize = 18, plat::Color color = character_colors::kWhite);
+  // Text with "<br>" line breaks and "<color=#RGB>" runs (a RichTextWidget).
+  void richText(std::string_view name, std::string_view parent, plat::Rect rect, float fontSize = 16,
+                plat::Color color = character_colors::kWhite);
   // A button and its label "<name>Text" over the whole of it; onClick names a handler of the
   // page or a route of the page manager.
   void button(std::string_view name, std::string_view parent, plat::Rect rect, sys::Lstring label,

@@ -61,10 +61,9 @@ void PartyEditPage::layout(LayoutTable& t) {
   t.button("partyPrevious", "partyEdit", {20, 10, 60, 40}, L("◀", "◀"), "previousParty", 22);
   t.text("partyEditName", "partyEdit", {90, 14, 260, 32}, {}, 22, kGold);
   t.button("partyNext", "partyEdit", {360, 10, 60, 40}, L("▶", "▶"), "nextParty", 22);
-  t.text("partyEditCost", "partyEdit", {450, 14, 430, 32}, {}, 18, kPale);
   for (int i = 0; i < kMaxMembers; ++i)
-    t.button("partySlot" + std::to_string(i), "partyEdit", {20.0f + 217.0f * static_cast<float>(i), 60, 210, 70}, {},
-             "", 16, kCell);
+    t.button("partySlot" + std::to_string(i), "partyEdit",
+             {20.0f + 217.0f * static_cast<float>(i), 60, 210, 70}, {}, "", 16, kCell);
   t.text("partyTagTitle", "partyEdit", {20, 142, 160, 36}, L("タッグ数", "Tag count"), 18, kPale);
   t.button("partyTagDown", "partyEdit", {180, 140, 50, 40}, L("－", "-"), "tagDown", 22);
   t.text("partyTagNum", "partyEdit", {235, 142, 50, 36}, {}, 22);
@@ -72,12 +71,14 @@ void PartyEditPage::layout(LayoutTable& t) {
   t.button("partyRemove", "partyEdit", {700, 140, 180, 40}, L("はずす", "Remove"), "removeSelected", 20);
   t.text("partyMessage", "partyEdit", {360, 142, 330, 36}, {}, 18, kRed);
   t.text("partyRosterTitle", "partyEdit", {20, 190, 860, 26},
-         L("枠を選んでから、入れるキャラクターを選んでください", "Choose a slot, then the character to put in it"),
+         L("枠を選んでから、入れるキャラクターを選んでください",
+           "Choose a slot, then the character to put in it"),
          16, kPale);
   for (int i = 0; i < kRoster; ++i)
-    t.button("partyRoster" + std::to_string(i), "partyEdit",
-             {20.0f + 217.0f * static_cast<float>(i % 4), 222.0f + 66.0f * static_cast<float>(i / 4), 210, 58}, {}, "",
-             16, kCell);
+    t.button(
+        "partyRoster" + std::to_string(i), "partyEdit",
+        {20.0f + 217.0f * static_cast<float>(i % 4), 222.0f + 66.0f * static_cast<float>(i / 4), 210, 58}, {},
+        "", 16, kCell);
   t.button("partyEditBack", "partyEdit", {20, 440, 140, 50}, L("戻る", "Back"), "goPreviousPage", 22);
 }
 
@@ -88,7 +89,6 @@ PartyEditPage& PartyEditPage::build(plat::Scene& scene, ViewManager& vm) {
   Widgets w;
   w.partyName = find<plat::TextWidget>(built, "partyEditName");
   w.tagNum = find<plat::TextWidget>(built, "partyTagNum");
-  w.cost = find<plat::TextWidget>(built, "partyEditCost");
   w.message = find<plat::TextWidget>(built, "partyMessage");
   for (int i = 0; i < kMaxMembers; ++i) {
     const std::string n = "partySlot" + std::to_string(i);
@@ -126,7 +126,8 @@ PartyEditPage::Result PartyEditPage::putMember(const player::User& user, player:
     next = party.members;
     next.push_back(ups);
   } else {
-    next = player::Parties::swappedMembers(party.members, party.members[static_cast<std::size_t>(slot)].get(), ups);
+    next = player::Parties::swappedMembers(party.members, party.members[static_cast<std::size_t>(slot)].get(),
+                                           ups);
   }
   if (!player::Party::costOk(user, next, party.tagNum())) return Result::COST_NG;
   party.members = std::move(next);
@@ -166,8 +167,6 @@ void PartyEditPage::refresh() {
   player::Party* p = party();
   if (w.partyName) w.partyName->setText(p ? p->name : std::string());
   if (w.tagNum) w.tagNum->setText(p ? std::to_string(p->tagNum()) : std::string());
-  if (w.cost && u && p)
-    w.cost->setText(L("コスト {0} / {1}", "Cost {0} / {1}").format(p->calcUsedCost(), player::Party::maxCost(*u)).loc());
   for (int i = 0; i < kMaxMembers; ++i) {
     const std::size_t s = static_cast<std::size_t>(i);
     const player::AllyPerson* m = p && s < p->members.size() ? p->members[s].get() : nullptr;
@@ -178,7 +177,8 @@ void PartyEditPage::refresh() {
   int n = 0;
   if (u) {
     for (const player::PersonLibraryKey* key : player::PersonLibraryKey::values())
-      if (auto owned = u->characterBox.shared(*key); owned && n < kRoster) roster_[static_cast<std::size_t>(n++)] = owned;
+      if (auto owned = u->characterBox.shared(*key); owned && n < kRoster)
+        roster_[static_cast<std::size_t>(n++)] = owned;
   }
   for (int i = 0; i < kRoster; ++i) {
     const std::size_t s = static_cast<std::size_t>(i);
@@ -211,8 +211,10 @@ void PartyEditPage::show(Result r) {
 }
 
 std::vector<KelvanePage::Handler> PartyEditPage::handlers() {
-  return {{"removeSelected", [this] { removeSelected(); }}, {"tagUp", [this] { tagUp(); }},
-          {"tagDown", [this] { tagDown(); }},               {"nextParty", [this] { nextParty(); }},
+  return {{"removeSelected", [this] { removeSelected(); }},
+          {"tagUp", [this] { tagUp(); }},
+          {"tagDown", [this] { tagDown(); }},
+          {"nextParty", [this] { nextParty(); }},
           {"previousParty", [this] { previousParty(); }}};
 }
 

@@ -42,7 +42,6 @@ class PartyEditPage final : public KelvanePage {
   struct Widgets {
     plat::TextWidget* partyName = nullptr;
     plat::TextWidget* tagNum = nullptr;
-    plat::TextWidget* cost = nullptr;
     plat::TextWidget* message = nullptr;
     std::array<plat::ImageWidget*, kMaxMembers> slotFaces{};
     std::array<plat::TextWidget*, kMaxMembers> slotTexts{};

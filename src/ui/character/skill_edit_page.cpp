@@ -80,7 +80,8 @@ void SkillEditPage::layout(LayoutTable& t) {
   t.text("skillEditCost", "skillEdit", {450, 8, 430, 30}, {}, 18, kPale);
   t.text("skillEditPlaneTitle", "skillEdit", {10, 46, 210, 26}, L("通常技", "Normal moves"), 16, kPale);
   t.text("skillEditSpecialTitle", "skillEdit", {225, 46, 210, 26}, L("必殺技", "Special moves"), 16, kPale);
-  t.text("skillEditListTitle", "skillEdit", {450, 46, 440, 26}, L("覚えているスキル", "Learned skills"), 16, kPale);
+  t.text("skillEditListTitle", "skillEdit", {450, 46, 440, 26}, L("覚えているスキル", "Learned skills"), 16,
+         kPale);
   for (int i = 0; i < kSlots; ++i) {
     const std::string n = "skillSlot" + std::to_string(i);
     t.button(n, "skillEdit", slotRect(i), {}, "", 13, kCell);
@@ -91,17 +92,20 @@ void SkillEditPage::layout(LayoutTable& t) {
   }
   t.panel("skillDetail", "skillEdit", {450, 262, 440, 160});
   t.text("skillDetailName", "skillDetail", {10, 6, 420, 26}, {}, 18, kGold);
-  t.text("skillDetailText", "skillDetail", {10, 34, 420, 90}, {}, 14);
+  t.richText("skillDetailText", "skillDetail", {10, 34, 420, 90}, 14);
   t.text("skillDetailReason", "skillDetail", {10, 126, 420, 26}, {}, 14, kRed);
   t.button("skillEditBack", "skillEdit", {10, 440, 140, 50}, L("戻る", "Back"), "goPreviousPage", 22);
-  t.button("skillEditAuto", "skillEdit", {230, 440, 190, 50}, L("おまかせ設定", "Auto set"), "openAutoSet", 20);
-  t.button("skillEditTakeOff", "skillEdit", {540, 440, 160, 50}, L("はずす", "Take off"), "takeOffSelected", 22);
+  t.button("skillEditAuto", "skillEdit", {230, 440, 190, 50}, L("おまかせ設定", "Auto set"), "openAutoSet",
+           20);
+  t.button("skillEditTakeOff", "skillEdit", {540, 440, 160, 50}, L("はずす", "Take off"), "takeOffSelected",
+           22);
   t.button("skillEditUse", "skillEdit", {720, 440, 160, 50}, L("つかう", "Use"), "use", 22);
   t.dialog("skillAutoSetConfirm", "skillEdit", {250, 150, 400, 190});
   t.text("skillAutoSetConfirmText", "skillAutoSetConfirm", {10, 20, 380, 70},
          L("おまかせでスキルとバッジを設定しますか？", "Set skills and badges automatically?"), 20);
   t.button("skillAutoSetYes", "skillAutoSetConfirm", {30, 115, 150, 50}, L("はい", "Yes"), "execAutoSet", 22);
-  t.button("skillAutoSetNo", "skillAutoSetConfirm", {220, 115, 150, 50}, L("いいえ", "No"), "closeAutoSet", 22);
+  t.button("skillAutoSetNo", "skillAutoSetConfirm", {220, 115, 150, 50}, L("いいえ", "No"), "closeAutoSet",
+           22);
 }
 
 SkillEditPage& SkillEditPage::build(plat::Scene& scene, ViewManager& vm) {
@@ -123,7 +127,7 @@ SkillEditPage& SkillEditPage::build(plat::Scene& scene, ViewManager& vm) {
     w.skillTexts[static_cast<std::size_t>(i)] = find<plat::TextWidget>(built, n + "Text");
   }
   w.skillName = find<plat::TextWidget>(built, "skillDetailName");
-  w.skillText = find<plat::TextWidget>(built, "skillDetailText");
+  w.skillText = find<plat::RichTextWidget>(built, "skillDetailText");
   w.reason = find<plat::TextWidget>(built, "skillDetailReason");
   w.autoSetConfirm = built.find("skillAutoSetConfirm");
   plat::SceneObject* root = built.find("skillEdit");
@@ -170,9 +174,11 @@ std::string SkillEditPage::skillText(player::UserPerson& ups, const actions::Ski
 
 std::string SkillEditPage::reasonText(const actions::SkillSetDisableType& type) {
   using T = actions::SkillSetDisableType;
-  if (&type == &T::F_PERSON_NG) return L("このキャラクターは使えません", "This character cannot use it").loc();
+  if (&type == &T::F_PERSON_NG)
+    return L("このキャラクターは使えません", "This character cannot use it").loc();
   if (&type == &T::TF_LEARN_NG) return L("まだ覚えていません", "Not learned yet").loc();
-  if (&type == &T::TTF_COMMAND_NG) return L("このコマンドには設定できません", "Cannot be set on this command").loc();
+  if (&type == &T::TTF_COMMAND_NG)
+    return L("このコマンドには設定できません", "Cannot be set on this command").loc();
   if (&type == &T::TTTF_ONLYSP_NG) return L("必殺技にのみ設定できます", "Special moves only").loc();
   if (&type == &T::TTTF_COST_NG) return L("コストが足りません", "Not enough cost").loc();
   return std::string();
@@ -187,10 +193,10 @@ void SkillEditPage::pageUpdate() {
 void SkillEditPage::refresh() {
   player::AllyPerson* person = ups();
   if (w.autoSetConfirm && !person) w.autoSetConfirm->setActive(false);
-  if (w.name)
-    w.name->setText(person && person->person ? person->person->nameLocalized.loc() : std::string());
+  if (w.name) w.name->setText(person && person->person ? person->person->nameLocalized.loc() : std::string());
   if (w.cost && person)
-    w.cost->setText(L("コスト {0} / {1}", "Cost {0} / {1}").format(person->calcUsedCost(), person->calcMaxCost()).loc());
+    w.cost->setText(
+        L("コスト {0} / {1}", "Cost {0} / {1}").format(person->calcUsedCost(), person->calcMaxCost()).loc());
   const auto& all = slots();
   for (int i = 0; i < kSlots; ++i) {
     const Slot& s = all[static_cast<std::size_t>(i)];
@@ -227,10 +233,14 @@ void SkillEditPage::refresh() {
     if (w.skillName) w.skillName->setText(skill_->name.loc());
     if (w.skillText) w.skillText->setText(skillText(*person, *skill_, chosen));
     if (w.reason)
-      w.reason->setText(reasonText(actions::SkillSetDisableType::judgeType(*person, *skill_, chosen.type, chosen.alias)));
+      w.reason->setText(
+          reasonText(actions::SkillSetDisableType::judgeType(*person, *skill_, chosen.type, chosen.alias)));
   } else {
     if (w.skillName) w.skillName->setText("");
-    if (w.skillText) w.skillText->setText(L("左でコマンド、右でスキルを選んでください", "Choose a command on the left and a skill on the right").loc());
+    if (w.skillText)
+      w.skillText->setText(L("左でコマンド、右でスキルを選んでください",
+                             "Choose a command on the left and a skill on the right")
+                               .loc());
     if (w.reason) w.reason->setText("");
   }
 }

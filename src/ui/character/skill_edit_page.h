@@ -33,6 +33,7 @@ class ButtonWidget;
 class ImageWidget;
 class Scene;
 class SceneObject;
+class TextGraphic;
 class TextWidget;
 }  // namespace plat
 namespace player {
@@ -63,7 +64,7 @@ class SkillEditPage final : public KelvanePage {
     std::array<plat::ImageWidget*, kSkillCells> skillFaces{};
     std::array<plat::TextWidget*, kSkillCells> skillTexts{};
     plat::TextWidget* skillName = nullptr;
-    plat::TextWidget* skillText = nullptr;
+    plat::TextGraphic* skillText = nullptr;
     plat::TextWidget* reason = nullptr;
     plat::SceneObject* autoSetConfirm = nullptr;
   };
@@ -80,8 +81,9 @@ class SkillEditPage final : public KelvanePage {
 
   // ------------------------------------------------------------ the rules, over a character
   // Sets the skill on the slot when it may go there; the judgement either way.
-  static const actions::SkillSetDisableType& setSkill(player::UserPerson& ups, const actions::SkillLibrary& skills,
-                                                      const Slot& slot, const actions::Skill& skill);
+  static const actions::SkillSetDisableType& setSkill(player::UserPerson& ups,
+                                                      const actions::SkillLibrary& skills, const Slot& slot,
+                                                      const actions::Skill& skill);
   // Whether the slot held a skill.
   static bool takeOff(player::UserPerson& ups, const Slot& slot);
   static void autoSet(player::UserPerson& ups, actions::SkillBadgeAutoSetter& setter);
