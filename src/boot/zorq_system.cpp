@@ -1,7 +1,7 @@
 #include "boot/zorq_system.h"
 
-#include "actions/skills/badge_library.h"
 #include "actions/rows/fighter_action_library.h"
+#include "actions/skills/badge_library.h"
 #include "actions/skills/saved_libraries.h"
 #include "actions/skills/skill_badge_auto_setter.h"
 #include "actions/skills/skill_library.h"
@@ -10,8 +10,8 @@
 #include "body/joint_library.h"
 #include "body/parts_library.h"
 #include "boot/web_boot_services.h"
-#include "course/conversation.h"
 #include "course/chapter_library.h"
+#include "course/conversation.h"
 #include "course/course_library.h"
 #include "course/dungeon_library.h"
 #include "course/event_battle_group_library.h"
@@ -30,11 +30,11 @@
 #include "net/save_manager.h"
 #include "platform/asset_store.h"
 #include "player/catalog/person_library.h"
+#include "player/catalog/remote_property.h"
 #include "player/drops/drop_item_library.h"
 #include "player/drops/drop_item_pack_library.h"
 #include "player/items/item_library.h"
 #include "player/kinds/item_library_table.h"
-#include "player/catalog/remote_property.h"
 #include "player/record/player_services.h"
 #include "player/record/user.h"
 #include "render/bgm_library.h"
@@ -76,6 +76,27 @@ namespace sys {
 
 using Tree::TreeLoaderExt;
 
+namespace {
+
+// The volumes of the player's settings; the manager's defaults while there is no player yet.
+class UserAudioConfig final : public AudioConfig {
+ public:
+  explicit UserAudioConfig(ZorqSystem& zorq) : zorq_(zorq) {}
+  float bgmVolume() const override {
+    const player::User* u = zorq_.usr();
+    return u ? u->config.bgmVolume : AudioManager::kDefaultConfigVolume;
+  }
+  float seVolume() const override {
+    const player::User* u = zorq_.usr();
+    return u ? u->config.seVolume : AudioManager::kDefaultConfigVolume;
+  }
+
+ private:
+  ZorqSystem& zorq_;
+};
+
+}  // namespace
+
 ZorqSystem::ZorqSystem(plat::AssetStore& store, plat::Http* http, AudioManager* audioManager,
                        BootServices* services, SaveConfig saveConfig)
     : audioManager(audioManager),
@@ -91,9 +112,13 @@ ZorqSystem::ZorqSystem(plat::AssetStore& store, plat::Http* http, AudioManager* 
     ownAudioManager_ = std::make_unique<AudioManager>(nullptr);
     this->audioManager = ownAudioManager_.get();
   }
+  // The settings page's sliders are heard at once: every volume the manager sets reads them.
+  audioConfig_ = std::make_unique<UserAudioConfig>(*this);
+  this->audioManager->setConfig(audioConfig_.get());
 }
 
 ZorqSystem::~ZorqSystem() {
+  audioManager->setConfig(nullptr);
   // The scene's audio manager stays; the sounds it was given go with the catalogues (later
   // components of this object, still there now).
   if (!ownAudioManager_ && seAssets) seAssets->unfileFrom(*audioManager);
@@ -120,7 +145,8 @@ void ZorqSystem::onCreate() {
   if (plat::SceneObject* tagged = engine().scene().findByTag(Pages::ViewParam::kTag))
     viewParam = tagged->getComponent<Pages::ViewParam>();
   if (!viewParam)
-    viewParam = &engine().scene().create("ViewParam", Pages::ViewParam::kTag).addComponent<Pages::ViewParam>();
+    viewParam =
+        &engine().scene().create("ViewParam", Pages::ViewParam::kTag).addComponent<Pages::ViewParam>();
   viewParam->ZORQ = this;
   keyJoyControllerSupplier = std::make_unique<input::KeyJoyControllerSupplier>(engine().input(), &keyMap_);
   keyMap_.usr = [this] { return usr(); };
@@ -184,7 +210,8 @@ void ZorqSystem::onCreate() {
   personLibrary->setSkillLibrary(skillLibrary);
   // The enemies over the persons, skills and badges, their drops from the drop tables (loaded
   // before them).
-  parts.enemyLibrary = enemyLibrary = addLoader<enemies::EnemyLibrary>(personLibrary, skillLibrary, badgeLibrary, io);
+  parts.enemyLibrary = enemyLibrary =
+      addLoader<enemies::EnemyLibrary>(personLibrary, skillLibrary, badgeLibrary, io);
   enemyLibrary->setDropPacks([this](const player::DropItemPackLibraryKey& key) -> const fight::DropItemPack* {
     return dropItemPackLibrary ? dropItemPackLibrary->get(key) : nullptr;
   });
@@ -192,10 +219,11 @@ void ZorqSystem::onCreate() {
   parts.bossPackLibrary = bossPackLibrary = addLoader<enemies::BossPackLibrary>(enemyLibrary, io);
   // A boss team's opening announcement is a course fight's conversation: everybody held, the
   // party gathered facing right, the bosses' pictures over the text.
-  bossPackLibrary->setConversationMaker(
-      [](fight::Fight* fight, std::span<const player::PersonLibraryKey* const> pinups, const sys::Lstring& message) {
-        return course::Conversation::conversation(fight, pinups, {message.loc()});
-      });
+  bossPackLibrary->setConversationMaker([](fight::Fight* fight,
+                                           std::span<const player::PersonLibraryKey* const> pinups,
+                                           const sys::Lstring& message) {
+    return course::Conversation::conversation(fight, pinups, {message.loc()});
+  });
   enemyPacks_.bind(enemyLibrary, enemyPackLibrary, bossPackLibrary);
   // Saved skill slots and badges are read back as these tables' objects; the setter wears only
   // badges the player owns.

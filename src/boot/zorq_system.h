@@ -31,8 +31,8 @@
 
 #include "actions/aliases/alias_map.h"
 #include "boot/boot_stand_ins.h"
-#include "boot/library_enemy_packs.h"
 #include "boot/game_fighter_services.h"
+#include "boot/library_enemy_packs.h"
 #include "boot/user_key_map.h"
 #include "boot/user_save_form_codec.h"
 #include "core/map.h"
@@ -123,10 +123,11 @@ class ItemLibrary;
 class ItemLibraryTable;
 class PersonLibrary;
 class User;
-}
+}  // namespace player
 
 namespace sys {
 
+class AudioConfig;
 class AudioManager;
 class InOutManagerFP;
 class UserLibrary;
@@ -342,12 +343,14 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem>, public Pages::Page
   plat::AssetStore& store_;
   plat::Http* http_;
   std::unique_ptr<AudioManager> ownAudioManager_;  // when the scene gave none
+  // The current user's music and effect volumes, as the audio manager reads them.
+  std::unique_ptr<AudioConfig> audioConfig_;
   BootServices* services_;
   std::unique_ptr<BootServices> ownServices_;  // when none was given
   SaveConfig saveConfig_;
   // The item catalogue's rows.
   std::unique_ptr<player::ItemLibraryTable> itemLibraryTable_;
-  UserKeyMap keyMap_;             // the current user's settings
+  UserKeyMap keyMap_;  // the current user's settings
   LibraryEnemyPacks enemyPacks_;
   // The draws of the rules outside fights, seeded once per run, and the device clock, for the
   // player's services.

@@ -1,0 +1,156 @@
+// The character screens in the window's scene, over the booted player's record as the
+// character-screen launch leaves it (the starter party, its first character selected), driven
+// through the pointer router as the window hands it the mouse: the settings' sliders heard at
+// once, and a badge worn on its board and taken off again.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "../boot/booted_game.h"
+#include "actions/skills/badge.h"
+#include "actions/skills/badge_library.h"
+#include "app/launch_pages.h"
+#include "fight/catalog/badge_library_key.h"
+#include "fight/stats/status.h"
+#include "media/audio_manager.h"
+#include "platform/fade_overlay.h"
+#include "platform/headless/recording_renderers.h"
+#include "platform/pointer_router.h"
+#include "platform/rect_transform.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/widgets.h"
+#include "player/record/ally_person.h"
+#include "player/record/user.h"
+#include "render/renders.h"
+#include "ui/framework/rpt.h"
+#include "ui/framework/view_manager.h"
+#include "ui/framework/view_param.h"
+
+namespace {
+
+using Pages::RPT;
+
+struct CharacterWindow {
+  boottest::BootedGame game{boottest::BootedGame::kRecordSounds};
+  plat::headless::RecordingRenderers sprites;
+  render::Renders renders{sprites};
+  std::unique_ptr<app::PageScene> screen;
+  plat::PointerRouter pointer{game.engine.scene()};
+
+  explicit CharacterWindow(const std::string& launch) {
+    app::LaunchChoice choice;
+    choice.game = true;
+    choice.systemLanguage = "Japanese";
+    choice.characterScreen = launch;
+    screen = std::make_unique<app::PageScene>(game.engine, *game.zorq, renders, choice, nullptr);
+  }
+  Pages::ViewManager& vm() { return screen->viewManager(); }
+  player::User& user() { return *game.zorq->usr(); }
+  plat::SceneObject* find(std::string_view name) { return game.engine.scene().findByName(name); }
+  static bool shown(plat::SceneObject* o) {
+    if (!o) return false;
+    for (plat::RectTransform* t = o->getComponent<plat::RectTransform>(); t; t = t->parent())
+      if (!t->object().active()) return false;
+    return true;
+  }
+  bool until(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit && !done(); ++i) game.engine.tick();
+    return done();
+  }
+  // The mouse pressed and released at the middle of the object; false when it is not the one
+  // under the pointer there.
+  bool click(std::string_view name) {
+    plat::SceneObject* o = find(name);
+    if (!shown(o)) return false;
+    const plat::Rect r = o->getComponent<plat::RectTransform>()->screenRect();
+    return clickAt(r.x + r.w / 2, r.y + r.h / 2, o);
+  }
+  bool clickAt(float x, float y, plat::SceneObject* expected) {
+    if (pointer.targetAt(x, y) != expected) return false;
+    pointer.move(x, y, plat::PointerKind::MOUSE);
+    pointer.down(x, y, plat::PointerKind::MOUSE);
+    pointer.up(x, y, plat::PointerKind::MOUSE);
+    game.engine.runFrames(2);
+    return true;
+  }
+  std::string text(std::string_view name) {
+    plat::SceneObject* o = find(name);
+    auto* t = o ? o->getComponent<plat::TextWidget>() : nullptr;
+    return t ? t->text() : std::string();
+  }
+};
+
+TEST(CharacterScreens, TheSettingsSlidersSetTheVolumesAsTheyMove) {
+  CharacterWindow w("CONFIG");
+  ASSERT_TRUE(w.game.ready);
+  ASSERT_TRUE(w.until([&] { return CharacterWindow::shown(w.find("configDialog")); }, 900));
+  EXPECT_EQ(w.vm().currentPage, &RPT::CHAR_SEL_12);
+  EXPECT_EQ(w.text("configBgmValue"), "7");
+  const sys::AudioManager& audio = *w.game.audioManager;
+
+  // Three steps down on the music, one up on the effects: the settings and the sources follow in
+  // the same frame, the music at its full page factor.
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(w.click("configBgmDown"));
+  ASSERT_TRUE(w.click("configSeUp"));
+  EXPECT_FLOAT_EQ(w.user().config.bgmVolume, 4);
+  EXPECT_FLOAT_EQ(w.user().config.seVolume, 8);
+  EXPECT_FLOAT_EQ(audio.bgmSource().volume(), 0.4f);
+  for (const auto& source : audio.seSourceList()) EXPECT_FLOAT_EQ(source->volume(), 0.8f);
+  EXPECT_EQ(w.text("configBgmValue"), "4");
+
+  // Dragged to the slider's right end and past it: full volume, no more.
+  plat::SceneObject* slider = w.find("configBgm");
+  const plat::Rect r = slider->getComponent<plat::RectTransform>()->screenRect();
+  w.pointer.down(r.x + 2, r.y + r.h / 2, plat::PointerKind::MOUSE);
+  w.pointer.move(r.x + r.w + 40, r.y + r.h / 2, plat::PointerKind::MOUSE);
+  w.pointer.up(r.x + r.w + 40, r.y + r.h / 2, plat::PointerKind::MOUSE);
+  w.game.engine.runFrames(2);
+  EXPECT_FLOAT_EQ(w.user().config.bgmVolume, 10);
+  EXPECT_FLOAT_EQ(audio.bgmSource().volume(), 1.0f);
+
+  // The frame rate moves between 30 and 60 only.
+  ASSERT_TRUE(w.click("configFpsDown"));
+  EXPECT_FLOAT_EQ(w.user().config.targetFps, 30);
+  ASSERT_TRUE(w.click("configFpsUp"));
+  ASSERT_TRUE(w.click("configFpsUp"));
+  EXPECT_FLOAT_EQ(w.user().config.targetFps, 60);
+
+  ASSERT_TRUE(w.click("configClose"));
+  EXPECT_FALSE(CharacterWindow::shown(w.find("configDialog")));
+}
+
+TEST(CharacterScreens, ABadgeIsWornFromItsBoardAndTakenOffAgain) {
+  CharacterWindow w("BADGE_EDIT");
+  ASSERT_TRUE(w.game.ready);
+  ASSERT_TRUE(
+      w.until([&] { return w.vm().currentPage == &RPT::BADGE_EDIT && !w.screen->fade().running(); }, 900));
+  player::AllyPerson* ups = w.game.zorq->viewParam->selectedUps();
+  ASSERT_NE(ups, nullptr);
+  const actions::BadgeLibrary& badges = *w.game.zorq->badgeLibrary;
+  const actions::Badge& hpUp = *badges.get(fight::BadgeLibraryKey::HP_UP);
+  // The board starts on the first board's S1, HP UP; not owned, it stays off.
+  EXPECT_EQ(w.text("badgeDetailName"), hpUp.name().loc());
+  ASSERT_TRUE(w.click("badgeEditWear"));
+  EXPECT_FALSE(ups->hasBadge(&hpUp));
+  EXPECT_EQ(w.text("badgeDetailMessage"), "このバッジを持っていません");
+
+  w.user().badgeBox.regist(badges, fight::BadgeLibraryKey::HP_UP);
+  const double hpBefore = ups->badgeEffect().statusUpMap.get(&fight::Status::HP);
+  ASSERT_TRUE(w.click("badgeEditWear"));
+  EXPECT_TRUE(ups->hasBadge(&hpUp));
+  EXPECT_EQ(ups->badgeEffect().statusUpMap.get(&fight::Status::HP), hpBefore + 200);
+  EXPECT_EQ(w.text("badgeCell0Note"), "装備中");
+
+  // Another board, then back to the first one's S1 to take it off.
+  ASSERT_TRUE(w.click("badgeGroup2"));
+  EXPECT_NE(w.text("badgeDetailName"), hpUp.name().loc());
+  ASSERT_TRUE(w.click("badgeGroup0"));
+  ASSERT_TRUE(w.click("badgeEditRelease"));
+  EXPECT_FALSE(ups->hasBadge(&hpUp));
+  EXPECT_EQ(ups->badgeEffect().statusUpMap.get(&fight::Status::HP), hpBefore);
+}
+
+}  // namespace
