@@ -279,7 +279,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
   if (o.fightPage && !o.motion.empty())
     return refused("a fight shows no single motion: leave out --motion or --launch FIGHT");
   if (o.pmex && (o.directFight || o.fightPage || !o.motion.empty() || !o.selectionScreen.empty() ||
-                 !o.modeScreen.empty()))
+                 !o.modeScreen.empty() || !o.characterScreen.empty()))
     return refused("the pose editor is a launch mode of its own: leave out the other --launch or --motion");
   if (o.cardGame && (o.pmex || o.directFight || o.fightPage || !o.modeScreen.empty() ||
                      !o.selectionScreen.empty() || !o.motion.empty() || !o.characterScreen.empty()))

@@ -22,6 +22,8 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/widgets.h"
+#include "player/catalog/person.h"
+#include "player/catalog/person_library_key.h"
 #include "player/record/ally_person.h"
 #include "player/record/user.h"
 #include "render/renders.h"
@@ -151,6 +153,39 @@ TEST(CharacterScreens, ABadgeIsWornFromItsBoardAndTakenOffAgain) {
   ASSERT_TRUE(w.click("badgeEditRelease"));
   EXPECT_FALSE(ups->hasBadge(&hpUp));
   EXPECT_EQ(ups->badgeEffect().statusUpMap.get(&fight::Status::HP), hpBefore);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CharacterScreens, ALongPressOpensTheCharactersPortfolioWhichFollowsItsCounter) {
+  CharacterWindow w("CHAR_SEL");
+  ASSERT_TRUE(w.game.ready);
+  ASSERT_TRUE(
+      w.until([&] { return w.vm().currentPage == &RPT::CHAR_SEL_12 && !w.screen->fade().running(); }, 900));
+  // Aria, the starter party's first, is the grid's fourth person.
+  plat::SceneObject* cell = w.find("charSelCell3");
+  ASSERT_TRUE(CharacterWindow::shown(cell));
+  const plat::Rect r = cell->getComponent<plat::RectTransform>()->screenRect();
+  w.pointer.down(r.x + 10, r.y + 10, plat::PointerKind::MOUSE);
+  w.game.engine.runFrames(25);  // held past half a second
+  w.pointer.up(r.x + 10, r.y + 10, plat::PointerKind::MOUSE);
+  w.game.engine.runFrames(2);
+  ASSERT_TRUE(CharacterWindow::shown(w.find("upsPortfolio")));
+  EXPECT_EQ(w.vm().currentPage, &RPT::CHAR_SEL_12);  // the release was no tap
+  EXPECT_EQ(w.text("portfolioName"), "アリア");
+  // Another character's opening shows that one at once.
+  player::AllyPerson* flade = w.user().characterBox.get(player::PersonLibraryKey::FLADE);
+  ASSERT_NE(flade, nullptr);
+  w.vm().openUpsPortfolioDialog(flade);
+  w.game.engine.runFrames(1);
+  EXPECT_EQ(w.text("portfolioName"), flade->person->nameLocalized.loc());
+  ASSERT_TRUE(w.click("portfolioClose"));
+  EXPECT_FALSE(CharacterWindow::shown(w.find("upsPortfolio")));
+  // A tap still opens the status page.
+  ASSERT_TRUE(w.click("charSelCell3"));
+  EXPECT_TRUE(w.until([&] { return w.vm().currentPage == &RPT::CHAR_STATUS; }, 60));
 }
 
 }  // namespace

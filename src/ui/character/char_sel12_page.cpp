@@ -67,11 +67,21 @@ void AbstractCharSel12::pageUpdate() {
 }
 
 void AbstractCharSel12::onClickCell(int i) {
+  // The release that ends a long press is not a tap as well.
+  if (longPressed_) {
+    longPressed_ = false;
+    return;
+  }
   if (const player::PersonLibraryKey* key = ownedAt(i)) onClickPerson(*key);
 }
 
 void AbstractCharSel12::onLongTapCell(int i) {
-  if (const player::PersonLibraryKey* key = ownedAt(i)) onLongTapPerson(*key);
+  // Held on, the press repeats: the first one answers.
+  if (longPressed_) return;
+  if (const player::PersonLibraryKey* key = ownedAt(i)) {
+    longPressed_ = true;
+    onLongTapPerson(*key);
+  }
 }
 
 // ---------------------------------------------------------------- the character selection page

@@ -51,6 +51,9 @@ class AbstractCharSel12 : public KelvanePage {
  protected:
   // The owned character's key of cell i; null for one not owned.
   const player::PersonLibraryKey* ownedAt(int i) const;
+
+ private:
+  bool longPressed_ = false;
 };
 
 class CharSel12Page final : public AbstractCharSel12 {

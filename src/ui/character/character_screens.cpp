@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include "platform/rect_transform.h"
+#include "platform/scene.h"
 #include "platform/scene_object.h"
 
 #include "ui/character/badge_edit_page.h"
@@ -11,6 +12,8 @@
 #include "ui/character/config_page.h"
 #include "ui/character/party_edit_page.h"
 #include "ui/character/skill_edit_page.h"
+#include "ui/character/ups_portfolio.h"
+#include "ui/framework/touch_buttons.h"
 
 namespace Pages {
 
@@ -33,8 +36,17 @@ CharacterScreens::CharacterScreens(plat::Scene& scene, ViewManager& vm) {
   partyEdit = &PartyEditPage::build(scene, vm);
   // The settings open over any page: made last, over the others.
   config = &ConfigPage::build(scene, vm);
-  for (plat::Component* page : std::initializer_list<plat::Component*>{charSel, status, powerUp, skillEdit,
-                                                                       badgeEdit, partyEdit, config})
+  portfolio = &UpsPortfolio::build(scene, vm);
+  // A long press on a character of the selection grid opens its portfolio.
+  for (int i = 0; i < AbstractCharSel12::kCells; ++i) {
+    plat::SceneObject* cell = scene.findByName("charSelCell" + std::to_string(i));
+    if (!cell) continue;
+    auto& press = cell->addComponent<UGuiLongPress>();
+    press.intervalAction = 0.5f;
+    press.addLongPressListener([page = charSel, i] { page->onLongTapCell(i); });
+  }
+  for (plat::Component* page : std::initializer_list<plat::Component*>{
+           charSel, status, powerUp, skillEdit, badgeEdit, partyEdit, config, portfolio})
     collect(page->object(), objects_);
 }
 

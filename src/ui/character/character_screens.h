@@ -1,9 +1,9 @@
 #pragma once
 // CharacterScreens: the character screens of the window, each page built from the layout table
 // beside it and handed to the page manager: the character selection (the main menu's character
-// entry), the status page, the power-up mix, the skill edit, the badge board, the party edit and
-// the settings dialog. The window's scene makes one of these before its own table, so that the
-// dialogs, the navigator and the fade built after are drawn over the pages.
+// entry), the status page, the power-up mix, the skill edit, the badge board, the party edit,
+// the settings dialog and the character portfolio. The window's scene makes one of these before its own
+// table, so that the dialogs, the navigator and the fade built after are drawn over the pages.
 #include <vector>
 
 namespace plat {
@@ -20,6 +20,7 @@ class CharStatusPage;
 class ConfigPage;
 class PartyEditPage;
 class SkillEditPage;
+class UpsPortfolio;
 class ViewManager;
 
 class CharacterScreens {
@@ -36,6 +37,7 @@ class CharacterScreens {
   BadgeEditPage* badgeEdit = nullptr;
   PartyEditPage* partyEdit = nullptr;
   ConfigPage* config = nullptr;
+  UpsPortfolio* portfolio = nullptr;
 
  private:
   std::vector<plat::SceneObject*> objects_;
