@@ -9,9 +9,12 @@
 #include <string>
 
 #include "../boot/booted_game.h"
+#include "actions/aliases/fighter_action_alias.h"
 #include "actions/skills/badge.h"
 #include "actions/skills/badge_library.h"
+#include "actions/skills/skill.h"
 #include "app/launch_pages.h"
+#include "fight/base/action_type.h"
 #include "fight/catalog/badge_library_key.h"
 #include "fight/stats/status.h"
 #include "media/audio_manager.h"
@@ -186,6 +189,46 @@ TEST(CharacterScreens, ALongPressOpensTheCharactersPortfolioWhichFollowsItsCount
   // A tap still opens the status page.
   ASSERT_TRUE(w.click("charSelCell3"));
   EXPECT_TRUE(w.until([&] { return w.vm().currentPage == &RPT::CHAR_STATUS; }, 60));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CharacterScreens, TheAutoSetAsksFirstThenSetsAndAsksForOneSave) {
+  CharacterWindow w("SKILL_EDIT");
+  ASSERT_TRUE(w.game.ready);
+  ASSERT_TRUE(
+      w.until([&] { return w.vm().currentPage == &RPT::SKILL_EDIT && !w.screen->fade().running(); }, 900));
+  player::AllyPerson* ups = w.game.zorq->viewParam->selectedUps();
+  ASSERT_NE(ups, nullptr);
+  // Everything taken off first, through the page: the slot, then はずす, for all 24.
+  for (int i = 0; i < 24; ++i) {
+    ASSERT_TRUE(w.click("skillSlot" + std::to_string(i)));
+    ASSERT_TRUE(w.click("skillEditTakeOff"));
+  }
+  EXPECT_EQ(ups->calcUsedCost(), 0);
+  EXPECT_EQ(w.text("skillSlot0Text"), "A  -");
+
+  // No: nothing changes.
+  ASSERT_TRUE(w.click("skillEditAuto"));
+  ASSERT_TRUE(CharacterWindow::shown(w.find("skillAutoSetConfirm")));
+  ASSERT_TRUE(w.click("skillAutoSetNo"));
+  EXPECT_FALSE(CharacterWindow::shown(w.find("skillAutoSetConfirm")));
+  EXPECT_EQ(ups->calcUsedCost(), 0);
+
+  // Yes: the setter fills the slots within the budget, the page shows them, one local save.
+  const std::int64_t saves = w.vm().localSaveCount;
+  ASSERT_TRUE(w.click("skillEditAuto"));
+  ASSERT_TRUE(w.click("skillAutoSetYes"));
+  w.game.engine.runFrames(2);
+  EXPECT_FALSE(CharacterWindow::shown(w.find("skillAutoSetConfirm")));
+  EXPECT_EQ(w.vm().localSaveCount, saves + 1);
+  EXPECT_GT(ups->calcUsedCost(), 0);
+  EXPECT_LE(ups->calcUsedCost(), ups->calcMaxCost());
+  const actions::Skill* a = ups->currentSkill(&fight::ActionType::PLANE, &actions::FighterActionAlias::A);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(w.text("skillSlot0Text"), "A  " + a->name.loc());
 }
 
 }  // namespace
