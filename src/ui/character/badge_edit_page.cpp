@@ -67,7 +67,7 @@ void BadgeEditPage::layout(LayoutTable& t) {
     t.button(
         "badgeCell" + std::to_string(i), "badgeEdit",
         {20.0f + 145.0f * static_cast<float>(i % 3), 96.0f + 110.0f * static_cast<float>(i / 3), 138, 100},
-        {}, "", 13, kCell);
+        {}, "", 12, kCell);
   for (int i = 0; i < 9; ++i)
     t.text("badgeCell" + std::to_string(i) + "Note", "badgeCell" + std::to_string(i), {0, 66, 138, 22}, {},
            12, kPale);
