@@ -183,12 +183,14 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
         o.directFight = true;
         o.fightPage = false;
         o.modeScreen.clear();
+        o.characterScreen.clear();
         continue;
       }
       if (v == "FIGHT") {
         o.fightPage = true;
         o.directFight = false;
         o.modeScreen.clear();
+        o.characterScreen.clear();
         continue;
       }
       if (v == "CARD_MODE") {
@@ -211,6 +213,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
         o.modeScreen = std::string(v);
         o.fightPage = false;
         o.directFight = false;
+        o.characterScreen.clear();
         continue;
       }
       if (v == "PMEX_MODE") {

@@ -143,6 +143,19 @@ TEST(CommandLineTest, TheDirectFightAndItsMode) {
     EXPECT_EQ(fight.options->modeScreen, "");
     EXPECT_TRUE(fight.options->fightPage);
   }
+  // The character screens open the game's own pages; the last launch given counts here too.
+  for (std::string_view name :
+       {"CHAR_SEL", "CHAR_STATUS", "CHAR_POWER_UP", "SKILL_EDIT", "BADGE_EDIT", "PARTY_EDIT", "CONFIG"}) {
+    const CommandLine screen = parse({"--launch", "FREE_BATTLE_PREP", "--launch", name});
+    ASSERT_TRUE(screen.options) << screen.message;
+    EXPECT_EQ(screen.options->characterScreen, name);
+    EXPECT_EQ(screen.options->modeScreen, "");
+    const CommandLine fight = parse({"--launch", name, "--launch", "FIGHT"});
+    ASSERT_TRUE(fight.options) << fight.message;
+    EXPECT_EQ(fight.options->characterScreen, "");
+    EXPECT_FALSE(parse({"--launch", name, "--launch", "PMEX_MODE"}).options) << name;
+  }
+  EXPECT_FALSE(parse({"--launch", "CHAR_DETAIL"}).options);
   const CommandLine both = parse({"--launch", "DIRECT_FIGHT", "--launch", "FIGHT"});
   ASSERT_TRUE(both.options) << both.message;
   EXPECT_TRUE(both.options->fightPage);
@@ -182,11 +195,11 @@ TEST(CommandLineTest, ThePoseEditorIsALaunchModeOfItsOwn) {
   ASSERT_TRUE(editor.options) << editor.message;
   EXPECT_TRUE(editor.options->pmex);
   EXPECT_FALSE(parse({}).options->pmex);
-  for (const std::vector<std::string_view>& args : std::vector<std::vector<std::string_view>>{
-           {"--launch", "PMEX_MODE", "--launch", "FIGHT"},
-           {"--launch", "DIRECT_FIGHT", "--launch", "PMEX_MODE"},
-           {"--launch", "PMEX_MODE", "--motion", "WALK"},
-           {"--launch", "COURSE_SEL", "--launch", "PMEX_MODE"}}) {
+  for (const std::vector<std::string_view>& args :
+       std::vector<std::vector<std::string_view>>{{"--launch", "PMEX_MODE", "--launch", "FIGHT"},
+                                                  {"--launch", "DIRECT_FIGHT", "--launch", "PMEX_MODE"},
+                                                  {"--launch", "PMEX_MODE", "--motion", "WALK"},
+                                                  {"--launch", "COURSE_SEL", "--launch", "PMEX_MODE"}}) {
     const CommandLine result = parse(args);
     EXPECT_FALSE(result.options);
     EXPECT_EQ(result.exitCode, CommandLine::kUsageError);
