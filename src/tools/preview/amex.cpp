@@ -1,0 +1,182 @@
+#include "tools/preview/amex.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "body/person_body.h"
+#include "core/aziele_scale.h"
+#include "core/diag_log.h"
+#include "core/dim3_ext.h"
+#include "core/per_boot.h"
+#include "motion/aura_context.h"
+#include "motion/motion.h"
+#include "motion/motion_file.h"
+#include "motion/motion_state.h"
+#include "media/in_out_manager_fp.h"
+#include "platform/component.h"
+#include "tools/preview/preview_consts.h"
+#include "tools/preview/preview_services.h"
+
+namespace Pages {
+
+namespace {
+
+struct AmexCounter {
+  int count = 0;
+};
+
+const std::string& keyOfNext() {
+  static const std::array<std::string, Amex::KEY_COUNT> keys{"amex0", "amex1", "amex2", "amex3", "amex4"};
+  int& count = core::PerBoot::current().get<AmexCounter>().count;
+  return keys[static_cast<std::size_t>(count++ % Amex::KEY_COUNT)];
+}
+
+// The rate the previews draw at until they have loaded.
+constexpr double kRate = 0.125;
+
+}  // namespace
+
+Amex::Amex(PreviewServices& zorq) : ZORQ(zorq), uniqueKey(keyOfNext()) {
+  person = zorq.personBody();
+  sm = std::make_unique<render::ScrManagerFP>(
+      render::ScrManagerFP::SmArg{AmexConst::WIDTH, AmexConst::HEIGHT, nullptr, zorq.renders()});
+  camera_ = std::make_unique<render::CameraR>(sm.get());
+  shadeKey_ = uniqueKey + "rm";
+}
+
+Amex::~Amex() = default;
+
+sys::InOutManagerFP& Amex::pollIo() {
+  return ZORQ.io();
+}
+
+Aura::EPCDprovider* Amex::runningTarget() {
+  return runningMotionState ? runningMotionState->provider.get() : nullptr;
+}
+
+Aura::EPCDprovider* Amex::enemyTarget() {
+  return enemyMotionState.provider.get();
+}
+
+void Amex::run() {
+  if (loaded) {
+    postLoadProc();
+  } else {
+    core::AzieleScale::setRate(kRate);
+    if (!loadRunning()) loading_ = ZORQ.taskHost().startTask(preLoadProc(shared_from_this()));
+  }
+  Tree::FrameProceederEx::proceed(*this);
+}
+
+Tree::Children Amex::ggetChildren() {
+  children_ = {sm.get(), camera_.get(), runningMotionState ? runningMotionState->state.get() : nullptr,
+               enemyMotionState.state.get(), &auraManager, &effectStates_};
+  return children_;
+}
+
+plat::Task<> Amex::preLoadProc(std::shared_ptr<Amex> self) {
+  try {
+    self->ZORQ.clearEffects();
+    {
+      auto effects = self->ZORQ.loadEffects();
+      co_await effects;
+    }
+    {
+      auto motions = self->prepareMotionState();
+      co_await motions;
+    }
+    for (Shown* s : {&self->motionState, &self->planeMotionState, &self->enemyMotionState})
+      if (s->state) Chainable::ChainSchedulerEx::reset(*s->state);
+    self->effectorParticleReset();
+    self->runningMotionState = &self->planeMotionState;
+    self->loaded = true;
+  } catch (const std::exception& e) {
+    // Tried again on the next frame: the server may not be up yet.
+    core::log::write(std::string("Amex: the load failed: ") + e.what());
+  }
+}
+
+plat::Task<> Amex::prepareMotionState() {
+  if (!person || !person->bodyType) throw core::IllegalStateException("the previewed person has no body");
+  const auto build = [this](const char* path, bool left) -> plat::Task<Shown> {
+    Shown shown;
+    shown.motion = std::make_unique<motion::Motion>(person->bodyType, person->bodySize, path,
+                                                    ZORQ.motionLoadContext());
+    auto read = motion::MotionFile::txtToMotionChainArgPacks(&ZORQ.io(), path, true);
+    const std::vector<motion::MotionChainArgPack> sections = co_await read;
+    // A text without a section (the server down, an error page) has no root unit to start at:
+    // the chain says so in its own words.
+    if (sections.empty()) (void)shown.motion->get(motion::Motion::ROOT_LABEL);
+    shown.motion->build(sections);
+    shown.state = std::make_unique<motion::MotionState>(shown.motion.get(), this, &auraManager);
+    shown.state->uniqueKey = uniqueKey;
+    shown.provider = std::make_unique<MotionStateStandalonePCDPprovider>(*shown.state, *person->bodySize, left);
+    shown.state->standalonePCDPprovider = shown.provider.get();
+    co_return shown;
+  };
+  {
+    auto main = build(MAIN, false);
+    Shown loadedMain = co_await main;
+    // Effects the replaced state fired may still stand on it.
+    std::erase_if(retired, [this](const Shown& s) {
+      return std::none_of(effectStates_.list().begin(), effectStates_.list().end(),
+                          [&](const auto& e) { return e->epcdProvider == s.provider.get(); });
+    });
+    if (motionState.state) retired.push_back(std::move(motionState));
+    motionState = std::move(loadedMain);
+    if (runningMotionState == &motionState) runningMotionState = &planeMotionState;
+  }
+  if (onceLoaded) co_return;
+  {
+    auto plane = build(PLANE, false);
+    planeMotionState = co_await plane;
+  }
+  {
+    auto enemy = build(ENEMY, true);
+    enemyMotionState = co_await enemy;
+  }
+  onceLoaded = true;
+}
+
+void Amex::postLoadProc() {
+  if (frame % 100 == 0) effectorParticleReset();
+  endCheckAndSwitch();
+  draw();
+  pollingComFile();
+}
+
+void Amex::effectorParticleReset() {
+  for (Shown* s : {&motionState, &planeMotionState, &enemyMotionState})
+    if (s->state) s->state->standaloneEffectorStates.list().clear();
+  sm->effectorStates()->list().clear();
+}
+
+void Amex::endCheckAndSwitch() {
+  if (!runningMotionState || !runningMotionState->state || !runningMotionState->state->isEnded()) return;
+  runningMotionState = runningMotionState == &motionState ? &planeMotionState : &motionState;
+  if (runningMotionState->state) Chainable::ChainSchedulerEx::reset(*runningMotionState->state);
+  if (enemyMotionState.state) Chainable::ChainSchedulerEx::reset(*enemyMotionState.state);
+  effectorParticleReset();
+}
+
+void Amex::draw() {
+  if (!runningMotionState || !runningMotionState->state || !person) return;
+  const Aura::AuraContext* aura = ZORQ.auraContext();
+  if (const render::Scr* shade = aura ? aura->shadeScr() : nullptr)
+    camera_->drawAdditional(*shade, shadeKey_,
+                            arithmetic::Dim3Ext::xy(runningMotionState->provider->ggetLandFixedCoord()), 1.0);
+  runningMotionState->state->drawStandalone(*person, *camera_, *runningMotionState->provider, *sm);
+}
+
+void Amex::pollingComFile() {
+  if (frame % 30 != 0) return;
+  // A new read every 30 frames, answered or not: each answer is run on its own.
+  ZORQ.taskHost().startTask([](std::shared_ptr<Amex> self) -> plat::Task<> {
+    auto read = self->ZORQ.io().httpReadComfile(MAIN);
+    const std::string text = co_await read;
+    PollingCommand::execAll(*self, text);
+  }(shared_from_this()));
+}
+
+}  // namespace Pages

@@ -1,0 +1,98 @@
+#include "tools/preview/emex.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "core/aziele_scale.h"
+#include "core/diag_log.h"
+#include "media/in_out_manager_fp.h"
+#include "motion/effect_state.h"
+#include "platform/component.h"
+#include "tools/preview/preview_consts.h"
+#include "tools/preview/preview_services.h"
+
+namespace Pages {
+
+Emex::Emex(PreviewServices& zorq) : ZORQ(zorq) {
+  sm = std::make_unique<render::ScrManagerFP>(
+      render::ScrManagerFP::SmArg{EmexConst::WIDTH, EmexConst::HEIGHT, nullptr, zorq.renders()});
+  camera_ = std::make_unique<render::CameraR>(sm.get());
+}
+
+Emex::~Emex() = default;
+
+sys::InOutManagerFP& Emex::pollIo() {
+  return ZORQ.io();
+}
+
+void Emex::run() {
+  if (loaded) {
+    postLoadProc();
+  } else {
+    core::AzieleScale::setRate(0.125);
+    if (!loadRunning()) loading_ = ZORQ.taskHost().startTask(preLoadProc(shared_from_this()));
+  }
+  Tree::FrameProceederEx::proceed(*this);
+}
+
+Tree::Children Emex::ggetChildren() {
+  children_ = {sm.get(), camera_.get(), runningEffectState.get(), &auraManager, &effectStates_};
+  return children_;
+}
+
+plat::Task<> Emex::preLoadProc(std::shared_ptr<Emex> self) {
+  try {
+    {
+      auto load = self->prepareEffectState();
+      co_await load;
+    }
+    self->planeEffectState = self->planeEffectState->refleshedClone();
+    self->runningEffectState = self->planeEffectState;
+    self->loaded = true;
+  } catch (const std::exception& e) {
+    core::log::write(std::string("Emex: the load failed: ") + e.what());
+  }
+}
+
+plat::Task<> Emex::prepareEffectState() {
+  auto next = std::make_shared<Loaded>();
+  next->effect = std::make_unique<Aura::Effect>(ZORQ.auraContext(), FILE, 100);
+  auto read = ZORQ.io().httpReadComfileAsList(FILE);
+  const std::vector<std::string> lines = co_await read;
+  next->effect->effectArgs = Aura::EffectArgs::parse(ZORQ.auraContext(), lines, 100, FILE);
+  next->creator = std::make_unique<Aura::EffectCreator>(
+      next->effect.get(), ZORQ.auraContext(), false,
+      [](const Aura::EPCDprovider&) { return arithmetic::Dim3(EmexConst::CTR_X, 0.0, EmexConst::CTR_Y); }, 1,
+      [](const Aura::OwnerParticleIF&) { return true; }, &Aura::EffectTargetType::HOST_OWNER);
+  next->host = std::make_unique<DummyEPCD>();
+  planeEffectState = std::make_shared<Aura::EffectState>(*next->creator, camera_.get(), next->host.get(), nullptr,
+                                                         &auraManager, moverKeys());
+  // The spawned effects of an earlier load may read its effect still.
+  std::erase_if(retired, [this](const std::shared_ptr<Loaded>& old) {
+    return std::none_of(effectStates_.list().begin(), effectStates_.list().end(),
+                        [&](const auto& e) { return e->effectCreator == old->creator.get(); });
+  });
+  if (current) retired.push_back(std::move(current));
+  current = std::move(next);
+}
+
+void Emex::postLoadProc() {
+  endCheckAndSwitch();
+  pollingComFile();
+}
+
+void Emex::endCheckAndSwitch() {
+  if (runningEffectState && runningEffectState->deadCheck()) runningEffectState = runningEffectState->refleshedClone();
+}
+
+void Emex::pollingComFile() {
+  if (frame % 30 != 0) return;
+  ZORQ.taskHost().startTask([](std::shared_ptr<Emex> self) -> plat::Task<> {
+    auto read = self->ZORQ.io().httpReadComfile(FILE);
+    const std::string text = co_await read;
+    PollingCommandEmex::execAll(*self, text);
+  }(shared_from_this()));
+}
+
+}  // namespace Pages
