@@ -77,7 +77,8 @@ Tree::Children Amex::ggetChildren() {
 
 plat::Task<> Amex::preLoadProc(std::shared_ptr<Amex> self) {
   try {
-    self->ZORQ.clearEffects();
+    self->releaseRetired();
+    self->retired.push_back(Retired{{}, self->ZORQ.clearEffects()});
     {
       auto effects = self->ZORQ.loadEffects();
       co_await effects;
@@ -99,47 +100,62 @@ plat::Task<> Amex::preLoadProc(std::shared_ptr<Amex> self) {
 
 plat::Task<> Amex::prepareMotionState() {
   if (!person || !person->bodyType) throw core::IllegalStateException("the previewed person has no body");
-  const auto build = [this](const char* path, bool left) -> plat::Task<Shown> {
+  // A motion from its sections, standing on the preview point.
+  const auto build = [this](const char* path, std::vector<motion::MotionChainArgPack> sections, bool left) {
     Shown shown;
+    shown.sections = std::move(sections);
     shown.motion = std::make_unique<motion::Motion>(person->bodyType, person->bodySize, path,
                                                     ZORQ.motionLoadContext());
-    auto read = motion::MotionFile::txtToMotionChainArgPacks(&ZORQ.io(), path, true);
-    const std::vector<motion::MotionChainArgPack> sections = co_await read;
     // A text without a section (the server down, an error page) has no root unit to start at:
     // the chain says so in its own words.
-    if (sections.empty()) (void)shown.motion->get(motion::Motion::ROOT_LABEL);
-    shown.motion->build(sections);
+    if (shown.sections.empty()) (void)shown.motion->get(motion::Motion::ROOT_LABEL);
+    shown.motion->build(shown.sections);
     shown.state = std::make_unique<motion::MotionState>(shown.motion.get(), this, &auraManager);
     shown.state->uniqueKey = uniqueKey;
     shown.provider = std::make_unique<MotionStateStandalonePCDPprovider>(*shown.state, *person->bodySize, left);
     shown.state->standalonePCDPprovider = shown.provider.get();
-    co_return shown;
+    return shown;
   };
+  const auto read = [this](const char* path) {
+    return motion::MotionFile::txtToMotionChainArgPacks(&ZORQ.io(), path, true);
+  };
+  Shown main, plane, enemy;
   {
-    auto main = build(MAIN, false);
-    Shown loadedMain = co_await main;
-    // Effects the replaced state fired may still stand on it.
-    std::erase_if(retired, [this](const Shown& s) {
-      return std::none_of(effectStates_.list().begin(), effectStates_.list().end(),
-                          [&](const auto& e) { return e->epcdProvider == s.provider.get(); });
-    });
-    if (motionState.state) retired.push_back(std::move(motionState));
-    motionState = std::move(loadedMain);
-    if (runningMotionState == &motionState) runningMotionState = &planeMotionState;
+    auto text = read(MAIN);
+    main = build(MAIN, co_await text, false);
   }
-  if (onceLoaded) co_return;
-  {
-    auto plane = build(PLANE, false);
-    planeMotionState = co_await plane;
+  if (onceLoaded) {
+    // The plane and enemy motions keep their first texts, built again over the refilled
+    // catalogue.
+    plane = build(PLANE, planeMotionState.sections, false);
+    enemy = build(ENEMY, enemyMotionState.sections, true);
+  } else {
+    {
+      auto text = read(PLANE);
+      plane = build(PLANE, co_await text, false);
+    }
+    auto text = read(ENEMY);
+    enemy = build(ENEMY, co_await text, true);
   }
-  {
-    auto enemy = build(ENEMY, true);
-    enemyMotionState = co_await enemy;
-  }
+  Retired& era = retired.back();
+  for (Shown* old : {&motionState, &planeMotionState, &enemyMotionState})
+    if (old->state) era.shown.push_back(std::move(*old));
+  motionState = std::move(main);
+  planeMotionState = std::move(plane);
+  enemyMotionState = std::move(enemy);
+  runningMotionState = &planeMotionState;
   onceLoaded = true;
 }
 
+void Amex::releaseRetired() {
+  if (retired.empty()) return;
+  if (effectStates_.list().empty() && auraManager.effectCreatorFires.list().empty() &&
+      auraManager.effectCreatorFireSubOwners.list().empty())
+    retired.clear();
+}
+
 void Amex::postLoadProc() {
+  releaseRetired();
   if (frame % 100 == 0) effectorParticleReset();
   endCheckAndSwitch();
   draw();

@@ -28,6 +28,7 @@
 #include "render/camera_r.h"
 #include "render/scr_manager_fp.h"
 #include "system/tree_runner_with_frame.h"
+#include "motion/motion_chain_arg_pack.h"
 #include "tools/preview/amex_emex_if.h"
 #include "tools/preview/effect_managers.h"
 #include "tools/preview/polling_command.h"
@@ -85,8 +86,9 @@ class Amex final : public Tree::TreeRunnerWithFrame,
   body::PersonBody* person = nullptr;
   std::unique_ptr<render::ScrManagerFP> sm;
   std::unique_ptr<render::CameraR> camera_;
-  // A motion and its state, and the host the state stands on.
+  // A motion with the sections it was built from, its state, and the host the state stands on.
   struct Shown {
+    std::vector<motion::MotionChainArgPack> sections;
     std::unique_ptr<motion::Motion> motion;
     std::unique_ptr<motion::MotionState> state;
     std::unique_ptr<MotionStateStandalonePCDPprovider> provider;
@@ -97,8 +99,16 @@ class Amex final : public Tree::TreeRunnerWithFrame,
   EffectManagerForAmex auraManager{*this};
   bool onceLoaded = false;
   std::string uniqueKey;
-  // Motion states replaced by a reload: kept while an effect they fired may still stand on them.
-  std::vector<Shown> retired;
+  // What a reload replaced: its motions and the effect catalogue taken out, which the effects
+  // and firings of before it still read. Let go once the preview has no effect and no firing
+  // left at all (any of them may descend from before the reload).
+  struct Retired {
+    std::vector<Shown> shown;
+    std::shared_ptr<const void> catalogue;
+  };
+  std::vector<Retired> retired;
+  // Lets the retired go once nothing of theirs can still run.
+  void releaseRetired();
 
  private:
   EffectStates effectStates_{Tree::DeadTiming::DEAD_TO_RUN};

@@ -60,10 +60,15 @@ void EffectCreatorFireForAmex::run() {
   ++appliedNum;
 }
 
+EffectCreatorFireForAmexParticleState::EffectCreatorFireForAmexParticleState(AmexEmexIF& previewer,
+                                                                             const Aura::EffectCreator& creator,
+                                                                             Aura::ParticleState& particle)
+    : previewer(previewer), creator(&creator), particle(&particle), held(heldParticle(particle)) {}
+
 void EffectCreatorFireForAmexParticleState::run() {
   if (creator->applyPred && !creator->applyPred(*particle)) return;
   if (hasEffect(*creator, appliedNum) && creator->targetType == &Aura::EffectTargetType::HOST_OWNER)
-    previewer.keepHost(spawn(previewer, *creator, particle), heldParticle(*particle));
+    previewer.keepHost(spawn(previewer, *creator, particle), held);
   ++appliedNum;
 }
 

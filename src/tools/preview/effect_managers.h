@@ -16,6 +16,7 @@
 // misspelt key in the file under edit must not stop the preview.
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "motion/effect_firer.h"
 #include "motion/effect_manager.h"
@@ -38,9 +39,10 @@ class EffectCreatorFireForAmex final : public Tree::DeadableTreeRunnerWithFrame 
 
 class EffectCreatorFireForAmexParticleState final : public Tree::DeadableTreeRunnerWithFrame {
  public:
+  // The firing keeps its particle alive: it may ask the particle's condition long after the
+  // particle's effect has gone.
   EffectCreatorFireForAmexParticleState(AmexEmexIF& previewer, const Aura::EffectCreator& creator,
-                                        Aura::ParticleState& particle)
-      : previewer(previewer), creator(&creator), particle(&particle) {}
+                                        Aura::ParticleState& particle);
   void run() override;
   bool deadCheck() override { return appliedNum >= creator->applyNum; }
   Tree::FrameProceeder* ggetFrameProceeder() override { return &previewer; }
@@ -48,6 +50,7 @@ class EffectCreatorFireForAmexParticleState final : public Tree::DeadableTreeRun
   AmexEmexIF& previewer;
   const Aura::EffectCreator* creator;
   Aura::ParticleState* particle;
+  std::shared_ptr<Aura::ParticleState> held;
   std::int32_t appliedNum = 0;
 };
 

@@ -68,11 +68,9 @@ plat::Task<> Emex::prepareEffectState() {
   next->host = std::make_unique<DummyEPCD>();
   planeEffectState = std::make_shared<Aura::EffectState>(*next->creator, camera_.get(), next->host.get(), nullptr,
                                                          &auraManager, moverKeys());
-  // The spawned effects of an earlier load may read its effect still.
-  std::erase_if(retired, [this](const std::shared_ptr<Loaded>& old) {
-    return std::none_of(effectStates_.list().begin(), effectStates_.list().end(),
-                        [&](const auto& e) { return e->effectCreator == old->creator.get(); });
-  });
+  // What the earlier load's effect spawned, and its particles' firings, may read it still: let go
+  // once the preview has none of them left.
+  if (effectStates_.list().empty() && auraManager.effectCreatorFireSubOwners.list().empty()) retired.clear();
   if (current) retired.push_back(std::move(current));
   current = std::move(next);
 }

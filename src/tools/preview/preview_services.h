@@ -2,6 +2,8 @@
 // What the previewers read of the booted game, through this small view so that they need
 // nothing above them. The boot implements it (boot/preview_boot_services.h); tests hand in
 // their own.
+#include <memory>
+
 #include "motion/motion_load_context.h"
 #include "platform/task.h"
 
@@ -33,8 +35,10 @@ class PreviewServices {
   virtual motion::MotionLoadContext motionLoadContext() = 0;
   // The effect catalogue and images the effects read.
   virtual const Aura::AuraContext* auraContext() = 0;
-  // Empties the effect catalogue, which loadEffects then fills again from the effect folder.
-  virtual void clearEffects() = 0;
+  // Empties the effect catalogue, which loadEffects then fills again from the effect folder. The
+  // effects taken out live on in what it returns, for the effect states and firings still
+  // reading them.
+  virtual std::shared_ptr<const void> clearEffects() = 0;
   virtual plat::Task<> loadEffects() = 0;
   // Where the draws are published; null: Renders::current().
   virtual render::Renders* renders() = 0;

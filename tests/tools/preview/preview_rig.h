@@ -65,7 +65,10 @@ struct Rig : Pages::PreviewServices {
     return ctx;
   }
   const Aura::AuraContext* auraContext() override { return &aura; }
-  void clearEffects() override { ++cleared; }
+  std::shared_ptr<const void> clearEffects() override {
+    ++cleared;
+    return std::make_shared<int>(cleared);
+  }
   plat::Task<> loadEffects() override {
     ++refilled;
     co_return;
