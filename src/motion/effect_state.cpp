@@ -59,9 +59,12 @@ const EffectState::Holder& EffectState::holder() const {
     auto* provider = const_cast<EPCDprovider*>(epcdProvider);
     holder_ = provider ? Holder{provider->holderNode(), provider->holderEffectors()} : Holder{};
 #ifndef NDEBUG
-    // A holder that is a node or a keeper of effector states says so.
-    if (holder_.node != dynamic_cast<Tree::TreeRunnerWithFrame*>(provider) ||
-        holder_.effectors != dynamic_cast<render::EffectorStatesProvider*>(provider))
+    // A holder that is a node or a keeper of effector states says so; one that is neither may
+    // answer for what it stands for (a previewed motion's host answers its motion state).
+    auto* node = dynamic_cast<Tree::TreeRunnerWithFrame*>(provider);
+    auto* effectors = dynamic_cast<render::EffectorStatesProvider*>(provider);
+    if ((node && holder_.node != node) || (effectors && holder_.effectors != effectors) ||
+        (!node && !effectors && (holder_.node == nullptr) != (holder_.effectors == nullptr)))
       throw core::IllegalStateException("an effect's holder does not answer what it is");
 #endif
     holderOf_ = epcdProvider;
