@@ -48,7 +48,7 @@ std::string usageText() {
          "                          FREE_BATTLE_PREP|CHALLENGE_PREP|EVENT_BATTLE_SEL |\n"
          "                 --launch CHAR_SEL|CHAR_STATUS|CHAR_POWER_UP|SKILL_EDIT|BADGE_EDIT|\n"
          "                          PARTY_EDIT|CONFIG |\n"
-         "                 --launch PMEX_MODE | --launch CARD_MODE]\n"
+         "                 --launch PMEX_MODE|AMEX_MODE|EMEX_MODE | --launch CARD_MODE]\n"
          "                [--launch-url TEXT]\n"
          "                [--screenshot FILE [--screenshot-at SECONDS | --screenshot-during-fade]]";
 }
@@ -101,7 +101,9 @@ std::string helpText() {
        "EVENT_BATTLE_SEL: the free-battle slots, the challenge preparation or the event "
        "battles, each leading into the fight page; CHAR_SEL, CHAR_STATUS, CHAR_POWER_UP, SKILL_EDIT, "
        "BADGE_EDIT, PARTY_EDIT or CONFIG: a character screen of the game, its party's first "
-       "character selected; PMEX_MODE: the pose editor; CARD_MODE: the card-game prototype"},
+       "character selected; PMEX_MODE: the pose editor; AMEX_MODE, EMEX_MODE: the action and the effect "
+       "previewer; "
+       "CARD_MODE: the card-game prototype"},
       {"--fight-mode MODE",
        "the direct fight's or the fight page's mode: QUEST (the default), FREE_BATTLE, CHALLENGE_MODE or "
        "TUTORIAL_DEMO"},
@@ -220,13 +222,19 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
         o.pmex = true;
         continue;
       }
+      if (v == "AMEX_MODE" || v == "EMEX_MODE") {
+        o.previewer = std::string(v.substr(0, 4));
+        continue;
+      }
       if (v != "preview-motion")
         return refused(
             "unknown launch mode \"" + std::string(v) +
             "\" (known: preview-motion); DIRECT_FIGHT starts a direct fight, FIGHT a course on "
             "the fight page; WORLD_SEL, COURSE_SEL, FIGHT_RESULT, FREE_BATTLE_PREP, CHALLENGE_PREP or "
             "EVENT_BATTLE_SEL shows that screen, as do CHAR_SEL, CHAR_STATUS, CHAR_POWER_UP, SKILL_EDIT, "
-            "BADGE_EDIT, PARTY_EDIT and CONFIG; PMEX_MODE opens the pose editor, CARD_MODE the card game");
+            "BADGE_EDIT, PARTY_EDIT and CONFIG; PMEX_MODE opens the pose editor, AMEX_MODE and EMEX_MODE the "
+            "previewers, "
+            "CARD_MODE the card game");
       if (!value("a motion name after preview-motion")) return refused(why);
       o.motion = v;
     } else if (arg == "--fight-mode") {
@@ -287,6 +295,10 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
   if (o.cardGame && (o.pmex || o.directFight || o.fightPage || !o.modeScreen.empty() ||
                      !o.selectionScreen.empty() || !o.motion.empty() || !o.characterScreen.empty()))
     return refused("the card game opens no other screen: leave out --launch CARD_MODE or the other launch");
+  if (!o.previewer.empty() &&
+      (o.pmex || o.directFight || o.fightPage || !o.motion.empty() || !o.selectionScreen.empty() ||
+       !o.modeScreen.empty() || !o.characterScreen.empty() || o.cardGame))
+    return refused("a previewer is a launch mode of its own: leave out the other --launch or --motion");
   CommandLine c;
   c.options = std::move(o);
   return c;

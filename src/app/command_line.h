@@ -69,6 +69,8 @@ struct Options {
   std::optional<std::string> fightControl;
   // --launch PMEX_MODE: the pose editor (its launch mode is set before the boot).
   bool pmex = false;
+  // --launch AMEX_MODE or EMEX_MODE: "AMEX" the action previewer, "EMEX" the effect previewer; "" none.
+  std::string previewer;
 };
 
 struct CommandLine {

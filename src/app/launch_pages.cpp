@@ -21,6 +21,7 @@
 #include "boot/direct_fight.h"
 #include "boot/fight_page_services.h"
 #include "boot/pmex_boot_services.h"
+#include "boot/preview_boot_services.h"
 #include "boot/zorq_system.h"
 #include "core/composite_format.h"
 #include "fight/loop/facilitator.h"
@@ -59,6 +60,7 @@
 #include "system/lstring.h"
 #include "tools/card_game/card_game_page_scene.h"
 #include "tools/pmex_page_scene.h"
+#include "tools/preview/preview_page_scenes.h"
 #include "ui/character/character_screens.h"
 #include "ui/fight/fight_page.h"
 #include "ui/fight/fight_page_scene.h"
@@ -1577,6 +1579,8 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   }
   std::vector<plat::ObjectSpec> table;
   for (const plat::ObjectSpec& spec : kSceneTable) {
+    // The action previewer takes the page object "amex" with rows of its own.
+    if (choice.previewer == "AMEX" && std::string_view(spec.name).starts_with("amex")) continue;
     if (fightScene_ && spec.name == "fightWindow") {
       table.insert(table.end(), fightScene_->specs().begin(), fightScene_->specs().end());
     } else {
@@ -1585,6 +1589,10 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   }
   if (choice.pmex)
     table.insert(table.end(), Pages::PmexPageScene::specs().begin(), Pages::PmexPageScene::specs().end());
+  const auto previewRows = choice.previewer == "AMEX"   ? Pages::AmexPageScene::specs()
+                           : choice.previewer == "EMEX" ? Pages::EmexPageScene::specs()
+                                                        : std::span<const plat::ObjectSpec>();
+  table.insert(table.end(), previewRows.begin(), previewRows.end());
   built_ = plat::buildScene(scene, table);
   labelInEnglish(built_, kEnglishLabels);
   fade_ = widget<plat::FadeOverlay>(built_, "fade");
@@ -1604,6 +1612,14 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
     pmexServices_ = std::make_unique<sys::PmexBootServices>(zorq, &renders);
     Pages::PmexPageScene::attach(built_, *pmexServices_, choice.assetFolder);
     built_.find("pmex")->addComponent<TitlePublisher>(published, fade_);
+  }
+  if (!choice.previewer.empty()) {
+    const bool amex = choice.previewer == "AMEX";
+    launchPage_ = amex ? &Pages::RPT::AMEX : &Pages::RPT::EMEX;
+    previewServices_ = std::make_unique<sys::PreviewBootServices>(zorq, &renders);
+    if (amex) Pages::AmexPageScene::attach(built_, *previewServices_);
+    if (!amex) Pages::EmexPageScene::attach(built_, *previewServices_);
+    built_.find(amex ? "amex" : "emex")->addComponent<TitlePublisher>(published, fade_);
   }
 
   built_.find("logo")->addComponent<LogoPage>(zorq, widget<plat::SliderWidget>(built_, "logoProgress"));
@@ -1650,9 +1666,14 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   // them); only the game's own start leads to them.
   buildHome(zorq, choice.game);
   // The preview page is always there (its button is bound to it); it loads nothing until shown.
-  preview_ = &built_.find("amex")->addComponent<PreviewPage>(
+  // Under the action previewer it stands on an object of its own that is never shown.
+  plat::SceneObject* previewObject =
+      choice.previewer == "AMEX" ? &scene.create("motionPreview") : built_.find("amex");
+  if (choice.previewer == "AMEX") previewObject->setActive(false);
+  preview_ = &previewObject->addComponent<PreviewPage>(
       zorq, renders, choice.motionName,
-      choice.directFight || choice.game || choice.pmex || choice.cardGame || !choice.selectionScreen.empty()
+      choice.directFight || choice.game || choice.pmex || choice.cardGame || !choice.previewer.empty() ||
+              !choice.selectionScreen.empty()
           ? nullptr
           : published,
       widget<plat::TextWidget>(built_, "amexJa"), widget<plat::TextWidget>(built_, "amexEn"), fade_);
@@ -1698,8 +1719,10 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   std::vector<plat::SceneObject*> objects = built_.objects();
   if (selection_) objects.insert(objects.end(), selection_->objects().begin(), selection_->objects().end());
   if (cardWindow_)
-    objects.insert(objects.end(), cardWindow_->built().objects().begin(), cardWindow_->built().objects().end());
-  if (characters_) objects.insert(objects.end(), characters_->objects().begin(), characters_->objects().end());
+    objects.insert(objects.end(), cardWindow_->built().objects().begin(),
+                   cardWindow_->built().objects().end());
+  if (characters_)
+    objects.insert(objects.end(), characters_->objects().begin(), characters_->objects().end());
   // Every button with a face answers the pointer with the press look.
   for (plat::SceneObject* o : objects) {
     auto* face = o->getComponent<plat::ImageWidget>();

@@ -66,6 +66,7 @@ class StartupLoads;
 class TapEffect;
 class TapEffectOutput;
 class PmexServices;
+class PreviewServices;
 class FightPage;
 class FightPageScene;
 class CardWindowScene;
@@ -99,6 +100,8 @@ struct LaunchChoice {
   // With game: one of the character screens (CHAR_SEL, CHAR_STATUS, CHAR_POWER_UP, SKILL_EDIT,
   // BADGE_EDIT, PARTY_EDIT, CONFIG) opened straight after the boot instead of the title; "" none.
   std::string characterScreen;
+  // The action ("AMEX") or effect ("EMEX") previewer of their launch modes; "" none.
+  std::string previewer;
 };
 
 class PageScene {
@@ -159,6 +162,7 @@ class PageScene {
   void buildHome(sys::ZorqSystem& zorq, bool game);
   std::vector<std::shared_ptr<void>> owned_;
   std::unique_ptr<Pages::PmexServices> pmexServices_;
+  std::unique_ptr<Pages::PreviewServices> previewServices_;
   bool game_ = false;
 };
 

@@ -133,6 +133,9 @@ void applyBootOptions(const Options& o) {
   if (o.pmex) Const::Const::setLaunchType(&Const::LaunchType::PMEX_MODE);
   // The card game's boot leaves out the fighters' bodies: no fight is played on its table.
   if (o.cardGame) Const::Const::setLaunchType(&Const::LaunchType::CARD_MODE);
+  if (!o.previewer.empty())
+    Const::Const::setLaunchType(o.previewer == "AMEX" ? &Const::LaunchType::AMEX_MODE
+                                                      : &Const::LaunchType::EMEX_MODE);
 }
 
 // Where the player's data and the game's settings are kept, and how the game server is reached:
@@ -202,7 +205,8 @@ app::LaunchChoice launchChoice(const Options& o, sys::FightControl* control) {
       !o.directFight && !o.fightPage && o.motion.empty() && o.selectionScreen.empty() && o.modeScreen.empty(),
       o.selectionScreen,
       o.fightPage || !o.modeScreen.empty(),
-      std::string(app::desktopLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"))),
+      std::string(
+          app::desktopLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"))),
       // The preparation screens lead into the fight page: it is built behind them.
       o.fightPage ? fight::FightMode::valueOf(o.fightMode) : nullptr,
       o.modeScreen,
@@ -210,7 +214,8 @@ app::LaunchChoice launchChoice(const Options& o, sys::FightControl* control) {
   };
   choice.characterScreen = o.characterScreen;
   // The pose editor is a launch mode of its own, not the game's start.
-  if (o.pmex) choice.game = false;
+  choice.previewer = o.previewer;
+  if (o.pmex || !o.previewer.empty()) choice.game = false;
   choice.cardGame = o.cardGame;
   choice.game = choice.game && !o.cardGame;
   return choice;
@@ -370,7 +375,7 @@ int runWindow(const Options& o, const AssetSource& assets) {
   // M shows her next motion.
   sdl.addEventListener([&](const SDL_Event& e) {
     if (e.type != SDL_KEYDOWN || e.key.keysym.sym != SDLK_m || e.key.repeat || o.directFight || o.fightPage ||
-        o.pmex)
+        o.pmex || !o.previewer.empty())
       return;
     const std::string shown = screen.nextMotion();
     SDL_SetWindowTitle(sdl.window(), shown.empty() ? "vopfight" : ("vopfight - " + shown).c_str());

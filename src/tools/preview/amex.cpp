@@ -9,11 +9,11 @@
 #include "core/diag_log.h"
 #include "core/dim3_ext.h"
 #include "core/per_boot.h"
+#include "media/in_out_manager_fp.h"
 #include "motion/aura_context.h"
 #include "motion/motion.h"
 #include "motion/motion_file.h"
 #include "motion/motion_state.h"
-#include "media/in_out_manager_fp.h"
 #include "platform/component.h"
 #include "tools/preview/preview_consts.h"
 #include "tools/preview/preview_services.h"
@@ -30,6 +30,20 @@ const std::string& keyOfNext() {
   static const std::array<std::string, Amex::KEY_COUNT> keys{"amex0", "amex1", "amex2", "amex3", "amex4"};
   int& count = core::PerBoot::current().get<AmexCounter>().count;
   return keys[static_cast<std::size_t>(count++ % Amex::KEY_COUNT)];
+}
+
+// The poses a motion passes through from its root, a name once per run of units showing it.
+std::string posesOf(const motion::Motion& m) {
+  std::string out;
+  std::string_view last;
+  const motion::MotionSnap* u =
+      m.contains(motion::Motion::ROOT_LABEL) ? m.get(motion::Motion::ROOT_LABEL) : nullptr;
+  for (int n = 0; u && n < 64; ++n, u = u->nextUnit) {
+    if (u->poseName == last) continue;
+    last = u->poseName;
+    out += " " + u->poseName;
+  }
+  return out;
 }
 
 // The rate the previews draw at until they have loaded.
@@ -70,8 +84,12 @@ void Amex::run() {
 }
 
 Tree::Children Amex::ggetChildren() {
-  children_ = {sm.get(), camera_.get(), runningMotionState ? runningMotionState->state.get() : nullptr,
-               enemyMotionState.state.get(), &auraManager, &effectStates_};
+  children_ = {sm.get(),
+               camera_.get(),
+               runningMotionState ? runningMotionState->state.get() : nullptr,
+               enemyMotionState.state.get(),
+               &auraManager,
+               &effectStates_};
   return children_;
 }
 
@@ -104,15 +122,16 @@ plat::Task<> Amex::prepareMotionState() {
   const auto build = [this](const char* path, std::vector<motion::MotionChainArgPack> sections, bool left) {
     Shown shown;
     shown.sections = std::move(sections);
-    shown.motion = std::make_unique<motion::Motion>(person->bodyType, person->bodySize, path,
-                                                    ZORQ.motionLoadContext());
+    shown.motion =
+        std::make_unique<motion::Motion>(person->bodyType, person->bodySize, path, ZORQ.motionLoadContext());
     // A text without a section (the server down, an error page) has no root unit to start at:
     // the chain says so in its own words.
     if (shown.sections.empty()) (void)shown.motion->get(motion::Motion::ROOT_LABEL);
     shown.motion->build(shown.sections);
     shown.state = std::make_unique<motion::MotionState>(shown.motion.get(), this, &auraManager);
     shown.state->uniqueKey = uniqueKey;
-    shown.provider = std::make_unique<MotionStateStandalonePCDPprovider>(*shown.state, *person->bodySize, left);
+    shown.provider =
+        std::make_unique<MotionStateStandalonePCDPprovider>(*shown.state, *person->bodySize, left);
     shown.state->standalonePCDPprovider = shown.provider.get();
     return shown;
   };
@@ -140,6 +159,7 @@ plat::Task<> Amex::prepareMotionState() {
   Retired& era = retired.back();
   for (Shown* old : {&motionState, &planeMotionState, &enemyMotionState})
     if (old->state) era.shown.push_back(std::move(*old));
+  core::log::write(std::string("Amex: loaded ") + MAIN + ":" + posesOf(*main.motion));
   motionState = std::move(main);
   planeMotionState = std::move(plane);
   enemyMotionState = std::move(enemy);

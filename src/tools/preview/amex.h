@@ -24,11 +24,11 @@
 #include <optional>
 #include <string>
 
+#include "motion/motion_chain_arg_pack.h"
 #include "platform/task_handle.h"
 #include "render/camera_r.h"
 #include "render/scr_manager_fp.h"
 #include "system/tree_runner_with_frame.h"
-#include "motion/motion_chain_arg_pack.h"
 #include "tools/preview/amex_emex_if.h"
 #include "tools/preview/effect_managers.h"
 #include "tools/preview/polling_command.h"

@@ -34,7 +34,8 @@ class AmexEmexIF : public Tree::FrameProceeder {
   // An effect standing on a particle of another effect reads the particle as long as it runs,
   // while the effect that made the particle may be dropped first: the particle is kept here
   // until the effect standing on it is gone.
-  void keepHost(const std::shared_ptr<Aura::EffectState>& standing, std::shared_ptr<Aura::ParticleState> host);
+  void keepHost(const std::shared_ptr<Aura::EffectState>& standing,
+                std::shared_ptr<Aura::ParticleState> host);
   std::size_t keptHosts() const { return kept_.size(); }
 
  protected:

@@ -14,7 +14,8 @@ namespace {
 // A creator without a loaded effect: told once per firing, at its first run.
 bool hasEffect(const Aura::EffectCreator& creator, std::int32_t appliedNum) {
   if (creator.effect() != nullptr) return true;
-  if (appliedNum == 0) core::log::write("no effect \"" + creator.effectKey + "\": its firing is counted as done");
+  if (appliedNum == 0)
+    core::log::write("no effect \"" + creator.effectKey + "\": its firing is counted as done");
   return false;
 }
 
@@ -60,9 +61,8 @@ void EffectCreatorFireForAmex::run() {
   ++appliedNum;
 }
 
-EffectCreatorFireForAmexParticleState::EffectCreatorFireForAmexParticleState(AmexEmexIF& previewer,
-                                                                             const Aura::EffectCreator& creator,
-                                                                             Aura::ParticleState& particle)
+EffectCreatorFireForAmexParticleState::EffectCreatorFireForAmexParticleState(
+    AmexEmexIF& previewer, const Aura::EffectCreator& creator, Aura::ParticleState& particle)
     : previewer(previewer), creator(&creator), particle(&particle), held(heldParticle(particle)) {}
 
 void EffectCreatorFireForAmexParticleState::run() {

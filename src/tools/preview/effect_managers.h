@@ -27,7 +27,8 @@ namespace Pages {
 
 class EffectCreatorFireForAmex final : public Tree::DeadableTreeRunnerWithFrame {
  public:
-  EffectCreatorFireForAmex(AmexIF& amex, const Aura::EffectCreator& creator) : amex(amex), creator(&creator) {}
+  EffectCreatorFireForAmex(AmexIF& amex, const Aura::EffectCreator& creator)
+      : amex(amex), creator(&creator) {}
   void run() override;
   bool deadCheck() override { return appliedNum >= creator->applyNum; }
   Tree::FrameProceeder* ggetFrameProceeder() override { return &amex; }

@@ -14,13 +14,28 @@
 
 namespace Pages {
 
+namespace {
+
+// The rate the previews draw at until they have loaded.
+constexpr double kRate = 0.125;
+
+}  // namespace
+
 Emex::Emex(PreviewServices& zorq) : ZORQ(zorq) {
   sm = std::make_unique<render::ScrManagerFP>(
       render::ScrManagerFP::SmArg{EmexConst::WIDTH, EmexConst::HEIGHT, nullptr, zorq.renders()});
   camera_ = std::make_unique<render::CameraR>(sm.get());
+  // A camera that follows nobody looks at the ground's lanes, far below the point the effect
+  // starts at, 1000 above the ground: there its particles would count as off screen at once and
+  // the effect as dead. It follows the point instead.
+  camera_->catchOwners.push_back(&spawnPoint_);
 }
 
 Emex::~Emex() = default;
+
+arithmetic::Dim3 Emex::SpawnPoint::ggetLandFixedCoord() const {
+  return arithmetic::Dim3(EmexConst::CTR_X, 0.0, EmexConst::CTR_Y);
+}
 
 sys::InOutManagerFP& Emex::pollIo() {
   return ZORQ.io();
@@ -30,7 +45,7 @@ void Emex::run() {
   if (loaded) {
     postLoadProc();
   } else {
-    core::AzieleScale::setRate(0.125);
+    core::AzieleScale::setRate(kRate);
     if (!loadRunning()) loading_ = ZORQ.taskHost().startTask(preLoadProc(shared_from_this()));
   }
   Tree::FrameProceederEx::proceed(*this);
@@ -66,8 +81,8 @@ plat::Task<> Emex::prepareEffectState() {
       [](const Aura::EPCDprovider&) { return arithmetic::Dim3(EmexConst::CTR_X, 0.0, EmexConst::CTR_Y); }, 1,
       [](const Aura::OwnerParticleIF&) { return true; }, &Aura::EffectTargetType::HOST_OWNER);
   next->host = std::make_unique<DummyEPCD>();
-  planeEffectState = std::make_shared<Aura::EffectState>(*next->creator, camera_.get(), next->host.get(), nullptr,
-                                                         &auraManager, moverKeys());
+  planeEffectState = std::make_shared<Aura::EffectState>(*next->creator, camera_.get(), next->host.get(),
+                                                         nullptr, &auraManager, moverKeys());
   // What the earlier load's effect spawned, and its particles' firings, may read it still: let go
   // once the preview has none of them left.
   if (effectStates_.list().empty() && auraManager.effectCreatorFireSubOwners.list().empty()) retired.clear();
@@ -81,7 +96,8 @@ void Emex::postLoadProc() {
 }
 
 void Emex::endCheckAndSwitch() {
-  if (runningEffectState && runningEffectState->deadCheck()) runningEffectState = runningEffectState->refleshedClone();
+  if (runningEffectState && runningEffectState->deadCheck())
+    runningEffectState = runningEffectState->refleshedClone();
 }
 
 void Emex::pollingComFile() {

@@ -76,6 +76,11 @@ class Emex final : public Tree::TreeRunnerWithFrame,
  private:
   EffectStates effectStates_{Tree::DeadTiming::DEAD_TO_RUN};
   plat::TaskHandle loading_;
+  // Where the effect starts, for the camera to look at.
+  struct SpawnPoint final : core::CoordAndDirProvider {
+    arithmetic::Dim3 ggetLandFixedCoord() const override;
+    bool isLeft() const override { return false; }
+  } spawnPoint_;
   std::array<Tree::TreeRunner*, 5> children_{};
 };
 

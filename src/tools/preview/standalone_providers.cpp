@@ -9,7 +9,8 @@
 namespace Pages {
 
 MotionStateStandalonePCDPprovider::MotionStateStandalonePCDPprovider(motion::MotionState& motionState,
-                                                                     const body::BodySize& bodySize, bool left)
+                                                                     const body::BodySize& bodySize,
+                                                                     bool left)
     : motionState(motionState),
       bodySize(bodySize),
       left(left),
@@ -31,7 +32,8 @@ arithmetic::Dim3 MotionStateStandalonePCDPprovider::ggetLandFixedCoord() const {
   return arithmetic::Dim3(p.x(), p.y(), p.z() + bodySize.defaultAdjY());
 }
 
-arithmetic::Dim3 MotionStateStandalonePCDPprovider::jointLandFixedCoord(const body::JointLibraryKey* joint) const {
+arithmetic::Dim3 MotionStateStandalonePCDPprovider::jointLandFixedCoord(
+    const body::JointLibraryKey* joint) const {
   const body::SolvedPose* shown = pose();
   return shown ? shown->landFixedP(*this, joint) : ggetLandFixedCoord();
 }

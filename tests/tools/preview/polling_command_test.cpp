@@ -40,10 +40,15 @@ TEST_F(Commands, TheWordsRunAsTheyStandInTheirOrder) {
       {"SAVE Load SLOWON", true, false, {}},
       {"slowOn", true, true, {"communication/amex.txt <- "}},
       // Both slow words: off first, then on.
-      {"slowOn slowOff", true, true, {"communication/amex.txt <- slowOn ", "communication/amex.txt <-  slowOff"}},
+      {"slowOn slowOff",
+       true,
+       true,
+       {"communication/amex.txt <- slowOn ", "communication/amex.txt <-  slowOff"}},
       // Each rewrite drops its own word only; the save's body keeps "load", and "save" inside
       // other words goes: "saved" becomes "d".
-      {"#x; load saved", false, false,
+      {"#x; load saved",
+       false,
+       false,
        {"communication/amex.txt <- #x;  saved", "communication/amex.txt <- #x; load d",
         "action/common/motion/X.txt <- #x; load d"}},
   };
@@ -94,9 +99,8 @@ TEST_F(Commands, ASaveIsNamedAfterTheTextsHead) {
 
 TEST_F(Commands, TheEffectPreviewersTwinRewritesItsOwnFileAndSavesEffects) {
   PollingCommandEmex::execAll(target, "#spark\n=== p|A|$a*3 save");
-  EXPECT_EQ(target.writes,
-            (std::vector<std::string>{"communication/emex.txt <- #spark\n=== p|A|$a*3 ",
-                                      "aura/effect/SPARK.txt <- #spark\n=== p|A|$a*3 "}));
+  EXPECT_EQ(target.writes, (std::vector<std::string>{"communication/emex.txt <- #spark\n=== p|A|$a*3 ",
+                                                     "aura/effect/SPARK.txt <- #spark\n=== p|A|$a*3 "}));
   ASSERT_EQ(PollingCommandEmex::values().size(), 4u);
   EXPECT_EQ(PollingCommandEmex::values()[2]->com, "load");
 }

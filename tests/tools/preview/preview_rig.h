@@ -28,7 +28,8 @@ inline const std::string kServer = "http://127.0.0.1:8888/";
 struct Rig : Pages::PreviewServices {
   Rig() {
     Const::Const::setLaunchType(&Const::LaunchType::AMEX_MODE);
-    files = &engine.scene().create("ZorqSystem", "ZorqSystem").addComponent<sys::InOutManagerFP>(store, &http);
+    files =
+        &engine.scene().create("ZorqSystem", "ZorqSystem").addComponent<sys::InOutManagerFP>(store, &http);
     person.bodyType = &body.bodyType;
     aura.effect = [this](const std::string& key) -> const Aura::Effect* {
       auto it = effects.find(key);
@@ -82,7 +83,8 @@ struct Rig : Pages::PreviewServices {
   plat::headless::LogCapture logs{engine.log()};
   sys::InOutManagerFP* files = nullptr;
   motiontest::Body body;
-  body::PersonBody person = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, motiontest::Body::SIZE);
+  body::PersonBody person =
+      body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, motiontest::Body::SIZE);
   Aura::AuraContext aura;
   render::ParticleImage image{"aura/particleImage/100/a.png"};
   std::map<std::string, std::unique_ptr<Aura::Effect>> effects;

@@ -72,7 +72,8 @@ TEST_F(AmexRun, ItLoadsOnceTheServerAnswersThenShowsThePlaneAndTheMainMotionInTu
   EXPECT_EQ(asked(Amex::MAIN), 1) << "no command is read before the load";
   EXPECT_EQ(amex().runningMotionState, &amex().planeMotionState);
   // The three stand on one point; only the enemy faces left.
-  EXPECT_EQ(amex().motionState.provider->ggetLandFixedCoord(), amex().enemyMotionState.provider->ggetLandFixedCoord());
+  EXPECT_EQ(amex().motionState.provider->ggetLandFixedCoord(),
+            amex().enemyMotionState.provider->ggetLandFixedCoord());
   EXPECT_FALSE(amex().planeMotionState.provider->isLeft());
   EXPECT_TRUE(amex().enemyMotionState.provider->isLeft());
 
@@ -152,17 +153,15 @@ TEST_F(AmexRun, WithTheServerDownItRetriesEveryFrameAndSaysWhy) {
     const char* what;
     std::function<void(AmexRig&)> script;
   } cases[] = {
-      {"refused", [](AmexRig& r) {
+      {"refused",
+       [](AmexRig& r) {
          r.down(Amex::MAIN);
          r.down(Amex::PLANE);
          r.down(Amex::ENEMY);
        }},
-      {"an error page without sections", [](AmexRig& r) {
-         r.http.reply(previewtest::kServer + Amex::MAIN, "<html>404</html>", 404);
-       }},
-      {"never answers", [](AmexRig& r) {
-         r.serve(Amex::MAIN, "", plat::headless::ScriptedHttp::kNever);
-       }},
+      {"an error page without sections",
+       [](AmexRig& r) { r.http.reply(previewtest::kServer + Amex::MAIN, "<html>404</html>", 404); }},
+      {"never answers", [](AmexRig& r) { r.serve(Amex::MAIN, "", plat::headless::ScriptedHttp::kNever); }},
   };
   for (const Case& c : cases) {
     AmexRig run;
@@ -170,7 +169,8 @@ TEST_F(AmexRun, WithTheServerDownItRetriesEveryFrameAndSaysWhy) {
     run.frames(200);
     EXPECT_FALSE(run.amex().loaded) << c.what;
     EXPECT_EQ(run.amex().runningMotionState, nullptr) << c.what;
-    EXPECT_TRUE(run.logs.contains("含まれてない targetLabel = root。Amexの場合、Webサーバー立ち上げてる？")) << c.what;
+    EXPECT_TRUE(run.logs.contains("含まれてない targetLabel = root。Amexの場合、Webサーバー立ち上げてる？"))
+        << c.what;
     // One load at a time, each trying again as soon as the last has failed.
     EXPECT_GE(run.cleared, 2) << c.what;
     EXPECT_EQ(run.asked(Amex::PLANE), 0) << c.what << ": the main motion fails first";

@@ -126,8 +126,15 @@ TEST_F(Firings, AMotionUnitsFiringsStartTheirEffectsOnTheirTargetsFrameByFrame) 
   } cases[] = {
       {"host owner twice", &EffectTargetType::HOST_OWNER, 2, true, {{100}, {100}, {}}},
       {"nearest enemy", &EffectTargetType::NEAREST_ENEMY, 1, true, {{900}, {}}},
-      {"nearest enemy absent: counted, nothing started", &EffectTargetType::NEAREST_ENEMY, 1, false, {{}, {}}},
-      {"whole: the shown motion, then the enemy, one count a run", &EffectTargetType::WHOLE, 2, true,
+      {"nearest enemy absent: counted, nothing started",
+       &EffectTargetType::NEAREST_ENEMY,
+       1,
+       false,
+       {{}, {}}},
+      {"whole: the shown motion, then the enemy, one count a run",
+       &EffectTargetType::WHOLE,
+       2,
+       true,
        {{100, 900}, {100, 900}, {}}},
       {"a count of 0 is dead before it runs", &EffectTargetType::HOST_OWNER, 0, true, {{}}},
   };
@@ -141,7 +148,8 @@ TEST_F(Firings, AMotionUnitsFiringsStartTheirEffectsOnTheirTargetsFrameByFrame) 
       amex.frame();
       EXPECT_EQ(amex.spawnedAt(), c.perFrame[f]) << c.what << ", frame " << f;
     }
-    EXPECT_TRUE(amex.manager.effectCreatorFires.list().empty()) << c.what << ": the firing is gone once counted";
+    EXPECT_TRUE(amex.manager.effectCreatorFires.list().empty())
+        << c.what << ": the firing is gone once counted";
     for (const auto& s : amex.list.list()) EXPECT_EQ(s->emForTool, &amex.manager);
   }
 }
@@ -149,9 +157,10 @@ TEST_F(Firings, AMotionUnitsFiringsStartTheirEffectsOnTheirTargetsFrameByFrame) 
 TEST_F(Firings, AUnitsCreatorsFireInTheirOrderAndAnUnknownKeyStartsNothingButCounts) {
   FakeAmex amex;
   Spot third{500};
-  const Aura::EffectCreatorPack pack = Aura::EffectCreatorPack::ecs(
-      creator("SPARK", &EffectTargetType::NEAREST_ENEMY, 1), creator("MISSPELT", &EffectTargetType::HOST_OWNER, 1),
-      creator("SPARK", &EffectTargetType::HOST_OWNER, 1));
+  const Aura::EffectCreatorPack pack =
+      Aura::EffectCreatorPack::ecs(creator("SPARK", &EffectTargetType::NEAREST_ENEMY, 1),
+                                   creator("MISSPELT", &EffectTargetType::HOST_OWNER, 1),
+                                   creator("SPARK", &EffectTargetType::HOST_OWNER, 1));
   amex.manager.appendFires(pack);
   ASSERT_EQ(amex.manager.effectCreatorFires.list().size(), 3u);
   amex.frame();
@@ -170,8 +179,8 @@ struct ParticleFirings : Firings {
 
   void SetUp() override {
     parentCreator = std::make_unique<Aura::EffectCreator>(creator("SPARK", &EffectTargetType::HOST_OWNER, 1));
-    parent = std::make_shared<Aura::EffectState>(*parentCreator, &amex.cam, &amex.runningSpot, nullptr, nullptr,
-                                                 amex.moverKeys());
+    parent = std::make_shared<Aura::EffectState>(*parentCreator, &amex.cam, &amex.runningSpot, nullptr,
+                                                 nullptr, amex.moverKeys());
     parent->runAndRunChildren();
     ASSERT_EQ(parent->particleStates.list().size(), 1u);
     particle = parent->particleStates.list()[0].get();
