@@ -57,8 +57,9 @@ struct Services final : Pages::PreviewServices {
 };
 
 void BM_EffectPreviewerFrameBetweenPolls(benchmark::State& state) {
-  Const::Const::setLaunchType(&Const::LaunchType::EMEX_MODE);
   plat::headless::HeadlessEngine engine;
+  // The development server is read in the developer launch modes only (a boot's own setting).
+  Const::Const::setLaunchType(&Const::LaunchType::EMEX_MODE);
   plat::headless::MemoryAssetStore store{engine};
   plat::headless::ScriptedHttp http{engine};
   plat::headless::RecordingRenderers platform;
@@ -78,27 +79,35 @@ void BM_EffectPreviewerFrameBetweenPolls(benchmark::State& state) {
   services.aura.particleImage = [&spark](const std::string&) { return &spark; };
   services.aura.shade = [&shade] { return &shade; };
   services.rendersOut = &renders;
-  http.reply("http://127.0.0.1:8888/communication/emex.txt",
-             "#bench\n=== p|A|$spark*400; mover: front_accel, 0.1, 0");
+  http.reply("http://127.0.0.1:8888/communication/emex.txt", "#bench\n=== p|A|$spark*400");
 
   Pages::EmexPage page(services);
-  // Loaded, showing, and just past a poll whose read has been answered.
-  for (int i = 0; i < 400 && !(page.emex && page.emex->loaded && page.emex->frame % 30 == 1); ++i) {
+  // Loaded, showing for a whole poll cycle (every list has its room), and just past a poll whose
+  // read has been answered.
+  for (int i = 0;
+       i < 400 && !(page.emex && page.emex->loaded && page.emex->frame > 60 && page.emex->frame % 30 == 1);
+       ++i) {
     engine.tick();
     page.step();
   }
   for (int i = 0; i < 3; ++i) engine.tick();
   if (!page.emex || !page.emex->loaded || page.emex->runningEffectState->particleStates.list().empty()) {
-    state.SkipWithError("the previewer did not show its effect");
+    state.SkipWithError(!page.emex           ? "no previewer"
+                        : !page.emex->loaded ? "the previewer did not load"
+                                             : "the previewer did not show its effect");
     return;
   }
-  {
-    bench::AllocationCount count(state);
-    for (auto _ : state) {
-      page.step();
-      benchmark::DoNotOptimize(platform.drawOrder().data());
-    }
+  // Counted around the page's step alone: the harness's own start of its loop allocates.
+  long allocs = 0;
+  for (auto _ : state) {
+    const long before = bench::allocations.load();
+    page.step();
+    allocs += bench::allocations.load() - before;
+    benchmark::DoNotOptimize(platform.drawOrder().data());
   }
+  state.counters["allocs_per_iter"] =
+      benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+  if (allocs != 0) state.SkipWithError("heap allocation in a steady frame");
   state.counters["sprites"] = static_cast<double>(platform.activeCount());
 }
 BENCHMARK(BM_EffectPreviewerFrameBetweenPolls)->Iterations(28)->Unit(benchmark::kMicrosecond);
