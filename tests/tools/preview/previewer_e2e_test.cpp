@@ -107,6 +107,12 @@ struct AmexE2E : ::testing::Test, previewtest::Rig {
 TEST_F(AmexE2E, AnEditWithLoadBetweenTwoPollsShowsTheNewMotion) {
   if (portInUse(8888)) GTEST_SKIP() << "something already listens on 127.0.0.1:8888";
   ASSERT_TRUE(start());
+  // Another test may have taken the port in the meantime: the server then stops at once.
+  for (int i = 0; i < 20 && !logs.contains("Amex: loaded"); ++i) frame();
+  if (::waitpid(server.pid, nullptr, WNOHANG) == server.pid) {
+    server.pid = -1;
+    GTEST_SKIP() << "the development server could not listen on 127.0.0.1:8888";
+  }
   // The server takes a moment to listen: the previewer keeps trying its load meanwhile.
   ASSERT_TRUE(until("Amex: loaded communication/amex.txt: st001", 2000)) << "the first motion never loaded";
   ASSERT_TRUE(amex().loaded);
