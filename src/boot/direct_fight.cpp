@@ -12,7 +12,7 @@
 #include "body/body_size.h"
 #include "body/body_type.h"
 #include "body/body_type_library.h"
-#include "boot/boot_settlement.h"
+#include "net/settlement_save_requests.h"
 #include "boot/zorq_system.h"
 #include "core/diag_log.h"
 #include "core/exceptions.h"
@@ -309,7 +309,8 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
       random_(seed),
       services_(player::PlayerServices::current()),
       playerSide_(services_),
-      saves_(std::make_unique<BootSettlementSaves>(zorq)),
+      saves_(std::make_unique<net::SettlementSaveRequests>(zorq.saveManager, zorq.io,
+                                                                 zorq.legacyCpuBrainLog)),
       ownRecord_(zorq.usr() ? nullptr : std::make_unique<player::User>()),
       player_(ownRecord_ ? ownRecord_.get() : zorq.usr()),
       quest_(quest),

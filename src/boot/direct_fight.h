@@ -92,9 +92,12 @@ namespace course {
 class EndOfFightSettlement;
 }
 
+namespace net {
+class SettlementSaveRequests;
+}
+
 namespace sys {
 
-class BootSettlementSaves;
 class ZorqSystem;
 
 enum class FightControl {
@@ -246,7 +249,7 @@ class DirectFight final : public fight::FightContext,
   player::PlayerServices services_;
   player::PlayerFightSide playerSide_;
   // What the fight end settles through; it outlives the facilitator's event manager.
-  std::unique_ptr<BootSettlementSaves> saves_;
+  std::unique_ptr<net::SettlementSaveRequests> saves_;
   std::unique_ptr<course::EndOfFightSettlement> settlement_;
   Hits::HitSpotServices hitServices_;
   // The recording: its log and the set-up that hands it to the recorder.

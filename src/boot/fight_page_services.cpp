@@ -32,7 +32,7 @@ GameFightPageServices::GameFightPageServices(ZorqSystem& zorq, std::uint64_t see
     : zorq_(zorq),
       seed_(seed),
       loadBrain_(loadBrain),
-      saves_(zorq),
+      saves_(zorq.saveManager, zorq.io, zorq.legacyCpuBrainLog),
       settlement_(player::PlayerServices::current(), &saves_) {}
 
 GameFightPageServices::~GameFightPageServices() = default;

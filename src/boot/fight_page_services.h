@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "body/person_body.h"
-#include "boot/boot_settlement.h"
+#include "net/settlement_save_requests.h"
 #include "course/end_of_fight_settlement.h"
 #include "platform/task_handle.h"
 #include "ui/fight/fight_page_services.h"
@@ -116,7 +116,7 @@ class GameFightPageServices final : public Pages::FightPageServices {
   // Drawn for a fighter whose person has no pictures of its own size.
   mutable body::PersonBody fallback_;
   // Made once for every fight of this boot: the adverts' pacing counts across fights.
-  BootSettlementSaves saves_;
+  net::SettlementSaveRequests saves_;
   course::EndOfFightSettlement settlement_;
 };
 

@@ -34,7 +34,7 @@
 #include "boot/game_fighter_services.h"
 #include "boot/library_enemy_packs.h"
 #include "boot/user_key_map.h"
-#include "boot/user_save_form_codec.h"
+#include "net/user_save_form_codec.h"
 #include "core/map.h"
 #include "core/per_boot.h"
 #include "fight/loop/facilitator_manager.h"
@@ -209,7 +209,7 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem>, public Pages::Page
   // The saves and the web API; made at creation.
   net::SaveManager* saveManager = nullptr;
   // The user document it saves through: the user record's saved form as it stands.
-  UserSaveFormCodec userCodec;
+  net::UserSaveFormCodec userCodec;
   // The save counters the save manager compares every frame: the page manager's once the
   // window's scene has connected it (connectPageManager), the boot's own until then (a headless
   // boot without pages). Raise one to ask for a save.

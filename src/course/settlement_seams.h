@@ -1,4 +1,4 @@
-// Partly not built yet: the boot's SettlementSaves (src/boot/boot_settlement.h) only logs the friend-point present, which the web API does not send yet.
+// Partly not built yet: the SettlementSaves of net/settlement_save_requests.h only logs the friend-point present, which the web API does not send yet.
 #pragma once
 // What the end-of-fight settlement asks of the screens and the save manager above it. The fight
 // page implements SettlementScreens next to its facilitator page (the settlement finds it on

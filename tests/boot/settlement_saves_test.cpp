@@ -3,9 +3,9 @@
 // logged.
 #include <gtest/gtest.h>
 
-#include "boot/boot_settlement.h"
 #include "booted_game.h"
 #include "net/save_manager.h"
+#include "net/settlement_save_requests.h"
 #include "player/record/user.h"
 
 namespace boottest {
@@ -15,7 +15,7 @@ TEST(SettlementSaves, ASaveRequestStartsOneSaveOnTheSaveManagersNextFrame) {
   BootedGame game(BootedGame::kCaptureLog);
   ASSERT_TRUE(game.ready);
   ASSERT_NE(game.zorq->saveManager, nullptr);
-  sys::BootSettlementSaves saves(*game.zorq);
+  net::SettlementSaveRequests saves(game.zorq->saveManager, game.zorq->io, game.zorq->legacyCpuBrainLog);
   net::SaveManager& sm = *game.zorq->saveManager;
   game.engine.tick();
   const int before = sm.remoteAndLocalSavesStarted;

@@ -17,9 +17,9 @@ namespace player {
 struct PlayerServices;
 }
 
-namespace sys {
+namespace net {
 
-class UserSaveFormCodec final : public net::UserCodec {
+class UserSaveFormCodec final : public UserCodec {
  public:
   // `services`: the boot's player services, whose draws make a new account's system id.
   explicit UserSaveFormCodec(player::PlayerServices* services = nullptr) : services_(services) {}
@@ -28,18 +28,18 @@ class UserSaveFormCodec final : public net::UserCodec {
   std::string encode(player::User& user) override;
   Decoded decode(std::string_view text) override;
   std::unique_ptr<player::User> initialUser(std::int64_t userId, std::string_view name) override;
-  net::LoginDay& loginDay(player::User& user) override;
+  LoginDay& loginDay(player::User& user) override;
 
   // The account of a user.
   std::int64_t userIdOf(const player::User& user) const;
   std::string nameOf(const player::User& user) const;
 
  private:
-  net::LoginDay& dayOf(player::User& user);
+  LoginDay& dayOf(player::User& user);
 
   player::PlayerServices* services_;
   // By the user object, which lives as long as the boot's user library keeps it.
-  std::map<const player::User*, net::LoginDay> days_;
+  std::map<const player::User*, LoginDay> days_;
 };
 
-}  // namespace sys
+}  // namespace net

@@ -1,4 +1,4 @@
-#include "boot/user_save_form_codec.h"
+#include "net/user_save_form_codec.h"
 
 #include "core/per_boot.h"
 #include "player/record/player_services.h"
@@ -6,11 +6,11 @@
 #include "player/record/user_document.h"
 #include "system/const.h"
 
-namespace sys {
+namespace net {
 
 namespace {
 
-void dayFromHistory(const player::History& h, net::LoginDay& day) {
+void dayFromHistory(const player::History& h, LoginDay& day) {
   day.lastLoginDateTime =
       h.lastLoginDateTime.empty() ? std::nullopt : std::optional<std::string>(h.lastLoginDateTime);
   day.loginCount = h.loginCount;
@@ -23,7 +23,7 @@ void dayFromHistory(const player::History& h, net::LoginDay& day) {
   day.fpGetUserIds = h.fpGetUserIds;
 }
 
-void dayIntoHistory(const net::LoginDay& day, player::History& h) {
+void dayIntoHistory(const LoginDay& day, player::History& h) {
   h.lastLoginDateTime = day.lastLoginDateTime.value_or(std::string());
   h.loginCount = day.loginCount;
   h.todayAlreadyLogined = day.todayAlreadyLogined;
@@ -37,16 +37,16 @@ void dayIntoHistory(const net::LoginDay& day, player::History& h) {
 
 }  // namespace
 
-net::LoginDay& UserSaveFormCodec::dayOf(player::User& user) {
+LoginDay& UserSaveFormCodec::dayOf(player::User& user) {
   auto it = days_.find(&user);
   if (it == days_.end()) {
-    it = days_.emplace(&user, net::LoginDay{}).first;
+    it = days_.emplace(&user, LoginDay{}).first;
     dayFromHistory(user.history, it->second);
   }
   return it->second;
 }
 
-net::LoginDay& UserSaveFormCodec::loginDay(player::User& user) {
+LoginDay& UserSaveFormCodec::loginDay(player::User& user) {
   return dayOf(user);
 }
 
@@ -86,4 +86,4 @@ std::unique_ptr<player::User> UserSaveFormCodec::initialUser(std::int64_t userId
   return user;
 }
 
-}  // namespace sys
+}  // namespace net
