@@ -10,7 +10,6 @@
 #include "actions/skills/skill_library_key.h"
 #include "app/desktop_effects.h"
 #include "app/mode_screens.h"
-#include "app/scene_lookup.h"
 #include "app/selection_screens.h"
 #include "body/body_load_context.h"
 #include "body/body_size.h"
@@ -74,18 +73,24 @@
 #include "ui/framework/page_scene.h"
 #include "ui/framework/persistent_view.h"
 #include "ui/framework/rpt.h"
+#include "ui/framework/shared_scene.h"
 #include "ui/framework/touch_buttons.h"
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_param.h"
 #include "ui/framework/virtual_buttons.h"
+#include "ui/framework/window_scene.h"
 #include "ui/home/first_run_pages.h"
 #include "ui/home/footer_with_news.h"
 #include "ui/home/home_routes.h"
+#include "ui/home/home_scene.h"
 #include "ui/home/main_menu_page.h"
 #include "ui/home/tutorial_manager.h"
 #include "ui/startup/startup_pages.h"
+#include "ui/startup/startup_scene.h"
 
 namespace app {
+
+using Pages::widget;
 
 namespace {
 
@@ -291,45 +296,6 @@ constexpr plat::Color kHeadline{0.9f, 0.3f, 0.05f, 1};
 constexpr plat::Color kButton{0.25f, 0.35f, 0.55f, 0.9f};
 
 constexpr ObjectSpec kSceneTable[] = {
-    {.name = "logo", .active = false, .rect = {0, 0, 900, 506}},
-    {.name = "logoBand",
-     .parent = "logo",
-     .kind = WidgetKind::IMAGE,
-     .rect = {0, 150, 900, 210},
-     .color = {0.08f, 0.1f, 0.16f, 0.85f}},
-    {.name = "logoIcon",
-     .parent = "logo",
-     .kind = WidgetKind::IMAGE,
-     .rect = {290, 10, 320, 160},
-     .text = "graphic/ui_logo.png",
-     .color = kWhite},
-    {.name = "logoTitle",
-     .parent = "logo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 165, 900, 70},
-     .text = "vopfight",
-     .color = kGold,
-     .fontSize = 56},
-    {.name = "logoJa",
-     .parent = "logo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 245, 900, 44},
-     .text = "ロード中",
-     .color = kWhite,
-     .fontSize = 34},
-    {.name = "logoEn",
-     .parent = "logo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 290, 900, 40},
-     .text = "Loading",
-     .color = kPale,
-     .fontSize = 30},
-    {.name = "logoProgress",
-     .parent = "logo",
-     .kind = WidgetKind::SLIDER,
-     .rect = {250, 340, 400, 8},
-     .color = kGold},
-
     {.name = "amex", .active = false, .rect = {0, 0, 900, 506}},
     {.name = "amexJa",
      .parent = "amex",
@@ -372,823 +338,6 @@ constexpr ObjectSpec kSceneTable[] = {
      .rect = {0, 200, 900, 80},
      .color = kHeadline,
      .fontSize = 64},
-
-    {.name = "loading_mainmenu", .active = false, .rect = {0, 0, 900, 506}},
-    {.name = "loadingBand",
-     .parent = "loading_mainmenu",
-     .kind = WidgetKind::IMAGE,
-     .rect = {150, 90, 600, 360},
-     .text = "graphic/ui_dialog.png",
-     .color = kWhite},
-    {.name = "tipsTitle",
-     .parent = "loading_mainmenu",
-     .kind = WidgetKind::TEXT,
-     .rect = {190, 130, 520, 40},
-     .color = kGold,
-     .fontSize = 26},
-    {.name = "tipsContents",
-     .parent = "loading_mainmenu",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {190, 180, 520, 150},
-     .color = kWhite,
-     .fontSize = 20},
-    {.name = "tipsPrevious",
-     .parent = "loading_mainmenu",
-     .kind = WidgetKind::BUTTON,
-     .rect = {190, 340, 60, 40},
-     .color = kButton,
-     .onClick = "goPreviousTips"},
-    {.name = "tipsPreviousText",
-     .parent = "tipsPrevious",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 4, 60, 32},
-     .text = "<",
-     .color = kWhite,
-     .fontSize = 24},
-    {.name = "tipsNext",
-     .parent = "loading_mainmenu",
-     .kind = WidgetKind::BUTTON,
-     .rect = {650, 340, 60, 40},
-     .color = kButton,
-     .onClick = "goNextTips"},
-    {.name = "tipsNextText",
-     .parent = "tipsNext",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 4, 60, 32},
-     .text = ">",
-     .color = kWhite,
-     .fontSize = 24},
-    {.name = "nowLoadingText",
-     .parent = "loading_mainmenu",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 460, 600, 30},
-     .color = kPale,
-     .fontSize = 20},
-    {.name = "progressSlider",
-     .parent = "loading_mainmenu",
-     .kind = WidgetKind::SLIDER,
-     .rect = {250, 495, 400, 6},
-     .color = kGold},
-    {.name = "progressValueText",
-     .parent = "loading_mainmenu",
-     .kind = WidgetKind::TEXT,
-     .rect = {660, 460, 200, 30},
-     .color = kWhite,
-     .fontSize = 20},
-
-    {.name = "title", .active = false, .rect = {0, 0, 900, 506}},
-    {.name = "titlePicture",
-     .parent = "title",
-     .kind = WidgetKind::IMAGE,
-     .rect = {0, 0, 900, 506},
-     .text = "graphic/ui_title.png",
-     .color = kWhite},
-    {.name = "titleJ",
-     .parent = "title",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 300, 900, 60},
-     .text = "画面をタップしてください",
-     .color = kWhite,
-     .fontSize = 34},
-    {.name = "titleE",
-     .parent = "title",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 300, 900, 60},
-     .text = "Tap to start",
-     .color = kPale,
-     .fontSize = 34},
-    // The whole screen takes the tap that leads on (under the transfer button).
-    {.name = "titleTap",
-     .parent = "title",
-     .kind = WidgetKind::BUTTON,
-     .rect = {0, 0, 900, 506},
-     .color = {1, 1, 1, 0},
-     .onClick = "flagCheckAndGoAgreementOrMainMenu"},
-    {.name = "userId",
-     .parent = "title",
-     .kind = WidgetKind::TEXT,
-     .rect = {600, 470, 290, 30},
-     .color = kWhite,
-     .fontSize = 18},
-    {.name = "extendsButton",
-     .parent = "title",
-     .kind = WidgetKind::BUTTON,
-     .rect = {690, 440, 200, 56},
-     .color = kButton,
-     .onClick = "openExtendExecDialog"},
-    {.name = "extendsButtonText",
-     .parent = "extendsButton",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 12, 200, 32},
-     .text = "データ引き継ぎ",
-     .color = kWhite,
-     .fontSize = 20},
-
-    // The first run and the main menu (ui/home), and the tutorial navigator over every page.
-    {.name = "agreement_dialog", .active = false, .rect = {0, 0, 900, 506}},
-    {.name = "agreementPanel",
-     .parent = "agreement_dialog",
-     .kind = WidgetKind::IMAGE,
-     .rect = {100, 30, 700, 440},
-     .color = {0.12f, 0.16f, 0.26f, 0.96f}},
-    {.name = "agreementTitle",
-     .parent = "agreement_dialog",
-     .kind = WidgetKind::TEXT,
-     .rect = {100, 45, 700, 44},
-     .text = "利用規約 / Terms of Use",
-     .color = kGold,
-     .fontSize = 30},
-    {.name = "agreementWebView",
-     .parent = "agreement_dialog",
-     .kind = WidgetKind::IMAGE,
-     .rect = {130, 100, 640, 260},
-     .color = {0.95f, 0.95f, 0.97f, 1}},
-    {.name = "agreementText",
-     .parent = "agreementWebView",
-     .kind = WidgetKind::TEXT,
-     .rect = {10, 10, 620, 240},
-     .color = {0.1f, 0.1f, 0.2f, 1},
-     .fontSize = 18},
-    {.name = "agreementAccept",
-     .parent = "agreement_dialog",
-     .kind = WidgetKind::BUTTON,
-     .rect = {350, 385, 200, 56},
-     .color = kButton,
-     .onClick = "closeAgreementAndOpenUserInitDialog"},
-    {.name = "agreementAcceptText",
-     .parent = "agreementAccept",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 12, 200, 32},
-     .text = "同意する",
-     .color = kWhite,
-     .fontSize = 22},
-    {.name = "userinit_dialog", .active = false, .rect = {0, 0, 900, 506}},
-    {.name = "userinitPanel",
-     .parent = "userinit_dialog",
-     .kind = WidgetKind::IMAGE,
-     .rect = {150, 80, 600, 340},
-     .color = {0.12f, 0.16f, 0.26f, 0.96f}},
-    {.name = "inputModeGo", .parent = "userinit_dialog", .rect = {150, 80, 600, 340}},
-    {.name = "userinitTitle",
-     .parent = "inputModeGo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 20, 600, 40},
-     .text = "名前を入力してください",
-     .color = kGold,
-     .fontSize = 28},
-    {.name = "userNameField",
-     .parent = "inputModeGo",
-     .kind = WidgetKind::IMAGE,
-     .rect = {100, 90, 400, 56},
-     .color = {0.95f, 0.95f, 0.97f, 1}},
-    {.name = "userNameInputText",
-     .parent = "userNameField",
-     .kind = WidgetKind::TEXT,
-     .rect = {10, 10, 380, 36},
-     .text = "ナヴィの友",
-     .color = {0.1f, 0.1f, 0.2f, 1},
-     .fontSize = 26},
-    {.name = "lengthAllert",
-     .parent = "inputModeGo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 160, 600, 30},
-     .text = "1〜12文字で入力してください (1 to 12 characters)",
-     .color = kWhite,
-     .fontSize = 18},
-    {.name = "userinitConfirm",
-     .parent = "inputModeGo",
-     .kind = WidgetKind::BUTTON,
-     .rect = {200, 250, 200, 56},
-     .color = kButton,
-     .onClick = "onClickConfirmButton"},
-    {.name = "userinitConfirmText",
-     .parent = "userinitConfirm",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 12, 200, 32},
-     .text = "決定",
-     .color = kWhite,
-     .fontSize = 22},
-    {.name = "confirmModeGo", .parent = "userinit_dialog", .active = false, .rect = {150, 80, 600, 340}},
-    {.name = "confirmQuestion",
-     .parent = "confirmModeGo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 40, 600, 36},
-     .text = "この名前でよろしいですか？",
-     .color = kGold,
-     .fontSize = 26},
-    {.name = "confirmName",
-     .parent = "confirmModeGo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 100, 600, 50},
-     .color = kWhite,
-     .fontSize = 34},
-    {.name = "userinitComplete",
-     .parent = "confirmModeGo",
-     .kind = WidgetKind::BUTTON,
-     .rect = {90, 250, 200, 56},
-     .color = kButton,
-     .onClick = "onClickCompleteButton"},
-    {.name = "userinitCompleteText",
-     .parent = "userinitComplete",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 12, 200, 32},
-     .text = "OK",
-     .color = kWhite,
-     .fontSize = 22},
-    {.name = "userinitBack",
-     .parent = "confirmModeGo",
-     .kind = WidgetKind::BUTTON,
-     .rect = {310, 250, 200, 56},
-     .color = kButton,
-     .onClick = "onClickBackButton"},
-    {.name = "userinitBackText",
-     .parent = "userinitBack",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 12, 200, 32},
-     .text = "戻る",
-     .color = kWhite,
-     .fontSize = 22},
-    {.name = "introduction", .active = false, .rect = {0, 0, 900, 506}},
-    {.name = "introductionBack",
-     .parent = "introduction",
-     .kind = WidgetKind::IMAGE,
-     .rect = {0, 0, 900, 506},
-     .color = {0.08f, 0.1f, 0.16f, 0.94f}},
-    {.name = "introductionTitle",
-     .parent = "introduction",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 60, 900, 60},
-     .text = "ヴォプファイトへようこそ",
-     .color = kGold,
-     .fontSize = 40},
-    {.name = "introductionDemo",
-     .parent = "introduction",
-     .kind = WidgetKind::BUTTON,
-     .rect = {40, 300, 220, 60},
-     .color = kButton,
-     .onClick = "goFightDemo"},
-    {.name = "introductionDemoText",
-     .parent = "introductionDemo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 14, 220, 32},
-     .text = "戦闘デモ",
-     .color = kWhite,
-     .fontSize = 24},
-    {.name = "initialPersonSel", .active = false, .rect = {0, 0, 900, 506}},
-    {.name = "initialPersonSelBack",
-     .parent = "initialPersonSel",
-     .kind = WidgetKind::IMAGE,
-     .rect = {0, 0, 900, 506},
-     .color = {0.08f, 0.1f, 0.16f, 0.94f}},
-    {.name = "initialPersonSelTitle",
-     .parent = "initialPersonSel",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 10, 900, 40},
-     .text = "最初のキャラクターを選んでください",
-     .color = kGold,
-     .fontSize = 26},
-    {.name = "personCell0",
-     .parent = "initialPersonSel",
-     .kind = WidgetKind::BUTTON,
-     .rect = {30, 60, 270, 190},
-     .color = {0.2f, 0.26f, 0.4f, 0.95f},
-     .onClick = "onTapCell0"},
-    {.name = "personCellText0",
-     .parent = "personCell0",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {8, 6, 254, 180},
-     .color = kWhite,
-     .fontSize = 14},
-    {.name = "personCell1",
-     .parent = "initialPersonSel",
-     .kind = WidgetKind::BUTTON,
-     .rect = {315, 60, 270, 190},
-     .color = {0.2f, 0.26f, 0.4f, 0.95f},
-     .onClick = "onTapCell1"},
-    {.name = "personCellText1",
-     .parent = "personCell1",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {8, 6, 254, 180},
-     .color = kWhite,
-     .fontSize = 14},
-    {.name = "personCell2",
-     .parent = "initialPersonSel",
-     .kind = WidgetKind::BUTTON,
-     .rect = {600, 60, 270, 190},
-     .color = {0.2f, 0.26f, 0.4f, 0.95f},
-     .onClick = "onTapCell2"},
-    {.name = "personCellText2",
-     .parent = "personCell2",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {8, 6, 254, 180},
-     .color = kWhite,
-     .fontSize = 14},
-    {.name = "personCell3",
-     .parent = "initialPersonSel",
-     .kind = WidgetKind::BUTTON,
-     .rect = {30, 260, 270, 190},
-     .color = {0.2f, 0.26f, 0.4f, 0.95f},
-     .onClick = "onTapCell3"},
-    {.name = "personCellText3",
-     .parent = "personCell3",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {8, 6, 254, 180},
-     .color = kWhite,
-     .fontSize = 14},
-    {.name = "personCell4",
-     .parent = "initialPersonSel",
-     .kind = WidgetKind::BUTTON,
-     .rect = {315, 260, 270, 190},
-     .color = {0.2f, 0.26f, 0.4f, 0.95f},
-     .onClick = "onTapCell4"},
-    {.name = "personCellText4",
-     .parent = "personCell4",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {8, 6, 254, 180},
-     .color = kWhite,
-     .fontSize = 14},
-    {.name = "personCell5",
-     .parent = "initialPersonSel",
-     .kind = WidgetKind::BUTTON,
-     .rect = {600, 260, 270, 190},
-     .color = {0.2f, 0.26f, 0.4f, 0.95f},
-     .onClick = "onTapCell5"},
-    {.name = "personCellText5",
-     .parent = "personCell5",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {8, 6, 254, 180},
-     .color = kWhite,
-     .fontSize = 14},
-    {.name = "personConfirmDialog",
-     .parent = "initialPersonSel",
-     .active = false,
-     .rect = {150, 60, 600, 400}},
-    {.name = "personConfirmPanel",
-     .parent = "personConfirmDialog",
-     .kind = WidgetKind::IMAGE,
-     .rect = {0, 0, 600, 400},
-     .color = {0.12f, 0.16f, 0.26f, 0.96f}},
-    {.name = "personConfirmCell",
-     .parent = "personConfirmDialog",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {20, 20, 560, 260},
-     .color = kWhite,
-     .fontSize = 18},
-    {.name = "personDemo",
-     .parent = "personConfirmDialog",
-     .kind = WidgetKind::BUTTON,
-     .rect = {20, 320, 170, 56},
-     .color = kButton,
-     .onClick = "goDemo"},
-    {.name = "personDemoText",
-     .parent = "personDemo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 12, 170, 32},
-     .text = "デモを見る",
-     .color = kWhite,
-     .fontSize = 20},
-    {.name = "personComplete",
-     .parent = "personConfirmDialog",
-     .kind = WidgetKind::BUTTON,
-     .rect = {210, 320, 180, 56},
-     .color = kButton,
-     .onClick = "onComplete"},
-    {.name = "personCompleteText",
-     .parent = "personComplete",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 12, 180, 32},
-     .text = "このキャラにする",
-     .color = kWhite,
-     .fontSize = 20},
-    {.name = "personCancel",
-     .parent = "personConfirmDialog",
-     .kind = WidgetKind::BUTTON,
-     .rect = {410, 320, 170, 56},
-     .color = kButton,
-     .onClick = "onCancel"},
-    {.name = "personCancelText",
-     .parent = "personCancel",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 12, 170, 32},
-     .text = "やめる",
-     .color = kWhite,
-     .fontSize = 20},
-    {.name = "personGet_dialog", .active = false, .rect = {200, 150, 500, 200}},
-    {.name = "personGetPanel",
-     .parent = "personGet_dialog",
-     .kind = WidgetKind::IMAGE,
-     .rect = {0, 0, 500, 200},
-     .color = {0.12f, 0.16f, 0.26f, 0.96f}},
-    {.name = "personGetText",
-     .parent = "personGet_dialog",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 40, 500, 40},
-     .text = "新しいキャラクターを手に入れました！",
-     .color = kGold,
-     .fontSize = 24},
-    {.name = "personGetClose",
-     .parent = "personGet_dialog",
-     .kind = WidgetKind::BUTTON,
-     .rect = {150, 120, 200, 56},
-     .color = kButton},
-    {.name = "personGetCloseText",
-     .parent = "personGetClose",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 12, 200, 32},
-     .text = "OK",
-     .color = kWhite,
-     .fontSize = 22},
-    {.name = "mainmenu", .active = false, .rect = {0, 0, 900, 506}},
-    {.name = "mainmenuBack",
-     .parent = "mainmenu",
-     .kind = WidgetKind::IMAGE,
-     .rect = {0, 0, 900, 506},
-     .text = "graphic/ui_title.png",
-     .color = {0.45f, 0.5f, 0.6f, 1}},
-    {.name = "mainmenuTitle",
-     .parent = "mainmenu",
-     .kind = WidgetKind::TEXT,
-     .rect = {20, 10, 400, 40},
-     .text = "メインメニュー",
-     .color = kGold,
-     .fontSize = 30},
-    {.name = "pinupGo",
-     .parent = "mainmenu",
-     .kind = WidgetKind::IMAGE,
-     .rect = {30, 70, 240, 300},
-     .color = {0.2f, 0.3f, 0.5f, 0.9f}},
-    {.name = "pinupLvText",
-     .parent = "pinupGo",
-     .kind = WidgetKind::TEXT,
-     .rect = {10, 250, 120, 36},
-     .color = kWhite,
-     .fontSize = 24},
-    {.name = "pinupPlusText",
-     .parent = "pinupGo",
-     .kind = WidgetKind::TEXT,
-     .rect = {130, 250, 100, 36},
-     .color = kWhite,
-     .fontSize = 22},
-    {.name = "pinupStarrankText",
-     .parent = "pinupGo",
-     .kind = WidgetKind::TEXT,
-     .rect = {10, 10, 220, 30},
-     .color = kWhite,
-     .fontSize = 22},
-    {.name = "partyWindowGo", .parent = "mainmenu", .rect = {-291, 380, 300, 70}},
-    {.name = "subAGo",
-     .parent = "partyWindowGo",
-     .kind = WidgetKind::IMAGE,
-     .rect = {400, 0, 80, 70},
-     .color = {0.2f, 0.3f, 0.5f, 0.9f}},
-    {.name = "subALvTextGo",
-     .parent = "subAGo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 40, 80, 26},
-     .color = kWhite,
-     .fontSize = 16},
-    {.name = "subAplusText",
-     .parent = "subAGo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 40, 80, 26},
-     .color = kWhite,
-     .fontSize = 16},
-    {.name = "subAstarrankText",
-     .parent = "subAGo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 4, 80, 22},
-     .color = kWhite,
-     .fontSize = 14},
-    {.name = "subBGo",
-     .parent = "partyWindowGo",
-     .kind = WidgetKind::IMAGE,
-     .rect = {490, 0, 80, 70},
-     .color = {0.2f, 0.3f, 0.5f, 0.9f}},
-    {.name = "subBLvTextGo",
-     .parent = "subBGo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 40, 80, 26},
-     .color = kWhite,
-     .fontSize = 16},
-    {.name = "subBplusText",
-     .parent = "subBGo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 40, 80, 26},
-     .color = kWhite,
-     .fontSize = 16},
-    {.name = "subBstarrankText",
-     .parent = "subBGo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 4, 80, 22},
-     .color = kWhite,
-     .fontSize = 14},
-    {.name = "subCGo",
-     .parent = "partyWindowGo",
-     .kind = WidgetKind::IMAGE,
-     .rect = {580, 0, 80, 70},
-     .color = {0.2f, 0.3f, 0.5f, 0.9f}},
-    {.name = "subCLvTextGo",
-     .parent = "subCGo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 40, 80, 26},
-     .color = kWhite,
-     .fontSize = 16},
-    {.name = "subCplusText",
-     .parent = "subCGo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 40, 80, 26},
-     .color = kWhite,
-     .fontSize = 16},
-    {.name = "subCstarrankText",
-     .parent = "subCGo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 4, 80, 22},
-     .color = kWhite,
-     .fontSize = 14},
-    {.name = "questButton",
-     .parent = "mainmenu",
-     .kind = WidgetKind::BUTTON,
-     .rect = {620, 80, 240, 60},
-     .color = kButton,
-     .onClick = "goQuest"},
-    {.name = "questButtonText",
-     .parent = "questButton",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 14, 240, 32},
-     .text = "クエスト",
-     .color = kWhite,
-     .fontSize = 22},
-    {.name = "characterButton",
-     .parent = "mainmenu",
-     .kind = WidgetKind::BUTTON,
-     .rect = {620, 150, 240, 60},
-     .color = kButton,
-     .onClick = "goCharacterSel"},
-    {.name = "characterButtonText",
-     .parent = "characterButton",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 14, 240, 32},
-     .text = "キャラクター",
-     .color = kWhite,
-     .fontSize = 22},
-    {.name = "otherButton",
-     .parent = "mainmenu",
-     .kind = WidgetKind::BUTTON,
-     .rect = {620, 290, 115, 50},
-     .color = kButton,
-     .onClick = "openOtherMenuDialog"},
-    {.name = "otherButtonText",
-     .parent = "otherButton",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 9, 115, 32},
-     .text = "その他",
-     .color = kWhite,
-     .fontSize = 22},
-    {.name = "itemSellButton",
-     .parent = "mainmenu",
-     .kind = WidgetKind::BUTTON,
-     .rect = {745, 290, 115, 50},
-     .color = kButton,
-     .onClick = "goItemSell"},
-    {.name = "itemSellButtonText",
-     .parent = "itemSellButton",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 9, 115, 32},
-     .text = "売却",
-     .color = kWhite,
-     .fontSize = 22},
-    {.name = "freeBattle",
-     .parent = "mainmenu",
-     .kind = WidgetKind::IMAGE,
-     .rect = {620, 220, 115, 60},
-     .color = {0.25f, 0.3f, 0.4f, 0.9f}},
-    {.name = "freeBattleText",
-     .parent = "freeBattle",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 14, 115, 32},
-     .text = "フリーバトル",
-     .color = kWhite,
-     .fontSize = 18},
-    {.name = "freeBattleSecret",
-     .parent = "mainmenu",
-     .kind = WidgetKind::IMAGE,
-     .rect = {620, 220, 115, 60},
-     .color = {0.25f, 0.3f, 0.4f, 0.9f}},
-    {.name = "freeBattleSecretText",
-     .parent = "freeBattleSecret",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 14, 115, 32},
-     .text = "？？？",
-     .color = kWhite,
-     .fontSize = 18},
-    {.name = "challenge",
-     .parent = "mainmenu",
-     .kind = WidgetKind::IMAGE,
-     .rect = {745, 220, 115, 60},
-     .color = {0.25f, 0.3f, 0.4f, 0.9f}},
-    {.name = "challengeText",
-     .parent = "challenge",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 14, 115, 32},
-     .text = "チャレンジ",
-     .color = kWhite,
-     .fontSize = 18},
-    {.name = "challengeSecret",
-     .parent = "mainmenu",
-     .kind = WidgetKind::IMAGE,
-     .rect = {745, 220, 115, 60},
-     .color = {0.25f, 0.3f, 0.4f, 0.9f}},
-    {.name = "challengeSecretText",
-     .parent = "challengeSecret",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 14, 115, 32},
-     .text = "？？？",
-     .color = kWhite,
-     .fontSize = 18},
-    {.name = "footer_withNews", .active = false, .rect = {0, 466, 900, 40}},
-    {.name = "footerBand",
-     .parent = "footer_withNews",
-     .kind = WidgetKind::IMAGE,
-     .rect = {0, 0, 900, 40},
-     .color = {0.05f, 0.05f, 0.1f, 0.9f}},
-    {.name = "footerNews",
-     .parent = "footer_withNews",
-     .kind = WidgetKind::TEXT,
-     .rect = {700, 6, 4000, 30},
-     .color = kWhite,
-     .fontSize = 20},
-
-    {.name = "tutorialManager", .rect = {0, 0, 900, 506}},
-    {.name = "navyWindow", .parent = "tutorialManager", .rect = {0, 0, 900, 506}},
-    {.name = "navyAndBubble", .parent = "navyWindow", .rect = {0, 0, 900, 506}},
-    {.name = "navyBubble",
-     .parent = "navyAndBubble",
-     .kind = WidgetKind::BUTTON,
-     .rect = {330, 60, 540, 190},
-     .color = {1, 1, 1, 0.93f}},
-    {.name = "navyMessage",
-     .parent = "navyBubble",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {14, 12, 512, 170},
-     .color = {0.1f, 0.1f, 0.25f, 1},
-     .fontSize = 20},
-    {.name = "navyChara",
-     .parent = "navyAndBubble",
-     .kind = WidgetKind::IMAGE,
-     .rect = {300, 200, 90, 120},
-     .color = {0.3f, 0.6f, 0.9f, 1}},
-    {.name = "navyCharaName",
-     .parent = "navyChara",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 44, 90, 30},
-     .text = "ナヴィ",
-     .color = kWhite,
-     .fontSize = 20},
-    {.name = "pop01",
-     .parent = "tutorialManager",
-     .kind = WidgetKind::BUTTON,
-     .active = false,
-     .rect = {150, 80, 600, 300},
-     .color = {0.15f, 0.2f, 0.32f, 0.97f}},
-    {.name = "pop01Text",
-     .parent = "pop01",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {20, 20, 560, 260},
-     .text = "操作のまとめ<br>十字キー: 移動 / A: パンチ系 / B: キック系<br>A+B: ジャンプ / ←← →→: ダッシュ",
-     .color = kWhite,
-     .fontSize = 22},
-    {.name = "pop02",
-     .parent = "tutorialManager",
-     .kind = WidgetKind::BUTTON,
-     .active = false,
-     .rect = {150, 80, 600, 300},
-     .color = {0.15f, 0.2f, 0.32f, 0.97f}},
-    {.name = "pop02Text",
-     .parent = "pop02",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {20, 20, 560, 260},
-     .text = "画面の表示: 上の左はHPと必殺技ゲージです",
-     .color = kWhite,
-     .fontSize = 22},
-    {.name = "pop03",
-     .parent = "tutorialManager",
-     .kind = WidgetKind::BUTTON,
-     .active = false,
-     .rect = {150, 80, 600, 300},
-     .color = {0.15f, 0.2f, 0.32f, 0.97f}},
-    {.name = "pop03Text",
-     .parent = "pop03",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {20, 20, 560, 260},
-     .text = "画面の表示: 右上は敵の数とスコアです",
-     .color = kWhite,
-     .fontSize = 22},
-    {.name = "pop04",
-     .parent = "tutorialManager",
-     .kind = WidgetKind::BUTTON,
-     .active = false,
-     .rect = {150, 80, 600, 300},
-     .color = {0.15f, 0.2f, 0.32f, 0.97f}},
-    {.name = "pop04Text",
-     .parent = "pop04",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {20, 20, 560, 260},
-     .text = "画面の下側: 十字キーとボタンです",
-     .color = kWhite,
-     .fontSize = 22},
-    {.name = "pop05",
-     .parent = "tutorialManager",
-     .kind = WidgetKind::BUTTON,
-     .active = false,
-     .rect = {150, 80, 600, 300},
-     .color = {0.15f, 0.2f, 0.32f, 0.97f}},
-    {.name = "pop05Text",
-     .parent = "pop05",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {20, 20, 560, 260},
-     .text = "画面の下側: コマンドのゲージです",
-     .color = kWhite,
-     .fontSize = 22},
-    {.name = "pop06",
-     .parent = "tutorialManager",
-     .kind = WidgetKind::BUTTON,
-     .active = false,
-     .rect = {150, 80, 600, 300},
-     .color = {0.15f, 0.2f, 0.32f, 0.97f}},
-    {.name = "pop06Text",
-     .parent = "pop06",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {20, 20, 560, 260},
-     .text = "リザルト: 手に入れたアイテムです",
-     .color = kWhite,
-     .fontSize = 22},
-    {.name = "popupNavy",
-     .parent = "tutorialManager",
-     .kind = WidgetKind::IMAGE,
-     .active = false,
-     .rect = {60, 280, 90, 120},
-     .color = {0.3f, 0.6f, 0.9f, 1}},
-    {.name = "taskBarImage",
-     .parent = "tutorialManager",
-     .kind = WidgetKind::IMAGE,
-     .active = false,
-     .rect = {0, 424, 900, 40},
-     .color = {0.9f, 0.5f, 0.1f, 0.9f}},
-    {.name = "taskBarText",
-     .parent = "tutorialManager",
-     .kind = WidgetKind::TEXT,
-     .active = false,
-     .rect = {0, 428, 900, 32},
-     .color = kWhite,
-     .fontSize = 20},
-
-    {.name = "loadingWindow", .active = false, .rect = {380, 400, 140, 40}},
-    {.name = "loadingWindowText",
-     .parent = "loadingWindow",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 0, 140, 40},
-     .text = "通信中...",
-     .color = kWhite,
-     .fontSize = 20},
-    {.name = "networkNgDialog",
-     .kind = WidgetKind::RICH_TEXT,
-     .active = false,
-     .rect = {150, 180, 600, 140},
-     .color = kWhite,
-     .fontSize = 22},
-
-    // Over everything, last.
-    {.name = "fade", .kind = WidgetKind::FADE, .rect = {0, 0, 900, 506}},
-};
-
-// The English of the table's Japanese-only labels: a window in English shows these instead.
-constexpr EnglishLabel kEnglishLabels[] = {
-    {"extendsButtonText", "Data transfer"},
-    {"agreementAcceptText", "Agree"},
-    {"userinitTitle", "Enter your name"},
-    {"userinitConfirmText", "OK"},
-    {"confirmQuestion", "Is this name all right?"},
-    {"userinitBackText", "Back"},
-    {"introductionTitle", "Welcome to Vop-Fight"},
-    {"introductionDemoText", "Fight Demo"},
-    {"initialPersonSelTitle", "Choose your first character"},
-    {"personDemoText", "Watch the demo"},
-    {"personCompleteText", "Choose this one"},
-    {"personCancelText", "Cancel"},
-    {"personGetText", "You got a new character!"},
-    {"mainmenuTitle", "Main Menu"},
-    {"questButtonText", "Quest"},
-    {"characterButtonText", "Character"},
-    {"freeBattleText", "Free Battle"},
-    {"challengeText", "Challenge"},
-    {"navyCharaName", "Navy"},
-    {"pop01Text", "Controls<br>Cross key: move / A: punches / B: kicks<br>A+B: jump / ←← or →→: dash"},
-    {"pop02Text", "The screen: top left are your HP and the special move gauge"},
-    {"pop03Text", "The screen: top right are the enemies left and the score"},
-    {"pop04Text", "The bottom: the cross key and the buttons"},
-    {"pop05Text", "The bottom: the command gauges"},
-    {"pop06Text", "Result: the items you got"},
-    {"loadingWindowText", "Connecting..."},
 };
 
 // ---------------------------------------------------------------- the pages
@@ -1241,7 +390,10 @@ class ZorqStartupLoads final : public Pages::StartupLoads {
   const Pages::RPT* fightJumpPage() const override {
     return Pages::RPT::valueOf(Const::Const::LAUNCH_TYPE()->fightJumpPageName);
   }
-  std::optional<std::int64_t> userId() const override { return std::nullopt; }
+  std::optional<std::int64_t> userId() const override {
+    if (const player::User* u = zorq_.usr()) return u->identity.userId;
+    return std::nullopt;
+  }
   bool tutorialEnded() const override { return zorq_.usr() && zorq_.usr()->tutorialEnded(); }
 
  private:
@@ -1540,6 +692,10 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   zorq.connectPageManager(*vm_);
   // The pages and the navigator speak the device's language.
   vm_->localizeSystemLanguage(choice.systemLanguage);
+  window_ = std::make_unique<Pages::WindowScene>(scene, *vm_);
+  // The rooms hand their persistent dialogs to it as they build them.
+  persistentView_ = &scene.create("PersistentView").addComponent<Pages::PersistentView>();
+  vm_->persistentView = persistentView_;
   // The fight page (the quest course of --launch FIGHT, or every fight of the game's own start):
   // its widgets take the place of the window's bare root.
   const bool fightPage = choice.fightPage || choice.game;
@@ -1552,10 +708,13 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
     // The screens around the fight read its facilitators: their manager is made first.
     fightServices_->facilitatorManager();
   }
+  // The rooms in drawing order: the menu background under every page, then the pages, the
+  // header and footers over them, the navigator, the persistent dialogs and the fade.
+  Pages::buildMenuBackground(*window_);
   // The character screens first of all: the selection screens' learned-skill dialog opens over
   // the power-up mix.
   if (choice.game) characters_ = std::make_unique<Pages::CharacterScreens>(scene, *vm_);
-  // The selection and result screens come before the window's table, so that the dialogs, the
+  // The selection and result screens come before the window's others, so that the dialogs, the
   // navigator and the fade built after them are drawn over them.
   if (!choice.selectionScreen.empty()) {
     selection_ = std::make_unique<SelectionScreens>(scene, zorq, *vm_, choice.selectionScreen);
@@ -1577,6 +736,14 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
                               {zorq.itemLibrary, zorq.personLibrary, zorq.personImageAssets},
                               zorq.cardGameFacilitatorManager.get()});
   }
+  // The start-up screens are always there (their buttons are bound to them); they start
+  // nothing until shown.
+  auto loads = std::make_unique<ZorqStartupLoads>(zorq);
+  vm_->newsManager = &loads->news();
+  loads_ = std::move(loads);
+  Pages::buildStartupScreens(*window_, *loads_, choice.game);
+  // The launch modes' own pages: the action preview and the fight window (the fight page's
+  // widgets, or the direct fight's headline).
   std::vector<plat::ObjectSpec> table;
   for (const plat::ObjectSpec& spec : kSceneTable) {
     // The action previewer takes the page object "amex" with rows of its own.
@@ -1593,10 +760,21 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
                            : choice.previewer == "EMEX" ? Pages::EmexPageScene::specs()
                                                         : std::span<const plat::ObjectSpec>();
   table.insert(table.end(), previewRows.begin(), previewRows.end());
-  built_ = plat::buildScene(scene, table);
-  labelInEnglish(built_, kEnglishLabels);
-  fade_ = widget<plat::FadeOverlay>(built_, "fade");
-  fadeManager_ = &built_.find("fade")->addComponent<Pages::FadeManager>();
+  const plat::BuiltScene& built = window_->build(table);
+  // The first run's and the main menu's pages are always there too (their buttons are bound to
+  // them); only the game's own start leads to them.
+  Pages::buildHomeScreens(*window_, zorq.saveManager);
+  Pages::buildHeaderAndFooter(*window_, zorq.viewParam);
+  Pages::TutorialFights* fights = nullptr;
+  if (choice.game && fightServices_) {
+    auto gameFights = std::make_shared<GameTutorialFights>(*fightServices_);
+    fights = gameFights.get();
+    owned_.push_back(gameFights);
+  }
+  Pages::buildTutorialNavigator(*window_, fights, zorq.saveManager);
+  Pages::buildPersistentDialogs(*window_, *persistentView_);
+  fade_ = Pages::buildFade(*window_);
+  fadeManager_ = &window_->find("fade")->addComponent<Pages::FadeManager>();
   fadeManager_->fade = fade_;
   vm_->fadeManager = fadeManager_;
 
@@ -1610,44 +788,23 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   if (choice.pmex) {
     launchPage_ = &Pages::RPT::PMEX;
     pmexServices_ = std::make_unique<sys::PmexBootServices>(zorq, &renders);
-    Pages::PmexPageScene::attach(built_, *pmexServices_, choice.assetFolder);
-    built_.find("pmex")->addComponent<TitlePublisher>(published, fade_);
+    Pages::PmexPageScene::attach(built, *pmexServices_, choice.assetFolder);
+    built.find("pmex")->addComponent<TitlePublisher>(published, fade_);
   }
   if (!choice.previewer.empty()) {
     const bool amex = choice.previewer == "AMEX";
     launchPage_ = amex ? &Pages::RPT::AMEX : &Pages::RPT::EMEX;
     previewServices_ = std::make_unique<sys::PreviewBootServices>(zorq, &renders);
-    if (amex) Pages::AmexPageScene::attach(built_, *previewServices_);
-    if (!amex) Pages::EmexPageScene::attach(built_, *previewServices_);
-    built_.find(amex ? "amex" : "emex")->addComponent<TitlePublisher>(published, fade_);
+    if (amex) Pages::AmexPageScene::attach(built, *previewServices_);
+    if (!amex) Pages::EmexPageScene::attach(built, *previewServices_);
+    built.find(amex ? "amex" : "emex")->addComponent<TitlePublisher>(published, fade_);
   }
 
-  built_.find("logo")->addComponent<LogoPage>(zorq, widget<plat::SliderWidget>(built_, "logoProgress"));
-  plat::SceneObject* persistent = &scene.create("PersistentView");
-  persistentView_ = &persistent->addComponent<Pages::PersistentView>();
-  persistentView_->loadingWindow = built_.find("loadingWindow");
-  persistentView_->networkNgDialog = built_.find("networkNgDialog");
-  vm_->persistentView = persistentView_;
+  window_->find("logo")->addComponent<LogoPage>(zorq, window_->widget<plat::SliderWidget>("logoProgress"));
   if (zorq.audioManager) {
     music_ = std::make_unique<Pages::PageMusic>(*zorq.audioManager);
     vm_->audioManager = music_.get();
   }
-  // The start-up screens are always there (their buttons are bound to them); they start
-  // nothing until shown.
-  auto loads = std::make_unique<ZorqStartupLoads>(zorq);
-  vm_->newsManager = &loads->news();
-  loads_ = std::move(loads);
-  Pages::Loading_MainMenu::Widgets w;
-  w.progressSlider = widget<plat::SliderWidget>(built_, "progressSlider");
-  if (w.progressSlider) w.progressSlider->setMaxValue(100);
-  w.progressValueText = widget<plat::TextWidget>(built_, "progressValueText");
-  w.tipsTitle = widget<plat::TextWidget>(built_, "tipsTitle");
-  w.tipsContents = widget<plat::RichTextWidget>(built_, "tipsContents");
-  w.nowLoadingText = widget<plat::TextWidget>(built_, "nowLoadingText");
-  built_.find("loading_mainmenu")->addComponent<Pages::Loading_MainMenu>(*loads_, w);
-  built_.find("title")->addComponent<Pages::TitlePage>(
-      *loads_, widget<plat::TextWidget>(built_, "titleJ"), widget<plat::TextWidget>(built_, "titleE"),
-      widget<plat::TextWidget>(built_, "userId"), built_.find("extendsButton"));
   if (choice.game && !choice.characterScreen.empty()) {
     // A character screen over the booted player's record, reached as from the main menu.
     launchPage_ = CharacterLaunch::pageOf(choice.characterScreen);
@@ -1658,17 +815,12 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
     // The game's own start: logo, loading, title.
     game_ = true;
     launchPage_ = &Pages::RPT::TITLE;
-    built_.find("logo")->addComponent<Pages::LogoPage>(widget<plat::ImageWidget>(built_, "logoIcon"),
-                                                       &Pages::RPT::LOADING_TITLE);
-    built_.find("title")->addComponent<TitlePublisher>(published, fade_);
+    window_->find("title")->addComponent<TitlePublisher>(published, fade_);
   }
-  // The first run's and the main menu's pages are always there too (their buttons are bound to
-  // them); only the game's own start leads to them.
-  buildHome(zorq, choice.game);
   // The preview page is always there (its button is bound to it); it loads nothing until shown.
   // Under the action previewer it stands on an object of its own that is never shown.
   plat::SceneObject* previewObject =
-      choice.previewer == "AMEX" ? &scene.create("motionPreview") : built_.find("amex");
+      choice.previewer == "AMEX" ? &scene.create("motionPreview") : built.find("amex");
   if (choice.previewer == "AMEX") previewObject->setActive(false);
   preview_ = &previewObject->addComponent<PreviewPage>(
       zorq, renders, choice.motionName,
@@ -1676,7 +828,7 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
               !choice.selectionScreen.empty()
           ? nullptr
           : published,
-      widget<plat::TextWidget>(built_, "amexJa"), widget<plat::TextWidget>(built_, "amexEn"), fade_);
+      widget<plat::TextWidget>(built, "amexJa"), widget<plat::TextWidget>(built, "amexEn"), fade_);
   if (cardWindow_) {
     launchPage_ = &Pages::RPT::CARD_WINDOW;
     cardWindow_->window().addComponent<TitlePublisher>(published, fade_);
@@ -1686,10 +838,10 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
     selection_->shownObject().addComponent<TitlePublisher>(published, fade_);
   }
   if (fightPage) {
-    Pages::FightPage::Widgets w = fightScene_->collect(built_);
-    plat::SceneObject* window = built_.find("fightWindow");
+    Pages::FightPage::Widgets w = fightScene_->collect(built);
+    plat::SceneObject* window = built.find("fightWindow");
     auto& pad = window->addComponent<Pages::VirtualButtonsHolder>(fightScene_->virtualButtons());
-    w.fightStartButtonMenu = &built_.find("fightStartButtonMenu")
+    w.fightStartButtonMenu = &built.find("fightStartButtonMenu")
                                   ->addComponent<Pages::FightStartButtonMenu>(fightScene_->menuWidgets());
     fightPage_ = &window->addComponent<Pages::FightPage>(*fightServices_, w);
     fightPage_->setVirtualButtons(&pad);
@@ -1711,12 +863,12 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
       modes_->shownObject()->addComponent<TitlePublisher>(std::move(published), fade_);
     }
   } else if (choice.directFight) {
-    fight_ = &built_.find("fightWindow")
+    fight_ = &built.find("fightWindow")
                   ->addComponent<FightPage>(zorq, *choice.directFight, *choice.control, std::move(published),
-                                            fade_, widget<plat::TextWidget>(built_, "fightHeadline"));
+                                            fade_, widget<plat::TextWidget>(built, "fightHeadline"));
   }
-  Pages::bindPageScene(built_, *vm_);
-  std::vector<plat::SceneObject*> objects = built_.objects();
+  window_->bind();
+  std::vector<plat::SceneObject*> objects = window_->objects();
   if (selection_) objects.insert(objects.end(), selection_->objects().begin(), selection_->objects().end());
   if (cardWindow_)
     objects.insert(objects.end(), cardWindow_->built().objects().begin(),
@@ -1743,94 +895,6 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
       .addComponent<LaunchDirector>(zorq, *vm_, game_ ? nullptr : launchPage_,
                                     choice.game ? fightServices_.get() : nullptr);
 }
-
-void PageScene::buildHome(sys::ZorqSystem& zorq, bool game) {
-  auto webViews = std::make_shared<Pages::TextWebViewHost>(widget<plat::TextWidget>(built_, "agreementText"));
-  owned_.push_back(webViews);
-  built_.find("agreement_dialog")
-      ->addComponent<Pages::AgreementDialog>(webViews.get(), built_.find("agreementWebView"));
-  Pages::UserInitDialog::Widgets nw;
-  nw.inputModeGo = built_.find("inputModeGo");
-  nw.confirmModeGo = built_.find("confirmModeGo");
-  nw.lengthAllert = widget<plat::TextWidget>(built_, "lengthAllert");
-  // No text input on the desktop yet: the field holds a name the player confirms.
-  nw.userNameInputText = widget<plat::TextWidget>(built_, "userNameInputText");
-  nw.confirmName = widget<plat::TextWidget>(built_, "confirmName");
-  built_.find("userinit_dialog")->addComponent<Pages::UserInitDialog>(nw);
-  built_.find("introduction")->addComponent<Pages::IntroductionPage>();
-
-  std::array<Pages::InitialPersonSelPrefab*, 6> cells{};
-  for (int i = 0; i < 6; ++i) {
-    auto cell = std::make_shared<Pages::PlainPersonSelCell>(
-        widget<plat::RichTextWidget>(built_, "personCellText" + std::to_string(i)));
-    cells[static_cast<std::size_t>(i)] = cell.get();
-    owned_.push_back(cell);
-  }
-  auto confirmCell =
-      std::make_shared<Pages::PlainPersonSelCell>(widget<plat::RichTextWidget>(built_, "personConfirmCell"));
-  owned_.push_back(confirmCell);
-  built_.find("initialPersonSel")
-      ->addComponent<Pages::InitialPersonSelPage>(cells, built_.find("personConfirmDialog"),
-                                                  confirmCell.get());
-  if (auto* close = widget<plat::ButtonWidget>(built_, "personGetClose"))
-    close->addClickListener([vm = vm_] { Pages::HomeRoutes::closePersonGetDialog(*vm); });
-
-  Pages::TutorialFights* fights = nullptr;
-  if (game && fightServices_) {
-    auto gameFights = std::make_shared<GameTutorialFights>(*fightServices_);
-    fights = gameFights.get();
-    owned_.push_back(gameFights);
-  }
-
-  auto& footer = built_.find("footer_withNews")
-                     ->addComponent<Pages::FooterWithNews>(widget<plat::TextWidget>(built_, "footerNews"));
-  // 100 pixels a unit: a pass carries the line 3000 pixels to the left.
-  footer.pixelsPerUnit = 100.0f;
-  footer.fitLineToText = true;
-  Pages::MainMenuPage::Widgets mw;
-  mw.partyWindowGo = built_.find("partyWindowGo");
-  mw.pinupGo = widget<plat::ImageWidget>(built_, "pinupGo");
-  mw.pinupLvText = widget<plat::TextWidget>(built_, "pinupLvText");
-  mw.pinupPlusText = widget<plat::TextWidget>(built_, "pinupPlusText");
-  mw.pinupStarrankText = widget<plat::TextWidget>(built_, "pinupStarrankText");
-  const char* letters[3] = {"A", "B", "C"};
-  for (std::size_t i = 0; i < 3; ++i) {
-    const std::string c = letters[i];
-    mw.subs[i].go = built_.find("sub" + c + "Go");
-    mw.subs[i].lvText = widget<plat::TextWidget>(built_, "sub" + c + "LvTextGo");
-    mw.subs[i].plusText = widget<plat::TextWidget>(built_, "sub" + c + "plusText");
-    mw.subs[i].starrankText = widget<plat::TextWidget>(built_, "sub" + c + "starrankText");
-  }
-  mw.freeBattle = built_.find("freeBattle");
-  mw.freeBattleSecret = built_.find("freeBattleSecret");
-  mw.challenge = built_.find("challenge");
-  mw.challengeSecret = built_.find("challengeSecret");
-  mw.footerWithNews = &footer;
-  mw.otherButtonText = widget<plat::TextWidget>(built_, "otherButtonText");
-  mw.itemSellButtonText = widget<plat::TextWidget>(built_, "itemSellButtonText");
-  // The presents and the footer's lottery and event-battle lines wait for their screens: the
-  // footer keeps its first two lines.
-  built_.find("mainmenu")
-      ->addComponent<Pages::MainMenuPage>(mw,
-                                          Pages::MainMenuPage::Services{zorq.saveManager, nullptr, nullptr});
-
-  auto& navy = built_.find("tutorialManager")->addComponent<Pages::TutorialManager>();
-  navy.viewManager = vm_;
-  navy.fights = fights;
-  navy.saveManager = zorq.saveManager;
-  navy.navyWindow = built_.find("navyWindow");
-  navy.navyAndBubble = built_.find("navyAndBubble");
-  navy.popupNavy = built_.find("popupNavy");
-  navy.navyMessage = widget<plat::RichTextWidget>(built_, "navyMessage");
-  for (int i = 0; i < 6; ++i)
-    navy.pops[static_cast<std::size_t>(i)] =
-        widget<plat::ButtonWidget>(built_, "pop0" + std::to_string(i + 1));
-  navy.taskBarImage = widget<plat::ImageWidget>(built_, "taskBarImage");
-  navy.taskBarText = widget<plat::TextWidget>(built_, "taskBarText");
-  if (auto* bubble = widget<plat::ButtonWidget>(built_, "navyBubble"))
-    bubble->addClickListener([n = &navy] { n->onClickSpeechBubble(); });
-}
-
 PageScene::~PageScene() = default;
 
 void PageScene::connectOutside(plat::UrlOpener* urlOpener, plat::ScreenCapture* capture,

@@ -70,6 +70,7 @@ class PreviewServices;
 class FightPage;
 class FightPageScene;
 class CardWindowScene;
+class WindowScene;
 }  // namespace Pages
 
 namespace app {
@@ -114,7 +115,6 @@ class PageScene {
 
   Pages::ViewManager& viewManager() const { return *vm_; }
   plat::FadeOverlay& fade() const { return *fade_; }
-  const plat::BuiltScene& built() const { return built_; }
   // The page the launch mode opens.
   const Pages::RPT* launchPage() const { return launchPage_; }
 
@@ -138,7 +138,7 @@ class PageScene {
   Pages::ViewManager* vm_ = nullptr;
   Pages::FadeManager* fadeManager_ = nullptr;
   plat::FadeOverlay* fade_ = nullptr;
-  plat::BuiltScene built_;
+  std::unique_ptr<Pages::WindowScene> window_;
   const Pages::RPT* launchPage_ = nullptr;
   PreviewPage* preview_ = nullptr;
   FightPage* fight_ = nullptr;
@@ -158,8 +158,6 @@ class PageScene {
   std::unique_ptr<SelectionScreens> selection_;
   std::unique_ptr<ModeScreens> modes_;
   std::unique_ptr<Pages::CardWindowScene> cardWindow_;
-  // The game's first run and main menu (ui/home), with what their pages hold.
-  void buildHome(sys::ZorqSystem& zorq, bool game);
   std::vector<std::shared_ptr<void>> owned_;
   std::unique_ptr<Pages::PmexServices> pmexServices_;
   std::unique_ptr<Pages::PreviewServices> previewServices_;

@@ -134,7 +134,7 @@ void ViewParam::commonUpdates() {
   if (!ZORQ || !ZORQ->menuDataLoadComplete()) return;
   if (player::User* u = user()) {
     if (userRankText) userRankText->setText(core::format("{0}", u->growth.rank));
-    // The user record holds no name yet: the header keeps the scene's text.
+    if (userNameText) userNameText->setText(u->identity.name);
     if (userCoinText) userCoinText->setText(core::format("{0}G", u->asset.money));
     if (userFriendPointText) userFriendPointText->setText(core::format("{0}", u->asset.friendPoint));
     if (userElementsText) userElementsText->setText(core::format("{0}", u->asset.element()));

@@ -1,0 +1,892 @@
+#include "ui/home/home_scene.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/widgets.h"
+#include "ui/framework/persistent_view.h"
+#include "ui/framework/view_manager.h"
+#include "ui/framework/window_scene.h"
+#include "ui/home/first_run_pages.h"
+#include "ui/home/footer_with_news.h"
+#include "ui/home/home_routes.h"
+#include "ui/home/main_menu_page.h"
+#include "ui/home/tutorial_manager.h"
+
+namespace Pages {
+
+namespace {
+
+using colors::kButton;
+using colors::kGold;
+using colors::kPale;
+using colors::kWhite;
+using plat::ObjectSpec;
+using plat::WidgetKind;
+
+constexpr ObjectSpec kHomeTable[] = {
+    {.name = "agreement_dialog", .active = false, .rect = {0, 0, 900, 506}},
+    {.name = "agreementPanel",
+     .parent = "agreement_dialog",
+     .kind = WidgetKind::IMAGE,
+     .rect = {100, 30, 700, 440},
+     .color = {0.12f, 0.16f, 0.26f, 0.96f}},
+    {.name = "agreementTitle",
+     .parent = "agreement_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {100, 45, 700, 44},
+     .text = "利用規約 / Terms of Use",
+     .color = kGold,
+     .fontSize = 30},
+    {.name = "agreementWebView",
+     .parent = "agreement_dialog",
+     .kind = WidgetKind::IMAGE,
+     .rect = {130, 100, 640, 260},
+     .color = {0.95f, 0.95f, 0.97f, 1}},
+    {.name = "agreementText",
+     .parent = "agreementWebView",
+     .kind = WidgetKind::TEXT,
+     .rect = {10, 10, 620, 240},
+     .color = {0.1f, 0.1f, 0.2f, 1},
+     .fontSize = 18},
+    {.name = "agreementAccept",
+     .parent = "agreement_dialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {350, 385, 200, 56},
+     .color = kButton,
+     .onClick = "closeAgreementAndOpenUserInitDialog"},
+    {.name = "agreementAcceptText",
+     .parent = "agreementAccept",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 12, 200, 32},
+     .text = "同意する",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "userinit_dialog", .active = false, .rect = {0, 0, 900, 506}},
+    {.name = "userinitPanel",
+     .parent = "userinit_dialog",
+     .kind = WidgetKind::IMAGE,
+     .rect = {150, 80, 600, 340},
+     .color = {0.12f, 0.16f, 0.26f, 0.96f}},
+    {.name = "inputModeGo", .parent = "userinit_dialog", .rect = {150, 80, 600, 340}},
+    {.name = "userinitTitle",
+     .parent = "inputModeGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 20, 600, 40},
+     .text = "名前を入力してください",
+     .color = kGold,
+     .fontSize = 28},
+    {.name = "userNameField",
+     .parent = "inputModeGo",
+     .kind = WidgetKind::IMAGE,
+     .rect = {100, 90, 400, 56},
+     .color = {0.95f, 0.95f, 0.97f, 1}},
+    {.name = "userNameInputText",
+     .parent = "userNameField",
+     .kind = WidgetKind::TEXT,
+     .rect = {10, 10, 380, 36},
+     .text = "ナヴィの友",
+     .color = {0.1f, 0.1f, 0.2f, 1},
+     .fontSize = 26},
+    {.name = "lengthAllert",
+     .parent = "inputModeGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 160, 600, 30},
+     .text = "1〜12文字で入力してください (1 to 12 characters)",
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "userinitConfirm",
+     .parent = "inputModeGo",
+     .kind = WidgetKind::BUTTON,
+     .rect = {200, 250, 200, 56},
+     .color = kButton,
+     .onClick = "onClickConfirmButton"},
+    {.name = "userinitConfirmText",
+     .parent = "userinitConfirm",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 12, 200, 32},
+     .text = "決定",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "confirmModeGo", .parent = "userinit_dialog", .active = false, .rect = {150, 80, 600, 340}},
+    {.name = "confirmQuestion",
+     .parent = "confirmModeGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 40, 600, 36},
+     .text = "この名前でよろしいですか？",
+     .color = kGold,
+     .fontSize = 26},
+    {.name = "confirmName",
+     .parent = "confirmModeGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 100, 600, 50},
+     .color = kWhite,
+     .fontSize = 34},
+    {.name = "userinitComplete",
+     .parent = "confirmModeGo",
+     .kind = WidgetKind::BUTTON,
+     .rect = {90, 250, 200, 56},
+     .color = kButton,
+     .onClick = "onClickCompleteButton"},
+    {.name = "userinitCompleteText",
+     .parent = "userinitComplete",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 12, 200, 32},
+     .text = "OK",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "userinitBack",
+     .parent = "confirmModeGo",
+     .kind = WidgetKind::BUTTON,
+     .rect = {310, 250, 200, 56},
+     .color = kButton,
+     .onClick = "onClickBackButton"},
+    {.name = "userinitBackText",
+     .parent = "userinitBack",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 12, 200, 32},
+     .text = "戻る",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "introduction", .active = false, .rect = {0, 0, 900, 506}},
+    {.name = "introductionBack",
+     .parent = "introduction",
+     .kind = WidgetKind::IMAGE,
+     .rect = {0, 0, 900, 506},
+     .color = {0.08f, 0.1f, 0.16f, 0.94f}},
+    {.name = "introductionTitle",
+     .parent = "introduction",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 60, 900, 60},
+     .text = "ヴォプファイトへようこそ",
+     .color = kGold,
+     .fontSize = 40},
+    {.name = "introductionDemo",
+     .parent = "introduction",
+     .kind = WidgetKind::BUTTON,
+     .rect = {40, 300, 220, 60},
+     .color = kButton,
+     .onClick = "goFightDemo"},
+    {.name = "introductionDemoText",
+     .parent = "introductionDemo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 14, 220, 32},
+     .text = "戦闘デモ",
+     .color = kWhite,
+     .fontSize = 24},
+    {.name = "initialPersonSel", .active = false, .rect = {0, 0, 900, 506}},
+    {.name = "initialPersonSelBack",
+     .parent = "initialPersonSel",
+     .kind = WidgetKind::IMAGE,
+     .rect = {0, 0, 900, 506},
+     .color = {0.08f, 0.1f, 0.16f, 0.94f}},
+    {.name = "initialPersonSelTitle",
+     .parent = "initialPersonSel",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 10, 900, 40},
+     .text = "最初のキャラクターを選んでください",
+     .color = kGold,
+     .fontSize = 26},
+    {.name = "personCell0",
+     .parent = "initialPersonSel",
+     .kind = WidgetKind::BUTTON,
+     .rect = {30, 60, 270, 190},
+     .color = {0.2f, 0.26f, 0.4f, 0.95f},
+     .onClick = "onTapCell0"},
+    {.name = "personCellText0",
+     .parent = "personCell0",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {8, 6, 254, 180},
+     .color = kWhite,
+     .fontSize = 14},
+    {.name = "personCell1",
+     .parent = "initialPersonSel",
+     .kind = WidgetKind::BUTTON,
+     .rect = {315, 60, 270, 190},
+     .color = {0.2f, 0.26f, 0.4f, 0.95f},
+     .onClick = "onTapCell1"},
+    {.name = "personCellText1",
+     .parent = "personCell1",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {8, 6, 254, 180},
+     .color = kWhite,
+     .fontSize = 14},
+    {.name = "personCell2",
+     .parent = "initialPersonSel",
+     .kind = WidgetKind::BUTTON,
+     .rect = {600, 60, 270, 190},
+     .color = {0.2f, 0.26f, 0.4f, 0.95f},
+     .onClick = "onTapCell2"},
+    {.name = "personCellText2",
+     .parent = "personCell2",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {8, 6, 254, 180},
+     .color = kWhite,
+     .fontSize = 14},
+    {.name = "personCell3",
+     .parent = "initialPersonSel",
+     .kind = WidgetKind::BUTTON,
+     .rect = {30, 260, 270, 190},
+     .color = {0.2f, 0.26f, 0.4f, 0.95f},
+     .onClick = "onTapCell3"},
+    {.name = "personCellText3",
+     .parent = "personCell3",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {8, 6, 254, 180},
+     .color = kWhite,
+     .fontSize = 14},
+    {.name = "personCell4",
+     .parent = "initialPersonSel",
+     .kind = WidgetKind::BUTTON,
+     .rect = {315, 260, 270, 190},
+     .color = {0.2f, 0.26f, 0.4f, 0.95f},
+     .onClick = "onTapCell4"},
+    {.name = "personCellText4",
+     .parent = "personCell4",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {8, 6, 254, 180},
+     .color = kWhite,
+     .fontSize = 14},
+    {.name = "personCell5",
+     .parent = "initialPersonSel",
+     .kind = WidgetKind::BUTTON,
+     .rect = {600, 260, 270, 190},
+     .color = {0.2f, 0.26f, 0.4f, 0.95f},
+     .onClick = "onTapCell5"},
+    {.name = "personCellText5",
+     .parent = "personCell5",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {8, 6, 254, 180},
+     .color = kWhite,
+     .fontSize = 14},
+    {.name = "personConfirmDialog",
+     .parent = "initialPersonSel",
+     .active = false,
+     .rect = {150, 60, 600, 400}},
+    {.name = "personConfirmPanel",
+     .parent = "personConfirmDialog",
+     .kind = WidgetKind::IMAGE,
+     .rect = {0, 0, 600, 400},
+     .color = {0.12f, 0.16f, 0.26f, 0.96f}},
+    {.name = "personConfirmCell",
+     .parent = "personConfirmDialog",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {20, 20, 560, 260},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "personDemo",
+     .parent = "personConfirmDialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {20, 320, 170, 56},
+     .color = kButton,
+     .onClick = "goDemo"},
+    {.name = "personDemoText",
+     .parent = "personDemo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 12, 170, 32},
+     .text = "デモを見る",
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "personComplete",
+     .parent = "personConfirmDialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {210, 320, 180, 56},
+     .color = kButton,
+     .onClick = "onComplete"},
+    {.name = "personCompleteText",
+     .parent = "personComplete",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 12, 180, 32},
+     .text = "このキャラにする",
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "personCancel",
+     .parent = "personConfirmDialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {410, 320, 170, 56},
+     .color = kButton,
+     .onClick = "onCancel"},
+    {.name = "personCancelText",
+     .parent = "personCancel",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 12, 170, 32},
+     .text = "やめる",
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "personGet_dialog", .active = false, .rect = {200, 150, 500, 200}},
+    {.name = "personGetPanel",
+     .parent = "personGet_dialog",
+     .kind = WidgetKind::IMAGE,
+     .rect = {0, 0, 500, 200},
+     .color = {0.12f, 0.16f, 0.26f, 0.96f}},
+    {.name = "personGetText",
+     .parent = "personGet_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 40, 500, 40},
+     .text = "新しいキャラクターを手に入れました！",
+     .color = kGold,
+     .fontSize = 24},
+    {.name = "personGetClose",
+     .parent = "personGet_dialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {150, 120, 200, 56},
+     .color = kButton},
+    {.name = "personGetCloseText",
+     .parent = "personGetClose",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 12, 200, 32},
+     .text = "OK",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "mainmenu", .active = false, .rect = {0, 0, 900, 506}},
+    {.name = "mainmenuBack",
+     .parent = "mainmenu",
+     .kind = WidgetKind::IMAGE,
+     .rect = {0, 0, 900, 506},
+     .text = "graphic/ui_title.png",
+     .color = {0.45f, 0.5f, 0.6f, 1}},
+    {.name = "mainmenuTitle",
+     .parent = "mainmenu",
+     .kind = WidgetKind::TEXT,
+     .rect = {20, 40, 400, 36},
+     .text = "メインメニュー",
+     .color = kGold,
+     .fontSize = 30},
+    {.name = "pinupGo",
+     .parent = "mainmenu",
+     .kind = WidgetKind::IMAGE,
+     .rect = {30, 70, 240, 300},
+     .color = {0.2f, 0.3f, 0.5f, 0.9f}},
+    {.name = "pinupLvText",
+     .parent = "pinupGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {10, 250, 120, 36},
+     .color = kWhite,
+     .fontSize = 24},
+    {.name = "pinupPlusText",
+     .parent = "pinupGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {130, 250, 100, 36},
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "pinupStarrankText",
+     .parent = "pinupGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {10, 10, 220, 30},
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "partyWindowGo", .parent = "mainmenu", .rect = {-291, 380, 300, 70}},
+    {.name = "subAGo",
+     .parent = "partyWindowGo",
+     .kind = WidgetKind::IMAGE,
+     .rect = {400, 0, 80, 70},
+     .color = {0.2f, 0.3f, 0.5f, 0.9f}},
+    {.name = "subALvTextGo",
+     .parent = "subAGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 40, 80, 26},
+     .color = kWhite,
+     .fontSize = 16},
+    {.name = "subAplusText",
+     .parent = "subAGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 40, 80, 26},
+     .color = kWhite,
+     .fontSize = 16},
+    {.name = "subAstarrankText",
+     .parent = "subAGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 4, 80, 22},
+     .color = kWhite,
+     .fontSize = 14},
+    {.name = "subBGo",
+     .parent = "partyWindowGo",
+     .kind = WidgetKind::IMAGE,
+     .rect = {490, 0, 80, 70},
+     .color = {0.2f, 0.3f, 0.5f, 0.9f}},
+    {.name = "subBLvTextGo",
+     .parent = "subBGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 40, 80, 26},
+     .color = kWhite,
+     .fontSize = 16},
+    {.name = "subBplusText",
+     .parent = "subBGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 40, 80, 26},
+     .color = kWhite,
+     .fontSize = 16},
+    {.name = "subBstarrankText",
+     .parent = "subBGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 4, 80, 22},
+     .color = kWhite,
+     .fontSize = 14},
+    {.name = "subCGo",
+     .parent = "partyWindowGo",
+     .kind = WidgetKind::IMAGE,
+     .rect = {580, 0, 80, 70},
+     .color = {0.2f, 0.3f, 0.5f, 0.9f}},
+    {.name = "subCLvTextGo",
+     .parent = "subCGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 40, 80, 26},
+     .color = kWhite,
+     .fontSize = 16},
+    {.name = "subCplusText",
+     .parent = "subCGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 40, 80, 26},
+     .color = kWhite,
+     .fontSize = 16},
+    {.name = "subCstarrankText",
+     .parent = "subCGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 4, 80, 22},
+     .color = kWhite,
+     .fontSize = 14},
+    {.name = "questButton",
+     .parent = "mainmenu",
+     .kind = WidgetKind::BUTTON,
+     .rect = {620, 80, 240, 60},
+     .color = kButton,
+     .onClick = "goQuest"},
+    {.name = "questButtonText",
+     .parent = "questButton",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 14, 240, 32},
+     .text = "クエスト",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "characterButton",
+     .parent = "mainmenu",
+     .kind = WidgetKind::BUTTON,
+     .rect = {620, 150, 240, 60},
+     .color = kButton,
+     .onClick = "goCharacterSel"},
+    {.name = "characterButtonText",
+     .parent = "characterButton",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 14, 240, 32},
+     .text = "キャラクター",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "otherButton",
+     .parent = "mainmenu",
+     .kind = WidgetKind::BUTTON,
+     .rect = {620, 290, 115, 50},
+     .color = kButton,
+     .onClick = "openOtherMenuDialog"},
+    {.name = "otherButtonText",
+     .parent = "otherButton",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 9, 115, 32},
+     .text = "その他",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "itemSellButton",
+     .parent = "mainmenu",
+     .kind = WidgetKind::BUTTON,
+     .rect = {745, 290, 115, 50},
+     .color = kButton,
+     .onClick = "goItemSell"},
+    {.name = "itemSellButtonText",
+     .parent = "itemSellButton",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 9, 115, 32},
+     .text = "売却",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "freeBattle",
+     .parent = "mainmenu",
+     .kind = WidgetKind::BUTTON,
+     .rect = {620, 220, 115, 60},
+     .color = kButton,
+     .onClick = "goFreeBattlePrepare"},
+    {.name = "freeBattleText",
+     .parent = "freeBattle",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 14, 115, 32},
+     .text = "フリーバトル",
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "freeBattleSecret",
+     .parent = "mainmenu",
+     .kind = WidgetKind::IMAGE,
+     .rect = {620, 220, 115, 60},
+     .color = {0.25f, 0.3f, 0.4f, 0.9f}},
+    {.name = "freeBattleSecretText",
+     .parent = "freeBattleSecret",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 14, 115, 32},
+     .text = "？？？",
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "challenge",
+     .parent = "mainmenu",
+     .kind = WidgetKind::BUTTON,
+     .rect = {745, 220, 115, 60},
+     .color = kButton,
+     .onClick = "goChallengePrepare"},
+    {.name = "challengeText",
+     .parent = "challenge",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 14, 115, 32},
+     .text = "チャレンジ",
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "challengeSecret",
+     .parent = "mainmenu",
+     .kind = WidgetKind::IMAGE,
+     .rect = {745, 220, 115, 60},
+     .color = {0.25f, 0.3f, 0.4f, 0.9f}},
+    {.name = "challengeSecretText",
+     .parent = "challengeSecret",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 14, 115, 32},
+     .text = "？？？",
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "footer_withNews", .active = false, .rect = {0, 466, 900, 40}},
+    {.name = "footerBand",
+     .parent = "footer_withNews",
+     .kind = WidgetKind::IMAGE,
+     .rect = {0, 0, 900, 40},
+     .color = {0.05f, 0.05f, 0.1f, 0.9f}},
+    {.name = "footerNews",
+     .parent = "footer_withNews",
+     .kind = WidgetKind::TEXT,
+     .rect = {700, 6, 4000, 30},
+     .color = kWhite,
+     .fontSize = 20},
+
+};
+
+constexpr ObjectSpec kNavigatorTable[] = {
+    {.name = "tutorialManager", .rect = {0, 0, 900, 506}},
+    {.name = "navyWindow", .parent = "tutorialManager", .rect = {0, 0, 900, 506}},
+    {.name = "navyAndBubble", .parent = "navyWindow", .rect = {0, 0, 900, 506}},
+    {.name = "navyBubble",
+     .parent = "navyAndBubble",
+     .kind = WidgetKind::BUTTON,
+     .rect = {330, 60, 540, 190},
+     .color = {1, 1, 1, 0.93f}},
+    {.name = "navyMessage",
+     .parent = "navyBubble",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {14, 12, 512, 170},
+     .color = {0.1f, 0.1f, 0.25f, 1},
+     .fontSize = 20},
+    {.name = "navyChara",
+     .parent = "navyAndBubble",
+     .kind = WidgetKind::IMAGE,
+     .rect = {300, 200, 90, 120},
+     .color = {0.3f, 0.6f, 0.9f, 1}},
+    {.name = "navyCharaName",
+     .parent = "navyChara",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 44, 90, 30},
+     .text = "ナヴィ",
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "pop01",
+     .parent = "tutorialManager",
+     .kind = WidgetKind::BUTTON,
+     .active = false,
+     .rect = {150, 80, 600, 300},
+     .color = {0.15f, 0.2f, 0.32f, 0.97f}},
+    {.name = "pop01Text",
+     .parent = "pop01",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {20, 20, 560, 260},
+     .text = "操作のまとめ<br>十字キー: 移動 / A: パンチ系 / B: キック系<br>A+B: ジャンプ / ←← →→: ダッシュ",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "pop02",
+     .parent = "tutorialManager",
+     .kind = WidgetKind::BUTTON,
+     .active = false,
+     .rect = {150, 80, 600, 300},
+     .color = {0.15f, 0.2f, 0.32f, 0.97f}},
+    {.name = "pop02Text",
+     .parent = "pop02",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {20, 20, 560, 260},
+     .text = "画面の表示: 上の左はHPと必殺技ゲージです",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "pop03",
+     .parent = "tutorialManager",
+     .kind = WidgetKind::BUTTON,
+     .active = false,
+     .rect = {150, 80, 600, 300},
+     .color = {0.15f, 0.2f, 0.32f, 0.97f}},
+    {.name = "pop03Text",
+     .parent = "pop03",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {20, 20, 560, 260},
+     .text = "画面の表示: 右上は敵の数とスコアです",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "pop04",
+     .parent = "tutorialManager",
+     .kind = WidgetKind::BUTTON,
+     .active = false,
+     .rect = {150, 80, 600, 300},
+     .color = {0.15f, 0.2f, 0.32f, 0.97f}},
+    {.name = "pop04Text",
+     .parent = "pop04",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {20, 20, 560, 260},
+     .text = "画面の下側: 十字キーとボタンです",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "pop05",
+     .parent = "tutorialManager",
+     .kind = WidgetKind::BUTTON,
+     .active = false,
+     .rect = {150, 80, 600, 300},
+     .color = {0.15f, 0.2f, 0.32f, 0.97f}},
+    {.name = "pop05Text",
+     .parent = "pop05",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {20, 20, 560, 260},
+     .text = "画面の下側: コマンドのゲージです",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "pop06",
+     .parent = "tutorialManager",
+     .kind = WidgetKind::BUTTON,
+     .active = false,
+     .rect = {150, 80, 600, 300},
+     .color = {0.15f, 0.2f, 0.32f, 0.97f}},
+    {.name = "pop06Text",
+     .parent = "pop06",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {20, 20, 560, 260},
+     .text = "リザルト: 手に入れたアイテムです",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "popupNavy",
+     .parent = "tutorialManager",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {60, 280, 90, 120},
+     .color = {0.3f, 0.6f, 0.9f, 1}},
+    {.name = "taskBarImage",
+     .parent = "tutorialManager",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {0, 424, 900, 40},
+     .color = {0.9f, 0.5f, 0.1f, 0.9f}},
+    {.name = "taskBarText",
+     .parent = "tutorialManager",
+     .kind = WidgetKind::TEXT,
+     .active = false,
+     .rect = {0, 428, 900, 32},
+     .color = kWhite,
+     .fontSize = 20},
+
+};
+
+constexpr EnglishLabel kHomeEnglish[] = {
+    {"agreementAcceptText", "Agree"},
+    {"userinitTitle", "Enter your name"},
+    {"userinitConfirmText", "OK"},
+    {"confirmQuestion", "Is this name all right?"},
+    {"userinitBackText", "Back"},
+    {"introductionTitle", "Welcome to Vop-Fight"},
+    {"introductionDemoText", "Fight Demo"},
+    {"initialPersonSelTitle", "Choose your first character"},
+    {"personDemoText", "Watch the demo"},
+    {"personCompleteText", "Choose this one"},
+    {"personCancelText", "Cancel"},
+    {"personGetText", "You got a new character!"},
+    {"mainmenuTitle", "Main Menu"},
+    {"questButtonText", "Quest"},
+    {"characterButtonText", "Character"},
+    {"freeBattleText", "Free Battle"},
+    {"challengeText", "Challenge"},
+    {"otherMenuTitle", "Other"},
+    {"otherNewsButtonText", "News"},
+    {"otherInboxButtonText", "Inbox"},
+    {"otherProfileButtonText", "Profile"},
+    {"otherFriendListButtonText", "Friends"},
+    {"otherRankingButtonText", "Ranking"},
+    {"otherConfigButtonText", "Settings"},
+    {"otherExtendSaveButtonText", "Data transfer"},
+    {"otherReserveButtonText", "Pre-registration reward"},
+    {"otherCloseButtonText", "Close"},
+    {"reserveConfirmText", "Receive the pre-registration reward?"},
+    {"reserveConfirmOkText", "OK"},
+    {"reserveConfirmCancelText", "Cancel"},
+    {"reserveNg1Text", "This code cannot be used."},
+    {"reserveNg1CloseText", "Close"},
+    {"reserveNg2Text", "This reward has been received already."},
+    {"reserveNg2CloseText", "Close"},
+    {"flagDoneTitle", "Unlocked!"},
+    {"flagDoneCloseText", "OK"},
+};
+
+constexpr EnglishLabel kNavigatorEnglish[] = {
+    {"navyCharaName", "Navy"},
+    {"pop01Text", "Controls<br>Cross key: move / A: punches / B: kicks<br>A+B: jump / ←← or →→: dash"},
+    {"pop02Text", "The screen: top left are your HP and the special move gauge"},
+    {"pop03Text", "The screen: top right are the enemies left and the score"},
+    {"pop04Text", "The bottom: the cross key and the buttons"},
+    {"pop05Text", "The bottom: the command gauges"},
+    {"pop06Text", "Result: the items you got"},
+};
+
+// The other menu's entries in two columns, its pre-registration reward with the confirmation and
+// the two refusals; the unlock notice.
+LayoutTable otherMenuAndUnlockNotice() {
+  LayoutTable t;
+  t.page("otherMenuDialog").panel("otherMenuShade", "otherMenuDialog", kScreenRect, {0, 0, 0, 0.5f});
+  t.panel("otherMenuPanel", "otherMenuDialog", {200, 40, 500, 420});
+  t.text("otherMenuTitle", "otherMenuPanel", {0, 10, 500, 36}, "その他", 26, kGold);
+  struct Entry {
+    const char* name;
+    const char* route;
+    const char* ja;
+  };
+  constexpr Entry entries[] = {
+      {"otherNewsButton", "openNewsDialogByOtherMenu", "お知らせ"},
+      {"otherInboxButton", "goInbox", "受信ボックス"},
+      {"otherProfileButton", "goProfile", "プロフィール"},
+      {"otherFriendListButton", "goFriendList", "フレンド"},
+      {"otherRankingButton", "openRankingFromOtherMenu", "ランキング"},
+      {"otherConfigButton", "openConfigDialog", "設定"},
+      {"otherExtendSaveButton", "goExtendSave", "データ引き継ぎ"},
+      {"otherLanguageButton", "localizeToggle", "日本語 / English"},
+  };
+  for (int i = 0; i < 8; ++i) {
+    const Entry& e = entries[i];
+    const float x = i % 2 == 0 ? 30.0f : 260.0f;
+    const float y = 60.0f + 62.0f * static_cast<float>(i / 2);
+    t.button(e.name, "otherMenuPanel", {x, y, 210, 52}, e.route, e.ja, 18);
+  }
+  t.button("otherReserveButton", "otherMenuPanel", {30, 310, 440, 44}, "confirm", "事前登録特典を受け取る",
+           18);
+  t.button("otherCloseButton", "otherMenuPanel", {170, 364, 160, 44}, "closeOtherMenuDialog", "閉じる", 18);
+  // The reward's confirmation and its two refusals, over the menu.
+  t.panel("reserveConfirm", "otherMenuPanel", {40, 120, 420, 180}, {0.15f, 0.2f, 0.32f, 0.98f}).inactive();
+  t.text("reserveConfirmText", "reserveConfirm", {0, 20, 420, 60}, "事前登録特典を受け取りますか？", 18);
+  t.button("reserveConfirmOk", "reserveConfirm", {40, 110, 150, 48}, "receiveReserve", "OK", 18);
+  t.button("reserveConfirmCancel", "reserveConfirm", {230, 110, 150, 48}, "closeOtherMenuDialog",
+           "キャンセル", 18);
+  struct Refusal {
+    const char* name;
+    const char* ja;
+  };
+  constexpr Refusal refusals[] = {{"reserveNg1", "このコードは使用できません"},
+                                  {"reserveNg2", "既に受け取り済みです"}};
+  for (const Refusal& r : refusals) {
+    const std::string name = r.name;
+    t.panel(name, "otherMenuPanel", {40, 120, 420, 180}, {0.3f, 0.15f, 0.15f, 0.98f}).inactive();
+    t.text(name + "Text", name, {0, 30, 420, 40}, r.ja, 18);
+    t.button(name + "Close", name, {135, 110, 150, 48}, "closeOtherMenuDialog", "閉じる", 18);
+  }
+
+  t.page("flagDoneDialog", {200, 150, 500, 200});
+  t.panel("flagDonePanel", "flagDoneDialog", {0, 0, 500, 200}, {0.15f, 0.2f, 0.32f, 0.97f});
+  t.text("flagDoneTitle", "flagDoneDialog", {0, 12, 500, 32}, "解放されました！", 24, kGold);
+  t.text("flagDoneMessage", "flagDoneDialog", {20, 56, 460, 70}, "", 20);
+  t.button("flagDoneClose", "flagDoneDialog", {175, 140, 150, 48}, "onClose", "OK", 20);
+  return t;
+}
+
+}  // namespace
+
+void buildHomeScreens(WindowScene& window, net::SaveManager* saveManager) {
+  ViewManager& vm = window.viewManager();
+  const plat::BuiltScene& built = window.build(kHomeTable, kHomeEnglish);
+  auto& webViews =
+      window.keep(std::make_shared<TextWebViewHost>(widget<plat::TextWidget>(built, "agreementText")));
+  built.find("agreement_dialog")->addComponent<AgreementDialog>(&webViews, built.find("agreementWebView"));
+  UserInitDialog::Widgets nw;
+  nw.inputModeGo = built.find("inputModeGo");
+  nw.confirmModeGo = built.find("confirmModeGo");
+  nw.lengthAllert = widget<plat::TextWidget>(built, "lengthAllert");
+  // No text input on the desktop yet: the field holds a name the player confirms.
+  nw.userNameInputText = widget<plat::TextWidget>(built, "userNameInputText");
+  nw.confirmName = widget<plat::TextWidget>(built, "confirmName");
+  built.find("userinit_dialog")->addComponent<UserInitDialog>(nw);
+  built.find("introduction")->addComponent<IntroductionPage>();
+
+  std::array<InitialPersonSelPrefab*, 6> cells{};
+  for (int i = 0; i < 6; ++i)
+    cells[static_cast<std::size_t>(i)] = &window.keep(std::make_shared<PlainPersonSelCell>(
+        widget<plat::RichTextWidget>(built, "personCellText" + std::to_string(i))));
+  auto& confirmCell = window.keep(
+      std::make_shared<PlainPersonSelCell>(widget<plat::RichTextWidget>(built, "personConfirmCell")));
+  built.find("initialPersonSel")
+      ->addComponent<InitialPersonSelPage>(cells, built.find("personConfirmDialog"), &confirmCell);
+  if (auto* close = widget<plat::ButtonWidget>(built, "personGetClose"))
+    close->addClickListener([vm = &vm] { HomeRoutes::closePersonGetDialog(*vm); });
+
+  auto& footer = built.find("footer_withNews")
+                     ->addComponent<FooterWithNews>(widget<plat::TextWidget>(built, "footerNews"));
+  // 100 pixels a unit: a pass carries the line 3000 pixels to the left.
+  footer.pixelsPerUnit = 100.0f;
+  footer.fitLineToText = true;
+  MainMenuPage::Widgets mw;
+  mw.partyWindowGo = built.find("partyWindowGo");
+  mw.pinupGo = widget<plat::ImageWidget>(built, "pinupGo");
+  mw.pinupLvText = widget<plat::TextWidget>(built, "pinupLvText");
+  mw.pinupPlusText = widget<plat::TextWidget>(built, "pinupPlusText");
+  mw.pinupStarrankText = widget<plat::TextWidget>(built, "pinupStarrankText");
+  const char* letters[3] = {"A", "B", "C"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string c = letters[i];
+    mw.subs[i].go = built.find("sub" + c + "Go");
+    mw.subs[i].lvText = widget<plat::TextWidget>(built, "sub" + c + "LvTextGo");
+    mw.subs[i].plusText = widget<plat::TextWidget>(built, "sub" + c + "plusText");
+    mw.subs[i].starrankText = widget<plat::TextWidget>(built, "sub" + c + "starrankText");
+  }
+  mw.freeBattle = built.find("freeBattle");
+  mw.freeBattleSecret = built.find("freeBattleSecret");
+  mw.challenge = built.find("challenge");
+  mw.challengeSecret = built.find("challengeSecret");
+  mw.footerWithNews = &footer;
+  mw.otherButtonText = widget<plat::TextWidget>(built, "otherButtonText");
+  mw.itemSellButtonText = widget<plat::TextWidget>(built, "itemSellButtonText");
+  // The presents and the footer's lottery and event-battle lines wait for their screens: the
+  // footer keeps its first two lines.
+  built.find("mainmenu")
+      ->addComponent<MainMenuPage>(mw, MainMenuPage::Services{saveManager, nullptr, nullptr});
+
+  const plat::BuiltScene& dialogs = window.build(otherMenuAndUnlockNotice(), kHomeEnglish);
+  OtherMenuDialog::Widgets ow;
+  ow.reserveReceiveButton = dialogs.find("otherReserveButton");
+  ow.confirmDialog = dialogs.find("reserveConfirm");
+  ow.ngDialogKX0001 = dialogs.find("reserveNg1");
+  ow.ngDialogKX0002 = dialogs.find("reserveNg2");
+  dialogs.find("otherMenuDialog")->addComponent<OtherMenuDialog>(ow, saveManager);
+  plat::SceneObject* flagDone = dialogs.find("flagDoneDialog");
+  flagDone->addComponent<FlagDoneDialog>(widget<plat::TextWidget>(dialogs, "flagDoneMessage"));
+  if (vm.persistentView) vm.persistentView->flagDoneDialog = flagDone;
+}
+
+void buildTutorialNavigator(WindowScene& window, TutorialFights* fights, net::SaveManager* saveManager) {
+  ViewManager& vm = window.viewManager();
+  const plat::BuiltScene& built = window.build(kNavigatorTable, kNavigatorEnglish);
+  auto& navy = built.find("tutorialManager")->addComponent<TutorialManager>();
+  navy.viewManager = &vm;
+  navy.fights = fights;
+  navy.saveManager = saveManager;
+  navy.navyWindow = built.find("navyWindow");
+  navy.navyAndBubble = built.find("navyAndBubble");
+  navy.popupNavy = built.find("popupNavy");
+  navy.navyMessage = widget<plat::RichTextWidget>(built, "navyMessage");
+  for (int i = 0; i < 6; ++i)
+    navy.pops[static_cast<std::size_t>(i)] =
+        widget<plat::ButtonWidget>(built, "pop0" + std::to_string(i + 1));
+  navy.taskBarImage = widget<plat::ImageWidget>(built, "taskBarImage");
+  navy.taskBarText = widget<plat::TextWidget>(built, "taskBarText");
+  if (auto* bubble = widget<plat::ButtonWidget>(built, "navyBubble"))
+    bubble->addClickListener([n = &navy] { n->onClickSpeechBubble(); });
+}
+
+}  // namespace Pages
