@@ -10,6 +10,7 @@
 #include "input/controller.h"
 #include "input/input_if.h"
 #include "input/keyboard_key_map.h"
+#include "ui/framework/rpt.h"
 
 namespace app {
 
@@ -38,6 +39,16 @@ std::optional<std::int32_t> frameCount(std::string_view text) {
 
 }  // namespace
 
+std::string pageNames() {
+  std::string names;
+  for (const Pages::RPT* page : Pages::RPT::values()) {
+    if (page == &Pages::RPT::PREVIOUS_PAGE) continue;
+    if (!names.empty()) names += ", ";
+    names += page->name();
+  }
+  return names;
+}
+
 std::string usageText() {
   return "usage: vopfight [--headless] [--frames N] [--assets DIR] [--bundle DIR]\n"
          "                [--motion NAME | --launch preview-motion NAME |\n"
@@ -48,7 +59,7 @@ std::string usageText() {
          "                          FREE_BATTLE_PREP|CHALLENGE_PREP|EVENT_BATTLE_SEL |\n"
          "                 --launch CHAR_SEL|CHAR_STATUS|CHAR_POWER_UP|SKILL_EDIT|BADGE_EDIT|\n"
          "                          PARTY_EDIT|CONFIG |\n"
-         "                 --launch PMEX_MODE|AMEX_MODE|EMEX_MODE | --launch CARD_MODE]\n"
+         "                 --launch PMEX_MODE|AMEX_MODE|EMEX_MODE | --launch CARD_MODE | --page NAME]\n"
          "                [--launch-url TEXT]\n"
          "                [--screenshot FILE [--screenshot-at SECONDS | --screenshot-during-fade]]";
 }
@@ -88,7 +99,10 @@ std::string helpText() {
     std::string_view flag, does;
   };
   // One row per flag the parser accepts.
-  static constexpr Flag kFlags[] = {
+  static const std::string kPageDoes =
+      "open a page of the page-type table over the booted player's record, with what its routes hand it: " +
+      pageNames();
+  static const Flag kFlags[] = {
       {"--headless", "no window: boot on the deterministic headless engine and print its log"},
       {"--frames N", "run N frames (0 to 2147483647), then end; headless without it ends once loaded"},
       {"--assets DIR", "the asset folder; its index and texts are made from it at the start"},
@@ -104,6 +118,7 @@ std::string helpText() {
        "character selected; PMEX_MODE: the pose editor; AMEX_MODE, EMEX_MODE: the action and the effect "
        "previewer; "
        "CARD_MODE: the card-game prototype"},
+      {"--page NAME", kPageDoes},
       {"--fight-mode MODE",
        "the direct fight's or the fight page's mode: QUEST (the default), FREE_BATTLE, CHALLENGE_MODE or "
        "TUTORIAL_DEMO"},
@@ -237,6 +252,12 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
             "CARD_MODE the card game");
       if (!value("a motion name after preview-motion")) return refused(why);
       o.motion = v;
+    } else if (arg == "--page") {
+      if (!value("a page name")) return refused(why);
+      const Pages::RPT* page = Pages::RPT::valueOf(v);
+      if (!page || page == &Pages::RPT::PREVIOUS_PAGE)
+        return refused("unknown page \"" + std::string(v) + "\" (known: " + pageNames() + ")");
+      o.page = std::string(v);
     } else if (arg == "--fight-mode") {
       if (!value("a fight mode")) return refused(why);
       if (fight::FightMode::valueOf(v) == nullptr)
@@ -287,6 +308,9 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     return refused("--screenshot-at says when to take the picture of --screenshot FILE: give both");
   if (o.directFight && !o.motion.empty())
     return refused("a direct fight shows no single motion: leave out --motion or --launch DIRECT_FIGHT");
+  if (!o.page.empty() && (o.directFight || o.fightPage || o.pmex || o.cardGame || !o.motion.empty() ||
+                          !o.selectionScreen.empty() || !o.modeScreen.empty() || !o.characterScreen.empty()))
+    return refused("--page opens one page of the game: leave out --launch or --motion");
   if (o.fightPage && !o.motion.empty())
     return refused("a fight shows no single motion: leave out --motion or --launch FIGHT");
   if (o.pmex && (o.directFight || o.fightPage || !o.motion.empty() || !o.selectionScreen.empty() ||

@@ -5,7 +5,7 @@
 //            [--motion NAME | --launch preview-motion NAME |
 //             --launch DIRECT_FIGHT|FIGHT [--fight-mode MODE] [--fight-control played|scripted] |
 //             --launch WORLD_SEL|COURSE_SEL|FIGHT_RESULT|FREE_BATTLE_PREP|CHALLENGE_PREP|EVENT_BATTLE_SEL]
-//             --launch PMEX_MODE | --launch CARD_MODE]
+//             --launch PMEX_MODE | --launch CARD_MODE | --page NAME]
 //            [--launch-url TEXT] [--screenshot FILE [--screenshot-at SECONDS | --screenshot-during-fade]]
 //
 // --launch DIRECT_FIGHT shows a fight of the sample cast (the scripted harness) instead of the
@@ -19,6 +19,9 @@
 // is on the keyboard (and the on-screen pad), else everyone fights by the CPU brain.
 // FREE_BATTLE_PREP, CHALLENGE_PREP and EVENT_BATTLE_SEL show the free-battle slots, the challenge
 // preparation or the event-battle selection, each leading into the fight page and back.
+//
+// --page NAME opens that member of the page-type table (ui/framework/rpt.h) once the boot has
+// loaded, over the booted player's record, with the hand-over state its routes would give it.
 //
 // Every flag that takes a value must be given one, and it must not be empty nor look like
 // another flag ("--assets --headless" is a missing value, not a folder named "--headless").
@@ -64,6 +67,8 @@ struct Options {
   bool cardGame = false;
   // A character screen opened straight after the boot; "" none.
   std::string characterScreen;
+  // A page-type member's name (not PREVIOUS_PAGE): that page; "" none.
+  std::string page;
   std::string fightMode = "QUEST";  // a FightMode member's name
   // "played" or "scripted"; none: played in a window, scripted headless.
   std::optional<std::string> fightControl;

@@ -534,9 +534,10 @@ namespace {
 // on the game's own start the logo page hands over by itself.
 class LaunchDirector final : public plat::Component {
  public:
+  // `prepare` (may be empty) sets up the hand-over state just before the launch page opens.
   LaunchDirector(sys::ZorqSystem& zorq, Pages::ViewManager& vm, const Pages::RPT* launchPage,
-                 sys::GameFightPageServices* fights)
-      : zorq_(zorq), vm_(vm), launchPage_(launchPage), fights_(fights) {}
+                 sys::GameFightPageServices* fights, std::function<void()> prepare = {})
+      : zorq_(zorq), vm_(vm), launchPage_(launchPage), fights_(fights), prepare_(std::move(prepare)) {}
 
  protected:
   void onUpdate() override {
@@ -546,6 +547,7 @@ class LaunchDirector final : public plat::Component {
     }
     if (launchPage_ && !launched_ && zorq_.iisLoaded()) {
       launched_ = true;
+      if (prepare_) prepare_();
       vm_.pageChangeStartCoroutine(launchPage_, 0.25f);
     }
     // What the first fight needs beyond the boot loads while the player is still on the menus.
@@ -557,6 +559,7 @@ class LaunchDirector final : public plat::Component {
   Pages::ViewManager& vm_;
   const Pages::RPT* launchPage_;
   sys::GameFightPageServices* fights_;
+  std::function<void()> prepare_;
   bool opened_ = false;
   bool launched_ = false;
   bool fightsLoaded_ = false;
@@ -662,6 +665,26 @@ class FightPagePublisher final : public plat::Component {
   bool drawing_ = false;
 };
 
+// What the routes to a page would have handed it, for --page: the world's first course for a
+// world page, the quest course W_01_02 for the fight page, and a party (the starters, to a player
+// without characters) for the pages that field one.
+void prepareHandOver(sys::ZorqSystem& zorq, sys::GameFightPageServices* fights, const Pages::RPT& page) {
+  Pages::ViewParam& vp = *zorq.viewParam;
+  for (int world = 1; world <= 7; ++world)
+    if (&page == Pages::RPT::worldIntToRPT(world))
+      vp.setSelectedCourse("W_0" + std::to_string(world) + "_01");
+  const bool fields = &page == &Pages::RPT::FREE_BATTLE_PREPARE ||
+                      &page == &Pages::RPT::CHALLENGE_MODE_PREPARE ||
+                      &page == &Pages::RPT::EVENT_BATTLE_SEL || &page == &Pages::RPT::FIGHT_WINDOW ||
+                      &page == &Pages::RPT::MAIN_MENU;
+  if (fields) sys::giveStarterPartyIfNone(zorq);
+  if (&page == &Pages::RPT::FIGHT_WINDOW && fights) {
+    vp.fightMode = &fight::FightMode::QUEST;
+    fights->courseToSelect = "W_01_02";
+    fights->handOverPartyUnits = true;
+  }
+}
+
 }  // namespace
 
 struct PageScene::ClickSound final : Pages::ButtonSound {
@@ -741,7 +764,9 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   auto loads = std::make_unique<ZorqStartupLoads>(zorq);
   vm_->newsManager = &loads->news();
   loads_ = std::move(loads);
-  Pages::buildStartupScreens(*window_, *loads_, choice.game);
+  // The logo hands over to the loading page on the game's own start alone.
+  Pages::buildStartupScreens(*window_, *loads_,
+                             choice.game && choice.page.empty() && choice.characterScreen.empty());
   // The launch modes' own pages: the action preview and the fight window (the fight page's
   // widgets, or the direct fight's headline).
   std::vector<plat::ObjectSpec> table;
@@ -812,10 +837,11 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
         ->addComponent<TitlePublisher>(published, fade_);
     scene.create("CharacterLaunch").addComponent<CharacterLaunch>(zorq, *vm_, choice.characterScreen);
   } else if (choice.game) {
-    // The game's own start: logo, loading, title.
+    // The game's own start: logo, loading, title; or the page --page names.
     game_ = true;
-    launchPage_ = &Pages::RPT::TITLE;
-    window_->find("title")->addComponent<TitlePublisher>(published, fade_);
+    launchPage_ = choice.page.empty() ? &Pages::RPT::TITLE : Pages::RPT::valueOf(choice.page);
+    if (plat::SceneObject* shown = launchPage_ ? vm_->object(launchPage_->content) : nullptr)
+      shown->addComponent<TitlePublisher>(published, fade_);
   }
   // The preview page is always there (its button is bound to it); it loads nothing until shown.
   // Under the action previewer it stands on an object of its own that is never shown.
@@ -891,9 +917,23 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   tapEffect_->ZORQ = &zorq;
   tapEffect_->viewManager = vm_;
   tapEffect_->tapEffect = tapSound_.get();
+  std::function<void()> prepare;
+  if (!choice.page.empty() && launchPage_)
+    prepare = [&zorq, fights = fightServices_.get(), page = launchPage_] {
+      prepareHandOver(zorq, fights, *page);
+    };
   scene.create("LaunchDirector")
-      .addComponent<LaunchDirector>(zorq, *vm_, game_ ? nullptr : launchPage_,
-                                    choice.game ? fightServices_.get() : nullptr);
+      .addComponent<LaunchDirector>(zorq, *vm_, game_ && choice.page.empty() ? nullptr : launchPage_,
+                                    choice.game ? fightServices_.get() : nullptr, std::move(prepare));
+}
+
+std::string PageScene::missingPage() const {
+  if (!game_ || launchPage_ == &Pages::RPT::TITLE) return {};
+  if (!launchPage_ || launchPage_->content == Pages::PageObject::COUNT)
+    return "no page of that name in the page-type table";
+  if (vm_->object(launchPage_->content)) return {};
+  return "this build has not made the page " + std::string(launchPage_->name()) + " (its object " +
+         std::string(Pages::nameOf(launchPage_->content)) + ")";
 }
 PageScene::~PageScene() = default;
 

@@ -103,6 +103,10 @@ struct LaunchChoice {
   std::string characterScreen;
   // The action ("AMEX") or effect ("EMEX") previewer of their launch modes; "" none.
   std::string previewer;
+
+  // --page NAME: a page-type member's name, opened over the game's own scene once the boot has
+  // loaded (with `game`); "" none.
+  std::string page;
 };
 
 class PageScene {
@@ -117,6 +121,8 @@ class PageScene {
   plat::FadeOverlay& fade() const { return *fade_; }
   // The page the launch mode opens.
   const Pages::RPT* launchPage() const { return launchPage_; }
+  // For --page: why the page cannot be opened (this build has not made it), or "".
+  std::string missingPage() const;
 
   // The preview's next motion ("" for her standing pose); nothing on the fight.
   std::string nextMotion();

@@ -218,6 +218,8 @@ app::LaunchChoice launchChoice(const Options& o, sys::FightControl* control) {
   if (o.pmex || !o.previewer.empty()) choice.game = false;
   choice.cardGame = o.cardGame;
   choice.game = choice.game && !o.cardGame;
+  // A page of the game, over the game's own scene.
+  choice.page = o.page;
   return choice;
 }
 
@@ -273,6 +275,10 @@ int runHeadless(const Options& o, const AssetSource& assets) {
   app::LaunchChoice choice = launchChoice(o, &control);
   choice.assetFolder = assets.folder;
   app::PageScene screen(engine, zorq, renders, choice, {});
+  if (const std::string missing = screen.missingPage(); !missing.empty()) {
+    std::cerr << "vopfight: --page " << o.page << ": " << missing << "\n";
+    return 1;
+  }
   const struct FightEnder {
     app::PageScene& screen;
     ~FightEnder() { screen.endFight(); }
@@ -360,6 +366,10 @@ int runWindow(const Options& o, const AssetSource& assets) {
       }
     });
   });
+  if (const std::string missing = screen.missingPage(); !missing.empty()) {
+    std::cerr << "vopfight: --page " << o.page << ": " << missing << "\n";
+    return 1;
+  }
   const struct FightEnder {
     app::PageScene& screen;
     ~FightEnder() { screen.endFight(); }

@@ -67,6 +67,11 @@ TEST(CommandLineTest, RefusesBadValuesWithExitCode2AndSaysWhy) {
       {{"--screenshot", "a.png", "--screenshot-at", "2.5"}, "not \"2.5\""},
       {{"--screenshot", "a.png", "--screenshot-at", "-2"}, "not \"-2\""},
       {{"--screenshot-at", "10"}, "--screenshot-at says when to take the picture of --screenshot FILE"},
+      {{"--page"}, "--page needs a page name"},
+      {{"--page", "MAINMENU"}, "unknown page \"MAINMENU\" (known: LOGO, LOADING_TITLE,"},
+      {{"--page", "PREVIOUS_PAGE"}, "unknown page \"PREVIOUS_PAGE\""},
+      {{"--page", "MAIN_MENU", "--launch", "FIGHT"}, "--page opens one page of the game: leave out --launch"},
+      {{"--motion", "WALK", "--page", "INBOX"}, "--page opens one page of the game"},
       {{"--fames", "10"}, "unknown option --fames"},
       {{"frames"}, "unknown option frames"},
   };
@@ -113,6 +118,9 @@ TEST(CommandLineTest, AcceptsTheLimitsAndKeepsEveryValue) {
   EXPECT_EQ(later.options->screenshotAt, 30);
   EXPECT_EQ(parse({"--screenshot", "s.png", "--screenshot-at", "3600"}).options->screenshotAt, 3600);
   EXPECT_EQ(all.options->motion, "WALK");
+
+  EXPECT_EQ(parse({"--page", "WORLD_03", "--headless"}).options->page, "WORLD_03");
+  EXPECT_EQ(parse({}).options->page, "");
 
   // Not given is not the same as given: --assets alone makes the bundle from that folder.
   const CommandLine none = parse({});
@@ -239,13 +247,16 @@ TEST(CommandLineTest, HelpGivesEveryFlagALineOfItsOwnAndTheControls) {
     return false;
   };
   // Every flag the parser takes (an unknown one is refused), each at the start of a line.
-  for (const char* flag : {"--headless", "--frames", "--assets", "--bundle", "--motion", "--launch",
+  for (const char* flag : {"--headless", "--frames", "--assets", "--bundle", "--motion", "--launch", "--page",
                            "--fight-mode", "--fight-control", "--launch-url", "--screenshot", "--help"}) {
     const CommandLine known = parse({flag});
     EXPECT_EQ(known.message.find("unknown option"), std::string::npos) << flag;
     EXPECT_TRUE(startsALine(flag)) << flag << " has no line of its own:\n" << help;
   }
   EXPECT_NE(help.find("--help, -h "), std::string::npos);
+  // --page names every page it opens.
+  for (const char* page : {"LOGO", "MAIN_MENU", "WORLD_07", "CARD_WINDOW"})
+    EXPECT_NE(help.find(page), std::string::npos) << page;
   // The keys the default key map binds, the pad, and the window's own keys.
   input::KeyboardKeyMap defaults;
   for (const auto& [key, input] : defaults.keyboardKeyMap()) {

@@ -57,18 +57,17 @@ TEST(TitleRoute, TheTitleComesWithinItsFramesAndItsTapFollowsTheRouting) {
   game.engine.runFrames(2);
 
   // A player past the tutorial: no news on air (no server), so the ranking summary is next,
-  // then today's login bonus, then, once that is taken, the main menu.
+  // then today's login bonus; this build has neither, so one tap skips both to the main menu.
   user->history.currentTutorialPhase = &player::TutorialPhase::PHASE_99_ALLDONE;
   user->history.newsAlreadyChecked = false;
   user->history.rankingAlreadyChecked = false;
   user->history.dailyAlreadyAquired = false;
   tap();
+  game.engine.runFrames(12);
   EXPECT_TRUE(user->history.newsAlreadyChecked);
-  EXPECT_TRUE(log.contains("no dialog rankingSummaryDialig"));
-  tap();
-  EXPECT_TRUE(log.contains("ViewManager: no page for LOGIN_BONUS, staying on TITLE"));
-  user->history.dailyAlreadyAquired = true;
-  tap();
+  EXPECT_TRUE(user->history.rankingAlreadyChecked);
+  EXPECT_TRUE(log.contains("no dialog rankingSummaryDialig in this scene; skipped"));
+  EXPECT_TRUE(log.contains("ViewManager: no page for LOGIN_BONUS, going on to MAIN_MENU"));
   EXPECT_EQ(vm.currentPage, &Pages::RPT::MAIN_MENU);
 }
 

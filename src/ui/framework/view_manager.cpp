@@ -76,10 +76,19 @@ void ViewManager::pageChangeAction(const RPT* toPage) {
     target = to;
   }
   if (target->content != PageObject::COUNT && !object(target->content)) {
-    // A screen this build has not made: the player stays where they are.
-    engine().log().write("ViewManager: no page for " + std::string(target->name()) + ", staying on " +
-                         std::string(currentPage->name()));
-    return;
+    // A screen this build has not made (the login bonus, the ranking, the character and lottery
+    // screens ...): the route goes on as if the player had skipped it, to the main menu, which
+    // every such screen leads back to. Only where the main menu is missing too, or is where the
+    // player already is, do they stay.
+    const RPT* skipTo = &RPT::MAIN_MENU;
+    if (!object(skipTo->content) || currentPage == skipTo) {
+      engine().log().write("ViewManager: no page for " + std::string(target->name()) + ", staying on " +
+                           std::string(currentPage->name()));
+      return;
+    }
+    engine().log().write("ViewManager: no page for " + std::string(target->name()) + ", going on to " +
+                         std::string(skipTo->name()));
+    target = skipTo;
   }
   if ((!backMove && target != currentPage) || pageHistory.empty()) pageHistory.push_back(currentPage);
 

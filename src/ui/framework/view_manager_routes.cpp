@@ -549,6 +549,12 @@ void ViewManager::openFreeBattleNoFriendDialog() {
 }
 void ViewManager::openRankingSummary(std::function<void(ViewManager&)> action) {
   rankingSummarySkipButtonAction = std::move(action);
+  if (!page(PageObject::rankingSummaryDialig)) {
+    // Not made in this build: skipped, as its skip button would.
+    core::log::write("ViewManager: no dialog rankingSummaryDialig in this scene; skipped");
+    if (auto skip = rankingSummarySkipButtonAction) skip(*this);
+    return;
+  }
   openDialog(page(PageObject::rankingSummaryDialig), "rankingSummaryDialig");
 }
 void ViewManager::openRankingFromTitle() {

@@ -235,6 +235,23 @@ TEST(Routes, ARouteToAPageTheSceneHasNotMadeStaysAndSaysSo) {
   EXPECT_TRUE(log.contains("no dialog agreement_dialog"));
 }
 
+TEST(Routes, ARouteToAPageNotMadeGoesOnToTheMainMenuOnceAndStaysWhenAlreadyThere) {
+  Rig rig;
+  plat::headless::LogCapture log;
+  rig.vm.setObject(PageObject::loginBonus, nullptr);
+  rig.vm.setObject(PageObject::lottery, nullptr);
+  rig.vm.goLoginBonus();
+  rig.settle();
+  EXPECT_EQ(rig.vm.currentPage, &RPT::MAIN_MENU);
+  EXPECT_EQ(log.count("ViewManager: no page for LOGIN_BONUS, going on to MAIN_MENU"), 1);
+  const std::int64_t refreshes = rig.vm.pageUpdateCount;
+  rig.vm.goLottery();
+  rig.settle();
+  EXPECT_EQ(rig.vm.currentPage, &RPT::MAIN_MENU);
+  EXPECT_TRUE(log.contains("ViewManager: no page for LOTTERY, staying on MAIN_MENU"));
+  EXPECT_EQ(rig.vm.pageUpdateCount, refreshes) << "staying is no page change";
+}
+
 TEST(Routes, ResultWaitsForTheFightAndGoesOnWhenThereIsNone) {
   Rig rig;
   plat::headless::LogCapture log;
