@@ -85,6 +85,7 @@
 #include "ui/home/home_scene.h"
 #include "ui/home/main_menu_page.h"
 #include "ui/home/tutorial_manager.h"
+#include "ui/news/news_scene.h"
 #include "ui/startup/startup_pages.h"
 #include "ui/startup/startup_scene.h"
 
@@ -789,6 +790,8 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   // The first run's and the main menu's pages are always there too (their buttons are bound to
   // them); only the game's own start leads to them.
   Pages::buildHomeScreens(*window_, zorq.saveManager);
+  Pages::buildNewsAndInbox(*window_, *vm_->newsManager,
+                           window_->keep(std::make_shared<player::DeviceClock>()));
   Pages::buildHeaderAndFooter(*window_, zorq.viewParam);
   Pages::TutorialFights* fights = nullptr;
   if (choice.game && fightServices_) {

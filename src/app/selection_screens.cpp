@@ -35,6 +35,7 @@
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_managers.h"
 #include "ui/framework/view_param.h"
+#include "ui/framework/window_scene.h"
 
 namespace app {
 
@@ -84,13 +85,6 @@ constexpr ObjectSpec kTable[] = {
      .kind = WidgetKind::IMAGE,
      .rect = {0, 0, 900, 506},
      .color = {0.08f, 0.1f, 0.17f, 1}},
-    {.name = "worldSelTitle",
-     .parent = "worldSel",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 16, 900, 44},
-     .text = "World 選択",
-     .color = kGold,
-     .fontSize = 32},
     VOP_WORLD_SPEC(1) VOP_WORLD_SPEC(2) VOP_WORLD_SPEC(3) VOP_WORLD_SPEC(4) VOP_WORLD_SPEC(5)
         VOP_WORLD_SPEC(6) VOP_WORLD_SPEC(7){.name = "eventBattleText",
                                             .parent = "worldSel",
@@ -99,19 +93,6 @@ constexpr ObjectSpec kTable[] = {
                                             .text = "イベントバトル",
                                             .color = kPale,
                                             .fontSize = 24},
-    {.name = "worldSelBack",
-     .parent = "worldSel",
-     .kind = WidgetKind::BUTTON,
-     .rect = {20, 440, 140, 50},
-     .color = kButton,
-     .onClick = "goPreviousPage"},
-    {.name = "worldSelBackText",
-     .parent = "worldSelBack",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 8, 140, 34},
-     .text = "戻る",
-     .color = kWhite,
-     .fontSize = 24},
     {.name = "noEventBattleDialog",
      .parent = "worldSel",
      .kind = WidgetKind::TEXT,
@@ -120,33 +101,6 @@ constexpr ObjectSpec kTable[] = {
      .text = "開催中のイベントバトルはありません",
      .color = kWhite,
      .fontSize = 22},
-
-    {.name = "world01", .active = false, .rect = {0, 0, 900, 506}},
-    {.name = "world01Backdrop",
-     .parent = "world01",
-     .kind = WidgetKind::IMAGE,
-     .rect = {0, 0, 900, 506},
-     .color = {0.1f, 0.16f, 0.26f, 1}},
-    {.name = "world01Title",
-     .parent = "world01",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 16, 900, 44},
-     .text = "World 01",
-     .color = kGold,
-     .fontSize = 32},
-    {.name = "world01Back",
-     .parent = "world01",
-     .kind = WidgetKind::BUTTON,
-     .rect = {20, 440, 140, 50},
-     .color = kButton,
-     .onClick = "goPreviousPage"},
-    {.name = "world01BackText",
-     .parent = "world01Back",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 8, 140, 34},
-     .text = "戻る",
-     .color = kWhite,
-     .fontSize = 24},
 
     {.name = "fightResult", .active = false, .rect = {0, 0, 900, 506}},
     // The page hides the fight it follows: its last frame stays drawn under the widgets.
@@ -636,8 +590,6 @@ constexpr ObjectSpec kDialogTable[] = {
 // The English of the tables' Japanese labels: a window in English shows these instead.
 constexpr EnglishLabel kEnglishLabels[] = {
     {"worldSelTitle", "Select a World"},
-    {"worldSelBackText", "Back"},
-    {"world01BackText", "Back"},
     {"eventBattleText", "Event Battle"},
     {"noEventBattleDialog", "No event battle is on now"},
     {"resultLabels", "Clear time<br>Continues<br>Coins<br>Exp"},
@@ -655,7 +607,9 @@ constexpr EnglishLabel kEnglishLabels[] = {
     {"friendNotApplyText", "Not now"},
 };
 
-void labelInEnglish(const plat::BuiltScene& built) { app::labelInEnglish(built, kEnglishLabels); }
+void labelInEnglish(const plat::BuiltScene& built) {
+  app::labelInEnglish(built, kEnglishLabels);
+}
 
 // The screens' data over the booted libraries.
 std::unique_ptr<Pages::FightScreenData> dataOf(sys::ZorqSystem& z) {
@@ -810,7 +764,7 @@ SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pa
   routes_ = std::move(chainRoutes);
   const plat::BuiltScene built = plat::buildScene(scene, kTable);
   labelInEnglish(built);
-  for (PageObject id : {PageObject::worldSel, PageObject::world01, PageObject::fightResult})
+  for (PageObject id : {PageObject::worldSel, PageObject::fightResult})
     vm.setObject(id, built.find(Pages::nameOf(id)));
 
   Pages::WorldSelPage::Widgets ww;
@@ -823,20 +777,33 @@ SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pa
   ww.eventBattleText = widget<plat::TextWidget>(built, "eventBattleText");
   built.find("worldSel")->addComponent<Pages::WorldSelPage>(*data_, *routes_, nullptr, ww);
 
-  plat::SceneObject& world01 = *built.find("world01");
-  std::vector<Pages::CourseIconPrefab*> icons;
-  for (int i = 0; i < 8; ++i) {
-    const float x = 60.0f + 100.0f * static_cast<float>(i);
-    const float y = i % 2 == 0 ? 160.0f : 300.0f;
-    auto& icon = Pages::instantiateCell<Pages::CourseIconPrefab>(world01, "courseIcon" + std::to_string(i),
-                                                                 plat::Rect{x, y, 80, 60});
-    icon.object().addComponent<plat::ImageWidget>().setColor(kWorld);
-    // Its label now, so that the dialog built next is drawn over it.
-    icon.text("label", {0, 0, 80, 24}, 16);
-    icon.object().addComponent<plat::ButtonWidget>().addClickListener([cell = &icon] { cell->onClick(); });
-    icons.push_back(&icon);
+  // The seven world pages, each with its eight course icons in two rows that zigzag.
+  Pages::LayoutTable worldPages;
+  for (int world = 1; world <= 7; ++world) {
+    const std::string root = "world0" + std::to_string(world);
+    worldPages.page(root).panel(root + "Backdrop", root, Pages::kScreenRect, {0.1f, 0.16f, 0.26f, 1});
+    // The header names the page and the footer's button leads back.
   }
-  world01.addComponent<Pages::World01Page>(*data_, *routes_, 1, icons);
+  const plat::BuiltScene worldsBuilt = plat::buildScene(scene, worldPages.specs());
+  labelInEnglish(worldsBuilt);
+  for (int world = 1; world <= 7; ++world) {
+    const std::string root = "world0" + std::to_string(world);
+    plat::SceneObject& page = *worldsBuilt.find(root);
+    vm.setObject(static_cast<PageObject>(static_cast<int>(PageObject::world01) + world - 1), &page);
+    std::vector<Pages::CourseIconPrefab*> icons;
+    for (int i = 0; i < 8; ++i) {
+      const float x = 60.0f + 100.0f * static_cast<float>(i);
+      const float y = i % 2 == 0 ? 160.0f : 300.0f;
+      auto& icon = Pages::instantiateCell<Pages::CourseIconPrefab>(
+          page, root + "CourseIcon" + std::to_string(i), plat::Rect{x, y, 80, 60});
+      icon.object().addComponent<plat::ImageWidget>().setColor(kWorld);
+      // Its label now, so that the dialog built next is drawn over it.
+      icon.text("label", {0, 0, 80, 24}, 16);
+      icon.object().addComponent<plat::ButtonWidget>().addClickListener([cell = &icon] { cell->onClick(); });
+      icons.push_back(&icon);
+    }
+    page.addComponent<Pages::World01Page>(*data_, *routes_, world, icons);
+  }
 
   const plat::BuiltScene dialogBuilt = plat::buildScene(scene, kDialogTable);
   labelInEnglish(dialogBuilt);
@@ -938,8 +905,10 @@ SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pa
 
   // Every button of these screens answers its page's handler or the page manager's route.
   Pages::bindPageScene(built, vm);
+  Pages::bindPageScene(worldsBuilt, vm);
   Pages::bindPageScene(dialogBuilt, vm);
   objects_ = built.objects();
+  objects_.insert(objects_.end(), worldsBuilt.objects().begin(), worldsBuilt.objects().end());
   objects_.insert(objects_.end(), dialogBuilt.objects().begin(), dialogBuilt.objects().end());
 
   if (screen == kAfterFight || screen == kInGame) {

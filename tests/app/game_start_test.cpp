@@ -263,7 +263,7 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAndAQuestBackToTheMa
   ASSERT_TRUE(g.tap("worldPicture1"));
   ASSERT_TRUE(g.onPage(RPT::WORLD_01));
   g.frames(3);
-  ASSERT_TRUE(g.tap("courseIcon0"));
+  ASSERT_TRUE(g.tap("world01CourseIcon0"));
   ASSERT_TRUE(GameStart::shown(g.find("courseSel_dialog")));
   ASSERT_TRUE(g.tap("goButton"));
   ASSERT_TRUE(GameStart::shown(g.find("partySel_dialog")));
