@@ -82,7 +82,9 @@ struct GameStart {
   }
   explicit GameStart(std::string systemLanguage = "English")
       : screen(game.engine, *game.zorq, renders, gameChoice(std::move(systemLanguage)), {}),
-        vm(screen.viewManager()) {}
+        vm(screen.viewManager()) {
+    screen.connectOutside(nullptr, nullptr, &pointer);
+  }
   ~GameStart() { sys::CurrentLocale::set(nullptr); }
 
   player::User& user() { return *game.zorq->usr(); }
@@ -110,16 +112,9 @@ struct GameStart {
     return o->active();
   }
   plat::SceneObject* find(std::string_view name) { return game.engine.scene().findByName(name); }
-  // A tap on a button the player sees; false when it is not there or hidden.
-  bool tap(std::string_view name) {
-    plat::SceneObject* o = find(name);
-    if (!shown(o)) return false;
-    auto* button = o->getComponent<plat::ButtonWidget>();
-    if (!button) return false;
-    button->click();
-    frames(2);
-    return true;
-  }
+  // A tap on a button the player sees, through the pointer router (touch): false when it is not
+  // there, hidden, or another widget lies over it.
+  bool tap(std::string_view name) { return touch(name); }
   // A tap of the finger at the middle of what the player sees of the object, through the pointer
   // router as the window hands it a touch; false when it is not shown or another widget lies over
   // it there.
@@ -255,6 +250,7 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAndAQuestBackToTheMa
 
   // The quest: the world selection, world 1, course 1-1, the party, the fight.
   g.readThePages();
+  const std::int64_t coinsBefore = g.user().asset.money;
   ASSERT_TRUE(g.tap("questButton"));
   ASSERT_TRUE(g.onPage(RPT::WORLD_SEL));
   g.frames(2);
@@ -365,6 +361,7 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAndAQuestBackToTheMa
   auto* gained = dynamic_cast<player::User*>(vp.selUserForFightResult.get());
   ASSERT_NE(gained, nullptr);
   EXPECT_EQ(result->w.coin->text(), std::to_string(gained->asset.money));
+  const std::int64_t coinsGained = gained->asset.money;
   EXPECT_GT(result->expBarStarts(), 0);
   g.readThePages();
   // What a first clear and a level-up leave waiting: elements, the starter as a newly available
@@ -417,6 +414,13 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAndAQuestBackToTheMa
   EXPECT_TRUE(vp.personGetList.empty());
   EXPECT_TRUE(vp.skillLearnDialogDataQueueList.empty());
   EXPECT_FALSE(GameStart::shown(g.find("resultPersonGet_dialog")));
+  // The header over the main menu shows what the quest earned.
+  ASSERT_TRUE(GameStart::shown(g.find("header")));
+  EXPECT_EQ(g.user().asset.money, coinsBefore + coinsGained);
+  EXPECT_EQ(g.find("userCoinText")->getComponent<plat::TextWidget>()->text(),
+            std::to_string(g.user().asset.money) + "G");
+  EXPECT_EQ(g.find("userRankText")->getComponent<plat::TextWidget>()->text(),
+            std::to_string(g.user().growth.rank));
   // The power-up lesson: the main menu's character entry, the starter, its status page and the
   // power-up mix, where the tutorial skill's plate the fight dropped is mixed in.
   g.readThePages();
