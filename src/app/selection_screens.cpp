@@ -1,6 +1,8 @@
 #include "app/selection_screens.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/scene_lookup.h"
@@ -8,6 +10,7 @@
 #include "course/course.h"
 #include "fight/loop/fight_mode.h"
 #include "fight/loop/win_or_lose.h"
+#include "net/save_manager.h"
 #include "platform/component.h"
 #include "platform/rect_transform.h"
 #include "platform/scene.h"
@@ -15,13 +18,16 @@
 #include "platform/scene_spec.h"
 #include "platform/widgets.h"
 #include "player/catalog/item_key.h"
+#include "player/catalog/local_clock.h"
 #include "player/catalog/person_library_key.h"
 #include "player/course_library_key.h"
 #include "player/items/item_box.h"
 #include "player/items/item_library.h"
 #include "player/record/user.h"
+#include "system/const.h"
 #include "system/lstring.h"
 #include "ui/fight/course_sel_dialog.h"
+#include "ui/fight/event_battle.h"
 #include "ui/fight/fight_result_page.h"
 #include "ui/fight/party_sel_dialog.h"
 #include "ui/fight/reward_dialogs.h"
@@ -86,13 +92,21 @@ constexpr ObjectSpec kTable[] = {
      .rect = {0, 0, 900, 506},
      .color = {0.08f, 0.1f, 0.17f, 1}},
     VOP_WORLD_SPEC(1) VOP_WORLD_SPEC(2) VOP_WORLD_SPEC(3) VOP_WORLD_SPEC(4) VOP_WORLD_SPEC(5)
-        VOP_WORLD_SPEC(6) VOP_WORLD_SPEC(7){.name = "eventBattleText",
-                                            .parent = "worldSel",
-                                            .kind = WidgetKind::TEXT,
-                                            .rect = {600, 440, 280, 40},
-                                            .text = "イベントバトル",
-                                            .color = kPale,
-                                            .fontSize = 24},
+        VOP_WORLD_SPEC(6) VOP_WORLD_SPEC(7)
+    // The event battles' entry, dimmed until they are open.
+    {.name = "eventBattleButton",
+     .parent = "worldSel",
+     .kind = WidgetKind::BUTTON,
+     .rect = {600, 410, 280, 40},
+     .color = {0.25f, 0.35f, 0.55f, 0.6f},
+     .onClick = "goEventBattleSel"},
+    {.name = "eventBattleText",
+     .parent = "eventBattleButton",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 0, 280, 40},
+     .text = "イベントバトル",
+     .color = kPale,
+     .fontSize = 24},
     {.name = "noEventBattleDialog",
      .parent = "worldSel",
      .kind = WidgetKind::TEXT,
@@ -753,6 +767,20 @@ class ScreenDirector final : public plat::Component {
 
 }  // namespace
 
+// The save manager's event-battle request as the schedule's source; with no server (or no
+// reply) nothing is on air, which the world page says.
+struct SelectionScreens::EventBattleSchedule final : Pages::EventBattleCsvSource {
+  explicit EventBattleSchedule(sys::ZorqSystem& zorq) : zorq(zorq) {}
+  plat::Task<> getEventBattleCsv(std::optional<std::vector<std::string>>* lines) override {
+    if (!zorq.saveManager) co_return;
+    co_await zorq.saveManager->getEventBattleCsv(
+        [lines](std::vector<std::string> got) { *lines = std::move(got); });
+  }
+  sys::ZorqSystem& zorq;
+  player::DeviceClock clock;
+  Pages::EventBattleManager manager{*this, clock, Const::Const::IS_ADMIN()};
+};
+
 bool SelectionScreens::isScreen(std::string_view name) {
   return name == "WORLD_SEL" || name == "COURSE_SEL" || name == "FIGHT_RESULT";
 }
@@ -777,7 +805,8 @@ SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pa
   }
   ww.noEventBattleDialog = built.find("noEventBattleDialog");
   ww.eventBattleText = widget<plat::TextWidget>(built, "eventBattleText");
-  built.find("worldSel")->addComponent<Pages::WorldSelPage>(*data_, *routes_, nullptr, ww);
+  eventBattles_ = std::make_unique<EventBattleSchedule>(zorq);
+  built.find("worldSel")->addComponent<Pages::WorldSelPage>(*data_, *routes_, &eventBattles_->manager, ww);
 
   // The seven world pages, each with its eight course icons in two rows that zigzag.
   Pages::LayoutTable worldPages;

@@ -21,6 +21,7 @@ namespace sys {
 class ZorqSystem;
 }
 namespace Pages {
+class EventBattleManager;
 class FightRoutes;
 class FightScreenData;
 class RPT;
@@ -51,6 +52,9 @@ class SelectionScreens {
  private:
   std::unique_ptr<Pages::FightScreenData> data_;
   std::unique_ptr<Pages::FightRoutes> routes_;
+  // The event-battle schedule, read from the server's lines once a run.
+  struct EventBattleSchedule;
+  std::unique_ptr<EventBattleSchedule> eventBattles_;
   const Pages::RPT* launchPage_ = nullptr;
   plat::SceneObject* shown_ = nullptr;
   std::vector<plat::SceneObject*> objects_;
