@@ -216,8 +216,8 @@ TEST(ModeScreens, AFreeBattleFromItsSlotsThroughTheFightPageAndItsResultBackToTh
   ASSERT_TRUE(w.reach(RPT::FREE_BATTLE_PREPARE, 300));
   EXPECT_EQ(three.ups().get(), chosen);
   EXPECT_EQ(one.ups()->personKey(), "ARIA");
-  // 戻る leads to the main menu.
-  w.tap(120, 448);
+  // The footer's 戻る leads back to the main menu.
+  w.tap(80, 481);
   EXPECT_TRUE(w.reach(RPT::MAIN_MENU));
 }
 
