@@ -1,7 +1,8 @@
 #pragma once
-// The selection and result screens in the window (--launch WORLD_SEL, COURSE_SEL or FIGHT_RESULT):
+// The selection and result screens in the window (their room: ui/fight/selection_scene.h) over the
+// booted libraries, and what the launch modes WORLD_SEL, COURSE_SEL and FIGHT_RESULT stand in for:
 // the world selection page, a world page with the course dialog open over it, or the result page
-// of a won quest, laid out on the desktop's 900 x 506 screen over the booted player's record.
+// of a won quest, over the booted player's record.
 // FIGHT_RESULT shows a sample result (a quest of course 1-1 won in 1234 frames with the coins, exp
 // and items of a sample fight). Built for a fight instead (kAfterFight), the screens wait for the
 // settlement of the fight to move on to the result page with what the fight handed over; built
@@ -22,8 +23,8 @@ class ZorqSystem;
 }
 namespace Pages {
 class EventBattleManager;
-class FightRoutes;
 class FightScreenData;
+class SelectionRoom;
 class RPT;
 class ViewManager;
 }  // namespace Pages
@@ -51,7 +52,7 @@ class SelectionScreens {
 
  private:
   std::unique_ptr<Pages::FightScreenData> data_;
-  std::unique_ptr<Pages::FightRoutes> routes_;
+  std::unique_ptr<Pages::SelectionRoom> room_;
   // The event-battle schedule, read from the server's lines once a run.
   struct EventBattleSchedule;
   std::unique_ptr<EventBattleSchedule> eventBattles_;

@@ -1,0 +1,845 @@
+#include "ui/fight/selection_scene.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/rect_transform.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/widgets.h"
+#include "ui/fight/course_sel_dialog.h"
+#include "ui/fight/event_battle.h"
+#include "ui/fight/fight_result_page.h"
+#include "ui/fight/party_sel_dialog.h"
+#include "ui/fight/reward_dialogs.h"
+#include "ui/fight/selection_cells.h"
+#include "ui/fight/selection_seams.h"
+#include "ui/fight/world_sel_page.h"
+#include "ui/framework/page_object.h"
+#include "ui/framework/page_scene.h"
+#include "ui/framework/persistent_view.h"
+#include "ui/framework/rpt.h"
+#include "ui/framework/view_manager.h"
+#include "ui/framework/view_managers.h"
+#include "ui/framework/view_param.h"
+#include "ui/framework/window_scene.h"
+
+namespace Pages {
+
+namespace {
+
+using plat::ObjectSpec;
+using plat::WidgetKind;
+constexpr plat::Color kWhite{1, 1, 1, 1};
+constexpr plat::Color kPale{0.85f, 0.9f, 1, 1};
+constexpr plat::Color kGold{1, 0.85f, 0.4f, 1};
+constexpr plat::Color kPanel{0.1f, 0.13f, 0.2f, 0.92f};
+constexpr plat::Color kWorld{0.35f, 0.55f, 0.8f, 1};
+constexpr plat::Color kButton{0.25f, 0.35f, 0.55f, 0.9f};
+
+// The pictures of the seven worlds: four above, three below.
+constexpr plat::Rect worldRect(int i) {
+  return i < 4 ? plat::Rect{40.0f + 210.0f * static_cast<float>(i), 80, 190, 150}
+               : plat::Rect{145.0f + 210.0f * static_cast<float>(i - 4), 250, 190, 150};
+}
+
+#define VOP_WORLD_SPEC(I)           \
+  {.name = "worldPicture" #I,       \
+   .parent = "worldSel",            \
+   .kind = WidgetKind::BUTTON,      \
+   .rect = worldRect(I - 1),        \
+   .color = kWorld,                 \
+   .onClick = "onClickWorld" #I},   \
+      {.name = "worldLabel" #I,     \
+       .parent = "worldPicture" #I, \
+       .kind = WidgetKind::TEXT,    \
+       .rect = {0, 110, 190, 36},   \
+       .color = kWhite,             \
+       .fontSize = 20},             \
+      {.name = "worldNo" #I,        \
+       .parent = "worldPicture" #I, \
+       .kind = WidgetKind::TEXT,    \
+       .rect = {0, 20, 190, 60},    \
+       .text = "World 0" #I,        \
+       .color = kWhite,             \
+       .fontSize = 30},
+
+constexpr ObjectSpec kTable[] = {
+    {.name = "worldSel", .active = false, .rect = {0, 0, 900, 506}},
+    // The selection pages cover the last frame of a fight before them.
+    {.name = "worldSelBackdrop",
+     .parent = "worldSel",
+     .kind = WidgetKind::IMAGE,
+     .rect = {0, 0, 900, 506},
+     .color = {0.08f, 0.1f, 0.17f, 1}},
+    VOP_WORLD_SPEC(1) VOP_WORLD_SPEC(2) VOP_WORLD_SPEC(3) VOP_WORLD_SPEC(4) VOP_WORLD_SPEC(5)
+        VOP_WORLD_SPEC(6) VOP_WORLD_SPEC(7)
+    // The event battles' entry, dimmed until they are open.
+    {.name = "eventBattleButton",
+     .parent = "worldSel",
+     .kind = WidgetKind::BUTTON,
+     .rect = {600, 410, 280, 40},
+     .color = {0.25f, 0.35f, 0.55f, 0.6f},
+     .onClick = "goEventBattleSel"},
+    {.name = "eventBattleText",
+     .parent = "eventBattleButton",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 0, 280, 40},
+     .text = "イベントバトル",
+     .color = kPale,
+     .fontSize = 24},
+    {.name = "noEventBattleDialog",
+     .parent = "worldSel",
+     .kind = WidgetKind::TEXT,
+     .active = false,
+     .rect = {250, 200, 400, 80},
+     .text = "開催中のイベントバトルはありません",
+     .color = kWhite,
+     .fontSize = 22},
+
+    {.name = "fightResult", .active = false, .rect = {0, 0, 900, 506}},
+    // The page hides the fight it follows: its last frame stays drawn under the widgets.
+    {.name = "resultBackdrop",
+     .parent = "fightResult",
+     .kind = WidgetKind::IMAGE,
+     .rect = {0, 0, 900, 506},
+     .color = {0.08f, 0.1f, 0.17f, 1}},
+    {.name = "resultWin",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 10, 900, 70},
+     .color = kGold,
+     .fontSize = 56},
+    {.name = "resultLose",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 10, 900, 70},
+     .color = kPale,
+     .fontSize = 56},
+    {.name = "resultExit",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 10, 900, 70},
+     .color = kPale,
+     .fontSize = 56},
+    {.name = "resultChallenge",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 10, 900, 70},
+     .color = kGold,
+     .fontSize = 44},
+    {.name = "onlyQuest", .parent = "fightResult", .rect = {0, 0, 900, 506}},
+    {.name = "courseName",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 84, 900, 36},
+     .color = kWhite,
+     .fontSize = 26},
+    {.name = "resultLabels",
+     .parent = "fightResult",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {120, 126, 300, 110},
+     .text = "クリアタイム<br>コンティニュー<br>コイン<br>経験値",
+     .color = kPale,
+     .fontSize = 20},
+    {.name = "cleartime",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {420, 126, 300, 26},
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "continueNum",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {420, 154, 300, 26},
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "coin",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {420, 182, 300, 26},
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "exp",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {420, 210, 300, 26},
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "expSlider",
+     .parent = "fightResult",
+     .kind = WidgetKind::SLIDER,
+     .rect = {200, 250, 500, 10},
+     .color = kGold},
+    {.name = "expSliderText",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {200, 262, 500, 26},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "onlyChallenge", .parent = "fightResult", .active = false, .rect = {0, 0, 900, 506}},
+    {.name = "itemsLabel",
+     .parent = "fightResult",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 290, 900, 24},
+     .text = "獲得アイテム",
+     .color = kPale,
+     .fontSize = 20},
+    {.name = "itemListGo",
+     .parent = "fightResult",
+     .kind = WidgetKind::IMAGE,
+     .rect = {20, 316, 660, 110},
+     .color = kPanel},
+    {.name = "resultNext",
+     .parent = "fightResult",
+     .kind = WidgetKind::BUTTON,
+     .rect = {700, 446, 180, 50},
+     .color = {0.25f, 0.35f, 0.55f, 0.9f},
+     .onClick = "onNext"},
+    {.name = "resultNextText",
+     .parent = "resultNext",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 180, 34},
+     .text = "次へ",
+     .color = kWhite,
+     .fontSize = 24},
+    {.name = "rankUpDialogGo",
+     .parent = "fightResult",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {250, 160, 400, 140},
+     .color = kPanel},
+    {.name = "rankUpText",
+     .parent = "rankUpDialogGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 10, 400, 80},
+     .color = kGold,
+     .fontSize = 26},
+    {.name = "rankUpClose",
+     .parent = "rankUpDialogGo",
+     .kind = WidgetKind::BUTTON,
+     .rect = {130, 90, 140, 40},
+     .color = kButton,
+     .onClick = "onRankUpDialogCloseAndToNext"},
+    {.name = "rankUpCloseText",
+     .parent = "rankUpClose",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 4, 140, 32},
+     .text = "OK",
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "elementGetDialogGo",
+     .parent = "fightResult",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {250, 160, 400, 160},
+     .color = kPanel},
+    {.name = "elementGetLabel",
+     .parent = "elementGetDialogGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 10, 400, 36},
+     .text = "エレメントを獲得しました！",
+     .color = kGold,
+     .fontSize = 24},
+    {.name = "elementGetNum",
+     .parent = "elementGetDialogGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 50, 400, 40},
+     .color = kWhite,
+     .fontSize = 28},
+    {.name = "elementGetClose",
+     .parent = "elementGetDialogGo",
+     .kind = WidgetKind::BUTTON,
+     .rect = {130, 106, 140, 40},
+     .color = kButton,
+     .onClick = "onElementDialogCloseAndToNext"},
+    {.name = "elementGetCloseText",
+     .parent = "elementGetClose",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 4, 140, 32},
+     .text = "OK",
+     .color = kWhite,
+     .fontSize = 22},
+    // The offer to the stranger who fought beside the player; the cell comes under the title.
+    {.name = "friendApplyDialogGo",
+     .parent = "fightResult",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {230, 120, 440, 250},
+     .color = kPanel},
+    {.name = "friendApplyTitle",
+     .parent = "friendApplyDialogGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 10, 440, 34},
+     .text = "フレンド申請しますか？",
+     .color = kGold,
+     .fontSize = 22},
+    {.name = "friendApply",
+     .parent = "friendApplyDialogGo",
+     .kind = WidgetKind::BUTTON,
+     .rect = {60, 186, 150, 48},
+     .color = kButton,
+     .onClick = "onApply"},
+    {.name = "friendApplyText",
+     .parent = "friendApply",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 150, 32},
+     .text = "申請する",
+     .color = kWhite,
+     .fontSize = 20},
+    {.name = "friendNotApply",
+     .parent = "friendApplyDialogGo",
+     .kind = WidgetKind::BUTTON,
+     .rect = {230, 186, 150, 48},
+     .color = kButton,
+     .onClick = "onNotApply"},
+    {.name = "friendNotApplyText",
+     .parent = "friendNotApply",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 150, 32},
+     .text = "しない",
+     .color = kWhite,
+     .fontSize = 20},
+};
+
+// Built after the world page's icons, so that it is drawn over them.
+constexpr ObjectSpec kDialogTable[] = {
+    {.name = "courseSel_dialog",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {120, 60, 660, 400},
+     .color = kPanel},
+    {.name = "worldCouseIntText",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {20, 14, 120, 40},
+     .color = kGold,
+     .fontSize = 30},
+    {.name = "courseNameText",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {140, 14, 360, 40},
+     .color = kWhite,
+     .fontSize = 28},
+    {.name = "clearedText",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {500, 14, 140, 40},
+     .fontSize = 22},
+    {.name = "bossLabel",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {20, 64, 100, 30},
+     .text = "ボス",
+     .color = kPale,
+     .fontSize = 18},
+    {.name = "itemLabel",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {20, 154, 100, 30},
+     .text = "アイテム",
+     .color = kPale,
+     .fontSize = 18},
+    {.name = "recordLabels",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {20, 250, 300, 110},
+     .text = "最高経験値<br>最高コイン<br>ベストタイム<br>クリア回数<br>コンティニュー",
+     .color = kPale,
+     .fontSize = 18},
+    {.name = "expText",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {320, 250, 200, 22},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "coinText",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {320, 272, 200, 22},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "bestTime",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {320, 294, 200, 22},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "clearCount",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {320, 316, 200, 22},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "clearContinueCount",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {320, 338, 200, 22},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "goButton",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {500, 330, 140, 50},
+     .color = kButton,
+     .onClick = "onClickOk"},
+    {.name = "goButtonText",
+     .parent = "goButton",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 140, 34},
+     .text = "GO",
+     .color = kWhite,
+     .fontSize = 24},
+    {.name = "courseSelClose",
+     .parent = "courseSel_dialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {340, 330, 140, 50},
+     .color = kButton,
+     .onClick = "closeCourseSelDialog"},
+    {.name = "courseSelCloseText",
+     .parent = "courseSelClose",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 140, 34},
+     .text = "閉じる",
+     .color = kWhite,
+     .fontSize = 22},
+
+    {.name = "partySel_dialog",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {150, 90, 600, 330},
+     .color = kPanel},
+    {.name = "partyNoText",
+     .parent = "partySel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {80, 16, 140, 40},
+     .color = kGold,
+     .fontSize = 28},
+    {.name = "partyNameText",
+     .parent = "partySel_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {220, 16, 300, 40},
+     .color = kWhite,
+     .fontSize = 26},
+    {.name = "partyPrevious",
+     .parent = "partySel_dialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {16, 16, 50, 40},
+     .color = kButton,
+     .onClick = "onClickPreviousPartyButton"},
+    {.name = "partyPreviousText",
+     .parent = "partyPrevious",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 4, 50, 32},
+     .text = "<",
+     .color = kWhite,
+     .fontSize = 24},
+    {.name = "partyNext",
+     .parent = "partySel_dialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {534, 16, 50, 40},
+     .color = kButton,
+     .onClick = "onClickNextPartyButton"},
+    {.name = "partyNextText",
+     .parent = "partyNext",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 4, 50, 32},
+     .text = ">",
+     .color = kWhite,
+     .fontSize = 24},
+    {.name = "partyOk",
+     .parent = "partySel_dialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {440, 260, 140, 50},
+     .color = kButton,
+     .onClick = "onClickOk"},
+    {.name = "partyOkText",
+     .parent = "partyOk",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 140, 34},
+     .text = "OK",
+     .color = kWhite,
+     .fontSize = 24},
+    {.name = "partyClose",
+     .parent = "partySel_dialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {280, 260, 140, 50},
+     .color = kButton,
+     .onClick = "closePartySelDialog"},
+    {.name = "partyCloseText",
+     .parent = "partyClose",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 140, 34},
+     .text = "閉じる",
+     .color = kWhite,
+     .fontSize = 22},
+
+    // The result's new characters; the first run's own notice is the home's personGet_dialog.
+    {.name = "resultPersonGet_dialog",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {200, 110, 500, 280},
+     .color = {0.12f, 0.16f, 0.26f, 0.96f}},
+    {.name = "resultPersonImage",
+     .parent = "resultPersonGet_dialog",
+     .kind = WidgetKind::IMAGE,
+     .rect = {16, 16, 120, 180},
+     .color = {0.2f, 0.25f, 0.35f, 1}},
+    {.name = "resultPersonName",
+     .parent = "resultPersonGet_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {150, 30, 330, 40},
+     .color = kGold,
+     .fontSize = 26},
+    {.name = "resultPersonGetText",
+     .parent = "resultPersonGet_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {150, 80, 330, 80},
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "resultPersonGetClose",
+     .parent = "resultPersonGet_dialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {180, 214, 140, 50},
+     .color = kButton,
+     .onClick = "onClose"},
+    {.name = "resultPersonGetCloseText",
+     .parent = "resultPersonGetClose",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 140, 34},
+     .text = "OK",
+     .color = kWhite,
+     .fontSize = 22},
+
+    // Over the new character's notice: a skill learnt opens over the notice of its character.
+    {.name = "skillLearn_dialog",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {200, 110, 500, 280},
+     .color = {0.12f, 0.16f, 0.26f, 0.96f}},
+    {.name = "skillLearnTitle",
+     .parent = "skillLearn_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {110, 16, 380, 80},
+     .color = kGold,
+     .fontSize = 20},
+    {.name = "skillLearnRarity",
+     .parent = "skillLearn_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {110, 100, 380, 28},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "skillLearnLevel",
+     .parent = "skillLearn_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {110, 130, 380, 28},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "skillLearnPower",
+     .parent = "skillLearn_dialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {110, 160, 380, 28},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "skillLearnClose",
+     .parent = "skillLearn_dialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {180, 214, 140, 50},
+     .color = kButton,
+     .onClick = "onClose"},
+    {.name = "skillLearnCloseText",
+     .parent = "skillLearnClose",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 140, 34},
+     .text = "OK",
+     .color = kWhite,
+     .fontSize = 22},
+
+    {.name = "prizeGetDialog",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {120, 150, 660, 200},
+     .color = {0.12f, 0.16f, 0.26f, 0.96f}},
+    {.name = "prizeGetTitle",
+     .parent = "prizeGetDialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 16, 660, 40},
+     .text = "組み手の報酬を獲得しました！",
+     .color = kGold,
+     .fontSize = 24},
+    {.name = "prizeGetClose",
+     .parent = "prizeGetDialog",
+     .kind = WidgetKind::BUTTON,
+     .rect = {260, 134, 140, 50},
+     .color = kButton,
+     .onClick = "onClose"},
+    {.name = "prizeGetCloseText",
+     .parent = "prizeGetClose",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 8, 140, 34},
+     .text = "OK",
+     .color = kWhite,
+     .fontSize = 22},
+};
+
+#undef VOP_WORLD_SPEC
+
+// The English of the tables' Japanese labels: a window in English shows these instead.
+constexpr EnglishLabel kEnglishLabels[] = {
+    {"worldSelTitle", "Select a World"},
+    {"eventBattleText", "Event Battle"},
+    {"noEventBattleDialog", "No event battle is on now"},
+    {"resultLabels", "Clear time<br>Continues<br>Coins<br>Exp"},
+    {"itemsLabel", "Items found"},
+    {"resultNextText", "Next"},
+    {"bossLabel", "Bosses"},
+    {"itemLabel", "Items"},
+    {"recordLabels", "Best exp<br>Best coins<br>Best time<br>Clears<br>Continues"},
+    {"courseSelCloseText", "Close"},
+    {"partyCloseText", "Close"},
+    {"elementGetLabel", "You got elements!"},
+    {"prizeGetTitle", "You won a kumite prize!"},
+    {"friendApplyTitle", "Send a friend request?"},
+    {"friendApplyText", "Apply"},
+    {"friendNotApplyText", "Not now"},
+};
+
+void labelInEnglish(const plat::BuiltScene& built) {
+  Pages::labelInEnglish(built, kEnglishLabels);
+}
+
+// The page manager's routes, but for the result's own reward notices. The result's new
+// characters have their own dialog here beside the first run's notice of the home, which keeps
+// the page manager's personGet_dialog; the prize dialog is one of the persistent view's, which
+// the window makes after these screens, so it takes this dialog on its first opening.
+class ResultChainRoutes final : public FightRoutes {
+ public:
+  ResultChainRoutes(ViewManager& vm, FightScreenData& data) : vm_(vm), base_(vm, data) {}
+  plat::SceneObject* personGetDialog = nullptr;
+  plat::SceneObject* prizeGetDialog = nullptr;
+
+  void pageChange(const RPT& page) override { base_.pageChange(page); }
+  void openCourseSelDialog() override { base_.openCourseSelDialog(); }
+  void closeCourseSelDialog() override { base_.closeCourseSelDialog(); }
+  void openPartySelDialog() override { base_.openPartySelDialog(); }
+  void closePartySelDialog() override { base_.closePartySelDialog(); }
+  void openFriendSelDialog() override { base_.openFriendSelDialog(); }
+  void goLoadingFight(const fight::FightMode& mode) override { base_.goLoadingFight(mode); }
+  void openPrizeGetDialog() override {
+    if (!vm_.persistentView) {
+      ViewManagers::activate(prizeGetDialog);
+      return;
+    }
+    if (!vm_.persistentView->prizeGetDialog) vm_.persistentView->prizeGetDialog = prizeGetDialog;
+    base_.openPrizeGetDialog();
+  }
+  void closePrizeGetDialog() override {
+    if (!vm_.persistentView) ViewManagers::disable(prizeGetDialog);
+    base_.closePrizeGetDialog();
+  }
+  void openPersonGetDialog(bool notCalledFromFightResult) override {
+    if (notCalledFromFightResult || !personGetDialog) {
+      base_.openPersonGetDialog(notCalledFromFightResult);
+      return;
+    }
+    if (vm_.viewParam) vm_.viewParam->personGetDialogIsNotCalledFightResult = false;
+    ViewManagers::activate(personGetDialog);
+  }
+  void closePersonGetDialog() override {
+    if (personGetDialog) ViewManagers::disable(personGetDialog);
+    // The page manager's close also goes to the page a notice was to close to.
+    base_.closePersonGetDialog();
+  }
+  void openSkillLearnDialog() override { base_.openSkillLearnDialog(); }
+  void closeSkillLearnDialog() override { base_.closeSkillLearnDialog(); }
+  void goFreeBattlePrepare() override { base_.goFreeBattlePrepare(); }
+  void goChallengePrepare() override { base_.goChallengePrepare(); }
+  void goMainMenuFromResult() override { base_.goMainMenuFromResult(); }
+  void openFreeBattleUpsSelectDialog(plat::Component& slot) override {
+    base_.openFreeBattleUpsSelectDialog(slot);
+  }
+  void closeFreeBattleUpsSelectDialog() override { base_.closeFreeBattleUpsSelectDialog(); }
+  void openFreeBattleMyCharSel12Dialog() override { base_.openFreeBattleMyCharSel12Dialog(); }
+  void closeFreeBattleMyCharSel12Dialog() override { base_.closeFreeBattleMyCharSel12Dialog(); }
+  void openFreeBattleFriendUpsSelDialog() override { base_.openFreeBattleFriendUpsSelDialog(); }
+  void closeFreeBattleFriendUpsSelDialog() override { base_.closeFreeBattleFriendUpsSelDialog(); }
+  void openFreeBattleNoFriendDialog() override { base_.openFreeBattleNoFriendDialog(); }
+  void openUpsPortfolioDialog(const player::UserPerson& ups) override { base_.openUpsPortfolioDialog(ups); }
+  void openNetworkNgDialog(std::string_view ja, std::string_view en) override {
+    base_.openNetworkNgDialog(ja, en);
+  }
+  plat::Task<> loading(plat::Task<> task) override { return base_.loading(std::move(task)); }
+
+ private:
+  ViewManager& vm_;
+  PageManagerRoutes base_;
+};
+
+}  // namespace
+
+SelectionRoom::SelectionRoom(plat::Scene& scene, ViewManager& vm, FightScreenData& data,
+                             const player::ItemLibrary* itemLibrary, EventBattleManager* eventBattles) {
+  auto chainRoutes = std::make_unique<ResultChainRoutes>(vm, data);
+  ResultChainRoutes& chain = *chainRoutes;
+  routes_ = std::move(chainRoutes);
+  built_ = plat::buildScene(scene, kTable);
+  const plat::BuiltScene& built = built_;
+  labelInEnglish(built);
+  for (PageObject id : {PageObject::worldSel, PageObject::fightResult})
+    vm.setObject(id, built.find(nameOf(id)));
+
+  WorldSelPage::Widgets ww;
+  for (int i = 0; i < 7; ++i) {
+    const std::string n = std::to_string(i + 1);
+    ww.worldGos[static_cast<std::size_t>(i)] = built.find("worldPicture" + n);
+    ww.worldText[static_cast<std::size_t>(i)] = widget<plat::TextWidget>(built, "worldLabel" + n);
+  }
+  ww.noEventBattleDialog = built.find("noEventBattleDialog");
+  ww.eventBattleText = widget<plat::TextWidget>(built, "eventBattleText");
+  built.find("worldSel")->addComponent<WorldSelPage>(data, *routes_, eventBattles, ww);
+
+  // The seven world pages, each with its eight course icons in two rows that zigzag.
+  LayoutTable worldPages;
+  for (int world = 1; world <= 7; ++world) {
+    const std::string root = "world0" + std::to_string(world);
+    worldPages.page(root).panel(root + "Backdrop", root, kScreenRect, {0.1f, 0.16f, 0.26f, 1});
+    // The header names the page and the footer's button leads back.
+  }
+  worldsBuilt_ = plat::buildScene(scene, worldPages.specs());
+  const plat::BuiltScene& worldsBuilt = worldsBuilt_;
+  labelInEnglish(worldsBuilt);
+  for (int world = 1; world <= 7; ++world) {
+    const std::string root = "world0" + std::to_string(world);
+    plat::SceneObject& page = *worldsBuilt.find(root);
+    vm.setObject(static_cast<PageObject>(static_cast<int>(PageObject::world01) + world - 1), &page);
+    std::vector<CourseIconPrefab*> icons;
+    for (int i = 0; i < 8; ++i) {
+      const float x = 60.0f + 100.0f * static_cast<float>(i);
+      const float y = i % 2 == 0 ? 160.0f : 300.0f;
+      auto& icon = instantiateCell<CourseIconPrefab>(page, root + "CourseIcon" + std::to_string(i),
+                                                     plat::Rect{x, y, 80, 60});
+      icon.object().addComponent<plat::ImageWidget>().setColor(kWorld);
+      // Its label now, so that the dialog built next is drawn over it.
+      icon.text("label", {0, 0, 80, 24}, 16);
+      icon.object().addComponent<plat::ButtonWidget>().addClickListener([cell = &icon] { cell->onClick(); });
+      icons.push_back(&icon);
+    }
+    page.addComponent<World01Page>(data, *routes_, world, icons);
+  }
+
+  dialogBuilt_ = plat::buildScene(scene, kDialogTable);
+  const plat::BuiltScene& dialogBuilt = dialogBuilt_;
+  labelInEnglish(dialogBuilt);
+  vm.setObject(PageObject::courseSel_dialog, dialogBuilt.find("courseSel_dialog"));
+  vm.setObject(PageObject::partySel_dialog, dialogBuilt.find("partySel_dialog"));
+  vm.setObject(PageObject::skillLearn_dialog, dialogBuilt.find("skillLearn_dialog"));
+  plat::SceneObject& dialog = *dialogBuilt.find("courseSel_dialog");
+  CourseSelDialog::Widgets cw;
+  cw.worldCouseIntText = widget<plat::TextWidget>(dialogBuilt, "worldCouseIntText");
+  cw.courseNameText = widget<plat::TextWidget>(dialogBuilt, "courseNameText");
+  cw.clearedText = widget<plat::TextWidget>(dialogBuilt, "clearedText");
+  cw.checkboxPrefab = &instantiateCell<CourseCheckboxPrefab>(dialog, "checkbox", plat::Rect{620, 24, 20, 20});
+  for (int i = 0; i < 5; ++i) {
+    auto& boss = instantiateCell<BossOfCourseSelPrefab>(
+        dialog, "boss" + std::to_string(i), plat::Rect{120.0f + 100.0f * static_cast<float>(i), 64, 90, 80});
+    boss.object().addComponent<plat::ImageWidget>().setColor({0.3f, 0.2f, 0.25f, 1});
+    cw.bossOfCourseSelPrefabs.push_back(&boss);
+    auto& item = instantiateCell<ItemOfCourseSelPrefab>(
+        dialog, "item" + std::to_string(i), plat::Rect{120.0f + 100.0f * static_cast<float>(i), 154, 90, 80});
+    item.object().addComponent<plat::ImageWidget>().setColor({0.2f, 0.25f, 0.3f, 1});
+    cw.itemOfCourseSelPrefabs.push_back(&item);
+  }
+  cw.expText = widget<plat::TextWidget>(dialogBuilt, "expText");
+  cw.coinText = widget<plat::TextWidget>(dialogBuilt, "coinText");
+  cw.bestTime = widget<plat::TextWidget>(dialogBuilt, "bestTime");
+  cw.clearCount = widget<plat::TextWidget>(dialogBuilt, "clearCount");
+  cw.clearContinueCount = widget<plat::TextWidget>(dialogBuilt, "clearContinueCount");
+  cw.goButtonText = widget<plat::TextWidget>(dialogBuilt, "goButtonText");
+  dialog.addComponent<CourseSelDialog>(data, *routes_, cw);
+
+  plat::SceneObject& result = *built.find("fightResult");
+  FightResultPageIF::OutcomeWidgets o{
+      widget<plat::TextWidget>(built, "resultWin"), widget<plat::TextWidget>(built, "resultLose"),
+      widget<plat::TextWidget>(built, "resultExit"), widget<plat::TextWidget>(built, "resultChallenge")};
+  FightResultPage::Widgets rw;
+  rw.coin = widget<plat::TextWidget>(built, "coin");
+  rw.exp = widget<plat::TextWidget>(built, "exp");
+  rw.expSliderText = widget<plat::TextWidget>(built, "expSliderText");
+  rw.expSlider = widget<plat::SliderWidget>(built, "expSlider");
+  rw.onlyQuest = built.find("onlyQuest");
+  rw.courseName = widget<plat::TextWidget>(built, "courseName");
+  rw.cleartime = widget<plat::TextWidget>(built, "cleartime");
+  rw.continueNum = widget<plat::TextWidget>(built, "continueNum");
+  rw.onlyChallenge = built.find("onlyChallenge");
+  rw.itemListGo = built.find("itemListGo");
+  // The grid's own units (480 a cell, rows upward from the first) scaled to the list.
+  plat::SceneObject& scaler = scene.create("itemListScalerGo");
+  auto& scalerRect = scaler.addComponent<plat::RectTransform>(
+      plat::Rect{-20, -30, 0, 0}, rw.itemListGo->getComponent<plat::RectTransform>());
+  scalerRect.localScale = plat::Scale3{0.2f, 0.2f, 1};
+  rw.itemListScalerGo = &scaler;
+  rw.elementGetDialogGo = built.find("elementGetDialogGo");
+  rw.elementGetNum = widget<plat::TextWidget>(built, "elementGetNum");
+  rw.friendApplyDialogGo = built.find("friendApplyDialogGo");
+  rw.friendDetail = &instantiateCell<FriendDetailPrefab>(*rw.friendApplyDialogGo, "friendDetail",
+                                                         plat::Rect{70, 50, 300, 110});
+  rw.rankUpDialogGo = built.find("rankUpDialogGo");
+  rw.rankUpText = widget<plat::TextWidget>(built, "rankUpText");
+  auto& resultPage = result.addComponent<FightResultPage>(data, *routes_, nullptr, o, rw);
+
+  plat::SceneObject& party = *dialogBuilt.find("partySel_dialog");
+  std::vector<UpsOfPartyEditPrefab*> members;
+  for (int i = 0; i < 4; ++i) {
+    auto& member = instantiateCell<UpsOfPartyEditPrefab>(
+        party, "partyMember" + std::to_string(i),
+        plat::Rect{20.0f + 142.0f * static_cast<float>(i), 80, 130, 150});
+    member.object().addComponent<plat::ImageWidget>().setColor({0.2f, 0.25f, 0.35f, 1});
+    members.push_back(&member);
+  }
+  party.addComponent<PartySelDialog>(*routes_, widget<plat::TextWidget>(dialogBuilt, "partyNoText"),
+                                     widget<plat::TextWidget>(dialogBuilt, "partyNameText"),
+                                     std::move(members));
+
+  plat::SceneObject& learn = *dialogBuilt.find("skillLearn_dialog");
+  SkillLearnDialog::Widgets lw;
+  auto& learnUps = instantiateCell<UpsPrefab>(learn, "skillLearnUps", plat::Rect{16, 16, 84, 100});
+  learnUps.object().addComponent<plat::ImageWidget>().setColor({0.2f, 0.25f, 0.35f, 1});
+  lw.upsPrefab = &learnUps;
+  lw.title = widget<plat::TextWidget>(dialogBuilt, "skillLearnTitle");
+  lw.rarityText = widget<plat::TextWidget>(dialogBuilt, "skillLearnRarity");
+  lw.skillLevel = widget<plat::TextWidget>(dialogBuilt, "skillLearnLevel");
+  lw.skillPower = widget<plat::TextWidget>(dialogBuilt, "skillLearnPower");
+  learn.addComponent<SkillLearnDialog>(*routes_, lw, &resultPage);
+
+  plat::SceneObject& personGet = *dialogBuilt.find("resultPersonGet_dialog");
+  personGet.addComponent<PersonGetDialog>(*routes_, widget<plat::TextWidget>(dialogBuilt, "resultPersonName"),
+                                          widget<plat::TextWidget>(dialogBuilt, "resultPersonGetText"),
+                                          widget<plat::ImageWidget>(dialogBuilt, "resultPersonImage"));
+  chain.personGetDialog = &personGet;
+
+  plat::SceneObject& prizeGet = *dialogBuilt.find("prizeGetDialog");
+  auto& prizeCell =
+      instantiateCell<ChallengePrizePrefab>(prizeGet, "prizeGetCell", plat::Rect{20, 70, 620, 40});
+  prizeGet.addComponent<PrizeGetDialog>(*routes_, itemLibrary, &prizeCell, &resultPage);
+  chain.prizeGetDialog = &prizeGet;
+
+  // Every button of these screens answers its page's handler or the page manager's route.
+  bindPageScene(built, vm);
+  bindPageScene(worldsBuilt, vm);
+  bindPageScene(dialogBuilt, vm);
+  objects_ = built.objects();
+  objects_.insert(objects_.end(), worldsBuilt.objects().begin(), worldsBuilt.objects().end());
+  objects_.insert(objects_.end(), dialogBuilt.objects().begin(), dialogBuilt.objects().end());
+}
+
+SelectionRoom::~SelectionRoom() = default;
+
+plat::SceneObject* SelectionRoom::find(std::string_view name) const {
+  for (const plat::BuiltScene* b : {&built_, &worldsBuilt_, &dialogBuilt_})
+    if (plat::SceneObject* o = b->find(name)) return o;
+  return nullptr;
+}
+
+}  // namespace Pages
