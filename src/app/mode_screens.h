@@ -1,21 +1,6 @@
 #pragma once
-// The free-battle, challenge and event-battle screens in the window, laid out on the desktop's
-// 900 x 506 screen over the page manager and bound to its routes:
-//
-//   FREE_BATTLE_PREPARE  four slots (player 1 the player, 2 to 4 the CPU brain); a tap on a slot
-//                        opens its source dialog (own character, a friend's, leave empty), the own
-//                        character grid puts a character in; バトル開始 starts with two or more
-//   CHALLENGE_MODE_PREPARE  the best record and its holder, the total, the 29 prizes (scrolled four
-//                        rows at a time); 挑戦する opens the character grid, a character starts
-//   EVENT_BATTLE_SEL     the groups on air two at a time with their arrows; a course opens the
-//                        course dialog
-//   FIGHT_RESULT_FOR_FREE  the free battle's placings; 次へ leads back to the slots
-//
-// Each start goes through the loading page into the fight page, and each fight's result page back
-// to its preparation. The fight page, the quest result page and the course dialog are the
-// window's others (the challenge ends on the quest result page, which leads back here); build
-// these screens before the course dialog, which opens over the event battles (later objects are
-// drawn over earlier ones).
+// The free-battle, challenge and event-battle screens in the window (their room:
+// ui/fight/mode_scene.h) over the booted libraries.
 //
 // Built for a launch mode (launch = FREE_BATTLE_PREP, CHALLENGE_PREP or EVENT_BATTLE_SEL), the
 // screens also stand in for what the game's own start does around them: once the boot has loaded,
@@ -34,8 +19,8 @@ namespace sys {
 class ZorqSystem;
 }
 namespace Pages {
-class FightRoutes;
 class FightScreenData;
+class ModeRoom;
 class RPT;
 class ViewManager;
 }  // namespace Pages
@@ -58,7 +43,7 @@ class ModeScreens {
 
  private:
   std::unique_ptr<Pages::FightScreenData> data_;
-  std::unique_ptr<Pages::FightRoutes> routes_;
+  std::unique_ptr<Pages::ModeRoom> room_;
   const Pages::RPT* launchPage_ = nullptr;
   plat::SceneObject* shown_ = nullptr;
 };
