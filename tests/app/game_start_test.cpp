@@ -464,7 +464,8 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAndAQuestBackToTheMa
 
   // The skill lesson: back to the status page, the skill edit, the lesson skill on FA.
   g.readThePages();
-  ASSERT_TRUE(g.touch("powerUpBack"));
+  // The footer's back button lies over the page's own on the pages whose footer carries one.
+  ASSERT_TRUE(g.touch("footerBackButton"));
   ASSERT_TRUE(g.onPage(RPT::CHAR_STATUS));
   ASSERT_TRUE(g.touch("statusSkillEdit"));
   ASSERT_TRUE(g.onPage(RPT::SKILL_EDIT));
@@ -489,7 +490,7 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAndAQuestBackToTheMa
   // A party edit on the way: the character selection's party entry, the tag count raised.
   ASSERT_TRUE(g.touch("skillEditBack"));
   ASSERT_TRUE(g.onPage(RPT::CHAR_STATUS));
-  ASSERT_TRUE(g.touch("statusBack"));
+  ASSERT_TRUE(g.touch("footerBackButton"));
   ASSERT_TRUE(g.onPage(RPT::MAIN_MENU));
   ASSERT_TRUE(g.touch("characterButton"));
   ASSERT_TRUE(g.onPage(RPT::CHAR_SEL_12));
@@ -500,7 +501,7 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAndAQuestBackToTheMa
   EXPECT_EQ(g.user().partyBox.selectedParty()->tagNum(), std::min(tags + 1, 4));
   EXPECT_EQ(textOf(g, "partyTagNum"), std::to_string(g.user().partyBox.selectedParty()->tagNum()));
   // The party edit's way back is the main menu's.
-  ASSERT_TRUE(g.touch("partyEditBack"));
+  ASSERT_TRUE(g.touch("footerBackButton"));
   ASSERT_TRUE(g.onPage(RPT::MAIN_MENU));
 
   // Started again, the record as saved has every change.

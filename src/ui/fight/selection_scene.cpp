@@ -701,7 +701,7 @@ SelectionRoom::SelectionRoom(plat::Scene& scene, ViewManager& vm, FightScreenDat
   built.find("worldSel")->addComponent<WorldSelPage>(data, *routes_, eventBattles, ww);
 
   // The seven world pages, each with its eight course icons in two rows that zigzag.
-  LayoutTable worldPages;
+  TableBuilder worldPages;
   for (int world = 1; world <= 7; ++world) {
     const std::string root = "world0" + std::to_string(world);
     worldPages.page(root).panel(root + "Backdrop", root, kScreenRect, {0.1f, 0.16f, 0.26f, 1});

@@ -23,13 +23,13 @@ constexpr EnglishLabel kEnglish[] = {
 }  // namespace
 
 void buildMenuBackground(WindowScene& window) {
-  LayoutTable t;
+  TableBuilder t;
   t.page("background").panel("backgroundPicture", "background", kScreenRect, {0.14f, 0.18f, 0.28f, 1});
   window.build(t);
 }
 
 void buildHeaderAndFooter(WindowScene& window, ViewParam* viewParam) {
-  LayoutTable t;
+  TableBuilder t;
   t.page("header", {0, 0, 900, 40}).panel("headerBand", "header", {0, 0, 900, 40}, kBand);
   t.text("userNameText", "header", {10, 6, 190, 28}, "", 20, colors::kGold);
   // Each value after its label, left to right.
@@ -73,7 +73,7 @@ void buildHeaderAndFooter(WindowScene& window, ViewParam* viewParam) {
 }
 
 void buildPersistentDialogs(WindowScene& window, PersistentView& persistent) {
-  LayoutTable t;
+  TableBuilder t;
   t.page("loadingWindow", {380, 400, 140, 40})
       .text("loadingWindowText", "loadingWindow", {0, 0, 140, 40}, "通信中...");
   t.richText("networkNgDialog", "", {150, 180, 600, 140}, "", 22).inactive();

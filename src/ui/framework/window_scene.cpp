@@ -20,14 +20,14 @@ void labelInEnglish(const plat::BuiltScene& built, std::span<const EnglishLabel>
   }
 }
 
-// ---------------------------------------------------------------- LayoutTable
+// ---------------------------------------------------------------- TableBuilder
 
-std::string_view LayoutTable::keep(std::string_view text) {
+std::string_view TableBuilder::keep(std::string_view text) {
   if (text.empty()) return {};
   return texts_.emplace_back(text);
 }
 
-LayoutTable& LayoutTable::add(plat::ObjectSpec spec) {
+TableBuilder& TableBuilder::add(plat::ObjectSpec spec) {
   spec.name = keep(spec.name);
   spec.parent = keep(spec.parent);
   spec.tag = keep(spec.tag);
@@ -37,22 +37,22 @@ LayoutTable& LayoutTable::add(plat::ObjectSpec spec) {
   return *this;
 }
 
-LayoutTable& LayoutTable::inactive() {
-  if (specs_.empty()) throw std::logic_error("LayoutTable::inactive before any object");
+TableBuilder& TableBuilder::inactive() {
+  if (specs_.empty()) throw std::logic_error("TableBuilder::inactive before any object");
   specs_.back().active = false;
   return *this;
 }
 
-LayoutTable& LayoutTable::page(std::string_view name, plat::Rect rect, std::string_view parent) {
+TableBuilder& TableBuilder::page(std::string_view name, plat::Rect rect, std::string_view parent) {
   return add({.name = name, .parent = parent, .active = false, .rect = rect});
 }
 
-LayoutTable& LayoutTable::group(std::string_view name, std::string_view parent, plat::Rect rect,
+TableBuilder& TableBuilder::group(std::string_view name, std::string_view parent, plat::Rect rect,
                                 bool active) {
   return add({.name = name, .parent = parent, .active = active, .rect = rect});
 }
 
-LayoutTable& LayoutTable::text(std::string_view name, std::string_view parent, plat::Rect rect,
+TableBuilder& TableBuilder::text(std::string_view name, std::string_view parent, plat::Rect rect,
                                std::string_view text, float fontSize, plat::Color color) {
   return add({.name = name,
               .parent = parent,
@@ -63,7 +63,7 @@ LayoutTable& LayoutTable::text(std::string_view name, std::string_view parent, p
               .fontSize = fontSize});
 }
 
-LayoutTable& LayoutTable::richText(std::string_view name, std::string_view parent, plat::Rect rect,
+TableBuilder& TableBuilder::richText(std::string_view name, std::string_view parent, plat::Rect rect,
                                    std::string_view text, float fontSize, plat::Color color) {
   return add({.name = name,
               .parent = parent,
@@ -74,7 +74,7 @@ LayoutTable& LayoutTable::richText(std::string_view name, std::string_view paren
               .fontSize = fontSize});
 }
 
-LayoutTable& LayoutTable::panel(std::string_view name, std::string_view parent, plat::Rect rect,
+TableBuilder& TableBuilder::panel(std::string_view name, std::string_view parent, plat::Rect rect,
                                 plat::Color color, std::string_view picture) {
   return add({.name = name,
               .parent = parent,
@@ -84,7 +84,7 @@ LayoutTable& LayoutTable::panel(std::string_view name, std::string_view parent, 
               .color = color});
 }
 
-LayoutTable& LayoutTable::button(std::string_view name, std::string_view parent, plat::Rect rect,
+TableBuilder& TableBuilder::button(std::string_view name, std::string_view parent, plat::Rect rect,
                                  std::string_view onClick, std::string_view label, float fontSize,
                                  plat::Color color) {
   add({.name = name,

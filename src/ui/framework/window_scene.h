@@ -14,7 +14,7 @@
 // bound once every room is built (bind()): to their page's handlers or the page manager's routes
 // (page_scene.h), so a handler may live on a page that a later room makes.
 //
-// LayoutTable writes a table with the blocks the screens repeat (a page's root, a text, a panel,
+// TableBuilder writes a table with the blocks the screens repeat (a page's root, a text, a panel,
 // a button with its label) as one line each; a table may as well be a constant array of specs.
 #include <deque>
 #include <memory>
@@ -61,27 +61,27 @@ W* widget(const plat::BuiltScene& built, std::string_view name) {
 // In an English window, each named text or rich text shows its English; nothing otherwise.
 void labelInEnglish(const plat::BuiltScene& built, std::span<const EnglishLabel> labels);
 
-class LayoutTable {
+class TableBuilder {
  public:
   // A page's root (inactive: the page manager shows it), the whole screen unless told.
-  LayoutTable& page(std::string_view name, plat::Rect rect = kScreenRect, std::string_view parent = {});
+  TableBuilder& page(std::string_view name, plat::Rect rect = kScreenRect, std::string_view parent = {});
   // A group under a parent, active unless told.
-  LayoutTable& group(std::string_view name, std::string_view parent, plat::Rect rect, bool active = true);
-  LayoutTable& text(std::string_view name, std::string_view parent, plat::Rect rect, std::string_view text,
+  TableBuilder& group(std::string_view name, std::string_view parent, plat::Rect rect, bool active = true);
+  TableBuilder& text(std::string_view name, std::string_view parent, plat::Rect rect, std::string_view text,
                     float fontSize = 20, plat::Color color = colors::kWhite);
-  LayoutTable& richText(std::string_view name, std::string_view parent, plat::Rect rect,
+  TableBuilder& richText(std::string_view name, std::string_view parent, plat::Rect rect,
                         std::string_view text, float fontSize = 20, plat::Color color = colors::kWhite);
   // A plain rectangle, or a picture when `picture` names one.
-  LayoutTable& panel(std::string_view name, std::string_view parent, plat::Rect rect,
+  TableBuilder& panel(std::string_view name, std::string_view parent, plat::Rect rect,
                      plat::Color color = colors::kPanel, std::string_view picture = {});
   // A button calling `onClick`, with its label as the child "<name>Text" filling it.
-  LayoutTable& button(std::string_view name, std::string_view parent, plat::Rect rect,
+  TableBuilder& button(std::string_view name, std::string_view parent, plat::Rect rect,
                       std::string_view onClick, std::string_view label, float fontSize = 20,
                       plat::Color color = colors::kButton);
   // Any other object, as written.
-  LayoutTable& add(plat::ObjectSpec spec);
+  TableBuilder& add(plat::ObjectSpec spec);
   // The last object written starts inactive.
-  LayoutTable& inactive();
+  TableBuilder& inactive();
 
   std::span<const plat::ObjectSpec> specs() const { return specs_; }
 
@@ -103,7 +103,7 @@ class WindowScene {
   // Builds a table (see the file's head); the result lives as long as this object.
   const plat::BuiltScene& build(std::span<const plat::ObjectSpec> table,
                                 std::span<const EnglishLabel> english = {});
-  const plat::BuiltScene& build(const LayoutTable& table, std::span<const EnglishLabel> english = {}) {
+  const plat::BuiltScene& build(const TableBuilder& table, std::span<const EnglishLabel> english = {}) {
     return build(table.specs(), english);
   }
   // An object a room made outside its tables (a cell, a list's row): its buttons take the press

@@ -741,8 +741,8 @@ constexpr EnglishLabel kNavigatorEnglish[] = {
 
 // The other menu's entries in two columns, its pre-registration reward with the confirmation and
 // the two refusals; the unlock notice.
-LayoutTable otherMenuAndUnlockNotice() {
-  LayoutTable t;
+TableBuilder otherMenuAndUnlockNotice() {
+  TableBuilder t;
   t.page("otherMenuDialog").panel("otherMenuShade", "otherMenuDialog", kScreenRect, {0, 0, 0, 0.5f});
   t.panel("otherMenuPanel", "otherMenuDialog", {200, 40, 500, 420});
   t.text("otherMenuTitle", "otherMenuPanel", {0, 10, 500, 36}, "その他", 26, kGold);

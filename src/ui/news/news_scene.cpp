@@ -27,8 +27,8 @@ constexpr EnglishLabel kEnglish[] = {
 // The rows are laid out in the list's own units, ITEM_INTERVAL (180) a row, at half size.
 constexpr float kListScale = 0.5f;
 
-LayoutTable table() {
-  LayoutTable t;
+TableBuilder table() {
+  TableBuilder t;
   t.page("inbox").panel("inboxBackdrop", "inbox", kScreenRect, {0.1f, 0.14f, 0.22f, 1});
   t.group("inboxList", "inbox", {40, 84, 820, 0});
   t.text("inboxEmptyText", "inbox", {0, 220, 900, 40}, "受信ボックスは空です", 24, colors::kPale);
