@@ -308,8 +308,9 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     return refused("--screenshot-at says when to take the picture of --screenshot FILE: give both");
   if (o.directFight && !o.motion.empty())
     return refused("a direct fight shows no single motion: leave out --motion or --launch DIRECT_FIGHT");
-  if (!o.page.empty() && (o.directFight || o.fightPage || o.pmex || o.cardGame || !o.motion.empty() ||
-                          !o.selectionScreen.empty() || !o.modeScreen.empty() || !o.characterScreen.empty()))
+  if (!o.page.empty() &&
+      (o.directFight || o.fightPage || o.pmex || o.cardGame || !o.previewer.empty() || !o.motion.empty() ||
+       !o.selectionScreen.empty() || !o.modeScreen.empty() || !o.characterScreen.empty()))
     return refused("--page opens one page of the game: leave out --launch or --motion");
   if (o.fightPage && !o.motion.empty())
     return refused("a fight shows no single motion: leave out --motion or --launch FIGHT");
