@@ -71,6 +71,8 @@ INLINE = {
         b"20261227035959",
         b"API_ROOT==>https://127.0.0.1:8443/api\nHTTP_TIMEOUT_SECONDS==>2.5\n",
         b"Zm9vYmFy",
+        # Base64 whose padding leaves bits set: it once decoded to the bytes of "QQ==".
+        b"QR==",
     ],
     "tips": [
         "影を見る#キャラクターの影#Watch the shadows#A character's shadow".encode("utf-8"),

@@ -3,9 +3,11 @@
 #include <charconv>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <string>
 #include <system_error>
 
+#include "core/diag_log.h"
 #include "fight/loop/fight_mode.h"
 #include "input/controller.h"
 #include "input/input_if.h"
@@ -23,7 +25,8 @@ constexpr std::int32_t kMaxScreenshotAt = 3600;
 CommandLine refused(std::string why) {
   CommandLine c;
   c.exitCode = CommandLine::kUsageError;
-  c.message = std::string(kProgram) + why;
+  // The line quotes what was typed: no control of it reaches the terminal raw.
+  c.message = std::string(kProgram) + core::log::printable(why);
   return c;
 }
 
@@ -164,8 +167,26 @@ std::string helpText() {
 CommandLine parseCommandLine(std::span<const std::string_view> args) {
   Options o;
   bool screenshotAtGiven = false;
+  // What the launch (and the moment of the screenshot) was first given as ("--launch FIGHT"): a
+  // second, different answer is refused naming both, never quietly taken over the first. Other
+  // flags given twice keep the last value.
+  std::map<std::string, std::string> given;
+  std::string conflict;
+  const auto claim = [&](const std::string& choice, std::string text) {
+    const auto [it, fresh] = given.emplace(choice, text);
+    if (!fresh && it->second != text && conflict.empty()) {
+      const auto names = [&](std::string_view mode) {
+        return it->second.find(mode) != std::string::npos || text.find(mode) != std::string::npos;
+      };
+      conflict = it->second + " and " + text + " cannot both be given: " +
+                 (names("PMEX_MODE")   ? "the pose editor is a launch mode of its own"
+                  : names("CARD_MODE") ? "the card game opens no other screen"
+                                       : "leave out one");
+    }
+  };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
+    if (!conflict.empty()) break;
     // The value after a flag; nothing when it is missing, empty or another flag.
     std::string_view v;
     std::string why;
@@ -192,10 +213,12 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       }
     } else if (arg == "--motion") {
       if (!value("a motion name")) return refused(why);
+      claim("launch", "--motion " + std::string(v));
       o.motion = v;
     } else if (arg == "--launch") {
       // The motion preview: `--launch preview-motion NAME`, the same as `--motion NAME`.
       if (!value("a launch mode")) return refused(why);
+      if (v != "preview-motion") claim("launch", "--launch " + std::string(v));
       if (v == "DIRECT_FIGHT") {
         o.directFight = true;
         o.fightPage = false;
@@ -251,6 +274,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
             "previewers, "
             "CARD_MODE the card game");
       if (!value("a motion name after preview-motion")) return refused(why);
+      claim("launch", "--launch preview-motion " + std::string(v));
       o.motion = v;
     } else if (arg == "--page") {
       if (!value("a page name")) return refused(why);
@@ -283,6 +307,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       o.screenshot = v;
     } else if (arg == "--screenshot-at") {
       if (!value("a number of seconds")) return refused(why);
+      claim("screenshot time", "--screenshot-at " + std::string(v));
       const std::optional<std::int32_t> seconds = frameCount(v);
       if (!seconds || *seconds > kMaxScreenshotAt) {
         return refused("--screenshot-at takes a whole number of seconds from 0 to " +
@@ -291,6 +316,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       o.screenshotAt = *seconds;
       screenshotAtGiven = true;
     } else if (arg == "--screenshot-during-fade") {
+      claim("screenshot time", "--screenshot-during-fade");
       o.screenshotDuringFade = true;
     } else if (arg == "--help" || arg == "-h") {
       CommandLine help;
@@ -302,6 +328,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       return c;
     }
   }
+  if (!conflict.empty()) return refused(conflict);
   if (o.screenshotDuringFade && o.screenshot.empty())
     return refused("--screenshot-during-fade says when to take the picture of --screenshot FILE: give both");
   if (screenshotAtGiven && o.screenshot.empty())

@@ -28,7 +28,9 @@
 // --frames is a whole number from 0 to 2147483647, written in plain decimal digits.
 // --screenshot-at (with --screenshot only) takes the picture that many seconds of the game's
 // time (30 frames to the second) after the first full frame instead of that frame: a whole
-// number from 0 to 3600. A command
+// number from 0 to 3600. Two launches that differ (--launch FIGHT --launch WORLD_SEL, --motion
+// with --launch DIRECT_FIGHT), or --screenshot-at with --screenshot-during-fade, are refused
+// naming both; any other flag given twice keeps its last value. A command
 // line that cannot be run is refused with one line saying why and exit code 2, before anything
 // is loaded; --help prints the help (helpText) and exits with 0.
 #include <cstdint>

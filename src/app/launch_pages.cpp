@@ -395,6 +395,10 @@ class ZorqStartupLoads final : public Pages::StartupLoads {
     if (const player::User* u = zorq_.usr()) return u->identity.userId;
     return std::nullopt;
   }
+  std::string saveNotice() const override {
+    const sys::Lstring* notice = zorq_.saveManager ? zorq_.saveManager->titleNotice() : nullptr;
+    return notice ? notice->loc() : std::string();
+  }
   bool tutorialEnded() const override { return zorq_.usr() && zorq_.usr()->tutorialEnded(); }
 
  private:

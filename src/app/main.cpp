@@ -10,7 +10,9 @@
 // asset folder: in a desktop window, or with --headless (or without a display) on the
 // deterministic headless engine, printing the diagnostic log one line at a time, non-printable
 // bytes escaped. A headless run ends once the game has loaded, or after --frames N frames; a
-// boot that has not loaded after kBootFrameLimit frames has failed (exit 1). A direct fight
+// boot that has not loaded after kBootFrameLimit frames, and has no server call out, has failed
+// (exit 1). A second game on a save folder another holds says so and ends (exit 1) before it
+// writes anything. A direct fight
 // whose step throws (a fault no broken asset should reach: those are logged and stood in for at
 // load) ends the run at once, in a window too, with one line saying what was thrown (exit 1).
 //
@@ -26,6 +28,7 @@
 // within kScreenshotFrameLimit frames, it writes nothing and exits with 1.
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +69,7 @@
 #include "motion/motion_snap.h"
 #include "motion/motion_state.h"
 #include "net/net_settings.h"
+#include "net/save_folder.h"
 #include "platform/app_paths.h"
 #include "platform/asset_bundle.h"
 #include "platform/component.h"
@@ -138,39 +142,44 @@ void applyBootOptions(const Options& o) {
                                                       : &Const::LaunchType::EMEX_MODE);
 }
 
-// Where the player's data and the game's settings are kept, and how the game server is reached:
-// the same for the window and headless runs. Made after the engine (the HTTP client steps with
-// its frames) and gone before it: the system object's teardown touches neither.
-struct SaveSetup {
-  std::unique_ptr<plat::FolderPrefStore> prefs;
-  std::unique_ptr<plat::CurlHttp> http;
-  net::NetSettings settings;
-
-  explicit SaveSetup(plat::Engine& engine) {
-    std::filesystem::path folder = plat::AppPaths::dataDir() / "save";
+// Where the player's data and the game's settings are kept (net/save_folder.h), opened and
+// locked before anything else starts, and how the game server is reached: the same for the
+// window and headless runs. The HTTP client is made after the engine (it steps with its frames)
+// and gone before it: the system object's teardown touches neither.
+std::filesystem::path saveFolderPath() {
+  std::filesystem::path folder = plat::AppPaths::dataDir() / "save";
 #ifdef VOP_HAVE_SDL
-    if (const std::optional<std::filesystem::path> sdlFolder = plat::sdl::prefPath()) folder = *sdlFolder;
+  if (const std::optional<std::filesystem::path> sdlFolder = plat::sdl::prefPath()) folder = *sdlFolder;
 #endif
-    prefs = std::make_unique<plat::FolderPrefStore>(folder);
-    std::optional<std::string> settingsText;
-    if (std::ifstream in(folder / std::string(net::NetSettings::kSettingsFile), std::ios::binary); in) {
-      settingsText.emplace((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
-    settings = net::NetSettings::atStart(settingsText, prefs.get());
+  // SDL's ends in a separator; the folder is named without one.
+  if (!folder.has_filename()) folder = folder.parent_path();
+  return folder;
+}
+
+struct SaveSetup {
+  net::SaveFolder& folder;
+  std::unique_ptr<plat::CurlHttp> http;
+
+  SaveSetup(plat::Engine& engine, net::SaveFolder& opened, bool headless) : folder(opened) {
     plat::CurlHttpOptions options;
-    options.timeoutSeconds = settings.httpTimeoutSeconds;
+    options.timeoutSeconds = folder.settings.httpTimeoutSeconds;
+    // Headless frames come as fast as they can: while a call is out, each waits a little for the
+    // network instead of spinning.
+    if (headless) options.waitMillisecondsPerFrame = 5;
     http = std::make_unique<plat::CurlHttp>(engine, options);
-    core::log::write(
-        "saves: " + prefs->where() +
-        (settings.apiRoot.empty() ? "; no game server configured" : "; game server " + settings.apiRoot));
+    core::log::write("saves: " + (folder.prefs ? folder.prefs->where() : std::string("none this run")) +
+                     (folder.settings.apiRoot.empty()
+                          ? "; no game server configured"
+                          : "; game server " + net::NetSettings::shownRoot(folder.settings.apiRoot)));
   }
 
   sys::ZorqSaveConfig config() {
     sys::ZorqSaveConfig c;
-    c.prefs = prefs.get();
-    c.apiRoot = settings.apiRoot;
-    c.httpTimeoutSeconds = settings.httpTimeoutSeconds;
-    c.savePassword = std::move(settings.savePassword);
+    c.prefs = folder.prefs.get();
+    c.apiRoot = folder.settings.apiRoot;
+    c.httpTimeoutSeconds = folder.settings.httpTimeoutSeconds;
+    c.savePassword = std::move(folder.settings.savePassword);
+    c.saveWithoutItsPassword = folder.saveWithoutItsPassword;
     return c;
   }
 };
@@ -258,7 +267,7 @@ void printLogLine(std::string_view line) {
   std::cout << core::log::printable(line) << '\n';
 }
 
-int runHeadless(const Options& o, const AssetSource& assets) {
+int runHeadless(const Options& o, const AssetSource& assets, net::SaveFolder& saveFolder) {
   if (!o.screenshot.empty()) {
     std::cerr << "vopfight: --screenshot needs a window; none was written\n";
     return 1;
@@ -269,7 +278,7 @@ int runHeadless(const Options& o, const AssetSource& assets) {
   const std::unique_ptr<plat::FolderAssetStore> store = assets.storeFor(engine);
   plat::headless::RecordingRenderers sprites;
   render::Renders renders(sprites);
-  SaveSetup saves(engine);
+  SaveSetup saves(engine, saveFolder, true);
   sys::ZorqSystem& zorq = boot(engine, *store, saves);
   sys::FightControl control = fightControl(o, false);
   app::LaunchChoice choice = launchChoice(o, &control);
@@ -284,7 +293,11 @@ int runHeadless(const Options& o, const AssetSource& assets) {
     ~FightEnder() { screen.endFight(); }
   } fightEnder{screen};
   long frame = 0;
-  while (!zorq.iisLoaded() && (!o.frames || frame < *o.frames) && frame < kBootFrameLimit) {
+  // Frames here run as fast as they can, so the network is waited for by time: while a server
+  // call is out, the boot goes on until the client's own time-out ends it, however many frames
+  // that takes.
+  while (!zorq.iisLoaded() && (!o.frames || frame < *o.frames) &&
+         (frame < kBootFrameLimit || saves.http->running() > 0)) {
     engine.tick();
     ++frame;
   }
@@ -330,7 +343,7 @@ int runHeadless(const Options& o, const AssetSource& assets) {
 }
 
 #ifdef VOP_HAVE_SDL
-int runWindow(const Options& o, const AssetSource& assets) {
+int runWindow(const Options& o, const AssetSource& assets, net::SaveFolder& saveFolder) {
   auto backend = std::make_unique<plat::sdl::SdlBackend>("vopfight", 1280, 720);
   plat::sdl::SdlBackend& sdl = *backend;
   // The window's own decoration, not a game asset: a folder without it keeps the system's icon.
@@ -346,7 +359,7 @@ int runWindow(const Options& o, const AssetSource& assets) {
   // Destroyed before the engine, whose back end owns the SDL renderer they draw with.
   plat::sdl::SdlSpriteRenderers sprites(sdl.renderer(), assets.folder);
   render::Renders renders(sprites);
-  SaveSetup saves(engine);
+  SaveSetup saves(engine, saveFolder, false);
   sys::ZorqSystem& zorq = boot(engine, *store, saves, &audioManager);
   bool screenshotDone = false;
   int exitCode = 0;
@@ -462,6 +475,9 @@ int main(int argc, char** argv) {
   // One line at a time, even into a pipe or a file: a run that is killed still shows what it
   // logged up to then.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  // A file that reaches its size limit fails its write (and the save it belongs to keeps the old
+  // one) instead of the signal ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
   const app::CommandLine commandLine = app::parseCommandLine(args);
   if (!commandLine.options) {
@@ -481,10 +497,23 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The folder is this game's alone from here to its end; the lines of its opening go where the
+  // log's do.
+  const int early = core::Log::unbound().subscribe(printLogLine);
+  net::SaveFolder saveFolder = net::SaveFolder::open(saveFolderPath());
+  core::Log::unbound().unsubscribe(early);
+  if (!saveFolder.busy.empty()) {
+    std::cerr << saveFolder.busy << "\n";
+#ifdef VOP_HAVE_SDL
+    if (window) showStartupError(options, saveFolder.busy);
+#endif
+    return 1;
+  }
+
 #ifdef VOP_HAVE_SDL
   if (window) {
     try {
-      return runWindow(options, *assets);
+      return runWindow(options, *assets, saveFolder);
     } catch (const std::exception& e) {
       std::cerr << "vopfight: no window (" << e.what() << "); running headless\n";
     }
@@ -492,5 +521,5 @@ int main(int argc, char** argv) {
 #else
   if (window) std::cerr << "vopfight: built without SDL2; running headless\n";
 #endif
-  return runHeadless(options, *assets);
+  return runHeadless(options, *assets, saveFolder);
 }

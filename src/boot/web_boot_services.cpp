@@ -9,6 +9,8 @@
 namespace sys {
 
 plat::Task<> WebBootServices::loadRemoteProperties() {
+  // The boot's later server calls go out with this first one.
+  zorq_.saveManager->prefetchStartupCalls();
   return zorq_.saveManager->loadRemoteProperties();
 }
 

@@ -167,6 +167,7 @@ void ZorqSystem::onCreate() {
   save.prefs = saveConfig_.prefs;
   save.savePassword = std::move(saveConfig_.savePassword);
   save.pbkdf2Iterations = saveConfig_.pbkdf2Iterations;
+  save.saveWithoutItsPassword = saveConfig_.saveWithoutItsPassword;
   save.codec = &userCodec;
   save.handOver = viewParam;
   save.dialogs = &serverDialogs;

@@ -140,6 +140,8 @@ struct ZorqSaveConfig {
   double httpTimeoutSeconds = 10.0;
   std::string savePassword;
   int pbkdf2Iterations = 210000;
+  // The stored save was made under a password that is gone (net/save_folder.h).
+  bool saveWithoutItsPassword = false;
 };
 
 class ZorqSystem : public Library::SingleLibrary<ZorqSystem>, public Pages::PageSystem {

@@ -78,9 +78,33 @@ void write(std::string_view line) {
   std::fputc('\n', stderr);
 }
 
+namespace {
+// A line longer than this is shown cut there (at a character's start), ending with how many bytes
+// were cut, so that a server's endless reply never floods a terminal.
+constexpr std::size_t kMaxShownBytes = 4096;
+// Code points a terminal or an editor acts on although they print nothing: the bidirectional
+// marks, embeddings, overrides and isolates (which can show a line's text in another order than
+// it has), the line and paragraph separators, and the byte-order mark.
+bool isFormatControl(char32_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029 || c == 0xFEFF;
+}
+}  // namespace
+
+// Beyond what the header says: the bytes of a bidirectional control (U+061C, U+200E, U+200F,
+// U+202A to U+202E, U+2066 to U+2069), of a line or paragraph separator (U+2028, U+2029) and of
+// the byte-order mark (U+FEFF) are escaped as the C1 controls are, and a long line is cut.
 std::string printable(std::string_view line) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
+  std::size_t cutBytes = 0;
+  if (line.size() > kMaxShownBytes) {
+    std::size_t keep = kMaxShownBytes;
+    // Not in the middle of a character.
+    while (keep > 0 && (static_cast<unsigned char>(line[keep]) & 0xC0) == 0x80) --keep;
+    cutBytes = line.size() - keep;
+    line = line.substr(0, keep);
+  }
   out.reserve(line.size());
   const auto escape = [&](unsigned char b) {
     out += "\\x";
@@ -93,12 +117,13 @@ std::string printable(std::string_view line) {
       std::size_t next = i;
       bool ok = true;
       const char32_t c = core::detail::decodeUtf8(line, next, ok);
-      if (ok && c >= 0xA0) {
+      if (ok && c >= 0xA0 && !isFormatControl(c)) {
         out.append(line.substr(i, next - i));
         i = next;
         continue;
       }
-      // A stray byte, or a C1 control code, which terminals act on as they do on ESC.
+      // A stray byte, a C1 control code, which terminals act on as they do on ESC, or a format
+      // control.
       if (!ok) next = i + 1;
       for (; i < next; ++i) escape(static_cast<unsigned char>(line[i]));
       continue;
@@ -110,6 +135,7 @@ std::string printable(std::string_view line) {
     }
     ++i;
   }
+  if (cutBytes > 0) out += " ... (" + std::to_string(cutBytes) + " more bytes cut)";
   return out;
 }
 

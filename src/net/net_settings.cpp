@@ -45,6 +45,19 @@ std::optional<std::string> randomPassword() {
 
 }  // namespace
 
+std::string NetSettings::shownRoot(std::string_view root) {
+  const std::size_t scheme = root.find("://");
+  if (scheme == std::string_view::npos) return std::string(root);
+  const std::size_t start = scheme + 3;
+  const std::size_t end = root.find_first_of("/?#", start);
+  const std::string_view authority = root.substr(start, end == std::string_view::npos ? end : end - start);
+  const std::size_t at = authority.rfind('@');
+  if (at == std::string_view::npos) return std::string(root);
+  const bool withPassword = authority.substr(0, at).find(':') != std::string_view::npos;
+  return std::string(root.substr(0, start)) + (withPassword ? "***:***@" : "***@") +
+         std::string(root.substr(start + at + 1));
+}
+
 NetSettings NetSettings::built() {
   NetSettings s;
   s.apiRoot = VOP_API_ROOT;
@@ -102,7 +115,11 @@ NetSettings NetSettings::atStart(const std::optional<std::string>& settingsText,
   NetSettings s = built();
   if (settingsText) s.apply(*settingsText, kSettingsFile);
   if (!s.savePassword.empty() || !prefs) return s;
-  const plat::PrefStore::Read own = prefs->read(kInstallPasswordKey);
+  plat::PrefStore::Read own = prefs->read(kInstallPasswordKey);
+  // Written by hand or by an editor, it may end in a line break that the password never had.
+  if (own.value)
+    while (!own.value->empty() && (own.value->back() == '\n' || own.value->back() == '\r'))
+      own.value->pop_back();
   if (own.value && !own.value->empty()) {
     s.savePassword = *own.value;
     return s;
@@ -124,7 +141,16 @@ NetSettings NetSettings::atStart(const std::optional<std::string>& settingsText,
                      "); the game does not save this run");
     return s;
   }
+  // What the store holds now is the password of every later save.
+  const plat::PrefStore::Read kept = prefs->read(kInstallPasswordKey);
+  if (!kept.value || *kept.value != *made) {
+    core::log::write(
+        "settings: the install's save password did not read back as written; the game does not "
+        "save this run");
+    return s;
+  }
   s.savePassword = std::move(*made);
+  s.madeInstallPassword = true;
   return s;
 }
 

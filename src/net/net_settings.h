@@ -25,6 +25,8 @@ struct NetSettings {
   std::string apiRoot;
   double httpTimeoutSeconds = 10.0;
   std::string savePassword;
+  // The install's own password was made by this start (there was none, or an empty one).
+  bool madeInstallPassword = false;
 
   // The build's defaults: the API root and time-out; no password.
   static NetSettings built();
@@ -33,9 +35,16 @@ struct NetSettings {
   // password's value).
   void apply(std::string_view text, std::string_view source);
   // The settings of a start: the build's, the settings file's (when `settingsText` has one),
-  // and a password (the file's, else the install's own from `prefs`, made when missing). Without
-  // a store and a password, `savePassword` stays empty and the game does not save.
+  // and a password (the file's, else the install's own from `prefs`, made when missing or
+  // empty; a line break at its end is not part of it). Without a store and a password,
+  // `savePassword` stays empty and the game does not save. Call it while holding the folder's
+  // lock (net/save_folder.h): the password is made once, and what this start uses is what the
+  // store holds afterwards, never a password another game threw away.
   static NetSettings atStart(const std::optional<std::string>& settingsText, plat::PrefStore* prefs);
+
+  // The root as the log may show it: a user and password in it ("https://user:pass@host/")
+  // become "***:***@", so that no credential reaches a log or a terminal.
+  static std::string shownRoot(std::string_view root);
 
   static constexpr std::string_view kSettingsFile = "vopfight.cfg";
   static constexpr std::string_view kInstallPasswordKey = "SAVE_PASSWORD";

@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <chrono>
 #include <random>
 #include <utility>
 
@@ -9,10 +10,12 @@
 #include "core/diag_log.h"
 #include "core/kelvanes_text.h"
 #include "core/savable_map.h"
+#include "net/net_settings.h"
 #include "net/remote_properties.h"
 #include "net/save_counters.h"
 #include "net/user_codec.h"
 #include "platform/pref_store.h"
+#include "platform/waits.h"
 #include "player/catalog/remote_property.h"
 #include "player/record/user.h"
 #include "system/const.h"
@@ -51,7 +54,35 @@ std::string SaveManager::timeStamp() const {
   return core::toyyyyMMddHHmmss(clock.nowLocal());
 }
 
+plat::Task<> SaveManager::fetchInto(WebClient* web, WebApiEndpoint endpoint,
+                                    std::shared_ptr<Prefetched> slot) {
+  auto post = web->post(endpoint, {});
+  slot->reply = co_await post;
+  slot->done = true;
+}
+
+void SaveManager::prefetchStartupCalls() {
+  if (!web_.configured() || !prefetched_.empty()) return;
+  for (const WebApiEndpoint endpoint :
+       {WebApiEndpoint::GET_REMOTE_PROPERTY, WebApiEndpoint::CHECK_MAINTENANCE,
+        WebApiEndpoint::GET_SERVER_DATE, WebApiEndpoint::GET_SERVER_DAY_OF_THE_WEEK,
+        WebApiEndpoint::GET_NEWS_CSV}) {
+    auto slot = std::make_shared<Prefetched>();
+    prefetched_.emplace_back(endpoint, slot);
+    Tree::TreeLoaderExt::StartTaskAndThen(this, fetchInto(&web_, endpoint, slot), {});
+  }
+}
+
 plat::Task<std::optional<std::string>> SaveManager::call(WebApiEndpoint endpoint, plat::HttpFields fields) {
+  if (fields.empty()) {
+    for (auto it = prefetched_.begin(); it != prefetched_.end(); ++it) {
+      if (it->first != endpoint || !it->second) continue;
+      const std::shared_ptr<Prefetched> slot = std::exchange(it->second, nullptr);
+      auto answered = plat::waitUntil([slot] { return slot->done; });
+      co_await answered;
+      co_return slot->reply;
+    }
+  }
   auto post = web_.post(endpoint, std::move(fields));
   std::optional<std::string> reply = co_await post;
   co_return reply;
@@ -213,6 +244,31 @@ SaveManager::LocalLoad SaveManager::localLoad() {
   return r;
 }
 
+std::optional<std::string> SaveManager::keepSaveAside(std::string_view why) {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const int ms = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
+  const char millis[] = {static_cast<char>('0' + ms / 100), static_cast<char>('0' + ms / 10 % 10),
+                         static_cast<char>('0' + ms % 10), '\0'};
+  const std::string stem =
+      std::string(kUserDataKey) + "." + std::string(why) + "-" + timeStamp() + millis + "-";
+  std::string failure;
+  // The count goes on past names that are taken: a kept save is never replaced.
+  for (int tries = 0; tries < 1000; ++tries) {
+    const std::string aside = stem + std::to_string(++keptAside_);
+    if (parts_.prefs->holds(aside)) continue;
+    failure = parts_.prefs->keepAside(kUserDataKey, aside);
+    if (failure.empty()) {
+      core::log::write("local save: kept aside as " + aside + " in " + parts_.prefs->where());
+      return aside;
+    }
+    if (!parts_.prefs->holds(aside)) break;
+  }
+  core::log::write("local save: cannot be kept aside (" + (failure.empty() ? "no free name" : failure) +
+                   "); this run does not save over it");
+  savingStopped_ = true;
+  return std::nullopt;
+}
+
 plat::Task<> SaveManager::loadOrInitUser(std::function<void(std::unique_ptr<player::User>)> callback) {
   LocalLoad load = localLoad();
   std::unique_ptr<player::User> user;
@@ -220,15 +276,17 @@ plat::Task<> SaveManager::loadOrInitUser(std::function<void(std::unique_ptr<play
     core::log::write("local save: the player is back");
     user = std::move(load.user);
   } else {
-    if (load.kind == LocalLoad::Kind::UNREADABLE) {
-      const std::string aside = std::string(kUserDataKey) + ".unreadable-" + timeStamp();
-      core::log::write("local save: cannot be read (" + load.failure + ")");
-      if (const std::string why = parts_.prefs->keepAside(kUserDataKey, aside); !why.empty()) {
-        core::log::write("local save: cannot be kept aside (" + why + "); this run does not save over it");
-        savingStopped_ = true;
-      } else {
-        core::log::write("local save: kept aside as " + aside + " in " + parts_.prefs->where());
+    if (load.kind == LocalLoad::Kind::UNREADABLE && parts_.saveWithoutItsPassword) {
+      core::log::write("local save: cannot be opened without its password (the install's " +
+                       std::string(NetSettings::kInstallPasswordKey) + " was missing or empty)");
+      if (const std::optional<std::string> aside = keepSaveAside("no-password")) {
+        titleNotice_ = sys::Lstring(
+            "パスワードがないためセーブデータを開けませんでした。" + *aside + " として残してあります。",
+            "The save cannot be opened without its password. It is kept as " + *aside + ".");
       }
+    } else if (load.kind == LocalLoad::Kind::UNREADABLE) {
+      core::log::write("local save: cannot be read (" + load.failure + ")");
+      keepSaveAside("unreadable");
     }
     // A new player's id: the date and time, then four random digits.
     const std::int64_t stamp = core::checked::parseInt64(timeStamp()).valueOr(0);

@@ -18,8 +18,12 @@
 // The local save: the user as compact JSON (through the user codec, net/user_codec.h),
 // encrypted (platform/aes_text_encryptor.h), under the preference "USER_DATA", written whole or
 // not at all; then the tip key under "TIPS_INDEX". A stored save that cannot be read, decrypted
-// or parsed is never lost: it is kept aside under "USER_DATA.unreadable-<yyyyMMddHHmmss>" and
-// logged before a new player is made; when it cannot be kept aside, this run does not save.
+// or parsed is never lost: it is kept aside under "USER_DATA.unreadable-<yyyyMMddHHmmssSSS>-<n>"
+// (the time to the millisecond and a count, never over another kept save) and logged before a
+// new player is made; when it cannot be kept aside, this run does not save. A save whose
+// password is gone (the install's password file was missing or empty, so this start made a new
+// one) is kept aside as "USER_DATA.no-password-..." instead, and the title says so
+// (titleNotice): put the old password file back and the old name back to have it again.
 //
 // Every frame the save manager compares the page manager's two save counters with its own
 // copies (localSaveCount, remoteAndLocalSaveCount): a difference takes the page manager's value
@@ -39,6 +43,7 @@
 #include "platform/component.h"
 #include "platform/random.h"
 #include "player/catalog/local_clock.h"
+#include "system/lstring.h"
 
 namespace plat {
 class PrefStore;
@@ -63,6 +68,8 @@ struct SaveManagerParts {
   // The local save's store and password; without either the game does not save (logged).
   plat::PrefStore* prefs = nullptr;
   std::string savePassword;
+  // The stored save was made under a password that is gone (net/save_folder.h).
+  bool saveWithoutItsPassword = false;
   int pbkdf2Iterations = plat::AesTextEncryptor::kIterations;
   // The user document, the screens' hand-over state and dialogs, the page manager's counters,
   // the current user and the device clock; all outlive the save manager.
@@ -89,6 +96,11 @@ class SaveManager final : public plat::Component {
   ~SaveManager() override;
 
   // ------------------------------------------------------------ the web API
+  // Sends the start-up's server calls (remote settings, maintenance, date, weekday, news) at
+  // once, through the loading throttle, so that a silent server costs the start one time-out,
+  // not one per call; each operation below then takes its call's reply when it comes to it (the
+  // first one of each kind; later ones ask again).
+  void prefetchStartupCalls();
   plat::Task<> loadRemoteProperties();
   plat::Task<> checkMaintenance();
   plat::Task<> getServerDateAndLoginCountChange(std::function<void(std::string)> callback);
@@ -133,6 +145,10 @@ class SaveManager final : public plat::Component {
   int localSavesWritten = 0;
   int remoteAndLocalSavesStarted = 0;
 
+  // What the title tells the player of this start's save, when there is something to tell (a
+  // save kept aside for want of its password); null otherwise.
+  const sys::Lstring* titleNotice() const { return titleNotice_ ? &*titleNotice_ : nullptr; }
+
   WebClient& web() { return web_; }
   const plat::AesTextEncryptor* encryptor() const { return encryptor_.get(); }
   bool savesLocally() const { return parts_.prefs && encryptor_ && !savingStopped_; }
@@ -142,17 +158,29 @@ class SaveManager final : public plat::Component {
 
  private:
   std::string timeStamp() const;
+  // Moves the stored save to "USER_DATA.<why>-<time to the millisecond>-<n>"; the name it got,
+  // or nothing (the log says why, and this run then does not save over it).
+  std::optional<std::string> keepSaveAside(std::string_view why);
   plat::Task<std::optional<std::string>> call(WebApiEndpoint endpoint, plat::HttpFields fields);
   plat::Task<> linesOf(WebApiEndpoint endpoint, std::function<void(std::vector<std::string>)> callback);
 
+  struct Prefetched {
+    bool done = false;
+    std::optional<std::string> reply;
+  };
+  static plat::Task<> fetchInto(WebClient* web, WebApiEndpoint endpoint, std::shared_ptr<Prefetched> slot);
+
   SaveManagerParts parts_;
   WebClient web_;
+  std::vector<std::pair<WebApiEndpoint, std::shared_ptr<Prefetched>>> prefetched_;
   std::unique_ptr<plat::AesTextEncryptor> encryptor_;
   plat::Random random_;
   player::DeviceClock deviceClock_;  // when the parts give no clock
   bool savingStopped_ = false;       // an unreadable save could not be kept aside
   bool toldNoSave_ = false;
   bool toldNoRemote_ = false;
+  int keptAside_ = 0;
+  std::optional<sys::Lstring> titleNotice_;
 };
 
 }  // namespace net

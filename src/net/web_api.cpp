@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/diag_log.h"
+#include "net/net_settings.h"
 #include "platform/callback_wait.h"
 
 namespace net {
@@ -39,7 +40,9 @@ plat::Task<std::optional<std::string>> WebClient::post(WebApiEndpoint endpoint, 
   const std::string name(endpointName(endpoint));
   if (!configured()) co_return std::nullopt;
   const std::string url = urlOf(endpoint);
-  plat::CallbackWait<plat::HttpResult> reply(url, timeoutFrames(), "web API " + name + ": no reply in time");
+  // The address as the log may show it: no credential of the root.
+  plat::CallbackWait<plat::HttpResult> reply(NetSettings::shownRoot(url), timeoutFrames(),
+                                             "web API " + name + ": no reply in time");
   http_->postForm(url, fields, reply.callback());
   if (co_await reply != plat::CallbackOutcome::Delivered) co_return std::nullopt;
   plat::HttpResult& result = reply.value();

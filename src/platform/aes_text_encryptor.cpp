@@ -129,6 +129,9 @@ std::string AesTextEncryptor::base64(const Bytes& b) {
 }
 
 std::optional<Bytes> AesTextEncryptor::unbase64(std::string_view text) {
+  // Only the one text base64() writes for the bytes: no line breaks, padding only at the end, and
+  // the bits the padding leaves over zero. A damaged save then never reads as the same bytes
+  // under another spelling.
   if (text.size() % 4 != 0) return std::nullopt;
   auto value = [](char c) -> int {
     if (c >= 'A' && c <= 'Z') return c - 'A';
@@ -142,20 +145,18 @@ std::optional<Bytes> AesTextEncryptor::unbase64(std::string_view text) {
   out.reserve(text.size() / 4 * 3);
   for (std::size_t i = 0; i < text.size(); i += 4) {
     const bool last = i + 4 == text.size();
-    const int pad = last ? (text[i + 3] == '=') + (text[i + 2] == '=') : 0;
-    if (pad == 1 && text[i + 2] == '=') return std::nullopt;
+    int pad = 0;
+    if (last && text[i + 3] == '=') pad = text[i + 2] == '=' ? 2 : 1;
     std::uint32_t v = 0;
     for (int k = 0; k < 4; ++k) {
-      const char c = text[i + k];
       int d = 0;
-      if (c == '=' && k >= 4 - pad) {
-        d = 0;
-      } else {
-        d = value(c);
+      if (k < 4 - pad) {
+        d = value(text[i + k]);
         if (d < 0) return std::nullopt;
       }
       v = (v << 6) | static_cast<std::uint32_t>(d);
     }
+    if ((pad == 2 && (v & 0xFFFF) != 0) || (pad == 1 && (v & 0xFF) != 0)) return std::nullopt;
     out.push_back(static_cast<std::uint8_t>(v >> 16));
     if (pad < 2) out.push_back(static_cast<std::uint8_t>(v >> 8));
     if (pad < 1) out.push_back(static_cast<std::uint8_t>(v));
@@ -195,6 +196,8 @@ std::optional<std::string> AesTextEncryptor::encrypt(std::string_view plain, std
 
 AesTextEncryptor::DecryptResult AesTextEncryptor::decrypt(std::string_view text) {
   DecryptResult r;
+  // A line break an editor or a copy added at the end is not part of the text.
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
   if (text.substr(0, kPrefix.size()) != kPrefix) {
     r.failure = "not an encrypted save text";
     return r;
@@ -216,7 +219,7 @@ AesTextEncryptor::DecryptResult AesTextEncryptor::decrypt(std::string_view text)
   const std::optional<Bytes> iv = unbase64(parts[2]);
   const std::optional<Bytes> sealed = unbase64(parts[3]);
   if (ec != std::errc() || end != parts[0].data() + parts[0].size() || iterations < 1 ||
-      iterations > 10000000 || !salt || salt->size() != kSaltBytes || !iv || iv->size() != kIvBytes ||
+      iterations > maxIterations() || !salt || salt->size() != kSaltBytes || !iv || iv->size() != kIvBytes ||
       !sealed || sealed->size() < kTagBytes) {
     r.failure = "a damaged encrypted save text";
     return r;

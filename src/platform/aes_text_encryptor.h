@@ -6,6 +6,8 @@
 //
 //   "vaes1$" iterations "$" base64(salt) "$" base64(iv) "$" base64(ciphertext + 16-byte tag)
 //
+// (a line break at its end, which an editor may add, is not part of it).
+//
 // - The salt (16 random bytes) is kept with the text: the first encryption of a boot draws one
 //   and every later one reuses it, so the key is derived once per boot, not once per save; a
 //   decryption derives the key of its text's salt once and keeps it for the next writes.
@@ -28,6 +30,9 @@ class AesTextEncryptor {
  public:
   // Iterations of PBKDF2 for the texts this encryptor writes. Paid once per boot.
   static constexpr int kIterations = 210000;
+  // A text asking for more than the game ever writes is damaged (or made to stall the start:
+  // ten million would cost half a minute); it is refused before any key is derived.
+  int maxIterations() const { return iterations_ > kIterations ? iterations_ : kIterations; }
   static constexpr std::size_t kSaltBytes = 16;
   static constexpr std::size_t kIvBytes = 12;
   static constexpr std::size_t kTagBytes = 16;
@@ -59,6 +64,7 @@ class AesTextEncryptor {
   static std::optional<Bytes> aes256GcmOpen(const Bytes& key, const Bytes& iv, const Bytes& aad,
                                             const Bytes& sealed);
   static std::string base64(const Bytes& bytes);
+  // Only the canonical text (what base64() writes), else nothing.
   static std::optional<Bytes> unbase64(std::string_view text);
 
  private:

@@ -1,10 +1,14 @@
 #pragma once
 // Writing a file so that nobody ever reads half of it: the bytes go to a temporary file in the
-// same folder (".<name>.tmp", hidden, so that an asset walk never takes it for an asset), are
-// flushed to the disk, and only then is the temporary renamed over the file, which replaces the
-// old one in one step on the same file system. A write that fails anywhere on the way (a full
-// disk, a file size limit, a folder that cannot be written) removes the temporary and leaves the
-// old file exactly as it was. Every file that the game and its tools write goes through here.
+// same folder (".<name>.<random>.tmp", hidden, so that an asset walk never takes it for an asset;
+// made new for each write, so that two writers of one name never write into the same
+// temporary), are flushed to the disk, and only then is the temporary renamed over the file,
+// which replaces the old one in one step on the same file system. A write that fails anywhere on
+// the way (a full disk, a file size limit, a folder that cannot be written) removes the
+// temporary and leaves the old file exactly as it was. Every file that the game and its tools
+// write goes through here. The player's own files (the saves, the password) are made readable by
+// the player alone (FileAccess::PRIVATE, 0600) from their first byte; the tools' files as the
+// umask says.
 //
 //   if (std::string why = plat::writeFileAtomically(path, text); !why.empty()) report(why);
 //
@@ -21,16 +25,18 @@
 
 namespace plat {
 
+enum class FileAccess { SHARED, PRIVATE };
+
 class FileReplacement {
  public:
-  explicit FileReplacement(std::filesystem::path path);
+  explicit FileReplacement(std::filesystem::path path, FileAccess access = FileAccess::SHARED);
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
   // A temporary that was never committed goes.
   ~FileReplacement();
 
-  // The temporary this replacement writes first.
-  static std::filesystem::path temporaryFor(const std::filesystem::path& path);
+  // Whether a name is one of the temporaries this class makes (".<name>.<random>.tmp").
+  static bool isTemporaryName(std::string_view fileName);
 
   // Writes the bytes into the temporary and flushes them; "" when done, else why not (naming the
   // temporary), and the temporary is gone. The folder must exist.
@@ -51,10 +57,12 @@ class FileReplacement {
 
   std::filesystem::path path_;
   std::filesystem::path temporary_;
+  FileAccess access_;
   bool written_ = false;
 };
 
 // Writes bytes as the whole of the file at path; "" when done, else why not, naming the file.
-std::string writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+std::string writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                FileAccess access = FileAccess::SHARED);
 
 }  // namespace plat

@@ -18,16 +18,13 @@ void globalInit() {
   (void)done;
 }
 
-std::size_t collect(char* data, std::size_t size, std::size_t count, void* out) {
-  static_cast<std::string*>(out)->append(data, size * count);
-  return size * count;
-}
-
 }  // namespace
 
 struct CurlHttp::Transfer {
   CURL* easy = nullptr;
   std::string body;
+  std::size_t maxBytes = 0;
+  bool tooLarge = false;
   std::string form;  // must outlive the transfer: libcurl reads it as it sends
   char error[CURL_ERROR_SIZE] = {};
   Done done;
@@ -35,6 +32,19 @@ struct CurlHttp::Transfer {
     if (easy) curl_easy_cleanup(easy);
   }
 };
+
+namespace {
+std::size_t collect(char* data, std::size_t size, std::size_t count, void* out) {
+  auto* t = static_cast<CurlHttp::Transfer*>(out);
+  const std::size_t n = size * count;
+  if (t->body.size() + n > t->maxBytes) {
+    t->tooLarge = true;
+    return 0;  // libcurl ends the transfer
+  }
+  t->body.append(data, n);
+  return n;
+}
+}  // namespace
 
 CurlHttp::CurlHttp(Engine& engine, CurlHttpOptions options) : engine_(engine), options_(std::move(options)) {
   globalInit();
@@ -87,8 +97,10 @@ void CurlHttp::start(const std::string& url, const HttpFields* fields, Done done
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!options_.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options_.caFile.c_str());
+  t->maxBytes = options_.maxReplyBytes;
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxReplyBytes));
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &collect);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->body);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
   curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
   curl_multi_add_handle(static_cast<CURLM*>(multi_), e);
@@ -123,6 +135,8 @@ void CurlHttp::pump() {
       r.transportOk = true;
       r.status = static_cast<int>(status);
       r.body = std::move(t->body);
+    } else if (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+      r.error = "the reply is larger than " + std::to_string(t->maxBytes) + " bytes; refused";
     } else {
       r.error = t->error[0] ? std::string(t->error) : std::string(curl_easy_strerror(code));
     }

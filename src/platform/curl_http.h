@@ -11,6 +11,9 @@
 //   the system's trusted roots (or `caFile`'s, for a test server's own certificate); only http
 //   and https are spoken, and redirects are not followed.
 // - A transfer that has not finished within the time-out fails as a transport failure.
+// - A reply larger than `maxReplyBytes` (4 MB: the largest the game's server sends is a few KB)
+//   is cut off and fails as a transport failure that says so, so that an endless reply costs
+//   neither the memory nor the wait.
 // - Destroying the client drops the transfers still running; their callbacks are not called.
 #include <memory>
 #include <string>
@@ -30,6 +33,9 @@ struct CurlHttpOptions {
   // which never waits; tests that tick frames as fast as they can wait a little so that a
   // reply from a local server comes within a few frames.
   int waitMillisecondsPerFrame = 0;
+  std::size_t maxReplyBytes = kDefaultMaxReplyBytes;
+
+  static constexpr std::size_t kDefaultMaxReplyBytes = 4 * 1024 * 1024;
 };
 
 class CurlHttp final : public Http {
@@ -46,9 +52,9 @@ class CurlHttp final : public Http {
   std::size_t running() const { return transfers_.size(); }
   const CurlHttpOptions& options() const { return options_; }
 
- private:
   struct Transfer;
 
+ private:
   void start(const std::string& url, const HttpFields* fields, Done done);
   void pump();
 

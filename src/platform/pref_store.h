@@ -28,9 +28,12 @@ class PrefStore {
   // Replaces the key's text whole or not at all; "" when done, else why not (the old text then
   // stays as it was).
   virtual std::string write(std::string_view key, std::string_view value) = 0;
-  // Moves the key's text to `asideKey` (replacing what was there), so that the key is free and
-  // the text is still kept; "" when done or when the key holds nothing, else why not.
+  // Moves the key's text to `asideKey`, so that the key is free and the text is still kept; it
+  // never replaces another: "" when done or when the key holds nothing, else why not (an
+  // `asideKey` that is taken among them: see holds()).
   virtual std::string keepAside(std::string_view key, std::string_view asideKey) = 0;
+  // Whether something, readable or not, stands under the key.
+  virtual bool holds(std::string_view key) = 0;
   // Where the texts are, for the log.
   virtual std::string where() const = 0;
 
@@ -42,21 +45,29 @@ class PrefStore {
 
 class FolderPrefStore final : public PrefStore {
  public:
-  // The folder is made (readable by the player alone) at the first write.
+  // The folder is made at the first write if it is not there, readable by the player alone
+  // (0700), and each file is written so (0600) from its first byte. A folder that is open
+  // wider is narrowed at the first write, and the log says so.
   explicit FolderPrefStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
+  // Something other than a file under the key (a folder, a device, a pipe) is an error naming
+  // it, as is a file that cannot be read; neither is ever waited on.
   Read read(std::string_view key) override;
   std::string write(std::string_view key, std::string_view value) override;
   std::string keepAside(std::string_view key, std::string_view asideKey) override;
+  bool holds(std::string_view key) override;
+
+  // Makes the folder if it is not there, 0700, and narrows one open to others; "" when it can
+  // be used, else why not. Said in the log when it narrows.
+  static std::string prepareFolder(const std::filesystem::path& folder);
   std::string where() const override { return folder_.string(); }
 
   const std::filesystem::path& folder() const { return folder_; }
   std::filesystem::path fileOf(std::string_view key) const { return folder_ / std::string(key); }
 
  private:
-  std::string ensureFolder();
-
   std::filesystem::path folder_;
+  bool prepared_ = false;
 };
 
 }  // namespace plat

@@ -2,12 +2,14 @@
 
 #include <exception>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 #include "core/composite_format.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/task_handle.h"
+#include "platform/waits.h"
 #include "system/tree_loader_ext.h"
 
 namespace Kelvane {
@@ -51,6 +53,32 @@ class PhaseParts {
   const char* phase_;
   std::vector<std::string>* missing_;
 };
+
+plat::Task<> endedAndCounted(plat::Component* host, plat::Task<> routine,
+                             std::shared_ptr<std::size_t> ended) {
+  std::exception_ptr failure;
+  try {
+    plat::TaskHandle h = host->startTask(std::move(routine));
+    co_await h;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) host->engine().log().write("A loading task failed: " + plat::describeError(failure));
+  ++*ended;
+}
+
+// Starts every routine at once, not throttled, and waits (testing once per frame) until all have
+// ended. For a phase's loaders, which only start throttled loads of their own: they take no place
+// themselves, so that a parent never holds a place its children wait for. Through the throttle, a
+// phase of nine loaders under a limit of four held every place and waited on its rows for ever.
+plat::Task<> startSideBySide(plat::Component* host, std::vector<plat::Task<>> routines) {
+  const std::size_t allCount = routines.size();
+  auto ended = std::make_shared<std::size_t>(0);
+  for (plat::Task<>& routine : routines) host->startTask(endedAndCounted(host, std::move(routine), ended));
+  // A named awaitable (see tree_loader_ext.cpp on g++ 12 and lambda temporaries).
+  auto allEnded = plat::waitUntil([ended, allCount] { return *ended == allCount; });
+  co_await allEnded;
+}
 
 }  // namespace
 
@@ -106,7 +134,7 @@ plat::Task<> LoadingProcessTree::parallelLoadStartTasks() {
   units.reserve(treeLoaders.size());
   for (Tree::TreeLoaderIF* loader : treeLoaders) units.push_back(loadAndCountUpUnit(loader));
   if (treeLoaderParallel) {
-    co_await Tree::TreeLoaderExt::ParallelStartTasks(io, std::move(units));
+    co_await startSideBySide(io, std::move(units));
   } else {
     co_await Tree::TreeLoaderExt::StartTasks(io, std::move(units));
   }

@@ -4,8 +4,9 @@
 // parallelLoadStartTasks() runs a phase:
 //   1. its plain tasks, one after another, each started on io; each that ends counts one step;
 //   2. its loaders, each as loadAndCountUpUnit (the loader's whole load, nested, then one step
-//      counted and the progress line), all through the throttle at once when
-//      treeLoaderParallel is set, else one after another;
+//      counted and the progress line), all at once when treeLoaderParallel is set, else one
+//      after another; the loaders' own loads go through the throttle (system/tree_loader_ext.h),
+//      the loaders themselves take no place, so any limit from 1 up completes the phase;
 //   3. its child phases, one after another, nested; after each, this phase's progress line;
 //   4. completed = true.
 // The progress line is "=== [<name>] now loading <steps of this phase> / <loadProcessMax>".

@@ -140,35 +140,28 @@ TEST(CommandLineTest, TheDirectFightAndItsMode) {
     EXPECT_TRUE(plain.options->headless);
     EXPECT_EQ(plain.options->fightMode, "QUEST");
   }
-  // The preparation screens, each leading into the fight page; a fight launch after one replaces it.
+  // The preparation screens, each leading into the fight page.
   for (std::string_view name : {"FREE_BATTLE_PREP", "CHALLENGE_PREP", "EVENT_BATTLE_SEL"}) {
-    const CommandLine screen = parse({"--launch", "FIGHT", "--launch", name});
+    const CommandLine screen = parse({"--launch", name});
     ASSERT_TRUE(screen.options) << screen.message;
     EXPECT_EQ(screen.options->modeScreen, name);
     EXPECT_FALSE(screen.options->fightPage);
-    const CommandLine fight = parse({"--launch", name, "--launch", "FIGHT"});
-    ASSERT_TRUE(fight.options) << fight.message;
-    EXPECT_EQ(fight.options->modeScreen, "");
-    EXPECT_TRUE(fight.options->fightPage);
   }
-  // The character screens open the game's own pages; the last launch given counts here too.
+  // The character screens open the game's own pages; another launch beside one is refused.
   for (std::string_view name :
        {"CHAR_SEL", "CHAR_STATUS", "CHAR_POWER_UP", "SKILL_EDIT", "BADGE_EDIT", "PARTY_EDIT", "CONFIG"}) {
-    const CommandLine screen = parse({"--launch", "FREE_BATTLE_PREP", "--launch", name});
+    const CommandLine screen = parse({"--launch", name});
     ASSERT_TRUE(screen.options) << screen.message;
     EXPECT_EQ(screen.options->characterScreen, name);
     EXPECT_EQ(screen.options->modeScreen, "");
-    const CommandLine fight = parse({"--launch", name, "--launch", "FIGHT"});
-    ASSERT_TRUE(fight.options) << fight.message;
-    EXPECT_EQ(fight.options->characterScreen, "");
+    EXPECT_FALSE(parse({"--launch", "FREE_BATTLE_PREP", "--launch", name}).options) << name;
+    EXPECT_FALSE(parse({"--launch", name, "--launch", "FIGHT"}).options) << name;
     EXPECT_FALSE(parse({"--launch", name, "--launch", "PMEX_MODE"}).options) << name;
   }
   EXPECT_FALSE(parse({"--launch", "CHAR_DETAIL"}).options);
-  const CommandLine both = parse({"--launch", "DIRECT_FIGHT", "--launch", "FIGHT"});
-  ASSERT_TRUE(both.options) << both.message;
-  EXPECT_TRUE(both.options->fightPage);
-  EXPECT_FALSE(both.options->directFight);
   EXPECT_FALSE(parse({"--launch", "FIGHT", "--motion", "WALK"}).options);
+  // The same launch twice is one launch.
+  EXPECT_TRUE(parse({"--launch", "FIGHT", "--launch", "FIGHT"}).options);
   const CommandLine challenge = parse({"--fight-mode", "CHALLENGE_MODE", "--launch", "DIRECT_FIGHT"});
   ASSERT_TRUE(challenge.options) << challenge.message;
   EXPECT_EQ(challenge.options->fightMode, "CHALLENGE_MODE");
@@ -189,7 +182,6 @@ TEST(CommandLineTest, TheDirectFightAndItsMode) {
            {{"--fight-mode"}, "--fight-mode needs a fight mode"},
            {{"--fight-control", "human"}, "unknown fight control \"human\" (known: played, scripted)"},
            {{"--fight-control"}, "--fight-control needs played or scripted"},
-           {{"--launch", "DIRECT_FIGHT", "--motion", "WALK"}, "leave out --motion or --launch DIRECT_FIGHT"},
        }) {
     const CommandLine result = parse(c.args);
     EXPECT_FALSE(result.options);
@@ -227,6 +219,43 @@ TEST(CommandLineTest, TheCardGameOpensAlone) {
     EXPECT_EQ(both.exitCode, CommandLine::kUsageError);
     EXPECT_NE(both.message.find("CARD_MODE"), std::string::npos);
   }
+}
+
+TEST(CommandLineTest, TwoFlagsThatAskForDifferentThingsAreRefusedNamingBoth) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string_view message;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"--launch", "DIRECT_FIGHT", "--launch", "FIGHT"}, "--launch DIRECT_FIGHT and --launch FIGHT"},
+           {{"--launch", "FIGHT", "--launch", "FREE_BATTLE_PREP"},
+            "--launch FIGHT and --launch FREE_BATTLE_PREP"},
+           {{"--launch", "WORLD_SEL", "--headless", "--launch", "COURSE_SEL"},
+            "--launch WORLD_SEL and --launch COURSE_SEL"},
+           {{"--launch", "DIRECT_FIGHT", "--motion", "WALK"}, "--launch DIRECT_FIGHT and --motion WALK"},
+           {{"--motion", "WALK", "--launch", "preview-motion", "KICK"},
+            "--motion WALK and --launch preview-motion KICK"},
+           {{"--screenshot", "a.png", "--screenshot-at", "2", "--screenshot-during-fade"},
+            "--screenshot-at 2 and --screenshot-during-fade"},
+       }) {
+    std::string line;
+    for (std::string_view a : c.args) line += "[" + std::string(a) + "]";
+    const CommandLine result = parse(c.args);
+    EXPECT_FALSE(result.options) << line;
+    EXPECT_EQ(result.exitCode, CommandLine::kUsageError) << line;
+    EXPECT_EQ(result.message, "vopfight: " + std::string(c.message) + " cannot both be given: leave out one")
+        << line;
+  }
+}
+
+TEST(CommandLineTest, ARefusedValueIsShownWithItsControlsEscaped) {
+  const CommandLine result = parse({"--launch", "X\x1b[2J\u202Eevil\nline"});
+  ASSERT_FALSE(result.options);
+  EXPECT_EQ(result.message.find('\x1b'), std::string::npos);
+  EXPECT_EQ(result.message.find('\n'), std::string::npos);
+  EXPECT_NE(result.message.find("unknown launch mode \"X\\x1B[2J\\xE2\\x80\\xAEevil\\x0Aline\""),
+            std::string::npos)
+      << result.message;
 }
 
 TEST(CommandLineTest, HelpPrintsTheUsageAndExitsWith0) {

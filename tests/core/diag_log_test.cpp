@@ -26,8 +26,29 @@ TEST(DiagLogTest, APrintableLineKeepsTextAndEscapesEveryOtherByte) {
        "C1 \\xC2\\x9B31m"},  // a terminal acts on U+009B as on ESC [
       {"line\nbreak", "line\\x0Abreak"},
       {"", ""},
+      // Controls that print nothing but reorder or break what a terminal or an editor shows.
+      {"txt.\u202Egpj.exe", "txt.\\xE2\\x80\\xAEgpj.exe"},       // right-to-left override
+      {"a\u2066b\u2069c", "a\\xE2\\x81\\xA6b\\xE2\\x81\\xA9c"},  // isolates
+      {"one\u2028two\u2029", "one\\xE2\\x80\\xA8two\\xE2\\x80\\xA9"},
+      {"\uFEFFstart", "\\xEF\\xBB\\xBFstart"},
+      {"mark\u200F", "mark\\xE2\\x80\\x8F"},
+      {"— ← ™ stay", "— ← ™ stay"},  // neighbours of those ranges are text
   };
   for (const Case& c : cases) EXPECT_EQ(log::printable(c.line), c.printed) << c.printed;
+}
+
+TEST(DiagLogTest, ALongLineIsCutAtACharacterAndSaysHowMuchWasCut) {
+  constexpr std::size_t kMaxShownBytes = 4096;
+  const std::string ascii(kMaxShownBytes + 100, 'a');
+  EXPECT_EQ(log::printable(ascii), std::string(kMaxShownBytes, 'a') + " ... (100 more bytes cut)");
+  // Three-byte characters across the cut: it falls before the one the limit splits.
+  std::string japanese;
+  while (japanese.size() < kMaxShownBytes + 10) japanese += "あ";
+  const std::string shown = log::printable(japanese);
+  const std::size_t kept = kMaxShownBytes / 3 * 3;
+  EXPECT_EQ(shown, japanese.substr(0, kept) + " ... (" + std::to_string(japanese.size() - kept) +
+                       " more bytes cut)");
+  EXPECT_EQ(log::printable(std::string(kMaxShownBytes, 'b')), std::string(kMaxShownBytes, 'b'));
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include <csignal>
 #include <filesystem>
 
+#include "../platform/file_size_limit.h"
 #include "net_test_support.h"
 #include "platform/pref_store.h"
-#include "../platform/file_size_limit.h"
 
 namespace net::testing {
 namespace {
@@ -53,9 +53,13 @@ TEST_F(SaveManagerFixture, EverySlotThatHoldsNoUserGivesOneNewPlayerAndOneCallba
     EXPECT_EQ(codec.names[got.get()], "noname") << c.name;
     EXPECT_GE(codec.ids[got.get()], 202612271015000000) << c.name;
     EXPECT_TRUE(sm.playerDataLoaded) << c.name;
-    const auto aside = prefs.texts.find("USER_DATA.unreadable-20261227101500");
+    // Kept under the time to the millisecond and a count.
+    const std::string stem = "USER_DATA.unreadable-20261227101500";
+    auto aside = prefs.texts.lower_bound(stem);
+    if (aside != prefs.texts.end() && !aside->first.starts_with(stem)) aside = prefs.texts.end();
     EXPECT_EQ(aside != prefs.texts.end(), c.keptAside) << c.name;
     if (c.keptAside) {
+      EXPECT_EQ(aside->first.size(), stem.size() + 3 + 2) << aside->first;  // "SSS-1"
       EXPECT_EQ(aside->second, *c.stored) << c.name;
       EXPECT_FALSE(prefs.texts.contains("USER_DATA")) << c.name;
       EXPECT_TRUE(sm.savesLocally()) << c.name;

@@ -48,6 +48,40 @@ TEST(RemoteSettings, ARepeatKeepsTheLastValueAndALimitBelowOneCountsAsOne) {
   EXPECT_EQ(none.parallelMaxIos, 20);
 }
 
+TEST(RemoteSettings, TheSettingsThatCouldStopTheGameAreHeldWithinTheirBounds) {
+  const struct {
+    std::string line;
+    std::int32_t player::RemoteProperty::*field;
+    std::int32_t kept;
+    std::string told;  // "" when the value is within its bounds
+  } rows[] = {
+      {"PARALLEL_MAX_ANDROID==>1", &player::RemoteProperty::parallelMaxAndroid, 1, ""},
+      {"PARALLEL_MAX_ANDROID==>-2147483648", &player::RemoteProperty::parallelMaxAndroid, 1,
+       "PARALLEL_MAX_ANDROID -2147483648 is below 1; 1 is used"},
+      {"PARALLEL_MAX_IOS==>0", &player::RemoteProperty::parallelMaxIos, 1,
+       "PARALLEL_MAX_IOS 0 is below 1; 1 is used"},
+      {"THREAD_SLEEP_MIN==>33", &player::RemoteProperty::threadSleepMin, 33, ""},
+      {"THREAD_SLEEP_MIN==>34", &player::RemoteProperty::threadSleepMin, 33,
+       "THREAD_SLEEP_MIN 34 is above 33; 33 is used"},
+      {"THREAD_SLEEP_MIN==>-1", &player::RemoteProperty::threadSleepMin, 0,
+       "THREAD_SLEEP_MIN -1 is below 0; 0 is used"},
+      {"TARGET_FRAME_RATE_INF==>15", &player::RemoteProperty::targetFrameRateInf, 15, ""},
+      {"TARGET_FRAME_RATE_INF==>14", &player::RemoteProperty::targetFrameRateInf, 15,
+       "TARGET_FRAME_RATE_INF 14 is below 15; 15 is used"},
+      {"TARGET_FRAME_RATE_INF==>100000", &player::RemoteProperty::targetFrameRateInf, 100000, ""},
+  };
+  for (const auto& row : rows) {
+    plat::headless::LogCapture logs;
+    player::RemoteProperty r;
+    EXPECT_EQ(applyRemoteProperties(row.line, r), 1) << row.line;
+    EXPECT_EQ(r.*row.field, row.kept) << row.line;
+    if (row.told.empty())
+      EXPECT_TRUE(logs.lines().empty()) << row.line;
+    else
+      EXPECT_TRUE(logs.contains("remote settings: line 1: " + row.told)) << row.line;
+  }
+}
+
 TEST_F(SaveManagerFixture, TheParallelLimitIsSetFromTheSettingsInEveryCase) {
   Const::Const::setOsType(&Const::OsType::ANDROID);
   struct Case {

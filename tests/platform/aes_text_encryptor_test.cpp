@@ -83,8 +83,37 @@ TEST(AesTextEncryptor, Base64RoundTripsEveryPaddingAndRefusesWhatIsNotBase64) {
   }
   EXPECT_EQ(AesTextEncryptor::base64(bytesOf("foobar")), "Zm9vYmFy");
   EXPECT_EQ(AesTextEncryptor::base64(bytesOf("fo")), "Zm8=");
-  for (std::string_view bad : {"Zm9", "Zm9v!mFy", "Z===", "Zm=v"})
+  for (std::string_view bad : {"Zm9", "Zm9v!mFy", "Z===", "Zm=v", "Zm8=Zm8=", "Zm9v\nYmFy"})
     EXPECT_EQ(AesTextEncryptor::unbase64(bad), std::nullopt) << bad;
+  // Another spelling of the same bytes (bits left over by the padding set) is not theirs.
+  EXPECT_EQ(AesTextEncryptor::unbase64("QQ=="), bytesOf("A"));
+  for (std::string_view loose : {"QR==", "QX==", "Zm9=", "Zm8/Zm9="})
+    EXPECT_EQ(AesTextEncryptor::unbase64(loose), std::nullopt) << loose;
+}
+
+TEST(AesTextEncryptor, ASaveAskingForMoreDerivationsThanTheGameWritesIsRefusedAtOnce) {
+  AesTextEncryptor enc("right", 1000);
+  const std::string text = *enc.encrypt("the player's record");
+  const std::string rest = text.substr(text.find('$', 6));
+  AesTextEncryptor reader("right", 1000);
+  const struct {
+    std::string iterations;
+    bool opens;
+  } rows[] = {
+      {"1000", true},      {std::to_string(AesTextEncryptor::kIterations + 1), false},
+      {"10000000", false}, {"0", false},
+      {"-5", false},
+  };
+  for (const auto& row : rows) {
+    const AesTextEncryptor::DecryptResult r = reader.decrypt("vaes1$" + row.iterations + rest);
+    EXPECT_EQ(r.plain.has_value(), row.opens) << row.iterations;
+    if (!row.opens) EXPECT_EQ(r.failure, "a damaged encrypted save text") << row.iterations;
+  }
+  // Refused before any key is derived: only the good row derived one.
+  EXPECT_EQ(reader.derivations(), 1);
+  // A line break an editor left at the end is not part of the text.
+  EXPECT_EQ(reader.decrypt(text + "\n").plain, "the player's record");
+  EXPECT_EQ(reader.decrypt(text + "\r\n").plain, "the player's record");
 }
 
 TEST(AesTextEncryptor, ATextRoundTripsWithAFreshIvUnderOneDerivedKey) {

@@ -123,7 +123,7 @@ TEST_F(AssetBundleTest, WritesBothFilesIntoTheOutputFolder) {
   ASSERT_EQ(bundle.writeTo(base / "out" / "deeper"), "");
   EXPECT_EQ(read(base / "out" / "deeper" / "addresses.txt"), "assets/a.txt");
   EXPECT_EQ(read(base / "out" / "deeper" / "compressedText.txt"), "assets/a.txt-QzvKV-A");
-  EXPECT_FALSE(fs::exists(base / "out" / "deeper" / ".addresses.txt.tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(base / "out" / "deeper"), fs::directory_iterator()), 2);
   write("blocked", "a file where the folder should be");
   EXPECT_NE(bundle.writeTo(base / "blocked" / "out"), "");
 }

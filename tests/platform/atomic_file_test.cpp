@@ -15,8 +15,8 @@
 #include <iterator>
 #include <string>
 
-#include "platform/asset_bundle.h"
 #include "file_size_limit.h"
+#include "platform/asset_bundle.h"
 
 namespace plat::testing {
 namespace {
@@ -57,7 +57,25 @@ TEST_F(AtomicFileTest, AWriteReplacesTheFileWholeAndLeavesNoTemporary) {
   // A file that was not there yet is made.
   ASSERT_EQ(writeFileAtomically(base / "fresh.txt", ""), "");
   EXPECT_TRUE(fs::exists(base / "fresh.txt"));
-  EXPECT_EQ(FileReplacement::temporaryFor(file), base / ".log.txt.tmp");
+  EXPECT_EQ(entries(base), 2);
+}
+
+TEST_F(AtomicFileTest, EachWriteHasATemporaryOfItsOwnAndThePlayersFilesAreTheirsAlone) {
+  const fs::path file = base / "USER_DATA";
+  // Two writers of one name at once: neither writes into the other's temporary.
+  FileReplacement first(file, FileAccess::PRIVATE), second(file, FileAccess::PRIVATE);
+  EXPECT_NE(first.temporary(), second.temporary());
+  EXPECT_TRUE(FileReplacement::isTemporaryName(first.temporary().filename().string()));
+  ASSERT_EQ(first.write("first"), "");
+  ASSERT_EQ(second.write("second"), "");
+  EXPECT_EQ((fs::status(first.temporary()).permissions() & fs::perms::all),
+            fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_EQ(second.commit(), "");
+  ASSERT_EQ(first.commit(), "");
+  EXPECT_EQ(read(file), "first");
+  EXPECT_EQ((fs::status(file).permissions() & fs::perms::all),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(entries(base), 1);
 }
 
 TEST_F(AtomicFileTest, AWriteCutOffPartWayLeavesTheOldFileAndNoTemporary) {
@@ -70,8 +88,8 @@ TEST_F(AtomicFileTest, AWriteCutOffPartWayLeavesTheOldFileAndNoTemporary) {
     const FileSizeLimit limit(8 * 1024);
     why = writeFileAtomically(file, longer);
   }
-  EXPECT_NE(why.find("cannot write " + FileReplacement::temporaryFor(file).string()), std::string::npos)
-      << why;
+  EXPECT_NE(why.find("cannot write " + (base / ".log.txt.").string()), std::string::npos) << why;
+  EXPECT_NE(why.find(".tmp (File too large)"), std::string::npos) << why;
   EXPECT_EQ(read(file), old);
   EXPECT_EQ(entries(base), 1);
 }
@@ -82,16 +100,16 @@ TEST_F(AtomicFileTest, AReplacementThatCannotBeRenamedLeavesWhatWasThere) {
   const std::string why = writeFileAtomically(base / "taken", "text");
   EXPECT_NE(why.find("cannot replace " + (base / "taken").string()), std::string::npos) << why;
   EXPECT_TRUE(fs::is_directory(base / "taken" / "inside"));
-  EXPECT_FALSE(fs::exists(FileReplacement::temporaryFor(base / "taken")));
+  EXPECT_EQ(entries(base), 1);
   // And one in a folder that does not exist is never begun.
   EXPECT_NE(writeFileAtomically(base / "none" / "x.txt", "text"), "");
   // A replacement that is written but never committed leaves no temporary either.
   {
     FileReplacement pending(base / "pending.txt");
     ASSERT_EQ(pending.write("text"), "");
-    EXPECT_TRUE(fs::exists(FileReplacement::temporaryFor(base / "pending.txt")));
+    EXPECT_TRUE(fs::exists(pending.temporary()));
   }
-  EXPECT_FALSE(fs::exists(FileReplacement::temporaryFor(base / "pending.txt")));
+  EXPECT_EQ(entries(base), 1);
   EXPECT_FALSE(fs::exists(base / "pending.txt"));
 }
 

@@ -37,7 +37,7 @@ TEST_F(FolderPrefStoreTest, KeysAreFilesOfAFolderOfThePlayersOwn) {
   EXPECT_EQ((fs::status(base / "save").permissions() & fs::perms::all), fs::perms::owner_all);
   EXPECT_EQ((fs::status(prefs.fileOf("USER_DATA")).permissions() & fs::perms::all),
             fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_FALSE(fs::exists(FileReplacement::temporaryFor(prefs.fileOf("USER_DATA"))));
+  EXPECT_EQ(std::distance(fs::directory_iterator(base / "save"), fs::directory_iterator()), 1);
 }
 
 TEST_F(FolderPrefStoreTest, KeepingAsideMovesTheTextAndFreesTheKey) {

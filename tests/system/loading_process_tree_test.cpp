@@ -118,6 +118,44 @@ TEST_F(PhaseTest, AFailingStepIsLoggedLeftUncountedAndThePhaseCompletes) {
   }
 }
 
+// A library that loads its rows through the throttle, as the catalogues do.
+class RowsLoader final : public FakeLoader {
+ public:
+  using FakeLoader::FakeLoader;
+  int mostRunning = 0;
+  plat::Task<> load() override {
+    std::vector<plat::Task<>> rows;
+    for (int i = 0; i < 6; ++i) rows.push_back(row(this));
+    co_await TreeLoaderExt::ParallelStartTasks(this, std::move(rows));
+  }
+
+ private:
+  static plat::Task<> row(RowsLoader* self) {
+    self->mostRunning = std::max(self->mostRunning, TreeLoaderExt::nowExecCount());
+    co_await plat::nextFrame();
+  }
+};
+
+TEST_F(PhaseTest, APhaseOfManyLibrariesCompletesUnderEveryLimitFromOneUp) {
+  for (const int limit : {1, 2, 4, 8, 50}) {
+    SCOPED_TRACE("limit " + std::to_string(limit));
+    TreeLoaderExt::PARALLEL_MAX_COUNT() = limit;
+    Tree::TreeLoaderList libraries;
+    std::vector<RowsLoader*> rows;
+    for (int i = 0; i < 9; ++i) {
+      rows.push_back(&io.object().addComponent<RowsLoader>("L" + std::to_string(i)));
+      libraries.push_back(rows.back());
+    }
+    LoadingProcessTree phase("P", &io, std::move(libraries), true);
+    plat::TaskHandle h = io.startTask(phase.parallelLoadStartTasks());
+    runUntilDone(h);
+    EXPECT_TRUE(phase.completed);
+    EXPECT_EQ(phase.currentLoadedProcess(), 9);
+    for (const RowsLoader* r : rows) EXPECT_LE(r->mostRunning, limit) << r->name;
+    EXPECT_EQ(TreeLoaderExt::nowExecCount(), 0);
+  }
+}
+
 TEST_F(PhaseTest, AnAlreadyLoadedLoaderCountsAtOnce) {
   FakeLoader* done = loader("Done");
   done->loaded = true;

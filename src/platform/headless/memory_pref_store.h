@@ -24,10 +24,12 @@ class MemoryPrefStore final : public PrefStore {
   std::string keepAside(std::string_view key, std::string_view asideKey) override {
     const auto it = texts.find(std::string(key));
     if (it == texts.end()) return {};
+    if (texts.count(std::string(asideKey))) return std::string(asideKey) + " is taken";
     texts[std::string(asideKey)] = it->second;
     texts.erase(std::string(key));
     return {};
   }
+  bool holds(std::string_view key) override { return texts.count(std::string(key)) > 0; }
   std::string where() const override { return "memory"; }
 
   std::map<std::string, std::string> texts;

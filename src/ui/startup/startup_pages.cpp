@@ -264,6 +264,11 @@ void TitlePage::pageUpdate() {
     if (userId) userId->object().setActive(false);
     if (extendsButton) extendsButton->setActive(true);
   }
+  // A save this start could not open stands where the user id would: the player must see it.
+  if (const std::string notice = loads_.saveNotice(); !notice.empty() && userId) {
+    userId->setText(notice);
+    userId->object().setActive(true);
+  }
   componentLoaded = true;
 }
 

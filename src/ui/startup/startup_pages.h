@@ -68,6 +68,9 @@ class StartupLoads {
   virtual plat::Task<> loadNews() = 0;
   // The current user's id; none while the record has none.
   virtual std::optional<std::int64_t> userId() const = 0;
+  // What the title must tell the player of the save this start found (a save kept aside for
+  // want of its password), in the current language; "" for nothing.
+  virtual std::string saveNotice() const { return {}; }
   virtual bool tutorialEnded() const = 0;
   // The fight form: the data every fight shares, the stages of one course (a key of no course:
   // the free-battle course's alone), their progress (0 to 100), and the page the fight opens on
