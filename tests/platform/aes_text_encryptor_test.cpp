@@ -107,7 +107,9 @@ TEST(AesTextEncryptor, ASaveAskingForMoreDerivationsThanTheGameWritesIsRefusedAt
   for (const auto& row : rows) {
     const AesTextEncryptor::DecryptResult r = reader.decrypt("vaes1$" + row.iterations + rest);
     EXPECT_EQ(r.plain.has_value(), row.opens) << row.iterations;
-    if (!row.opens) EXPECT_EQ(r.failure, "a damaged encrypted save text") << row.iterations;
+    if (!row.opens) {
+      EXPECT_EQ(r.failure, "a damaged encrypted save text") << row.iterations;
+    }
   }
   // Refused before any key is derived: only the good row derived one.
   EXPECT_EQ(reader.derivations(), 1);
