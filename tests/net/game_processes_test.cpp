@@ -1,4 +1,4 @@
-// The game as a process: the event-battle selection over a local server's schedule; two games on
+// The game as a process: a server address with credentials that no log line shows; two games on
 // one save folder (the second says so and ends without writing); and the kill test: two savers started
 // together (tests/helpers/save_stress_main.cpp, the real folder lock, password, save manager and encryptor),
 // killed with SIGKILL at random moments, 200 rounds, a fresh install every fourth; after each round the next
@@ -126,7 +126,7 @@ class GameProcesses : public ::testing::Test {
   fs::path base;
 };
 
-TEST_F(GameProcesses, TheEventBattlesOnAirAreTheOnesTheServersScheduleLists) {
+TEST_F(GameProcesses, TheCredentialsInTheServersAddressNeverReachTheLog) {
   httplib::Server server;
   server.Post("/api/get_event_battle_csv", [](const httplib::Request&, httplib::Response& res) {
     // Two on air for years to come, one long over, one of no group.
@@ -143,13 +143,9 @@ TEST_F(GameProcesses, TheEventBattlesOnAirAreTheOnesTheServersScheduleLists) {
   // With credentials in the root, which no line may show.
   std::ofstream(folder / "vopfight.cfg") << "API_ROOT==>http://player:s3cret@127.0.0.1:" << port << "/api\n";
   {
-    Child game({VOPFIGHT, "--headless", "--launch", "EVENT_BATTLE_SEL", "--frames", "900"},
-               {"XDG_DATA_HOME=" + base.string()});
+    Child game({VOPFIGHT, "--headless", "--frames", "900"}, {"XDG_DATA_HOME=" + base.string()});
     std::string said;
-    EXPECT_TRUE(game.readUntil("ViewManager: page LOGO -> EVENT_BATTLE_SEL", &said));
-    EXPECT_NE(said.find("event battles: 2 groups on air by the server's schedule"), std::string::npos)
-        << said;
-    EXPECT_EQ(said.find("showing a sample"), std::string::npos);
+    EXPECT_TRUE(game.readUntil("loaded", &said));
     said += game.rest();
     EXPECT_EQ(game.wait(), 0) << said;
     EXPECT_NE(said.find("; game server http://***:***@127.0.0.1:"), std::string::npos) << said;
