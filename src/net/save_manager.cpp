@@ -330,11 +330,7 @@ std::string SaveManager::localSave(bool logResult) {
 }
 
 plat::Task<> SaveManager::remoteAndLocalSaveTask(bool logResult) {
-  ++remoteAndLocalSavesStarted;
-  if (!toldNoRemote_) core::log::write("remote save: (not built yet) the save goes to the local slot only");
-  toldNoRemote_ = true;
-  localSave(logResult);
-  co_return;
+  return remoteAndLocalSave(logResult, {});
 }
 
 void SaveManager::saveTipsIndex(const std::string& tipsKey) {

@@ -28,7 +28,8 @@
 // Every frame the save manager compares the page manager's two save counters with its own
 // copies (localSaveCount, remoteAndLocalSaveCount): a difference takes the page manager's value
 // and starts a local save, or a remote save followed by a local one. Raising either side starts
-// the save once. The remote save is not built yet: that request saves locally.
+// the save once. The remote save, the presents, the friends' and rankings' loads and the transfer
+// are in save_manager_remote.cpp (the rules are told there).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,6 +58,8 @@ class ZorqSystem;
 
 namespace net {
 
+class PresentUnit;
+class RankingTypeIFIF;
 class SaveCounters;
 class UserCodec;
 
@@ -137,6 +140,48 @@ class SaveManager final : public plat::Component {
   // The stored tip key, "Tips01" when there is none.
   std::string loadTipsIndex();
 
+  // ------------------------------------------------------------ the copy on the server
+  // (save_manager_remote.cpp)
+  // The server's copy of the user: load_user_version, then load_user_data; calls back with the
+  // copy (its history.version the server's) or null when the server has none. A failed call or a
+  // version that is not a number ends without calling back.
+  plat::Task<> remoteLoad(player::User* user, std::function<void(std::unique_ptr<player::User>)> callback);
+  enum class RemoteSaveOutcome { NOT_TRIED, SAVED, SERVER_NEWER, FAILED };
+  // The current user to the server, unless the server's copy is newer (that opens the version
+  // dialog); then the local save. `done` gets what the remote half did.
+  plat::Task<> remoteAndLocalSave(bool logResult, std::function<void(RemoteSaveOutcome)> done);
+  // The version dialog's answer: the server's copy; `makeMain` makes it the main user (and binds
+  // it), then the OK dialog opens; none opens the NG dialog. The version dialog closes either way.
+  plat::Task<> userDataUpdate(std::function<void(std::unique_ptr<player::User>)> makeMain);
+  // Calls back true only on the reply "KX0000"; false on any other reply and on no reply. A
+  // present with an empty line sends nothing and calls nothing.
+  plat::Task<> sendPresent(const player::User& fromUser, std::int64_t toUserId,
+                           const PresentUnit& presentUnit, std::function<void(bool)> resultOkCallback);
+  // The presents waiting on the server as their lines; an empty list when no reply came.
+  plat::Task<> receiveAllPresent(std::int64_t userId, std::int64_t accessPassBase,
+                                 std::function<void(std::vector<std::string>)> callback);
+  // Tells the server the presents of the last reply arrived; calls back whether it answered.
+  plat::Task<> receivePresentComplete(std::int64_t userId, std::int64_t accessPassBase,
+                                      std::function<void(bool)> callback = {});
+  // Other players' public records (one friend document a line) of those accounts; none on no reply.
+  plat::Task<> loadFriendData(const player::User& user, std::vector<std::int64_t> ids,
+                              std::function<void(std::vector<std::string>)> callback);
+  // Accounts of other players the server offers as fighting partners; none on no reply.
+  plat::Task<> loadOtherIds(const player::User& user,
+                            std::function<void(std::vector<std::int64_t>)> callback);
+  // The user's own ranking lines in one kind, each with its place (net/ranking_types.h).
+  plat::Task<> loadRanking(const player::User& user, const RankingTypeIFIF& type,
+                           std::function<void(std::vector<std::string>)> callback);
+  // Account transfer: the user's record, sealed with the player's transfer password, left on the
+  // server under a new transfer code; calls back with the code ("" on failure).
+  plat::Task<> extendSave(player::User& user, std::string password,
+                          std::function<void(std::string)> callback);
+  // The record a transfer code and its password open, or null (why in the log).
+  plat::Task<> extendLoad(std::string code, std::string password,
+                          std::function<void(std::unique_ptr<player::User>)> callback);
+  // A user's access pass as the form field "pw"; empty when the identity cannot give one.
+  static std::string passOf(const player::User& user);
+
   // The last-seen copies of the page manager's save counters.
   std::int64_t localSaveCount = 0;
   std::int64_t remoteAndLocalSaveCount = 0;
@@ -161,6 +206,10 @@ class SaveManager final : public plat::Component {
   // Moves the stored save to "USER_DATA.<why>-<time to the millisecond>-<n>"; the name it got,
   // or nothing (the log says why, and this run then does not save over it).
   std::optional<std::string> keepSaveAside(std::string_view why);
+  // The encryptor of a server copy: keyed by the account's pass, so every device of the account
+  // opens it; kept while the pass stays the same.
+  plat::AesTextEncryptor* remoteSeal(const std::string& pass);
+  plat::Task<std::optional<std::string>> remoteVersion(std::string id, std::string pass);
   plat::Task<std::optional<std::string>> call(WebApiEndpoint endpoint, plat::HttpFields fields);
   plat::Task<> linesOf(WebApiEndpoint endpoint, std::function<void(std::vector<std::string>)> callback);
 
@@ -181,6 +230,8 @@ class SaveManager final : public plat::Component {
   bool toldNoRemote_ = false;
   int keptAside_ = 0;
   std::optional<sys::Lstring> titleNotice_;
+  std::unique_ptr<plat::AesTextEncryptor> remoteSeal_;
+  std::string remoteSealPass_;
 };
 
 }  // namespace net

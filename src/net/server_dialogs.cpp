@@ -52,4 +52,9 @@ std::optional<MaintenanceNotice> readMaintenance(const std::string& reply, int a
   return notice;
 }
 
+void ServerDialogs::openUserVersionOldDialog() {
+  userVersionOld = true;
+  core::log::write("remote save: the server holds a newer copy of this player's record; nothing uploaded");
+}
+
 }  // namespace net

@@ -59,8 +59,20 @@ class ServerDialogs {
   void openNetworkNgDialog(ServerHandOver& handOver, std::string message);
   void closeNetworkNgDialog() { networkNg.open = false; }
 
+  // The server holds a newer copy of the player's record than this device (the remote save then
+  // uploads nothing); its answer, the download of that copy, ends in the update's OK or NG dialog.
+  void openUserVersionOldDialog();
+  void closeUserVersionOldDialog() { userVersionOld = false; }
+  void openUserVersionUpdateOkDialog() { userVersionUpdateOk = true; }
+  void closeUserVersionUpdateOkDialog() { userVersionUpdateOk = false; }
+  void openUserVersionUpdateNgDialog() { userVersionUpdateNg = true; }
+  void closeUserVersionUpdateNgDialog() { userVersionUpdateNg = false; }
+
   MaintenanceDialog maintenance;
   NetworkNgDialog networkNg;
+  bool userVersionOld = false;
+  bool userVersionUpdateOk = false;
+  bool userVersionUpdateNg = false;
   StoreLinks storeLinks;
 };
 

@@ -1,5 +1,3 @@
-// Not built yet: the web API's present endpoints and the present lines' parsing; the remote save's side
-// implements them.
 #pragma once
 // ServerPresents: the presents other players and the game send, waiting on the server until the
 // player's game fetches them (receiveAllPresent) and says they arrived (receivePresentComplete).

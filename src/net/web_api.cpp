@@ -12,9 +12,25 @@
 namespace net {
 
 namespace {
-constexpr std::array<std::string_view, 7> kEndpointNames = {
-    "get_remote_property", "check_maintenance",    "get_server_date",           "get_server_day_of_the_week",
-    "get_news_csv",        "get_event_battle_csv", "reserve_code_authenticate",
+constexpr std::array<std::string_view, 18> kEndpointNames = {
+    "get_remote_property",
+    "check_maintenance",
+    "get_server_date",
+    "get_server_day_of_the_week",
+    "get_news_csv",
+    "get_event_battle_csv",
+    "reserve_code_authenticate",
+    "load_user_version",
+    "load_user_data",
+    "save_user_data",
+    "send_present",
+    "receive_all_present",
+    "receive_present_complete",
+    "load_friend_data",
+    "load_other_ids",
+    "load_ranking",
+    "extend_save",
+    "extend_load",
 };
 }  // namespace
 

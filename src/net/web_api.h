@@ -29,6 +29,18 @@ enum class WebApiEndpoint : std::uint8_t {
   GET_NEWS_CSV,
   GET_EVENT_BATTLE_CSV,
   RESERVE_CODE_AUTHENTICATE,
+  // The player's copy on the server, its presents, friends, rankings and transfer (net/remote_api.h).
+  LOAD_USER_VERSION,
+  LOAD_USER_DATA,
+  SAVE_USER_DATA,
+  SEND_PRESENT,
+  RECEIVE_ALL_PRESENT,
+  RECEIVE_PRESENT_COMPLETE,
+  LOAD_FRIEND_DATA,
+  LOAD_OTHER_IDS,
+  LOAD_RANKING,
+  EXTEND_SAVE,
+  EXTEND_LOAD,
 };
 
 // The endpoint's name under the API root ("get_server_date").

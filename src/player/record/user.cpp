@@ -1,5 +1,6 @@
 #include "player/record/user.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -253,6 +254,17 @@ RankingDataForUser User::asRankingData() const {
   r.clearTimeBossRushLv11 = timeOf(CourseLibraryKey::E_STRONG_BOSS_RUSH_LV_11);
   r.clearTimeBossRushLv13 = timeOf(CourseLibraryKey::E_STRONG_BOSS_RUSH_LV_13);
   return r;
+}
+
+void User::calculateLocalRanking() {
+  for (const LocalRankingType* type : LocalRankingType::values()) {
+    std::vector<std::shared_ptr<AllyPerson>> list;
+    for (const auto& [key, ups] : characterBox.userPersons)
+      if (ups) list.push_back(ups);
+    // Stable, so characters of equal figures keep their character-box order.
+    std::stable_sort(list.begin(), list.end(), [type](const auto& a, const auto& b) { return type->comparison(*a, *b); });
+    localRankingResult[type] = std::move(list);
+  }
 }
 
 // ---------------------------------------------------------------- merge

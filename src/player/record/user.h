@@ -8,6 +8,7 @@
 // bound to this one. The whole record is saved as one document (user_document.h): its members
 // below, in this order, each a record of its own.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -27,6 +28,7 @@
 #include "player/record/friend_box.h"
 #include "player/record/history.h"
 #include "player/record/identity.h"
+#include "player/record/local_ranking_type.h"
 #include "player/record/party.h"
 #include "player/record/saved_view_param.h"
 #include "player/record/user_growth.h"
@@ -92,6 +94,10 @@ class User final : public fight::FighterTeamProvider, public fight::TransactionU
   // What other players see (see user_views.h); a record without a character has no leader.
   FriendData asFriendData() const;
   RankingDataForUser asRankingData() const;
+  // Every local ranking type's list of the owned characters, in character-box order sorted by the
+  // type's comparison, into localRankingResult (replacing what was there). Not saved.
+  void calculateLocalRanking();
+  std::map<const LocalRankingType*, std::vector<std::shared_ptr<AllyPerson>>> localRankingResult;
 
   // ------------------------------------------------------------ merge
   // Adds the other record's gains, in this order: rank exp (summed without the cap, the rank
