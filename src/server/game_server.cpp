@@ -1,0 +1,237 @@
+#include "server/game_server.h"
+
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <exception>
+#include <optional>
+
+#include "core/checked_number.h"
+#include "core/kelvanes_text.h"
+#include "net/ranking_types.h"
+#include "net/transfer_code.h"
+#include "net/web_api.h"
+
+namespace server {
+
+namespace {
+
+constexpr const char* kAccepted = "KX0000";
+constexpr const char* kRefused = "KX0001";
+constexpr const char* kNoUser = "KX0009";
+constexpr int kOtherIdsOffered = 10;
+
+std::string param(const httplib::Request& req, const char* name) {
+  return req.has_param(name) ? req.get_param_value(name) : std::string();
+}
+
+std::optional<std::int64_t> idParam(const httplib::Request& req, const char* name) {
+  return core::checked::parseInt64(param(req, name)).value;
+}
+
+void reply(httplib::Response& res, const std::string& text, int status = 200) {
+  res.status = status;
+  res.set_content(text, "text/plain; charset=utf-8");
+}
+
+std::string newTransferCode() {
+  std::string code;
+  unsigned char bytes[net::kTransferCodeLength];
+  if (RAND_bytes(bytes, sizeof bytes) != 1) return {};
+  // 32 letters: a byte's low five bits pick one without bias.
+  for (const unsigned char b : bytes) code += net::kTransferCodeAlphabet[b & 31];
+  return code;
+}
+
+// Only the tags players send each other, and the sender named where the line names one.
+bool presentAllowed(const std::string& line, std::int64_t sender) {
+  if (line.empty() || line.size() > 200 || line.find_first_of("\r\n") != std::string::npos) return false;
+  const std::size_t colon = line.find(':');
+  if (colon == std::string::npos || line.find(':', colon + 1) != std::string::npos) return false;
+  const std::string tag = line.substr(0, colon);
+  const std::string payload = line.substr(colon + 1);
+  if (tag == "fp") return core::checked::parseInt32(payload, 1, 100000).value.has_value();
+  if (tag == "fa" || tag == "fok" || tag == "frmv") return payload == std::to_string(sender);
+  return false;
+}
+
+}  // namespace
+
+std::string hashOf(const std::string& label, const std::string& text) {
+  const std::string input = label + ":" + text;
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  EVP_Digest(input.data(), input.size(), digest, &length, EVP_sha256(), nullptr);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned int i = 0; i < length; ++i) {
+    out += kHex[digest[i] >> 4];
+    out += kHex[digest[i] & 15];
+  }
+  return out;
+}
+
+GameServer::GameServer(Storage& storage, std::function<void(const std::string&)> log)
+    : storage_(storage), log_(std::move(log)) {}
+
+void GameServer::route(httplib::Server& http) {
+  using net::WebApiEndpoint;
+  http.set_payload_max_length(kMaxBodyBytes);
+
+  // A player's request: the handler runs only when "id" and "pw" name an account whose pass
+  // matches (or, with `newAccountOk`, an account not seen yet).
+  auto player = [this, &http](WebApiEndpoint endpoint, bool newAccountOk,
+                              std::function<void(const httplib::Request&, httplib::Response&, std::int64_t,
+                                                 const std::string&, bool)>
+                                  handler) {
+    const std::string name(net::endpointName(endpoint));
+    http.Post(kRoot + std::string("/") + name,
+              [this, name, newAccountOk, handler](const httplib::Request& req, httplib::Response& res) {
+                const std::optional<std::int64_t> id = idParam(req, "id");
+                const std::string pw = param(req, "pw");
+                if (!id || pw.empty()) {
+                  log_(name + ": refused: no account or no pass");
+                  reply(res, "unauthorized", 401);
+                  return;
+                }
+                const std::string passHash = hashOf("pass", pw);
+                try {
+                  const PassCheck check = storage_.checkPass(*id, passHash);
+                  if (check == PassCheck::WRONG || (check == PassCheck::NO_ACCOUNT && !newAccountOk)) {
+                    log_(name + ": refused: wrong pass for account " + std::to_string(*id));
+                    reply(res, "unauthorized", 401);
+                    return;
+                  }
+                  handler(req, res, *id, passHash, check == PassCheck::NO_ACCOUNT);
+                } catch (const std::exception& e) {
+                  log_(name + ": failed: " + e.what());
+                  reply(res, "error", 500);
+                }
+              });
+  };
+
+  player(WebApiEndpoint::LOAD_USER_VERSION, true,
+         [this](const httplib::Request&, httplib::Response& res, std::int64_t id, const std::string&, bool) {
+           const auto copy = storage_.copyOf(id);
+           reply(res, std::to_string(copy ? copy->first : 0));
+         });
+  player(WebApiEndpoint::LOAD_USER_DATA, true,
+         [this](const httplib::Request&, httplib::Response& res, std::int64_t id, const std::string&, bool) {
+           const auto copy = storage_.copyOf(id);
+           reply(res, copy ? copy->second : kNoUser);
+         });
+  player(WebApiEndpoint::SAVE_USER_DATA, true,
+         [this](const httplib::Request& req, httplib::Response& res, std::int64_t id,
+                const std::string& passHash, bool) {
+           SavedCopy copy;
+           const auto version = core::checked::parseInt32(param(req, "version"), 1).value;
+           copy.data = param(req, "data");
+           copy.friendDocument = param(req, "friend");
+           copy.rankingUser = param(req, "ranking_user");
+           for (std::string& line : core::split(param(req, "ranking_ups"), "\n"))
+             if (!line.empty()) copy.rankingUps.push_back(std::move(line));
+           if (!version || copy.data.empty()) {
+             reply(res, "bad request", 400);
+             return;
+           }
+           copy.version = *version;
+           const SaveResult result = storage_.save(id, passHash, copy);
+           if (result == SaveResult::WRONG_PASS) {
+             log_("save_user_data: refused: wrong pass for account " + std::to_string(id));
+             reply(res, "unauthorized", 401);
+             return;
+           }
+           reply(res, result == SaveResult::STORED ? kAccepted : kRefused);
+         });
+  player(
+      WebApiEndpoint::SEND_PRESENT, false,
+      [this](const httplib::Request& req, httplib::Response& res, std::int64_t id, const std::string&, bool) {
+        const std::optional<std::int64_t> to = idParam(req, "to");
+        const std::string line = param(req, "present");
+        if (!to || *to == id || !presentAllowed(line, id)) {
+          log_("send_present: refused a present of account " + std::to_string(id));
+          reply(res, kRefused);
+          return;
+        }
+        reply(res, storage_.addPresent(*to, line + ":" + std::to_string(id)) ? kAccepted : kRefused);
+      });
+  player(WebApiEndpoint::RECEIVE_ALL_PRESENT, true,
+         [this](const httplib::Request&, httplib::Response& res, std::int64_t id, const std::string&,
+                bool fresh) {
+           std::string text;
+           if (!fresh)
+             for (const std::string& line : storage_.handOutPresents(id)) text += line + "\n";
+           reply(res, text);
+         });
+  player(WebApiEndpoint::RECEIVE_PRESENT_COMPLETE, true,
+         [this](const httplib::Request&, httplib::Response& res, std::int64_t id, const std::string&,
+                bool fresh) {
+           if (!fresh) storage_.completePresents(id);
+           reply(res, kAccepted);
+         });
+  player(WebApiEndpoint::LOAD_FRIEND_DATA, true,
+         [this](const httplib::Request& req, httplib::Response& res, std::int64_t, const std::string&, bool) {
+           std::vector<std::int64_t> ids;
+           for (const std::string& piece : core::split(param(req, "ids"), ","))
+             if (const auto id = core::checked::parseInt64(piece).value; id && ids.size() < 200)
+               ids.push_back(*id);
+           std::string text;
+           for (const std::string& doc : storage_.friendDocuments(ids)) text += doc + "\n";
+           reply(res, text);
+         });
+  player(WebApiEndpoint::LOAD_OTHER_IDS, true,
+         [this](const httplib::Request&, httplib::Response& res, std::int64_t id, const std::string&, bool) {
+           std::string text;
+           for (const std::int64_t other : storage_.otherIds(id, kOtherIdsOffered))
+             text += std::to_string(other) + "\n";
+           reply(res, text);
+         });
+  player(
+      WebApiEndpoint::LOAD_RANKING, false,
+      [this](const httplib::Request& req, httplib::Response& res, std::int64_t id, const std::string&, bool) {
+        const std::string type = param(req, "type");
+        const net::RankingTypeIFIF* kind = nullptr;
+        if (param(req, "kind") == "ups")
+          kind = net::RankingTypeForUps::valueOf(type);
+        else
+          kind = net::RankingTypeForUser::valueOf(type);
+        if (!kind) {
+          reply(res, "no such ranking", 400);
+          return;
+        }
+        std::string text;
+        for (const std::string& line : storage_.rankingLines(id, kind->recordKind() == "ups",
+                                                             kind->rankedField(), kind->lessIsBetter()))
+          text += line + "\n";
+        reply(res, text);
+      });
+  player(
+      WebApiEndpoint::EXTEND_SAVE, false,
+      [this](const httplib::Request& req, httplib::Response& res, std::int64_t id, const std::string&, bool) {
+        const std::string data = param(req, "data");
+        const std::string code = newTransferCode();
+        if (data.empty() || code.empty()) {
+          reply(res, kRefused);
+          return;
+        }
+        storage_.putTransfer(hashOf("transfer", code), id, data);
+        reply(res, code);
+      });
+  // The code is the only key to the record, so it is asked for without an account.
+  http.Post(kRoot + std::string("/") + std::string(net::endpointName(WebApiEndpoint::EXTEND_LOAD)),
+            [this](const httplib::Request& req, httplib::Response& res) {
+              const std::string code = net::normalizedTransferCode(param(req, "code"));
+              try {
+                const auto data = net::isTransferCode(code) ? storage_.transferData(hashOf("transfer", code))
+                                                            : std::optional<std::string>();
+                if (!data) log_("extend_load: no record under the code given");
+                reply(res, data ? *data : kNoUser);
+              } catch (const std::exception& e) {
+                log_(std::string("extend_load: failed: ") + e.what());
+                reply(res, "error", 500);
+              }
+            });
+}
+
+}  // namespace server

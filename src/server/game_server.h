@@ -1,0 +1,45 @@
+#pragma once
+// GameServer: the web API of vopserver over cpp-httplib, form posts to the endpoints the game
+// speaks (net/web_api.h) with text replies, each answered from the storage in one transaction.
+//
+// - Every request that reads or writes a player's data carries the account ("id") and its access
+//   pass ("pw"); the first save of an account registers the pass (kept as a hash), and a
+//   request whose pass does not match is refused with 401 and a log line that names the account
+//   and the endpoint, never the pass.
+// - Present lines are one line each, of the tags a player may send (fp, fa, fok, frmv: items come
+//   from the game itself), and an application, acceptance or removal names its sender; the server
+//   appends the sender's account, so the receiver learns who sent it from the server.
+// - Bodies larger than kMaxBodyBytes are refused (413).
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "server/storage.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+class GameServer {
+ public:
+  static constexpr std::size_t kMaxBodyBytes = 2 * 1024 * 1024;
+  // The endpoints lie under it: the game's API_ROOT is http(s)://host:port/api.
+  static constexpr const char* kRoot = "/api";
+
+  // `log` gets one line at a time (may be called from several request threads at once).
+  GameServer(Storage& storage, std::function<void(const std::string&)> log);
+  // Routes the endpoints on `http`.
+  void route(httplib::Server& http);
+
+ private:
+  Storage& storage_;
+  std::function<void(const std::string&)> log_;
+};
+
+// The stored form of a pass or a transfer code: hex SHA-256 of a fixed label and the text.
+std::string hashOf(const std::string& label, const std::string& text);
+
+}  // namespace server

@@ -1,0 +1,106 @@
+// vopserver: the game server of our own.
+//
+//   vopserver [--host 127.0.0.1] [--port 8931] [--db vopserver.db] [--cert FILE --key FILE]
+//
+// Listens on 127.0.0.1 unless --host says otherwise, over https when given a certificate and its
+// key. The data lie in one SQLite file (--db). Prints "vopserver: API_ROOT==>..." once it listens
+// (port 0 picks a free one), then one line per refusal or failure. Stops on SIGINT or SIGTERM.
+#include <httplib.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "core/checked_number.h"
+#include "server/game_server.h"
+#include "server/sql_storage.h"
+#include "server/sqlite_connection.h"
+
+namespace {
+
+httplib::Server* g_running = nullptr;  // only for the signal handler, which can reach nothing else
+
+void stopOnSignal(int) {
+  if (g_running) g_running->stop();
+}
+
+int usage(const std::string& why) {
+  std::cerr << "vopserver: " << why << "\n"
+            << "usage: vopserver [--host ADDRESS] [--port N] [--db FILE] [--cert FILE --key FILE]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string host = "127.0.0.1", dbPath = "vopserver.db", cert, key;
+  int port = 8931;
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (i + 1 >= argc) return usage(flag + " needs a value");
+    const std::string value = argv[++i];
+    if (flag == "--host")
+      host = value;
+    else if (flag == "--db")
+      dbPath = value;
+    else if (flag == "--cert")
+      cert = value;
+    else if (flag == "--key")
+      key = value;
+    else if (flag == "--port") {
+      const auto p = core::checked::parseInt32(value, 0, 65535);
+      if (!p.value) return usage("--port: " + p.problem);
+      port = *p.value;
+    } else {
+      return usage("unknown flag " + flag);
+    }
+  }
+  if (cert.empty() != key.empty()) return usage("--cert and --key go together");
+  if (const char* url = std::getenv("DATABASE_URL"); url && *url) {
+    std::cerr << "vopserver: DATABASE_URL is set, but this build keeps its data in SQLite only\n";
+    return 1;
+  }
+
+  std::mutex logMutex;
+  auto log = [&logMutex](const std::string& line) {
+    std::lock_guard lock(logMutex);
+    std::cout << "vopserver: " << line << std::endl;
+  };
+  std::unique_ptr<server::SqlStorage> storage;
+  try {
+    storage = std::make_unique<server::SqlStorage>(std::make_unique<server::SqliteConnection>(dbPath));
+  } catch (const std::exception& e) {
+    std::cerr << "vopserver: " << e.what() << "\n";
+    return 1;
+  }
+  std::unique_ptr<httplib::Server> http;
+  if (!cert.empty()) {
+    auto https = std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str());
+    if (!https->is_valid()) {
+      std::cerr << "vopserver: the certificate or its key cannot be used\n";
+      return 1;
+    }
+    http = std::move(https);
+  } else {
+    http = std::make_unique<httplib::Server>();
+  }
+  server::GameServer game(*storage, log);
+  game.route(*http);
+  const int bound = port == 0 ? http->bind_to_any_port(host) : (http->bind_to_port(host, port) ? port : -1);
+  if (bound < 0) {
+    std::cerr << "vopserver: cannot listen on " << host << ":" << port << "\n";
+    return 1;
+  }
+  g_running = http.get();
+  std::signal(SIGINT, stopOnSignal);
+  std::signal(SIGTERM, stopOnSignal);
+  log(std::string("API_ROOT==>") + (cert.empty() ? "http" : "https") + "://" + host + ":" +
+      std::to_string(bound) + server::GameServer::kRoot);
+  http->listen_after_bind();
+  g_running = nullptr;
+  return 0;
+}

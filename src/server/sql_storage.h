@@ -1,0 +1,38 @@
+#pragma once
+// Storage over an SqlConnection: one schema and one set of parameterised statements for every
+// database. Requests take turns on the connection, each inside its own transaction.
+#include <memory>
+#include <mutex>
+
+#include "server/sql_connection.h"
+#include "server/storage.h"
+
+namespace server {
+
+class SqlStorage final : public Storage {
+ public:
+  // Makes the tables that are missing.
+  explicit SqlStorage(std::unique_ptr<SqlConnection> connection);
+
+  PassCheck checkPass(std::int64_t id, const std::string& passHash) override;
+  std::optional<std::pair<std::int32_t, std::string>> copyOf(std::int64_t id) override;
+  SaveResult save(std::int64_t id, const std::string& passHash, const SavedCopy& copy) override;
+  bool addPresent(std::int64_t to, const std::string& line) override;
+  std::vector<std::string> handOutPresents(std::int64_t id) override;
+  void completePresents(std::int64_t id) override;
+  std::vector<std::string> friendDocuments(const std::vector<std::int64_t>& ids) override;
+  std::vector<std::int64_t> otherIds(std::int64_t id, int limit) override;
+  std::vector<std::string> rankingLines(std::int64_t id, bool ofCharacters, std::size_t field,
+                                        bool lessIsBetter) override;
+  void putTransfer(const std::string& codeHash, std::int64_t id, const std::string& data) override;
+  std::optional<std::string> transferData(const std::string& codeHash) override;
+
+ private:
+  template <class F>
+  auto transaction(F&& work);
+
+  std::unique_ptr<SqlConnection> db_;
+  std::mutex mutex_;
+};
+
+}  // namespace server

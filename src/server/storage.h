@@ -1,0 +1,47 @@
+#pragma once
+// Storage: what the game server keeps, one operation a request, each one transaction. Accounts
+// are known by their number; `passHash` is the server's hash of the access pass a request
+// carried (game_server.cpp), which the first save of an account registers and every later request
+// on that account must match.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace server {
+
+enum class PassCheck { MATCH, NO_ACCOUNT, WRONG };
+
+struct SavedCopy {
+  std::int32_t version = 0;
+  std::string data;
+  std::string friendDocument;
+  std::string rankingUser;              // one CSV line
+  std::vector<std::string> rankingUps;  // one CSV line per character
+};
+
+enum class SaveResult { STORED, WRONG_PASS, STALE };
+
+class Storage {
+ public:
+  virtual ~Storage() = default;
+  virtual PassCheck checkPass(std::int64_t id, const std::string& passHash) = 0;
+  // The account's copy: version and document; none when it has none.
+  virtual std::optional<std::pair<std::int32_t, std::string>> copyOf(std::int64_t id) = 0;
+  // Stores the copy when its version is above the stored one; registers the pass of a new account.
+  virtual SaveResult save(std::int64_t id, const std::string& passHash, const SavedCopy& copy) = 0;
+  // False when the receiver has no account.
+  virtual bool addPresent(std::int64_t to, const std::string& line) = 0;
+  // The presents waiting, in arrival order; they are marked handed out, and complete removes those.
+  virtual std::vector<std::string> handOutPresents(std::int64_t id) = 0;
+  virtual void completePresents(std::int64_t id) = 0;
+  virtual std::vector<std::string> friendDocuments(const std::vector<std::int64_t>& ids) = 0;
+  virtual std::vector<std::int64_t> otherIds(std::int64_t id, int limit) = 0;
+  // The account's ranking lines in one kind, each with its place in the field's order.
+  virtual std::vector<std::string> rankingLines(std::int64_t id, bool ofCharacters, std::size_t field,
+                                                bool lessIsBetter) = 0;
+  virtual void putTransfer(const std::string& codeHash, std::int64_t id, const std::string& data) = 0;
+  virtual std::optional<std::string> transferData(const std::string& codeHash) = 0;
+};
+
+}  // namespace server
