@@ -7,6 +7,8 @@
 // (port 0 picks a free one), then one line per refusal or failure. Stops on SIGINT or SIGTERM.
 #include <httplib.h>
 
+#include <pthread.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "core/checked_number.h"
 #include "server/game_server.h"
@@ -21,12 +24,6 @@
 #include "server/sqlite_connection.h"
 
 namespace {
-
-httplib::Server* g_running = nullptr;  // only for the signal handler, which can reach nothing else
-
-void stopOnSignal(int) {
-  if (g_running) g_running->stop();
-}
 
 int usage(const std::string& why) {
   std::cerr << "vopserver: " << why << "\n"
@@ -95,12 +92,23 @@ int main(int argc, char** argv) {
     std::cerr << "vopserver: cannot listen on " << host << ":" << port << "\n";
     return 1;
   }
-  g_running = http.get();
-  std::signal(SIGINT, stopOnSignal);
-  std::signal(SIGTERM, stopOnSignal);
+  // The stop signals are taken by a thread of their own (blocked everywhere else, so the request
+  // threads never see them), which stops the server outside any signal handler.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  std::thread stopper([&stopSignals, &http] {
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    http->stop();
+  });
   log(std::string("API_ROOT==>") + (cert.empty() ? "http" : "https") + "://" + host + ":" +
       std::to_string(bound) + server::GameServer::kRoot);
   http->listen_after_bind();
-  g_running = nullptr;
+  // A listen that ended on its own (not by a signal) still lets the stopper go.
+  pthread_kill(stopper.native_handle(), SIGTERM);
+  stopper.join();
   return 0;
 }
