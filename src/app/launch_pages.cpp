@@ -793,7 +793,7 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   const plat::BuiltScene& built = window_->build(table);
   // The first run's and the main menu's pages are always there too (their buttons are bound to
   // them); only the game's own start leads to them.
-  Pages::buildHomeScreens(*window_, zorq.saveManager);
+  Pages::buildHomeScreens(*window_, zorq.saveManager, zorq.itemLibrary);
   Pages::buildNewsAndInbox(*window_, *vm_->newsManager,
                            window_->keep(std::make_shared<player::DeviceClock>()));
   Pages::buildHeaderAndFooter(*window_, zorq.viewParam);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/web_present_sender.h"
 #include "boot/zorq_system.h"
 #include "course/course.h"
 #include "fight/loop/fight_mode.h"
@@ -142,7 +143,8 @@ SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pa
   data_ = dataOf(zorq);
   eventBattles_ = std::make_unique<EventBattleSchedule>(zorq);
   room_ =
-      std::make_unique<Pages::SelectionRoom>(scene, vm, *data_, zorq.itemLibrary, &eventBattles_->manager);
+      std::make_unique<Pages::SelectionRoom>(scene, vm, *data_, zorq.itemLibrary, &eventBattles_->manager,
+                                             &scene.create("PresentSender").addComponent<sys::WebPresentSender>(zorq.saveManager));
   objects_ = room_->objects();
   if (screen == kAfterFight || screen == kInGame) {
     shown_ = room_->find("fightResult");

@@ -5,6 +5,7 @@
 #include "boot/zorq_system.h"
 #include "core/diag_log.h"
 #include "net/save_manager.h"
+#include "player/record/user.h"
 
 namespace sys {
 
@@ -49,7 +50,12 @@ plat::Task<> WebBootServices::legacyLogLoad() {
   return StandInBootSteps::legacyLogLoad();
 }
 void WebBootServices::startFriendLoads() {
-  StandInBootSteps::startFriendLoads();
+  net::SaveManager* sm = zorq_.saveManager;
+  player::User* user = zorq_.usr();
+  if (!sm || !user) return;
+  sm->startTask(sm->friendLoads.friendDataLoad(user, sm));
+  sm->startTask(sm->friendLoads.otherIdLoad(user, sm, false));
+  sm->startTask(sm->friendLoads.otherDataLoad(user, sm));
 }
 void WebBootServices::showRates() {
   StandInBootSteps::showRates();

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "net/day_of_the_week.h"
+#include "net/friend_loads.h"
 #include "net/server_dialogs.h"
 #include "net/web_api.h"
 #include "platform/aes_text_encryptor.h"
@@ -45,6 +46,7 @@
 #include "platform/random.h"
 #include "player/catalog/local_clock.h"
 #include "system/lstring.h"
+#include "player/record/identity.h"
 
 namespace plat {
 class PrefStore;
@@ -157,6 +159,9 @@ class SaveManager final : public plat::Component {
   // present with an empty line sends nothing and calls nothing.
   plat::Task<> sendPresent(const player::User& fromUser, std::int64_t toUserId,
                            const PresentUnit& presentUnit, std::function<void(bool)> resultOkCallback);
+  // The same from what it needs of the sender and the present (the task's own copies).
+  plat::Task<> sendPresentLine(std::int64_t fromUserId, std::string pass, std::int64_t toUserId,
+                               std::string line, std::function<void(bool)> resultOkCallback);
   // The presents waiting on the server as their lines; an empty list when no reply came.
   plat::Task<> receiveAllPresent(std::int64_t userId, std::int64_t accessPassBase,
                                  std::function<void(std::vector<std::string>)> callback);
@@ -164,23 +169,26 @@ class SaveManager final : public plat::Component {
   plat::Task<> receivePresentComplete(std::int64_t userId, std::int64_t accessPassBase,
                                       std::function<void(bool)> callback = {});
   // Other players' public records (one friend document a line) of those accounts; none on no reply.
-  plat::Task<> loadFriendData(const player::User& user, std::vector<std::int64_t> ids,
+  plat::Task<> loadFriendData(player::Identity user, std::vector<std::int64_t> ids,
                               std::function<void(std::vector<std::string>)> callback);
   // Accounts of other players the server offers as fighting partners; none on no reply.
-  plat::Task<> loadOtherIds(const player::User& user,
-                            std::function<void(std::vector<std::int64_t>)> callback);
+  plat::Task<> loadOtherIds(player::Identity user, std::function<void(std::vector<std::int64_t>)> callback);
   // The user's own ranking lines in one kind, each with its place (net/ranking_types.h).
-  plat::Task<> loadRanking(const player::User& user, const RankingTypeIFIF& type,
+  plat::Task<> loadRanking(player::Identity user, const RankingTypeIFIF* type,
                            std::function<void(std::vector<std::string>)> callback);
   // Account transfer: the user's record, sealed with the player's transfer password, left on the
   // server under a new transfer code; calls back with the code ("" on failure).
-  plat::Task<> extendSave(player::User& user, std::string password,
+  plat::Task<> extendSave(player::User* user, std::string password,
                           std::function<void(std::string)> callback);
   // The record a transfer code and its password open, or null (why in the log).
   plat::Task<> extendLoad(std::string code, std::string password,
                           std::function<void(std::unique_ptr<player::User>)> callback);
   // A user's access pass as the form field "pw"; empty when the identity cannot give one.
   static std::string passOf(const player::User& user);
+  static std::string passOf(player::Identity identity);
+
+  // The friend box's loads and what they loaded (net/friend_loads.h).
+  FriendLoads friendLoads;
 
   // The last-seen copies of the page manager's save counters.
   std::int64_t localSaveCount = 0;

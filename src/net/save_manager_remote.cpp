@@ -43,14 +43,21 @@ std::vector<std::string> linesOfReply(const std::string& reply) {
   return lines;
 }
 
-plat::HttpFields account(const player::User& user, const std::string& pass) {
-  return {{"id", std::to_string(user.identity.userId)}, {"pw", pass}};
+plat::HttpFields account(std::int64_t userId, const std::string& pass) {
+  return {{"id", std::to_string(userId)}, {"pw", pass}};
+}
+
+plat::Task<> nothing() {
+  co_return;
 }
 
 }  // namespace
 
 std::string SaveManager::passOf(const player::User& user) {
-  player::Identity identity = user.identity;
+  return passOf(user.identity);
+}
+
+std::string SaveManager::passOf(player::Identity identity) {
   try {
     return toAccessPassEncrypted(identity.accessPassBaseLong(nullptr));
   } catch (const std::exception&) {
@@ -147,7 +154,7 @@ plat::Task<> SaveManager::remoteAndLocalSave(bool logResult, std::function<void(
           if (!ups) continue;
           upses += rankingCsv(player::RankingDataForUps::of(*ups)) + "\n";
         }
-        plat::HttpFields fields = account(*user, pass);
+        plat::HttpFields fields = account(user->identity.userId, pass);
         fields.emplace_back("version", std::to_string(user->history.version + 1));
         fields.emplace_back("data", *sealed);
         fields.emplace_back("friend", player::writeFriendDocument(*user));
@@ -196,14 +203,19 @@ plat::Task<> SaveManager::userDataUpdate(std::function<void(std::unique_ptr<play
 plat::Task<> SaveManager::sendPresent(const player::User& fromUser, std::int64_t toUserId,
                                       const PresentUnit& presentUnit,
                                       std::function<void(bool)> resultOkCallback) {
-  const std::string line = presentUnit.presentLine();
-  if (line.empty()) co_return;
+  std::string line = presentUnit.presentLine();
+  if (line.empty()) return nothing();
+  return sendPresentLine(fromUser.identity.userId, passOf(fromUser), toUserId, std::move(line),
+                         std::move(resultOkCallback));
+}
+
+plat::Task<> SaveManager::sendPresentLine(std::int64_t fromUserId, std::string pass, std::int64_t toUserId,
+                                          std::string line, std::function<void(bool)> resultOkCallback) {
   bool ok = false;
-  const std::string pass = passOf(fromUser);
-  if (web_.configured() && !pass.empty()) {
-    plat::HttpFields fields = account(fromUser, pass);
+  if (web_.configured() && !pass.empty() && !line.empty()) {
+    plat::HttpFields fields = account(fromUserId, pass);
     fields.emplace_back("to", std::to_string(toUserId));
-    fields.emplace_back("present", line);
+    fields.emplace_back("present", std::move(line));
     auto post = call(WebApiEndpoint::SEND_PRESENT, std::move(fields));
     const std::optional<std::string> reply = co_await post;
     ok = reply && core::trim(*reply) == kAccepted;
@@ -236,14 +248,14 @@ plat::Task<> SaveManager::receivePresentComplete(std::int64_t userId, std::int64
 
 // ---------------------------------------------------------------- friends and rankings
 
-plat::Task<> SaveManager::loadFriendData(const player::User& user, std::vector<std::int64_t> ids,
+plat::Task<> SaveManager::loadFriendData(player::Identity user, std::vector<std::int64_t> ids,
                                          std::function<void(std::vector<std::string>)> callback) {
   std::vector<std::string> docs;
   const std::string pass = passOf(user);
   if (web_.configured() && !pass.empty() && !ids.empty()) {
     std::string list;
     for (const std::int64_t id : ids) list += (list.empty() ? "" : ",") + std::to_string(id);
-    plat::HttpFields fields = account(user, pass);
+    plat::HttpFields fields = account(user.userId, pass);
     fields.emplace_back("ids", std::move(list));
     auto post = call(WebApiEndpoint::LOAD_FRIEND_DATA, std::move(fields));
     const std::optional<std::string> reply = co_await post;
@@ -252,12 +264,12 @@ plat::Task<> SaveManager::loadFriendData(const player::User& user, std::vector<s
   if (callback) callback(std::move(docs));
 }
 
-plat::Task<> SaveManager::loadOtherIds(const player::User& user,
+plat::Task<> SaveManager::loadOtherIds(player::Identity user,
                                        std::function<void(std::vector<std::int64_t>)> callback) {
   std::vector<std::int64_t> ids;
   const std::string pass = passOf(user);
   if (web_.configured() && !pass.empty()) {
-    auto post = call(WebApiEndpoint::LOAD_OTHER_IDS, account(user, pass));
+    auto post = call(WebApiEndpoint::LOAD_OTHER_IDS, account(user.userId, pass));
     const std::optional<std::string> reply = co_await post;
     if (reply) {
       for (const std::string& line : linesOfReply(*reply))
@@ -267,14 +279,14 @@ plat::Task<> SaveManager::loadOtherIds(const player::User& user,
   if (callback) callback(std::move(ids));
 }
 
-plat::Task<> SaveManager::loadRanking(const player::User& user, const RankingTypeIFIF& type,
+plat::Task<> SaveManager::loadRanking(player::Identity user, const RankingTypeIFIF* type,
                                       std::function<void(std::vector<std::string>)> callback) {
   std::vector<std::string> lines;
   const std::string pass = passOf(user);
-  if (web_.configured() && !pass.empty()) {
-    plat::HttpFields fields = account(user, pass);
-    fields.emplace_back("type", std::string(type.typeName()));
-    fields.emplace_back("kind", std::string(type.recordKind()));
+  if (web_.configured() && !pass.empty() && type) {
+    plat::HttpFields fields = account(user.userId, pass);
+    fields.emplace_back("type", std::string(type->typeName()));
+    fields.emplace_back("kind", std::string(type->recordKind()));
     auto post = call(WebApiEndpoint::LOAD_RANKING, std::move(fields));
     const std::optional<std::string> reply = co_await post;
     if (reply) lines = linesOfReply(*reply);
@@ -284,20 +296,20 @@ plat::Task<> SaveManager::loadRanking(const player::User& user, const RankingTyp
 
 // ---------------------------------------------------------------- account transfer
 
-plat::Task<> SaveManager::extendSave(player::User& user, std::string password,
+plat::Task<> SaveManager::extendSave(player::User* user, std::string password,
                                      std::function<void(std::string)> callback) {
   std::string code;
-  const std::string pass = passOf(user);
+  const std::string pass = user ? passOf(*user) : std::string();
   if (password.empty()) {
     core::log::write("transfer: no transfer password given");
   } else if (web_.configured() && !pass.empty() && parts_.codec) {
     plat::AesTextEncryptor seal(std::move(password), parts_.pbkdf2Iterations);
     std::string why;
-    const std::optional<std::string> sealed = seal.encrypt(parts_.codec->encode(user), &why);
+    const std::optional<std::string> sealed = seal.encrypt(parts_.codec->encode(*user), &why);
     if (!sealed) {
       core::log::write("transfer: cannot encrypt (" + why + ")");
     } else {
-      plat::HttpFields fields = account(user, pass);
+      plat::HttpFields fields = account(user->identity.userId, pass);
       fields.emplace_back("data", *sealed);
       auto post = call(WebApiEndpoint::EXTEND_SAVE, std::move(fields));
       const std::optional<std::string> reply = co_await post;

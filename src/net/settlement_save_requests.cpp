@@ -4,6 +4,7 @@
 
 #include "core/diag_log.h"
 #include "input/legacy_log.h"
+#include "net/present_unit.h"
 #include "net/save_manager.h"
 #include "player/record/user.h"
 
@@ -11,9 +12,11 @@ namespace net {
 
 void SettlementSaveRequests::sendFriendPointPresent(const player::User& from, std::int64_t toUserId,
                                                     std::int32_t point) {
-  core::log::write("settlement: a present of " + std::to_string(point) + " friend points from " +
-                   std::to_string(from.identity.userId) + " to " + std::to_string(toUserId) +
-                   " is not sent (no presents on the server yet)");
+  if (!*saveManager_) return;
+  SaveManager& sm = **saveManager_;
+  sm.startTask(sm.sendPresent(from, toUserId, FriendPoint(from.identity.userId, point), [point](bool ok) {
+    if (!ok) core::log::write("settlement: the present of " + std::to_string(point) + " friend points was not sent");
+  }));
 }
 
 void SettlementSaveRequests::requestRemoteAndLocalSave() {

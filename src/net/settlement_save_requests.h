@@ -1,8 +1,9 @@
 #pragma once
 // SettlementSaveRequests: the save manager's side of the end-of-fight settlement. A save request
 // raises the save manager's own copy of the remote-and-local counter, so that its next frame sees
-// a difference and saves; the CPU brain log is written through the game's file system. The web API
-// sends no presents yet: the friend-point present is logged, and nothing comes back of it.
+// a difference and saves; the CPU brain log is written through the game's file system. The
+// friend-point present goes to the server as a present of its own, not waited for (a present that
+// cannot be sent is a line of the log).
 //
 // The save manager and the file system are made late in the boot, so the requests hold the boot's
 // own pointers to them and read them when asked.

@@ -1,6 +1,6 @@
 // The settlement's save request over the booted game: the next frame's save manager starts one
-// remote-and-local save, and the friend-point present, which the server cannot take yet, is only
-// logged.
+// remote-and-local save, and the friend-point present goes to the server (with none configured,
+// a line of the log says it was not sent).
 #include <gtest/gtest.h>
 
 #include "booted_game.h"
@@ -28,7 +28,7 @@ TEST(SettlementSaves, ASaveRequestStartsOneSaveOnTheSaveManagersNextFrame) {
   player::User from;
   from.identity.userId = 5;
   saves.sendFriendPointPresent(from, 9, 20);
-  EXPECT_TRUE(game.log->contains("a present of 20 friend points from 5 to 9 is not sent"));
+  EXPECT_TRUE(game.log->contains("the present of 20 friend points was not sent"));
 }
 
 }  // namespace

@@ -182,9 +182,9 @@ TEST_F(Boot, NamesItsStandInsInOneLineFirst) {
   // API client.
   ASSERT_NE(z.effectSubAsset, nullptr);
   for (const char* built : {"effect", "CPU", "brain", "music", "pacing", "remote settings", "maintenance",
-                            "server date", "weekday"})
+                            "server date", "weekday", "friend loads"})
     EXPECT_EQ(notes[0].find(built), std::string::npos) << built;
-  for (const char* stoodIn : {"friend loads", "lottery rates"})
+  for (const char* stoodIn : {"lottery rates"})
     EXPECT_NE(notes[0].find(stoodIn), std::string::npos) << stoodIn;
 }
 

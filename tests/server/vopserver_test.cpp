@@ -20,6 +20,7 @@
 
 #include "core/per_boot.h"
 #include "core/save_context.h"
+#include "net/friend_loads.h"
 #include "net/present_unit.h"
 #include "net/ranking_types.h"
 #include "net/save_counters.h"
@@ -212,8 +213,8 @@ TEST_F(VopServer, ASaveMovesToAFreshInstallByItsTransferCode) {
   EXPECT_EQ(save(old), net::SaveManager::RemoteSaveOutcome::SAVED);
   EXPECT_EQ(old.user->history.version, 1);
   std::string code;
-  run(old,
-      old.sm->extendSave(*old.user, "my transfer words", [&code](std::string c) { code = std::move(c); }));
+  run(old, old.sm->extendSave(old.user.get(), "my transfer words",
+                              [&code](std::string c) { code = std::move(c); }));
   ASSERT_TRUE(net::isTransferCode(code)) << code;
 
   Device& fresh = device(5555, 5, "noname");
@@ -269,7 +270,8 @@ TEST_F(VopServer, PresentsGoBothWaysAndAnAcceptedApplicationMakesFriends) {
 
   // A reads B's public record: the friend B is, without B's system id.
   std::vector<std::string> docs;
-  run(a, a.sm->loadFriendData(*a.user, {2002}, [&docs](std::vector<std::string> d) { docs = std::move(d); }));
+  run(a, a.sm->loadFriendData(a.user->identity, {2002},
+                              [&docs](std::vector<std::string> d) { docs = std::move(d); }));
   ASSERT_EQ(docs.size(), 1u);
   EXPECT_EQ(docs[0].find("222222"), std::string::npos);
   auto bo = player::LoadedFriend::read(docs[0], a.user.get());
@@ -277,8 +279,20 @@ TEST_F(VopServer, PresentsGoBothWaysAndAnAcceptedApplicationMakesFriends) {
   EXPECT_TRUE(bo->isFriend);
   EXPECT_EQ(bo->data.identity.name, "Bo");
   std::vector<std::int64_t> others;
-  run(a, a.sm->loadOtherIds(*a.user, [&others](std::vector<std::int64_t> ids) { others = std::move(ids); }));
+  run(a, a.sm->loadOtherIds(a.user->identity,
+                            [&others](std::vector<std::int64_t> ids) { others = std::move(ids); }));
   EXPECT_EQ(others, (std::vector<std::int64_t>{2002}));
+
+  // The friend box's loads, as the boot starts them: the friend once, however often they run.
+  net::FriendLoads& loads = a.sm->friendLoads;
+  run(a, loads.friendDataLoad(a.user.get(), a.sm));
+  run(a, loads.friendDataLoad(a.user.get(), a.sm));
+  ASSERT_EQ(loads.friends.size(), 1u);
+  EXPECT_EQ(loads.friends[0]->data.identity.userId, 2002);
+  run(a, loads.otherIdLoad(a.user.get(), a.sm, false));
+  run(a, loads.otherDataLoad(a.user.get(), a.sm));
+  ASSERT_EQ(loads.others.size(), 1u);
+  EXPECT_FALSE(a.user->friendBox.isExceeded());
 }
 
 TEST_F(VopServer, ARankingComesBackWithEachPlayersPlace) {
@@ -290,7 +304,8 @@ TEST_F(VopServer, ARankingComesBackWithEachPlayersPlace) {
   ASSERT_EQ(save(b), net::SaveManager::RemoteSaveOutcome::SAVED);
   auto placeOf = [this](Device& d, const net::RankingTypeIFIF& type) {
     std::vector<std::string> lines;
-    run(d, d.sm->loadRanking(*d.user, type, [&lines](std::vector<std::string> l) { lines = std::move(l); }));
+    run(d, d.sm->loadRanking(d.user->identity, &type,
+                             [&lines](std::vector<std::string> l) { lines = std::move(l); }));
     EXPECT_EQ(lines.size(), 1u);
     return lines.empty() ? -1 : net::rankingResultOf(lines[0]);
   };

@@ -20,6 +20,12 @@ class FriendBox {
     return std::find(friendIds.begin(), friendIds.end(), userId) != friendIds.end();
   }
 
+  // More friends than the box may hold (an acceptance does not look at the limit, so the box can
+  // run over; the quest then asks the player to make room first).
+  bool isExceeded() const {
+    return friendIds.size() > static_cast<std::size_t>(std::max<std::int32_t>(0, friendNumMax));
+  }
+
   template <class F>
   void saveFields(F& f) {
     f("friendIds", friendIds);

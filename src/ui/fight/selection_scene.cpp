@@ -680,7 +680,8 @@ class ResultChainRoutes final : public FightRoutes {
 }  // namespace
 
 SelectionRoom::SelectionRoom(plat::Scene& scene, ViewManager& vm, FightScreenData& data,
-                             const player::ItemLibrary* itemLibrary, EventBattleManager* eventBattles) {
+                             const player::ItemLibrary* itemLibrary, EventBattleManager* eventBattles,
+                             PresentSender* presents) {
   auto chainRoutes = std::make_unique<ResultChainRoutes>(vm, data);
   ResultChainRoutes& chain = *chainRoutes;
   routes_ = std::move(chainRoutes);
@@ -787,7 +788,7 @@ SelectionRoom::SelectionRoom(plat::Scene& scene, ViewManager& vm, FightScreenDat
                                                          plat::Rect{70, 50, 300, 110});
   rw.rankUpDialogGo = built.find("rankUpDialogGo");
   rw.rankUpText = widget<plat::TextWidget>(built, "rankUpText");
-  auto& resultPage = result.addComponent<FightResultPage>(data, *routes_, nullptr, o, rw);
+  auto& resultPage = result.addComponent<FightResultPage>(data, *routes_, presents, o, rw);
 
   plat::SceneObject& party = *dialogBuilt.find("partySel_dialog");
   std::vector<UpsOfPartyEditPrefab*> members;

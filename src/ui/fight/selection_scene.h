@@ -33,11 +33,15 @@ class FightRoutes;
 class FightScreenData;
 class ViewManager;
 
+class PresentSender;
+
 class SelectionRoom {
  public:
   // `data`, `itemLibrary` and `eventBattles` (either may be null) live as long as the scene.
+  // `presents` (null: a friend application is not sent) too.
   SelectionRoom(plat::Scene& scene, ViewManager& vm, FightScreenData& data,
-                const player::ItemLibrary* itemLibrary, EventBattleManager* eventBattles);
+                const player::ItemLibrary* itemLibrary, EventBattleManager* eventBattles,
+                PresentSender* presents = nullptr);
   ~SelectionRoom();
 
   FightRoutes& routes() const { return *routes_; }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "net/save_manager_presents.h"
 #include "platform/widgets.h"
 #include "ui/framework/persistent_view.h"
 #include "ui/framework/view_manager.h"
@@ -799,7 +800,8 @@ TableBuilder otherMenuAndUnlockNotice() {
 
 }  // namespace
 
-void buildHomeScreens(WindowScene& window, net::SaveManager* saveManager) {
+void buildHomeScreens(WindowScene& window, net::SaveManager* saveManager,
+                      const player::ItemLibrary* itemLibrary) {
   ViewManager& vm = window.viewManager();
   const plat::BuiltScene& built = window.build(kHomeTable, kHomeEnglish);
   auto& webViews =
@@ -852,10 +854,12 @@ void buildHomeScreens(WindowScene& window, net::SaveManager* saveManager) {
   mw.footerWithNews = &footer;
   mw.otherButtonText = widget<plat::TextWidget>(built, "otherButtonText");
   mw.itemSellButtonText = widget<plat::TextWidget>(built, "itemSellButtonText");
-  // The presents and the footer's lottery and event-battle lines wait for their screens: the
-  // footer keeps its first two lines.
-  built.find("mainmenu")
-      ->addComponent<MainMenuPage>(mw, MainMenuPage::Services{saveManager, nullptr, nullptr});
+  // The footer's lottery and event-battle lines wait for their screens: the footer keeps its
+  // first two lines. The presents are the server's, read with the item catalogue.
+  plat::SceneObject& mainMenu = *built.find("mainmenu");
+  net::ServerPresents* presents =
+      saveManager ? &mainMenu.addComponent<net::SaveManagerPresents>(*saveManager, itemLibrary) : nullptr;
+  mainMenu.addComponent<MainMenuPage>(mw, MainMenuPage::Services{saveManager, presents, nullptr});
 
   const plat::BuiltScene& dialogs = window.build(otherMenuAndUnlockNotice(), kHomeEnglish);
   OtherMenuDialog::Widgets ow;

@@ -8,6 +8,9 @@
 namespace net {
 class SaveManager;
 }
+namespace player {
+class ItemLibrary;
+}
 
 namespace Pages {
 
@@ -16,7 +19,8 @@ class WindowScene;
 
 // `saveManager` may be null (no saves). The unlock notice is one of the page manager's
 // persistent dialogs: made here, it is handed to the persistent view, which must exist.
-void buildHomeScreens(WindowScene& window, net::SaveManager* saveManager);
+void buildHomeScreens(WindowScene& window, net::SaveManager* saveManager,
+                      const player::ItemLibrary* itemLibrary);
 // Lies over every page: built after the pages and dialogs it guides. `fights` may be null (the
 // navigator then sees no fight).
 void buildTutorialNavigator(WindowScene& window, TutorialFights* fights, net::SaveManager* saveManager);
