@@ -26,6 +26,7 @@ namespace server {
 class GameServer {
  public:
   static constexpr std::size_t kMaxBodyBytes = 2 * 1024 * 1024;
+  static constexpr std::size_t kWorkerThreads = 64;
   // The endpoints lie under it: the game's API_ROOT is http(s)://host:port/api.
   static constexpr const char* kRoot = "/api";
 

@@ -1,0 +1,103 @@
+// vopserver's requests per second: a save and a load of a full player's record (its sealed
+// document, public friend record and ranking lines), by 1 and by 32 clients at once, each client
+// its own account, against the server in this process on a throw-away SQLite file. Every
+// request goes through HTTP on 127.0.0.1 and commits its own transaction, as in play.
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "server/game_server.h"
+#include "server/sql_storage.h"
+#include "server/sqlite_connection.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// About the size of a sealed record with all twelve characters grown, their skills and badges.
+constexpr std::size_t kRecordBytes = 64 * 1024;
+
+class BenchServer {
+ public:
+  BenchServer() {
+    path_ = fs::temp_directory_path() / ("vopserver_bench_" + std::to_string(::getpid()) + ".db");
+    storage_ =
+        std::make_unique<server::SqlStorage>(std::make_unique<server::SqliteConnection>(path_.string()));
+    game_ = std::make_unique<server::GameServer>(*storage_, [](const std::string&) {});
+    game_->route(http_);
+    port_ = http_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { http_.listen_after_bind(); });
+    while (!http_.is_running()) std::this_thread::yield();
+  }
+  ~BenchServer() {
+    http_.stop();
+    thread_.join();
+    storage_.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path_.string() + suffix);
+  }
+  int port() const { return port_; }
+
+ private:
+  fs::path path_;
+  std::unique_ptr<server::SqlStorage> storage_;
+  std::unique_ptr<server::GameServer> game_;
+  httplib::Server http_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+BenchServer& benchServer() {
+  static BenchServer server;  // one for the whole program: its start is not what is measured
+  return server;
+}
+
+httplib::Params saveOf(std::int64_t id, int version) {
+  std::string ups;
+  for (int i = 0; i < 12; ++i)
+    ups += "0," + std::to_string(id) + ",P" + std::to_string(i) + ",1,0,2,0,3,0,4,5,6\n";
+  return {{"id", std::to_string(id)},
+          {"pw", "pass-" + std::to_string(id)},
+          {"version", std::to_string(version)},
+          {"data", std::string(kRecordBytes, 'A')},
+          {"friend", std::string(kRecordBytes / 2, 'F')},
+          {"ranking_user", "0," + std::to_string(id) + ",0,1,0,2,0,3,4,5,6,7,8,9,10,11,12"},
+          {"ranking_ups", ups}};
+}
+
+std::atomic<std::int64_t> nextAccount{1};
+
+void BM_SaveFullRecord(benchmark::State& state) {
+  httplib::Client client("127.0.0.1", benchServer().port());
+  const std::int64_t id = nextAccount++;
+  int version = 0;
+  for (auto _ : state) {
+    auto res = client.Post("/api/save_user_data", saveOf(id, ++version));
+    if (!res || res->body != "KX0000") state.SkipWithError("a save was not stored");
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SaveFullRecord)->Threads(1)->Threads(32)->UseRealTime();
+
+void BM_LoadFullRecord(benchmark::State& state) {
+  httplib::Client client("127.0.0.1", benchServer().port());
+  const std::int64_t id = nextAccount++;
+  if (auto res = client.Post("/api/save_user_data", saveOf(id, 1)); !res || res->body != "KX0000") {
+    state.SkipWithError("the record could not be stored");
+    return;
+  }
+  const httplib::Params load = {{"id", std::to_string(id)}, {"pw", "pass-" + std::to_string(id)}};
+  for (auto _ : state) {
+    auto res = client.Post("/api/load_user_data", load);
+    if (!res || res->body.size() != kRecordBytes) state.SkipWithError("a load came back wrong");
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LoadFullRecord)->Threads(1)->Threads(32)->UseRealTime();
+
+}  // namespace
