@@ -56,6 +56,35 @@ bool presentAllowed(const std::string& line, std::int64_t sender) {
   return false;
 }
 
+// A form post, its fields read here: the library's own reading of a form refuses bodies above 8 KB,
+// far below a saved record, so the body is taken as it streams in, up to kMaxBodyBytes.
+void postForm(httplib::Server& http, const std::string& path,
+              std::function<void(const httplib::Request&, httplib::Response&)> handler) {
+  http.Post(path, [handler](const httplib::Request& req, httplib::Response& res,
+                            const httplib::ContentReader& read) {
+    std::string body;
+    bool tooLarge = false;
+    const bool whole = read([&](const char* data, std::size_t length) {
+      if (body.size() + length > GameServer::kMaxBodyBytes) {
+        tooLarge = true;
+        return false;
+      }
+      body.append(data, length);
+      return true;
+    });
+    // The library refuses a body above its own limit (the same) by ending the read.
+    if (tooLarge || !whole) {
+      const bool large = tooLarge || res.status == 413;
+      reply(res, large ? "too large" : "bad request", large ? 413 : 400);
+      return;
+    }
+    httplib::Request form = req;
+    form.params.clear();
+    httplib::detail::parse_query_text(body, form.params);
+    handler(form, res);
+  });
+}
+
 }  // namespace
 
 std::string hashOf(const std::string& label, const std::string& text) {
@@ -90,29 +119,29 @@ void GameServer::route(httplib::Server& http) {
                                                  const std::string&, bool)>
                                   handler) {
     const std::string name(net::endpointName(endpoint));
-    http.Post(kRoot + std::string("/") + name,
-              [this, name, newAccountOk, handler](const httplib::Request& req, httplib::Response& res) {
-                const std::optional<std::int64_t> id = idParam(req, "id");
-                const std::string pw = param(req, "pw");
-                if (!id || pw.empty()) {
-                  log_(name + ": refused: no account or no pass");
-                  reply(res, "unauthorized", 401);
-                  return;
-                }
-                const std::string passHash = hashOf("pass", pw);
-                try {
-                  const PassCheck check = storage_.checkPass(*id, passHash);
-                  if (check == PassCheck::WRONG || (check == PassCheck::NO_ACCOUNT && !newAccountOk)) {
-                    log_(name + ": refused: wrong pass for account " + std::to_string(*id));
-                    reply(res, "unauthorized", 401);
-                    return;
-                  }
-                  handler(req, res, *id, passHash, check == PassCheck::NO_ACCOUNT);
-                } catch (const std::exception& e) {
-                  log_(name + ": failed: " + e.what());
-                  reply(res, "error", 500);
-                }
-              });
+    postForm(http, kRoot + std::string("/") + name,
+             [this, name, newAccountOk, handler](const httplib::Request& req, httplib::Response& res) {
+               const std::optional<std::int64_t> id = idParam(req, "id");
+               const std::string pw = param(req, "pw");
+               if (!id || pw.empty()) {
+                 log_(name + ": refused: no account or no pass");
+                 reply(res, "unauthorized", 401);
+                 return;
+               }
+               const std::string passHash = hashOf("pass", pw);
+               try {
+                 const PassCheck check = storage_.checkPass(*id, passHash);
+                 if (check == PassCheck::WRONG || (check == PassCheck::NO_ACCOUNT && !newAccountOk)) {
+                   log_(name + ": refused: wrong pass for account " + std::to_string(*id));
+                   reply(res, "unauthorized", 401);
+                   return;
+                 }
+                 handler(req, res, *id, passHash, check == PassCheck::NO_ACCOUNT);
+               } catch (const std::exception& e) {
+                 log_(name + ": failed: " + e.what());
+                 reply(res, "error", 500);
+               }
+             });
   };
 
   player(WebApiEndpoint::LOAD_USER_VERSION, true,
@@ -223,19 +252,19 @@ void GameServer::route(httplib::Server& http) {
         reply(res, code);
       });
   // The code is the only key to the record, so it is asked for without an account.
-  http.Post(kRoot + std::string("/") + std::string(net::endpointName(WebApiEndpoint::EXTEND_LOAD)),
-            [this](const httplib::Request& req, httplib::Response& res) {
-              const std::string code = net::normalizedTransferCode(param(req, "code"));
-              try {
-                const auto data = net::isTransferCode(code) ? storage_.transferData(hashOf("transfer", code))
-                                                            : std::optional<std::string>();
-                if (!data) log_("extend_load: no record under the code given");
-                reply(res, data ? *data : kNoUser);
-              } catch (const std::exception& e) {
-                log_(std::string("extend_load: failed: ") + e.what());
-                reply(res, "error", 500);
-              }
-            });
+  postForm(http, kRoot + std::string("/") + std::string(net::endpointName(WebApiEndpoint::EXTEND_LOAD)),
+           [this](const httplib::Request& req, httplib::Response& res) {
+             const std::string code = net::normalizedTransferCode(param(req, "code"));
+             try {
+               const auto data = net::isTransferCode(code) ? storage_.transferData(hashOf("transfer", code))
+                                                           : std::optional<std::string>();
+               if (!data) log_("extend_load: no record under the code given");
+               reply(res, data ? *data : kNoUser);
+             } catch (const std::exception& e) {
+               log_(std::string("extend_load: failed: ") + e.what());
+               reply(res, "error", 500);
+             }
+           });
 }
 
 }  // namespace server

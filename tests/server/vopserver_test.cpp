@@ -210,6 +210,8 @@ TEST_F(VopServer, ASaveMovesToAFreshInstallByItsTransferCode) {
   ASSERT_FALSE(server->root().empty());
   Device& old = device(1001, 111111, "Mika");
   old.user->asset.money = 4321;
+  // A comment as long as a grown record is big: the save's body is far above a small form's.
+  old.user->config.comment = std::string(60000, 'c');
   EXPECT_EQ(save(old), net::SaveManager::RemoteSaveOutcome::SAVED);
   EXPECT_EQ(old.user->history.version, 1);
   std::string code;
@@ -228,6 +230,7 @@ TEST_F(VopServer, ASaveMovesToAFreshInstallByItsTransferCode) {
   ASSERT_TRUE(moved);
   EXPECT_EQ(moved->identity.userId, 1001);
   EXPECT_EQ(moved->asset.money, 4321);
+  EXPECT_EQ(moved->config.comment.size(), 60000u);
   fresh.user = std::move(moved);
   // The moved record is the account itself: it reads and writes the same server copy.
   std::unique_ptr<player::User> copy;
@@ -330,6 +333,10 @@ TEST_F(VopServer, AnotherPlayersPassIsRefusedAndNotLogged) {
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 401);
   }
+  // A body above the limit is refused before it is read to its end.
+  auto huge = raw.Post("/api/save_user_data", httplib::Params{{"id", "1001"}, {"data", std::string(3 << 20, 'x')}});
+  ASSERT_TRUE(huge);
+  EXPECT_EQ(huge->status, 413);
   // A device that lost its system id gets no copy either, and nothing is written over it.
   a.user->identity.systemId = 1;
   a.user->asset.money = 1;
