@@ -108,9 +108,8 @@ void GameServer::route(httplib::Server& http) {
   using net::WebApiEndpoint;
   http.set_payload_max_length(kMaxBodyBytes);
   // A kept-alive connection holds its worker thread until it goes quiet: enough workers for a
-  // crowd of clients, and a short quiet time, so that no client waits behind another's idle one.
+  // crowd of clients, so that no client waits behind another's idle one.
   http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-  http.set_keep_alive_timeout(2);
 
   // A player's request: the handler runs only when "id" and "pw" name an account whose pass
   // matches (or, with `newAccountOk`, an account not seen yet).
