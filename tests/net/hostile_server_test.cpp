@@ -103,11 +103,17 @@ struct ServerBoot {
                 .addComponent<sys::ZorqSystem>(store, http.get(), nullptr, nullptr, std::move(config));
   }
   // Frames as fast as they come until loaded, for at most a minute of real time.
+  bool savedOrRefused() const {
+    return logs.contains("local save: saved") || logs.contains("local save: off") ||
+           logs.contains("local save: not written") || logs.contains("local save: cannot");
+  }
   bool boot() {
     zorq->startTask(zorq->load());
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!zorq->iisLoaded() && std::chrono::steady_clock::now() < until) engine.tick();
-    engine.tick();  // the save the end of the boot asks for
+    // The save the end of the boot asks for: the server's copy is tried first (asked for its
+    // version, then uploaded), and the local save follows whatever the server said.
+    while (zorq->iisLoaded() && !savedOrRefused() && std::chrono::steady_clock::now() < until) engine.tick();
     return zorq->iisLoaded();
   }
 };
@@ -182,8 +188,9 @@ TEST_F(HostileServer, ASilentServerCostsTheStartOneTimeOutNotOnePerCall) {
   ServerBoot game(server.root(), saves, 1.0);
   ASSERT_TRUE(game.boot());
   release = true;
-  // All five start-up calls were out at once, each given up after the client's time-out.
-  EXPECT_EQ(server.mostInFlight(), 5);
+  // All five start-up calls were out at once, each given up after the client's time-out (the
+  // friends' records, asked for once the boot has loaded, may be out beside them).
+  EXPECT_GE(server.mostInFlight(), 5);
   for (const char* endpoint : {"get_remote_property", "check_maintenance", "get_server_date",
                                "get_server_day_of_the_week", "get_news_csv"})
     EXPECT_TRUE(game.logs.contains("web API " + std::string(endpoint) + ": no reply (")) << endpoint;
