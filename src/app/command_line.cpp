@@ -61,7 +61,8 @@ std::string usageText() {
          "                 --launch WORLD_SEL|COURSE_SEL|FIGHT_RESULT|\n"
          "                          FREE_BATTLE_PREP|CHALLENGE_PREP|EVENT_BATTLE_SEL |\n"
          "                 --launch CHAR_SEL|CHAR_STATUS|CHAR_POWER_UP|SKILL_EDIT|BADGE_EDIT|\n"
-         "                          PARTY_EDIT|CONFIG |\n"
+         "                          PARTY_EDIT|PLUS_EDIT|ITEM_SELL|PROFILE|CONFIG|\n"
+         "                          ITEM_DETAIL|EXPAN_COMPLETE |\n"
          "                 --launch PMEX_MODE|AMEX_MODE|EMEX_MODE | --launch CARD_MODE | --page NAME]\n"
          "                [--launch-url TEXT]\n"
          "                [--screenshot FILE [--screenshot-at SECONDS | --screenshot-during-fade]]";
@@ -117,8 +118,9 @@ std::string helpText() {
        "the course dialog or a quest's result; FREE_BATTLE_PREP, CHALLENGE_PREP or "
        "EVENT_BATTLE_SEL: the free-battle slots, the challenge preparation or the event "
        "battles, each leading into the fight page; CHAR_SEL, CHAR_STATUS, CHAR_POWER_UP, SKILL_EDIT, "
-       "BADGE_EDIT, PARTY_EDIT or CONFIG: a character screen of the game, its party's first "
-       "character selected; PMEX_MODE: the pose editor; AMEX_MODE, EMEX_MODE: the action and the effect "
+       "BADGE_EDIT, PARTY_EDIT, PLUS_EDIT, ITEM_SELL, PROFILE, CONFIG, ITEM_DETAIL or EXPAN_COMPLETE: a "
+       "character screen of the game, its party's first character selected; PMEX_MODE: the pose editor; "
+       "AMEX_MODE, EMEX_MODE: the action and the effect "
        "previewer; "
        "CARD_MODE: the card-game prototype"},
       {"--page NAME", kPageDoes},
@@ -242,7 +244,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
         continue;
       }
       if (v == "CHAR_SEL" || v == "CHAR_STATUS" || v == "CHAR_POWER_UP" || v == "SKILL_EDIT" ||
-          v == "BADGE_EDIT" || v == "PARTY_EDIT" || v == "CONFIG") {
+          v == "BADGE_EDIT" || v == "PARTY_EDIT" || v == "PLUS_EDIT" || v == "ITEM_SELL" || v == "PROFILE" ||
+          v == "CONFIG" || v == "ITEM_DETAIL" || v == "EXPAN_COMPLETE") {
         o.characterScreen = std::string(v);
         o.fightPage = false;
         o.directFight = false;
@@ -270,9 +273,9 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
             "\" (known: preview-motion); DIRECT_FIGHT starts a direct fight, FIGHT a course on "
             "the fight page; WORLD_SEL, COURSE_SEL, FIGHT_RESULT, FREE_BATTLE_PREP, CHALLENGE_PREP or "
             "EVENT_BATTLE_SEL shows that screen, as do CHAR_SEL, CHAR_STATUS, CHAR_POWER_UP, SKILL_EDIT, "
-            "BADGE_EDIT, PARTY_EDIT and CONFIG; PMEX_MODE opens the pose editor, AMEX_MODE and EMEX_MODE the "
-            "previewers, "
-            "CARD_MODE the card game");
+            "BADGE_EDIT, PARTY_EDIT, PLUS_EDIT, ITEM_SELL, PROFILE, CONFIG, ITEM_DETAIL and EXPAN_COMPLETE; "
+            "PMEX_MODE opens the pose editor, AMEX_MODE and EMEX_MODE the previewers, CARD_MODE the card "
+            "game");
       if (!value("a motion name after preview-motion")) return refused(why);
       claim("launch", "--launch preview-motion " + std::string(v));
       o.motion = v;

@@ -579,17 +579,23 @@ class CharacterLaunch final : public plat::Component {
       : zorq_(zorq), vm_(vm), screen_(std::move(screen)) {}
 
   static const Pages::RPT* pageOf(const std::string& screen) {
-    if (screen == "CHAR_SEL" || screen == "CONFIG") return &Pages::RPT::CHAR_SEL_12;
+    if (screen == "CHAR_SEL" || screen == "CONFIG" || screen == "EXPAN_COMPLETE")
+      return &Pages::RPT::CHAR_SEL_12;
+    if (screen == "ITEM_DETAIL") return &Pages::RPT::ITEM_SELL;
     return Pages::RPT::valueOf(screen);
   }
 
  protected:
   void onUpdate() override {
     // The settings open once the page change has settled (it switches every other page object off).
-    if (prepared_ && !configOpened_ && screen_ == "CONFIG" && vm_.currentPage == &Pages::RPT::CHAR_SEL_12 &&
-        ++framesOnPage_ > 10) {
+    if (prepared_ && !configOpened_ && vm_.currentPage == pageOf(screen_) && ++framesOnPage_ > 10) {
       configOpened_ = true;
-      vm_.openConfigDialog();
+      if (screen_ == "CONFIG") vm_.openConfigDialog();
+      if (screen_ == "EXPAN_COMPLETE") vm_.openExpanCompleteDialog(false);
+      if (screen_ == "ITEM_DETAIL") {
+        const auto entries = zorq_.usr()->itemBox.upsMixableItems();
+        if (!entries.empty() && entries.front()) vm_.openItemDetailDialog(entries.front()->item, nullptr);
+      }
     }
     if (prepared_ || !zorq_.iisLoaded()) return;
     prepared_ = true;
@@ -625,6 +631,9 @@ Pages::PageObject characterLaunchObject(const std::string& screen) {
          : page == &Pages::RPT::SKILL_EDIT    ? Pages::PageObject::skillEdit
          : page == &Pages::RPT::BADGE_EDIT    ? Pages::PageObject::badgeEdit
          : page == &Pages::RPT::PARTY_EDIT    ? Pages::PageObject::partyEdit
+         : page == &Pages::RPT::PLUS_EDIT     ? Pages::PageObject::plusEdit
+         : page == &Pages::RPT::ITEM_SELL     ? Pages::PageObject::itemSell
+         : page == &Pages::RPT::PROFILE       ? Pages::PageObject::profile
                                               : Pages::PageObject::characterSel12;
 }
 

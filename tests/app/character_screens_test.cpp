@@ -16,6 +16,7 @@
 #include "app/launch_pages.h"
 #include "fight/base/action_type.h"
 #include "fight/catalog/badge_library_key.h"
+#include "fight/stats/plus.h"
 #include "fight/stats/status.h"
 #include "media/audio_manager.h"
 #include "platform/fade_overlay.h"
@@ -27,8 +28,12 @@
 #include "platform/widgets.h"
 #include "player/catalog/person.h"
 #include "player/catalog/person_library_key.h"
+#include "player/catalog/tutorial_phase.h"
+#include "player/course_library_key.h"
+#include "player/items/item_box.h"
 #include "player/record/ally_person.h"
 #include "player/record/user.h"
+#include "player/story_flag.h"
 #include "render/renders.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
@@ -229,6 +234,141 @@ TEST(CharacterScreens, TheAutoSetAsksFirstThenSetsAndAsksForOneSave) {
   const actions::Skill* a = ups->currentSkill(&fight::ActionType::PLANE, &actions::FighterActionAlias::A);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(w.text("skillSlot0Text"), "A  " + a->name.loc());
+}
+
+}  // namespace
+
+namespace {
+
+using player::CourseLibraryKey;
+
+// The tutorial's end, and a refresh of the pages that show its locks.
+void endTutorial(CharacterWindow& w) {
+  w.user().history.currentTutorialPhase = &player::TutorialPhase::PHASE_99_ALLDONE;
+  w.vm().pageUpdateCount += 1;
+  w.game.engine.runFrames(2);
+}
+
+bool pageSettled(CharacterWindow& w, const RPT& page) {
+  return w.until([&] { return w.vm().currentPage == &page && !w.screen->fade().running(); }, 900);
+}
+
+TEST(CharacterScreens, ThePlusRecombinationOpensWithItsStoryFlagMovesCountsAndIsPaidAfterAYes) {
+  CharacterWindow w("CHAR_STATUS");
+  ASSERT_TRUE(w.game.ready);
+  ASSERT_TRUE(pageSettled(w, RPT::CHAR_STATUS));
+  player::AllyPerson* ups = w.game.zorq->viewParam->selectedUps();
+  ASSERT_NE(ups, nullptr);
+  ups->plusManager.add(fight::Plus(&fight::Status::HP, 2));
+  // Before the seventh world's last course the entry is there but does nothing.
+  ASSERT_TRUE(w.click("statusPlusEdit"));
+  w.game.engine.runFrames(30);
+  EXPECT_EQ(w.vm().currentPage, &RPT::CHAR_STATUS);
+  w.user().storyFlagBox.done({Story::StoryFlag(CourseLibraryKey::W_07_08)}, nullptr);
+  ASSERT_TRUE(w.click("statusPlusEdit"));
+  ASSERT_TRUE(pageSettled(w, RPT::PLUS_EDIT));
+  EXPECT_EQ(w.text("plusEditCount0"), "+2");
+
+  // HP's two counts onto the speed (the last status).
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(w.click("plusEditTake0"));
+  ASSERT_TRUE(w.click("plusEditPut7"));
+  // One still in hand: the recombination is refused and nothing is asked.
+  ASSERT_TRUE(w.click("plusEditRecombine"));
+  EXPECT_FALSE(CharacterWindow::shown(w.find("plusEdit_confirmDialog")));
+  ASSERT_TRUE(w.click("plusEditPut7"));
+  EXPECT_EQ(w.text("plusEditChange7"), "(+2)");
+  w.user().asset.money = 3000;
+  const std::int64_t saves = w.vm().localSaveCount;
+  ASSERT_TRUE(w.click("plusEditRecombine"));
+  ASSERT_TRUE(CharacterWindow::shown(w.find("plusEdit_confirmDialog")));
+  // A no changes nothing.
+  ASSERT_TRUE(w.click("plusEditConfirmNo"));
+  EXPECT_EQ(ups->currentPlusNumOf(&fight::Status::HP), 2);
+  ASSERT_TRUE(w.click("plusEditRecombine"));
+  ASSERT_TRUE(w.click("plusEditConfirmYes"));
+  EXPECT_EQ(ups->currentPlusNumOf(&fight::Status::HP), 0);
+  EXPECT_EQ(ups->currentPlusNumOf(&fight::Status::SP), 2);
+  EXPECT_EQ(w.user().asset.money, 2000);
+  EXPECT_EQ(w.vm().localSaveCount, saves + 1);
+  // Back leads to the status page.
+  ASSERT_TRUE(w.click("plusEditBack"));
+  EXPECT_TRUE(w.until([&] { return w.vm().currentPage == &RPT::CHAR_STATUS; }, 120));
+}
+
+TEST(CharacterScreens, TheMainMenusItemSaleOpensAfterTheTutorialAndSellsTheChosenItemsAfterAYes) {
+  CharacterWindow w("CHAR_SEL");
+  ASSERT_TRUE(w.game.ready);
+  ASSERT_TRUE(pageSettled(w, RPT::CHAR_SEL_12));
+  w.vm().goMainMenu();
+  ASSERT_TRUE(pageSettled(w, RPT::MAIN_MENU));
+  ASSERT_TRUE(w.click("itemSellButton"));
+  w.game.engine.runFrames(30);
+  EXPECT_EQ(w.vm().currentPage, &RPT::MAIN_MENU);  // still in the tutorial
+  endTutorial(w);
+  ASSERT_TRUE(w.click("itemSellButton"));
+  ASSERT_TRUE(pageSettled(w, RPT::ITEM_SELL));
+
+  // A long press shows the first item's detail; its close goes back to the sale.
+  const std::size_t before = w.user().itemBox.list.size();
+  ASSERT_GE(before, 2u);
+  plat::SceneObject* cell = w.find("itemSellItem0");
+  ASSERT_TRUE(CharacterWindow::shown(cell));
+  const plat::Rect r = cell->getComponent<plat::RectTransform>()->screenRect();
+  w.pointer.down(r.x + 10, r.y + 10, plat::PointerKind::MOUSE);
+  w.game.engine.runFrames(25);
+  w.pointer.up(r.x + 10, r.y + 10, plat::PointerKind::MOUSE);
+  w.game.engine.runFrames(2);
+  ASSERT_TRUE(CharacterWindow::shown(w.find("itemDetail_dialog")));
+  EXPECT_FALSE(w.text("itemDetailName").empty());
+  ASSERT_TRUE(w.click("itemDetailClose"));
+  EXPECT_FALSE(CharacterWindow::shown(w.find("itemDetail_dialog")));
+  EXPECT_EQ(w.vm().currentPage, &RPT::ITEM_SELL);
+
+  // Nothing chosen: nothing is asked.
+  ASSERT_TRUE(w.click("itemSellSell"));
+  EXPECT_FALSE(CharacterWindow::shown(w.find("itemSellConfirm")));
+  ASSERT_TRUE(w.click("itemSellItem0"));
+  ASSERT_TRUE(w.click("itemSellSell"));
+  ASSERT_TRUE(CharacterWindow::shown(w.find("itemSellConfirm")));
+  ASSERT_TRUE(w.click("itemSellConfirmNo"));
+  EXPECT_EQ(w.user().itemBox.list.size(), before);
+  ASSERT_TRUE(w.click("itemSellSell"));
+  const std::int32_t coins = w.user().asset.money;
+  const std::int64_t saves = w.vm().localSaveCount;
+  ASSERT_TRUE(w.click("itemSellConfirmYes"));
+  EXPECT_EQ(w.user().itemBox.list.size(), before - 1);
+  EXPECT_GT(w.user().asset.money, coins);
+  EXPECT_EQ(w.vm().localSaveCount, saves + 1);
+}
+
+TEST(CharacterScreens, TheOtherMenuLeadsToTheProfileAndTheBoxExpansionNoticeSaysWhichBoxGrew) {
+  CharacterWindow w("CHAR_SEL");
+  ASSERT_TRUE(w.game.ready);
+  ASSERT_TRUE(pageSettled(w, RPT::CHAR_SEL_12));
+  w.vm().goMainMenu();
+  ASSERT_TRUE(pageSettled(w, RPT::MAIN_MENU));
+  endTutorial(w);
+  ASSERT_TRUE(w.click("otherButton"));
+  ASSERT_TRUE(CharacterWindow::shown(w.find("otherMenuDialog")));
+  ASSERT_TRUE(w.click("otherProfileButton"));
+  ASSERT_TRUE(pageSettled(w, RPT::PROFILE));
+  EXPECT_FALSE(CharacterWindow::shown(w.find("otherMenuDialog")));
+  EXPECT_EQ(w.text("profileName"), w.user().identity.name);
+  EXPECT_EQ(w.text("profileComment"), w.user().config.comment);
+
+  w.vm().openExpanCompleteDialog(true);
+  w.game.engine.runFrames(1);
+  ASSERT_TRUE(CharacterWindow::shown(w.find("expanCompleteDialog")));
+  EXPECT_EQ(w.text("expanCompleteTitle"), "フレンド枠を拡張しました");
+  EXPECT_EQ(w.text("expanCompleteCapacity"), "上限 " + std::to_string(w.user().friendBox.friendNumMax));
+  ASSERT_TRUE(w.click("expanCompleteClose"));
+  EXPECT_FALSE(CharacterWindow::shown(w.find("expanCompleteDialog")));
+  w.vm().openExpanCompleteDialog(false);
+  w.game.engine.runFrames(1);
+  EXPECT_EQ(w.text("expanCompleteTitle"), "アイテム枠を拡張しました");
+  ASSERT_TRUE(w.click("expanCompleteClose"));
+  ASSERT_TRUE(w.click("profileBack"));
+  EXPECT_TRUE(w.until([&] { return w.vm().currentPage == &RPT::MAIN_MENU; }, 120));
 }
 
 }  // namespace

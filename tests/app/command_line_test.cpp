@@ -149,7 +149,8 @@ TEST(CommandLineTest, TheDirectFightAndItsMode) {
   }
   // The character screens open the game's own pages; another launch beside one is refused.
   for (std::string_view name :
-       {"CHAR_SEL", "CHAR_STATUS", "CHAR_POWER_UP", "SKILL_EDIT", "BADGE_EDIT", "PARTY_EDIT", "CONFIG"}) {
+       {"CHAR_SEL", "CHAR_STATUS", "CHAR_POWER_UP", "SKILL_EDIT", "BADGE_EDIT", "PARTY_EDIT", "PLUS_EDIT",
+        "ITEM_SELL", "PROFILE", "CONFIG", "ITEM_DETAIL", "EXPAN_COMPLETE"}) {
     const CommandLine screen = parse({"--launch", name});
     ASSERT_TRUE(screen.options) << screen.message;
     EXPECT_EQ(screen.options->characterScreen, name);

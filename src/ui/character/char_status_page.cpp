@@ -12,6 +12,7 @@
 #include "platform/widgets.h"
 #include "player/catalog/person.h"
 #include "player/record/ally_person.h"
+#include "player/record/user.h"
 #include "ui/character/layout_table.h"
 #include "ui/framework/page_object.h"
 #include "ui/framework/page_scene.h"
@@ -58,6 +59,9 @@ void CharStatusPage::layout(LayoutTable& t) {
            "goPowerUp", 20);
   t.button("statusSkillEdit", "characterStatus", {630, 380, 250, 50}, L("スキル編集", "Skill Editing"),
            "goSkillEdit", 20);
+  // Open once the seventh world's eighth course is cleared; before, it shows half faded and does nothing.
+  t.button("statusPlusEdit", "characterStatus", {360, 440, 250, 50},
+           L("プラス組み替え", "Plus Recombination"), "plusEdit", 20);
   t.button("statusBadgeEdit", "characterStatus", {630, 440, 250, 50}, L("バッジ編集", "Badge Editing"),
            "goBadgeEdit", 20);
 }
@@ -74,6 +78,7 @@ CharStatusPage& CharStatusPage::build(plat::Scene& scene, ViewManager& vm) {
   w.exp = find<plat::TextWidget>(built, "statusExp");
   w.starRank = find<plat::TextWidget>(built, "statusStarRank");
   w.cost = find<plat::TextWidget>(built, "statusCost");
+  w.plusEditText = find<plat::TextWidget>(built, "statusPlusEditText");
   for (int i = 0; i < kStatuses; ++i) {
     w.statusNames[static_cast<std::size_t>(i)] =
         find<plat::TextWidget>(built, "statusName" + std::to_string(i));
@@ -87,7 +92,23 @@ CharStatusPage& CharStatusPage::build(plat::Scene& scene, ViewManager& vm) {
   return page;
 }
 
+std::vector<KelvanePage::Handler> CharStatusPage::handlers() {
+  return {{"plusEdit", [this] {
+             if (plusEditAvailable() && viewManager) viewManager->goPlusEdit();
+           }}};
+}
+
+bool CharStatusPage::plusEditAvailable() const {
+  const player::User* u = user();
+  return u && u->storyFlagBox.plusEditAvailable();
+}
+
 void CharStatusPage::pageUpdate() {
+  if (w.plusEditText) {
+    plat::Color c = w.plusEditText->color();
+    c.a = plusEditAvailable() ? 1.0f : 0.5f;
+    w.plusEditText->setColor(c);
+  }
   player::AllyPerson* person = ups();
   const std::string name = person && person->person ? person->person->nameLocalized.loc() : std::string();
   if (w.name) w.name->setText(name);

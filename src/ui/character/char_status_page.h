@@ -2,7 +2,7 @@
 // CharStatusPage (CHAR_STATUS): the selected character: its picture, name, level and experience,
 // star rank, the eight statuses at its level with what badges and plus values add, the cost
 // budget its skills and badges use, and the ways on to the power-up mix, the skill edit and the
-// badge board.
+// badge board, and to the plus recombination once the story opens it.
 #include <array>
 
 #include "ui/framework/kelvane_page.h"
@@ -29,6 +29,7 @@ class CharStatusPage final : public KelvanePage {
     plat::TextWidget* exp = nullptr;
     plat::TextWidget* starRank = nullptr;
     plat::TextWidget* cost = nullptr;
+    plat::TextWidget* plusEditText = nullptr;
     std::array<plat::TextWidget*, kStatuses> statusNames{};
     std::array<plat::TextWidget*, kStatuses> statusValues{};
   };
@@ -39,6 +40,8 @@ class CharStatusPage final : public KelvanePage {
   explicit CharStatusPage(Widgets w) : w(w) {}
   const RPT* pageType() const override;
   void pageUpdate() override;
+  std::vector<Handler> handlers() override;
+  bool plusEditAvailable() const;
 
   Widgets w;
 };

@@ -10,9 +10,15 @@
 #include "ui/character/char_sel12_page.h"
 #include "ui/character/char_status_page.h"
 #include "ui/character/config_page.h"
+#include "ui/character/expan_complete_dialog.h"
+#include "ui/character/item_detail_dialog.h"
+#include "ui/character/item_sell_page.h"
 #include "ui/character/party_edit_page.h"
+#include "ui/character/plus_edit_page.h"
+#include "ui/character/profile_page.h"
 #include "ui/character/skill_edit_page.h"
 #include "ui/character/ups_portfolio.h"
+#include "ui/framework/persistent_view.h"
 #include "ui/framework/touch_buttons.h"
 
 namespace Pages {
@@ -34,9 +40,16 @@ CharacterScreens::CharacterScreens(plat::Scene& scene, ViewManager& vm) {
   skillEdit = &SkillEditPage::build(scene, vm);
   badgeEdit = &BadgeEditPage::build(scene, vm);
   partyEdit = &PartyEditPage::build(scene, vm);
-  // The settings open over any page: made last, over the others.
+  plusEdit = &PlusEditPage::build(scene, vm);
+  itemSell = &ItemSellPage::build(scene, vm);
+  profile = &ProfilePage::build(scene, vm);
+  // The dialogs open over any page: made last, over the others.
   config = &ConfigPage::build(scene, vm);
   portfolio = &UpsPortfolio::build(scene, vm);
+  itemDetail = &ItemDetailDialog::build(scene, vm);
+  expanComplete = &ExpanCompleteDialog::build(scene, vm);
+  // The box-expansion notice is one of the persistent view's dialogs.
+  if (vm.persistentView) vm.persistentView->expanCompleteDialog = &expanComplete->object();
   // A long press on a character of the selection grid opens its portfolio.
   for (int i = 0; i < AbstractCharSel12::kCells; ++i) {
     plat::SceneObject* cell = scene.findByName("charSelCell" + std::to_string(i));
@@ -46,7 +59,8 @@ CharacterScreens::CharacterScreens(plat::Scene& scene, ViewManager& vm) {
     press.addLongPressListener([page = charSel, i] { page->onLongTapCell(i); });
   }
   for (plat::Component* page : std::initializer_list<plat::Component*>{
-           charSel, status, powerUp, skillEdit, badgeEdit, partyEdit, config, portfolio})
+           charSel, status, powerUp, skillEdit, badgeEdit, partyEdit, plusEdit, itemSell, profile, config,
+           portfolio, itemDetail, expanComplete})
     collect(page->object(), objects_);
 }
 

@@ -2,8 +2,10 @@
 // CharacterScreens: the character screens of the window, each page built from the layout table
 // beside it and handed to the page manager: the character selection (the main menu's character
 // entry), the status page, the power-up mix, the skill edit, the badge board, the party edit,
-// the settings dialog and the character portfolio. The window's scene makes one of these before its own
-// table, so that the dialogs, the navigator and the fade built after are drawn over the pages.
+// the plus recombination, the item sale, the profile, the settings dialog, the character portfolio,
+// the item detail and the box-expansion notice. The window's scene makes one of
+// these before its own table, so that the dialogs, the navigator and the fade built after are drawn over the
+// pages.
 #include <vector>
 
 namespace plat {
@@ -18,7 +20,12 @@ class CharPowerUp;
 class CharSel12Page;
 class CharStatusPage;
 class ConfigPage;
+class ExpanCompleteDialog;
+class ItemDetailDialog;
+class ItemSellPage;
 class PartyEditPage;
+class PlusEditPage;
+class ProfilePage;
 class SkillEditPage;
 class UpsPortfolio;
 class ViewManager;
@@ -38,6 +45,11 @@ class CharacterScreens {
   PartyEditPage* partyEdit = nullptr;
   ConfigPage* config = nullptr;
   UpsPortfolio* portfolio = nullptr;
+  PlusEditPage* plusEdit = nullptr;
+  ItemSellPage* itemSell = nullptr;
+  ProfilePage* profile = nullptr;
+  ItemDetailDialog* itemDetail = nullptr;
+  ExpanCompleteDialog* expanComplete = nullptr;
 
  private:
   std::vector<plat::SceneObject*> objects_;
