@@ -260,6 +260,7 @@ TEST(CharacterScreens, ThePlusRecombinationOpensWithItsStoryFlagMovesCountsAndIs
   player::AllyPerson* ups = w.game.zorq->viewParam->selectedUps();
   ASSERT_NE(ups, nullptr);
   ups->plusManager.add(fight::Plus(&fight::Status::HP, 2));
+  EXPECT_EQ(w.find("statusPinup")->getComponent<plat::ImageWidget>()->sprite(), ups->person->pinupSprite());
   // Before the seventh world's last course the entry is there but does nothing.
   ASSERT_TRUE(w.click("statusPlusEdit"));
   w.game.engine.runFrames(30);
@@ -347,6 +348,9 @@ TEST(CharacterScreens, TheOtherMenuLeadsToTheProfileAndTheBoxExpansionNoticeSays
   ASSERT_TRUE(pageSettled(w, RPT::CHAR_SEL_12));
   w.vm().goMainMenu();
   ASSERT_TRUE(pageSettled(w, RPT::MAIN_MENU));
+  // The party window shows its characters' own pictures: the leader's pin-up, the others' faces.
+  EXPECT_EQ(w.find("pinupGo")->getComponent<plat::ImageWidget>()->sprite(), "person/Aria/pinup.png");
+  EXPECT_EQ(w.find("subAGo")->getComponent<plat::ImageWidget>()->sprite(), "person/Flade/face.png");
   endTutorial(w);
   ASSERT_TRUE(w.click("otherButton"));
   ASSERT_TRUE(CharacterWindow::shown(w.find("otherMenuDialog")));

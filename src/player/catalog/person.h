@@ -82,6 +82,10 @@ class Person final : public fight::PersonElements, public actions::PersonIF {
   std::span<const fight::Element* const> elements() const override { return elements_; }
   // The person's picture of a kind from the person image catalogue; null without one.
   const render::Scr* imageSprite(const render::PersonImageAssets* images, const ImageType& imageType) const;
+  // The standing picture the character screens show and its head-and-shoulders cut for the small
+  // cells, as asset addresses (scripts/generate_pinups.py draws them from the person's look).
+  std::string pinupSprite() const { return "person/" + name + "/pinup.png"; }
+  std::string faceSprite() const { return "person/" + name + "/face.png"; }
 
   const PersonLibraryKey* key;
   std::string name;

@@ -41,6 +41,8 @@ const RPT* CharStatusPage::pageType() const {
 void CharStatusPage::layout(LayoutTable& t) {
   t.page("characterStatus");
   t.panel("statusPicture", "characterStatus", {30, 30, 300, 380}, kCell);
+  // The pin-up keeps its 4:5 shape above the name.
+  t.panel("statusPinup", "statusPicture", {14, 6, 272, 340}, kWhite);
   t.text("statusPictureName", "statusPicture", {0, 340, 300, 30}, {}, 20, kGold);
   t.text("statusName", "characterStatus", {360, 24, 520, 36}, {}, 28, kGold);
   t.text("statusLevel", "characterStatus", {360, 66, 250, 28}, {}, 20);
@@ -73,6 +75,7 @@ CharStatusPage& CharStatusPage::build(plat::Scene& scene, ViewManager& vm) {
   Widgets w;
   w.picture = find<plat::ImageWidget>(built, "statusPicture");
   w.pictureName = find<plat::TextWidget>(built, "statusPictureName");
+  w.pinup = find<plat::ImageWidget>(built, "statusPinup");
   w.name = find<plat::TextWidget>(built, "statusName");
   w.level = find<plat::TextWidget>(built, "statusLevel");
   w.exp = find<plat::TextWidget>(built, "statusExp");
@@ -113,6 +116,11 @@ void CharStatusPage::pageUpdate() {
   const std::string name = person && person->person ? person->person->nameLocalized.loc() : std::string();
   if (w.name) w.name->setText(name);
   if (w.pictureName) w.pictureName->setText(name);
+  if (w.pinup) {
+    const bool has = person && person->person;
+    w.pinup->object().setActive(has);
+    if (has) w.pinup->setSprite(person->person->pinupSprite());
+  }
   if (!person) return;
   if (w.level) w.level->setText(core::format("Lv.{0}", person->_growth.level));
   if (w.starRank) w.starRank->setText(fight::StarRanks::toStarRankString(person->starRank, true));

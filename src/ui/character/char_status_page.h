@@ -23,6 +23,7 @@ class CharStatusPage final : public KelvanePage {
   static constexpr int kStatuses = 8;
   struct Widgets {
     plat::ImageWidget* picture = nullptr;
+    plat::ImageWidget* pinup = nullptr;
     plat::TextWidget* pictureName = nullptr;
     plat::TextWidget* name = nullptr;
     plat::TextWidget* level = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/scene_object.h"
 #include "platform/tween.h"
 #include "platform/widgets.h"
+#include "player/catalog/person.h"
 #include "player/course_library_key.h"
 #include "player/record/party.h"
 #include "player/record/player_services.h"
@@ -113,7 +114,14 @@ void MainMenuPage::setUpPinupWindowGo() {
     if (w.pinupGo) show(&w.pinupGo->object(), false);
     return;
   }
-  if (w.pinupGo) show(&w.pinupGo->object(), true);
+  if (w.pinupGo) {
+    show(&w.pinupGo->object(), true);
+    // The leader stands in the window, in its own colours.
+    if (leader->person) {
+      w.pinupGo->setSprite(leader->person->pinupSprite());
+      w.pinupGo->setColor(plat::Color{1, 1, 1, 1});
+    }
+  }
   if (w.pinupLvText) w.pinupLvText->setText(core::format("Lv.{0}", leader->growth().level));
   if (w.pinupPlusText) {
     const std::int32_t plus = leader->plusSum();
@@ -139,6 +147,11 @@ void MainMenuPage::setUpPartyWindowGo() {
     const Cell& c = w.subs[static_cast<std::size_t>(cell)];
     const player::AllyPerson* ups = party[static_cast<std::size_t>(member)];
     show(c.go, true);
+    plat::ImageWidget* face = c.img ? c.img : c.go ? c.go->getComponent<plat::ImageWidget>() : nullptr;
+    if (face && ups->person) {
+      face->setSprite(ups->person->faceSprite());
+      face->setColor(plat::Color{1, 1, 1, 1});
+    }
     if (c.lvText) c.lvText->setText(core::format("Lv.{0}", ups->growth().level));
     const std::int32_t plus = ups->plusSum();
     if (c.plusText) {
