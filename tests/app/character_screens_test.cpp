@@ -291,8 +291,8 @@ TEST(CharacterScreens, ThePlusRecombinationOpensWithItsStoryFlagMovesCountsAndIs
   EXPECT_EQ(ups->currentPlusNumOf(&fight::Status::SP), 2);
   EXPECT_EQ(w.user().asset.money, 2000);
   EXPECT_EQ(w.vm().localSaveCount, saves + 1);
-  // Back leads to the status page.
-  ASSERT_TRUE(w.click("plusEditBack"));
+  // The footer's back button, over the page's own, leads to the status page.
+  ASSERT_TRUE(w.click("footerBackButton"));
   EXPECT_TRUE(w.until([&] { return w.vm().currentPage == &RPT::CHAR_STATUS; }, 120));
 }
 
@@ -371,7 +371,7 @@ TEST(CharacterScreens, TheOtherMenuLeadsToTheProfileAndTheBoxExpansionNoticeSays
   w.game.engine.runFrames(1);
   EXPECT_EQ(w.text("expanCompleteTitle"), "アイテム枠を拡張しました");
   ASSERT_TRUE(w.click("expanCompleteClose"));
-  ASSERT_TRUE(w.click("profileBack"));
+  ASSERT_TRUE(w.click("footerBackButton"));
   EXPECT_TRUE(w.until([&] { return w.vm().currentPage == &RPT::MAIN_MENU; }, 120));
 }
 

@@ -25,13 +25,12 @@ namespace {
 
 using Pages::RPT;
 
-// The pages of later work: the login bonus, the ranking, the plus rearrangement, the lottery
-// screens, the item sale, the profile, the friend list, the data transfer, and the developer
+// The pages of later work: the login bonus, the ranking, the lottery screens, the friend list,
+// the data transfer, and the developer
 // tools' pages (the pose editor's and the card table's are made in their own launch modes only).
 const std::set<std::string_view> kNotMadeYet = {
-    "LOGIN_BONUS",    "FRIEND_LIST", "ITEM_SELL",     "PROFILE",     "PLUS_EDIT",
-    "LOTTERY_SELECT", "LOTTERY",     "LOCAL_RANKING", "EXTEND_SAVE", "EXTEND_SAVE_COMPLETE",
-    "PMEX",           "EMEX",        "CARD_WINDOW",
+    "LOGIN_BONUS", "FRIEND_LIST",          "LOTTERY_SELECT", "LOTTERY", "LOCAL_RANKING",
+    "EXTEND_SAVE", "EXTEND_SAVE_COMPLETE", "PMEX",           "EMEX",    "CARD_WINDOW",
 };
 
 struct Walk {

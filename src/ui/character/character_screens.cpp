@@ -20,6 +20,7 @@
 #include "ui/character/ups_portfolio.h"
 #include "ui/framework/persistent_view.h"
 #include "ui/framework/touch_buttons.h"
+#include "ui/framework/view_manager.h"
 
 namespace Pages {
 
