@@ -175,12 +175,15 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
   std::map<std::string, std::string> given;
   std::string conflict;
   const auto claim = [&](const std::string& choice, std::string text) {
-    const auto [it, fresh] = given.emplace(choice, text);
-    if (!fresh && it->second != text && conflict.empty()) {
+    const auto [at, fresh] = given.emplace(choice, text);
+    // A plain name for the first answer: a lambda may not capture a structured binding in every
+    // compiler the build meets.
+    const std::string& first = at->second;
+    if (!fresh && first != text && conflict.empty()) {
       const auto names = [&](std::string_view mode) {
-        return it->second.find(mode) != std::string::npos || text.find(mode) != std::string::npos;
+        return first.find(mode) != std::string::npos || text.find(mode) != std::string::npos;
       };
-      conflict = it->second + " and " + text + " cannot both be given: " +
+      conflict = first + " and " + text + " cannot both be given: " +
                  (names("PMEX_MODE")   ? "the pose editor is a launch mode of its own"
                   : names("CARD_MODE") ? "the card game opens no other screen"
                                        : "leave out one");

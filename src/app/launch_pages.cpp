@@ -291,7 +291,6 @@ using plat::ObjectSpec;
 using plat::WidgetKind;
 constexpr plat::Color kWhite{1, 1, 1, 1};
 constexpr plat::Color kPale{0.85f, 0.9f, 1, 1};
-constexpr plat::Color kGold{1, 0.85f, 0.4f, 1};
 // Deep enough to read over the pale ice and snow of the stages.
 constexpr plat::Color kHeadline{0.9f, 0.3f, 0.05f, 1};
 constexpr plat::Color kButton{0.25f, 0.35f, 0.55f, 0.9f};

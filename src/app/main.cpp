@@ -220,15 +220,16 @@ app::LaunchChoice launchChoice(const Options& o, sys::FightControl* control) {
       o.fightPage ? fight::FightMode::valueOf(o.fightMode) : nullptr,
       o.modeScreen,
       o.pmex,
+      {},
+      false,
+      o.characterScreen,
+      o.previewer,
+      o.page,
   };
-  choice.characterScreen = o.characterScreen;
-  // The pose editor is a launch mode of its own, not the game's start.
-  choice.previewer = o.previewer;
+  // The pose editor and the previewers are launch modes of their own, not the game's start.
   if (o.pmex || !o.previewer.empty()) choice.game = false;
   choice.cardGame = o.cardGame;
   choice.game = choice.game && !o.cardGame;
-  // A page of the game, over the game's own scene.
-  choice.page = o.page;
   return choice;
 }
 

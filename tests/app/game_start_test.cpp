@@ -458,7 +458,9 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAndAQuestBackToTheMa
   EXPECT_EQ(starter->currentSkillLevelOf(&lesson), 1);
   EXPECT_GE(starter->_growth.level, levelBefore);
   // The learned skill's notice over the mix, closed.
-  if (GameStart::shown(g.find("skillLearnClose"))) ASSERT_TRUE(g.touch("skillLearnClose"));
+  if (GameStart::shown(g.find("skillLearnClose"))) {
+    ASSERT_TRUE(g.touch("skillLearnClose"));
+  }
   g.frames(3);
   EXPECT_EQ(g.phase(), &P::PHASE_53_GO_SKILLEDIT);
 

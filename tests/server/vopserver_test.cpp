@@ -198,7 +198,7 @@ class VopServer : public ::testing::Test {
   std::unique_ptr<ServerProcess> server;
   plat::headless::HeadlessEngine engine;
   plat::headless::LogCapture logs{engine.log()};
-  plat::CurlHttp http{engine, plat::CurlHttpOptions{.timeoutSeconds = 5.0, .waitMillisecondsPerFrame = 5}};
+  plat::CurlHttp http{engine, plat::CurlHttpOptions{.timeoutSeconds = 5.0, .caFile = {}, .waitMillisecondsPerFrame = 5}};
   DocumentCodec codec;
   net::ServerHandOver handOver;
   net::ServerDialogs dialogs;

@@ -65,7 +65,7 @@ struct AmexE2E : ::testing::Test, previewtest::Rig {
   void SetUp() override {
     // A reply within a few frames: each frame may wait a little for the network.
     curl = std::make_unique<plat::CurlHttp>(
-        engine, plat::CurlHttpOptions{.timeoutSeconds = 2, .waitMillisecondsPerFrame = 5});
+        engine, plat::CurlHttpOptions{.timeoutSeconds = 2, .caFile = {}, .waitMillisecondsPerFrame = 5});
     files = &engine.scene().create("RealIo").addComponent<sys::InOutManagerFP>(store, curl.get());
     fs::remove_all(root);
     fs::create_directories(root / "communication");
