@@ -8,6 +8,7 @@
 #include "ui/framework/page_object.h"
 #include "ui/framework/page_scene.h"
 #include "ui/framework/view_manager.h"
+#include "ui/framework/window_scene.h"
 
 namespace Pages {
 
@@ -209,12 +210,6 @@ const std::vector<ObjectSpec> kCardWindow = {
 #undef VOP_CARD_CONFIRM
 #undef VOP_CARD_BUTTON
 
-template <class W>
-W* find(const plat::BuiltScene& built, std::string_view name) {
-  plat::SceneObject* o = built.find(name);
-  return o ? o->getComponent<W>() : nullptr;
-}
-
 }  // namespace
 
 const std::vector<plat::ObjectSpec>& CardWindowScene::specs() {
@@ -233,18 +228,18 @@ CardWindowScene::CardWindowScene(plat::Scene& scene, ViewManager& vm, CardGameSy
   w.elementContinueConfirmDialog = built_.find("cardElementContinueConfirmDialog");
   w.movieContinueConfirmDialog = built_.find("cardMovieContinueConfirmDialog");
   w.noContinueConfirmDialog = built_.find("cardNoContinueConfirmDialog");
-  w.elementContinueButton = find<plat::ButtonWidget>(built_, "cardElementContinueButton");
-  w.movieContinueButton = find<plat::ButtonWidget>(built_, "cardMovieContinueButton");
-  w.elementContinueButtonText = find<plat::TextGraphic>(built_, "cardElementContinueButtonText");
-  w.movieContinueButtonText = find<plat::TextGraphic>(built_, "cardMovieContinueButtonText");
+  w.elementContinueButton = widget<plat::ButtonWidget>(built_, "cardElementContinueButton");
+  w.movieContinueButton = widget<plat::ButtonWidget>(built_, "cardMovieContinueButton");
+  w.elementContinueButtonText = widget<plat::TextGraphic>(built_, "cardElementContinueButtonText");
+  w.movieContinueButtonText = widget<plat::TextGraphic>(built_, "cardMovieContinueButtonText");
   w.conversationMessageFrame = built_.find("cardConversationMessageFrame");
-  w.conversationMessageText = find<plat::TextGraphic>(built_, "cardConversationMessageText");
+  w.conversationMessageText = widget<plat::TextGraphic>(built_, "cardConversationMessageText");
   w.centerOwnerPinup = built_.find("cardCenterOwnerPinup");
   w.leftOwnerPinup = built_.find("cardLeftOwnerPinup");
   w.rightOwnerPinup = built_.find("cardRightOwnerPinup");
   w.conversationDark = built_.find("cardConversationDark");
-  w.cardGameStartEffect = find<plat::TextGraphic>(built_, "cardGameStartEffect");
-  w.cardGameStartEffect2 = find<plat::TextGraphic>(built_, "cardGameStartEffect2");
+  w.cardGameStartEffect = widget<plat::TextGraphic>(built_, "cardGameStartEffect");
+  w.cardGameStartEffect2 = widget<plat::TextGraphic>(built_, "cardGameStartEffect2");
   w.cardGameStartDark = built_.find("cardGameStartDark");
   page_ = &window_->addComponent<CardGamePage>(std::move(system), w);
   w.cardGameStartButtonMenu->cardGamePage = page_;

@@ -21,6 +21,7 @@
 #include "ui/framework/page_scene.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
+#include "ui/framework/window_scene.h"
 
 namespace Pages {
 
@@ -32,12 +33,6 @@ namespace {
 constexpr plat::Color kChosen{0.75f, 0.55f, 0.2f, 1};
 constexpr plat::Color kWorn{0.2f, 0.5f, 0.35f, 0.95f};
 constexpr plat::Color kNotOwned{0.15f, 0.15f, 0.2f, 0.95f};
-
-template <class W>
-W* find(const plat::BuiltScene& built, const std::string& name) {
-  plat::SceneObject* o = built.find(name);
-  return o ? o->getComponent<W>() : nullptr;
-}
 
 const actions::BadgeLibrary* library() {
   return player::PlayerServices::current().badges;
@@ -87,28 +82,28 @@ BadgeEditPage& BadgeEditPage::build(plat::Scene& scene, ViewManager& vm) {
   layout(t);
   const plat::BuiltScene built = plat::buildScene(scene, t.specs());
   Widgets w;
-  w.name = find<plat::TextWidget>(built, "badgeEditName");
-  w.cost = find<plat::TextWidget>(built, "badgeEditCost");
+  w.name = widget<plat::TextWidget>(built, "badgeEditName");
+  w.cost = widget<plat::TextWidget>(built, "badgeEditCost");
   for (int i = 0; i < 3; ++i)
     w.tabFaces[static_cast<std::size_t>(i)] =
-        find<plat::ImageWidget>(built, "badgeGroup" + std::to_string(i));
+        widget<plat::ImageWidget>(built, "badgeGroup" + std::to_string(i));
   for (int i = 0; i < 9; ++i) {
     const std::string n = "badgeCell" + std::to_string(i);
-    w.cellFaces[static_cast<std::size_t>(i)] = find<plat::ImageWidget>(built, n);
-    w.cellTexts[static_cast<std::size_t>(i)] = find<plat::TextWidget>(built, n + "Text");
-    w.cellNotes[static_cast<std::size_t>(i)] = find<plat::TextWidget>(built, n + "Note");
+    w.cellFaces[static_cast<std::size_t>(i)] = widget<plat::ImageWidget>(built, n);
+    w.cellTexts[static_cast<std::size_t>(i)] = widget<plat::TextWidget>(built, n + "Text");
+    w.cellNotes[static_cast<std::size_t>(i)] = widget<plat::TextWidget>(built, n + "Note");
   }
-  w.badgeName = find<plat::TextWidget>(built, "badgeDetailName");
-  w.badgeText = find<plat::RichTextWidget>(built, "badgeDetailText");
-  w.badgeCost = find<plat::TextWidget>(built, "badgeDetailCost");
-  w.message = find<plat::TextWidget>(built, "badgeDetailMessage");
+  w.badgeName = widget<plat::TextWidget>(built, "badgeDetailName");
+  w.badgeText = widget<plat::RichTextWidget>(built, "badgeDetailText");
+  w.badgeCost = widget<plat::TextWidget>(built, "badgeDetailCost");
+  w.message = widget<plat::TextWidget>(built, "badgeDetailMessage");
   plat::SceneObject* root = built.find("badgeEdit");
   auto& page = root->addComponent<BadgeEditPage>(w);
   for (int i = 0; i < 3; ++i)
-    if (auto* b = find<plat::ButtonWidget>(built, "badgeGroup" + std::to_string(i)))
+    if (auto* b = widget<plat::ButtonWidget>(built, "badgeGroup" + std::to_string(i)))
       b->addClickListener([p = &page, i] { p->onClickGroup(i); });
   for (int i = 0; i < 9; ++i)
-    if (auto* b = find<plat::ButtonWidget>(built, "badgeCell" + std::to_string(i)))
+    if (auto* b = widget<plat::ButtonWidget>(built, "badgeCell" + std::to_string(i)))
       b->addClickListener([p = &page, i] { p->onClickCell(i); });
   bindPageScene(built, vm);
   vm.setObject(PageObject::badgeEdit, root);

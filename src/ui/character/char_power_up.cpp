@@ -21,6 +21,7 @@
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_param.h"
+#include "ui/framework/window_scene.h"
 
 namespace Pages {
 
@@ -42,12 +43,6 @@ template std::vector<const player::Item*> toSpecificItems<player::Item>(
 namespace {
 
 constexpr plat::Color kChosen{0.75f, 0.55f, 0.2f, 1};
-
-template <class W>
-W* find(const plat::BuiltScene& built, const std::string& name) {
-  plat::SceneObject* o = built.find(name);
-  return o ? o->getComponent<W>() : nullptr;
-}
 
 }  // namespace
 
@@ -76,20 +71,20 @@ CharPowerUp& CharPowerUp::build(plat::Scene& scene, ViewManager& vm) {
   layout(t);
   const plat::BuiltScene built = plat::buildScene(scene, t.specs());
   Widgets w;
-  w.name = find<plat::TextWidget>(built, "powerUpName");
-  w.level = find<plat::TextWidget>(built, "powerUpLevel");
-  w.coins = find<plat::TextWidget>(built, "powerUpCoins");
-  w.message = find<plat::TextWidget>(built, "powerUpMessage");
+  w.name = widget<plat::TextWidget>(built, "powerUpName");
+  w.level = widget<plat::TextWidget>(built, "powerUpLevel");
+  w.coins = widget<plat::TextWidget>(built, "powerUpCoins");
+  w.message = widget<plat::TextWidget>(built, "powerUpMessage");
   for (int i = 0; i < kItemCells; ++i) {
     const std::string n = "powerUpItem" + std::to_string(i);
     w.cells[static_cast<std::size_t>(i)] = built.find(n);
-    w.faces[static_cast<std::size_t>(i)] = find<plat::ImageWidget>(built, n);
-    w.texts[static_cast<std::size_t>(i)] = find<plat::TextWidget>(built, n + "Text");
+    w.faces[static_cast<std::size_t>(i)] = widget<plat::ImageWidget>(built, n);
+    w.texts[static_cast<std::size_t>(i)] = widget<plat::TextWidget>(built, n + "Text");
   }
   plat::SceneObject* root = built.find("charPowerUp");
   auto& page = root->addComponent<CharPowerUp>(w);
   for (int i = 0; i < kItemCells; ++i)
-    if (auto* b = find<plat::ButtonWidget>(built, "powerUpItem" + std::to_string(i)))
+    if (auto* b = widget<plat::ButtonWidget>(built, "powerUpItem" + std::to_string(i)))
       b->addClickListener([p = &page, i] { p->onClickItem(i); });
   bindPageScene(built, vm);
   vm.setObject(PageObject::charPowerUp, root);

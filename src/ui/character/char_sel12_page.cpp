@@ -17,6 +17,7 @@
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_param.h"
+#include "ui/framework/window_scene.h"
 
 namespace Pages {
 
@@ -26,12 +27,6 @@ using L = sys::Lstring;
 namespace {
 
 constexpr plat::Color kSecret{0.15f, 0.15f, 0.2f, 0.95f};
-
-template <class W>
-W* find(const plat::BuiltScene& built, const std::string& name) {
-  plat::SceneObject* o = built.find(name);
-  return o ? o->getComponent<W>() : nullptr;
-}
 
 }  // namespace
 
@@ -109,8 +104,8 @@ CharSel12Page& CharSel12Page::build(plat::Scene& scene, ViewManager& vm) {
   Widgets w;
   for (int i = 0; i < kCells; ++i) {
     const std::string n = "charSelCell" + std::to_string(i);
-    w.faces[static_cast<std::size_t>(i)] = find<plat::ImageWidget>(built, n);
-    w.texts[static_cast<std::size_t>(i)] = find<plat::TextWidget>(built, n + "Text");
+    w.faces[static_cast<std::size_t>(i)] = widget<plat::ImageWidget>(built, n);
+    w.texts[static_cast<std::size_t>(i)] = widget<plat::TextWidget>(built, n + "Text");
   }
   plat::SceneObject* root = built.find("characterSel12");
   auto& page = root->addComponent<CharSel12Page>(w);

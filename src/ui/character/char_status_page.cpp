@@ -18,21 +18,12 @@
 #include "ui/framework/page_scene.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
+#include "ui/framework/window_scene.h"
 
 namespace Pages {
 
 using namespace character_colors;
 using L = sys::Lstring;
-
-namespace {
-
-template <class W>
-W* find(const plat::BuiltScene& built, const std::string& name) {
-  plat::SceneObject* o = built.find(name);
-  return o ? o->getComponent<W>() : nullptr;
-}
-
-}  // namespace
 
 const RPT* CharStatusPage::pageType() const {
   return &RPT::CHAR_STATUS;
@@ -73,20 +64,20 @@ CharStatusPage& CharStatusPage::build(plat::Scene& scene, ViewManager& vm) {
   layout(t);
   const plat::BuiltScene built = plat::buildScene(scene, t.specs());
   Widgets w;
-  w.picture = find<plat::ImageWidget>(built, "statusPicture");
-  w.pictureName = find<plat::TextWidget>(built, "statusPictureName");
-  w.pinup = find<plat::ImageWidget>(built, "statusPinup");
-  w.name = find<plat::TextWidget>(built, "statusName");
-  w.level = find<plat::TextWidget>(built, "statusLevel");
-  w.exp = find<plat::TextWidget>(built, "statusExp");
-  w.starRank = find<plat::TextWidget>(built, "statusStarRank");
-  w.cost = find<plat::TextWidget>(built, "statusCost");
-  w.plusEditText = find<plat::TextWidget>(built, "statusPlusEditText");
+  w.picture = widget<plat::ImageWidget>(built, "statusPicture");
+  w.pictureName = widget<plat::TextWidget>(built, "statusPictureName");
+  w.pinup = widget<plat::ImageWidget>(built, "statusPinup");
+  w.name = widget<plat::TextWidget>(built, "statusName");
+  w.level = widget<plat::TextWidget>(built, "statusLevel");
+  w.exp = widget<plat::TextWidget>(built, "statusExp");
+  w.starRank = widget<plat::TextWidget>(built, "statusStarRank");
+  w.cost = widget<plat::TextWidget>(built, "statusCost");
+  w.plusEditText = widget<plat::TextWidget>(built, "statusPlusEditText");
   for (int i = 0; i < kStatuses; ++i) {
     w.statusNames[static_cast<std::size_t>(i)] =
-        find<plat::TextWidget>(built, "statusName" + std::to_string(i));
+        widget<plat::TextWidget>(built, "statusName" + std::to_string(i));
     w.statusValues[static_cast<std::size_t>(i)] =
-        find<plat::TextWidget>(built, "statusValue" + std::to_string(i));
+        widget<plat::TextWidget>(built, "statusValue" + std::to_string(i));
   }
   plat::SceneObject* root = built.find("characterStatus");
   auto& page = root->addComponent<CharStatusPage>(w);

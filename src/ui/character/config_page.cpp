@@ -14,21 +14,12 @@
 #include "ui/framework/page_scene.h"
 #include "ui/framework/page_seams.h"
 #include "ui/framework/view_manager.h"
+#include "ui/framework/window_scene.h"
 
 namespace Pages {
 
 using namespace character_colors;
 using L = sys::Lstring;
-
-namespace {
-
-template <class W>
-W* find(const plat::BuiltScene& built, const std::string& name) {
-  plat::SceneObject* o = built.find(name);
-  return o ? o->getComponent<W>() : nullptr;
-}
-
-}  // namespace
 
 void SliderDrag::follow(float x) {
   const auto* rect = object().getComponent<plat::RectTransform>();
@@ -64,12 +55,12 @@ ConfigPage& ConfigPage::build(plat::Scene& scene, ViewManager& vm) {
   layout(t);
   const plat::BuiltScene built = plat::buildScene(scene, t.specs());
   Widgets w;
-  w.bgm = find<plat::SliderWidget>(built, "configBgm");
-  w.se = find<plat::SliderWidget>(built, "configSe");
-  w.fps = find<plat::SliderWidget>(built, "configFps");
-  w.bgmValue = find<plat::TextWidget>(built, "configBgmValue");
-  w.seValue = find<plat::TextWidget>(built, "configSeValue");
-  w.fpsValue = find<plat::TextWidget>(built, "configFpsValue");
+  w.bgm = widget<plat::SliderWidget>(built, "configBgm");
+  w.se = widget<plat::SliderWidget>(built, "configSe");
+  w.fps = widget<plat::SliderWidget>(built, "configFps");
+  w.bgmValue = widget<plat::TextWidget>(built, "configBgmValue");
+  w.seValue = widget<plat::TextWidget>(built, "configSeValue");
+  w.fpsValue = widget<plat::TextWidget>(built, "configFpsValue");
   if (w.bgm) w.bgm->setMaxValue(kMaxVolume);
   if (w.se) w.se->setMaxValue(kMaxVolume);
   if (w.fps) w.fps->setMaxValue(kMaxFps);

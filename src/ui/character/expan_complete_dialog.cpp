@@ -12,21 +12,12 @@
 #include "ui/framework/page_scene.h"
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_param.h"
+#include "ui/framework/window_scene.h"
 
 namespace Pages {
 
 using namespace character_colors;
 using L = sys::Lstring;
-
-namespace {
-
-template <class W>
-W* find(const plat::BuiltScene& built, const std::string& name) {
-  plat::SceneObject* o = built.find(name);
-  return o ? o->getComponent<W>() : nullptr;
-}
-
-}  // namespace
 
 void ExpanCompleteDialog::layout(LayoutTable& t) {
   t.dialog("expanCompleteDialog", "", {250, 130, 400, 230});
@@ -41,8 +32,8 @@ ExpanCompleteDialog& ExpanCompleteDialog::build(plat::Scene& scene, ViewManager&
   layout(t);
   const plat::BuiltScene built = plat::buildScene(scene, t.specs());
   Widgets w;
-  w.title = find<plat::TextWidget>(built, "expanCompleteTitle");
-  w.capacity = find<plat::TextWidget>(built, "expanCompleteCapacity");
+  w.title = widget<plat::TextWidget>(built, "expanCompleteTitle");
+  w.capacity = widget<plat::TextWidget>(built, "expanCompleteCapacity");
   plat::SceneObject* root = built.find("expanCompleteDialog");
   auto& page = root->addComponent<ExpanCompleteDialog>(w);
   bindPageScene(built, vm);

@@ -12,21 +12,12 @@
 #include "ui/framework/page_scene.h"
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_param.h"
+#include "ui/framework/window_scene.h"
 
 namespace Pages {
 
 using namespace character_colors;
 using L = sys::Lstring;
-
-namespace {
-
-template <class W>
-W* find(const plat::BuiltScene& built, const std::string& name) {
-  plat::SceneObject* o = built.find(name);
-  return o ? o->getComponent<W>() : nullptr;
-}
-
-}  // namespace
 
 void ItemDetailDialog::layout(LayoutTable& t) {
   t.dialog("itemDetail_dialog", "", {200, 90, 500, 320});
@@ -43,9 +34,9 @@ ItemDetailDialog& ItemDetailDialog::build(plat::Scene& scene, ViewManager& vm) {
   layout(t);
   const plat::BuiltScene built = plat::buildScene(scene, t.specs());
   Widgets w;
-  w.name = find<plat::TextWidget>(built, "itemDetailName");
-  w.rarity = find<plat::TextWidget>(built, "itemDetailRarity");
-  w.text = find<plat::RichTextWidget>(built, "itemDetailText");
+  w.name = widget<plat::TextWidget>(built, "itemDetailName");
+  w.rarity = widget<plat::TextWidget>(built, "itemDetailRarity");
+  w.text = widget<plat::RichTextWidget>(built, "itemDetailText");
   plat::SceneObject* root = built.find("itemDetail_dialog");
   auto& page = root->addComponent<ItemDetailDialog>(w);
   bindPageScene(built, vm);

@@ -16,6 +16,7 @@
 #include "ui/framework/rpt.h"
 #include "ui/framework/touch_buttons.h"
 #include "ui/framework/view_manager.h"
+#include "ui/framework/window_scene.h"
 
 namespace Pages {
 
@@ -25,12 +26,6 @@ using L = sys::Lstring;
 namespace {
 
 constexpr plat::Color kChosen{0.75f, 0.55f, 0.2f, 1};
-
-template <class W>
-W* find(const plat::BuiltScene& built, const std::string& name) {
-  plat::SceneObject* o = built.find(name);
-  return o ? o->getComponent<W>() : nullptr;
-}
 
 std::int32_t priceOf(const player::ItemInstance& entry) {
   const auto* m = entry.item ? entry.item->asMixable() : nullptr;
@@ -91,22 +86,22 @@ ItemSellPage& ItemSellPage::build(plat::Scene& scene, ViewManager& vm) {
   layout(t);
   const plat::BuiltScene built = plat::buildScene(scene, t.specs());
   Widgets w;
-  w.count = find<plat::TextWidget>(built, "itemSellCount");
-  w.coins = find<plat::TextWidget>(built, "itemSellCoins");
-  w.message = find<plat::TextWidget>(built, "itemSellMessage");
-  w.confirm = find<plat::TextWidget>(built, "itemSellConfirmText");
+  w.count = widget<plat::TextWidget>(built, "itemSellCount");
+  w.coins = widget<plat::TextWidget>(built, "itemSellCoins");
+  w.message = widget<plat::TextWidget>(built, "itemSellMessage");
+  w.confirm = widget<plat::TextWidget>(built, "itemSellConfirmText");
   w.confirmDialog = built.find("itemSellConfirm");
   for (int i = 0; i < kItemCells; ++i) {
     const std::string n = "itemSellItem" + std::to_string(i);
     w.cells[static_cast<std::size_t>(i)] = built.find(n);
-    w.faces[static_cast<std::size_t>(i)] = find<plat::ImageWidget>(built, n);
-    w.texts[static_cast<std::size_t>(i)] = find<plat::TextWidget>(built, n + "Text");
+    w.faces[static_cast<std::size_t>(i)] = widget<plat::ImageWidget>(built, n);
+    w.texts[static_cast<std::size_t>(i)] = widget<plat::TextWidget>(built, n + "Text");
   }
   plat::SceneObject* root = built.find("itemSell");
   auto& page = root->addComponent<ItemSellPage>(w);
   for (int i = 0; i < kItemCells; ++i) {
     plat::SceneObject* cell = w.cells[static_cast<std::size_t>(i)];
-    if (auto* b = find<plat::ButtonWidget>(built, "itemSellItem" + std::to_string(i)))
+    if (auto* b = widget<plat::ButtonWidget>(built, "itemSellItem" + std::to_string(i)))
       b->addClickListener([p = &page, i] { p->onClickItem(i); });
     if (!cell) continue;
     auto& press = cell->addComponent<UGuiLongPress>();

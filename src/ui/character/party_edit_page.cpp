@@ -18,6 +18,7 @@
 #include "ui/framework/page_scene.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
+#include "ui/framework/window_scene.h"
 
 namespace Pages {
 
@@ -28,12 +29,6 @@ namespace {
 
 constexpr plat::Color kChosen{0.75f, 0.55f, 0.2f, 1};
 constexpr plat::Color kInParty{0.2f, 0.45f, 0.35f, 0.95f};
-
-template <class W>
-W* find(const plat::BuiltScene& built, const std::string& name) {
-  plat::SceneObject* o = built.find(name);
-  return o ? o->getComponent<W>() : nullptr;
-}
 
 std::string nameOf(const player::AllyPerson* ups) {
   if (!ups) return std::string();
@@ -87,27 +82,27 @@ PartyEditPage& PartyEditPage::build(plat::Scene& scene, ViewManager& vm) {
   layout(t);
   const plat::BuiltScene built = plat::buildScene(scene, t.specs());
   Widgets w;
-  w.partyName = find<plat::TextWidget>(built, "partyEditName");
-  w.tagNum = find<plat::TextWidget>(built, "partyTagNum");
-  w.message = find<plat::TextWidget>(built, "partyMessage");
+  w.partyName = widget<plat::TextWidget>(built, "partyEditName");
+  w.tagNum = widget<plat::TextWidget>(built, "partyTagNum");
+  w.message = widget<plat::TextWidget>(built, "partyMessage");
   for (int i = 0; i < kMaxMembers; ++i) {
     const std::string n = "partySlot" + std::to_string(i);
-    w.slotFaces[static_cast<std::size_t>(i)] = find<plat::ImageWidget>(built, n);
-    w.slotTexts[static_cast<std::size_t>(i)] = find<plat::TextWidget>(built, n + "Text");
+    w.slotFaces[static_cast<std::size_t>(i)] = widget<plat::ImageWidget>(built, n);
+    w.slotTexts[static_cast<std::size_t>(i)] = widget<plat::TextWidget>(built, n + "Text");
   }
   for (int i = 0; i < kRoster; ++i) {
     const std::string n = "partyRoster" + std::to_string(i);
     w.rosterCells[static_cast<std::size_t>(i)] = built.find(n);
-    w.rosterFaces[static_cast<std::size_t>(i)] = find<plat::ImageWidget>(built, n);
-    w.rosterTexts[static_cast<std::size_t>(i)] = find<plat::TextWidget>(built, n + "Text");
+    w.rosterFaces[static_cast<std::size_t>(i)] = widget<plat::ImageWidget>(built, n);
+    w.rosterTexts[static_cast<std::size_t>(i)] = widget<plat::TextWidget>(built, n + "Text");
   }
   plat::SceneObject* root = built.find("partyEdit");
   auto& page = root->addComponent<PartyEditPage>(w);
   for (int i = 0; i < kMaxMembers; ++i)
-    if (auto* b = find<plat::ButtonWidget>(built, "partySlot" + std::to_string(i)))
+    if (auto* b = widget<plat::ButtonWidget>(built, "partySlot" + std::to_string(i)))
       b->addClickListener([p = &page, i] { p->onClickSlot(i); });
   for (int i = 0; i < kRoster; ++i)
-    if (auto* b = find<plat::ButtonWidget>(built, "partyRoster" + std::to_string(i)))
+    if (auto* b = widget<plat::ButtonWidget>(built, "partyRoster" + std::to_string(i)))
       b->addClickListener([p = &page, i] { p->onClickRoster(i); });
   bindPageScene(built, vm);
   vm.setObject(PageObject::partyEdit, root);

@@ -16,6 +16,7 @@
 #include "ui/framework/page_scene.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
+#include "ui/framework/window_scene.h"
 
 namespace Pages {
 
@@ -23,12 +24,6 @@ using namespace character_colors;
 using L = sys::Lstring;
 
 namespace {
-
-template <class W>
-W* find(const plat::BuiltScene& built, const std::string& name) {
-  plat::SceneObject* o = built.find(name);
-  return o ? o->getComponent<W>() : nullptr;
-}
 
 const fight::Status* statusAt(int i) {
   const auto& all = fight::Status::values();
@@ -124,25 +119,25 @@ PlusEditPage& PlusEditPage::build(plat::Scene& scene, ViewManager& vm) {
   layout(t);
   const plat::BuiltScene built = plat::buildScene(scene, t.specs());
   Widgets w;
-  w.name = find<plat::TextWidget>(built, "plusEditName");
-  w.hand = find<plat::TextWidget>(built, "plusEditHand");
-  w.coins = find<plat::TextWidget>(built, "plusEditCoins");
-  w.message = find<plat::TextWidget>(built, "plusEditMessage");
-  w.confirm = find<plat::TextWidget>(built, "plusEditConfirmText");
+  w.name = widget<plat::TextWidget>(built, "plusEditName");
+  w.hand = widget<plat::TextWidget>(built, "plusEditHand");
+  w.coins = widget<plat::TextWidget>(built, "plusEditCoins");
+  w.message = widget<plat::TextWidget>(built, "plusEditMessage");
+  w.confirm = widget<plat::TextWidget>(built, "plusEditConfirmText");
   for (int i = 0; i < kStatuses; ++i) {
     const std::string n = std::to_string(i);
     const auto s = static_cast<std::size_t>(i);
-    w.statusNames[s] = find<plat::TextWidget>(built, "plusEditStatus" + n);
-    w.counts[s] = find<plat::TextWidget>(built, "plusEditCount" + n);
-    w.changes[s] = find<plat::TextWidget>(built, "plusEditChange" + n);
+    w.statusNames[s] = widget<plat::TextWidget>(built, "plusEditStatus" + n);
+    w.counts[s] = widget<plat::TextWidget>(built, "plusEditCount" + n);
+    w.changes[s] = widget<plat::TextWidget>(built, "plusEditChange" + n);
   }
   plat::SceneObject* root = built.find("plusEdit");
   auto& page = root->addComponent<PlusEditPage>(w);
   for (int i = 0; i < kStatuses; ++i) {
     const std::string n = std::to_string(i);
-    if (auto* b = find<plat::ButtonWidget>(built, "plusEditTake" + n))
+    if (auto* b = widget<plat::ButtonWidget>(built, "plusEditTake" + n))
       b->addClickListener([p = &page, i] { p->onTake(i); });
-    if (auto* b = find<plat::ButtonWidget>(built, "plusEditPut" + n))
+    if (auto* b = widget<plat::ButtonWidget>(built, "plusEditPut" + n))
       b->addClickListener([p = &page, i] { p->onPut(i); });
   }
   bindPageScene(built, vm);

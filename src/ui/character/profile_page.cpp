@@ -12,21 +12,12 @@
 #include "ui/framework/page_scene.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
+#include "ui/framework/window_scene.h"
 
 namespace Pages {
 
 using namespace character_colors;
 using L = sys::Lstring;
-
-namespace {
-
-template <class W>
-W* find(const plat::BuiltScene& built, const std::string& name) {
-  plat::SceneObject* o = built.find(name);
-  return o ? o->getComponent<W>() : nullptr;
-}
-
-}  // namespace
 
 const RPT* ProfilePage::pageType() const {
   return &RPT::PROFILE;
@@ -54,15 +45,15 @@ ProfilePage& ProfilePage::build(plat::Scene& scene, ViewManager& vm) {
   layout(t);
   const plat::BuiltScene built = plat::buildScene(scene, t.specs());
   Widgets w;
-  w.name = find<plat::TextWidget>(built, "profileName");
-  w.userId = find<plat::TextWidget>(built, "profileUserId");
-  w.comment = find<plat::TextWidget>(built, "profileComment");
-  w.rank = find<plat::TextWidget>(built, "profileRank");
-  w.coins = find<plat::TextWidget>(built, "profileCoins");
-  w.elements = find<plat::TextWidget>(built, "profileElements");
-  w.friendPoints = find<plat::TextWidget>(built, "profileFriendPoints");
-  w.characters = find<plat::TextWidget>(built, "profileCharacters");
-  w.items = find<plat::TextWidget>(built, "profileItems");
+  w.name = widget<plat::TextWidget>(built, "profileName");
+  w.userId = widget<plat::TextWidget>(built, "profileUserId");
+  w.comment = widget<plat::TextWidget>(built, "profileComment");
+  w.rank = widget<plat::TextWidget>(built, "profileRank");
+  w.coins = widget<plat::TextWidget>(built, "profileCoins");
+  w.elements = widget<plat::TextWidget>(built, "profileElements");
+  w.friendPoints = widget<plat::TextWidget>(built, "profileFriendPoints");
+  w.characters = widget<plat::TextWidget>(built, "profileCharacters");
+  w.items = widget<plat::TextWidget>(built, "profileItems");
   plat::SceneObject* root = built.find("profile");
   auto& page = root->addComponent<ProfilePage>(w);
   bindPageScene(built, vm);

@@ -21,6 +21,7 @@
 #include "ui/framework/page_scene.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
+#include "ui/framework/window_scene.h"
 
 namespace Pages {
 
@@ -38,12 +39,6 @@ constexpr plat::Rect slotRect(int i) {
 }
 constexpr plat::Rect skillRect(int i) {
   return {450.0f + 147.0f * static_cast<float>(i % 3), 76.0f + 30.0f * static_cast<float>(i / 3), 142, 27};
-}
-
-template <class W>
-W* find(const plat::BuiltScene& built, const std::string& name) {
-  plat::SceneObject* o = built.find(name);
-  return o ? o->getComponent<W>() : nullptr;
 }
 
 player::PlayerServices& services() {
@@ -113,30 +108,30 @@ SkillEditPage& SkillEditPage::build(plat::Scene& scene, ViewManager& vm) {
   layout(t);
   const plat::BuiltScene built = plat::buildScene(scene, t.specs());
   Widgets w;
-  w.name = find<plat::TextWidget>(built, "skillEditName");
-  w.cost = find<plat::TextWidget>(built, "skillEditCost");
+  w.name = widget<plat::TextWidget>(built, "skillEditName");
+  w.cost = widget<plat::TextWidget>(built, "skillEditCost");
   for (int i = 0; i < kSlots; ++i) {
     const std::string n = "skillSlot" + std::to_string(i);
-    w.slotFaces[static_cast<std::size_t>(i)] = find<plat::ImageWidget>(built, n);
-    w.slotTexts[static_cast<std::size_t>(i)] = find<plat::TextWidget>(built, n + "Text");
+    w.slotFaces[static_cast<std::size_t>(i)] = widget<plat::ImageWidget>(built, n);
+    w.slotTexts[static_cast<std::size_t>(i)] = widget<plat::TextWidget>(built, n + "Text");
   }
   for (int i = 0; i < kSkillCells; ++i) {
     const std::string n = "skillCell" + std::to_string(i);
     w.skillCells[static_cast<std::size_t>(i)] = built.find(n);
-    w.skillFaces[static_cast<std::size_t>(i)] = find<plat::ImageWidget>(built, n);
-    w.skillTexts[static_cast<std::size_t>(i)] = find<plat::TextWidget>(built, n + "Text");
+    w.skillFaces[static_cast<std::size_t>(i)] = widget<plat::ImageWidget>(built, n);
+    w.skillTexts[static_cast<std::size_t>(i)] = widget<plat::TextWidget>(built, n + "Text");
   }
-  w.skillName = find<plat::TextWidget>(built, "skillDetailName");
-  w.skillText = find<plat::RichTextWidget>(built, "skillDetailText");
-  w.reason = find<plat::TextWidget>(built, "skillDetailReason");
+  w.skillName = widget<plat::TextWidget>(built, "skillDetailName");
+  w.skillText = widget<plat::RichTextWidget>(built, "skillDetailText");
+  w.reason = widget<plat::TextWidget>(built, "skillDetailReason");
   w.autoSetConfirm = built.find("skillAutoSetConfirm");
   plat::SceneObject* root = built.find("skillEdit");
   auto& page = root->addComponent<SkillEditPage>(w);
   for (int i = 0; i < kSlots; ++i)
-    if (auto* b = find<plat::ButtonWidget>(built, "skillSlot" + std::to_string(i)))
+    if (auto* b = widget<plat::ButtonWidget>(built, "skillSlot" + std::to_string(i)))
       b->addClickListener([p = &page, i] { p->onClickSlot(i); });
   for (int i = 0; i < kSkillCells; ++i)
-    if (auto* b = find<plat::ButtonWidget>(built, "skillCell" + std::to_string(i)))
+    if (auto* b = widget<plat::ButtonWidget>(built, "skillCell" + std::to_string(i)))
       b->addClickListener([p = &page, i] { p->onClickSkill(i); });
   bindPageScene(built, vm);
   vm.setObject(PageObject::skillEdit, root);

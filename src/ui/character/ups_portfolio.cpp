@@ -17,21 +17,12 @@
 #include "ui/framework/page_scene.h"
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_param.h"
+#include "ui/framework/window_scene.h"
 
 namespace Pages {
 
 using namespace character_colors;
 using L = sys::Lstring;
-
-namespace {
-
-template <class W>
-W* find(const plat::BuiltScene& built, const std::string& name) {
-  plat::SceneObject* o = built.find(name);
-  return o ? o->getComponent<W>() : nullptr;
-}
-
-}  // namespace
 
 void UpsPortfolio::layout(LayoutTable& t) {
   t.dialog("upsPortfolio", "", {150, 60, 600, 386});
@@ -52,12 +43,12 @@ UpsPortfolio& UpsPortfolio::build(plat::Scene& scene, ViewManager& vm) {
   layout(t);
   const plat::BuiltScene built = plat::buildScene(scene, t.specs());
   Widgets w;
-  w.name = find<plat::TextWidget>(built, "portfolioName");
-  w.level = find<plat::TextWidget>(built, "portfolioLevel");
-  w.equipment = find<plat::TextWidget>(built, "portfolioEquipment");
+  w.name = widget<plat::TextWidget>(built, "portfolioName");
+  w.level = widget<plat::TextWidget>(built, "portfolioLevel");
+  w.equipment = widget<plat::TextWidget>(built, "portfolioEquipment");
   for (int i = 0; i < kStatuses; ++i)
     w.statuses[static_cast<std::size_t>(i)] =
-        find<plat::TextWidget>(built, "portfolioStatus" + std::to_string(i));
+        widget<plat::TextWidget>(built, "portfolioStatus" + std::to_string(i));
   plat::SceneObject* root = built.find("upsPortfolio");
   auto& page = root->addComponent<UpsPortfolio>(w);
   bindPageScene(built, vm);
