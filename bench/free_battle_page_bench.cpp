@@ -20,7 +20,7 @@
 #include "player/catalog/person_library_key.h"
 #include "player/record/ally_person.h"
 #include "player/record/user.h"
-#include "ui/fight/free_battle_prepare.h"
+#include "ui/battles/free_battle_prepare.h"
 #include "ui/framework/view_param.h"
 
 namespace {

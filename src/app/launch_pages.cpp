@@ -17,7 +17,6 @@
 #include "body/body_type_library.h"
 #include "body/person_body.h"
 #include "body/pose.h"
-#include "boot/direct_fight.h"
 #include "boot/fight_page_services.h"
 #include "boot/pmex_boot_services.h"
 #include "boot/preview_boot_services.h"
@@ -26,6 +25,7 @@
 #include "fight/loop/facilitator.h"
 #include "fight/loop/fight.h"
 #include "fight/loop/fight_mode.h"
+#include "harness/direct_fight.h"
 #include "input/fight_controller_type.h"
 #include "media/audio_manager.h"
 #include "media/graphic.h"
@@ -230,11 +230,11 @@ class DirectFightScene {
       : zorq_(zorq), mode_(mode), control_(control) {}
 
   void start() {
-    person_ = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &sys::DirectFight::castBodySize());
+    person_ = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &sys::FightCast::castBodySize());
     loading_ = zorq_.io->startTask(person_.init(body::PersonRef{"ARIA", "Aria"}, zorq_.bodyLoadContext()));
-    castLoading_ = zorq_.io->startTask(sys::DirectFight::loadCast(&zorq_));
+    castLoading_ = zorq_.io->startTask(sys::FightCast::loadCast(&zorq_));
     if (control_ != sys::FightControl::SCRIPTED)
-      brainLoading_ = zorq_.io->startTask(sys::DirectFight::loadRecordedBrain(&zorq_));
+      brainLoading_ = zorq_.io->startTask(sys::FightCast::loadRecordedBrain(&zorq_));
   }
 
   // One fight step and its draws. A step that throws has left the fight half stepped: it is

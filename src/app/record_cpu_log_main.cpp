@@ -40,14 +40,14 @@
 #include <system_error>
 #include <vector>
 
-#include "boot/direct_fight.h"
-#include "boot/key_script.h"
 #include "boot/zorq_system.h"
 #include "fight/loop/fight.h"
 #include "fight/loop/fight_mode.h"
 #include "fight/loop/world_state.h"
 #include "fight/movement/space_state.h"
 #include "fight/owner/owner.h"
+#include "harness/direct_fight.h"
+#include "harness/key_script.h"
 #include "media/in_out_manager_fp.h"
 #include "platform/asset_bundle.h"
 #include "platform/atomic_file.h"
@@ -292,9 +292,9 @@ int main(int argc, char** argv) {
   sys::ZorqSystem& zorq = engine.scene().create("ZorqSystem").addComponent<sys::ZorqSystem>(store);
   zorq.startTask(zorq.load());
   for (int i = 0; i < kLoadFrameLimit && !zorq.iisLoaded(); ++i) engine.tick();
-  const plat::TaskHandle cast = zorq.io->startTask(sys::DirectFight::loadCast(&zorq));
+  const plat::TaskHandle cast = zorq.io->startTask(sys::FightCast::loadCast(&zorq));
   for (int i = 0; i < kLoadFrameLimit && zorq.iisLoaded() && !cast.done(); ++i) engine.tick();
-  if (!zorq.iisLoaded() || !sys::DirectFight::castLoaded(zorq)) {
+  if (!zorq.iisLoaded() || !sys::FightCast::castLoaded(zorq)) {
     std::cerr << "vop_record_cpu_log: the game or the fight's cast did not load over " << assets << "\n";
     return 1;
   }

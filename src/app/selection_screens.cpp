@@ -26,14 +26,10 @@
 #include "player/record/user.h"
 #include "system/const.h"
 #include "system/lstring.h"
-#include "ui/fight/event_battle.h"
+#include "ui/battles/event_battle.h"
 #include "ui/fight/fight_result_page.h"
-#include "ui/fight/party_sel_dialog.h"
-#include "ui/fight/reward_dialogs.h"
 #include "ui/fight/selection_cells.h"
-#include "ui/fight/selection_scene.h"
 #include "ui/fight/selection_seams.h"
-#include "ui/fight/world_sel_page.h"
 #include "ui/framework/page_object.h"
 #include "ui/framework/page_scene.h"
 #include "ui/framework/persistent_view.h"
@@ -42,6 +38,10 @@
 #include "ui/framework/view_managers.h"
 #include "ui/framework/view_param.h"
 #include "ui/framework/window_scene.h"
+#include "ui/quest/party_sel_dialog.h"
+#include "ui/quest/selection_scene.h"
+#include "ui/quest/world_sel_page.h"
+#include "ui/rewards/reward_dialogs.h"
 
 namespace app {
 

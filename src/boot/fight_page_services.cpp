@@ -3,7 +3,7 @@
 #include "actions/skills/skill_badge_auto_setter.h"
 #include "body/body_size.h"
 #include "body/body_type_library.h"
-#include "boot/direct_fight.h"
+#include "boot/fight_cast.h"
 #include "boot/zorq_system.h"
 #include "core/exceptions.h"
 #include "course/course.h"
@@ -22,8 +22,7 @@
 #include "player/record/user.h"
 #include "render/image_assets.h"
 #include "render/se_assets.h"
-#include "ui/fight/challenge_prepare.h"
-#include "ui/fight/free_battle_prepare.h"
+#include "ui/fight/team_units.h"
 #include "ui/framework/view_param.h"
 
 namespace sys {
@@ -40,9 +39,9 @@ GameFightPageServices::~GameFightPageServices() = default;
 void GameFightPageServices::start() const {
   if (started_ || !zorq_.iisLoaded()) return;
   started_ = true;
-  castLoading_ = zorq_.io->startTask(DirectFight::loadCast(&zorq_));
-  if (loadBrain_) brainLoading_ = zorq_.io->startTask(DirectFight::loadRecordedBrain(&zorq_));
-  fallback_ = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &DirectFight::castBodySize());
+  castLoading_ = zorq_.io->startTask(FightCast::loadCast(&zorq_));
+  if (loadBrain_) brainLoading_ = zorq_.io->startTask(FightCast::loadRecordedBrain(&zorq_));
+  fallback_ = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &FightCast::castBodySize());
   fallbackLoading_ =
       zorq_.io->startTask(fallback_.init(body::PersonRef{"ARIA", "Aria"}, zorq_.bodyLoadContext()));
 }

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "app/launch_pages.h"
-#include "boot/direct_fight.h"
 #include "boot/zorq_system.h"
 #include "fight/loop/win_or_lose.h"
+#include "harness/direct_fight.h"
 #include "platform/asset_bundle.h"
 #include "platform/folder_asset_store.h"
 #include "platform/headless/headless_engine.h"

@@ -8,11 +8,11 @@
 
 #include "../boot/booted_game.h"
 #include "app/launch_pages.h"
-#include "boot/direct_fight.h"
 #include "fight/loop/facilitator.h"
 #include "fight/loop/fight.h"
 #include "fight/loop/win_or_lose.h"
 #include "fight/seams/fight_event_manager.h"
+#include "harness/direct_fight.h"
 #include "platform/headless/recording_renderers.h"
 #include "platform/scene_object.h"
 #include "player/catalog/item_key.h"

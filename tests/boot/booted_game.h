@@ -11,8 +11,8 @@
 #include <memory>
 #include <optional>
 
-#include "boot/direct_fight.h"
 #include "boot/zorq_system.h"
+#include "harness/direct_fight.h"
 #include "media/audio_manager.h"
 #include "media/in_out_manager_fp.h"
 #include "platform/asset_bundle.h"
@@ -81,9 +81,9 @@ struct BootedGame {
                 .addComponent<sys::ZorqSystem>(store, nullptr, audioManager.get());
     zorq->startTask(zorq->load());
     for (int i = 0; i < 3600 && !zorq->iisLoaded(); ++i) engine.tick();
-    const plat::TaskHandle cast = zorq->io->startTask(sys::DirectFight::loadCast(zorq));
+    const plat::TaskHandle cast = zorq->io->startTask(sys::FightCast::loadCast(zorq));
     for (int i = 0; i < 3600 && !cast.done(); ++i) engine.tick();
-    ready = zorq->iisLoaded() && cast.done() && !cast.failed() && sys::DirectFight::castLoaded(*zorq);
+    ready = zorq->iisLoaded() && cast.done() && !cast.failed() && sys::FightCast::castLoaded(*zorq);
   }
 };
 

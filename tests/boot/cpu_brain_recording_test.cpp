@@ -18,8 +18,8 @@
 #include "fight/movement/space_state.h"
 #include "fight/owner/fighter.h"
 #include "fight/owner/owner.h"
-#include "input/fight_controller_type.h"
 #include "input/cpu_brain_register.h"
+#include "input/fight_controller_type.h"
 #include "input/legacy_log.h"
 #include "six_a_side.h"
 #include "ui/fight/cpu_brain_recording.h"
@@ -152,7 +152,7 @@ TEST(CpuBrainRecording, AWindowFightsBrainPlaysFromTheRecordedLog) {
   BootedGame game;
   ASSERT_TRUE(game.ready);
   EXPECT_EQ(readLog(game.zorq->legacyCpuBrainLog.saveText()).nonZero, 0u) << "the shipped brain is untrained";
-  const plat::TaskHandle load = game.zorq->io->startTask(sys::DirectFight::loadRecordedBrain(game.zorq));
+  const plat::TaskHandle load = game.zorq->io->startTask(sys::FightCast::loadRecordedBrain(game.zorq));
   for (int i = 0; i < 600 && !load.done(); ++i) game.engine.tick();
   ASSERT_TRUE(load.done());
   EXPECT_FALSE(load.failed());

@@ -146,7 +146,7 @@ TEST(FighterBody, AFightersMotionStandsWhereItStandsAndDrawsTheWeaponItsActionHo
   ASSERT_TRUE(game.ready);
   // Aria's images, which the fighters of no catalogue person are drawn with.
   body::PersonBody person =
-      body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &sys::DirectFight::castBodySize());
+      body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &sys::FightCast::castBodySize());
   const plat::TaskHandle images =
       game.zorq->io->startTask(person.init(body::PersonRef{"ARIA", "Aria"}, game.zorq->bodyLoadContext()));
   for (int i = 0; i < 3600 && !images.done(); ++i) game.engine.tick();

@@ -25,12 +25,12 @@
 #include "fight/seams/fight_action.h"
 #include "fight/stats/status.h"
 #include "player/catalog/person.h"
+#include "player/catalog/person_library.h"
 #include "player/catalog/rule_random.h"
 #include "player/record/ally_person.h"
 #include "player/record/player_services.h"
 #include "player/record/user.h"
 #include "render/scr_manager_fp.h"
-#include "player/catalog/person_library.h"
 
 namespace {
 
@@ -241,7 +241,7 @@ TEST(PersonsInFights, EachFighterIsDrawnInItsOwnPersonsPictures) {
   for (int i = 0; i < 120 && df->ownersOnStage().size() < 4; ++i) df->step();
   ASSERT_EQ(df->ownersOnStage().size(), 4u);
   body::PersonBody fallback =
-      body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &sys::DirectFight::castBodySize());
+      body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &sys::FightCast::castBodySize());
   df->draw(fallback);
   std::set<std::string> persons;
   for (const Owner* o : df->ownersOnStage()) {

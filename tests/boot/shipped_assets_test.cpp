@@ -74,7 +74,7 @@ std::vector<std::string> assetFaults(const std::vector<std::string>& lines) {
 // Aria's body with her images, as the fight screen prepares it to draw the cast.
 body::PersonBody loadAria(BootedGame& game) {
   body::PersonBody aria =
-      body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &sys::DirectFight::castBodySize());
+      body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &sys::FightCast::castBodySize());
   const plat::TaskHandle loading =
       game.zorq->io->startTask(aria.init(body::PersonRef{"ARIA", "Aria"}, game.zorq->bodyLoadContext()));
   for (int i = 0; i < 3600 && !loading.done(); ++i) game.engine.tick();
@@ -87,7 +87,7 @@ TEST(ShippedAssets, BootingThemAndFightingEachModeLogsNoMissingOrUnreadableAsset
   ASSERT_TRUE(game.ready);
   // What the fight screen loads besides: Aria's images, and for a played fight the recorded brain.
   const body::PersonBody aria = loadAria(game);
-  const plat::TaskHandle brain = game.zorq->io->startTask(sys::DirectFight::loadRecordedBrain(game.zorq));
+  const plat::TaskHandle brain = game.zorq->io->startTask(sys::FightCast::loadRecordedBrain(game.zorq));
   for (int i = 0; i < 600 && !brain.done(); ++i) game.engine.tick();
   ASSERT_TRUE(brain.done());
   for (const fight::FightMode* mode : fight::FightMode::values()) {

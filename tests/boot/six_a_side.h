@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "../fight/sample_person.h"
 #include "body/body_type_library.h"
 #include "booted_game.h"
 #include "course/course.h"
@@ -27,7 +28,6 @@
 #include "fight/loop/team.h"
 #include "fight/loop/world_state.h"
 #include "fight/owner/owner.h"
-#include "fight/owner/sample_person.h"
 #include "input/legacy_log.h"
 #include "render/bgm_library.h"
 
@@ -48,7 +48,7 @@ inline bool trainCpuBrain(BootedGame& game) {
 // A character-less fighter of the party's crowd, in Aria's body.
 struct CrowdAlly final : fight::SamplePerson, fight::TeamMember {
   CrowdAlly(std::string name, const body::BodyType* bodyType)
-      : SamplePerson(std::move(name), bodyType, &sys::DirectFight::castBodySize()) {
+      : SamplePerson(std::move(name), bodyType, &sys::FightCast::castBodySize()) {
     level = 6;
   }
   std::unique_ptr<fight::Owner> createOwner(fight::Fight* fight, const fight::TeamType& teamType) override {

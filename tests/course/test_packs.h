@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "../fight/sample_person.h"
 #include "course/enemy_packs.h"
 #include "fight/base/team_type.h"
 #include "fight/loop/team.h"
-#include "fight/owner/sample_person.h"
 
 namespace coursetest {
 

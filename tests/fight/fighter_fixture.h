@@ -12,19 +12,19 @@
 
 #include "actions/state/fighter_action_state.h"
 #include "body/body_size.h"
-#include "fight/seams/fight_action.h"
 #include "fight/gauges/fight_status_pack.h"
+#include "fight/movement/move.h"
 #include "fight/owner/fighter.h"
+#include "fight/owner/flag.h"
+#include "fight/seams/fight_action.h"
 #include "fight/seams/fighter_action_map.h"
 #include "fight/seams/fighter_services.h"
-#include "fight/owner/flag.h"
 #include "fight/transitions/killer.h"
-#include "fight/movement/move.h"
-#include "fight/owner/sample_person.h"
 #include "fight/transitions/switcher.h"
 #include "fight/transitions/trans.h"
 #include "fight_fixture.h"
 #include "input/fight_controller_type.h"
+#include "sample_person.h"
 
 namespace fightertest {
 

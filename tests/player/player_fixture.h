@@ -14,6 +14,7 @@
 #include "actions/skills/skill_library.h"
 #include "core/per_boot.h"
 #include "core/save_context.h"
+#include "plain_hand_over.h"
 #include "player/catalog/hand_over.h"
 #include "player/catalog/local_clock.h"
 #include "player/catalog/person_library.h"

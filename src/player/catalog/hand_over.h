@@ -124,18 +124,4 @@ class PlayerHandOver {
   virtual FightResultHandOver* fightResult() { return nullptr; }
 };
 
-// The hand-over as the boot keeps it until the screens exist: the queue, and the reserved kind.
-class PlainHandOver final : public PlayerHandOver, public FightResultHandOver {
- public:
-  SkillLearnDialogDataQueue& skillLearnDialogDataQueue() override { return queue; }
-  void adsenceRegist(const AdsenseType& adsenseType) override {
-    if (reserved == nullptr || reserved->priority < adsenseType.priority) reserved = &adsenseType;
-  }
-  std::vector<std::string>* flagDoneMessageList() override { return &flagMessages; }
-  FightResultHandOver* fightResult() override { return this; }
-  SkillLearnDialogDataQueue queue;
-  const AdsenseType* reserved = nullptr;
-  std::vector<std::string> flagMessages;
-};
-
 }  // namespace player

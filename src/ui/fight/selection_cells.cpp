@@ -21,8 +21,8 @@
 #include "player/record/user_views.h"
 #include "system/lstring.h"
 #include "system/time_texts.h"
-#include "ui/fight/free_battle_prepare.h"
 #include "ui/fight/selection_seams.h"
+#include "ui/fight/team_units.h"
 #include "ui/framework/kelvane_page.h"
 #include "ui/framework/view_param.h"
 

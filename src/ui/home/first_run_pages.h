@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/fight/initial_person_sel_prefab.h"
+#include "ui/character/initial_person_sel_prefab.h"
 #include "ui/framework/kelvane_page.h"
 
 namespace plat {

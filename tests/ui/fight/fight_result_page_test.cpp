@@ -14,7 +14,7 @@
 #include "player/kinds/challenge_prize_item.h"
 #include "player/record/user.h"
 #include "player/record/user_views.h"
-#include "ui/fight/free_battle_prepare.h"
+#include "ui/battles/free_battle_prepare.h"
 
 namespace Pages::fighttest {
 namespace {

@@ -1,12 +1,12 @@
 // Event battles: one line of the schedule, the groups on air by the device's time (a bad date is
 // skipped and logged, an unknown name dropped, a group twice is on twice, the administrator's four
 // after them), the load kept for the run, and the selection page two groups at a time.
-#include "ui/fight/event_battle.h"
+#include "ui/battles/event_battle.h"
 
 #include <gtest/gtest.h>
 
+#include "../fight/fight_rig.h"
 #include "course/event_battle_group.h"
-#include "fight_rig.h"
 #include "platform/headless/log_capture.h"
 
 namespace Pages::fighttest {

@@ -1,4 +1,4 @@
-#include "ui/fight/course_sel_dialog.h"
+#include "ui/quest/course_sel_dialog.h"
 
 #include <string>
 

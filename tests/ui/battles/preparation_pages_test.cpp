@@ -3,15 +3,15 @@
 // list's layout, and the challenger's choice.
 #include <gtest/gtest.h>
 
-#include "fight_rig.h"
+#include "../fight/fight_rig.h"
 #include "input/fight_controller_type.h"
 #include "player/catalog/person_library_key.h"
 #include "player/kinds/challenge_prize_item.h"
 #include "player/record/ally_person.h"
 #include "player/record/party.h"
 #include "player/record/user_views.h"
-#include "ui/fight/challenge_prepare.h"
-#include "ui/fight/free_battle_prepare.h"
+#include "ui/battles/challenge_prepare.h"
+#include "ui/battles/free_battle_prepare.h"
 
 namespace Pages::fighttest {
 namespace {

@@ -1,14 +1,16 @@
 #pragma once
-// SamplePerson: a character made of plain values, for fights that have no player data behind
-// them: the tests, the benchmarks and the demo fights. A level needs expPerLevel x the level in
-// experience, so that a defeat can level it up.
+// SamplePerson: a character made of plain values, for the tests' fights that need no player data
+// behind them. A level needs expPerLevel x the level in experience, so that a defeat can level it
+// up.
 #include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/map.h"
+#include "fight/owner/owner.h"
 #include "fight/seams/user_person.h"
+#include "render/fight_material_type.h"
 
 namespace fight {
 
@@ -63,5 +65,47 @@ class SamplePerson : public UserPerson {
   const body::BodyType* bodyType_;
   const body::BodySize* bodySize_;
 };
+
+inline SamplePerson::SamplePerson(std::string key, const body::BodyType* bodyType,
+                                  const body::BodySize* bodySize)
+    : key(std::move(key)), bodyType_(bodyType), bodySize_(bodySize) {
+  // Room for the falls of many fights: a fall records one, and should not grow the record then.
+  propagated.reserve(64);
+}
+
+inline const render::FightMaterialType* SamplePerson::matType() const {
+  return material ? material : &render::FightMaterialType::DEFAULT;
+}
+
+inline std::int32_t SamplePerson::levelOf(std::string_view skillKey) const {
+  for (const auto& [name, lv] : skills)
+    if (name == skillKey) return lv;
+  return 0;
+}
+
+inline void SamplePerson::propagateSkill(Owner& from, Owner& to) {
+  propagated.emplace_back(from.name, to.name);
+}
+
+inline StatusPack SamplePerson::additionalStatusPack() const {
+  return StatusPack(StatusPack::StatusInitType::BLANK10);
+}
+
+inline StatusPack SamplePerson::additionalStatusPackOfPlusMapOf(const PlusMap&) const {
+  return StatusPack(StatusPack::StatusInitType::BLANK10);
+}
+
+inline std::int32_t SamplePerson::expGetAndLevelUp(double gained, Owner*) {
+  // An enemy never gains.
+  if (enemy) return 0;
+  exp += gained;
+  std::int32_t levels = 0;
+  while (exp >= expPerLevel * level) {
+    exp -= expPerLevel * level;
+    ++level;
+    ++levels;
+  }
+  return levels;
+}
 
 }  // namespace fight

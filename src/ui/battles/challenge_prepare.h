@@ -2,14 +2,14 @@
 // Challenge preparation (kumite): the best record with the character holding it, the total of
 // every challenge fight, and the 29 prizes with their conditions, rebuilt at every refresh.
 // Its start control shows the character grid; an owned character becomes the challenger
-// (ChallengeModeUpsUnit in the hand-over state) and the challenge starts through the loading page.
+// (ChallengeModeUpsUnit of ui/fight/team_units.h in the hand-over state) and the challenge starts through the loading page.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "fight/loop/team.h"
 #include "ui/fight/selection_cells.h"
+#include "ui/fight/team_units.h"
 #include "ui/framework/kelvane_page.h"
 
 namespace plat {
@@ -25,20 +25,6 @@ class UserPerson;
 namespace Pages {
 
 class FightRoutes;
-
-class ChallengeModeUpsUnit final : public fight::FighterTeamProvider {
- public:
-  explicit ChallengeModeUpsUnit(std::shared_ptr<player::UserPerson> ups) : ups(std::move(ups)) {}
-  std::shared_ptr<player::UserPerson> ups;
-  std::int32_t tagNum() const override { return tagNum_; }
-  void ssetTagNum(std::int32_t tagNum) override { tagNum_ = tagNum; }
-  std::vector<fight::TeamMember*> providers() const override;
-  const fight::TeamType& teamType() const override;
-
- private:
-  std::int32_t tagNum_ = 1;
-  mutable std::optional<std::vector<fight::TeamMember*>> providers_;
-};
 
 class ChallengeCharSelDialog12 final : public KelvanePage {
  public:

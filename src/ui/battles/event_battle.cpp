@@ -1,4 +1,4 @@
-#include "ui/fight/event_battle.h"
+#include "ui/battles/event_battle.h"
 
 #include <algorithm>
 

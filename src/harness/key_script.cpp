@@ -1,11 +1,11 @@
-#include "boot/key_script.h"
+#include "harness/key_script.h"
 
 #include <cmath>
 
 #include "fight/loop/fight.h"
-#include "fight/owner/owner.h"
 #include "fight/loop/team.h"
 #include "fight/loop/world_state.h"
+#include "fight/owner/owner.h"
 #include "fight/seams/action_alias.h"
 
 namespace sys {

@@ -1,4 +1,4 @@
-#include "ui/fight/reward_dialogs.h"
+#include "ui/rewards/reward_dialogs.h"
 
 #include "actions/aliases/fighter_action_alias.h"
 #include "actions/skills/skill.h"

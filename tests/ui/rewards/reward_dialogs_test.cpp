@@ -1,16 +1,16 @@
 // The reward notices: the new-character texts by star rank, the learned-skill texts, one notice for
 // a skill raised twice in one fight and none for the skills a joining character starts with, the
 // order of the dialogs in the result chain, and the prize dialog handing back to it.
-#include "ui/fight/reward_dialogs.h"
+#include "ui/rewards/reward_dialogs.h"
 
 #include <gtest/gtest.h>
 
+#include "../fight/fight_rig.h"
 #include "actions/skills/skill.h"
 #include "actions/skills/skill_library_key.h"
 #include "core/exceptions.h"
 #include "fight/loop/fight_mode.h"
 #include "fight/loop/win_or_lose.h"
-#include "fight_rig.h"
 #include "player/catalog/person_library_key.h"
 #include "player/kinds/challenge_prize_item.h"
 #include "player/record/ally_person.h"

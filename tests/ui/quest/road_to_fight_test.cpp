@@ -30,18 +30,18 @@
 #include "player/record/ally_person.h"
 #include "player/record/player_services.h"
 #include "player/record/user.h"
-#include "ui/fight/challenge_prepare.h"
-#include "ui/fight/course_sel_dialog.h"
+#include "ui/battles/challenge_prepare.h"
+#include "ui/battles/free_battle_prepare.h"
 #include "ui/fight/fight_result_page.h"
-#include "ui/fight/free_battle_prepare.h"
-#include "ui/fight/party_sel_dialog.h"
 #include "ui/fight/selection_seams.h"
-#include "ui/fight/world_sel_page.h"
 #include "ui/framework/fade_manager.h"
 #include "ui/framework/persistent_view.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_param.h"
+#include "ui/quest/course_sel_dialog.h"
+#include "ui/quest/party_sel_dialog.h"
+#include "ui/quest/world_sel_page.h"
 
 namespace Pages::fighttest {
 namespace {

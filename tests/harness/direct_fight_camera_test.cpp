@@ -9,9 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "../boot/booted_game.h"
+#include "../boot/six_a_side.h"
 #include "body/body_type_library.h"
 #include "body/person_body.h"
-#include "booted_game.h"
 #include "fight/loop/fight.h"
 #include "fight/loop/world_state.h"
 #include "fight/movement/space_state.h"
@@ -19,7 +20,6 @@
 #include "fight/owner/owner.h"
 #include "render/camera_r.h"
 #include "render/scr_manager_fp.h"
-#include "six_a_side.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ struct Cast {
   body::PersonBody person;
   bool ready = false;
   Cast() {
-    person = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &sys::DirectFight::castBodySize());
+    person = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &sys::FightCast::castBodySize());
     const plat::TaskHandle load =
         game.zorq->io->startTask(person.init(body::PersonRef{"ARIA", "Aria"}, game.zorq->bodyLoadContext()));
     for (int i = 0; i < 600 && !load.done(); ++i) game.engine.tick();

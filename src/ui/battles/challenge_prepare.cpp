@@ -1,4 +1,4 @@
-#include "ui/fight/challenge_prepare.h"
+#include "ui/battles/challenge_prepare.h"
 
 #include <string>
 
@@ -18,16 +18,6 @@
 #include "ui/framework/view_param.h"
 
 namespace Pages {
-
-std::vector<fight::TeamMember*> ChallengeModeUpsUnit::providers() const {
-  if (!ups) return {};
-  if (!providers_) providers_ = std::vector<fight::TeamMember*>{ups.get()};
-  return *providers_;
-}
-
-const fight::TeamType& ChallengeModeUpsUnit::teamType() const {
-  return fight::TeamType::CHALLENGE_MODE_FIGHTER;
-}
 
 // ---------------------------------------------------------------- ChallengeCharSelDialog12
 void ChallengeCharSelDialog12::onClickPerson(const player::PersonLibraryKey& personKey) {

@@ -31,7 +31,7 @@
 // joysticks and everybody else by the CPU brain.
 //
 // The cast's bodies and the modes' stages must be loaded before a direct fight is made
-// (loadCast).
+// (FightCast::loadCast).
 //
 // Drawing (draw): every owner on stage as the fight page draws it (ui/fight/fighter_drawing.h:
 // its shadow, its body in the pose its action's motion shows now at the drawing position the
@@ -49,17 +49,18 @@
 #include <string_view>
 #include <vector>
 
-#include "boot/key_script.h"
+#include "boot/fight_cast.h"
 #include "fight/loop/course_state.h"
 #include "fight/loop/facilitator.h"
 #include "fight/loop/facilitator_manager.h"
-#include "fight/seams/facilitator_page.h"
-#include "fight/seams/fight_context.h"
 #include "fight/loop/fight_mode.h"
 #include "fight/loop/fight_mode_services.h"
-#include "fight/settlement/hits_particle_marking.h"
-#include "fight/settlement/hit_spot.h"
 #include "fight/loop/team.h"
+#include "fight/seams/facilitator_page.h"
+#include "fight/seams/fight_context.h"
+#include "fight/settlement/hit_spot.h"
+#include "fight/settlement/hits_particle_marking.h"
+#include "harness/key_script.h"
 #include "input/cpu_brain_fight.h"
 #include "input/cpu_brain_register.h"
 #include "input/legacy_log.h"
@@ -117,12 +118,8 @@ class DirectFight final : public fight::FightContext,
   // cast is made in); an empty script leaves the person on the round script of its slot.
   using ScriptChoice = std::function<KeyScript(std::string_view personKey, std::int32_t slot)>;
 
-  // The quest's course of the catalogue: three steps of world 1's minor enemies, the last with
-  // the world-1 boss AIR_10, which a level-10 party clears (world 1's first course is the
-  // tutorial's boss alone, which no party of the harness beats).
-  static constexpr std::string_view kQuestCourse = "W_01_02";
-  // The demo course of a starter, as the first-character screen picks it.
-  static std::string demoCourseOf(std::string_view personKey);
+  // The quest's course of the catalogue (boot/fight_cast.h).
+  static constexpr std::string_view kQuestCourse = FightCast::kQuestCourse;
 
   // The quest a caller fights instead of the quest course: a course fought under the quest's key
   // (another of the catalogue, or a crowded one of the caller's own: the benchmarks' 6 and 24 a
@@ -139,18 +136,8 @@ class DirectFight final : public fight::FightContext,
               ScriptChoice scripts = {}, const Quest* quest = nullptr);
   ~DirectFight() override;
 
-  // Loads the cast's body (poses, motions and its fighter action library) on the system
-  // object's file system, and ends once every action is in its library. zorq must outlive it.
-  static plat::Task<> loadCast(ZorqSystem* zorq);
-  static bool castLoaded(const ZorqSystem& zorq);
-  // The brain the game ships is untrained: its fighters only stand. A fight played in the
-  // window puts the CPU brain on the log recorded from the scripted fight instead
-  // (kRecordedLogAsset): this reads it into the system object's log; an asset that cannot be
-  // read leaves the log as it was and says so in the diagnostic log.
-  static constexpr std::string_view kRecordedLogAsset = "logSave/recorded_log.txt";
-  static plat::Task<> loadRecordedBrain(ZorqSystem* zorq);
-  // The body of the sample persons and of the drawing of a fighter without pictures of its own.
-  static const body::BodySize& castBodySize();
+  // The cast's loads (loadCast, castLoaded, loadRecordedBrain, castBodySize) are the fight
+  // page's too: boot/fight_cast.h.
 
   // One fight step (the fight screen's per-frame hook); nothing once ended.
   void step();

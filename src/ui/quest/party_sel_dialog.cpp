@@ -1,4 +1,4 @@
-#include "ui/fight/party_sel_dialog.h"
+#include "ui/quest/party_sel_dialog.h"
 
 #include <string>
 

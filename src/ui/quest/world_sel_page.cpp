@@ -1,11 +1,11 @@
-#include "ui/fight/world_sel_page.h"
+#include "ui/quest/world_sel_page.h"
 
 #include "course/chapter.h"
 #include "platform/scene_object.h"
 #include "platform/waits.h"
 #include "platform/widgets.h"
 #include "player/record/user.h"
-#include "ui/fight/event_battle.h"
+#include "ui/battles/event_battle.h"
 #include "ui/fight/selection_seams.h"
 #include "ui/framework/kelvane_gui_animation.h"
 #include "ui/framework/page_object.h"

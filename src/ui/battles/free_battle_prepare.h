@@ -12,18 +12,16 @@
 //   FreeBattleMyCharSelDialog12   the own-character grid: an owned key fills the slot
 //   FreeBattleFriendUpsSelDialog  the friend list's completion: the confirmed player's leader, or
 //                                 the no-friend notice
-//   FreeBattleUpsUnit             a filled slot as the free-battle fight's team provider: one
-//                                 fighter of its character, team index = the player number, the
-//                                 slot's controller on every owner
+//
+// A filled slot becomes a FreeBattleUpsUnit (ui/fight/team_units.h) in the hand-over state.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "fight/loop/fight_mode_services.h"
-#include "fight/loop/team.h"
 #include "ui/fight/selection_cells.h"
+#include "ui/fight/team_units.h"
 #include "ui/framework/kelvane_page.h"
 
 namespace input {
@@ -38,31 +36,6 @@ struct FriendData;
 namespace Pages {
 
 class FightRoutes;
-
-class FreeBattleUpsUnit final : public fight::FighterTeamProvider, public fight::FreeBattleUpsUnit {
- public:
-  FreeBattleUpsUnit(std::int32_t playerNumber, std::shared_ptr<player::UserPerson> ups,
-                    const input::FightControllerType& controllerType, std::string ownUserText);
-
-  std::int32_t playerNumber;
-  std::shared_ptr<player::UserPerson> ups;
-  const input::FightControllerType* controllerType;
-  // The placing after the fight (set by the settlement); 0 before.
-  std::int32_t resultRanking = 0;
-  std::string ownUserText;
-
-  std::int32_t tagNum() const override { return tagNum_; }
-  void ssetTagNum(std::int32_t tagNum) override { tagNum_ = tagNum; }
-  // Just the character, made once; empty for a unit without one.
-  std::vector<fight::TeamMember*> providers() const override;
-  const fight::TeamType& teamType() const override;
-  // Null without a character.
-  std::unique_ptr<fight::TeamState> toTeamState(fight::Fight* fight) override;
-
- private:
-  std::int32_t tagNum_ = 1;
-  mutable std::optional<std::vector<fight::TeamMember*>> providers_;
-};
 
 class FreeBattlePreparePage final : public KelvanePage {
  public:

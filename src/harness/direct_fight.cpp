@@ -1,6 +1,6 @@
 // Sections: the cast (persons, key scripts, team providers, free-battle slots)
 // | the courses | the direct fight.
-#include "boot/direct_fight.h"
+#include "harness/direct_fight.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,43 +9,45 @@
 #include <cstring>
 
 #include "actions/rows/fighter_action_library.h"
+#include "actions/skills/skill_badge_auto_setter.h"
 #include "body/body_size.h"
 #include "body/body_type.h"
 #include "body/body_type_library.h"
-#include "net/settlement_save_requests.h"
 #include "boot/zorq_system.h"
 #include "core/diag_log.h"
 #include "core/exceptions.h"
 #include "core/per_boot.h"
 #include "course/course_library.h"
+#include "course/course_state.h"
 #include "course/end_of_fight_settlement.h"
 #include "course/event_manager.h"
-#include "course/course_state.h"
 #include "course/player_state.h"
 #include "enemies/enemy_library.h"
-#include "media/in_out_manager_fp.h"
 #include "fight/loop/challenge_mode_manager.h"
 #include "fight/loop/fight.h"
 #include "fight/loop/team_state.h"
 #include "fight/loop/tutorial_demo_manager.h"
 #include "fight/loop/win_or_lose.h"
 #include "fight/loop/world_state.h"
+#include "fight/movement/space_state.h"
 #include "fight/owner/fighter.h"
 #include "fight/owner/owner.h"
 #include "fight/owner/owner_brain_fight.h"
-#include "fight/movement/space_state.h"
 #include "fight/seams/user_person.h"
 #include "input/key_state.h"
 #include "media/audio_manager.h"
 #include "media/graphic.h"
+#include "media/in_out_manager_fp.h"
 #include "motion/motion_snap.h"
+#include "net/settlement_save_requests.h"
 #include "platform/waits.h"
+#include "player/catalog/hand_over.h"
+#include "player/catalog/person_library.h"
 #include "player/drops/drop_item.h"
 #include "player/kinds/badge_item.h"
 #include "player/record/ally_person.h"
-#include "player/catalog/person_library.h"
-#include "player/catalog/hand_over.h"
 #include "player/record/player_services.h"
+#include "player/record/tutorial_demo_ups_unit.h"
 #include "player/record/user.h"
 #include "render/bgm_library.h"
 #include "render/camera_r.h"
@@ -53,10 +55,7 @@
 #include "render/image_assets.h"
 #include "render/scr_manager_fp.h"
 #include "render/se_assets.h"
-#include "actions/skills/skill_badge_auto_setter.h"
-#include "player/record/tutorial_demo_ups_unit.h"
-#include "ui/fight/challenge_prepare.h"
-#include "ui/fight/free_battle_prepare.h"
+#include "ui/fight/team_units.h"
 #include "ui/framework/view_param.h"
 #include "ui/home/first_run_pages.h"
 
@@ -241,62 +240,6 @@ DirectFight::Member& DirectFight::ally(const player::PersonLibraryKey& key) {
   player_->characterBox.regist(ups);
   members_.push_back(std::make_unique<Member>(Member{ups.get()}));
   return *members_.back();
-}
-
-const body::BodySize& DirectFight::castBodySize() {
-  return body::BodySize::ARIA_SIZE;
-}
-
-std::string DirectFight::demoCourseOf(std::string_view personKey) {
-  const player::PersonLibraryKey* key = player::PersonLibraryKey::valueOf(personKey);
-  return Pages::InitialPersonSelPage::demoCourseOf(key ? *key : player::PersonLibraryKey::ARIA);
-}
-
-namespace {
-const actions::FighterActionLibrary* castLibrary(const ZorqSystem& zorq, const body::BodySize* size) {
-  const body::BodyType* bodyType =
-      zorq.bodyTypeLibrary ? zorq.bodyTypeLibrary->get(body::BodyTypeLibrary::Key::COMMON) : nullptr;
-  return bodyType ? bodyType->fighterActionLibrary.get(size) : nullptr;
-}
-}  // namespace
-
-// The enemies' body and the bodies of the persons' three sizes.
-bool DirectFight::castLoaded(const ZorqSystem& zorq) {
-  for (const body::BodySize* size : {&castBodySize(), &body::BodySize::FLARE_SIZE, &body::BodySize::FLADE_SIZE}) {
-    const actions::FighterActionLibrary* library = castLibrary(zorq, size);
-    if (!library || !library->iisLoaded()) return false;
-  }
-  return true;
-}
-
-plat::Task<> DirectFight::loadCast(ZorqSystem* zorq) {
-  body::BodyType* bodyType =
-      zorq->bodyTypeLibrary ? zorq->bodyTypeLibrary->get(body::BodyTypeLibrary::Key::COMMON) : nullptr;
-  if (bodyType == nullptr) co_return;
-  // The boot has prepared the persons' sizes already; loading a loaded size does nothing.
-  for (const body::BodySize* size : {&castBodySize(), &body::BodySize::FLARE_SIZE, &body::BodySize::FLADE_SIZE}) {
-    auto load = bodyType->loadIfNotLoaded(zorq->bodyLoadContext(), size, {});
-    co_await load;
-  }
-  // The stages every mode's course stands on (each load brings the free-battle course's too).
-  for (const std::string& course : {std::string(kQuestCourse), std::string(fight::FightMode::CHALLENGE_MODE_COURSE),
-                                    demoCourseOf("ARIA")}) {
-    auto stages = zorq->fightSpecificDataLoad(course);
-    co_await stages;
-  }
-  // The library registers its rows through the loading throttle after the motions.
-  co_await plat::waitUntil([zorq] { return castLoaded(*zorq); });
-}
-
-plat::Task<> DirectFight::loadRecordedBrain(ZorqSystem* zorq) {
-  const std::string text = co_await zorq->io->readDataToString(sys::InOutManagerFP::LoadType::ASSETS,
-                                                               std::string(kRecordedLogAsset));
-  if (text.empty()) {
-    core::log::write(std::string("CPU brain: ") + std::string(kRecordedLogAsset) +
-                     " could not be read; the brain stays untrained");
-    co_return;
-  }
-  zorq->legacyCpuBrainLog.loadText(text, zorq->io->assetPath(kRecordedLogAsset));
 }
 
 DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
@@ -519,7 +462,7 @@ const fight::FightCourse* DirectFight::courseOf(std::string_view courseKey) {
 std::string DirectFight::selectedCourseKey() {
   if (mode_->isFreeBattle()) return std::string(fight::FightMode::FREE_BATTLE_COURSE);
   if (mode_ == &fight::FightMode::CHALLENGE_MODE) return std::string(fight::FightMode::CHALLENGE_MODE_COURSE);
-  if (mode_->isTutorialDemo()) return demoCourseOf(demoPersonKey());
+  if (mode_->isTutorialDemo()) return FightCast::demoCourseOf(demoPersonKey());
   return std::string(kQuestCourse);
 }
 

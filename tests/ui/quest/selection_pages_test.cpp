@@ -3,16 +3,16 @@
 // the party dialog's number, members and wrap.
 #include <gtest/gtest.h>
 
+#include "../fight/fight_rig.h"
 #include "core/exceptions.h"
-#include "fight_rig.h"
 #include "platform/waits.h"
 #include "player/catalog/person_library_key.h"
 #include "player/record/ally_person.h"
 #include "player/record/party.h"
-#include "ui/fight/course_sel_dialog.h"
-#include "ui/fight/event_battle.h"
-#include "ui/fight/party_sel_dialog.h"
-#include "ui/fight/world_sel_page.h"
+#include "ui/battles/event_battle.h"
+#include "ui/quest/course_sel_dialog.h"
+#include "ui/quest/party_sel_dialog.h"
+#include "ui/quest/world_sel_page.h"
 
 namespace Pages::fighttest {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/fight/mode_scene.h"
+#include "ui/battles/mode_scene.h"
 
 #include <algorithm>
 #include <array>
@@ -15,10 +15,10 @@
 #include "player/catalog/person_library_key.h"
 #include "player/record/user.h"
 #include "system/lstring_lib.h"
-#include "ui/fight/challenge_prepare.h"
-#include "ui/fight/event_battle.h"
+#include "ui/battles/challenge_prepare.h"
+#include "ui/battles/event_battle.h"
+#include "ui/battles/free_battle_prepare.h"
 #include "ui/fight/fight_result_page.h"
-#include "ui/fight/free_battle_prepare.h"
 #include "ui/fight/selection_cells.h"
 #include "ui/fight/selection_seams.h"
 #include "ui/framework/page_object.h"
