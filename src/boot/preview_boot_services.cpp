@@ -2,6 +2,7 @@
 
 #include "body/person_body.h"
 #include "boot/zorq_system.h"
+#include "motion/aura_context.h"
 #include "player/catalog/person.h"
 #include "player/catalog/person_library.h"
 #include "render/effect_sub_asset.h"
@@ -35,6 +36,7 @@ const Aura::AuraContext* PreviewBootServices::auraContext() {
 
 std::shared_ptr<const void> PreviewBootServices::clearEffects() {
   auto kept = std::make_shared<std::vector<render::EffectSubAsset::Row>>();
+  if (zorq_.auraContext) ++zorq_.auraContext->catalogueGeneration;
   if (!zorq_.effectSubAsset) return kept;
   for (auto& entry : zorq_.effectSubAsset->map) kept->push_back(std::move(entry.second));
   zorq_.effectSubAsset->map.Clear();

@@ -20,7 +20,10 @@ EffectCreator::EffectCreator(const AuraContext* ZORQ, std::string effectKey, boo
       targetType(targetType),
       addZoom(addZoom ? *addZoom : render::Zoom::ONE),
       addFlash(addFlash ? *addFlash : render::Flash::ZERO) {
-  if (ZORQ) effect_ = ZORQ->effectOf(this->effectKey);
+  if (ZORQ) {
+    effect_ = ZORQ->effectOf(this->effectKey);
+    effectGeneration_ = ZORQ->catalogueGeneration;
+  }
 }
 
 EffectCreator::EffectCreator(const Effect* effect, const AuraContext* ZORQ, bool homing,
@@ -31,7 +34,13 @@ EffectCreator::EffectCreator(const Effect* effect, const AuraContext* ZORQ, bool
 }
 
 const Effect* EffectCreator::effect() const {
-  if (effect_ == nullptr && ZORQ != nullptr && !effectKey.empty()) effect_ = ZORQ->effectOf(effectKey);
+  // A creator made with its effect (no key) keeps it whatever the catalogue does.
+  if (ZORQ == nullptr || effectKey.empty()) return effect_;
+  if (effectGeneration_ != ZORQ->catalogueGeneration) {
+    effect_ = nullptr;
+    effectGeneration_ = ZORQ->catalogueGeneration;
+  }
+  if (effect_ == nullptr) effect_ = ZORQ->effectOf(effectKey);
   return effect_;
 }
 

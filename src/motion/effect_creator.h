@@ -101,7 +101,8 @@ class EffectCreator {
   EffectCreator(const Effect* effect, const AuraContext* ZORQ, bool homing, CoordDecision coordDecision,
                 std::int32_t applyNum, ApplyPred applyPred, const EffectTargetType* targetType);
 
-  // The effect; while none is known, looked up again on each use and kept once found.
+  // The effect; while none is known, looked up again on each use and kept once found, until
+  // the catalogue is emptied.
   const Effect* effect() const;
 
   const AuraContext* ZORQ;
@@ -156,6 +157,8 @@ class EffectCreator {
 
  private:
   mutable const Effect* effect_ = nullptr;
+  // The catalogue generation effect_ was found in.
+  mutable std::uint32_t effectGeneration_ = 0;
 };
 
 // What a particle condition is asked about: a particle state (the running particle).

@@ -1,8 +1,8 @@
 #pragma once
 // EffectFirer: where a motion state hands the effect creators of each unit that
-// becomes current: a fighter's action state's effect manager, which turns them
-// into firings from its next run on. The effect manager plugs in here; until it
-// exists, CountingEffectFirer stands in.
+// becomes current: a fighter's effect manager (fight/effects/) or a previewer's
+// (tools/preview/), which turns them into firings from its next run on.
+// CountingEffectFirer only counts them, for the motion's own tests and benchmarks.
 //
 // A firer may know the fighter it fires for (motionOwner()): a motion state then
 // takes that fighter's position, facing and draw state as its own.

@@ -77,6 +77,7 @@ void EffectState::reuse(const EffectCreator& creator, render::CameraR* newCamera
                         EffectManager* newEmForTool, SpaceState::MoverKeyPool& newMoverKeys) {
   // Every field as the constructor leaves it; the lists were emptied when the last life ended.
   endPooledLife();
+  previewEra = 0;
   effectCreator = &creator;
   camera = newCamera;
   epcdProvider = provider;
@@ -118,7 +119,10 @@ bool EffectState::deadCheck() {
 }
 
 std::shared_ptr<EffectState> EffectState::refleshedClone() const {
-  return std::make_shared<EffectState>(*effectCreator, camera, epcdProvider, fight, emForTool, *moverKeys);
+  auto clone =
+      std::make_shared<EffectState>(*effectCreator, camera, epcdProvider, fight, emForTool, *moverKeys);
+  clone->previewEra = previewEra;
+  return clone;
 }
 
 }  // namespace Aura

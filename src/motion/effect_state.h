@@ -101,6 +101,9 @@ class EffectState final : public Tree::DeadableTreeRunnerWithFrame {
   ParticleDisablerState particleDisablerState;
   EffectManager* emForTool;
   SpaceState::MoverKeyPool* moverKeys;
+  // The load of a previewer the state descends from (tools/preview/amex_emex_if.h): what a
+  // reload replaced is let go once no state of that load or an older one runs. 0 in a fight.
+  std::uint32_t previewEra = 0;
 
  private:
   const Effect* effect_;

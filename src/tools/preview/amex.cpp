@@ -95,8 +95,7 @@ Tree::Children Amex::ggetChildren() {
 
 plat::Task<> Amex::preLoadProc(std::shared_ptr<Amex> self) {
   try {
-    self->releaseRetired();
-    self->retired.push_back(Retired{{}, self->ZORQ.clearEffects()});
+    self->retire(self->ZORQ.clearEffects(), self->frame);
     {
       auto effects = self->ZORQ.loadEffects();
       co_await effects;
@@ -156,9 +155,11 @@ plat::Task<> Amex::prepareMotionState() {
     auto text = read(ENEMY);
     enemy = build(ENEMY, co_await text, true);
   }
-  Retired& era = retired.back();
+  // Firings of this era and effects standing on the old motions may read them still.
+  auto replaced = std::make_shared<std::vector<Shown>>();
   for (Shown* old : {&motionState, &planeMotionState, &enemyMotionState})
-    if (old->state) era.shown.push_back(std::move(*old));
+    if (old->state) replaced->push_back(std::move(*old));
+  if (!replaced->empty()) keepWithEra(std::move(replaced));
   core::log::write(std::string("Amex: loaded ") + MAIN + ":" + posesOf(*main.motion));
   motionState = std::move(main);
   planeMotionState = std::move(plane);
@@ -167,15 +168,8 @@ plat::Task<> Amex::prepareMotionState() {
   onceLoaded = true;
 }
 
-void Amex::releaseRetired() {
-  if (retired.empty()) return;
-  if (effectStates_.list().empty() && auraManager.effectCreatorFires.list().empty() &&
-      auraManager.effectCreatorFireSubOwners.list().empty())
-    retired.clear();
-}
-
 void Amex::postLoadProc() {
-  releaseRetired();
+  releaseRetired(frame);
   if (frame % 100 == 0) effectorParticleReset();
   endCheckAndSwitch();
   draw();

@@ -15,7 +15,9 @@
 // (an absent motion state skipped). A load empties the effect catalogue and fills it again,
 // reads the main motion (the first load also the plane and enemy motions), restarts all three
 // and shows the plane motion; a motion text without a unit fails the load (logged), and the
-// next frame tries again, so the previewer waits out a development server that is down.
+// next frame tries again, so the previewer waits out a development server that is down. Each
+// load attempt ends an era (amex_emex_if.h): the catalogue it empties is kept with the era, and
+// the motions it replaces with the next one, while effects and firings that may read them run.
 //
 // Held by shared pointer: its loads and reads keep it alive to their end, also after a page
 // refresh has dropped it.
@@ -99,16 +101,6 @@ class Amex final : public Tree::TreeRunnerWithFrame,
   EffectManagerForAmex auraManager{*this};
   bool onceLoaded = false;
   std::string uniqueKey;
-  // What a reload replaced: its motions and the effect catalogue taken out, which the effects
-  // and firings of before it still read. Let go once the preview has no effect and no firing
-  // left at all (any of them may descend from before the reload).
-  struct Retired {
-    std::vector<Shown> shown;
-    std::shared_ptr<const void> catalogue;
-  };
-  std::vector<Retired> retired;
-  // Lets the retired go once nothing of theirs can still run.
-  void releaseRetired();
 
  private:
   EffectStates effectStates_{Tree::DeadTiming::DEAD_TO_RUN};

@@ -27,8 +27,9 @@ namespace Pages {
 
 class EffectCreatorFireForAmex final : public Tree::DeadableTreeRunnerWithFrame {
  public:
-  EffectCreatorFireForAmex(AmexIF& amex, const Aura::EffectCreator& creator)
-      : amex(amex), creator(&creator) {}
+  // era: the previewer's when the motion handed the creator over (amex_emex_if.h).
+  EffectCreatorFireForAmex(AmexIF& amex, const Aura::EffectCreator& creator, std::uint32_t era)
+      : amex(amex), creator(&creator), era(era) {}
   void run() override;
   bool deadCheck() override { return appliedNum >= creator->applyNum; }
   Tree::FrameProceeder* ggetFrameProceeder() override { return &amex; }
@@ -36,12 +37,14 @@ class EffectCreatorFireForAmex final : public Tree::DeadableTreeRunnerWithFrame 
   AmexIF& amex;
   const Aura::EffectCreator* creator;
   std::int32_t appliedNum = 0;
+  // The era its effects take.
+  std::uint32_t era;
 };
 
 class EffectCreatorFireForAmexParticleState final : public Tree::DeadableTreeRunnerWithFrame {
  public:
   // The firing keeps its particle alive: it may ask the particle's condition long after the
-  // particle's effect has gone.
+  // particle's effect has gone. Its era is the particle's effect's.
   EffectCreatorFireForAmexParticleState(AmexEmexIF& previewer, const Aura::EffectCreator& creator,
                                         Aura::ParticleState& particle);
   void run() override;
@@ -53,9 +56,10 @@ class EffectCreatorFireForAmexParticleState final : public Tree::DeadableTreeRun
   Aura::ParticleState* particle;
   std::shared_ptr<Aura::ParticleState> held;
   std::int32_t appliedNum = 0;
+  std::uint32_t era;
 };
 
-class EffectManagerForAmex final : public Aura::EffectManager, public motion::EffectFirer {
+class EffectManagerForAmex final : public Aura::EffectManager, public motion::EffectFirer, public FiringEras {
  public:
   explicit EffectManagerForAmex(AmexIF& amex);
 
@@ -64,6 +68,8 @@ class EffectManagerForAmex final : public Aura::EffectManager, public motion::Ef
   void appendFires(Aura::ParticleState& p, const Aura::EffectCreatorPackForEffect& pack) override;
   Tree::Children ggetChildren() override { return children_; }
   Tree::FrameProceeder* ggetFrameProceeder() override { return &amex; }
+  std::uint32_t oldestEra() const override;
+  void endUpTo(std::uint32_t era) override;
 
   AmexIF& amex;
   Tree::DTreeRunnerWithFrameList<EffectCreatorFireForAmex> effectCreatorFires{Tree::DeadTiming::DEAD_TO_RUN};
@@ -74,7 +80,7 @@ class EffectManagerForAmex final : public Aura::EffectManager, public motion::Ef
   std::array<Tree::TreeRunner*, 2> children_{&effectCreatorFires, &effectCreatorFireSubOwners};
 };
 
-class EffectManagerForEmex final : public Aura::EffectManager {
+class EffectManagerForEmex final : public Aura::EffectManager, public FiringEras {
  public:
   explicit EffectManagerForEmex(AmexEmexIF& emex);
 
@@ -83,6 +89,8 @@ class EffectManagerForEmex final : public Aura::EffectManager {
   void appendFires(Aura::ParticleState& p, const Aura::EffectCreatorPackForEffect& pack) override;
   Tree::Children ggetChildren() override { return children_; }
   Tree::FrameProceeder* ggetFrameProceeder() override { return &emex; }
+  std::uint32_t oldestEra() const override;
+  void endUpTo(std::uint32_t era) override;
 
   AmexEmexIF& emex;
   Tree::DTreeRunnerWithFrameList<EffectCreatorFireForAmexParticleState> effectCreatorFireSubOwners{

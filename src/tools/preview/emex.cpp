@@ -62,8 +62,13 @@ plat::Task<> Emex::preLoadProc(std::shared_ptr<Emex> self) {
       auto load = self->prepareEffectState();
       co_await load;
     }
+    // The state shown before goes first; what it was built from is kept with its era.
+    std::shared_ptr<Loaded> shown = std::move(self->current);
+    self->current = std::move(self->pending);
     self->planeEffectState = self->planeEffectState->refleshedClone();
     self->runningEffectState = self->planeEffectState;
+    if (shown) self->retire(std::move(shown), self->frame);
+    self->planeEffectState->previewEra = self->era();
     self->loaded = true;
   } catch (const std::exception& e) {
     core::log::write(std::string("Emex: the load failed: ") + e.what());
@@ -83,14 +88,11 @@ plat::Task<> Emex::prepareEffectState() {
   next->host = std::make_unique<DummyEPCD>();
   planeEffectState = std::make_shared<Aura::EffectState>(*next->creator, camera_.get(), next->host.get(),
                                                          nullptr, &auraManager, moverKeys());
-  // What the earlier load's effect spawned, and its particles' firings, may read it still: let go
-  // once the preview has none of them left.
-  if (effectStates_.list().empty() && auraManager.effectCreatorFireSubOwners.list().empty()) retired.clear();
-  if (current) retired.push_back(std::move(current));
-  current = std::move(next);
+  pending = std::move(next);
 }
 
 void Emex::postLoadProc() {
+  releaseRetired(frame);
   endCheckAndSwitch();
   pollingComFile();
 }

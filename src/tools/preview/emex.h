@@ -66,12 +66,13 @@ class Emex final : public Tree::TreeRunnerWithFrame,
     std::unique_ptr<Aura::EffectCreator> creator;
     std::unique_ptr<DummyEPCD> host;
   };
+  // The load shown; the one read but not yet shown. A load replaced is retired with its era
+  // (amex_emex_if.h) while effects it spawned still run.
   std::shared_ptr<Loaded> current;
+  std::shared_ptr<Loaded> pending;
   std::shared_ptr<Aura::EffectState> planeEffectState;
   std::shared_ptr<Aura::EffectState> runningEffectState;
   EffectManagerForEmex auraManager{*this};
-  // Loads replaced while effects they spawned still run.
-  std::vector<std::shared_ptr<Loaded>> retired;
 
  private:
   EffectStates effectStates_{Tree::DeadTiming::DEAD_TO_RUN};

@@ -35,9 +35,10 @@ class PreviewServices {
   virtual motion::MotionLoadContext motionLoadContext() = 0;
   // The effect catalogue and images the effects read.
   virtual const Aura::AuraContext* auraContext() = 0;
-  // Empties the effect catalogue, which loadEffects then fills again from the effect folder. The
-  // effects taken out live on in what it returns, for the effect states and firings still
-  // reading them.
+  // Empties the effect catalogue, which loadEffects then fills again from the effect folder, and
+  // raises the aura context's catalogue generation, so that creators look their effects up
+  // again. The effects taken out live on in what it returns, for the effect states and firings
+  // still reading them.
   virtual std::shared_ptr<const void> clearEffects() = 0;
   virtual plat::Task<> loadEffects() = 0;
   // Where the draws are published; null: Renders::current().

@@ -2,6 +2,7 @@
 // The previewers over a headless engine: a scripted development server, a body whose poses
 // st000 .. st003 are default poses turned apart, a small effect catalogue of one-image
 // particles, and the page's frame step by hand.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,12 +40,18 @@ struct Rig : Pages::PreviewServices {
     addEffect("SPARK", "=== p|A|$a*3");
   }
 
-  // A catalogue effect from the text of its file.
+  // A catalogue effect from the text of its file; made again from it at every refill.
   void addEffect(const std::string& key, const std::string& text) {
+    texts[key] = text;
     auto e = std::make_unique<Aura::Effect>();
     e->name = key;
     e->effectArgs = Aura::EffectArgs::parse(&aura, core::split(text, "\n"), 100, key + ".txt");
     effects[key] = std::move(e);
+  }
+  // The catalogues taken out that are still kept (by the previewer, for what may read them).
+  int keptCatalogues() const {
+    return static_cast<int>(
+        std::count_if(takenOut.begin(), takenOut.end(), [](const auto& w) { return !w.expired(); }));
   }
   void serve(const std::string& file, const std::string& text, int delay = 0) {
     http.reply(kServer + file, text, 200, delay);
@@ -66,12 +73,19 @@ struct Rig : Pages::PreviewServices {
     return ctx;
   }
   const Aura::AuraContext* auraContext() override { return &aura; }
+  // As the system object's: the effects taken out live only as long as what the previewer keeps
+  // of them, so that a read of one let go too early is caught.
   std::shared_ptr<const void> clearEffects() override {
     ++cleared;
-    return std::make_shared<int>(cleared);
+    ++aura.catalogueGeneration;
+    auto out = std::make_shared<std::map<std::string, std::unique_ptr<Aura::Effect>>>(std::move(effects));
+    effects.clear();
+    takenOut.push_back(out);
+    return out;
   }
   plat::Task<> loadEffects() override {
     ++refilled;
+    for (const auto& [key, text] : std::map<std::string, std::string>(texts)) addEffect(key, text);
     co_return;
   }
   render::Renders* renders() override { return nullptr; }
@@ -88,6 +102,8 @@ struct Rig : Pages::PreviewServices {
   Aura::AuraContext aura;
   render::ParticleImage image{"aura/particleImage/100/a.png"};
   std::map<std::string, std::unique_ptr<Aura::Effect>> effects;
+  std::map<std::string, std::string> texts;
+  std::vector<std::weak_ptr<const void>> takenOut;
   int cleared = 0;
   int refilled = 0;
 };

@@ -44,6 +44,10 @@ struct AmexRig : previewtest::Rig {
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }
+  bool tickUntil(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit && !done(); ++i) frame();
+    return done();
+  }
   Amex& amex() { return *page.amex; }
   // The pose the shown motion shows, by name.
   std::string shown() {
@@ -146,6 +150,60 @@ TEST_F(AmexRun, ALoadLeftInTheFileReloadsTheMainMotionAtEveryPoll) {
   EXPECT_EQ(asked(Amex::PLANE), 1) << "the plane and enemy motions keep their first texts";
   EXPECT_NE(amex().planeMotionState.state.get(), plane);
   EXPECT_GT(amex().frame, framesBefore + 90) << "the frame keeps counting through reloads";
+}
+
+TEST_F(AmexRun, ReloadsAtEveryPollUnderEffectsThatAlwaysOverlapKeepOneOldCatalogueAtMost) {
+  // Every unit of both motions starts an effect that outlives several polls, so from the first
+  // one on some effect always runs: what came before a reload is never free of effects.
+  addEffect("LONG", "=== p|A|$a*200");
+  serveAll("#main\n===\nL0*st002*3;aura:LONG, -, ho, x\nload");
+  serve(Amex::PLANE, "#plane\n===\nL0*st001*3;aura:LONG, -, whole, x");
+  // The enemy motion fires on every frame of a long chain, so that it also fires while a reload
+  // runs, from the motions and over the catalogue that the reload replaces.
+  std::string enemy = "#enemy";
+  for (int i = 0; i < 60; ++i) enemy += "\n===\nL0*st003*1;aura:LONG, -, ho, x";
+  serve(Amex::ENEMY, enemy);
+  frames(12);
+  ASSERT_TRUE(amex().loaded);
+  int reloads = 0;
+  bool wasLoaded = true;
+  bool alwaysRunning = true;
+  int mostKept = 0;
+  std::size_t mostRetired = 0;
+  for (int f = 0; f < 900; ++f) {
+    frame();
+    if (wasLoaded && !amex().loaded) ++reloads;
+    wasLoaded = amex().loaded;
+    alwaysRunning &= !amex().effectStates().list().empty();
+    mostKept = std::max(mostKept, keptCatalogues());
+    mostRetired = std::max(mostRetired, amex().retiredCount());
+  }
+  EXPECT_GE(reloads, 25);
+  ASSERT_TRUE(alwaysRunning) << "the effects did not overlap: the case is not shown";
+  // One retired, and one let go within the last two frames.
+  EXPECT_LE(mostKept, 2) << "catalogues taken out pile up, one a reload";
+  EXPECT_LE(mostRetired, Pages::AmexEmexIF::kMaxRetired);
+  // The effects of the previous load and of this one still run; only older ones were ended.
+  std::uint32_t oldest = amex().era();
+  for (const auto& e : amex().effectStates().list()) oldest = std::min(oldest, e->previewEra);
+  EXPECT_GE(oldest + 2, amex().era());
+}
+
+TEST_F(AmexRun, WhatAReloadReplacedGoesOnceTheEffectsOfBeforeItHaveEnded) {
+  addEffect("SPARK", "=== p|A|$a*20");
+  serveAll("#main\n===\nL0*st002*3;aura:SPARK, -, ho, x");
+  serve(Amex::PLANE, "#plane\n===\nL0*st001*3;aura:SPARK, -, ho, x");
+  frames(12);
+  ASSERT_TRUE(amex().loaded);
+  serve(Amex::MAIN, "#main\n===\nL0*st002*3\nload");
+  ASSERT_TRUE(tickUntil([&] { return !amex().loaded; }, 40));
+  ASSERT_FALSE(amex().effectStates().list().empty()) << "no effect was running across the reload";
+  ASSERT_TRUE(tickUntil([&] { return amex().loaded; }, 40));
+  EXPECT_EQ(keptCatalogues(), 1) << "the catalogue of before the reload is read by running effects";
+  // Without the word the file reloads no more; the plane's effects go on, the old ones end.
+  serve(Amex::MAIN, "#main\n===\nL0*st002*3");
+  ASSERT_TRUE(tickUntil([&] { return keptCatalogues() == 0; }, 120));
+  EXPECT_EQ(amex().retiredCount(), 0u);
 }
 
 TEST_F(AmexRun, WithTheServerDownItRetriesEveryFrameAndSaysWhy) {
