@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "actions/skills/skill_library_key.h"
-#include "app/desktop_effects.h"
 #include "app/mode_screens.h"
 #include "app/selection_screens.h"
 #include "body/body_load_context.h"
@@ -17,11 +16,13 @@
 #include "body/body_type_library.h"
 #include "body/person_body.h"
 #include "body/pose.h"
+#include "body/solved_pose.h"
 #include "boot/fight_page_services.h"
 #include "boot/pmex_boot_services.h"
 #include "boot/preview_boot_services.h"
 #include "boot/zorq_system.h"
 #include "core/composite_format.h"
+#include "core/dim3_ext.h"
 #include "fight/loop/facilitator.h"
 #include "fight/loop/fight.h"
 #include "fight/loop/fight_mode.h"
@@ -30,7 +31,6 @@
 #include "media/audio_manager.h"
 #include "media/graphic.h"
 #include "media/in_out_manager_fp.h"
-#include "motion/effect_firer.h"
 #include "motion/motion_state.h"
 #include "net/save_manager.h"
 #include "platform/engine.h"
@@ -59,6 +59,7 @@
 #include "system/lstring.h"
 #include "tools/card_game/card_game_page_scene.h"
 #include "tools/pmex_page_scene.h"
+#include "tools/preview/effect_managers.h"
 #include "tools/preview/preview_page_scenes.h"
 #include "ui/character/character_screens.h"
 #include "ui/fight/fight_page.h"
@@ -99,18 +100,22 @@ namespace {
 // What the screen shows, queued once per frame after the boot has loaded; it is on screen from
 // the next frame. Until the fight screens exist this is the sample person standing on her
 // shadow in the middle of the screen, or looping one of her motions (--motion NAME) with the
-// effects the motion fires (app/desktop_effects.h).
+// effects the motion fires, fired and run as the action previewer fires and runs them (its
+// effect manager, tools/preview/effect_managers.h): she is the shown motion and there is no
+// enemy.
 class DesktopScene {
  public:
   DesktopScene(sys::ZorqSystem& zorq, std::string motionName)
       : zorq_(zorq), motionName_(std::move(motionName)) {}
   ~DesktopScene() {
-    // The motion state hands its creators to the effects: it goes first.
+    // The motion state hands its creators to the effects' manager: it goes first.
     state_.reset();
   }
 
   // Starts loading the person's body on the system's file system; draws nothing until then.
-  void start() {
+  // The effects draw with the camera, which outlives the scene.
+  void start(render::CameraR& camera) {
+    effects_ = std::make_unique<Effects>(camera);
     person_ = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &body::BodySize::ARIA_SIZE);
     loading_ = zorq_.io->startTask(person_.init(body::PersonRef{"ARIA", "Aria"}, zorq_.bodyLoadContext()));
   }
@@ -133,9 +138,9 @@ class DesktopScene {
       motionName_.clear();
       state_.reset();
     } else if (state_) {
-      state_->reflesh(motion_, &proceeder_, firer());
+      state_->reflesh(motion_, effects_.get(), &effects_->manager);
     } else {
-      state_ = std::make_unique<motion::MotionState>(motion_, &proceeder_, firer());
+      state_ = std::make_unique<motion::MotionState>(motion_, effects_.get(), &effects_->manager);
     }
     return motionName_;
   }
@@ -146,8 +151,10 @@ class DesktopScene {
   const std::string& shownName() const { return motionName_; }
   // True once the person's load has failed: the scene will never show her.
   bool failed() const { return loading_.failed(); }
+  // The effects running now (started by her motion and not yet dead).
+  std::size_t runningEffects() const { return effects_ ? effects_->list.list().size() : 0; }
 
-  void draw(render::ScrManagerFP& sm, render::CameraR& camera) {
+  void draw(render::ScrManagerFP& sm) {
     if (loading_.failed()) {
       if (!reported_) {
         reported_ = true;
@@ -156,8 +163,7 @@ class DesktopScene {
       }
       return;
     }
-    if (!loading_.done()) return;
-    if (!effects_) effects_ = std::make_unique<app::DesktopEffects>(camera);
+    if (!loading_.done() || !effects_) return;
     if (!ready_) prepare();
     if (const sys::Graphic* shade = zorq_.graphicAssets ? zorq_.graphicAssets->get("shade") : nullptr) {
       render::CommonRenderer("scene.shade")
@@ -167,15 +173,18 @@ class DesktopScene {
     }
     const render::RenderToInfo base = render::RenderToInfo::of(&sm, kX, kWaistY, 0.0, false, nullptr);
     if (state_) {
-      if (state_->isEnded()) state_->reflesh(motion_, &proceeder_, firer());
+      if (state_->isEnded()) state_->reflesh(motion_, effects_.get(), &effects_->manager);
       state_->runAndRunChildren();
       state_->draw(person_, {base, "aria"}, sm);
-      // The effects her motion fired stand where she is drawn.
-      effects_->run(state_->pose(), kX, kFloorY, kWaistY);
-      Tree::FrameProceederEx::proceed(proceeder_);
     } else {
       pose_.draw(person_, {base, "aria"}, nullptr);
     }
+    // As in the previewer: the motion first, then the manager (the firings her new unit handed
+    // over start their effects in this frame), then the effects, then the frame advance.
+    effects_->standAt(state_ ? state_->pose() : nullptr, kX, kFloorY, kWaistY);
+    effects_->manager.runAndRunChildren();
+    effects_->list.runAndRunChildren();
+    Tree::FrameProceederEx::proceed(*effects_);
   }
 
  private:
@@ -183,7 +192,46 @@ class DesktopScene {
   static constexpr double kFloorY = 400;  // where her feet stand
   static constexpr double kWaistY = 300;  // a pose is placed by its waist
 
-  struct Proceeder : Tree::FrameProceeder {};
+  // Her effects: the previewer's manager and list over the window's camera, all aimed at her.
+  // She is drawn at a fixed point of the screen, so she stands at the world point that the
+  // camera shows there, and a joint at that point plus the joint's place in the pose shown.
+  struct Effects final : Pages::AmexIF {
+    explicit Effects(render::CameraR& camera) : camera_(&camera) {}
+    EffectStates& effectStates() override { return list; }
+    render::CameraR& camera() override { return *camera_; }
+    Aura::EffectManager& emForTool() override { return manager; }
+    Aura::EPCDprovider* runningTarget() override { return &her; }
+    Aura::EPCDprovider* enemyTarget() override { return nullptr; }
+
+    // Where she stands in this frame: the world point shown at (screenX, floorY) on the floor
+    // (the inverse of the camera's getDrawPos at a height of 0), her pose's origin drawn at
+    // (screenX, originY).
+    void standAt(const body::SolvedPose* pose, double screenX, double floorY, double originY) {
+      const double rate = Const::Const::azieleMinimizeRatee();
+      her.at = arithmetic::Dim3(camera_->roiLT.x() + screenX / rate, camera_->roiLT.z() + floorY / rate, 0.0);
+      her.origin = arithmetic::Dim3(0.0, 0.0, (floorY - originY) / rate);
+      her.pose = pose;
+    }
+
+    struct Her final : Aura::EPCDprovider {
+      arithmetic::Dim3 at;
+      // From the point on the floor to the pose's origin.
+      arithmetic::Dim3 origin;
+      const body::SolvedPose* pose = nullptr;
+      arithmetic::Dim3 ggetLandFixedCoord() const override { return at; }
+      bool isLeft() const override { return false; }
+      arithmetic::Dim3 jointLandFixedCoord(const body::JointLibraryKey* joint) const override {
+        if (!pose || !joint) return at;
+        return arithmetic::Dim3Ext::add(arithmetic::Dim3Ext::add(at, origin), pose->coord(joint));
+      }
+    };
+
+    render::CameraR* camera_;
+    Her her;
+    // The effects stand on her and the firings read her: both go before her.
+    Pages::EffectManagerForAmex manager{*this};
+    EffectStates list{Tree::DeadTiming::DEAD_TO_RUN};
+  };
 
   void prepare() {
     ready_ = true;
@@ -195,12 +243,7 @@ class DesktopScene {
       std::cerr << "vopfight: no motion named " << motionName_ << "; showing the standing pose\n";
       return;
     }
-    state_ = std::make_unique<motion::MotionState>(motion_, &proceeder_, firer());
-  }
-
-  // The effects of her motion, once the screen exists; counted until then.
-  motion::EffectFirer* firer() {
-    return effects_ ? static_cast<motion::EffectFirer*>(effects_.get()) : &firer_;
+    state_ = std::make_unique<motion::MotionState>(motion_, effects_.get(), &effects_->manager);
   }
 
   sys::ZorqSystem& zorq_;
@@ -211,9 +254,7 @@ class DesktopScene {
   bool ready_ = false;
   body::Pose pose_;
   const motion::Motion* motion_ = nullptr;
-  Proceeder proceeder_;
-  motion::CountingEffectFirer firer_;
-  std::unique_ptr<app::DesktopEffects> effects_;
+  std::unique_ptr<Effects> effects_;
   std::unique_ptr<motion::MotionState> state_;
 };
 
@@ -448,6 +489,7 @@ class PreviewPage final : public Pages::KelvanePage {
     return shown;
   }
   bool failed() const { return scene_.failed(); }
+  std::size_t runningEffects() const { return scene_.runningEffects(); }
 
  protected:
   void onUpdate() override {
@@ -456,7 +498,7 @@ class PreviewPage final : public Pages::KelvanePage {
       sm_ = std::make_unique<render::ScrManagerFP>(
           render::ScrManagerFP::SmArg{render::CameraR::WIDTH, render::CameraR::HEIGHT, &zorq_, &renders_});
       camera_ = std::make_unique<render::CameraR>(sm_.get());
-      scene_.start();
+      scene_.start(*camera_);
     }
     sm_->runAndRunChildren();
     // Counted from the scene's first full frame with the fade clear, so the second such publish
@@ -464,7 +506,7 @@ class PreviewPage final : public Pages::KelvanePage {
     if (scene_.isReady() && fade_ && !fade_->running() && fade_->coverage() == 0) ++publishes_;
     if (published_ && publishes_ > 0) published_(publishes_);
     camera_->run();
-    scene_.draw(*sm_, *camera_);
+    scene_.draw(*sm_);
   }
 
  private:
@@ -961,6 +1003,10 @@ void PageScene::connectOutside(plat::UrlOpener* urlOpener, plat::ScreenCapture* 
 
 std::string PageScene::nextMotion() {
   return preview_ ? preview_->nextMotion() : std::string();
+}
+
+std::size_t PageScene::previewEffects() const {
+  return preview_ ? preview_->runningEffects() : 0;
 }
 
 sys::DirectFight* PageScene::fight() const {

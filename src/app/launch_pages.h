@@ -24,6 +24,7 @@
 // The run starts on LOGO (the first change, without a fade) and, once the boot has loaded,
 // changes to its launch mode's page (the launch mode's page name, resolved by RPT::valueOf)
 // behind the 0.25 s fade. Every change is a line in the diagnostic log.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -126,6 +127,8 @@ class PageScene {
 
   // The preview's next motion ("" for her standing pose); nothing on the fight.
   std::string nextMotion();
+  // The effects her motion has started on the preview that still run.
+  std::size_t previewEffects() const;
   // The direct fight, once made; null on the preview.
   sys::DirectFight* fight() const;
   // The fight page of --launch FIGHT; null otherwise.
