@@ -1,9 +1,9 @@
-# make run    install what is missing, build, start the game (headless without a display)
+# make run    install what is missing, build the game once (Release), start it (headless without a display)
 # make test   install, build with AddressSanitizer + UBSan, run every test with ctest
 # make test-release-hashes  the pinned fights' hashes in a Release build
 # make bench  optimised build of bench/, run every benchmark (BENCH_ARGS: options for each program)
-#             (the optimised builds link with LTO and are built from a profile of the game's fights:
-#             scripts/pgo-build.sh)
+#             (bench and the release hashes link with LTO and are built from a profile of the
+#             game's fights, scripts/pgo-build.sh, so that the figures are those of the fastest build)
 # make fuzz   clang build of the fuzz targets of fuzz/; make fuzz-run runs each briefly
 JOBS ?= $(shell nproc)
 GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
@@ -18,8 +18,12 @@ all: build
 deps:
 	@bash scripts/install-deps.sh
 
+# A player needs none of the profile's speed (a fight step is a few microseconds of a 33 ms
+# frame): the game compiles once, without link-time optimisation, so a first start is quick.
 build: deps
-	JOBS=$(JOBS) GEN="$(GEN)" bash scripts/pgo-build.sh build/release vopfight -DVOP_TESTS=OFF
+	cmake -S . -B build/release $(GEN) -DCMAKE_BUILD_TYPE=Release -DVOP_TESTS=OFF -DVOP_BENCH=OFF \
+	  -DVOP_LTO=OFF -DVOP_PGO=
+	cmake --build build/release -j $(JOBS) --target vopfight
 
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
