@@ -56,8 +56,11 @@ namespace detail {
 std::string className(const std::type_info& type);
 }  // namespace detail
 
-template <class MASTER>
-class TreeLoader : public plat::Component, public TreeLoaderIF {
+// The loader's whole load, defined once (tree_loader.cpp) for every kind of loader: a coroutine
+// written in the header would have its frame laid out anew by each file that makes a loader, and
+// those layouts differ from file to file: two definitions of one type, which the link-time
+// optimisation reports.
+class TreeLoaderBase : public plat::Component, public TreeLoaderIF {
  public:
   sys::ZorqSystem* ZORQ = nullptr;
   float loadStartTime = 0.0f;  // engine time when the own load() started
@@ -74,47 +77,12 @@ class TreeLoader : public plat::Component, public TreeLoaderIF {
 
   // Starts each child's whole load on this component and waits for it, in list order.
   plat::Task<> loadChildren();
-
-  std::string toString() const override { return detail::className(typeid(MASTER)); }
 };
 
 template <class MASTER>
-plat::Task<> TreeLoader<MASTER>::loadAndLoadChildren() {
-  if (iisLoaded()) co_return;
-  // This task may run nested on another host (a loading phase on the asset file system), so
-  // it must not touch the loader again once the loader is gone; the name is kept for that.
-  const std::string name = toString();
-  plat::Log& log = engine().log();
-  log.write(name + " is to be Loaded");
-  co_await plat::nextFrame();
-
-  loadStartTime = engine().clock().time();
-  plat::TaskHandle own = startTask(load());
-  co_await own;
-  if (own.cancelled()) throw core::IllegalStateException(name + " was destroyed while it was loading");
-
-  loadEndTime = engine().clock().time();
-  TreeLoaderExt::ioLog(core::format("{0}: {1}", name, loadEndTime - loadStartTime), true, "/log.txt");
-  co_await loadChildren();
-
-  ssetLoaded(true);
-  log.write(name + " is Loaded");
-}
-
-template <class MASTER>
-plat::Task<> TreeLoader<MASTER>::loadChildren() {
-  const TreeLoaderList* listed = ggetChildren();
-  if (!listed) co_return;
-  // Copies: a child's load may change the list it came from, and a child's load ends when
-  // this loader is destroyed, after which only the name may be used.
-  const TreeLoaderList children = *listed;
-  const std::string name = toString();
-  for (TreeLoaderIF* child : children) {
-    if (!child) throw core::ArgumentNullException("child loader of " + name);
-    plat::TaskHandle h = startTask(child->loadAndLoadChildren());
-    co_await h;
-    if (h.cancelled()) throw core::IllegalStateException(name + ": a child's load ended with its host");
-  }
-}
+class TreeLoader : public TreeLoaderBase {
+ public:
+  std::string toString() const override { return detail::className(typeid(MASTER)); }
+};
 
 }  // namespace Tree
