@@ -8,13 +8,18 @@
 #include <string>
 #include <string_view>
 
-#include "body/ordinal_map.h"
-#include "body/parts_library.h"
 #include "core/map.h"
 #include "core/per_boot.h"
-#include "render/render_key.h"
+
+namespace render {
+class RenderKey;
+}
 
 namespace body {
+
+template <class K, class V>
+class OrdinalMap;
+class PartsLibraryKey;
 
 // The fighter's flag holder, as drawing reads it.
 struct DrawFlags {
@@ -30,11 +35,11 @@ struct DrawOwner {
   // nullptr: the fighter has no flag holder (no weapons, no wings).
   const DrawFlags* flagManager = nullptr;
   // The renderer key of each part; a part without one is drawn under "".
-  const core::Map<const PartsLibrary::Key*, std::string>* uniqueKeyPpi = nullptr;
+  const core::Map<const PartsLibraryKey*, std::string>* uniqueKeyPpi = nullptr;
   // The same keys interned on the screen the fighter is drawn on (made once,
   // ScrManagerFP::renderKeys()); where a part has one, it is drawn under it
   // and its text is never read.
-  const OrdinalMap<PartsLibrary::Key, render::RenderKey>* partRenderKeys = nullptr;
+  const OrdinalMap<PartsLibraryKey, render::RenderKey>* partRenderKeys = nullptr;
 };
 
 // The pose editor page's weapon switches: outside the game's own launch mode a

@@ -34,6 +34,7 @@
 #include "body/ordinal_map.h"
 #include "body/parts_library.h"
 #include "body/parts_property.h"
+#include "body/pose_area_type.h"
 #include "body/type_and_dir.h"
 #include "core/angle.h"
 #include "core/angle_ext.h"
@@ -57,17 +58,6 @@ struct DrawOwner;
 
 // The drawable parts (every part key but NAN), in key order.
 #define VOP_PMEX_PARTS_HANDLES(X) VOP_DRAWABLE_PARTS(X)
-// A pose's bounding box as the corners of a hit-test box: LT holds the
-// smallest x and y and the largest z, RB the largest x and y and the smallest
-// z. DUMMY (both corners Dim3::DUMMY) stands for no box.
-struct PoseArea {
-  arithmetic::Dim3 LT = arithmetic::Dim3::DUMMY;
-  arithmetic::Dim3 RB = arithmetic::Dim3::DUMMY;
-  static const PoseArea DUMMY;
-  bool operator==(const PoseArea&) const = default;
-};
-inline constexpr PoseArea PoseArea::DUMMY{};
-
 class PmexProperty {
  public:
   using JK = JointLibrary::Key;

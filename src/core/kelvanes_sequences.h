@@ -24,11 +24,9 @@
 
 #include "core/kelvanes_seq.h"
 #include "core/kelvanes_text.h"
+#include "core/random_bits.h"
 
 namespace core {
-
-// A source of uniformly random 64-bit words, for shuffled.
-using RandomBits = std::function<std::uint64_t()>;
 
 namespace detail {
 

@@ -1,6 +1,7 @@
 #include "input/cpu_brain_controller.h"
 
 #include "core/exceptions.h"
+#include "input/controller_supplier.h"
 
 namespace input {
 

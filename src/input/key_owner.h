@@ -3,10 +3,11 @@
 // above input and implements this: its fight, for the supplier's question whether keys may be
 // read; its effective key state (the intercepted one while a scripted event holds it, else its
 // own); and its facing, which decides which of LEFT and RIGHT is FRONT.
-#include "input/controller_supplier.h"
 #include "input/key_state_view.h"
 
 namespace input {
+
+class ControlledFight;
 
 class KeyOwner {
  public:

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/exceptions.h"
+#include "input/controller_supplier.h"
 
 namespace input {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/diag_log.h"
+#include "motion/effect_creator.h"
 
 namespace motion {
 

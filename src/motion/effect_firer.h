@@ -12,10 +12,13 @@
 #include <utility>
 
 #include "core/coord_provider.h"
-#include "motion/effect_creator.h"
+#include "core/dim3.h"
 
 namespace body {
 struct DrawOwner;
+}
+namespace Aura {
+class EffectCreatorPack;
 }
 
 namespace motion {

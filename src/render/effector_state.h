@@ -14,6 +14,7 @@
 // earlier in the list change the destination first.
 #include "core/coord_provider.h"
 #include "render/effector_param.h"
+#include "render/effector_type.h"
 #include "system/dtree_runner_with_frame_list.h"
 #include "system/tree_runner_with_frame.h"
 
@@ -50,15 +51,6 @@ class EffectorState : public Tree::DeadableTreeRunnerWithFrame {
   EffectorState() = default;
   EffectorState(const core::CoordAndDirProvider* cdProvider, Tree::FrameProceeder* frameProceeder)
       : frameProceeder(frameProceeder), cdProvider(cdProvider) {}
-};
-
-using EffectorStateList = Tree::DTreeRunnerWithFrameList<EffectorState>;
-
-class EffectorStatesProvider {
- public:
-  virtual ~EffectorStatesProvider() = default;
-  // The running states; nullptr for a provider without a list (treated as an empty one).
-  virtual EffectorStateList* effectorStates() = 0;
 };
 
 struct EffectorStatesProviderExt {

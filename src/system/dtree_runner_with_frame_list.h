@@ -9,7 +9,9 @@
 
 namespace Tree {
 
-template <DeadableFrameRunner T>
+// As with TreeRunnerList, T may be only declared where a list is declared; it is checked where a
+// list is made.
+template <class T>
 class DTreeRunnerWithFrameList : public TreeRunnerList<T> {
   using Base = TreeRunnerList<T>;
 
@@ -17,11 +19,17 @@ class DTreeRunnerWithFrameList : public TreeRunnerList<T> {
   using Base::runAndRunChildren;
   using typename Base::Element;
 
-  explicit DTreeRunnerWithFrameList(DeadTiming deadTiming) : deadTiming(deadTiming) {}
+  explicit DTreeRunnerWithFrameList(DeadTiming deadTiming) : deadTiming(deadTiming) {
+    static_assert(DeadableFrameRunner<T>);
+  }
   template <RunnerSequence<T> R>
-  DTreeRunnerWithFrameList(DeadTiming deadTiming, const R& toList) : Base(toList), deadTiming(deadTiming) {}
+  DTreeRunnerWithFrameList(DeadTiming deadTiming, const R& toList) : Base(toList), deadTiming(deadTiming) {
+    static_assert(DeadableFrameRunner<T>);
+  }
   DTreeRunnerWithFrameList(DeadTiming deadTiming, std::initializer_list<Element> toList)
-      : Base(toList), deadTiming(deadTiming) {}
+      : Base(toList), deadTiming(deadTiming) {
+    static_assert(DeadableFrameRunner<T>);
+  }
 
   // Sets the policy and replaces the content (none for null).
   void reflesh(DeadTiming timing, std::nullptr_t) {

@@ -114,14 +114,15 @@ inline constexpr SharedList sharedList{};
 // the elements are, the elements' bounds and the dead set's count) lies in its first 56 bytes,
 // so a list met in a step costs one line of the cache, not the two it would straddle where it
 // happened to start inside its owner.
+// The element type may be only declared where a list is declared (an owner's header names its
+// lists without the headers of their elements); it must be a runner wherever a list is made.
 template <class T>
-requires std::derived_from<T, TreeRunner>
 class alignas(64) TreeRunnerList : public TreeRunner {
  public:
   using Element = std::shared_ptr<T>;
   using List = core::ConcurrentList<Element>;
 
-  TreeRunnerList() = default;
+  TreeRunnerList() { static_assert(std::derived_from<T, TreeRunner>); }
   template <RunnerSequence<T> R>
   explicit TreeRunnerList(const R& toList) : TreeRunnerList() {
     append(toList);
@@ -129,7 +130,9 @@ class alignas(64) TreeRunnerList : public TreeRunner {
   TreeRunnerList(std::initializer_list<Element> toList) : TreeRunnerList() { append(toList); }
   // A second container over the very same list object: what one adds, the
   // other runs.
-  TreeRunnerList(SharedList, const TreeRunnerList& toList) : shared_(toList.share()) { elements_ = shared_.get(); }
+  TreeRunnerList(SharedList, const TreeRunnerList& toList) : shared_(toList.share()) {
+    elements_ = shared_.get();
+  }
 
   TreeRunnerList(const TreeRunnerList&) = delete;
   TreeRunnerList& operator=(const TreeRunnerList&) = delete;

@@ -6,8 +6,9 @@
 
 #include "../fight/fight_fixture.h"
 #include "../fight/hit_fixture.h"
-#include "actions/state/action_state.h"
 #include "actions/aliases/fighter_action_alias.h"
+#include "actions/state/action_state.h"
+#include "fight/owner/other_state.h"
 #include "fight/settlement/finish_skill_spot.h"
 #include "render/effector_pack.h"
 #include "render/simple_effector.h"
@@ -106,7 +107,8 @@ TEST(ActionStateTest, AFramesMoveFollowsWhichOfTheAliasesMovesCountNow) {
   // while the same pieces count, and must change as soon as one stops or starts counting.
   fighttest::FightRig rig;
   fighttest::TestOwner& o = rig.add(rig.screen.player);
-  auto owned = std::make_unique<ActionState>(&o, &FighterActionAlias::REVERSE_SPIN, nullptr, nullptr, nullptr);
+  auto owned =
+      std::make_unique<ActionState>(&o, &FighterActionAlias::REVERSE_SPIN, nullptr, nullptr, nullptr);
   ActionState& state = *owned;
   o.actionState = std::move(owned);
   const auto walks = [&state] { return state.frameMove().ggetControls().size(); };

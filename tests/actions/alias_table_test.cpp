@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "../fight/fight_fixture.h"
-#include "actions/pieces/dropper.h"
 #include "actions/aliases/fighter_action_alias.h"
+#include "actions/pieces/dropper.h"
+#include "fight/owner/dead_state.h"
+#include "fight/owner/other_state.h"
 #include "fight/seams/finish_skill_spot_view.h"
 #include "fight/transitions/trans.h"
 #include "trans_controls.h"

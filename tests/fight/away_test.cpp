@@ -3,12 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "fight/aim/owner_aim.h"
 #include "fight/hits/away.h"
 #include "fight/hits/away_decorator.h"
 #include "fight/hits/away_state.h"
 #include "fight/hits/hit.h"
-#include "fight/aim/owner_aim.h"
 #include "hit_fixture.h"
+#include "render/effector_pack.h"
 
 namespace hittest {
 namespace {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "fight/owner/dead_state.h"
+#include "fight/owner/other_state.h"
 #include "fight/owner/owner_conds.h"
 #include "fighter_fixture.h"
 #include "render/render_to_info.h"

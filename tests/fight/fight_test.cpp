@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fight/owner/other_state.h"
 #include "fight_fixture.h"
 
 namespace fighttest {

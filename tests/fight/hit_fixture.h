@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "fight/aim/owner_aim_state.h"
 #include "fight/gauges/fight_status_pack.h"
 #include "fight/hits/hit.h"
 #include "fight/hits/hit_services.h"
-#include "fight/aim/owner_aim_state.h"
+#include "fight/owner/flag_manager.h"
+#include "fight/owner/owner_info.h"
 #include "fight/transitions/trans_state.h"
 #include "fight_fixture.h"
+#include "render/scr_manager_fp.h"
 
 namespace hittest {
 

@@ -5,13 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "fight/settlement/damage_decorator.h"
 #include "fight/catalog/element.h"
+#include "fight/gauges/pop_figure.h"
+#include "fight/hits/hit.h"
+#include "fight/hits/joint_stick_area_calculator.h"
+#include "fight/settlement/damage_decorator.h"
 #include "fight/settlement/finish_skill_spot.h"
 #include "fight/settlement/guard_extension.h"
-#include "fight/hits/hit.h"
 #include "fight/settlement/hit_spot.h"
-#include "fight/hits/joint_stick_area_calculator.h"
 #include "fight/settlement/owner_hit_lists.h"
 #include "hit_fixture.h"
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "body/parts_library.h"
 #include "fight/base/consumer_with_priority.h"
+#include "fight/owner/dead_state.h"
+#include "fight/owner/flag_manager.h"
+#include "fight/owner/other_state.h"
 #include "fight_fixture.h"
 
 namespace fighttest {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "fight/owner/flag_manager.h"
 #include "fight/owner/owner_conds.h"
 #include "fight/owner/owner_coords.h"
 #include "movement_fixture.h"

@@ -8,6 +8,7 @@
 
 #include "fight/loop/team.h"
 #include "fight/loop/team_state.h"
+#include "fight/owner/dead_state.h"
 #include "fight_fixture.h"
 #include "render/bgm_library.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fight/owner/other_state.h"
 #include "movement_fixture.h"
 
 namespace {
@@ -233,7 +234,11 @@ TEST(TransStateTest, AFramesTransitionsFollowTheirSourcesAsSoonAsOneChanges) {
     const char* then;
   };
   const std::vector<Change> changes{
-      {"the alias's list changes", [&](MAlias& stand, Mover&) { stand.trans = {pushA.get(), toB.get()}; }, "B"},
+      {"the alias's list changes",
+       [&](MAlias& stand, Mover&) {
+         stand.trans = {pushA.get(), toB.get()};
+       },
+       "B"},
       {"a transition is added between two frames", [&](MAlias&, Mover& o) { o.state().ts.merge(*toWalk); },
        "WALK"},
   };

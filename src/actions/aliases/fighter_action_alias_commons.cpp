@@ -16,13 +16,14 @@
 #include <utility>
 
 #include "actions/aliases/action_aliases.h"
-#include "actions/pieces/dropper.h"
 #include "actions/aliases/fighter_action_alias.h"
+#include "actions/pieces/dropper.h"
 #include "fight/catalog/badge_library_key.h"
-#include "fight/settlement/finish_skill_spot.h"
 #include "fight/movement/move.h"
+#include "fight/owner/dead_state.h"
 #include "fight/owner/other_state.h"
 #include "fight/owner/owner.h"
+#include "fight/settlement/finish_skill_spot.h"
 #include "fight/transitions/trans.h"
 
 namespace actions::detail {

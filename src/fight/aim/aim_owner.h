@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/dim3.h"
-#include "core/kelvanes_sequences.h"
+#include "core/random_bits.h"
 
 namespace Tree {
 class FrameProceeder;

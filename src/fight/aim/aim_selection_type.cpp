@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/dim3_ext.h"
+#include "core/kelvanes_sequences.h"
 #include "fight/aim/aim_target_type.h"
 
 namespace fight {

@@ -28,6 +28,7 @@
 
 #include "core/dim3.h"
 #include "core/per_boot.h"
+#include "fight/gauges/pop_figure_type.h"
 #include "render/common_renderer.h"
 #include "render/render_key.h"
 #include "system/dtree_runner_with_frame_list.h"
@@ -162,7 +163,5 @@ class PopFigure final : public Tree::DeadableTreeRunnerWithFrame {
   render::CommonRenderer::T digitTo_;
   std::array<Digit, PopFigureKeys::MAX_DIGITS> digits_{};
 };
-
-using PopFigures = Tree::DTreeRunnerWithFrameList<PopFigure>;
 
 }  // namespace fight

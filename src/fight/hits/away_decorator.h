@@ -34,8 +34,9 @@
 #include <vector>
 
 #include "core/map.h"
-#include "fight/hits/away.h"
 #include "fight/base/decorator.h"
+#include "fight/hits/away.h"
+#include "fight/hits/away_type.h"
 #include "fight/movement/speed.h"
 
 namespace fight {
@@ -79,7 +80,5 @@ class AwayDecorator final : public Decorator<AwayDecorator, AwayState> {
   std::array<const AwayLevel*, AwayLevel::memberCount()> levelMapping{};
   SubPred applyWhenSubPred;
 };
-
-using AwayDecoratorList = Tree::DTreeRunnerWithFrameList<AwayDecorator>;
 
 }  // namespace fight

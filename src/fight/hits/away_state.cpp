@@ -5,6 +5,7 @@
 #include "fight/loop/fight.h"
 #include "fight/owner/owner.h"
 #include "render/calculators.h"
+#include "render/effector_pack.h"
 #include "render/simple_effector.h"
 
 namespace fight {

@@ -17,9 +17,13 @@
 
 #include "fight/base/attacker.h"
 #include "fight/hits/away.h"
-#include "render/effector_pack.h"
+#include "fight/hits/away_type.h"
 #include "system/dtree_runner_with_frame_list.h"
 #include "system/tree_runner_with_frame.h"
+
+namespace render {
+class EffectorPack;
+}
 
 namespace fight {
 
@@ -63,7 +67,5 @@ class AwayState final : public Tree::DeadableTreeRunnerWithFrame {
   std::optional<StaticAway> copy_;
   std::optional<StaticAway> fallbackCopy_;
 };
-
-using AwayStateList = Tree::DTreeRunnerWithFrameList<AwayState>;
 
 }  // namespace fight

@@ -10,6 +10,7 @@
 #include "fight/loop/team_state.h"
 #include "fight/loop/transaction_param.h"
 #include "fight/owner/dead_state.h"
+#include "fight/owner/other_state.h"
 #include "fight/owner/owner.h"
 #include "fight/seams/action_alias.h"
 #include "fight/seams/drop_item.h"
@@ -117,7 +118,8 @@ void Fight::transactionReset() {
 }
 
 void Fight::noteFinishSkillSpot(Owner& owner) {
-  if (std::find(finishSpotCarriers_.begin(), finishSpotCarriers_.end(), &owner) != finishSpotCarriers_.end()) return;
+  if (std::find(finishSpotCarriers_.begin(), finishSpotCarriers_.end(), &owner) != finishSpotCarriers_.end())
+    return;
   if (std::find(_fighters.begin(), _fighters.end(), &owner) == _fighters.end()) return;
   finishSpotCarriers_.push_back(&owner);
 }

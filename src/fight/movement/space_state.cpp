@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "fight/seams/action_alias.h"
 #include "fight/loop/fight.h"
-#include "fight/movement/move.h"
-#include "fight/owner/owner.h"
 #include "fight/loop/world_state.h"
+#include "fight/movement/move.h"
+#include "fight/owner/flag_manager.h"
+#include "fight/owner/owner.h"
+#include "fight/seams/action_alias.h"
 
 namespace fight {
 

@@ -10,6 +10,7 @@
 #include "fight/loop/team.h"
 #include "fight/loop/team_state.h"
 #include "fight/owner/fighter.h"
+#include "fight/owner/other_state.h"
 #include "fight/owner/owner.h"
 #include "fight/seams/facilitator_page.h"
 #include "fight/seams/fight_context.h"

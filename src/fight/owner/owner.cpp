@@ -5,14 +5,25 @@
 #include "body/solved_pose.h"
 #include "core/exceptions.h"
 #include "core/object_pool.h"
+#include "fight/aim/owner_aim_state.h"
+#include "fight/gauges/pop_figure.h"
+#include "fight/hits/away_decorator.h"
+#include "fight/hits/away_state.h"
 #include "fight/loop/fight.h"
+#include "fight/loop/team.h"
+#include "fight/owner/dead_state.h"
+#include "fight/owner/flag_manager.h"
+#include "fight/owner/other_state.h"
+#include "fight/owner/owner_info.h"
 #include "fight/seams/action_alias.h"
 #include "fight/seams/action_map.h"
-#include "fight/loop/team.h"
 #include "fight/seams/fight_context.h"
+#include "fight/settlement/after_hit_extention.h"
+#include "fight/settlement/damage_decorator.h"
 #include "fight/settlement/owner_hit_lists.h"
 #include "fight/stats/owner_provider.h"
 #include "platform/random.h"
+#include "render/effector_state.h"
 
 namespace fight {
 
@@ -32,7 +43,17 @@ const std::vector<std::string>& Owner::uniqueKeyList() {
 }
 
 Owner::Owner(Fight* am, std::string name, OwnerProvider* provider)
-    : am(am), name(std::move(name)), provider(provider) {
+    : am(am),
+      name(std::move(name)),
+      provider(provider),
+      awayStates(Tree::DeadTiming::RUN_TO_DEAD),
+      aimStates(Tree::DeadTiming::DEAD_TO_RUN),
+      afterHitExtentions(Tree::DeadTiming::RUN_TO_DEAD),
+      damageDecorators(Tree::DeadTiming::DEAD_TO_RUN),
+      awayDecorators(Tree::DeadTiming::DEAD_TO_RUN),
+      _effectorStates(Tree::DeadTiming::DEAD_TO_RUN),
+      popFigures(Tree::DeadTiming::DEAD_TO_RUN),
+      ownerOrders(Tree::DeadTiming::RUN_TO_DEAD) {
   std::int32_t& made = count();
   uniqueKey = uniqueKeyList()[static_cast<std::uint32_t>(made) % static_cast<std::uint32_t>(KEY_COUNT)];
   made = static_cast<std::int32_t>(static_cast<std::uint32_t>(made) + 1u);

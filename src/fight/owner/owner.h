@@ -51,7 +51,6 @@
 #include <vector>
 
 #include "body/draw_owner.h"
-#include "body/parts_library.h"
 #include "core/class_answer.h"
 #include "core/coord_provider.h"
 #include "core/dim3.h"
@@ -59,36 +58,30 @@
 #include "core/map.h"
 #include "core/per_boot.h"
 #include "fight/aim/aim_owner.h"
-#include "fight/aim/owner_aim_state.h"
 #include "fight/base/action_type.h"
 #include "fight/base/attacker.h"
+#include "fight/base/decorator.h"
 #include "fight/base/owner_pred.h"
 #include "fight/base/spots_provider.h"
-#include "fight/gauges/pop_figure.h"
+#include "fight/gauges/pop_figure_type.h"
 #include "fight/hits/area_available.h"
-#include "fight/hits/away_decorator.h"
-#include "fight/hits/away_state.h"
+#include "fight/hits/away_type.h"
 #include "fight/movement/space_state.h"
-#include "fight/owner/dead_state.h"
-#include "fight/owner/flag_manager.h"
-#include "fight/owner/other_state.h"
 #include "fight/owner/owner_action_state.h"
-#include "fight/owner/owner_info.h"
 #include "fight/owner/owner_order.h"
-#include "fight/seams/fight_item.h"
-#include "fight/settlement/after_hit_extention.h"
-#include "fight/settlement/damage_decorator.h"
+#include "fight/settlement/settlement_type.h"
 #include "input/key_owner.h"
 #include "input/key_state_view.h"
-#include "motion/effect_creator.h"
 #include "motion/effect_firer.h"
-#include "render/effector_state.h"
+#include "motion/effect_holder_type.h"
+#include "render/effector_type.h"
 #include "system/dtree_runner_with_frame_list.h"
 #include "system/tree_runner_with_frame.h"
 
 namespace body {
 class BodyType;
 class BodySize;
+class PartsLibraryKey;
 class SolvedPose;
 }  // namespace body
 
@@ -96,6 +89,10 @@ namespace sys {
 class KelvaneSoundFP;
 class ZorqSystem;
 }  // namespace sys
+
+namespace Fights {
+class FightStatusPack;
+}
 
 namespace Hits {
 class HitSpot;
@@ -108,13 +105,19 @@ class ActionAlias;
 class ActionRView;
 class ActionWithAas;
 class BadgeLibraryKey;
+class DeadState;
 class DropItemPack;
 class Fight;
 class FightEffect;
 class FightEventManager;
 class Fighter;
+class FightItem;
+class FlagManager;
 class FinishSkillSpotView;
 class Move;
+class OtherState;
+class OwnerAimState;
+class OwnerInfo;
 class OwnerProvider;
 class PersonElements;
 class Team;
@@ -340,8 +343,8 @@ class Owner : public Tree::TreeRunnerWithFrame,
   bool isLAframeBefore(std::int32_t f) const { return spaceState->landAirFrame <= f; }
   bool isLAframeAfter(std::int32_t f) const { return spaceState->landAirFrame >= f; }
   bool isActRebagachableSpFrameAfter(float f) const;
-  bool guardAccumIsUpper(std::int32_t accum) const { return otherState->guardAccumlation >= accum; }
-  bool isDeadWaiting() const { return deadState && deadState->frame > 99; }
+  bool guardAccumIsUpper(std::int32_t accum) const;
+  bool isDeadWaiting() const;
   // The effect has frames left on the owner.
   bool isInFightEffect(const FightEffect& fightEffect) const;
 
@@ -369,7 +372,7 @@ class Owner : public Tree::TreeRunnerWithFrame,
 
   // ------------------------------------------------------------ action and state access
   const ActionAlias* actionAlias() const { return actionState ? actionState->actionAlias() : nullptr; }
-  bool actionAliasIsChanged() const { return flagManager->aliasIsChanged; }
+  bool actionAliasIsChanged() const;
   // The current action (what its action state holds); null before the first.
   const ActionRView* action() const { return actionState ? actionState->action() : nullptr; }
   TransState* transState() const { return actionState ? actionState->transState() : nullptr; }
@@ -396,7 +399,7 @@ class Owner : public Tree::TreeRunnerWithFrame,
   }
   sys::ZorqSystem* ggetZORQ() const;
   FightEventManager* eventManager() const;
-  bool useItem(FightItem& item) { return item.useBy(*this); }
+  bool useItem(FightItem& item);
   // Whether the person behind the owner has set the badge of the key in its
   // badge box; false without a person, badges or such a badge.
   bool hasBadge(const BadgeLibraryKey& badgeKey) const;
@@ -488,16 +491,18 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // runs only to drop the used ones, and the standing ones never die, so while it holds no more
   // than those it is left out of the step.
   std::size_t standingAwayDecorators = 0;
-  AwayStateList awayStates{Tree::DeadTiming::RUN_TO_DEAD};
-  Tree::DTreeRunnerWithFrameList<OwnerAimState> aimStates{Tree::DeadTiming::DEAD_TO_RUN};
-  AfterHitExtentionList afterHitExtentions{Tree::DeadTiming::RUN_TO_DEAD};
-  DamageDecoratorList damageDecorators{Tree::DeadTiming::DEAD_TO_RUN};
+  // The lists' dead timings are set where they are made (the constructor), which is where their
+  // elements' classes are known.
+  AwayStateList awayStates;
+  Tree::DTreeRunnerWithFrameList<OwnerAimState> aimStates;
+  AfterHitExtentionList afterHitExtentions;
+  DamageDecoratorList damageDecorators;
   // Starts with the four standing decorators.
-  AwayDecoratorList awayDecorators{Tree::DeadTiming::DEAD_TO_RUN};
-  render::EffectorStateList _effectorStates{Tree::DeadTiming::DEAD_TO_RUN};
+  AwayDecoratorList awayDecorators;
+  render::EffectorStateList _effectorStates;
   // The damage and heal numbers over the owner; the figures child.
-  PopFigures popFigures{Tree::DeadTiming::DEAD_TO_RUN};
-  Tree::DTreeRunnerWithFrameList<OwnerOrder> ownerOrders{Tree::DeadTiming::RUN_TO_DEAD};
+  PopFigures popFigures;
+  Tree::DTreeRunnerWithFrameList<OwnerOrder> ownerOrders;
   std::string ownerMessage;
 
  protected:

@@ -8,9 +8,9 @@
 #include <span>
 #include <string_view>
 
-#include "body/pmex_property.h"
-#include "fight/owner/flag.h"
+#include "body/pose_area_type.h"
 #include "fight/base/owner_state_node.h"
+#include "fight/owner/flag.h"
 #include "system/dtree_runner_with_frame_list.h"
 
 namespace Spot {

@@ -3,18 +3,22 @@
 #include <algorithm>
 #include <optional>
 
-#include "fight/seams/action_r_view.h"
-#include "fight/seams/equipped_badges.h"
+#include "fight/gauges/fight_effect.h"
 #include "fight/loop/facilitator.h"
 #include "fight/loop/fight.h"
-#include "fight/gauges/fight_effect.h"
-#include "fight/seams/finish_skill_spot_view.h"
-#include "fight/movement/move.h"
-#include "fight/owner/owner.h"
-#include "fight/stats/owner_provider.h"
 #include "fight/loop/team.h"
 #include "fight/loop/team_state.h"
 #include "fight/loop/world_state.h"
+#include "fight/movement/move.h"
+#include "fight/owner/dead_state.h"
+#include "fight/owner/flag_manager.h"
+#include "fight/owner/other_state.h"
+#include "fight/owner/owner.h"
+#include "fight/seams/action_r_view.h"
+#include "fight/seams/equipped_badges.h"
+#include "fight/seams/fight_item.h"
+#include "fight/seams/finish_skill_spot_view.h"
+#include "fight/stats/owner_provider.h"
 
 namespace fight {
 
@@ -63,6 +67,22 @@ bool Owner::isActRebagachableSpFrameAfter(float f) const {
 
 bool Owner::isInFightEffect(const FightEffect& fightEffect) const {
   return otherState->fightEffectFrame[static_cast<std::size_t>(fightEffect.ordinal())] > 0;
+}
+
+bool Owner::guardAccumIsUpper(std::int32_t accum) const {
+  return otherState->guardAccumlation >= accum;
+}
+
+bool Owner::isDeadWaiting() const {
+  return deadState && deadState->frame > 99;
+}
+
+bool Owner::actionAliasIsChanged() const {
+  return flagManager->aliasIsChanged;
+}
+
+bool Owner::useItem(FightItem& item) {
+  return item.useBy(*this);
 }
 
 arithmetic::Dim3 Owner::vecTo(const Owner& o) const {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "fight/settlement/settlement_type.h"
 #include "system/dtree_runner_with_frame_list.h"
 #include "system/tree_runner_with_frame.h"
 
@@ -40,7 +41,5 @@ class AfterHitExtention final : public Tree::DeadableTreeRunnerWithFrame {
   const ActionAlias* startAlias;
   bool alreadyUsed = false;
 };
-
-using AfterHitExtentionList = Tree::DTreeRunnerWithFrameList<AfterHitExtention>;
 
 }  // namespace fight

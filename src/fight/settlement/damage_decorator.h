@@ -3,6 +3,7 @@
 // parent (a guard's, an invincible action's); the rate replaces the
 // settlement's, it is no factor.
 #include "fight/base/decorator.h"
+#include "fight/settlement/settlement_type.h"
 
 namespace fight {
 
@@ -25,7 +26,5 @@ class DamageDecorator final : public Decorator<DamageDecorator, DamageRateSettle
   }
   double damageRate;
 };
-
-using DamageDecoratorList = Tree::DTreeRunnerWithFrameList<DamageDecorator>;
 
 }  // namespace fight

@@ -13,6 +13,7 @@
 #include "fight/loop/fight.h"
 #include "fight/loop/fight_mode.h"
 #include "fight/owner/owner.h"
+#include "fight/owner/owner_info.h"
 #include "fight/owner/particle_sub_owner.h"
 #include "fight/seams/action_alias.h"
 #include "fight/seams/facilitator_page.h"

@@ -8,6 +8,7 @@
 #include "fight/gauges/fight_status_pack.h"
 #include "fight/hits/hit_area_source.h"
 #include "fight/loop/fight.h"
+#include "fight/owner/flag_manager.h"
 #include "fight/owner/owner.h"
 #include "fight/owner/particle_sub_owner.h"
 #include "fight/owner/sub_owner.h"
@@ -197,7 +198,8 @@ void HitSpot::checkKnownBox([[maybe_unused]] const AreaAvailable* candidate,
   const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
   if (!same(now.LT_x, known->LT_x) || !same(now.LT_y, known->LT_y) || !same(now.LT_z, known->LT_z) ||
       !same(now.RB_x, known->RB_x) || !same(now.RB_y, known->RB_y) || !same(now.RB_z, known->RB_z))
-    throw core::IllegalStateException("the hit spots' broad phase kept a box that is no longer the candidate's");
+    throw core::IllegalStateException(
+        "the hit spots' broad phase kept a box that is no longer the candidate's");
 #endif
 }
 

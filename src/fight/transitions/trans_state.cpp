@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "fight/base/action_type.h"
+#include "fight/owner/other_state.h"
 #include "fight/owner/owner.h"
 #include "fight/seams/action_alias.h"
 

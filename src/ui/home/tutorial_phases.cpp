@@ -10,6 +10,7 @@
 #include "fight/base/action_type.h"
 #include "fight/loop/facilitator.h"
 #include "fight/loop/fight.h"
+#include "fight/owner/other_state.h"
 #include "fight/owner/owner.h"
 #include "fight/seams/action_alias.h"
 #include "player/course_library_key.h"
