@@ -26,6 +26,7 @@
 #include "player/kinds/challenge_prize_item.h"
 #include "player/record/player_services.h"
 #include "player/record/user.h"
+#include "player/record/user_person.h"
 #include "system/const.h"
 
 namespace course {

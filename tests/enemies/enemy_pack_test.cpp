@@ -7,6 +7,7 @@
 
 #include "enemy_fixture.h"
 #include "fight/loop/team.h"
+#include "fight/seams/fight_event_manager.h"
 #include "player/catalog/person.h"
 #include "player/catalog/person_library_key.h"
 #include "render/bgm_library.h"
@@ -40,10 +41,12 @@ TEST_F(Packs, GradedPacksHoldTheirShadesInOrder) {
   };
   const Case cases[] = {
       {EnemyPackLibraryKey::ZAKO_A12,
-       {"LV1_FLADE_SHADE", "LV1_FLARE_SHADE", "LV1_AIR_SHADE", "LV1_ARIA_SHADE", "LV1_RIONA_SHADE", "LV1_WYNTHIA_SHADE"}},
+       {"LV1_FLADE_SHADE", "LV1_FLARE_SHADE", "LV1_AIR_SHADE", "LV1_ARIA_SHADE", "LV1_RIONA_SHADE",
+        "LV1_WYNTHIA_SHADE"}},
       // Five and one, not nine and three; the rank-2 shade is LAINA's, the last of the order.
       {EnemyPackLibraryKey::ZAKO_A9B3,
-       {"LV1_FLADE_SHADE", "LV1_FLARE_SHADE", "LV1_AIR_SHADE", "LV1_ARIA_SHADE", "LV1_RIONA_SHADE", "LV2_LAINA_SHADE"}},
+       {"LV1_FLADE_SHADE", "LV1_FLARE_SHADE", "LV1_AIR_SHADE", "LV1_ARIA_SHADE", "LV1_RIONA_SHADE",
+        "LV2_LAINA_SHADE"}},
       {EnemyPackLibraryKey::ZAKO_B6C6,
        {"LV2_FLADE_SHADE", "LV2_FLARE_SHADE", "LV2_AIR_SHADE", "LV2_ARIA_SHADE", "LV3_NAVY_SHADE",
         "LV3_LIGHTPEL_SHADE", "LV3_LILY_SHADE", "LV3_LAIN_SHADE", "LV3_LAINA_SHADE"}},
@@ -137,22 +140,41 @@ TEST_F(Packs, BossTitlesAndPinUpsInBothLanguages) {
     std::vector<const PersonLibraryKey*> pinups;
   };
   const Case cases[] = {
-      {&BossPackLibraryKey::P1_TUTORIAL_NAVY, "チュートリアルナヴィ", "Tutorial Navy", {&PersonLibraryKey::NAVY}},
+      {&BossPackLibraryKey::P1_TUTORIAL_NAVY,
+       "チュートリアルナヴィ",
+       "Tutorial Navy",
+       {&PersonLibraryKey::NAVY}},
       {&BossPackLibraryKey::P1_AIR_10, "エール", "Air", {&PersonLibraryKey::AIR}},
       {&BossPackLibraryKey::P1_LIGHTPEL_90, "ライトペル", "Lightpel", {&PersonLibraryKey::LIGHTPEL}},
-      {&BossPackLibraryKey::P1_STRONG_LAINA_LV_13, "つよいレイナ", "Strong Laina", {&PersonLibraryKey::LAINA}},
+      {&BossPackLibraryKey::P1_STRONG_LAINA_LV_13,
+       "つよいレイナ",
+       "Strong Laina",
+       {&PersonLibraryKey::LAINA}},
       {&BossPackLibraryKey::P1_STRONG_LILY_LV_5, "つよいリリー", "Strong Lily", {&PersonLibraryKey::LILY}},
-      {&BossPackLibraryKey::P2_AIR_75_ARIA_75, "エールとアリア", "Air and Aria", {&PersonLibraryKey::AIR, &PersonLibraryKey::ARIA}},
-      {&BossPackLibraryKey::P2_WYNTHIA_80_RIONA_80, "リオナとウィンシア", "Riona and Wynthia",
+      {&BossPackLibraryKey::P2_AIR_75_ARIA_75,
+       "エールとアリア",
+       "Air and Aria",
+       {&PersonLibraryKey::AIR, &PersonLibraryKey::ARIA}},
+      {&BossPackLibraryKey::P2_WYNTHIA_80_RIONA_80,
+       "リオナとウィンシア",
+       "Riona and Wynthia",
        {&PersonLibraryKey::RIONA, &PersonLibraryKey::WYNTHIA}},
-      {&BossPackLibraryKey::P2_NAVY_30_EARTH_30, "アースとナヴィ", "Earth and Navy",
+      {&BossPackLibraryKey::P2_NAVY_30_EARTH_30,
+       "アースとナヴィ",
+       "Earth and Navy",
        {&PersonLibraryKey::NAVY, &PersonLibraryKey::EARTH}},
-      {&BossPackLibraryKey::P2_FLADE_45_FLARE_45, "フレイドとフレア", "Flade and Flare",
+      {&BossPackLibraryKey::P2_FLADE_45_FLARE_45,
+       "フレイドとフレア",
+       "Flade and Flare",
        {&PersonLibraryKey::FLADE, &PersonLibraryKey::FLARE}},
-      {&BossPackLibraryKey::P2_LIGHTPEL_100_LILY_100, "ライトペルとリリー", "Lightpel and Lily",
+      {&BossPackLibraryKey::P2_LIGHTPEL_100_LILY_100,
+       "ライトペルとリリー",
+       "Lightpel and Lily",
        {&PersonLibraryKey::LIGHTPEL, &PersonLibraryKey::LILY}},
       // Strong pairs carry the plain pair's title.
-      {&BossPackLibraryKey::P2_STRONG_LAIN_LV13_LAINA_LV13, "レインとレイナ", "Lain and Laina",
+      {&BossPackLibraryKey::P2_STRONG_LAIN_LV13_LAINA_LV13,
+       "レインとレイナ",
+       "Lain and Laina",
        {&PersonLibraryKey::LAIN, &PersonLibraryKey::LAINA}},
   };
   for (const Case& c : cases) {
@@ -181,9 +203,12 @@ TEST_F(Packs, OpeningTextsAnnounceTheBossesInTheCurrentLanguage) {
   const Case cases[] = {
       {&BossPackLibraryKey::P2_AIR_10_ARIA_10, &sys::Locale::EN,
        "Air and Aria have appeared! Let's do your best to defeat!" + en12},
-      {&BossPackLibraryKey::P1_AIR_10, &sys::Locale::EN, "Air has appeared! Let's do your best to defeat!" + en12},
-      {&BossPackLibraryKey::P1_STRONG_LILY_LV_5, &sys::Locale::JA, "つよいリリーが現れた！頑張って倒そう！" + ja3},
-      {&BossPackLibraryKey::P2_NAVY_30_EARTH_30, &sys::Locale::JA, "アースとナヴィが現れた！頑張って倒そう！" + ja3},
+      {&BossPackLibraryKey::P1_AIR_10, &sys::Locale::EN,
+       "Air has appeared! Let's do your best to defeat!" + en12},
+      {&BossPackLibraryKey::P1_STRONG_LILY_LV_5, &sys::Locale::JA,
+       "つよいリリーが現れた！頑張って倒そう！" + ja3},
+      {&BossPackLibraryKey::P2_NAVY_30_EARTH_30, &sys::Locale::JA,
+       "アースとナヴィが現れた！頑張って倒そう！" + ja3},
   };
   for (const Case& c : cases) {
     Const::Const::setLocale(c.locale);
@@ -209,13 +234,15 @@ TEST_F(Packs, OpeningAsksTheConversationForTheKeysPinUpsAndMessage) {
   ASSERT_TRUE(pair->openingEvent());
   pair->openingEvent()(fight::EventArg(nullptr));
   EXPECT_EQ(asked.calls, 1);
-  EXPECT_EQ(asked.pinups, (std::vector<const PersonLibraryKey*>{&PersonLibraryKey::NAVY, &PersonLibraryKey::EARTH}));
+  EXPECT_EQ(asked.pinups,
+            (std::vector<const PersonLibraryKey*>{&PersonLibraryKey::NAVY, &PersonLibraryKey::EARTH}));
   EXPECT_EQ(asked.message.rfind("Earth and Navy have appeared!", 0), 0u);
   // The tutorial boss has neither opening nor ending; no pack has an ending.
   EXPECT_FALSE(bosses.get(BossPackLibraryKey::P1_TUTORIAL_NAVY)->openingEvent());
   for (const BossPackLibraryKey* key : BossPackLibraryKey::values()) {
     EXPECT_FALSE(bosses.get(*key)->endingEvent()) << key->name();
-    EXPECT_EQ(static_cast<bool>(bosses.get(*key)->openingEvent()), key != &BossPackLibraryKey::P1_TUTORIAL_NAVY);
+    EXPECT_EQ(static_cast<bool>(bosses.get(*key)->openingEvent()),
+              key != &BossPackLibraryKey::P1_TUTORIAL_NAVY);
   }
 }
 
@@ -230,7 +257,8 @@ TEST_F(Packs, BossMusicIsTheFirstBossesThemeThenTheWin) {
       {&BossPackLibraryKey::P2_NAVY_30_EARTH_30, persons.get(PersonLibraryKey::EARTH)->themeBgmSoundKey},
       {&BossPackLibraryKey::P2_WYNTHIA_80_RIONA_80, persons.get(PersonLibraryKey::RIONA)->themeBgmSoundKey},
       {&BossPackLibraryKey::P1_STRONG_LAINA_LV_13, persons.get(PersonLibraryKey::LAINA)->themeBgmSoundKey},
-      {&BossPackLibraryKey::P2_STRONG_LAIN_LV13_LAINA_LV13, persons.get(PersonLibraryKey::LAIN)->themeBgmSoundKey},
+      {&BossPackLibraryKey::P2_STRONG_LAIN_LV13_LAINA_LV13,
+       persons.get(PersonLibraryKey::LAIN)->themeBgmSoundKey},
   };
   for (const Case& c : cases) {
     const enemies::BossPack* pack = bosses.get(*c.key);

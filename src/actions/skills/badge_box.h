@@ -15,8 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "fight/catalog/badge_library_key.h"
 #include "fight/seams/equipped_badges.h"
+
+namespace fight {
+class BadgeLibraryKey;
+}
 
 namespace actions {
 

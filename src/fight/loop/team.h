@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "core/per_boot.h"
-#include "fight/seams/fight_event_manager.h"
 #include "fight/base/team_type.h"
+#include "fight/seams/event_factory_type.h"
 
 namespace render {
 class BgmLibraryKey;

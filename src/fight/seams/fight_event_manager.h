@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "fight/seams/event_factory_type.h"
 #include "fight/seams/event_request.h"
 #include "system/tree_runner.h"
 
@@ -25,9 +26,6 @@ struct EventArg {
   explicit EventArg(Fight* fight) : fight(fight) {}
   Fight* fight;
 };
-
-// Makes a team's opening or ending request when its time comes.
-using EventFactory = std::function<std::shared_ptr<EventRequest>(const EventArg&)>;
 
 class FightEventManager : public Tree::TreeRunner {
  public:

@@ -4,6 +4,7 @@
 
 #include "player/items/inbox.h"
 #include "player/items/item_library.h"
+#include "player/record/ally_person.h"
 #include "player/record/user.h"
 
 namespace player {

@@ -5,6 +5,7 @@
 #include "player/catalog/hand_over.h"
 #include "player/catalog/person.h"
 #include "player/catalog/person_library.h"
+#include "player/record/ally_person.h"
 #include "player/record/player_services.h"
 #include "player/record/user.h"
 #include "render/image_assets.h"

@@ -7,6 +7,7 @@
 #include "core/save_context.h"
 #include "player/catalog/person.h"
 #include "player/catalog/person_library_key.h"
+#include "player/record/ally_person.h"
 #include "system/const.h"
 
 namespace player {
@@ -56,11 +57,13 @@ void CharacterBox::OnAfterDeserialize() {
   const std::size_t n = std::min(personKeys.size(), vals.size());
   if (personKeys.size() != vals.size())
     core::log::write("saved character box: " + std::to_string(personKeys.size()) + " names and " +
-                     std::to_string(vals.size()) + " characters; the first " + std::to_string(n) + " are read");
+                     std::to_string(vals.size()) + " characters; the first " + std::to_string(n) +
+                     " are read");
   for (std::size_t i = 0; i < n; ++i) {
     const PersonLibraryKey* key = PersonLibraryKey::valueOf(personKeys[i]);
     if (!key || !vals[i] || !vals[i]->person) {
-      core::log::write("saved character box: \"" + personKeys[i] + "\" is no character of a person; left out");
+      core::log::write("saved character box: \"" + personKeys[i] +
+                       "\" is no character of a person; left out");
       continue;
     }
     userPersons.set(key, vals[i]);

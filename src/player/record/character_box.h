@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "core/map.h"
-#include "player/record/ally_person.h"
 
 namespace player {
 
+class AllyPerson;
 class PersonLibraryKey;
 class User;
 

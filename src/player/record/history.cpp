@@ -6,6 +6,7 @@
 #include "core/kelvanes_numbers.h"
 #include "core/kelvanes_text.h"
 #include "core/save_context.h"
+#include "player/record/ally_person.h"
 #include "player/record/user.h"
 
 namespace player {
@@ -79,7 +80,8 @@ void countsFromSave(const core::SavableMap& saved, History::CourseCounts& counts
   for (const auto& [name, n] : saved) {
     const CourseLibraryKey* course = courses.find(name);
     if (!course) {
-      core::log::write(std::string("saved history: ") + what + ": \"" + name + "\" names no course; left out");
+      core::log::write(std::string("saved history: ") + what + ": \"" + name +
+                       "\" names no course; left out");
       continue;
     }
     counts.set(course, core::toInt(std::string_view(n)));
@@ -108,7 +110,8 @@ void nameCountsFromSave(const core::SavableMap& saved, History::CourseNameCounts
   for (const auto& [key, n] : saved) {
     const std::size_t colon = key.find(':');
     if (colon == std::string::npos || key.find(':', colon + 1) != std::string::npos) {
-      core::log::write(std::string("saved history: ") + what + ": \"" + key + "\" is not course:name; left out");
+      core::log::write(std::string("saved history: ") + what + ": \"" + key +
+                       "\" is not course:name; left out");
       continue;
     }
     const std::string_view coursePiece = std::string_view(key).substr(0, colon);
@@ -127,7 +130,8 @@ void nameCountsFromSave(const core::SavableMap& saved, History::CourseNameCounts
   }
 }
 
-core::Map<std::string, std::int32_t>& courseMap(History::CourseNameCounts& counts, const CourseLibraryKey& course) {
+core::Map<std::string, std::int32_t>& courseMap(History::CourseNameCounts& counts,
+                                                const CourseLibraryKey& course) {
   core::Map<std::string, std::int32_t>* byName = counts.find(&course);
   if (!byName) {
     counts.set(&course, core::Map<std::string, std::int32_t>());

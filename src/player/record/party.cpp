@@ -7,6 +7,7 @@
 #include "core/save_context.h"
 #include "player/catalog/person.h"
 #include "player/catalog/person_library_key.h"
+#include "player/record/ally_person.h"
 #include "player/record/user.h"
 
 namespace player {
@@ -24,7 +25,8 @@ void Party::memberZORQbind(const User& user) {
   for (const PersonLibraryKey* key : memberKeysForsave) {
     std::shared_ptr<AllyPerson> ups = key ? user.characterBox.shared(*key) : nullptr;
     if (!ups) {
-      core::log::write("party \"" + name + "\": " + (key ? std::string(key->name()) : std::string("a member")) +
+      core::log::write("party \"" + name +
+                       "\": " + (key ? std::string(key->name()) : std::string("a member")) +
                        " is no owned character; left out");
       continue;
     }

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "fight/loop/team.h"
-#include "player/record/ally_person.h"
 
 namespace player {
 
+class AllyPerson;
 class PersonLibraryKey;
 class User;
 
@@ -53,7 +53,8 @@ class Party final : public fight::FighterTeamProvider {
     return maxCost(user) - calcUsedCost(members, tagNum);
   }
   std::int64_t calcRestCost(const User& user) const { return calcRestCost(user, members, tagNum_); }
-  static bool costOk(const User& user, std::span<const std::shared_ptr<AllyPerson>> members, std::int32_t tagNum) {
+  static bool costOk(const User& user, std::span<const std::shared_ptr<AllyPerson>> members,
+                     std::int32_t tagNum) {
     return calcRestCost(user, members, tagNum) <= maxCost(user);
   }
   bool costOk(const User& user) const { return costOk(user, members, tagNum_); }

@@ -16,6 +16,7 @@
 #include "platform/widgets.h"
 #include "player/catalog/person.h"
 #include "player/course_library_key.h"
+#include "player/record/ally_person.h"
 #include "player/record/party.h"
 #include "player/record/player_services.h"
 #include "player/record/user.h"
