@@ -4,27 +4,14 @@
 // reads any key, it asks its controller's supplier whether the controllers may be read in the
 // fighter's fight now.
 //
-// ControlledFight is the fight as a supplier sees it. The fight lives above the input
-// subsystem and implements it; suppliers that need something of the fight (the on-screen
-// buttons need the fight page) ask for it through this interface.
+// ControlledFight (controlled_fight_type.h) is the fight as a supplier sees it.
 #include <memory>
 
 #include "core/map.h"
+#include "input/controlled_fight_type.h"
 #include "input/controller.h"
 
 namespace input {
-
-class VirtualButtonPage;
-
-class ControlledFight {
- public:
-  virtual ~ControlledFight() = default;
-  // Whether the fight has its facilitator yet.
-  virtual bool hasFacilitator() const { return false; }
-  // The fight screen of the facilitator, whose touch buttons the on-screen controller reads;
-  // empty without a facilitator or a screen.
-  virtual std::weak_ptr<VirtualButtonPage> facilitatorFightPage() const { return {}; }
-};
 
 class ControllerSupplier {
  public:

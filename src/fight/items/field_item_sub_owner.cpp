@@ -6,6 +6,7 @@
 #include "core/truncate.h"
 #include "fight/effects/world_effects.h"
 #include "fight/loop/fight.h"
+#include "fight/loop/world_state.h"
 #include "fight/owner/owner.h"
 #include "fight/seams/drop_item.h"
 #include "fight/seams/item_view.h"

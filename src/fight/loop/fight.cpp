@@ -9,6 +9,7 @@
 #include "fight/loop/team.h"
 #include "fight/loop/team_state.h"
 #include "fight/loop/transaction_param.h"
+#include "fight/loop/world_state.h"
 #include "fight/owner/dead_state.h"
 #include "fight/owner/other_state.h"
 #include "fight/owner/owner.h"
@@ -63,6 +64,10 @@ Fight::~Fight() {
   // pools are kept by then.
   std::unique_ptr<core::PoolSet>& spare = core::PerBoot::current().get<SparePools>().set;
   if (!spare) spare = std::move(pools_);
+}
+
+FieldItemStates* Fight::fieldItemStates() const {
+  return worldState ? worldState->fieldItemStates() : nullptr;
 }
 
 void Fight::ssetWorldState(std::unique_ptr<WorldState> world) {

@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "core/object_pool.h"
+#include "fight/base/field_item_states.h"
 #include "fight/loop/fight_order.h"
-#include "fight/loop/world_state.h"
 #include "fight/settlement/hit_broad_phase.h"
-#include "input/controller_supplier.h"
+#include "input/controlled_fight_type.h"
 #include "system/activatable.h"
 #include "system/dtree_runner_with_frame_list.h"
 #include "system/frame_proceeder.h"
@@ -52,7 +52,9 @@ class FightContext;
 class HitServices;
 class Owner;
 class ParticleHitMarking;
+class TeamState;
 class TransactionUser;
+class WorldState;
 
 class Fight final : public Tree::TreeRunnerWithFrame,
                     public Tree::FrameProceeder,
@@ -105,7 +107,7 @@ class Fight final : public Tree::TreeRunnerWithFrame,
   // ------------------------------------------------------------ orders, items, hand-over
   void order(FightOrder::Order order);
   void createItem(bool isDeadLot, const DropItemPack* dropItemPack, Owner& dropOwner);
-  FieldItemStates* fieldItemStates() const { return worldState ? worldState->fieldItemStates() : nullptr; }
+  FieldItemStates* fieldItemStates() const;
   TransactionUser* txUser() const;
   FacilitatorPage* page() const;
   render::ScrManagerFP* sm() const;

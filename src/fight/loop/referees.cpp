@@ -5,6 +5,7 @@
 #include "fight/loop/team_state.h"
 #include "fight/loop/tutorial_demo_manager.h"
 #include "fight/loop/win_or_lose.h"
+#include "fight/loop/world_state.h"
 
 namespace fight {
 

@@ -7,6 +7,7 @@
 #include "fight/loop/fight.h"
 #include "fight/loop/fight_mode.h"
 #include "fight/loop/team.h"
+#include "fight/loop/world_state.h"
 #include "fight/owner/owner.h"
 #include "fight/seams/facilitator_page.h"
 #include "fight/seams/fight_context.h"
