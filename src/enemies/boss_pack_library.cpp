@@ -4,6 +4,7 @@
 
 #include "core/exceptions.h"
 #include "enemies/enemy_library.h"
+#include "fight/seams/fight_event_manager.h"
 #include "media/in_out_manager_fp.h"
 #include "platform/waits.h"
 #include "player/catalog/person.h"
@@ -25,7 +26,8 @@ std::vector<std::string> tokens(std::string_view text) {
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = text.find('_', start);
-    out.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    out.emplace_back(
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
@@ -49,7 +51,8 @@ BossPackLibrary::EnemyKeys BossPackLibrary::membersOf(const Key& key) {
   if (t.size() != 4) throw core::IllegalStateException("not a pair's key: " + std::string(name));
   // Strong pairs write the grade as "LV5"; the enemies as "_LV_5".
   const auto member = [strong](const std::string& person, const std::string& level) {
-    return strong ? enemyKeyOf("STRONG_" + person + "_LV_" + level.substr(2)) : enemyKeyOf(person + "_" + level);
+    return strong ? enemyKeyOf("STRONG_" + person + "_LV_" + level.substr(2))
+                  : enemyKeyOf(person + "_" + level);
   };
   const EnemyLibraryKey* a = member(t[0], t[1]);
   const EnemyLibraryKey* b = member(t[2], t[3]);
@@ -96,13 +99,14 @@ plat::Task<> BossPackLibrary::regist(const Key& key, fight::EventFactory opening
 
 plat::Task<> BossPackLibrary::regist(const Key& key, fight::EventFactory opening, fight::EventFactory ending,
                                      fight::StoryFlags aquireFlags, EnemyKeys enemyKeys) {
-  auto next = regist(key, std::move(opening), std::move(ending), std::move(aquireFlags),
-                     [](BossPack& pack) -> BossPack& { return pack; }, std::move(enemyKeys));
+  auto next = regist(
+      key, std::move(opening), std::move(ending), std::move(aquireFlags),
+      [](BossPack& pack) -> BossPack& { return pack; }, std::move(enemyKeys));
   co_await next;
 }
 
-plat::Task<> BossPackLibrary::registWithEvent(const Key& key, fight::EventFactory opening, fight::EventFactory ending,
-                                              EnemyKeys enemyKeys) {
+plat::Task<> BossPackLibrary::registWithEvent(const Key& key, fight::EventFactory opening,
+                                              fight::EventFactory ending, EnemyKeys enemyKeys) {
   auto next = regist(key, std::move(opening), std::move(ending), fight::StoryFlags{}, std::move(enemyKeys));
   co_await next;
 }
@@ -137,8 +141,8 @@ void BossPackLibrary::registerRows() {
   }
 }
 
-const render::BgmLibraryKey* BossPackLibraries::toBgmSoundKey(std::span<const EnemyLibraryKey* const> enemyKeys,
-                                                              const EnemyLibrary* enemies) {
+const render::BgmLibraryKey* BossPackLibraries::toBgmSoundKey(
+    std::span<const EnemyLibraryKey* const> enemyKeys, const EnemyLibrary* enemies) {
   if (enemyKeys.empty()) return nullptr;
   if (enemyKeys.front() == &EnemyLibraryKey::TUTORIAL_NAVY) return &render::BgmLibraryKey::WORLD;
   const EnemyPerson* first = enemies ? enemies->get(*enemyKeys.front()) : nullptr;
