@@ -184,8 +184,17 @@ void EndOfFightSettlement::settle(fight::Facilitator& facilitator, const WinOrLo
   const Course* course = courseState ? courseState->course : dynamic_cast<const Course*>(tp.course);
 
   // Friend points, paid once per other player until the daily reset.
-  const std::optional<SettlementFriend> selectedFriend =
-      screens ? screens->selectedFriendPlayer() : std::nullopt;
+  // Taken out of its optional at once: at -O3 the optimiser cannot see that every read below is
+  // guarded by hasFriend, and warns of an uninitialised read.
+  bool hasFriend = false;
+  SettlementFriend selected;
+  if (screens) {
+    if (const std::optional<SettlementFriend> picked = screens->selectedFriendPlayer()) {
+      hasFriend = true;
+      selected = *picked;
+    }
+  }
+  const SettlementFriend* const selectedFriend = hasFriend ? &selected : nullptr;
   std::vector<std::int64_t>& paid = user->history.fpGetUserIds;
   const bool alreadyPaid =
       selectedFriend && std::find(paid.begin(), paid.end(), selectedFriend->userId) != paid.end();
