@@ -52,7 +52,7 @@ bench: deps
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOP_FUZZ=ON \
-	  -DVOP_TESTS=OFF -DVOP_SDL=OFF -DVOP_PCH=OFF -DVOP_WERROR=$(WERROR)
+	  -DVOP_TESTS=OFF -DVOP_SDL=OFF -DVOP_PCH=OFF
 	cmake --build build/fuzz -j $(FUZZ_JOBS)
 
 fuzz-run: fuzz
