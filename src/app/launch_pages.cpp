@@ -44,6 +44,7 @@
 #include "player/catalog/person.h"
 #include "player/items/item_box.h"
 #include "player/items/item_library.h"
+#include "player/record/ally_person.h"
 #include "player/record/party.h"
 #include "player/record/user.h"
 #include "render/camera_r.h"
