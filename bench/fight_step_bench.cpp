@@ -28,6 +28,7 @@
 #include "fight/loop/fight_mode.h"
 #include "fight/gauges/fight_status_pack.h"
 #include "fight/owner/owner.h"
+#include "fight/owner/owner_info.h"
 #include "fight/loop/team.h"
 #include "fight/loop/team_state.h"
 #include "fight/loop/world_state.h"

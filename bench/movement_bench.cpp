@@ -28,6 +28,7 @@
 #include "fight/movement/move.h"
 #include "fight/owner/owner.h"
 #include "fight/owner/owner_conds.h"
+#include "fight/owner/owner_info.h"
 #include "fight/movement/space_state.h"
 #include "fight/loop/team.h"
 #include "fight/loop/team_state.h"

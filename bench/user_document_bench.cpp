@@ -24,6 +24,7 @@
 #include "player/items/skill_plate_item.h"
 #include "player/record/player_services.h"
 #include "player/record/user.h"
+#include "player/record/ally_person.h"
 #include "player/record/user_document.h"
 #include "core/save_form.h"
 
