@@ -16,21 +16,21 @@
 #include "body/body_type_library.h"
 #include "body/person_body.h"
 #include "body/pose.h"
-#include "body/solved_pose.h"
 #include "boot/fight_page_services.h"
 #include "boot/pmex_boot_services.h"
 #include "boot/preview_boot_services.h"
 #include "boot/zorq_system.h"
 #include "core/composite_format.h"
-#include "core/dim3_ext.h"
 #include "fight/loop/facilitator.h"
 #include "fight/loop/fight.h"
 #include "fight/loop/fight_mode.h"
 #include "harness/direct_fight.h"
+#include "harness/harness_pages.h"
 #include "input/fight_controller_type.h"
 #include "media/audio_manager.h"
 #include "media/graphic.h"
 #include "media/in_out_manager_fp.h"
+#include "motion/effect_firer.h"
 #include "motion/motion_state.h"
 #include "net/save_manager.h"
 #include "platform/engine.h"
@@ -60,8 +60,8 @@
 #include "system/lstring.h"
 #include "tools/card_game/card_game_page_scene.h"
 #include "tools/pmex_page_scene.h"
-#include "tools/preview/effect_managers.h"
 #include "tools/preview/preview_page_scenes.h"
+#include "ui/battles/event_battle_schedule.h"
 #include "ui/character/character_screens.h"
 #include "ui/fight/fight_page.h"
 #include "ui/fight/fight_page_scene.h"
@@ -96,291 +96,6 @@ namespace app {
 using Pages::widget;
 
 namespace {
-
-// ---------------------------------------------------------------- the desktop scene
-// What the screen shows, queued once per frame after the boot has loaded; it is on screen from
-// the next frame. Until the fight screens exist this is the sample person standing on her
-// shadow in the middle of the screen, or looping one of her motions (--motion NAME) with the
-// effects the motion fires, fired and run as the action previewer fires and runs them (its
-// effect manager, tools/preview/effect_managers.h): she is the shown motion and there is no
-// enemy.
-class DesktopScene {
- public:
-  DesktopScene(sys::ZorqSystem& zorq, std::string motionName)
-      : zorq_(zorq), motionName_(std::move(motionName)) {}
-  ~DesktopScene() {
-    // The motion state hands its creators to the effects' manager: it goes first.
-    state_.reset();
-  }
-
-  // Starts loading the person's body on the system's file system; draws nothing until then.
-  // The effects draw with the camera, which outlives the scene.
-  void start(render::CameraR& camera) {
-    effects_ = std::make_unique<Effects>(camera);
-    person_ = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &body::BodySize::ARIA_SIZE);
-    loading_ = zorq_.io->startTask(person_.init(body::PersonRef{"ARIA", "Aria"}, zorq_.bodyLoadContext()));
-  }
-
-  // Shows the next of her motions in name order, and after the last her standing pose again.
-  // Returns what is shown now: a motion's name, or "" for the standing pose.
-  std::string nextMotion() {
-    if (!ready_) return motionName_;
-    const auto* motions = person_.bodyType->motionSubAsset.get(person_.bodySize).get();
-    std::vector<std::string> names;
-    if (motions) {
-      for (const auto& name : motions->map.Keys()) names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    auto at = std::upper_bound(names.begin(), names.end(), motionName_);
-    if (motionName_.empty()) at = names.begin();
-    motionName_ = at == names.end() ? std::string() : *at;
-    motion_ = motionName_.empty() ? nullptr : motions->get(motionName_);
-    if (!motion_) {
-      motionName_.clear();
-      state_.reset();
-    } else if (state_) {
-      state_->reflesh(motion_, effects_.get(), &effects_->manager);
-    } else {
-      state_ = std::make_unique<motion::MotionState>(motion_, effects_.get(), &effects_->manager);
-    }
-    return motionName_;
-  }
-
-  // True once the scene draws its full content.
-  bool isReady() const { return ready_; }
-  // The motion looped, or "" for her standing pose.
-  const std::string& shownName() const { return motionName_; }
-  // True once the person's load has failed: the scene will never show her.
-  bool failed() const { return loading_.failed(); }
-  // The effects running now (started by her motion and not yet dead).
-  std::size_t runningEffects() const { return effects_ ? effects_->list.list().size() : 0; }
-
-  void draw(render::ScrManagerFP& sm) {
-    if (loading_.failed()) {
-      if (!reported_) {
-        reported_ = true;
-        std::cerr << "vopfight: the sample person could not be loaded: "
-                  << plat::describeError(loading_.error()) << "\n";
-      }
-      return;
-    }
-    if (!loading_.done() || !effects_) return;
-    if (!ready_) prepare();
-    if (const sys::Graphic* shade = zorq_.graphicAssets ? zorq_.graphicAssets->get("shade") : nullptr) {
-      render::CommonRenderer("scene.shade")
-          .from(shade->scr, "")
-          .to(render::RenderToInfo::of(&sm, kX, kFloorY, 10.0, false, nullptr))
-          .draw(false);
-    }
-    const render::RenderToInfo base = render::RenderToInfo::of(&sm, kX, kWaistY, 0.0, false, nullptr);
-    if (state_) {
-      if (state_->isEnded()) state_->reflesh(motion_, effects_.get(), &effects_->manager);
-      state_->runAndRunChildren();
-      state_->draw(person_, {base, "aria"}, sm);
-    } else {
-      pose_.draw(person_, {base, "aria"}, nullptr);
-    }
-    // As in the previewer: the motion first, then the manager (the firings her new unit handed
-    // over start their effects in this frame), then the effects, then the frame advance.
-    effects_->standAt(state_ ? state_->pose() : nullptr, kX, kFloorY, kWaistY);
-    effects_->manager.runAndRunChildren();
-    effects_->list.runAndRunChildren();
-    Tree::FrameProceederEx::proceed(*effects_);
-  }
-
- private:
-  static constexpr double kX = 450;
-  static constexpr double kFloorY = 400;  // where her feet stand
-  static constexpr double kWaistY = 300;  // a pose is placed by its waist
-
-  // Her effects: the previewer's manager and list over the window's camera, all aimed at her.
-  // She is drawn at a fixed point of the screen, so she stands at the world point that the
-  // camera shows there, and a joint at that point plus the joint's place in the pose shown.
-  struct Effects final : Pages::AmexIF {
-    explicit Effects(render::CameraR& camera) : camera_(&camera) {}
-    EffectStates& effectStates() override { return list; }
-    render::CameraR& camera() override { return *camera_; }
-    Aura::EffectManager& emForTool() override { return manager; }
-    Aura::EPCDprovider* runningTarget() override { return &her; }
-    Aura::EPCDprovider* enemyTarget() override { return nullptr; }
-
-    // Where she stands in this frame: the world point shown at (screenX, floorY) on the floor
-    // (the inverse of the camera's getDrawPos at a height of 0), her pose's origin drawn at
-    // (screenX, originY).
-    void standAt(const body::SolvedPose* pose, double screenX, double floorY, double originY) {
-      const double rate = Const::Const::azieleMinimizeRatee();
-      her.at = arithmetic::Dim3(camera_->roiLT.x() + screenX / rate, camera_->roiLT.z() + floorY / rate, 0.0);
-      her.origin = arithmetic::Dim3(0.0, 0.0, (floorY - originY) / rate);
-      her.pose = pose;
-    }
-
-    struct Her final : Aura::EPCDprovider {
-      arithmetic::Dim3 at;
-      // From the point on the floor to the pose's origin.
-      arithmetic::Dim3 origin;
-      const body::SolvedPose* pose = nullptr;
-      arithmetic::Dim3 ggetLandFixedCoord() const override { return at; }
-      bool isLeft() const override { return false; }
-      arithmetic::Dim3 jointLandFixedCoord(const body::JointLibraryKey* joint) const override {
-        if (!pose || !joint) return at;
-        return arithmetic::Dim3Ext::add(arithmetic::Dim3Ext::add(at, origin), pose->coord(joint));
-      }
-    };
-
-    render::CameraR* camera_;
-    Her her;
-    // The effects stand on her and the firings read her: both go before her.
-    Pages::EffectManagerForAmex manager{*this};
-    EffectStates list{Tree::DeadTiming::DEAD_TO_RUN};
-  };
-
-  void prepare() {
-    ready_ = true;
-    pose_ = body::Pose(*person_.bodyType, person_.bodySize, "stand_1");
-    if (motionName_.empty()) return;
-    const auto* motions = person_.bodyType->motionSubAsset.get(person_.bodySize).get();
-    motion_ = motions ? motions->get(motionName_) : nullptr;
-    if (!motion_) {
-      std::cerr << "vopfight: no motion named " << motionName_ << "; showing the standing pose\n";
-      return;
-    }
-    state_ = std::make_unique<motion::MotionState>(motion_, effects_.get(), &effects_->manager);
-  }
-
-  sys::ZorqSystem& zorq_;
-  std::string motionName_;
-  body::PersonBody person_;
-  plat::TaskHandle loading_;
-  bool reported_ = false;
-  bool ready_ = false;
-  body::Pose pose_;
-  const motion::Motion* motion_ = nullptr;
-  std::unique_ptr<Effects> effects_;
-  std::unique_ptr<motion::MotionState> state_;
-};
-
-// ---------------------------------------------------------------- the direct fight
-// --launch DIRECT_FIGHT: the cast's fight, made once the cast's body and Aria's images have
-// loaded, stepped once per frame (its facilitator first publishes the previous frame's draws),
-// then drawn through the fight's camera with Aria's images (boot/direct_fight.h).
-class DirectFightScene {
- public:
-  // The fight repeats frame for frame: one seed for every run.
-  static constexpr std::uint64_t kSeed = 20;
-
-  DirectFightScene(sys::ZorqSystem& zorq, const fight::FightMode& mode, sys::FightControl control)
-      : zorq_(zorq), mode_(mode), control_(control) {}
-
-  void start() {
-    person_ = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &sys::FightCast::castBodySize());
-    loading_ = zorq_.io->startTask(person_.init(body::PersonRef{"ARIA", "Aria"}, zorq_.bodyLoadContext()));
-    castLoading_ = zorq_.io->startTask(sys::FightCast::loadCast(&zorq_));
-    if (control_ != sys::FightControl::SCRIPTED)
-      brainLoading_ = zorq_.io->startTask(sys::FightCast::loadRecordedBrain(&zorq_));
-  }
-
-  // One fight step and its draws. A step that throws has left the fight half stepped: it is
-  // never stepped again, and the run ends with the failure (stepFailure).
-  void frame() {
-    if (!stepFailure_.empty()) return;
-    if (!fight_) {
-      if (!loading_.done() || loading_.failed() || !castLoading_.done() || castLoading_.failed()) return;
-      if (!brainLoading_.done()) return;
-      fight_ = std::make_unique<sys::DirectFight>(mode_, kSeed, zorq_, control_);
-    }
-    try {
-      fight_->step();
-    } catch (const std::exception& e) {
-      stepFailure_ =
-          "the fight stopped at fight frame " + std::to_string(fight_->fight().frame) + ": " + e.what();
-      return;
-    } catch (...) {
-      stepFailure_ = "the fight stopped at fight frame " + std::to_string(fight_->fight().frame);
-      return;
-    }
-    if (fight_->ended()) return;
-    fight_->draw(person_);
-    // Counted from the first frame that draws a fighter (a screenshot shows the fight).
-    if (!fight_->ownersOnStage().empty()) drawing_ = true;
-  }
-
-  bool drawing() const { return drawing_; }
-  bool failed() const { return loading_.failed() || castLoading_.failed() || !stepFailure_.empty(); }
-  // Why the fight stopped (what its step threw), or "" while it runs.
-  const std::string& stepFailure() const { return stepFailure_; }
-  sys::DirectFight* fight() const { return fight_.get(); }
-  // The fight's fighters hand their controllers back to the system object's suppliers: it ends
-  // while the system object is still there.
-  void end() { fight_.reset(); }
-
- private:
-  sys::ZorqSystem& zorq_;
-  const fight::FightMode& mode_;
-  sys::FightControl control_;
-  body::PersonBody person_;
-  plat::TaskHandle loading_;
-  plat::TaskHandle castLoading_;
-  plat::TaskHandle brainLoading_;
-  std::unique_ptr<sys::DirectFight> fight_;
-  bool drawing_ = false;
-  std::string stepFailure_;
-};
-
-// ---------------------------------------------------------------- the scene's table
-// The logical screen is 900 x 506 (the desktop back end's). Page roots start inactive: the
-// page manager shows them.
-using plat::ObjectSpec;
-using plat::WidgetKind;
-constexpr plat::Color kWhite{1, 1, 1, 1};
-constexpr plat::Color kPale{0.85f, 0.9f, 1, 1};
-// Deep enough to read over the pale ice and snow of the stages.
-constexpr plat::Color kHeadline{0.9f, 0.3f, 0.05f, 1};
-constexpr plat::Color kButton{0.25f, 0.35f, 0.55f, 0.9f};
-
-constexpr ObjectSpec kSceneTable[] = {
-    {.name = "amex", .active = false, .rect = {0, 0, 900, 506}},
-    {.name = "amexJa",
-     .parent = "amex",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 12, 900, 36},
-     .color = kWhite,
-     .fontSize = 28},
-    {.name = "amexEn",
-     .parent = "amex",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 48, 900, 32},
-     .color = kPale,
-     .fontSize = 24},
-    {.name = "amexNext",
-     .parent = "amex",
-     .kind = WidgetKind::BUTTON,
-     .rect = {700, 440, 180, 48},
-     .color = kButton,
-     .onClick = "onNextMotion"},
-    {.name = "amexNextJa",
-     .parent = "amexNext",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 2, 180, 24},
-     .text = "次のモーション",
-     .color = kWhite,
-     .fontSize = 18},
-    {.name = "amexNextEn",
-     .parent = "amexNext",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 24, 180, 22},
-     .text = "Next motion",
-     .color = kPale,
-     .fontSize = 16},
-
-    {.name = "fightWindow", .active = false, .rect = {0, 0, 900, 506}},
-    // The outcome's headline once the fight has ended, where the result page will put it.
-    {.name = "fightHeadline",
-     .parent = "fightWindow",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 200, 900, 80},
-     .color = kHeadline,
-     .fontSize = 64},
-};
 
 // ---------------------------------------------------------------- the pages
 class LogoPage final : public Pages::KelvanePage {
@@ -460,110 +175,6 @@ class ZorqStartupLoads final : public Pages::StartupLoads {
 };
 
 }  // namespace
-
-class PreviewPage final : public Pages::KelvanePage {
- public:
-  PreviewPage(sys::ZorqSystem& zorq, render::Renders& renders, std::string motionName,
-              std::function<void(std::int64_t)> published, plat::TextWidget* ja, plat::TextWidget* en,
-              plat::FadeOverlay* fade)
-      : zorq_(zorq),
-        renders_(renders),
-        scene_(zorq, std::move(motionName)),
-        published_(std::move(published)),
-        ja_(ja),
-        en_(en),
-        fade_(fade) {}
-
-  const Pages::RPT* pageType() const override { return &Pages::RPT::AMEX; }
-  void pageUpdate() override {
-    const std::string shown = scene_.shownName();
-    if (ja_) ja_->setText("アクション確認: " + (shown.empty() ? std::string("立ち") : shown));
-    if (en_) en_->setText("Action preview: " + (shown.empty() ? std::string("standing") : shown));
-    componentLoaded = true;
-  }
-  std::vector<Handler> handlers() override {
-    return {{"onNextMotion", [this] { nextMotion(); }}};
-  }
-  std::string nextMotion() {
-    const std::string shown = scene_.nextMotion();
-    pageUpdate();
-    return shown;
-  }
-  bool failed() const { return scene_.failed(); }
-  std::size_t runningEffects() const { return scene_.runningEffects(); }
-
- protected:
-  void onUpdate() override {
-    if (!zorq_.iisLoaded()) return;
-    if (!sm_) {
-      sm_ = std::make_unique<render::ScrManagerFP>(
-          render::ScrManagerFP::SmArg{render::CameraR::WIDTH, render::CameraR::HEIGHT, &zorq_, &renders_});
-      camera_ = std::make_unique<render::CameraR>(sm_.get());
-      scene_.start(*camera_);
-    }
-    sm_->runAndRunChildren();
-    // Counted from the scene's first full frame with the fade clear, so the second such publish
-    // shows all of it.
-    if (scene_.isReady() && fade_ && !fade_->running() && fade_->coverage() == 0) ++publishes_;
-    if (published_ && publishes_ > 0) published_(publishes_);
-    camera_->run();
-    scene_.draw(*sm_);
-  }
-
- private:
-  sys::ZorqSystem& zorq_;
-  render::Renders& renders_;
-  DesktopScene scene_;
-  std::function<void(std::int64_t)> published_;
-  plat::TextWidget* ja_;
-  plat::TextWidget* en_;
-  plat::FadeOverlay* fade_;
-  std::unique_ptr<render::ScrManagerFP> sm_;
-  std::unique_ptr<render::CameraR> camera_;
-  std::int64_t publishes_ = 0;
-};
-
-class FightPage final : public Pages::KelvanePage {
- public:
-  FightPage(sys::ZorqSystem& zorq, const fight::FightMode& mode, sys::FightControl control,
-            std::function<void(std::int64_t)> published, plat::FadeOverlay* fade, plat::TextWidget* headline)
-      : zorq_(zorq),
-        scene_(zorq, mode, control),
-        published_(std::move(published)),
-        fade_(fade),
-        headline_(headline) {}
-
-  const Pages::RPT* pageType() const override { return &Pages::RPT::FIGHT_WINDOW; }
-  void pageUpdate() override { componentLoaded = true; }
-  DirectFightScene& scene() { return scene_; }
-  void endFight() { scene_.end(); }
-
- protected:
-  void onUpdate() override {
-    if (!zorq_.iisLoaded()) return;
-    if (!started_) {
-      started_ = true;
-      scene_.start();
-    }
-    scene_.frame();
-    if (headline_ && !headlineShown_ && scene_.fight() && scene_.fight()->ended()) {
-      headlineShown_ = true;
-      headline_->setText(scene_.fight()->headline());
-    }
-    if (scene_.drawing() && fade_ && !fade_->running() && fade_->coverage() == 0) ++publishes_;
-    if (published_ && publishes_ > 0) published_(publishes_);
-  }
-
- private:
-  sys::ZorqSystem& zorq_;
-  DirectFightScene scene_;
-  std::function<void(std::int64_t)> published_;
-  plat::FadeOverlay* fade_;
-  plat::TextWidget* headline_;
-  std::int64_t publishes_ = 0;
-  bool started_ = false;
-  bool headlineShown_ = false;
-};
 
 // What the navigator reads of the game's fights: the facilitators the fight page registers.
 class GameTutorialFights final : public Pages::TutorialFights {
@@ -722,8 +333,9 @@ class FightPagePublisher final : public plat::Component {
 };
 
 // What the routes to a page would have handed it, for --page: the world's first course for a
-// world page, the quest course W_01_02 for the fight page, and a party (the starters, to a player
-// without characters) for the pages that field one.
+// world page, the quest course W_01_02 for the fight page, a party (the starters, to a player
+// without characters) for the pages that field one, the leader selected on the character pages,
+// and a won quest's result (a sample) on the result page.
 void prepareHandOver(sys::ZorqSystem& zorq, sys::GameFightPageServices* fights, const Pages::RPT& page) {
   Pages::ViewParam& vp = *zorq.viewParam;
   for (int world = 1; world <= 7; ++world)
@@ -733,7 +345,19 @@ void prepareHandOver(sys::ZorqSystem& zorq, sys::GameFightPageServices* fights, 
                       &page == &Pages::RPT::CHALLENGE_MODE_PREPARE ||
                       &page == &Pages::RPT::EVENT_BATTLE_SEL || &page == &Pages::RPT::FIGHT_WINDOW ||
                       &page == &Pages::RPT::MAIN_MENU;
-  if (fields) sys::giveStarterPartyIfNone(zorq);
+  // The character pages open on a character, as the character selection leaves one: the leader.
+  const bool onACharacter = &page == &Pages::RPT::CHAR_SEL_12 || &page == &Pages::RPT::CHAR_STATUS ||
+                            &page == &Pages::RPT::CHAR_POWER_UP || &page == &Pages::RPT::SKILL_EDIT ||
+                            &page == &Pages::RPT::BADGE_EDIT || &page == &Pages::RPT::PLUS_EDIT ||
+                            &page == &Pages::RPT::PARTY_EDIT;
+  if (fields || onACharacter) sys::giveStarterPartyIfNone(zorq);
+  if (onACharacter && zorq.usr()) {
+    const player::Party* party = zorq.usr()->partyBox.selectedParty();
+    if (party && !party->members.empty() && party->members.front() && party->members.front()->person)
+      vp.setSelectedUps(*party->members.front()->person->key);
+  }
+  // The result page of a won quest, as the fight's settlement hands it over.
+  if (&page == &Pages::RPT::FIGHT_RESULT) handOverSampleResult(zorq);
   if (&page == &Pages::RPT::FIGHT_WINDOW && fights) {
     vp.fightMode = &fight::FightMode::QUEST;
     fights->courseToSelect = "W_01_02";
@@ -775,13 +399,14 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   // The rooms hand their persistent dialogs to it as they build them.
   persistentView_ = &scene.create("PersistentView").addComponent<Pages::PersistentView>();
   vm_->persistentView = persistentView_;
+  schedule_ = std::make_unique<Pages::EventBattleSchedule>(zorq.saveManager, Const::Const::IS_ADMIN());
   // The fight page (the quest course of --launch FIGHT, or every fight of the game's own start):
   // its widgets take the place of the window's bare root.
   const bool fightPage = choice.fightPage || choice.game;
   if (fightPage) {
     fightScene_ = std::make_unique<Pages::FightPageScene>();
     // The CPU brain fights on the log recorded from the scripted fights (the shipped one only stands).
-    fightServices_ = std::make_unique<sys::GameFightPageServices>(zorq, DirectFightScene::kSeed, true);
+    fightServices_ = std::make_unique<sys::GameFightPageServices>(zorq, sys::DirectFightPage::kSeed, true);
     // A player of the game's own start has the party the first character choice made.
     fightServices_->giveStandInParty = !choice.game;
     // The screens around the fight read its facilitators: their manager is made first.
@@ -796,15 +421,16 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   // The selection and result screens come before the window's others, so that the dialogs, the
   // navigator and the fade built after them are drawn over them.
   if (!choice.selectionScreen.empty()) {
-    selection_ = std::make_unique<SelectionScreens>(scene, zorq, *vm_, choice.selectionScreen);
+    selection_ =
+        std::make_unique<SelectionScreens>(scene, zorq, *vm_, schedule_.get(), choice.selectionScreen);
   } else if (fightPage || choice.cardGame) {
     // The preparation screens of free battle and challenge and the event battles come before the
     // course dialog, which opens over the event battles.
     if (choice.game || !choice.modeScreen.empty())
-      modes_ =
-          std::make_unique<ModeScreens>(scene, zorq, *vm_, choice.game ? std::string() : choice.modeScreen);
+      modes_ = std::make_unique<ModeScreens>(scene, zorq, *vm_, schedule_.get(),
+                                             choice.game ? std::string() : choice.modeScreen);
     selection_ = std::make_unique<SelectionScreens>(
-        scene, zorq, *vm_,
+        scene, zorq, *vm_, schedule_.get(),
         std::string(choice.game ? SelectionScreens::kInGame : SelectionScreens::kAfterFight));
   }
   // The card table under the window's dialogs and fade; its end's result page is built above.
@@ -826,15 +452,12 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   // The launch modes' own pages: the action preview and the fight window (the fight page's
   // widgets, or the direct fight's headline).
   std::vector<plat::ObjectSpec> table;
-  for (const plat::ObjectSpec& spec : kSceneTable) {
-    // The action previewer takes the page object "amex" with rows of its own.
-    if (choice.previewer == "AMEX" && std::string_view(spec.name).starts_with("amex")) continue;
-    if (fightScene_ && spec.name == "fightWindow") {
-      table.insert(table.end(), fightScene_->specs().begin(), fightScene_->specs().end());
-    } else {
-      table.push_back(spec);
-    }
-  }
+  // The action previewer takes the page object "amex" with rows of its own.
+  if (choice.previewer != "AMEX")
+    table.insert(table.end(), sys::MotionPreviewPage::rows().begin(), sys::MotionPreviewPage::rows().end());
+  const std::span<const plat::ObjectSpec> fightRows =
+      fightScene_ ? std::span<const plat::ObjectSpec>(fightScene_->specs()) : sys::DirectFightPage::rows();
+  table.insert(table.end(), fightRows.begin(), fightRows.end());
   if (choice.pmex)
     table.insert(table.end(), Pages::PmexPageScene::specs().begin(), Pages::PmexPageScene::specs().end());
   const auto previewRows = choice.previewer == "AMEX"   ? Pages::AmexPageScene::specs()
@@ -844,7 +467,7 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   const plat::BuiltScene& built = window_->build(table);
   // The first run's and the main menu's pages are always there too (their buttons are bound to
   // them); only the game's own start leads to them.
-  Pages::buildHomeScreens(*window_, zorq.saveManager, zorq.itemLibrary);
+  Pages::buildHomeScreens(*window_, zorq.saveManager, zorq.itemLibrary, schedule_.get());
   Pages::buildNewsAndInbox(*window_, *vm_->newsManager,
                            window_->keep(std::make_shared<player::DeviceClock>()));
   Pages::buildHeaderAndFooter(*window_, zorq.viewParam);
@@ -906,7 +529,7 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   plat::SceneObject* previewObject =
       choice.previewer == "AMEX" ? &scene.create("motionPreview") : built.find("amex");
   if (choice.previewer == "AMEX") previewObject->setActive(false);
-  preview_ = &previewObject->addComponent<PreviewPage>(
+  preview_ = &previewObject->addComponent<sys::MotionPreviewPage>(
       zorq, renders, choice.motionName,
       choice.directFight || choice.game || choice.pmex || choice.cardGame || !choice.previewer.empty() ||
               !choice.selectionScreen.empty()
@@ -948,8 +571,9 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
     }
   } else if (choice.directFight) {
     fight_ = &built.find("fightWindow")
-                  ->addComponent<FightPage>(zorq, *choice.directFight, *choice.control, std::move(published),
-                                            fade_, widget<plat::TextWidget>(built, "fightHeadline"));
+                  ->addComponent<sys::DirectFightPage>(zorq, *choice.directFight, *choice.control,
+                                                       std::move(published), fade_,
+                                                       widget<plat::TextWidget>(built, "fightHeadline"));
   }
   window_->bind();
   std::vector<plat::SceneObject*> objects = window_->objects();
@@ -1011,17 +635,17 @@ std::size_t PageScene::previewEffects() const {
 }
 
 sys::DirectFight* PageScene::fight() const {
-  return fight_ ? fight_->scene().fight() : nullptr;
+  return fight_ ? fight_->fight() : nullptr;
 }
 
 bool PageScene::failed() const {
   if (game_ || cardWindow_) return false;
   if (fightServices_) return !fightServices_->failure().empty();
-  return fight_ ? fight_->scene().failed() : preview_->failed();
+  return fight_ ? fight_->failed() : preview_->failed();
 }
 
 std::string PageScene::fightFailure() const {
-  return fight_ ? fight_->scene().stepFailure() : std::string();
+  return fight_ ? fight_->stepFailure() : std::string();
 }
 
 void PageScene::endFight() {

@@ -51,6 +51,8 @@ class UrlOpener;
 namespace sys {
 class ZorqSystem;
 class DirectFight;
+class DirectFightPage;
+class MotionPreviewPage;
 class LaunchType;
 class GameFightPageServices;
 enum class FightControl;
@@ -71,13 +73,12 @@ class PreviewServices;
 class FightPage;
 class FightPageScene;
 class CardWindowScene;
+class EventBattleSchedule;
 class WindowScene;
 }  // namespace Pages
 
 namespace app {
 
-class PreviewPage;
-class FightPage;
 class SelectionScreens;
 class ModeScreens;
 
@@ -149,13 +150,15 @@ class PageScene {
   plat::FadeOverlay* fade_ = nullptr;
   std::unique_ptr<Pages::WindowScene> window_;
   const Pages::RPT* launchPage_ = nullptr;
-  PreviewPage* preview_ = nullptr;
-  FightPage* fight_ = nullptr;
+  sys::MotionPreviewPage* preview_ = nullptr;
+  sys::DirectFightPage* fight_ = nullptr;
   std::unique_ptr<Pages::FightPageScene> fightScene_;
   std::unique_ptr<sys::GameFightPageServices> fightServices_;
   Pages::FightPage* fightPage_ = nullptr;
   Pages::PersistentView* persistentView_ = nullptr;
   std::unique_ptr<Pages::PageAudio> music_;
+  // The window's one event-battle schedule: the world page, the event battles and the footer's.
+  std::unique_ptr<Pages::EventBattleSchedule> schedule_;
   std::unique_ptr<Pages::StartupLoads> loads_;
   // The tap's sound (the window has no particles over its widgets).
   struct TapSound;

@@ -22,6 +22,7 @@
 #include "system/lstring_lib.h"
 #include "ui/battles/challenge_prepare.h"
 #include "ui/battles/event_battle.h"
+#include "ui/battles/event_battle_schedule.h"
 #include "ui/battles/free_battle_prepare.h"
 #include "ui/battles/mode_scene.h"
 #include "ui/fight/fight_result_page.h"
@@ -64,15 +65,16 @@ class ZorqScreenData final : public Pages::FightScreenData {
 class LaunchStandIns final : public plat::Component {
  public:
   static constexpr int kLoadingFrames = 30;
-  LaunchStandIns(sys::ZorqSystem& zorq, Pages::ViewManager& vm, bool sampleSchedule)
-      : zorq_(zorq), vm_(vm), sampleSchedule_(sampleSchedule) {}
+  // `schedule`: the event battles' launch, whose page shows what the schedule puts on air.
+  LaunchStandIns(sys::ZorqSystem& zorq, Pages::ViewManager& vm, Pages::EventBattleSchedule* schedule)
+      : zorq_(zorq), vm_(vm), schedule_(schedule) {}
 
  protected:
   void onUpdate() override {
     if (!zorq_.iisLoaded() || !zorq_.viewParam) return;
     if (!prepared_ && sys::giveStarterPartyIfNone(zorq_)) {
       prepared_ = true;
-      if (sampleSchedule_ && zorq_.viewParam->nowOnAirEventBattleEBGKeys.empty()) sampleOnAir();
+      if (schedule_) startTask(onAir());
     }
     // The loading page before a fight: a second, then the fight page.
     if (vm_.currentPage != &Pages::RPT::LOADING_TO_FIGHT) {
@@ -83,17 +85,18 @@ class LaunchStandIns final : public plat::Component {
   }
 
  private:
-  void sampleOnAir() {
-    auto& keys = zorq_.viewParam->nowOnAirEventBattleEBGKeys;
-    using K = course::EventBattleGroupLibraryKey;
-    for (const K* key : {&K::STRONG_FLADE, &K::STRONG_ARIA, &K::HARDEST_01, &K::HARDEST_02, &K::BOSS_RUSH})
-      keys.push_back(key);
-    zorq_.engine().log().write("event battles: no schedule on air, showing a sample of five groups");
+  // As the world page's event-battle entry: the schedule, then the page refreshed over it.
+  plat::Task<> onAir() {
+    co_await schedule_->loadOnAir(zorq_.viewParam);
+    zorq_.engine().log().write(
+        "event battles: " + std::to_string(zorq_.viewParam->nowOnAirEventBattleEBGKeys.size()) +
+        " groups on air");
+    vm_.pageUpdateCount += 1;
   }
 
   sys::ZorqSystem& zorq_;
   Pages::ViewManager& vm_;
-  bool sampleSchedule_;
+  Pages::EventBattleSchedule* schedule_;
   bool prepared_ = false;
   int loading_ = 0;
 };
@@ -105,7 +108,7 @@ bool ModeScreens::isScreen(std::string_view launch) {
 }
 
 ModeScreens::ModeScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pages::ViewManager& vm,
-                         std::string launch) {
+                         Pages::EventBattleSchedule* schedule, std::string launch) {
   data_ = std::make_unique<ZorqScreenData>(zorq);
   Pages::ModeRoomServices services;
   services.user = [&zorq]() -> const player::User* { return zorq.usr(); };
@@ -116,7 +119,8 @@ ModeScreens::ModeScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pages::ViewM
   room_ = std::make_unique<Pages::ModeRoom>(scene, vm, *data_, std::move(services));
 
   if (!isScreen(launch)) return;
-  scene.create("ModeScreensLaunch").addComponent<LaunchStandIns>(zorq, vm, launch == "EVENT_BATTLE_SEL");
+  scene.create("ModeScreensLaunch")
+      .addComponent<LaunchStandIns>(zorq, vm, launch == "EVENT_BATTLE_SEL" ? schedule : nullptr);
   if (launch == "FREE_BATTLE_PREP") {
     launchPage_ = &Pages::RPT::FREE_BATTLE_PREPARE;
     shown_ = room_->find("freeBattlePrepare");

@@ -1,12 +1,12 @@
 #pragma once
 // The free-battle, challenge and event-battle screens in the window (their room:
-// ui/fight/mode_scene.h) over the booted libraries.
+// ui/battles/mode_scene.h) over the booted libraries.
 //
 // Built for a launch mode (launch = FREE_BATTLE_PREP, CHALLENGE_PREP or EVENT_BATTLE_SEL), the
 // screens also stand in for what the game's own start does around them: once the boot has loaded,
 // a player without characters is given the starter party, the loading page leads into the fight
-// page after a second, and the event-battle page shows a sample schedule (five groups) when the
-// server has put none on air.
+// page after a second, and the event-battle page shows the groups the window's schedule puts on
+// air (the server's lines; with no server, nothing, which the page says).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +19,7 @@ namespace sys {
 class ZorqSystem;
 }
 namespace Pages {
+class EventBattleSchedule;
 class FightScreenData;
 class ModeRoom;
 class RPT;
@@ -33,7 +34,9 @@ class ModeScreens {
   static bool isScreen(std::string_view launch);
   // Builds the screens' objects and pages and hands them to the page manager; launch "" builds
   // them for the game's own start (nothing is opened or stood in for).
-  ModeScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pages::ViewManager& vm, std::string launch = {});
+  // `schedule` (may be null: nothing on air) is the window's event-battle schedule.
+  ModeScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pages::ViewManager& vm,
+              Pages::EventBattleSchedule* schedule, std::string launch = {});
   ~ModeScreens();
 
   // The page the launch opens; null for the game's own start.

@@ -27,6 +27,7 @@
 #include "system/const.h"
 #include "system/lstring.h"
 #include "ui/battles/event_battle.h"
+#include "ui/battles/event_battle_schedule.h"
 #include "ui/fight/fight_result_page.h"
 #include "ui/fight/selection_cells.h"
 #include "ui/fight/selection_seams.h"
@@ -69,7 +70,7 @@ class ScreenDirector final : public plat::Component {
     if (!prepared_) {
       prepared_ = true;
       vp.setSelectedCourse(screen_ == "COURSE_SEL" ? "W_01_02" : "W_01_01");
-      if (screen_ == "FIGHT_RESULT") sampleResult(vp);
+      if (screen_ == "FIGHT_RESULT") handOverSampleResult(zorq_);
       // A player some way into world 1 (in this run's memory only: nothing asks for a save).
       if (screen_ == "COURSE_SEL" && zorq_.usr()) {
         zorq_.usr()->storyFlagBox.done({player::CourseLibraryKey::W_01_01, player::CourseLibraryKey::W_01_02},
@@ -87,29 +88,6 @@ class ScreenDirector final : public plat::Component {
   }
 
  private:
-  void sampleResult(Pages::ViewParam& vp) {
-    player::User* user = zorq_.usr();
-    vp.fightMode = &fight::FightMode::QUEST;
-    vp.winOrLose = &fight::WinOrLose::WIN;
-    vp.courseClearFrame = 1234;
-    vp.continueNum = 0;
-    auto earned = std::make_shared<player::User>();
-    earned->asset.money = 480;
-    earned->growth.exp = 215;
-    if (zorq_.itemLibrary) {
-      for (const player::PersonLibraryKey* k : player::PersonLibraryKey::values()) {
-        if (player::Item* item = zorq_.itemLibrary->get(player::ItemKey(*k))) earned->itemBox.itemGet(item);
-        if (earned->itemBox.list.size() == 9) break;
-      }
-    }
-    vp.selUserForFightResult = earned;
-    vp.gainedItemList = earned->itemBox.list;
-    vp.formerRank = user ? user->growth.rank : 1;
-    vp.currentRank = vp.formerRank;
-    vp.formerExp = user ? user->growth.exp : 1210;
-    vp.currentExp = vp.formerExp + 215;
-  }
-
   sys::ZorqSystem& zorq_;
   Pages::ViewManager& vm_;
   Pages::FightRoutes& routes_;
@@ -120,31 +98,42 @@ class ScreenDirector final : public plat::Component {
 
 }  // namespace
 
-// The save manager's event-battle request as the schedule's source; with no server (or no
-// reply) nothing is on air, which the world page says.
-struct SelectionScreens::EventBattleSchedule final : Pages::EventBattleCsvSource {
-  explicit EventBattleSchedule(sys::ZorqSystem& zorq) : zorq(zorq) {}
-  plat::Task<> getEventBattleCsv(std::optional<std::vector<std::string>>* lines) override {
-    if (!zorq.saveManager) co_return;
-    co_await zorq.saveManager->getEventBattleCsv(
-        [lines](std::vector<std::string> got) { *lines = std::move(got); });
+void handOverSampleResult(sys::ZorqSystem& zorq) {
+  if (!zorq.viewParam) return;
+  Pages::ViewParam& vp = *zorq.viewParam;
+  vp.setSelectedCourse("W_01_01");
+  player::User* user = zorq.usr();
+  vp.fightMode = &fight::FightMode::QUEST;
+  vp.winOrLose = &fight::WinOrLose::WIN;
+  vp.courseClearFrame = 1234;
+  vp.continueNum = 0;
+  auto earned = std::make_shared<player::User>();
+  earned->asset.money = 480;
+  earned->growth.exp = 215;
+  if (zorq.itemLibrary) {
+    for (const player::PersonLibraryKey* k : player::PersonLibraryKey::values()) {
+      if (player::Item* item = zorq.itemLibrary->get(player::ItemKey(*k))) earned->itemBox.itemGet(item);
+      if (earned->itemBox.list.size() == 9) break;
+    }
   }
-  sys::ZorqSystem& zorq;
-  player::DeviceClock clock;
-  Pages::EventBattleManager manager{*this, clock, Const::Const::IS_ADMIN()};
-};
+  vp.selUserForFightResult = earned;
+  vp.gainedItemList = earned->itemBox.list;
+  vp.formerRank = user ? user->growth.rank : 1;
+  vp.currentRank = vp.formerRank;
+  vp.formerExp = user ? user->growth.exp : 1210;
+  vp.currentExp = vp.formerExp + 215;
+}
 
 bool SelectionScreens::isScreen(std::string_view name) {
   return name == "WORLD_SEL" || name == "COURSE_SEL" || name == "FIGHT_RESULT";
 }
 
 SelectionScreens::SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pages::ViewManager& vm,
-                                   std::string screen) {
+                                   Pages::EventBattleSchedule* schedule, std::string screen) {
   data_ = dataOf(zorq);
-  eventBattles_ = std::make_unique<EventBattleSchedule>(zorq);
-  room_ =
-      std::make_unique<Pages::SelectionRoom>(scene, vm, *data_, zorq.itemLibrary, &eventBattles_->manager,
-                                             &scene.create("PresentSender").addComponent<sys::WebPresentSender>(zorq.saveManager));
+  room_ = std::make_unique<Pages::SelectionRoom>(
+      scene, vm, *data_, zorq.itemLibrary, schedule ? &schedule->manager() : nullptr,
+      &scene.create("PresentSender").addComponent<sys::WebPresentSender>(zorq.saveManager));
   objects_ = room_->objects();
   if (screen == kAfterFight || screen == kInGame) {
     shown_ = room_->find("fightResult");

@@ -1,5 +1,5 @@
 #pragma once
-// The selection and result screens in the window (their room: ui/fight/selection_scene.h) over the
+// The selection and result screens in the window (their room: ui/quest/selection_scene.h) over the
 // booted libraries, and what the launch modes WORLD_SEL, COURSE_SEL and FIGHT_RESULT stand in for:
 // the world selection page, a world page with the course dialog open over it, or the result page
 // of a won quest, over the booted player's record.
@@ -22,7 +22,7 @@ namespace sys {
 class ZorqSystem;
 }
 namespace Pages {
-class EventBattleManager;
+class EventBattleSchedule;
 class FightScreenData;
 class SelectionRoom;
 class RPT;
@@ -30,6 +30,10 @@ class ViewManager;
 }  // namespace Pages
 
 namespace app {
+
+// The hand-over a won quest leaves the result page, as a sample: a quest of course 1-1 won in 1234
+// frames with 480 coins, 215 exp and nine items (the first of the persons' capsules).
+void handOverSampleResult(sys::ZorqSystem& zorq);
 
 class SelectionScreens {
  public:
@@ -40,7 +44,9 @@ class SelectionScreens {
   // The screens of the game's own start: reached through the main menu, nothing prepared.
   static constexpr std::string_view kInGame = "IN_GAME";
   // Builds the screens' objects and pages; the page objects are handed to the page manager.
-  SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pages::ViewManager& vm, std::string screen);
+  // `schedule` (may be null: nothing on air) is the window's event-battle schedule.
+  SelectionScreens(plat::Scene& scene, sys::ZorqSystem& zorq, Pages::ViewManager& vm,
+                   Pages::EventBattleSchedule* schedule, std::string screen);
   ~SelectionScreens();
 
   // The page the launch opens.
@@ -53,9 +59,6 @@ class SelectionScreens {
  private:
   std::unique_ptr<Pages::FightScreenData> data_;
   std::unique_ptr<Pages::SelectionRoom> room_;
-  // The event-battle schedule, read from the server's lines once a run.
-  struct EventBattleSchedule;
-  std::unique_ptr<EventBattleSchedule> eventBattles_;
   const Pages::RPT* launchPage_ = nullptr;
   plat::SceneObject* shown_ = nullptr;
   std::vector<plat::SceneObject*> objects_;

@@ -316,11 +316,6 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
     player_->partyBox.selectedParty()->members.push_back(player_->characterBox.shared(*extras[i - 2]));
   }
   facilitator_ = manager_[manager_.registAndGetId(this)];
-  // Hits make live spots from the first step on, and effects' particles carry theirs.
-  facilitator_->fight->hitServices = &hitServices_;
-  // The particles' hits, made once a named-effect spot first lands, are the boot's: the table's
-  // spots are, and a fight's first blow of a skill then makes nothing on the heap.
-  facilitator_->fight->particleHitMarking = &core::PerBoot::current().get<fight::HitsParticleMarking>();
 }
 
 // What the fight filled in of the hand-over state goes with it, so that the next fight's

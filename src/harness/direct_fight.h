@@ -58,8 +58,6 @@
 #include "fight/loop/team.h"
 #include "fight/seams/facilitator_page.h"
 #include "fight/seams/fight_context.h"
-#include "fight/settlement/hit_spot.h"
-#include "fight/settlement/hits_particle_marking.h"
 #include "harness/key_script.h"
 #include "input/cpu_brain_fight.h"
 #include "input/cpu_brain_register.h"
@@ -238,7 +236,6 @@ class DirectFight final : public fight::FightContext,
   // What the fight end settles through; it outlives the facilitator's event manager.
   std::unique_ptr<net::SettlementSaveRequests> saves_;
   std::unique_ptr<course::EndOfFightSettlement> settlement_;
-  Hits::HitSpotServices hitServices_;
   // The recording: its log and the set-up that hands it to the recorder.
   bool recordCpuBrain_ = false;
   input::LegacyLog recordedLog_;

@@ -1,6 +1,7 @@
 // The event battles on the schedule the game server sends: a local server's lines put their
 // groups on air, and the world selection's entry (tapped through the pointer router) opens them
-// on the event-battle page; with no server nothing is on air, and the world page says so.
+// on the event-battle page, and the main menu's ticker carries their lines; with no server
+// nothing is on air, the world page says so and the ticker keeps its first two lines.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,6 +25,8 @@
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_param.h"
+#include "ui/home/footer_message_type.h"
+#include "ui/home/footer_with_news.h"
 
 namespace {
 
@@ -45,7 +48,7 @@ struct WorldSelection {
   std::optional<app::PageScene> screen;
   plat::PointerRouter pointer{engine.scene()};
 
-  explicit WorldSelection(std::vector<std::string> scheduleLines) {
+  explicit WorldSelection(std::vector<std::string> scheduleLines, const char* page = "WORLD_SEL") {
     Const::Const::reset();
     Const::Const::setOsType(&Const::OsType::OTHER);
     sys::ZorqSaveConfig config;
@@ -62,7 +65,7 @@ struct WorldSelection {
     zorq->startTask(zorq->load());
     app::LaunchChoice c;
     c.game = true;
-    c.page = "WORLD_SEL";
+    c.page = page;
     c.systemLanguage = "English";
     screen.emplace(engine, *zorq, renders, c, nullptr);
     screen->connectOutside(nullptr, nullptr, &pointer);
@@ -130,6 +133,29 @@ TEST(EventBattleSchedule, WithNoServerNothingIsOnAirAndTheWorldPageSaysSo) {
   EXPECT_EQ(w.vm().currentPage, &RPT::WORLD_SEL);
   EXPECT_TRUE(w.shownAndActive("noEventBattleDialog"));
   EXPECT_TRUE(w.zorq->viewParam->nowOnAirEventBattleEBGKeys.empty());
+}
+
+// The ticker's lines in the window's language: those of the groups on air, in the table's order.
+TEST(EventBattleSchedule, TheMainMenusTickerCarriesTheLinesOfTheGroupsOnAir) {
+  const struct {
+    std::vector<std::string> lines;
+    std::vector<std::string> ticker;
+  } cases[] = {
+      {{"20200101,20991231,STRONG_LILY", "20200101,20991231,STRONG_ARIA", "20200101,20200102,STRONG_AIR"},
+       {Pages::FooterMessageType::EV_ARIA.message().en, Pages::FooterMessageType::EV_LILY.message().en}},
+      // A server with nothing on air: no line holds.
+      {{"20200101,20200102,STRONG_AIR"}, {}},
+      // No server: the main menu leaves the ticker as it was.
+      {{}, {"つよいアリア降臨中！", "つよいレイナ降臨中！"}},
+  };
+  for (const auto& c : cases) {
+    WorldSelection w(c.lines, "MAIN_MENU");
+    ASSERT_TRUE(w.onPage(RPT::MAIN_MENU, 3000));
+    w.engine.runFrames(30);
+    auto* footer = w.find("footer_withNews")->getComponent<Pages::FooterWithNews>();
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->newses, c.ticker) << c.lines.size() << " lines";
+  }
 }
 
 }  // namespace

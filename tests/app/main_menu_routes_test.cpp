@@ -1,6 +1,7 @@
 // The main menu's roads for a player past the tutorial, in the window's scene of the game, each
 // tap sent through the real pointer router to the widget under it: world 2's page once world 1 is
-// cleared, into one of its courses on the fight page; the unlock notices of the free battle and
+// cleared, one of its courses played on the fight page to its end and the result back to the main
+// menu; the unlock notices of the free battle and
 // the challenge, and their entries leading to their preparation pages and back.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "../boot/booted_game.h"
 #include "app/launch_pages.h"
+#include "fight/loop/win_or_lose.h"
 #include "platform/fade_overlay.h"
 #include "platform/headless/recording_renderers.h"
 #include "platform/pointer_router.h"
@@ -19,6 +21,8 @@
 #include "platform/widgets.h"
 #include "player/catalog/tutorial_phase.h"
 #include "player/course_library_key.h"
+#include "player/record/party.h"
+#include "player/record/ups_growth.h"
 #include "player/record/user.h"
 #include "render/renders.h"
 #include "system/lstring.h"
@@ -88,9 +92,14 @@ struct MainMenu {
   }
 };
 
-TEST(MainMenuRoutes, WorldOneClearedOpensWorldTwoAndOneOfItsCoursesOnTheFightPage) {
+TEST(MainMenuRoutes, WorldOneClearedOpensWorldTwoWhoseCourseIsPlayedToItsEndBackToTheMainMenu) {
   MainMenu m;
   ASSERT_TRUE(m.onPage(RPT::MAIN_MENU, 1500));
+  // A party strong enough for world 2: its two characters at the level of a long first world.
+  const player::Party* party = m.user().partyBox.selectedParty();
+  ASSERT_NE(party, nullptr);
+  for (const auto& member : party->members)
+    member->growth() = player::UpsGrowth(2.0e6, member->growth().levelOfExp(2.0e6));
   m.user().storyFlagBox.done(
       {K::W_01_01, K::W_01_02, K::W_01_03, K::W_01_04, K::W_01_05, K::W_01_06, K::W_01_07, K::W_01_08},
       nullptr);
@@ -110,6 +119,24 @@ TEST(MainMenuRoutes, WorldOneClearedOpensWorldTwoAndOneOfItsCoursesOnTheFightPag
   m.game.engine.runFrames(60);
   ASSERT_NE(page->fight(), nullptr);
   EXPECT_FALSE(page->fight()->owners().empty()) << "the course's fight is on the stage";
+
+  // The player's fighter on the CPU brain (the controller switch's オート) to the course's end.
+  const std::int64_t coinsBefore = m.user().asset.money;
+  ASSERT_TRUE(m.tap("controllerChangeButton_auto"));
+  ASSERT_TRUE(m.onPage(RPT::FIGHT_RESULT, 30000)) << "fight frame " << page->frame;
+  EXPECT_EQ(page->outcome(), &fight::WinOrLose::WIN);
+  EXPECT_TRUE(m.user().cleared(K::W_02_01));
+  EXPECT_GT(m.user().asset.money, coinsBefore);
+  // The result's follow-up chain, each notice closed, then next, until the main menu.
+  for (int i = 0; i < 40 && m.vm.currentPage == &RPT::FIGHT_RESULT; ++i) {
+    bool closed = false;
+    for (const char* close : {"skillLearnClose", "resultPersonGetClose", "friendNotApply", "elementGetClose",
+                              "rankUpClose", "prizeGetClose"})
+      if (!closed && MainMenu::shown(m.find(close))) closed = m.tap(close);
+    if (!closed) m.tap("resultNext");
+    m.game.engine.runFrames(10);
+  }
+  ASSERT_TRUE(m.onPage(RPT::MAIN_MENU, 600));
 }
 
 TEST(MainMenuRoutes, TheFreeBattleAndTheChallengeUnlockWithANoticeAndLeadToTheirPreparation) {

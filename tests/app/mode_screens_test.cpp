@@ -324,10 +324,23 @@ TEST(ModeScreens, TheEventBattlesOnAirArePagedTwoAtATime) {
   ModeWindow w("EVENT_BATTLE_SEL");
   ASSERT_TRUE(w.game.ready);
   ASSERT_TRUE(w.reach(RPT::EVENT_BATTLE_SEL, 900));
-  // With no server the sample schedule's five groups are on air.
-  const auto& keys = w.vp().nowOnAirEventBattleEBGKeys;
-  ASSERT_EQ(keys.size(), 5u);
   auto& page = w.page<Pages::EventBattleSelPage>(PageObject::eventBattleSel);
+  // With no server nothing is on air, and the page says so.
+  const auto& keys = w.vp().nowOnAirEventBattleEBGKeys;
+  EXPECT_TRUE(keys.empty());
+  const auto pageText = [&] {
+    return w.game.engine.scene().findByName("eventBattlePageText")->getComponent<plat::TextWidget>()->text();
+  };
+  EXPECT_EQ(pageText(),
+            sys::Lstring("開催中のイベントバトルはありません", "No event battle is on now").loc());
+  EXPECT_FALSE(page.eventBattleGroupPrefab[0]->object().active());
+  // The schedule of five groups a server would have put on air.
+  using K = course::EventBattleGroupLibraryKey;
+  w.vp().nowOnAirEventBattleEBGKeys = {&K::STRONG_FLADE, &K::STRONG_ARIA, &K::HARDEST_01, &K::HARDEST_02,
+                                       &K::BOSS_RUSH};
+  w.vm().pageUpdateCount += 1;
+  w.game.engine.runFrames(3);
+  EXPECT_EQ(pageText(), "1-2 / 5");
   const auto cells = [&] {
     std::vector<std::string> out;
     for (Pages::EventBattleGroupPrefab* cell : page.eventBattleGroupPrefab)

@@ -17,6 +17,8 @@
 #include "fight/seams/drop_item.h"
 #include "fight/seams/facilitator_page.h"
 #include "fight/seams/fight_context.h"
+#include "fight/settlement/hit_spot.h"
+#include "fight/settlement/hits_particle_marking.h"
 #include "fight/settlement/owner_hit_lists.h"
 #include "render/camera_r.h"
 #include "render/scr_manager_fp.h"
@@ -57,6 +59,10 @@ Fight::Fight(sys::ZorqSystem* ZORQ, FightContext* context) : ZORQ(ZORQ), context
   // frame of the first such event.
   pools_->of<FightOrder>();
   pools_->of<DeadState>();
+  // Hits make live spots from the first step on, and effects' particles carry theirs.
+  ownHitServices_ = std::make_unique<Hits::HitSpotServices>();
+  hitServices = ownHitServices_.get();
+  particleHitMarking = &core::PerBoot::current().get<HitsParticleMarking>();
 }
 
 Fight::~Fight() {

@@ -136,9 +136,11 @@ class Fight final : public Tree::TreeRunnerWithFrame,
   std::span<Owner* const> finishSpotCarriers() const { return finishSpotCarriers_; }
   // An action state of `owner` has listed a reach spot (nobody asks an owner off stage).
   void noteFinishSkillSpot(Owner& owner);
-  // Makes the live spots the hits ask for; null when no spots are made.
+  // Makes the live spots the hits ask for: the fight's own (the hit spots of fight/settlement/),
+  // which a test may swap for one that notes the requests; null makes no spots.
   HitServices* hitServices = nullptr;
-  // How particles of effects get their hit spots; none until the hit rules give one.
+  // How particles of effects get their hit spots: the boot's, whose hits of the named-effect
+  // table's spots, made on first use, serve every fight of the run; null gives particles none.
   ParticleHitMarking* particleHitMarking = nullptr;
   // Which candidates each hit spot's walk meets this step (hit_broad_phase.h).
   Hits::HitBroadPhase hitBroadPhase;
@@ -146,6 +148,7 @@ class Fight final : public Tree::TreeRunnerWithFrame,
 
  private:
   std::unique_ptr<core::PoolSet> pools_;
+  std::unique_ptr<HitServices> ownHitServices_;
   std::vector<Owner*> finishSpotCarriers_;
   // The owners stepped this frame, in order.
   class OwnerRunList final : public Tree::TreeRunner {

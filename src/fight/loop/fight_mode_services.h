@@ -1,4 +1,5 @@
-// Partly not built yet: FightFriend waits for the friend list; the direct fight (src/boot/) stands in. FreeBattleUpsUnit is the free-battle preparation's (src/ui/fight/).
+// Partly not built yet: FightFriend waits for the friend list; the direct fight (src/harness/) stands in.
+// FreeBattleUpsUnit is the free-battle preparation's (src/ui/fight/team_units.h).
 #pragma once
 // FightModeServices: what the four mode set-ups take from the game around the
 // fight (the player's record, the screens' hand-over state, the battle

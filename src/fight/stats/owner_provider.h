@@ -1,4 +1,4 @@
-// Partly not built yet: the owned characters of src/player/ implement it; for enemies (src/enemies/) SamplePerson (fight/owner/) stands in.
+// The persons implement it: the owned characters of src/player/ and the enemy persons of src/enemies/.
 #pragma once
 // OwnerProvider: what the status formulas need of the person an owner is made
 // from. The persons live above the fight (player data and enemies) and

@@ -14,6 +14,7 @@
 #include "player/catalog/person.h"
 #include "player/catalog/person_library_key.h"
 #include "player/record/user.h"
+#include "system/lstring.h"
 #include "system/lstring_lib.h"
 #include "ui/battles/challenge_prepare.h"
 #include "ui/battles/event_battle.h"
@@ -612,7 +613,7 @@ class EventBattlePaging final : public plat::Component {
     if (!text_) return;
     const auto n = static_cast<std::int32_t>(vp_.nowOnAirEventBattleEBGKeys.size());
     if (n == 0) {
-      text_->setText("開催中のイベントバトルはありません");
+      text_->setText(none_.loc());
       return;
     }
     const std::int32_t first = vp_.eventBattleSelIndex;
@@ -624,6 +625,7 @@ class EventBattlePaging final : public plat::Component {
  private:
   ViewParam& vp_;
   plat::TextWidget* text_;
+  const sys::Lstring none_{"開催中のイベントバトルはありません", "No event battle is on now"};
 };
 
 }  // namespace

@@ -168,11 +168,6 @@ void FightPage::frameStep() {
     random_ = plat::Random(services_.fightSeed());
     const std::int32_t id = manager.registAndGetId(this);
     if (viewParam) viewParam->selectedFid = id;
-    // Hits make live spots from the first step on, and effects' particles carry theirs.
-    if (fight::Fight* f = fight()) {
-      f->hitServices = &hitServices_;
-      f->particleHitMarking = &particleMarking_;
-    }
     alreadyMovieContinued_ = false;
     fightStarted = true;
     continueNum_ = 0;

@@ -42,8 +42,6 @@
 #include "fight/loop/team_state.h"
 #include "fight/seams/facilitator_page.h"
 #include "fight/seams/fight_context.h"
-#include "fight/settlement/hit_spot.h"
-#include "fight/settlement/hits_particle_marking.h"
 #include "platform/random.h"
 #include "platform/rect_transform.h"
 #include "platform/widgets.h"
@@ -388,8 +386,6 @@ class FightPage final : public KelvanePage,
   Widgets w_;
   plat::Random random_{0};
   player::PlayerFightSide playerSide_;
-  Hits::HitSpotServices hitServices_;
-  fight::HitsParticleMarking particleMarking_;
   VirtualButtonsHolder* virtualButtonsHolder_ = nullptr;
   // The page has just been shown: its next refresh starts a fight; a refresh while it stays
   // shown does not.

@@ -19,6 +19,8 @@ class FooterSources {
   // The name of the rare lottery on today's line-up ("RARE_WATER" ...); "" with no weekday known.
   virtual std::string_view todaysRareLottery() const = 0;
   virtual bool eventBattleOnAir(const course::EventBattleGroupLibraryKey& key) const = 0;
+  // Whether the main menu fills the ticker from these at all (else it keeps what it shows).
+  virtual bool fillsTicker() const { return true; }
 };
 
 namespace footer_detail {

@@ -10,6 +10,7 @@
 #include "ui/framework/view_manager.h"
 #include "ui/framework/window_scene.h"
 #include "ui/home/first_run_pages.h"
+#include "ui/home/footer_schedule.h"
 #include "ui/home/footer_with_news.h"
 #include "ui/home/home_routes.h"
 #include "ui/home/main_menu_page.h"
@@ -801,7 +802,7 @@ TableBuilder otherMenuAndUnlockNotice() {
 }  // namespace
 
 void buildHomeScreens(WindowScene& window, net::SaveManager* saveManager,
-                      const player::ItemLibrary* itemLibrary) {
+                      const player::ItemLibrary* itemLibrary, EventBattleSchedule* schedule) {
   ViewManager& vm = window.viewManager();
   const plat::BuiltScene& built = window.build(kHomeTable, kHomeEnglish);
   auto& webViews =
@@ -854,12 +855,14 @@ void buildHomeScreens(WindowScene& window, net::SaveManager* saveManager,
   mw.footerWithNews = &footer;
   mw.otherButtonText = widget<plat::TextWidget>(built, "otherButtonText");
   mw.itemSellButtonText = widget<plat::TextWidget>(built, "itemSellButtonText");
-  // The footer's lottery and event-battle lines wait for their screens: the footer keeps its
-  // first two lines. The presents are the server's, read with the item catalogue.
+  // The footer's lines: the event battles on air by the schedule, once a server is set (without
+  // one the footer keeps its first two lines). The presents are the server's, read with the item
+  // catalogue.
   plat::SceneObject& mainMenu = *built.find("mainmenu");
   net::ServerPresents* presents =
       saveManager ? &mainMenu.addComponent<net::SaveManagerPresents>(*saveManager, itemLibrary) : nullptr;
-  mainMenu.addComponent<MainMenuPage>(mw, MainMenuPage::Services{saveManager, presents, nullptr});
+  auto& footerSchedule = mainMenu.addComponent<FooterSchedule>(vm, schedule, saveManager, &footer);
+  mainMenu.addComponent<MainMenuPage>(mw, MainMenuPage::Services{saveManager, presents, &footerSchedule});
 
   const plat::BuiltScene& dialogs = window.build(otherMenuAndUnlockNotice(), kHomeEnglish);
   OtherMenuDialog::Widgets ow;

@@ -28,6 +28,7 @@
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_managers.h"
 #include "ui/framework/view_param.h"
+#include "ui/home/footer_message_type.h"
 #include "ui/home/footer_with_news.h"
 #include "ui/home/home_routes.h"
 
@@ -99,7 +100,8 @@ void MainMenuPage::pageUpdate() {
   else
     HomeRoutes::openFlagDoneDialog(*viewManager);
 
-  if (w.footerWithNews && s.footerSources) w.footerWithNews->fill(*s.footerSources);
+  if (w.footerWithNews && s.footerSources && s.footerSources->fillsTicker())
+    w.footerWithNews->fill(*s.footerSources);
 
   const player::User* u = user();
   otherLocked = !(u && u->tutorialEnded());
