@@ -12,14 +12,19 @@
 
 #include "../boot/booted_game.h"
 #include "app/launch_pages.h"
+#include "fight/loop/win_or_lose.h"
 #include "platform/fade_overlay.h"
 #include "platform/headless/recording_renderers.h"
 #include "platform/scene_object.h"
+#include "player/record/party.h"
+#include "player/record/user.h"
 #include "render/renders.h"
 #include "system/lstring.h"
+#include "ui/fight/fight_result_page.h"
 #include "ui/framework/page_object.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
+#include "ui/framework/view_param.h"
 
 namespace {
 
@@ -100,6 +105,39 @@ TEST(PageTableWalk, EveryPageShowsWithAllItsObjectsOrGoesOnToTheMainMenu) {
     }
   }
   EXPECT_EQ(notMade, kNotMadeYet) << "a page that lands leaves kNotMadeYet";
+}
+
+// A page opened by name (--page) holds what its routes would have handed it: the result page a
+// won quest's result, the character pages the party's leader as the selected character.
+TEST(PageTableWalk, APageOpenedByNameHasTheHandOverItsRoutesWouldGiveIt) {
+  for (const char* name : {"FIGHT_RESULT", "CHAR_STATUS", "SKILL_EDIT"}) {
+    boottest::BootedGame game{boottest::BootedGame::kCaptureLog};
+    plat::headless::RecordingRenderers sprites;
+    render::Renders renders{sprites};
+    app::LaunchChoice c;
+    c.game = true;
+    c.page = name;
+    c.systemLanguage = "English";
+    app::PageScene screen(game.engine, *game.zorq, renders, c, {});
+    const RPT* page = RPT::valueOf(name);
+    ASSERT_NE(page, nullptr);
+    for (int i = 0; i < 1500 && screen.viewManager().currentPage != page; ++i) game.engine.tick();
+    game.engine.runFrames(30);
+    ASSERT_EQ(screen.viewManager().currentPage, page) << name;
+    Pages::ViewParam& vp = *game.zorq->viewParam;
+    if (page == &RPT::FIGHT_RESULT) {
+      EXPECT_EQ(vp.winOrLose, &fight::WinOrLose::WIN);
+      auto* result = screen.viewManager().object(page->content)->getComponent<Pages::FightResultPage>();
+      ASSERT_NE(result, nullptr);
+      EXPECT_EQ(result->w.coin->text(), "480");
+      continue;
+    }
+    const player::Party* party = game.zorq->usr()->partyBox.selectedParty();
+    ASSERT_TRUE(party && !party->members.empty()) << name;
+    EXPECT_EQ(vp.selectedUps(), party->members.front().get()) << name;
+    sys::CurrentLocale::set(nullptr);
+  }
+  sys::CurrentLocale::set(nullptr);
 }
 
 }  // namespace
