@@ -3,7 +3,8 @@
 // counter (the wing flap), its flag holder (which weapons and whether wings
 // are shown, and as which weapon type) and its draw key of each part. The
 // fighter fills one from its own state where it draws; everything is viewed,
-// nothing copied, so a draw costs no allocation.
+// nothing copied, so a draw costs no allocation. A drawing without a fighter
+// may bring one for its interned keys alone (fighter = false).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ struct DrawOwner {
   // ScrManagerFP::renderKeys()); where a part has one, it is drawn under it
   // and its text is never read.
   const OrdinalMap<PartsLibraryKey, render::RenderKey>* partRenderKeys = nullptr;
+  // False for a drawing without a fighter that only brings its keys interned (a scene showing a
+  // person alone): the pose is drawn as with no owner (its own count of wing frames, no weapons
+  // or wings), and a part without an interned key is keyed by the draw's text and its name.
+  bool fighter = true;
 };
 
 // The pose editor page's weapon switches: outside the game's own launch mode a

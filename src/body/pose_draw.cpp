@@ -7,6 +7,7 @@
 #include <string>
 
 #include "body/draw_owner.h"
+#include "body/ordinal_map.h"
 #include "body/parts.h"
 #include "body/person_body.h"
 #include "body/pmex_property.h"
@@ -35,8 +36,15 @@ bool wingShown(const DrawOwner* owner) {
   return owner && owner->flagManager && owner->flagManager->wingDraw;
 }
 
+// The owner a pose is drawn for, or null for a drawing without a fighter (one that brings only
+// its keys).
+const DrawOwner* fighterOf(const DrawOwner* owner) {
+  return owner && owner->fighter ? owner : nullptr;
+}
+
 // Weapons and wings only when the rules allow.
-bool shownFor(const PK* key, const DrawOwner* owner) {
+bool shownFor(const PK* key, const DrawOwner* drawOwner) {
+  const DrawOwner* owner = fighterOf(drawOwner);
   if ((key == &PK::WEAPON_L || key == &PK::WEAPON_R) && !weaponShown(key, owner)) return false;
   if ((key == &PK::WING_L || key == &PK::WING_R) && !wingShown(owner)) return false;
   return true;
@@ -51,16 +59,17 @@ class PartDrawer {
              const DrawOwner* owner, render::DrawQueue& queue)
       : body_(body),
         toInfo_(toInfo),
-        owner_(owner),
+        owner_(fighterOf(owner)),
+        keys_(owner ? owner->partRenderKeys : nullptr),
         queue_(queue),
         sinRot_(std::sin(toInfo.first.rot)),
         cosRot_(std::cos(toInfo.first.rot)),
         minimizeRate_(Const::Const::azieleMinimizeRatee()) {
-    if (owner) {
-      variantOwner_.frame = owner->frame;
-      if (owner->flagManager) {
-        variantOwner_.weaponLeftDrawType = owner->flagManager->weaponLeftDrawType;
-        variantOwner_.weaponRightDrawType = owner->flagManager->weaponRightDrawType;
+    if (owner_) {
+      variantOwner_.frame = owner_->frame;
+      if (owner_->flagManager) {
+        variantOwner_.weaponLeftDrawType = owner_->flagManager->weaponLeftDrawType;
+        variantOwner_.weaponRightDrawType = owner_->flagManager->weaponRightDrawType;
       }
     }
   }
@@ -79,16 +88,13 @@ class PartDrawer {
     const std::string_view variant = typeAndDir.type(owner_ ? &variantOwner_ : nullptr, frame);
     std::string_view srkey;
     render::RenderKey interned;
-    if (owner_) {
-      const render::RenderKey* ownersInterned =
-          owner_->partRenderKeys ? owner_->partRenderKeys->find(key) : nullptr;
-      if (ownersInterned && *ownersInterned) {
-        interned = *ownersInterned;
-        srkey = interned.text();
-      } else if (const std::string* ownersKey =
-                     owner_->uniqueKeyPpi ? owner_->uniqueKeyPpi->find(key) : nullptr) {
+    if (const render::RenderKey* internedKey = keys_ ? keys_->find(key) : nullptr;
+        internedKey && *internedKey) {
+      interned = *internedKey;
+      srkey = interned.text();
+    } else if (owner_) {
+      if (const std::string* ownersKey = owner_->uniqueKeyPpi ? owner_->uniqueKeyPpi->find(key) : nullptr)
         srkey = *ownersKey;
-      }
     } else {
       editorKey_.assign(toInfo_.second);
       editorKey_ += key->name();
@@ -100,7 +106,10 @@ class PartDrawer {
  private:
   PersonBody& body_;
   const std::pair<render::RenderToInfo, std::string_view>& toInfo_;
+  // The fighter, or null without one.
   const DrawOwner* owner_;
+  // The parts' keys interned, when the draw brings them.
+  const OrdinalMap<PK, render::RenderKey>* keys_;
   render::DrawQueue& queue_;
   const double sinRot_;
   const double cosRot_;

@@ -138,7 +138,7 @@ arithmetic::Dim3 CourseState::stageSize() const {
 
 void CourseState::drawStage(render::CameraR* camera) {
   Stage* stage = currentStepState().stage();
-  if (stage && camera) stage->draw(*camera, render::CameraR::STAGE_DEFAULT_DEPTH);
+  if (stage && camera) stage->draw(*camera, render::CameraR::STAGE_DEFAULT_DEPTH, stageKeys_);
 }
 
 bool CourseState::questOrTutorial() const {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "course/course.h"
+#include "course/stage.h"
 #include "fight/base/field_item_states.h"
 #include "fight/loop/course_state.h"
 
@@ -118,6 +119,8 @@ class CourseState final : public fight::CourseState {
   std::array<Tree::TreeRunner*, 1> children_{};
   mutable Stage* stage_ = nullptr;
   mutable std::int32_t stageStep_ = -1;
+  // The stage's keys in the fight screen's table, made at the stage's first drawing there.
+  StageRenderKeys stageKeys_;
 };
 
 }  // namespace course

@@ -65,7 +65,7 @@ double StageComponent::calcPosY(double stageIndY, double shiftH) {
   return stageIndY - shiftH >= 0 ? 0.0 : -(stageIndY - shiftH);
 }
 
-void StageComponent::draw(const render::CameraR& camera, double y) {
+void StageComponent::draw(const render::CameraR& camera, double y, render::RenderKey key) {
   if (!camera.sm) return;
   render::ScrManagerFP* sm = camera.sm->scrManager();
   if (!sm) return;
@@ -74,9 +74,9 @@ void StageComponent::draw(const render::CameraR& camera, double y) {
   const std::int32_t posY =
       Const::Const::azieleMinimize(calcPosY(lt.z())) - Const::Const::azieleMinimize(calcIndY(lt.z()));
   const double zoom = stageImage->publishZoomRate();
-  // By its text: the stage outlives the screens of the fights it is drawn in, so it keeps no
-  // key of any one screen's table.
-  render::CommonRenderer(uniqueKey)
+  // The stage outlives the screens of the fights it is drawn in, so it keeps no key of any one
+  // screen's table: the caller brings the key, or the text is interned on the way.
+  (key ? render::CommonRenderer(key) : render::CommonRenderer(uniqueKey))
       .from(stageImage->scr, "")
       .to(sm, posX, posY, y, false, 0.0, render::Flash::ZERO, render::Alpha::ONE, zoom, zoom)
       .draw(true);
@@ -132,6 +132,20 @@ void Stage::build(std::vector<std::unique_ptr<StageComponent>> made) {
 
 void Stage::draw(const render::CameraR& camera, double y) {
   for (const std::unique_ptr<StageComponent>& component : components) component->draw(camera, y);
+}
+
+void Stage::draw(const render::CameraR& camera, double y, StageRenderKeys& keys) {
+  render::ScrManagerFP* sm = camera.sm ? camera.sm->scrManager() : nullptr;
+  if (!sm) return;
+  render::RenderKeys& table = sm->renderKeys();
+  if (keys.stage != this || keys.table != &table || keys.components.size() != components.size()) {
+    keys.stage = this;
+    keys.table = &table;
+    keys.components.clear();
+    for (const std::unique_ptr<StageComponent>& component : components)
+      keys.components.push_back(table.intern(component->uniqueKey));
+  }
+  for (std::size_t i = 0; i < components.size(); ++i) components[i]->draw(camera, y, keys.components[i]);
 }
 
 }  // namespace course

@@ -38,6 +38,7 @@
 #include "core/kelvane_enum.h"
 #include "core/per_boot.h"
 #include "platform/task.h"
+#include "render/render_key.h"
 #include "render/stage_image.h"
 
 namespace render {
@@ -77,6 +78,16 @@ class PastingType final : public core::KelvaneEnum<PastingType> {
 VOP_PASTING_TYPE_MEMBERS(VOP_PASTING_TYPE_DEFINE)
 #undef VOP_PASTING_TYPE_DEFINE
 
+class Stage;
+
+// The render keys of a stage's components interned in one screen's key table. The stage outlives
+// the screens it is drawn on, so what draws it on a screen (a fight's course state) keeps them.
+struct StageRenderKeys {
+  const Stage* stage = nullptr;
+  const render::RenderKeys* table = nullptr;
+  std::vector<render::RenderKey> components;
+};
+
 class StageComponent {
  public:
   // The three render keys "stage0", "stage1", "stage2", taken by the components in turn.
@@ -102,8 +113,9 @@ class StageComponent {
   double calcIndY(double stageIndY) const { return calcIndY(stageIndY, shiftH); }
   double calcPosY(double stageIndY) const { return calcPosY(stageIndY, shiftH); }
 
-  // Queues the image on the camera's screen at depth y.
-  void draw(const render::CameraR& camera, double y);
+  // Queues the image on the camera's screen at depth y, under key when it is one (interned in
+  // that screen's table), else under uniqueKey by its text.
+  void draw(const render::CameraR& camera, double y, render::RenderKey key = {});
 
  private:
   bool noScrollLogged_ = false;
@@ -147,6 +159,9 @@ class Stage {
   plat::Task<> load(render::StageImageAssets* images, sys::InOutManagerFP* io);
   // Every component in order, at depth y.
   void draw(const render::CameraR& camera, double y);
+  // The same under the components' keys interned in the camera's screen's table, kept in keys by
+  // the caller (made there on the first draw, and again once the stage or the table changes).
+  void draw(const render::CameraR& camera, double y, StageRenderKeys& keys);
   // The walkable ranges from the components (see the top of stage.h).
   void build(std::vector<std::unique_ptr<StageComponent>> made);
 };

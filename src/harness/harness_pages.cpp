@@ -11,6 +11,9 @@
 #include "body/body_type.h"
 #include "body/body_type_library.h"
 #include "body/person_body.h"
+#include "body/draw_owner.h"
+#include "body/ordinal_map.h"
+#include "body/parts_library.h"
 #include "body/pose.h"
 #include "body/solved_pose.h"
 #include "boot/fight_cast.h"
@@ -26,6 +29,7 @@
 #include "render/camera_r.h"
 #include "render/common_renderer.h"
 #include "render/image_assets.h"
+#include "render/render_key.h"
 #include "render/renders.h"
 #include "render/scr_manager_fp.h"
 #include "system/const.h"
@@ -104,8 +108,9 @@ class DesktopScene {
     }
     if (!loading_.done() || !effects_) return;
     if (!ready_) prepare();
+    internKeysIn(sm.renderKeys());
     if (const sys::Graphic* shade = zorq_.graphicAssets ? zorq_.graphicAssets->get("shade") : nullptr) {
-      render::CommonRenderer("scene.shade")
+      render::CommonRenderer(shadeKey_)
           .from(shade->scr, "")
           .to(render::RenderToInfo::of(&sm, kX, kFloorY, 10.0, false, nullptr))
           .draw(false);
@@ -114,9 +119,9 @@ class DesktopScene {
     if (state_) {
       if (state_->isEnded()) state_->reflesh(motion_, effects_.get(), &effects_->manager);
       state_->runAndRunChildren();
-      state_->draw(person_, {base, "aria"}, sm);
+      state_->draw(person_, {base, kKeyPrefix}, &keysOnly_, sm);
     } else {
-      pose_.draw(person_, {base, "aria"}, nullptr);
+      pose_.draw(person_, {base, kKeyPrefix}, &keysOnly_);
     }
     // As in the previewer: the motion first, then the manager (the firings her new unit handed
     // over start their effects in this frame), then the effects, then the frame advance.
@@ -130,6 +135,20 @@ class DesktopScene {
   static constexpr double kX = 450;
   static constexpr double kFloorY = 400;  // where her feet stand
   static constexpr double kWaistY = 300;  // a pose is placed by its waist
+
+  static constexpr std::string_view kKeyPrefix = "aria";
+
+  // Her shadow's key and her parts' ("aria" and the part's name, as a drawing without a fighter
+  // keys them) interned once on the screen's table, so that a frame looks no key up by its text.
+  void internKeysIn(render::RenderKeys& table) {
+    if (keysTable_ == &table) return;
+    keysTable_ = &table;
+    shadeKey_ = table.intern("scene.shade");
+    for (const body::PartsLibraryKey* part : body::PartsLibraryKey::values())
+      partKeys_.set(part, table.intern(std::string(kKeyPrefix) + std::string(part->name())));
+    keysOnly_.fighter = false;
+    keysOnly_.partRenderKeys = &partKeys_;
+  }
 
   // Her effects: the previewer's manager and list over the window's camera, all aimed at her.
   // She is drawn at a fixed point of the screen, so she stands at the world point that the
@@ -195,6 +214,10 @@ class DesktopScene {
   const motion::Motion* motion_ = nullptr;
   std::unique_ptr<Effects> effects_;
   std::unique_ptr<motion::MotionState> state_;
+  const render::RenderKeys* keysTable_ = nullptr;
+  render::RenderKey shadeKey_;
+  body::OrdinalMap<body::PartsLibraryKey, render::RenderKey> partKeys_;
+  body::DrawOwner keysOnly_;
 };
 
 // ---------------------------------------------------------------- the direct fight

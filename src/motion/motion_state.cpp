@@ -129,6 +129,12 @@ void MotionState::draw(body::PersonBody& person,
   s->draw(person, toInfo, o ? o->drawOwner() : nullptr, queue);
 }
 
+void MotionState::draw(body::PersonBody& person,
+                       const std::pair<render::RenderToInfo, std::string_view>& toInfo,
+                       const body::DrawOwner* drawAs, render::DrawQueue& queue) const {
+  if (const MotionSnap* s = snap()) s->draw(person, toInfo, drawAs, queue);
+}
+
 MotionState& MotionState::drawStandalone(body::PersonBody& person, const render::CameraR& camera,
                                          const core::CoordAndDirProvider& cdProvider,
                                          render::DrawQueue& queue) {

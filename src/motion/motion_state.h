@@ -112,6 +112,10 @@ class MotionState final : public Chainable::ChainScheduler<Motion, MotionSnap>,
   // With an owner, drawn as that fighter (its weapons, wings and part keys).
   void draw(body::PersonBody& person, const std::pair<render::RenderToInfo, std::string_view>& toInfo,
             render::DrawQueue& queue) const;
+  // The same for the draw owner given (a scene's interned keys, body/draw_owner.h) in place of
+  // the owner's.
+  void draw(body::PersonBody& person, const std::pair<render::RenderToInfo, std::string_view>& toInfo,
+            const body::DrawOwner* drawAs, render::DrawQueue& queue) const;
   // A preview's draw: at cdProvider's point on the camera's plane under this
   // state's key. Nothing once ended.
   MotionState& drawStandalone(body::PersonBody& person, const render::CameraR& camera,

@@ -73,6 +73,7 @@ class RenderKeys {
 
   // The key of the text, made on its first use (the only time this allocates).
   RenderKey intern(std::string_view text) {
+    ++textLookups_;
     if (const auto found = byText_.find(text); found != byText_.end()) return RenderKey(found->second);
     detail::RenderKeyEntry& entry = entries_.emplace_back();
     entry.text.assign(text);
@@ -82,6 +83,7 @@ class RenderKeys {
   }
   // The key of the text if it was ever interned, else no key.
   RenderKey find(std::string_view text) const {
+    ++textLookups_;
     const auto found = byText_.find(text);
     return found == byText_.end() ? RenderKey() : RenderKey(found->second);
   }
@@ -90,6 +92,9 @@ class RenderKeys {
     return key.table() == this ? key : intern(key ? key.text() : text);
   }
   std::size_t size() const { return entries_.size(); }
+  // How many times a key was looked up by its text (intern or find): what a drawing that keeps
+  // its keys interned never adds to in a steady frame.
+  std::uint64_t textLookups() const { return textLookups_; }
   // True the first time it is asked with the tag: a pool of key texts (the popups' digits, the
   // movers') makes them all known to a table at once, when it first draws there.
   bool firstTimeFor(const void* tag) {
@@ -107,6 +112,7 @@ class RenderKeys {
   std::deque<detail::RenderKeyEntry> entries_;
   std::unordered_map<std::string_view, detail::RenderKeyEntry*> byText_;
   std::uint64_t stamps_ = 0;
+  mutable std::uint64_t textLookups_ = 0;
   std::vector<const void*> tagged_;
 };
 

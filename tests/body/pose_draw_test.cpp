@@ -6,14 +6,17 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "body/draw_owner.h"
+#include "body/ordinal_map.h"
 #include "body/person_body.h"
 #include "body/pmex_property.h"
 #include "body/pose.h"
 #include "pose_fixture.h"
 #include "render/draw_queue.h"
+#include "render/render_key.h"
 #include "system/const.h"
 
 namespace {
@@ -236,6 +239,48 @@ TEST_F(PoseDrawTest, InternedKeysAreHandedOnWithTheirTexts) {
       EXPECT_EQ(key.table(), &table) << text;
       EXPECT_EQ(text, key.text());
       EXPECT_TRUE(text.starts_with("i:")) << text;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A drawing without a fighter that brings only its keys interned (a scene showing a person
+// alone) draws what a drawing without any owner draws, the fighter's frame, weapons and wings
+// left aside, each part under its interned key, and a part without one under the draw's text and
+// the part's name.
+TEST_F(PoseDrawTest, KeysBroughtWithoutAFighterDrawAsNoOwnerUnderThoseKeys) {
+  struct KeyQueue : render::DrawQueue {
+    std::vector<std::tuple<std::string, std::string, render::RenderKey>> queued;
+    void push(const render::DrawRequest& r) override {
+      queued.emplace_back(std::string(r.srkey), std::string(r.spriteKey), r.key);
+    }
+  };
+  KeyQueue plain;
+  pose.frame = 0;
+  pose.draw(body, {base, "scene"}, nullptr, plain);
+  render::RenderKeys table;
+  OrdinalMap<PK, render::RenderKey> interned;
+  for (const PK* key : PK::values()) {
+    if (key != &PK::HEAD) interned.set(key, table.intern("scene" + std::string(key->name())));
+  }
+  DrawOwner keysOnly = owner;  // a frame, weapons and wings that must not show
+  keysOnly.frame = 4;
+  keysOnly.fighter = false;
+  keysOnly.partRenderKeys = &interned;
+  KeyQueue keyed;
+  pose.frame = 0;
+  pose.draw(body, {base, "scene"}, &keysOnly, keyed);
+  ASSERT_EQ(keyed.queued.size(), plain.queued.size());
+  for (std::size_t i = 0; i < keyed.queued.size(); ++i) {
+    const auto& [text, section, key] = keyed.queued[i];
+    EXPECT_EQ(text, std::get<0>(plain.queued[i]));
+    EXPECT_EQ(section, std::get<1>(plain.queued[i])) << text;
+    EXPECT_EQ(key.valid(), text != "sceneHEAD") << text;
+    if (key) {
+      EXPECT_EQ(key.text(), text);
     }
   }
 }

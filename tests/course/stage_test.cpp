@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "course/stage_library.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/headless/log_capture.h"
+#include "render/render_key.h"
+#include "render/scr_manager_fp.h"
 #include "stage_assets.h"
 
 namespace coursetest {
@@ -297,6 +300,35 @@ TEST_F(StagePictures, IsDrawnOnOneFightsScreenAfterAnothers) {
     stage.draw(fightCamera, -10000);
     ASSERT_EQ(screen.renderInfos().size(), 1u);
     EXPECT_EQ(screen.renderInfos()[0].srkey, stage.components[0]->uniqueKey);
+  }
+}
+
+// What draws the stage on a fight's screen keeps its keys interned there: only the first drawing
+// on a screen looks a key up by its text, and a screen of another table gets keys of its own.
+TEST_F(StagePictures, KeysKeptForAScreenAreLookedUpOnlyAtItsFirstDrawing) {
+  build({{"stage/50/111.jpg", 1200, 500}});
+  Stage& stage = loadedStage(StageLibraryKey::STG_111);
+  render::ScrManagerFP first{{render::CameraR::WIDTH, render::CameraR::HEIGHT, nullptr, nullptr}};
+  render::ScrManagerFP second{{render::CameraR::WIDTH, render::CameraR::HEIGHT, nullptr, nullptr}};
+  ASSERT_NE(&first.renderKeys(), &second.renderKeys());
+  // Made after the screens, so gone before them, as a fight's course state is.
+  course::StageRenderKeys keys;
+  for (render::ScrManagerFP* screen : {&first, &second, &first}) {
+    render::CameraR fightCamera{screen};
+    const render::RenderKeys& table = screen->renderKeys();
+    const std::uint64_t before = table.textLookups();
+    stage.draw(fightCamera, -10000, keys);
+    const std::uint64_t afterFirst = table.textLookups();
+    EXPECT_GT(afterFirst, before);
+    for (int frame = 0; frame < 3; ++frame) {
+      screen->publish();
+      stage.draw(fightCamera, -10000, keys);
+    }
+    EXPECT_EQ(table.textLookups(), afterFirst);
+    ASSERT_EQ(screen->renderInfos().size(), 1u);
+    EXPECT_EQ(screen->renderInfos()[0].key.table(), &table);
+    EXPECT_EQ(screen->renderInfos()[0].srkey, stage.components[0]->uniqueKey);
+    screen->publish();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,9 @@
 #include "fight/movement/space_state.h"
 #include "fight/owner/fighter.h"
 #include "fight/owner/owner.h"
+#include "fight/owner/owner_render_keys.h"
 #include "render/camera_r.h"
+#include "render/render_key.h"
 #include "render/scr_manager_fp.h"
 
 namespace {
@@ -168,12 +171,58 @@ TEST(DirectFightCamera, EachFighterOnStageIsQueuedAsItsShadowThenItsBody) {
     EXPECT_EQ(infos[i].to.toInfo.posY, static_cast<int>(ground.z())) << o->uniqueKey;
     std::size_t parts = 0;
     for (++i; i < infos.size() && partOf(infos[i].srkey, *o); ++i) ++parts;
-    EXPECT_GT(parts, 10u) << o->uniqueKey << (dynamic_cast<const fight::Fighter*>(o)->motionSnap()
-                                                    ? ""
-                                                    : ", whose action has outlasted its motion");
+    EXPECT_GT(parts, 10u) << o->uniqueKey
+                          << (dynamic_cast<const fight::Fighter*>(o)->motionSnap()
+                                  ? ""
+                                  : ", whose action has outlasted its motion");
     EXPECT_EQ(o->uniqueKeyFeMap.size(), 3u) << o->uniqueKey;
   }
   EXPECT_EQ(i, infos.size());
+}
+
+// Every key a fighter is drawn under is interned at its first drawing on the fight's screen: no
+// later frame's drawing looks a key up by its text (a newcomer's first drawing is its own), and
+// its shadow and parts go out under the keys the owner keeps for that screen.
+TEST(DirectFightCamera, AFighterIsDrawnUnderKeysInternedAtItsFirstDrawing) {
+  Cast cast;
+  ASSERT_TRUE(cast.ready);
+  auto df = boottest::sixASide(cast.game, 7);
+  render::ScrManagerFP& sm = *df->fight().sm();
+  const render::RenderKeys& table = sm.renderKeys();
+  std::set<const Owner*> drawn;
+  int steadyFrames = 0;
+  for (int i = 0; i < 300 && !df->ended(); ++i) {
+    df->step();
+    bool newcomer = false;
+    for (const Owner* o : df->ownersOnStage()) newcomer |= drawn.insert(o).second;
+    const std::uint64_t before = table.textLookups();
+    df->draw(cast.person);
+    if (newcomer) continue;
+    ++steadyFrames;
+    ASSERT_EQ(table.textLookups(), before) << "fight frame " << df->fight().frame;
+  }
+  EXPECT_GT(steadyFrames, 200);
+  const auto infos = sm.renderInfos();
+  for (const Owner* o : df->ownersOnStage()) {
+    const fight::OwnerRenderKeys* keys = o->renderKeys();
+    ASSERT_NE(keys, nullptr) << o->uniqueKey;
+    EXPECT_TRUE(keys->internedIn(table)) << o->uniqueKey;
+    // Every request of the owner (its shadow, its parts, its marks) is under one of its keys.
+    std::size_t parts = 0;
+    for (const auto& r : infos) {
+      if (!partOf(r.srkey, *o)) continue;
+      bool part = false;
+      for (const auto& entry : keys->parts) part |= entry.second == r.key;
+      parts += part ? 1 : 0;
+      bool mark = r.key == keys->shade || r.key == keys->playerMark;
+      for (std::size_t k = 0; k < fight::OwnerRenderKeys::ICONS; ++k) {
+        mark |= r.key == keys->icons[k];
+        for (const render::RenderKey& arrow : keys->arrows[k]) mark |= r.key == arrow;
+      }
+      EXPECT_TRUE(part || mark) << r.srkey;
+    }
+    EXPECT_GT(parts, 10u) << o->uniqueKey;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "fight/owner/flag_manager.h"
 #include "fight/owner/other_state.h"
 #include "fight/owner/owner_info.h"
+#include "fight/owner/owner_render_keys.h"
 #include "fight/seams/action_alias.h"
 #include "fight/seams/action_map.h"
 #include "fight/seams/fight_context.h"
@@ -266,6 +267,7 @@ arithmetic::Dim3 Owner::jointLandFixedCoord(const body::JointLibraryKey* joint) 
 const body::DrawOwner* Owner::drawOwner() const {
   drawOwner_.frame = frame;
   drawOwner_.uniqueKeyPpi = &uniqueKeyPpi;
+  drawOwner_.partRenderKeys = renderKeys_ ? &renderKeys_->parts : nullptr;
   if (flagManager) {
     drawFlags_.weaponLeftDrawType = flagManager->weaponLeftDrawType;
     drawFlags_.weaponRightDrawType = flagManager->weaponRightDrawType;
@@ -275,6 +277,18 @@ const body::DrawOwner* Owner::drawOwner() const {
     drawOwner_.flagManager = nullptr;
   }
   return &drawOwner_;
+}
+
+OwnerRenderKeys& Owner::renderKeysIn(render::RenderKeys& keys) {
+  if (!renderKeys_) renderKeys_ = std::make_unique<OwnerRenderKeys>();
+  OwnerRenderKeys& made = *renderKeys_;
+  if (made.internedIn(keys)) return made;
+  made = OwnerRenderKeys{};
+  made.table = &keys;
+  for (const auto& entry : uniqueKeyPpi) made.parts.set(entry.first, keys.intern(entry.second));
+  made.shade = keys.intern(uniqueKeyShade);
+  made.playerMark = keys.intern(uniqueKeyPlayerMark);
+  return made;
 }
 
 std::int32_t Owner::aimTeamGroupNo() const {

@@ -85,6 +85,10 @@ class PartsLibraryKey;
 class SolvedPose;
 }  // namespace body
 
+namespace render {
+class RenderKeys;
+}
+
 namespace sys {
 class KelvaneSoundFP;
 class ZorqSystem;
@@ -119,6 +123,7 @@ class OtherState;
 class OwnerAimState;
 class OwnerInfo;
 class OwnerProvider;
+struct OwnerRenderKeys;
 class PersonElements;
 class Team;
 class TeamState;
@@ -277,6 +282,12 @@ class Owner : public Tree::TreeRunnerWithFrame,
   const std::string& uniqueKeyPpiOf(const body::PartsLibraryKey& part) const {
     return uniqueKeyPpi.get(&part);
   }
+  // Its draw keys interned in a screen's key table (owner_render_keys.h): those of `keys`, made
+  // there the first time the owner is drawn on it. Parts drawn through drawOwner() use them from
+  // then on.
+  OwnerRenderKeys& renderKeysIn(render::RenderKeys& keys);
+  // The keys last made, or null before the owner's first drawing.
+  const OwnerRenderKeys* renderKeys() const { return renderKeys_.get(); }
 
   // ------------------------------------------------------------ as aiming sees it
   std::int32_t aimTeamGroupNo() const override;
@@ -520,6 +531,7 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // What drawOwner() hands out, refreshed at each call.
   mutable body::DrawFlags drawFlags_;
   mutable body::DrawOwner drawOwner_;
+  std::unique_ptr<OwnerRenderKeys> renderKeys_;
 };
 
 }  // namespace fight

@@ -16,11 +16,13 @@
 #include "fight/owner/fighter.h"
 #include "fight/owner/other_state.h"
 #include "fight/owner/owner.h"
+#include "fight/owner/owner_render_keys.h"
 #include "fight/seams/user_person.h"
 #include "fight/stats/status.h"
 #include "media/graphic.h"
 #include "motion/motion_snap.h"
 #include "render/camera_r.h"
+#include "render/common_renderer.h"
 #include "render/effector_state.h"
 #include "render/render_key.h"
 #include "render/scr_manager_fp.h"
@@ -37,6 +39,12 @@ struct FeIcon {
   std::string_view name;
   double z;
 };
+
+// The icons, as drawn from top to bottom.
+constexpr std::array<FeIcon, fight::OwnerRenderKeys::ICONS> kIcons = {{{&fight::Status::PP, "fe_ap", 1250},
+                                                                       {&fight::Status::DP, "fe_dp", 1000},
+                                                                       {&fight::Status::SP, "fe_sp", 750}}};
+static_assert(kUp.size() + kDown.size() == fight::OwnerRenderKeys::ARROWS);
 
 const std::string& cachedKey(std::map<std::string, std::string, std::less<>>& cache,
                              const std::string& ownerKey, std::string_view name) {
@@ -61,14 +69,14 @@ void FighterDrawing::draw(fight::Owner& o, render::CameraR& camera, render::ScrM
                           FighterPictures& pictures) {
   if (o.spaceState == nullptr) return;
   const arithmetic::Dim3 p = o.p();
-  // Every part key of the owner is known to the screen's key table from its first drawing, so
-  // that a part it shows for the first time later (a weapon, the wings) interns nothing then.
-  if (render::RenderKeys& keys = sm.renderKeys(); keys.firstTimeFor(&o)) {
-    for (const auto& entry : o.uniqueKeyPpi) keys.intern(entry.second);
-  }
+  // Every key the owner is drawn under is interned on the screen's table at its first drawing
+  // there (a part it shows for the first time later, a weapon or the wings, included), so that
+  // no frame looks a key up by its text.
+  const fight::OwnerRenderKeys& keys = renderKeysOf(o, sm.renderKeys());
   // 1. The shadow.
   if (const sys::Graphic* shade = pictures.graphicOf("shade"))
-    camera.drawAdditional(shade->scr, o.uniqueKeyShade, arithmetic::Dim3(p.x(), p.y(), 0), 1.0);
+    camera.drawAdditional(render::CommonRenderer::F(shade->scr, ""), keys.shade,
+                          arithmetic::Dim3(p.x(), p.y(), 0), 1.0);
   // 2. The body.
   if (auto* fighter = dynamic_cast<fight::Fighter*>(&o)) {
     const motion::MotionSnap* snap = fighter->motionSnap();
@@ -100,16 +108,36 @@ void FighterDrawing::draw(fight::Owner& o, render::CameraR& camera, render::ScrM
       const std::string image = o.team->teamType->samePersonExistsImage(*ts);
       const sys::Graphic* mark = pictures.graphicOf(image);
       if (mark && mark->scr.sprite() != nullptr)
-        camera.drawAdditional(mark->scr, o.uniqueKeyPlayerMark, arithmetic::Dim3(p.x(), p.y(), p.z() + 1500),
-                              1.0);
+        camera.drawAdditional(render::CommonRenderer::F(mark->scr, ""), keys.playerMark,
+                              arithmetic::Dim3(p.x(), p.y(), p.z() + 1500), 1.0);
     }
   }
   // 4. The fight-effect icons.
-  static constexpr std::array<FeIcon, 3> kIcons = {{{&fight::Status::PP, "fe_ap", 1250},
-                                                    {&fight::Status::DP, "fe_dp", 1000},
-                                                    {&fight::Status::SP, "fe_sp", 750}}};
-  // The keys of every icon and arrow are joined at the owner's first drawing, so that an effect
-  // starting later in the fight joins no text.
+  for (std::size_t k = 0; k < kIcons.size(); ++k) {
+    const FeIcon& icon = kIcons[k];
+    const std::int32_t sum = fight::FightEffects::pointSumOf(o, icon.status);
+    if (sum == 0) continue;
+    const arithmetic::Dim3 q(p.x() - 800, p.y(), p.z() + icon.z);
+    if (const sys::Graphic* g = pictures.graphicOf(icon.name))
+      camera.drawAdditional(render::CommonRenderer::F(g->scr, ""), keys.icons[k], q, 0.6);
+    const auto& arrows = sum > 0 ? kUp : kDown;
+    const std::size_t firstArrow = sum > 0 ? 0 : kUp.size();
+    const std::int32_t n = std::min(std::abs(sum), 5);
+    for (std::int32_t i = 0; i < n; ++i) {
+      const std::string_view arrow = arrows[static_cast<std::size_t>(i)];
+      if (const sys::Graphic* g = pictures.graphicOf(arrow))
+        camera.drawAdditional(render::CommonRenderer::F(g->scr, ""),
+                              keys.arrows[k][firstArrow + static_cast<std::size_t>(i)], q, 0.6);
+    }
+  }
+}
+
+const fight::OwnerRenderKeys& FighterDrawing::renderKeysOf(fight::Owner& o, render::RenderKeys& table) {
+  const bool made = o.renderKeys() && o.renderKeys()->internedIn(table);
+  fight::OwnerRenderKeys& keys = o.renderKeysIn(table);
+  if (made) return keys;
+  // The keys of every icon and arrow are joined in the owner's key caches once, so that an
+  // effect starting later in the fight joins no text, and interned with its other keys.
   if (o.uniqueKeyFeMap.empty()) {
     for (const FeIcon& icon : kIcons) {
       const std::string& iconKey = cachedKey(o.uniqueKeyFeMap, o.uniqueKey, icon.name);
@@ -118,22 +146,17 @@ void FighterDrawing::draw(fight::Owner& o, render::CameraR& camera, render::ScrM
         for (std::string_view arrow : *arrows) cachedKey(inner, iconKey, arrow);
     }
   }
-  for (const FeIcon& icon : kIcons) {
-    const std::int32_t sum = fight::FightEffects::pointSumOf(o, icon.status);
-    if (sum == 0) continue;
-    const arithmetic::Dim3 q(p.x() - 800, p.y(), p.z() + icon.z);
-    const std::string& iconKey = cachedKey(o.uniqueKeyFeMap, o.uniqueKey, icon.name);
-    if (const sys::Graphic* g = pictures.graphicOf(icon.name)) camera.drawAdditional(g->scr, iconKey, q, 0.6);
-    const auto& arrows = sum > 0 ? kUp : kDown;
-    const std::int32_t n = std::min(std::abs(sum), 5);
-    const auto inner = o.uniqueKeyFeUdMap.find(icon.name);
-    if (inner == o.uniqueKeyFeUdMap.end()) continue;
-    for (std::int32_t i = 0; i < n; ++i) {
-      const std::string_view arrow = arrows[static_cast<std::size_t>(i)];
-      if (const sys::Graphic* g = pictures.graphicOf(arrow))
-        camera.drawAdditional(g->scr, cachedKey(inner->second, iconKey, arrow), q, 0.6);
-    }
+  for (std::size_t k = 0; k < kIcons.size(); ++k) {
+    const std::string_view name = kIcons[k].name;
+    const std::string& iconKey = cachedKey(o.uniqueKeyFeMap, o.uniqueKey, name);
+    keys.icons[k] = table.intern(iconKey);
+    auto& inner = o.uniqueKeyFeUdMap[std::string(name)];
+    std::size_t a = 0;
+    for (const auto* arrows : {&kUp, &kDown})
+      for (std::string_view arrow : *arrows)
+        keys.arrows[k][a++] = table.intern(cachedKey(inner, iconKey, arrow));
   }
+  return keys;
 }
 
 }  // namespace Pages

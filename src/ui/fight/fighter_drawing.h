@@ -10,9 +10,10 @@
 //   4 the fight-effect icons of punch, defence and speed to its left, each with one arrow per
 //     point up or down (at most five)
 // A picture the assets lack is left out; a fighter without a body to draw in shows its shadow.
-// The render keys of the marks are joined once per owner and kept in its key caches, and the
-// held poses' list keeps its room from fight to fight, so a steady frame joins no text and
-// allocates nothing.
+// The render keys of the marks are joined once per owner and kept in its key caches, and every
+// key it is drawn under is interned on the screen's key table at its first drawing there
+// (owner_render_keys.h); the held poses' list keeps its room from fight to fight. So a steady
+// frame joins no text, looks no key up by its text and allocates nothing.
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -24,12 +25,14 @@ namespace fight {
 class Fight;
 class Fighter;
 class Owner;
+struct OwnerRenderKeys;
 }  // namespace fight
 namespace motion {
 class MotionSnap;
 }
 namespace render {
 class CameraR;
+class RenderKeys;
 class ScrManagerFP;
 }  // namespace render
 namespace sys {
@@ -62,6 +65,8 @@ class FighterDrawing {
   void forgetPoses() { lastSnaps_.clear(); }
 
  private:
+  // The owner's keys in the table, made (with its icons' and arrows') at its first drawing there.
+  static const fight::OwnerRenderKeys& renderKeysOf(fight::Owner& owner, render::RenderKeys& table);
   // The pose each fighter showed last: an action that outlasts its motion keeps showing it
   // (motion units are the body's, kept for the run).
   std::vector<std::pair<const fight::Owner*, const motion::MotionSnap*>> lastSnaps_;
