@@ -104,8 +104,11 @@ Dim3 Dim3Ext::closeToZeroNew(const Dim3& self, const Dim3& delta) {
 }
 
 Dim3 Dim3Ext::azieleMinimize(const Dim3& self) {
-  return Dim3(core::AzieleScale::minimize(self.x()), core::AzieleScale::minimize(self.y()),
-              core::AzieleScale::minimize(self.z()));
+  // AzieleScale::minimize on each axis, with the rate read once: every particle's and shadow's
+  // draw position comes through here several times a frame.
+  const double rate = core::AzieleScale::rate();
+  return Dim3(core::truncToInt(rate * self.x()), core::truncToInt(rate * self.y()),
+              core::truncToInt(rate * self.z()));
 }
 
 Dim3 Dim3Ext::azieleMaximize(const Dim3& self) {

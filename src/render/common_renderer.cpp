@@ -47,7 +47,12 @@ void CommonRenderer::draw(bool windowEffectTarget) {
 }
 
 void CommonRenderer::draw(RenderKey key, const F& from, const T& to, bool windowEffectTarget) {
-  queue(from, to, key, key.text(), windowEffectTarget);
+  // queue() and Renders::gcopyTo without their steps: the way of every particle's and shadow's
+  // draw, several times a frame each.
+  ScrManagerFP* sm = to.toInfo.sm;
+  if (!sm) throw core::IllegalStateException("a draw needs the screen manager it is queued on");
+  from.execEffector();
+  sm->enqueue(from, to, sm->renderKeys().adopt(key, key.text()), windowEffectTarget);
 }
 
 void CommonRenderer::queue(const F& from, const T& to, RenderKey key, std::string_view srkey,
