@@ -1,5 +1,6 @@
 #include "fight/owner/owner.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "body/solved_pose.h"
@@ -134,6 +135,13 @@ void Owner::run() {
 }
 
 Tree::Children Owner::ggetChildren() {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  static_assert(
+      offsetof(Owner, children_) + sizeof(children_) - offsetof(Owner, spaceState) == STEP_BLOCK_BYTES,
+      "the step's block holds the states' pointers, the plain child pointers and the slots");
+  static_assert(offsetof(Owner, spaceState) % 64 == 0);
+#pragma GCC diagnostic pop
   // Refilled on every call: the intercepted key state and the death state
   // come and go between frames.
   children_ = {&ownerOrders,      ggetKeyState(),   spaceState.get(),    deadState.get(),

@@ -465,10 +465,12 @@ class Owner : public Tree::TreeRunnerWithFrame,
   bool isStaging() const;
 
   // ------------------------------------------------------------ fields
-  // What an owner's step reads of itself each frame (its children, the states they stand for)
-  // lies together after the names and key caches: the child pointers that are not lists come
-  // right after the states, so that the lists, each starting on a cache line of its own, follow
-  // one another without a line in between that holds a pointer or two.
+  // What an owner's step reads of itself each frame lies together after what only some steps
+  // read (the names, the key caches, the infos): one block of STEP_BLOCK_BYTES on cache lines of
+  // its own (checked where the children are filled, owner.cpp), holding the states' pointers,
+  // the child pointers that are not lists and the slots the step fills and walks, so that filling
+  // and walking the slots touch the lines that hold the pointers they are filled from; then the
+  // lists, each starting on a cache line of its own, one after another.
   Fight* am;
   std::string name;
   OwnerProvider* provider;
@@ -484,7 +486,8 @@ class Owner : public Tree::TreeRunnerWithFrame,
   std::optional<Attacker> asAttacker;
   Owner* host = nullptr;
   Owner* handedHost = nullptr;
-  std::unique_ptr<SpaceState> spaceState;
+  // ---- the step's block: from here to children_
+  alignas(64) std::unique_ptr<SpaceState> spaceState;
   std::unique_ptr<OwnerActionState> actionState;
   std::unique_ptr<input::KeyStateView> keyState;
   input::KeyStateView* interceptedKeyState = nullptr;
@@ -502,6 +505,14 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // runs only to drop the used ones, and the standing ones never die, so while it holds no more
   // than those it is left out of the step.
   std::size_t standingAwayDecorators = 0;
+
+ private:
+  // The slots of the step (ggetChildren): the end of the step's block.
+  std::array<Tree::TreeRunner*, CHILD_COUNT> children_{};
+
+ public:
+  // The bytes of the step's block: four cache lines.
+  static constexpr std::size_t STEP_BLOCK_BYTES = 256;
   // The lists' dead timings are set where they are made (the constructor), which is where their
   // elements' classes are known.
   AwayStateList awayStates;
@@ -524,7 +535,6 @@ class Owner : public Tree::TreeRunnerWithFrame,
   template <class Owners>
   Owner* eyeNearestOf(const Owners& owners) const;
 
-  std::array<Tree::TreeRunner*, CHILD_COUNT> children_{};
   // Hit spots (child 8) and settlements (child 10).
   std::unique_ptr<Hits::OwnerHitLists> hitLists_;
   std::unique_ptr<input::KeyStateView> heldInterceptedKeyState_;
