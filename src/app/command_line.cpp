@@ -63,6 +63,7 @@ std::string usageText() {
          "                 --launch CHAR_SEL|CHAR_STATUS|CHAR_POWER_UP|SKILL_EDIT|BADGE_EDIT|\n"
          "                          PARTY_EDIT|PLUS_EDIT|ITEM_SELL|PROFILE|CONFIG|\n"
          "                          ITEM_DETAIL|EXPAN_COMPLETE |\n"
+         "                 --launch LOTTERY_DRAW|RANKING_SUMMARY|FRIEND_SEL|ADVERT |\n"
          "                 --launch PMEX_MODE|AMEX_MODE|EMEX_MODE | --launch CARD_MODE | --page NAME]\n"
          "                [--launch-url TEXT]\n"
          "                [--screenshot FILE [--screenshot-at SECONDS | --screenshot-during-fade]]";
@@ -119,7 +120,9 @@ std::string helpText() {
        "EVENT_BATTLE_SEL: the free-battle slots, the challenge preparation or the event "
        "battles, each leading into the fight page; CHAR_SEL, CHAR_STATUS, CHAR_POWER_UP, SKILL_EDIT, "
        "BADGE_EDIT, PARTY_EDIT, PLUS_EDIT, ITEM_SELL, PROFILE, CONFIG, ITEM_DETAIL or EXPAN_COMPLETE: a "
-       "character screen of the game, its party's first character selected; PMEX_MODE: the pose editor; "
+       "character screen of the game, its party's first character selected; LOTTERY_DRAW, "
+       "RANKING_SUMMARY, FRIEND_SEL, ADVERT: a rare lottery drawn, the ranking summary, the quest's "
+       "friend selection or an advert's overlay, for a player past the tutorial; PMEX_MODE: the pose editor; "
        "AMEX_MODE, EMEX_MODE: the action and the effect "
        "previewer; "
        "CARD_MODE: the card-game prototype"},
@@ -248,7 +251,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       }
       if (v == "CHAR_SEL" || v == "CHAR_STATUS" || v == "CHAR_POWER_UP" || v == "SKILL_EDIT" ||
           v == "BADGE_EDIT" || v == "PARTY_EDIT" || v == "PLUS_EDIT" || v == "ITEM_SELL" || v == "PROFILE" ||
-          v == "CONFIG" || v == "ITEM_DETAIL" || v == "EXPAN_COMPLETE") {
+          v == "CONFIG" || v == "ITEM_DETAIL" || v == "EXPAN_COMPLETE" || v == "LOTTERY_DRAW" ||
+          v == "RANKING_SUMMARY" || v == "FRIEND_SEL" || v == "ADVERT") {
         o.characterScreen = std::string(v);
         o.fightPage = false;
         o.directFight = false;
@@ -276,8 +280,9 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
             "\" (known: preview-motion); DIRECT_FIGHT starts a direct fight, FIGHT a course on "
             "the fight page; WORLD_SEL, COURSE_SEL, FIGHT_RESULT, FREE_BATTLE_PREP, CHALLENGE_PREP or "
             "EVENT_BATTLE_SEL shows that screen, as do CHAR_SEL, CHAR_STATUS, CHAR_POWER_UP, SKILL_EDIT, "
-            "BADGE_EDIT, PARTY_EDIT, PLUS_EDIT, ITEM_SELL, PROFILE, CONFIG, ITEM_DETAIL and EXPAN_COMPLETE; "
-            "PMEX_MODE opens the pose editor, AMEX_MODE and EMEX_MODE the previewers, CARD_MODE the card "
+            "BADGE_EDIT, PARTY_EDIT, PLUS_EDIT, ITEM_SELL, PROFILE, CONFIG, ITEM_DETAIL and EXPAN_COMPLETE, "
+            "LOTTERY_DRAW, RANKING_SUMMARY, FRIEND_SEL and ADVERT; PMEX_MODE opens the pose editor, "
+            "AMEX_MODE and EMEX_MODE the previewers, CARD_MODE the card "
             "game");
       if (!value("a motion name after preview-motion")) return refused(why);
       claim("launch", "--launch preview-motion " + std::string(v));

@@ -42,6 +42,7 @@
 #include "player/catalog/item_key.h"
 #include "player/catalog/local_clock.h"
 #include "player/catalog/person.h"
+#include "player/catalog/tutorial_phase.h"
 #include "player/items/item_box.h"
 #include "player/items/item_library.h"
 #include "player/record/ally_person.h"
@@ -88,6 +89,9 @@
 #include "ui/home/main_menu_page.h"
 #include "ui/home/tutorial_manager.h"
 #include "ui/news/news_scene.h"
+#include "ui/lottery/lottery_page.h"
+#include "ui/lottery/lottery_type.h"
+#include "ui/lottery/reward_screens.h"
 #include "ui/startup/startup_pages.h"
 #include "ui/startup/startup_scene.h"
 
@@ -234,6 +238,9 @@ class CharacterLaunch final : public plat::Component {
   static const Pages::RPT* pageOf(const std::string& screen) {
     if (screen == "CHAR_SEL" || screen == "CONFIG" || screen == "EXPAN_COMPLETE")
       return &Pages::RPT::CHAR_SEL_12;
+    if (screen == "RANKING_SUMMARY" || screen == "FRIEND_SEL" || screen == "ADVERT")
+      return &Pages::RPT::MAIN_MENU;
+    if (screen == "LOTTERY_DRAW") return &Pages::RPT::LOTTERY;
     if (screen == "ITEM_DETAIL") return &Pages::RPT::ITEM_SELL;
     return Pages::RPT::valueOf(screen);
   }
@@ -245,6 +252,15 @@ class CharacterLaunch final : public plat::Component {
       configOpened_ = true;
       if (screen_ == "CONFIG") vm_.openConfigDialog();
       if (screen_ == "EXPAN_COMPLETE") vm_.openExpanCompleteDialog(false);
+      if (screen_ == "RANKING_SUMMARY") vm_.openRankingFromOtherMenu();
+      if (screen_ == "FRIEND_SEL") vm_.openFriendSelDialog();
+      if (screen_ == "ADVERT") {
+        zorq_.viewParam->adsenceRegist(player::AdsenseType::MOVIE_INTERSTITIALAD_ROUTINE);
+        vm_.pageUpdateCount += 1;
+      }
+      if (screen_ == "LOTTERY_DRAW")
+        if (auto* lottery = vm_.object(Pages::PageObject::lottery)->getComponent<Pages::LotteryPage>())
+          lottery->onClickDraw();
       if (screen_ == "ITEM_DETAIL") {
         const auto entries = zorq_.usr()->itemBox.upsMixableItems();
         if (!entries.empty() && entries.front()) vm_.openItemDetailDialog(entries.front()->item, nullptr);
@@ -254,6 +270,15 @@ class CharacterLaunch final : public plat::Component {
     prepared_ = true;
     if (!sys::giveStarterPartyIfNone(zorq_)) return;
     player::User* user = zorq_.usr();
+    if (screen_ == "LOTTERY_DRAW" || screen_ == "RANKING_SUMMARY" || screen_ == "FRIEND_SEL" ||
+        screen_ == "ADVERT") {
+      // Screens of a player past the tutorial, with a draw's elements.
+      user->history.currentTutorialPhase = &player::TutorialPhase::PHASE_99_ALLDONE;
+      if (user->asset.element() < 5) user->asset.freeElement += 5;
+      const Pages::LotteryType* rare = Pages::LotteryTypes::toLotteryType(
+          zorq_.viewParam->lotteryDayOfTheWeek, Pages::LotteryButtonType::RARE_BUTTON);
+      zorq_.viewParam->lotteryType = rare ? rare : &Pages::LotteryType::RARE_NORMAL;
+    }
     const player::Party* party = user->partyBox.selectedParty();
     if (party && !party->members.empty() && party->members.front()->person && zorq_.viewParam)
       zorq_.viewParam->setSelectedUps(*party->members.front()->person->key);
@@ -278,6 +303,10 @@ class CharacterLaunch final : public plat::Component {
 
 Pages::PageObject characterLaunchObject(const std::string& screen) {
   if (screen == "CONFIG") return Pages::PageObject::configDialog;
+  if (screen == "RANKING_SUMMARY") return Pages::PageObject::rankingSummaryDialig;
+  if (screen == "FRIEND_SEL") return Pages::PageObject::friendSel_dialog;
+  if (screen == "ADVERT") return Pages::PageObject::mainmenu;
+  if (screen == "LOTTERY_DRAW") return Pages::PageObject::lottery;
   const Pages::RPT* page = CharacterLaunch::pageOf(screen);
   return page == &Pages::RPT::CHAR_STATUS     ? Pages::PageObject::characterStatus
          : page == &Pages::RPT::CHAR_POWER_UP ? Pages::PageObject::charPowerUp
@@ -358,6 +387,12 @@ void prepareHandOver(sys::ZorqSystem& zorq, sys::GameFightPageServices* fights, 
   }
   // The result page of a won quest, as the fight's settlement hands it over.
   if (&page == &Pages::RPT::FIGHT_RESULT) handOverSampleResult(zorq);
+  // The lottery page the day's rare lottery, as the selection would hand it over.
+  if (&page == &Pages::RPT::LOTTERY) {
+    const Pages::LotteryType* rare =
+        Pages::LotteryTypes::toLotteryType(vp.lotteryDayOfTheWeek, Pages::LotteryButtonType::RARE_BUTTON);
+    vp.lotteryType = rare ? rare : &Pages::LotteryType::RARE_NORMAL;
+  }
   if (&page == &Pages::RPT::FIGHT_WINDOW && fights) {
     vp.fightMode = &fight::FightMode::QUEST;
     fights->courseToSelect = "W_01_02";
@@ -418,6 +453,13 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   // The character screens first of all: the selection screens' learned-skill dialog opens over
   // the power-up mix.
   if (choice.game) characters_ = std::make_unique<Pages::CharacterScreens>(scene, *vm_);
+  // The lottery, login bonus, ranking and friend screens, over the character screens.
+  if (choice.game) {
+    rewards_ =
+        std::make_unique<Pages::RewardScreens>(scene, *vm_, zorq.saveManager, zorq.itemLibrary,
+                                               &window_->keep(std::make_shared<player::DeviceClock>()));
+    if (fightServices_) fightServices_->adverts = rewards_->adverts();
+  }
   // The selection and result screens come before the window's others, so that the dialogs, the
   // navigator and the fade built after them are drawn over them.
   if (!choice.selectionScreen.empty()) {
@@ -471,6 +513,8 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   Pages::buildNewsAndInbox(*window_, *vm_->newsManager,
                            window_->keep(std::make_shared<player::DeviceClock>()));
   Pages::buildHeaderAndFooter(*window_, zorq.viewParam);
+  // The reward screens' dialogs over every page and the header.
+  if (rewards_) rewards_->buildDialogs(scene);
   Pages::TutorialFights* fights = nullptr;
   if (choice.game && fightServices_) {
     auto gameFights = std::make_shared<GameTutorialFights>(*fightServices_);
@@ -479,6 +523,8 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   }
   Pages::buildTutorialNavigator(*window_, fights, zorq.saveManager);
   Pages::buildPersistentDialogs(*window_, *persistentView_);
+  // The adverts' overlay over every dialog, under the fade.
+  if (rewards_) rewards_->buildOverlay(scene);
   fade_ = Pages::buildFade(*window_);
   fadeManager_ = &window_->find("fade")->addComponent<Pages::FadeManager>();
   fadeManager_->fade = fade_;
@@ -583,6 +629,7 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
                    cardWindow_->built().objects().end());
   if (characters_)
     objects.insert(objects.end(), characters_->objects().begin(), characters_->objects().end());
+  if (rewards_) objects.insert(objects.end(), rewards_->objects().begin(), rewards_->objects().end());
   // Every button with a face answers the pointer with the press look.
   for (plat::SceneObject* o : objects) {
     auto* face = o->getComponent<plat::ImageWidget>();

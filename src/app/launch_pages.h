@@ -59,6 +59,7 @@ enum class FightControl;
 }  // namespace sys
 namespace Pages {
 class CharacterScreens;
+class RewardScreens;
 class RPT;
 class ViewManager;
 class ViewParam;
@@ -167,6 +168,7 @@ class PageScene {
   std::unique_ptr<ClickSound> clickSound_;
   Pages::TapEffect* tapEffect_ = nullptr;
   std::unique_ptr<Pages::CharacterScreens> characters_;
+  std::unique_ptr<Pages::RewardScreens> rewards_;
   std::unique_ptr<SelectionScreens> selection_;
   std::unique_ptr<ModeScreens> modes_;
   std::unique_ptr<Pages::CardWindowScene> cardWindow_;

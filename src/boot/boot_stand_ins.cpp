@@ -11,7 +11,7 @@ namespace sys {
 
 std::string StandInBootSteps::summary() {
   return "(not built yet) the boot stands in for: the user's saved selections (kept for the run), "
-         "lottery rates, the news screen (its lines are logged), persons for fights";
+         "the news screen (its lines are logged), persons for fights";
 }
 
 plat::Task<> StandInLoader::load() {
@@ -21,6 +21,5 @@ plat::Task<> StandInLoader::load() {
 plat::Task<> StandInBootSteps::legacyLogLoad() {
   co_return;
 }
-void StandInBootSteps::showRates() {}
 
 }  // namespace sys

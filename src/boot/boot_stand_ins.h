@@ -6,9 +6,8 @@
 //
 //   StandInLoader            a loader of a library or catalogue that does not exist yet: loads
 //                            nothing, counts as one step of its phase
-//   StandInBootSteps         the other single calls of the boot (lottery rates, persons for
-//                            fights; the step before the CPU brain log, which loads, does
-//                            nothing)
+//   StandInBootSteps         the other single calls of the boot (persons for fights; the step
+//                            before the CPU brain log, which loads, does nothing)
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -42,7 +41,6 @@ struct StandInBootSteps {
   // its subsystem lands.
   static std::string summary();
   static plat::Task<> legacyLogLoad();
-  static void showRates();
 };
 
 }  // namespace sys

@@ -1,5 +1,7 @@
 #include "boot/fight_page_services.h"
 
+#include "platform/adverts.h"
+
 #include "actions/skills/skill_badge_auto_setter.h"
 #include "body/body_size.h"
 #include "body/body_type_library.h"
@@ -26,6 +28,10 @@
 #include "ui/framework/view_param.h"
 
 namespace sys {
+
+bool GameFightPageServices::checkIDFA() {
+  return adverts && adverts->trackingAllowed();
+}
 
 GameFightPageServices::GameFightPageServices(ZorqSystem& zorq, std::uint64_t seed, bool loadBrain)
     : zorq_(zorq),

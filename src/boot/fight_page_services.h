@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "body/person_body.h"
-#include "net/settlement_save_requests.h"
 #include "course/end_of_fight_settlement.h"
+#include "net/settlement_save_requests.h"
 #include "platform/task_handle.h"
 #include "ui/fight/fight_page_services.h"
 
@@ -35,6 +35,9 @@ namespace player {
 class AllyPerson;
 }
 
+namespace plat {
+class Adverts;
+}
 namespace sys {
 
 class ZorqSystem;
@@ -68,8 +71,10 @@ class GameFightPageServices final : public Pages::FightPageServices {
   // One fighter of the person at the demo's strength, whose person the services keep; throws
   // core::IllegalArgumentException for a key of no person.
   std::unique_ptr<fight::TeamProvider> tutorialDemoUpsUnit(std::string_view personKey) override;
-  // The desktop has no adverts service, hence no tracking consent to ask for.
-  bool checkIDFA() override { return false; }
+  // The player's consent to advertising tracking, as the adverts ask for it; none without them.
+  bool checkIDFA() override;
+  // The adverts (the window's stand-in); none: no consent.
+  plat::Adverts* adverts = nullptr;
   course::FightSettlement* fightSettlement() override { return &settlement_; }
 
   // The controller the player's first fighter is put on when the fight data is ready (the

@@ -6,6 +6,7 @@
 #include "core/diag_log.h"
 #include "net/save_manager.h"
 #include "player/record/user.h"
+#include "ui/lottery/item_lot_manager.h"
 
 namespace sys {
 
@@ -58,7 +59,8 @@ void WebBootServices::startFriendLoads() {
   sm->startTask(sm->friendLoads.otherDataLoad(user, sm));
 }
 void WebBootServices::showRates() {
-  StandInBootSteps::showRates();
+  // The lasting effect is the base tables the lotteries draw from; the report lines go to the log.
+  if (zorq_.itemLibrary) Pages::ItemLotManager(*zorq_.itemLibrary).showRates();
 }
 std::string WebBootServices::standInSummary() const {
   return StandInBootSteps::summary();

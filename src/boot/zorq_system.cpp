@@ -1,4 +1,5 @@
 #include "boot/zorq_system.h"
+#include "net/day_of_the_week.h"
 
 #include "actions/rows/fighter_action_library.h"
 #include "actions/skills/badge_library.h"
@@ -46,7 +47,6 @@
 #include "system/loading_process_tree.h"
 #include "system/user_library.h"
 #include "tools/card_game/card_game_facilitator.h"
-#include "player/record/user.h"
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_param.h"
 
@@ -410,7 +410,10 @@ plat::Task<> ZorqSystem::load() {
   }
 
   // 6.
-  viewParam->lotteryDayOfTheWeek = weekday;
+  viewParam->lotteryDayOfTheWeek =
+      weekday && *weekday >= 0 && *weekday < static_cast<std::int32_t>(net::DayOfTheWeek::values().size())
+          ? net::DayOfTheWeek::values()[static_cast<std::size_t>(*weekday)]
+          : nullptr;
   services_->showRates();
   FIGHTDATA_LOAD_PROGRESS_MAX() = 4 * personLibrary->count() + 3;
   log.write("=== Load Phase " + std::to_string(loadTmpCount++));

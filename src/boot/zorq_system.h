@@ -9,7 +9,8 @@
 //   3. the launch URL's parameter; the start-up tree "System Loading", waited for
 //   4. parallel limit 1; the user's defaults; server date and login count
 //   5. friend loads, not waited for; the lottery weekday
-//   6. lottery rates; fight-data goal 4 x persons + 3; body types (not in CARD_MODE)
+//   6. the lotteries' rate tables (ui/lottery/item_lot_manager.h); fight-data goal 4 x persons + 3; body
+//   types (not in CARD_MODE)
 //   7. persons for fights: each person's body, one person after another
 //   8. end: fight data complete, render preparation, frame-rate flag, optimize(), the news
 //      lines, loaded
@@ -34,7 +35,6 @@
 #include "boot/game_fighter_services.h"
 #include "boot/library_enemy_packs.h"
 #include "boot/user_key_map.h"
-#include "net/user_save_form_codec.h"
 #include "core/map.h"
 #include "core/per_boot.h"
 #include "fight/loop/facilitator_manager.h"
@@ -49,6 +49,7 @@
 #include "input/virtual_controller.h"
 #include "net/save_counters.h"
 #include "net/server_dialogs.h"
+#include "net/user_save_form_codec.h"
 #include "platform/random.h"
 #include "player/catalog/local_clock.h"
 #include "player/catalog/rule_random.h"

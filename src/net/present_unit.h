@@ -6,6 +6,7 @@
 //   FriendPoint   "fp:{point}"     friend points for the receiver's wallet
 //   FriendApply   "fa:{0}"         a friend application, {0} the applicant's account
 //   FriendOk      "fok:{0}"        the answer to an accepted application, {0} the accepting account
+//   FriendRemove  "frmv:{0}"       the sender is no longer the receiver's friend
 #include <cstdint>
 #include <string>
 
@@ -41,6 +42,12 @@ class FriendOk final : public PresentUnit {
  public:
   explicit FriendOk(std::int64_t fromUserId) : PresentUnit(fromUserId) {}
   std::string presentLine() const override { return "fok:" + std::to_string(fromUserId); }
+};
+
+class FriendRemove final : public PresentUnit {
+ public:
+  explicit FriendRemove(std::int64_t fromUserId) : PresentUnit(fromUserId) {}
+  std::string presentLine() const override { return "frmv:" + std::to_string(fromUserId); }
 };
 
 }  // namespace net

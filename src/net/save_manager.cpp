@@ -136,6 +136,7 @@ plat::Task<> SaveManager::getServerDateAndLoginCountChange(std::function<void(st
       date.clear();
     } else if (user && parts_.codec) {
       loginCountChange(parts_.codec->loginDay(*user), date);
+      parts_.codec->loginDayChanged(*user);
     }
   } else {
     core::log::write("server date: none; the login day stays as it was");
@@ -145,7 +146,10 @@ plat::Task<> SaveManager::getServerDateAndLoginCountChange(std::function<void(st
 
 void SaveManager::dailyReset() {
   player::User* user = parts_.currentUser ? parts_.currentUser() : nullptr;
-  if (user && parts_.codec) net::dailyReset(parts_.codec->loginDay(*user));
+  if (user && parts_.codec) {
+    net::dailyReset(parts_.codec->loginDay(*user));
+    parts_.codec->loginDayChanged(*user);
+  }
 }
 
 plat::Task<> SaveManager::getServerDayOfTheWeek(std::function<void(const DayOfTheWeek*)> callback) {

@@ -45,8 +45,8 @@
 #include "platform/component.h"
 #include "platform/random.h"
 #include "player/catalog/local_clock.h"
-#include "system/lstring.h"
 #include "player/record/identity.h"
+#include "system/lstring.h"
 
 namespace plat {
 class PrefStore;
@@ -173,6 +173,8 @@ class SaveManager final : public plat::Component {
                               std::function<void(std::vector<std::string>)> callback);
   // Accounts of other players the server offers as fighting partners; none on no reply.
   plat::Task<> loadOtherIds(player::Identity user, std::function<void(std::vector<std::int64_t>)> callback);
+  // The day the rankings' places stand for ("yyyyMMdd"); "" on no reply or one that is no date.
+  plat::Task<> getRankingUpdateDate(std::function<void(std::string)> callback);
   // The user's own ranking lines in one kind, each with its place (net/ranking_types.h).
   plat::Task<> loadRanking(player::Identity user, const RankingTypeIFIF* type,
                            std::function<void(std::vector<std::string>)> callback);

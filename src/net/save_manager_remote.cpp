@@ -279,6 +279,20 @@ plat::Task<> SaveManager::loadOtherIds(player::Identity user,
   if (callback) callback(std::move(ids));
 }
 
+plat::Task<> SaveManager::getRankingUpdateDate(std::function<void(std::string)> callback) {
+  std::string date;
+  if (web_.configured()) {
+    auto post = call(WebApiEndpoint::GET_RANKING_UPDATE_DATE, {});
+    const std::optional<std::string> reply = co_await post;
+    if (reply) date = core::trim(*reply);
+    if (!date.empty() && (date.size() != 8 || date.find_first_not_of("0123456789") != std::string::npos)) {
+      core::log::write("ranking date: " + core::checked::quoted(date) + " is not a yyyyMMdd date; ignored");
+      date.clear();
+    }
+  }
+  if (callback) callback(date);
+}
+
 plat::Task<> SaveManager::loadRanking(player::Identity user, const RankingTypeIFIF* type,
                                       std::function<void(std::vector<std::string>)> callback) {
   std::vector<std::string> lines;

@@ -32,6 +32,9 @@ class UserCodec {
   virtual Decoded decode(std::string_view text) = 0;
   virtual std::unique_ptr<player::User> initialUser(std::int64_t userId, std::string_view name) = 0;
   virtual LoginDay& loginDay(player::User& user) = 0;
+  // The day change just made on loginDay(user) is the record's from now on (a codec whose login
+  // day is a view of the record has nothing to do).
+  virtual void loginDayChanged(player::User& /*user*/) {}
 };
 
 }  // namespace net

@@ -47,7 +47,16 @@ LoginDay& UserSaveFormCodec::dayOf(player::User& user) {
 }
 
 LoginDay& UserSaveFormCodec::loginDay(player::User& user) {
-  return dayOf(user);
+  // Read again each time: the screens set the day's flags on the record itself (the news and
+  // ranking seen, the login bonus taken), and a day change must start from them, not from the
+  // copy of an earlier change.
+  LoginDay& day = dayOf(user);
+  dayFromHistory(user.history, day);
+  return day;
+}
+
+void UserSaveFormCodec::loginDayChanged(player::User& user) {
+  dayIntoHistory(dayOf(user), user.history);
 }
 
 std::int64_t UserSaveFormCodec::userIdOf(const player::User& user) const {
@@ -59,7 +68,7 @@ std::string UserSaveFormCodec::nameOf(const player::User& user) const {
 }
 
 std::string UserSaveFormCodec::encode(player::User& user) {
-  dayIntoHistory(dayOf(user), user.history);
+  // The record holds the day as it stands: each day change went into it when it was made.
   return player::writeUserDocument(user);
 }
 

@@ -29,6 +29,7 @@ class UserSaveFormCodec final : public UserCodec {
   Decoded decode(std::string_view text) override;
   std::unique_ptr<player::User> initialUser(std::int64_t userId, std::string_view name) override;
   LoginDay& loginDay(player::User& user) override;
+  void loginDayChanged(player::User& user) override;
 
   // The account of a user.
   std::int64_t userIdOf(const player::User& user) const;

@@ -12,7 +12,7 @@
 namespace net {
 
 namespace {
-constexpr std::array<std::string_view, 18> kEndpointNames = {
+constexpr std::array<std::string_view, 19> kEndpointNames = {
     "get_remote_property",
     "check_maintenance",
     "get_server_date",
@@ -31,6 +31,7 @@ constexpr std::array<std::string_view, 18> kEndpointNames = {
     "load_ranking",
     "extend_save",
     "extend_load",
+    "get_ranking_update_date",
 };
 }  // namespace
 

@@ -41,6 +41,8 @@ enum class WebApiEndpoint : std::uint8_t {
   LOAD_RANKING,
   EXTEND_SAVE,
   EXTEND_LOAD,
+  // The day the rankings' places stand for ("yyyyMMdd"): a ranking pays its prizes once a day.
+  GET_RANKING_UPDATE_DATE,
 };
 
 // The endpoint's name under the API root ("get_server_date").

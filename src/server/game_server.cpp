@@ -101,8 +101,53 @@ std::string hashOf(const std::string& label, const std::string& text) {
   return out;
 }
 
-GameServer::GameServer(Storage& storage, std::function<void(const std::string&)> log)
-    : storage_(storage), log_(std::move(log)) {}
+namespace {
+std::string twoDigits(unsigned v) {
+  return std::string(1, static_cast<char>('0' + v / 10 % 10)) + static_cast<char>('0' + v % 10);
+}
+std::chrono::year_month_day dayOf(std::chrono::sys_seconds t) {
+  return std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(t));
+}
+std::string ymdText(const std::chrono::year_month_day& ymd) {
+  return std::to_string(static_cast<int>(ymd.year())) + twoDigits(static_cast<unsigned>(ymd.month())) +
+         twoDigits(static_cast<unsigned>(ymd.day()));
+}
+constexpr std::chrono::hours kDayTurn{4};
+}  // namespace
+
+std::string serverDateText(std::chrono::sys_seconds now) {
+  const auto day = std::chrono::floor<std::chrono::days>(now);
+  const std::chrono::hh_mm_ss time(now - day);
+  return ymdText(dayOf(now)) + twoDigits(static_cast<unsigned>(time.hours().count())) +
+         twoDigits(static_cast<unsigned>(time.minutes().count())) +
+         twoDigits(static_cast<unsigned>(time.seconds().count()));
+}
+
+std::string gameDayWeekdayCode(std::chrono::sys_seconds now) {
+  const std::chrono::weekday w(std::chrono::floor<std::chrono::days>(now - kDayTurn));
+  return std::to_string(w.c_encoding());
+}
+
+std::string gameDayText(std::chrono::sys_seconds now) {
+  return ymdText(dayOf(now - kDayTurn));
+}
+
+std::optional<std::chrono::sys_seconds> parseServerDate(const std::string& text) {
+  if (text.size() != 14 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  const auto num = [&text](std::size_t at, std::size_t n) { return std::stoi(text.substr(at, n)); };
+  const std::chrono::year_month_day ymd{std::chrono::year(num(0, 4)), std::chrono::month(num(4, 2)),
+                                        std::chrono::day(num(6, 2))};
+  const int h = num(8, 2), m = num(10, 2), sec = num(12, 2);
+  if (!ymd.ok() || h > 23 || m > 59 || sec > 59) return std::nullopt;
+  return std::chrono::sys_days(ymd) + std::chrono::hours(h) + std::chrono::minutes(m) +
+         std::chrono::seconds(sec);
+}
+
+GameServer::GameServer(Storage& storage, std::function<void(const std::string&)> log, Clock clock)
+    : storage_(storage), log_(std::move(log)), clock_(std::move(clock)) {
+  if (!clock_)
+    clock_ = [] { return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()); };
+}
 
 void GameServer::route(httplib::Server& http) {
   using net::WebApiEndpoint;
@@ -250,6 +295,14 @@ void GameServer::route(httplib::Server& http) {
         storage_.putTransfer(hashOf("transfer", code), id, data);
         reply(res, code);
       });
+  // The clock's answers need no account: every player's start asks for them first.
+  const auto open = [this, &http](WebApiEndpoint endpoint, std::string (*text)(std::chrono::sys_seconds)) {
+    postForm(http, kRoot + std::string("/") + std::string(net::endpointName(endpoint)),
+             [this, text](const httplib::Request&, httplib::Response& res) { reply(res, text(clock_())); });
+  };
+  open(WebApiEndpoint::GET_SERVER_DATE, &serverDateText);
+  open(WebApiEndpoint::GET_SERVER_DAY_OF_THE_WEEK, &gameDayWeekdayCode);
+  open(WebApiEndpoint::GET_RANKING_UPDATE_DATE, &gameDayText);
   // The code is the only key to the record, so it is asked for without an account.
   postForm(http, kRoot + std::string("/") + std::string(net::endpointName(WebApiEndpoint::EXTEND_LOAD)),
            [this](const httplib::Request& req, httplib::Response& res) {

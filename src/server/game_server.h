@@ -10,9 +10,14 @@
 //   from the game itself), and an application, acceptance or removal names its sender; the server
 //   appends the sender's account, so the receiver learns who sent it from the server.
 // - Bodies larger than kMaxBodyBytes are refused (413).
+// - The server's date, the lottery weekday and the rankings' day are read off its clock (UTC, or
+//   running on from a start time given to vopserver with --now): the game day turns at 04:00, as
+//   the game's own login day does, so the weekday and the rankings' day are those of the game day.
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "server/storage.h"
@@ -30,15 +35,26 @@ class GameServer {
   // The endpoints lie under it: the game's API_ROOT is http(s)://host:port/api.
   static constexpr const char* kRoot = "/api";
 
-  // `log` gets one line at a time (may be called from several request threads at once).
-  GameServer(Storage& storage, std::function<void(const std::string&)> log);
+  using Clock = std::function<std::chrono::sys_seconds()>;
+  // `log` gets one line at a time (may be called from several request threads at once); `clock`
+  // is the server's time (none: the system's).
+  GameServer(Storage& storage, std::function<void(const std::string&)> log, Clock clock = {});
   // Routes the endpoints on `http`.
   void route(httplib::Server& http);
 
  private:
   Storage& storage_;
   std::function<void(const std::string&)> log_;
+  Clock clock_;
 };
+
+// The server's date-time "yyyyMMddHHmmss"; the game day's weekday code ("0" Sunday to "6"
+// Saturday) and date "yyyyMMdd", the day turning at 04:00.
+std::string serverDateText(std::chrono::sys_seconds now);
+std::string gameDayWeekdayCode(std::chrono::sys_seconds now);
+std::string gameDayText(std::chrono::sys_seconds now);
+// The time of "yyyyMMddHHmmss"; none for any other text.
+std::optional<std::chrono::sys_seconds> parseServerDate(const std::string& text);
 
 // The stored form of a pass or a transfer code: hex SHA-256 of a fixed label and the text.
 std::string hashOf(const std::string& label, const std::string& text);

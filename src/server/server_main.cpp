@@ -1,6 +1,10 @@
 // vopserver: the game server of our own.
 //
 //   vopserver [--host 127.0.0.1] [--port 8931] [--db vopserver.db] [--cert FILE --key FILE]
+//             [--now yyyyMMddHHmmss]
+//
+// The server's clock is the system's, in UTC; --now sets it to that time at the start, from which
+// it runs on (a day's turn tried out without waiting for it).
 //
 // Listens on 127.0.0.1 unless --host says otherwise, over https when given a certificate and its
 // key. The data lie in one SQLite file (--db). Prints "vopserver: API_ROOT==>..." once it listens
@@ -9,12 +13,14 @@
 
 #include <pthread.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -27,7 +33,8 @@ namespace {
 
 int usage(const std::string& why) {
   std::cerr << "vopserver: " << why << "\n"
-            << "usage: vopserver [--host ADDRESS] [--port N] [--db FILE] [--cert FILE --key FILE]\n";
+            << "usage: vopserver [--host ADDRESS] [--port N] [--db FILE] [--cert FILE --key FILE] "
+               "[--now yyyyMMddHHmmss]\n";
   return 2;
 }
 
@@ -36,6 +43,7 @@ int usage(const std::string& why) {
 int main(int argc, char** argv) {
   std::string host = "127.0.0.1", dbPath = "vopserver.db", cert, key;
   int port = 8931;
+  std::optional<std::chrono::sys_seconds> startAt;
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
     if (i + 1 >= argc) return usage(flag + " needs a value");
@@ -48,7 +56,10 @@ int main(int argc, char** argv) {
       cert = value;
     else if (flag == "--key")
       key = value;
-    else if (flag == "--port") {
+    else if (flag == "--now") {
+      startAt = server::parseServerDate(value);
+      if (!startAt) return usage("--now: " + value + " is not a yyyyMMddHHmmss date");
+    } else if (flag == "--port") {
       const auto p = core::checked::parseInt32(value, 0, 65535);
       if (!p.value) return usage("--port: " + p.problem);
       port = *p.value;
@@ -85,7 +96,14 @@ int main(int argc, char** argv) {
   } else {
     http = std::make_unique<httplib::Server>();
   }
-  server::GameServer game(*storage, log);
+  server::GameServer::Clock clock;
+  if (startAt) {
+    const auto started = std::chrono::steady_clock::now();
+    clock = [at = *startAt, started] {
+      return at + std::chrono::floor<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
+    };
+  }
+  server::GameServer game(*storage, log, std::move(clock));
   game.route(*http);
   const int bound = port == 0 ? http->bind_to_any_port(host) : (http->bind_to_port(host, port) ? port : -1);
   if (bound < 0) {

@@ -147,10 +147,11 @@ TEST(CommandLineTest, TheDirectFightAndItsMode) {
     EXPECT_EQ(screen.options->modeScreen, name);
     EXPECT_FALSE(screen.options->fightPage);
   }
-  // The character screens open the game's own pages; another launch beside one is refused.
+  // The character and reward screens open the game's own pages; another launch beside one is refused.
   for (std::string_view name :
        {"CHAR_SEL", "CHAR_STATUS", "CHAR_POWER_UP", "SKILL_EDIT", "BADGE_EDIT", "PARTY_EDIT", "PLUS_EDIT",
-        "ITEM_SELL", "PROFILE", "CONFIG", "ITEM_DETAIL", "EXPAN_COMPLETE"}) {
+        "ITEM_SELL", "PROFILE", "CONFIG", "ITEM_DETAIL", "EXPAN_COMPLETE", "LOTTERY_DRAW", "RANKING_SUMMARY",
+        "FRIEND_SEL", "ADVERT"}) {
     const CommandLine screen = parse({"--launch", name});
     ASSERT_TRUE(screen.options) << screen.message;
     EXPECT_EQ(screen.options->characterScreen, name);

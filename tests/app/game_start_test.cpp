@@ -1,8 +1,9 @@
 // The game's own start in the window's scene, headless over its real assets: a scripted new
 // player taps through the title, the first run and the main menu, then the quest: the world
 // page, world 1, the course dialog, the party, the fight on the fight page to its end, the result
-// page and its follow-up chain, and back to the main menu, with the navigator's phases advancing
-// on the way. The player only taps the scene's buttons and presses the keyboard's keys.
+// page and its follow-up chain, and back to the main menu; then the power-up, skill and lottery
+// lessons to the tutorial's end, with the navigator's phases advancing on the way. The player only taps the
+// scene's buttons and presses the keyboard's keys.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -216,7 +217,7 @@ TEST(GameStart, TheSelectionsAreKeptInTheUserRecordAndItsSave) {
   EXPECT_EQ(vp.selectedCourse(), nullptr);
 }
 
-TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAndAQuestBackToTheMainMenu) {
+TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAQuestAndEveryLessonToTheTutorialsEnd) {
   GameStart g;
   ASSERT_TRUE(g.game.ready);
 
@@ -521,17 +522,63 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAndAQuestBackToTheMa
   EXPECT_EQ(back.user->partyBox.selectedParty()->tagNum(), g.user().partyBox.selectedParty()->tagNum());
   EXPECT_EQ(back.user->history.currentTutorialPhase, &P::PHASE_55_GO_LOTTERY);
 
-  // The lottery lesson waits for the lottery screens, which the window does not have yet: the
-  // navigator stays on it.
-  g.frames(30);
-  EXPECT_EQ(g.phase(), &P::PHASE_55_GO_LOTTERY);
-  EXPECT_TRUE(GameStart::shown(g.find("taskBarText")));
+  // The lottery lesson: the main menu's lottery entry, the day's rare lottery drawn with the
+  // elements the quest's first clear gave, then back to the main menu, where the navigator ends the
+  // tutorial. A draw on the lottery page itself does not end the lesson.
+  g.readThePages();
+  ASSERT_TRUE(g.touch("lotteryButton"));
+  ASSERT_TRUE(g.onPage(RPT::LOTTERY_SELECT));
+  g.frames(3);
+  EXPECT_EQ(g.phase(), &P::PHASE_56_LOTTERY);
+  g.readThePages();
+  // The line-up comes once the weekday is known (the device's, with no server).
+  ASSERT_TRUE(g.until([&] { return vp.lotteryDayOfTheWeek != nullptr; }, 300));
+  const std::int32_t elements = g.user().asset.element();
+  ASSERT_GE(elements, 5) << "the tutorial's rare lottery needs five elements";
+  ASSERT_TRUE(g.touch("lotteryRareButton"));
+  ASSERT_TRUE(g.onPage(RPT::LOTTERY));
+  EXPECT_NE(textOf(g, "lotteryTitle").find("Rare Lottery"), std::string::npos) << textOf(g, "lotteryTitle");
+  const std::int64_t remoteSaves = g.vm.remoteAndLocalSaveCount;
+  ASSERT_TRUE(g.touch("lotteryDraw"));
+  EXPECT_EQ(g.user().history.rareLotteryCount, 1);
+  EXPECT_EQ(g.user().asset.element(), elements - 5);
+  EXPECT_EQ(g.vm.remoteAndLocalSaveCount, remoteSaves + 1);
+  ASSERT_TRUE(GameStart::shown(g.find("lotteryResult")));
+  EXPECT_FALSE(textOf(g, "lotteryResultName").empty());
+  EXPECT_FALSE(textOf(g, "lotteryResultWhere").empty());
+  g.frames(10);
+  EXPECT_EQ(g.phase(), &P::PHASE_56_LOTTERY);
+  ASSERT_TRUE(g.touch("footerBackButton"));
+  ASSERT_TRUE(g.onPage(RPT::LOTTERY_SELECT));
+  ASSERT_TRUE(g.touch("footerBackButton"));
+  ASSERT_TRUE(g.onPage(RPT::MAIN_MENU));
+  g.frames(3);
+  EXPECT_EQ(g.phase(), &P::PHASE_57);
+  const int savesAtTheEnd = g.game.zorq->saveManager->remoteAndLocalSavesStarted;
+  g.readThePages();
+  ASSERT_TRUE(g.until([&] { return g.phase() == &P::PHASE_99_ALLDONE; }, 300));
+  EXPECT_TRUE(g.user().tutorialEnded());
+  g.frames(5);
+  // The navigator asks for its save and leaves the window.
+  EXPECT_GT(g.game.zorq->saveManager->remoteAndLocalSavesStarted, savesAtTheEnd);
+  EXPECT_FALSE(GameStart::shown(g.find("taskBarText")));
+  // What the tutorial's end opens, from the main menu's next showing: the other menu and the item
+  // sale.
+  ASSERT_TRUE(g.touch("characterButton"));
+  ASSERT_TRUE(g.onPage(RPT::CHAR_SEL_12));
+  ASSERT_TRUE(g.touch("footerBackButton"));
+  ASSERT_TRUE(g.onPage(RPT::MAIN_MENU));
+  ASSERT_TRUE(g.touch("otherButton"));
+  EXPECT_TRUE(GameStart::shown(g.find("otherMenuDialog")));
+  ASSERT_TRUE(g.touch("otherCloseButton"));
+  ASSERT_TRUE(g.touch("itemSellButton"));
+  EXPECT_TRUE(g.onPage(RPT::ITEM_SELL));
 
-  // Every phase from the introduction's to the lottery's came, one after another.
+  // Every phase from the introduction's to the last came, one after another.
   std::vector<int> ordinals;
   for (const P* p : g.seen) ordinals.push_back(p->ordinal());
   std::vector<int> expected;
-  for (int o = P::PHASE_01.ordinal(); o <= P::PHASE_55_GO_LOTTERY.ordinal(); ++o) expected.push_back(o);
+  for (int o = P::PHASE_01.ordinal(); o <= P::PHASE_99_ALLDONE.ordinal(); ++o) expected.push_back(o);
   ASSERT_GE(ordinals.size(), expected.size());
   EXPECT_EQ(std::vector<int>(ordinals.end() - static_cast<std::ptrdiff_t>(expected.size()), ordinals.end()),
             expected);

@@ -9,17 +9,19 @@
 #include <variant>
 #include <vector>
 
-#include "actions/skills/badge_library.h"
 #include "actions/aliases/fighter_action_alias.h"
+#include "actions/skills/badge_library.h"
 #include "actions/skills/saved_libraries.h"
 #include "actions/skills/skill_badge_auto_setter.h"
 #include "actions/skills/skill_library.h"
 #include "body/body_type_library.h"
 #include "body/joint_library.h"
 #include "body/parts_library.h"
+#include "core/save_context.h"
 #include "media/audio_manager.h"
 #include "media/in_out_manager_fp.h"
 #include "motion/effect.h"
+#include "net/day_of_the_week.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/headless/log_capture.h"
 #include "platform/headless/memory_asset_store.h"
@@ -28,13 +30,12 @@
 #include "platform/scene_object.h"
 #include "platform/waits.h"
 #include "player/catalog/person_library.h"
-#include "core/save_context.h"
+#include "player/catalog/remote_property.h"
 #include "player/drops/drop_item_library.h"
 #include "player/drops/drop_item_pack_library.h"
 #include "player/items/item_library.h"
 #include "player/items/item_sender.h"
 #include "player/record/player_services.h"
-#include "player/catalog/remote_property.h"
 #include "player/record/user.h"
 #include "player/record/user_document.h"
 #include "render/bgm_library.h"
@@ -132,7 +133,7 @@ TEST_F(Boot, ReachesLoadedThroughEveryPhase) {
   EXPECT_EQ(z.loadingProcessTree->currentLoadedProcess(), 31);
   EXPECT_EQ(Tree::TreeLoaderExt::PARALLEL_MAX_COUNT(), 1);
   EXPECT_EQ(z.viewParam->urlParameter, "ABC123");
-  EXPECT_FALSE(z.viewParam->lotteryDayOfTheWeek.has_value());
+  EXPECT_EQ(z.viewParam->lotteryDayOfTheWeek, nullptr);
   // Four steps for each of the twelve persons' bodies, and three of its own.
   EXPECT_EQ(ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX(), 51);
   EXPECT_TRUE(z.fightCommonDataLoadComplete());
@@ -182,10 +183,9 @@ TEST_F(Boot, NamesItsStandInsInOneLineFirst) {
   // API client.
   ASSERT_NE(z.effectSubAsset, nullptr);
   for (const char* built : {"effect", "CPU", "brain", "music", "pacing", "remote settings", "maintenance",
-                            "server date", "weekday", "friend loads"})
+                            "server date", "weekday", "friend loads", "lottery"})
     EXPECT_EQ(notes[0].find(built), std::string::npos) << built;
-  for (const char* stoodIn : {"lottery rates"})
-    EXPECT_NE(notes[0].find(stoodIn), std::string::npos) << stoodIn;
+  for (const char* stoodIn : {"news screen"}) EXPECT_NE(notes[0].find(stoodIn), std::string::npos) << stoodIn;
 }
 
 TEST_F(Boot, FilesTheFighterActionAliasesByName) {
@@ -473,12 +473,11 @@ TEST_F(Boot, AnotherServerSlotsInWithoutTouchingTheBoot) {
   runUntilLoaded(z);
   ASSERT_TRUE(z.iisLoaded());
   // In the boot's order; the loading tree's three steps run inside it.
-  EXPECT_EQ(server.calls,
-            (std::vector<std::string>{"remote", "maintenance", "aliases", "cpu log",
-                                      "date", "friends", "weekday", "rates"}));
+  EXPECT_EQ(server.calls, (std::vector<std::string>{"remote", "maintenance", "aliases", "cpu log", "date",
+                                                    "friends", "weekday", "rates"}));
   ASSERT_FALSE(seen.empty());
   EXPECT_EQ(seen.front(), 7);
-  EXPECT_EQ(z.viewParam->lotteryDayOfTheWeek, 3);
+  EXPECT_EQ(z.viewParam->lotteryDayOfTheWeek, &net::DayOfTheWeek::WEDNESDAY);
   EXPECT_EQ(ZorqSystem::FIGHTDATA_LOAD_PROGRESS_MAX(), 51);
   // The limiter started with the remote settings: their minimum sleep, and their upper rate
   // capping the 30 frames a second.

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "boot/zorq_system.h"
+#include "net/day_of_the_week.h"
 #include "net/save_manager.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/headless/log_capture.h"
@@ -93,7 +94,7 @@ TEST_F(Restart, ThePlayerCoinsAndCharactersAreBackAfterAStartAgain) {
     auto ups = player::AllyPerson::allyPerson(user, flade);
     ups->starRank = 3;
     user->characterBox.regist(ups);
-    first.zorq->userCodec.loginDay(*user).loginCount = 9;
+    user->history.loginCount = 9;
     ++first.zorq->saveCounters.local;
     first.engine.tick();
     EXPECT_EQ(first.zorq->saveManager->localSavesWritten, 2);
@@ -129,7 +130,7 @@ TEST_F(Restart, ALocalServerShowsItsMaintenanceNoticeAndNews) {
   EXPECT_TRUE(run.logs.contains("maintenance notice: Down for maintenance"));
   EXPECT_TRUE(run.zorq->serverDialogs.storeLinks.androidShown);  // a desktop takes the other store's
   EXPECT_TRUE(run.logs.contains("news: 20261201,20261231,https://example.org/news1"));
-  EXPECT_EQ(run.zorq->viewParam->lotteryDayOfTheWeek, 5);
+  EXPECT_EQ(run.zorq->viewParam->lotteryDayOfTheWeek, &net::DayOfTheWeek::FRIDAY);
   const net::LoginDay& day = run.zorq->userCodec.loginDay(*run.zorq->usr());
   EXPECT_EQ(day.lastLoginDateTime, "20261227101500");
   EXPECT_EQ(day.loginCount, 1);

@@ -17,9 +17,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "core/per_boot.h"
 #include "core/save_context.h"
+#include "net/day_of_the_week.h"
 #include "net/friend_loads.h"
 #include "net/present_unit.h"
 #include "net/ranking_types.h"
@@ -37,6 +40,7 @@
 #include "player/record/loaded_friend.h"
 #include "player/record/user.h"
 #include "player/record/user_document.h"
+#include "server/game_server.h"
 
 extern char** environ;
 
@@ -69,7 +73,7 @@ class DocumentCodec final : public net::UserCodec {
 // The server program, started on a free port; stopped (or killed) by the test.
 class ServerProcess {
  public:
-  ServerProcess(const fs::path& db) {
+  explicit ServerProcess(const fs::path& db, std::vector<std::string> extra = {}) {
     int out[2];
     if (::pipe(out) != 0) return;
     posix_spawn_file_actions_t actions;
@@ -77,8 +81,11 @@ class ServerProcess {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     const std::string dbText = db.string();
-    const char* argv[] = {VOPSERVER, "--port", "0", "--db", dbText.c_str(), nullptr};
-    if (posix_spawn(&pid_, VOPSERVER, &actions, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = -1;
+    std::vector<const char*> argv = {VOPSERVER, "--port", "0", "--db", dbText.c_str()};
+    for (const std::string& a : extra) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, VOPSERVER, &actions, nullptr, const_cast<char**>(argv.data()), environ) != 0)
+      pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     output_ = ::fdopen(out[0], "r");
@@ -198,7 +205,8 @@ class VopServer : public ::testing::Test {
   std::unique_ptr<ServerProcess> server;
   plat::headless::HeadlessEngine engine;
   plat::headless::LogCapture logs{engine.log()};
-  plat::CurlHttp http{engine, plat::CurlHttpOptions{.timeoutSeconds = 5.0, .caFile = {}, .waitMillisecondsPerFrame = 5}};
+  plat::CurlHttp http{
+      engine, plat::CurlHttpOptions{.timeoutSeconds = 5.0, .caFile = {}, .waitMillisecondsPerFrame = 5}};
   DocumentCodec codec;
   net::ServerHandOver handOver;
   net::ServerDialogs dialogs;
@@ -318,6 +326,43 @@ TEST_F(VopServer, ARankingComesBackWithEachPlayersPlace) {
   EXPECT_EQ(placeOf(a, net::RankingTypeForUser::CLEAR_TIME_W_07_08), 1);
 }
 
+// The server's clock, set with --now: its date as it stands, and the game day (turning at 04:00)
+// for the lottery weekday and the rankings' day.
+TEST_F(VopServer, TheDateTheWeekdayAndTheRankingDayComeFromTheServersClock) {
+  const struct {
+    const char* now;
+    const char* weekday;
+    const char* rankingDay;
+  } cases[] = {
+      // Friday 1 January 2027, still Thursday's game day before 04:00.
+      {"20270101033000", "4", "20261231"},
+      {"20270101043000", "5", "20270101"},
+      {"20270103235900", "0", "20270103"},
+  };
+  for (const auto& c : cases) {
+    server = std::make_unique<ServerProcess>(folder / "vop.db", std::vector<std::string>{"--now", c.now});
+    ASSERT_FALSE(server->root().empty()) << c.now;
+    Device& d = device(4242, 42, "Clock");
+    std::string date, rankingDay;
+    const net::DayOfTheWeek* weekday = nullptr;
+    run(d, d.sm->getServerDateAndLoginCountChange([&date](std::string t) { date = std::move(t); }));
+    run(d, d.sm->getServerDayOfTheWeek([&weekday](const net::DayOfTheWeek* w) { weekday = w; }));
+    run(d, d.sm->getRankingUpdateDate([&rankingDay](std::string t) { rankingDay = std::move(t); }));
+    // The clock runs on from the start time: a second or two may have passed.
+    EXPECT_EQ(date.substr(0, 12), std::string(c.now).substr(0, 12)) << c.now;
+    ASSERT_NE(weekday, nullptr) << c.now;
+    EXPECT_EQ(weekday->code, c.weekday) << c.now;
+    EXPECT_EQ(rankingDay, c.rankingDay) << c.now;
+  }
+}
+
+TEST(VopServerClock, AStartTimeThatIsNoDateIsRefused) {
+  for (const char* bad : {"2027010103300", "20271301000000", "20270230120000", "2027010103300x"})
+    EXPECT_FALSE(server::parseServerDate(bad)) << bad;
+  ASSERT_TRUE(server::parseServerDate("20240229235959"));
+  EXPECT_EQ(server::serverDateText(*server::parseServerDate("20240229235959")), "20240229235959");
+}
+
 TEST_F(VopServer, AnotherPlayersPassIsRefusedAndNotLogged) {
   Device& a = device(1001, 111111, "Mika");
   Device& b = device(2002, 222222, "Bo");
@@ -334,7 +379,8 @@ TEST_F(VopServer, AnotherPlayersPassIsRefusedAndNotLogged) {
     EXPECT_EQ(res->status, 401);
   }
   // A body above the limit is refused before it is read to its end.
-  auto huge = raw.Post("/api/save_user_data", httplib::Params{{"id", "1001"}, {"data", std::string(3 << 20, 'x')}});
+  auto huge =
+      raw.Post("/api/save_user_data", httplib::Params{{"id", "1001"}, {"data", std::string(3 << 20, 'x')}});
   ASSERT_TRUE(huge);
   EXPECT_EQ(huge->status, 413);
   // A device that lost its system id gets no copy either, and nothing is written over it.

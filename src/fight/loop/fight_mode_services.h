@@ -1,4 +1,4 @@
-// Partly not built yet: FightFriend waits for the friend list; the direct fight (src/harness/) stands in.
+// FightFriend is the friend selection's (src/ui/lottery/) and the direct fight's (src/harness/);
 // FreeBattleUpsUnit is the free-battle preparation's (src/ui/fight/team_units.h).
 #pragma once
 // FightModeServices: what the four mode set-ups take from the game around the

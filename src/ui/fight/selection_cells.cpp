@@ -310,9 +310,40 @@ void ChallengePrizePrefab::bindItem(const player::ChallengePrizeItem& prize, con
 
 // ---------------------------------------------------------------- FriendDetailPrefab
 void FriendDetailPrefab::bindFriend(const player::FriendData* f, bool isFriend, TextType textType) {
+  bind(f, isFriend, false, false, textType);
+}
+
+void FriendDetailPrefab::bindFriend(const player::FriendData* f, const player::User* viewer,
+                                    TextType textType) {
   if (!f) return;
+  const std::int64_t id = f->identity.userId;
+  const bool own = viewer && viewer->identity.userId == id;
+  const bool isFriend = viewer && viewer->friendBox.isFriend(id);
+  const bool taken =
+      viewer && std::find(viewer->history.fpGetUserIds.begin(), viewer->history.fpGetUserIds.end(), id) !=
+                    viewer->history.fpGetUserIds.end();
+  bind(f, isFriend, own, taken, textType);
+}
+
+void FriendDetailPrefab::bind(const player::FriendData* f, bool isFriend, bool own, bool pointsTaken,
+                              TextType textType) {
+  friend_ = f;
+  if (!f) return;
+  if (auto* frame = object().getComponent<plat::ImageWidget>())
+    frame->setColor(isFriend ? kFriendTint : kStrangerTint);
   text("kind", {0, 0, 120, 20})
-      .setText((isFriend ? sys::Lstring("フレンド", "Friend") : sys::Lstring("冒険者", "Adventurer")).loc());
+      .setText(
+          own ? std::string()
+              : (isFriend ? sys::Lstring("フレンド", "Friend") : sys::Lstring("冒険者", "Adventurer")).loc());
+  const player::AllyPerson* leader = nullptr;
+  for (const auto& u : f->upses)
+    if (u && u->person && u->person->key && u->person->key->name() == f->leaderPerson) leader = u.get();
+  if (!leader && !f->upses.empty()) leader = f->upses.front().get();
+  text("leader", {130, 0, 200, 20})
+      .setText(leader && leader->person ? sys::Lstring("{0} Lv.{1}", "{0} Lv.{1}")
+                                              .format(leader->person->nameLocalized, leader->_growth.level)
+                                              .loc()
+                                        : std::string());
   text("name", {0, 20, 200, 20}).setText(f->identity.name);
   text("rank", {0, 40, 200, 20})
       .setText(sys::Lstring("ランク: {0}", "Rank: {0}").format(f->growth.rank).loc());
@@ -322,6 +353,11 @@ void FriendDetailPrefab::bindFriend(const player::FriendData* f, bool isFriend, 
                                                   : sys::toDateFormatOf(f->lastLogin, "yyyy/MM/dd HH:mm");
     text("detail", {0, 80, 300, 20})
         .setText(sys::Lstring("最終ログイン: {0}", "Last login: {0}").format(when).loc());
+  } else if (pointsTaken) {
+    text("detail", {0, 80, 300, 20})
+        .setText(sys::Lstring("<color=#888>フレンドポイント獲得済み</color>",
+                              "<color=#888>Friend points earned</color>")
+                     .loc());
   } else {
     text("detail", {0, 80, 300, 20})
         .setText(sys::Lstring("<color=#FFA>獲得フレンドポイント: {0}</color>",

@@ -14,7 +14,7 @@
 //   UpsOfFreeBattlePreparePrefab  the free-battle slot (see the class)
 //   UpsOfFreeBattleResultPrefab   one free-battle placing row
 //   ChallengePrizePrefab      "{0} × {1}", condition, rarity, acquired or not
-//   FriendDetailPrefab        a player of the friend lists, with its last login
+//   FriendDetailPrefab        a player of the friend lists (see the class)
 //   CourseCheckboxPrefab            a tick box
 //   EventBattleGroupPrefab, EventBattleCourseIconPrefab  an event-battle group and its courses
 #include <cstdint>
@@ -179,10 +179,25 @@ class ChallengePrizePrefab : public CellBase {
                         const player::User* user);
 };
 
+// A player of the friend lists: the frame white for a friend and rose for a stranger, "フレンド" or
+// "冒険者" (nothing over the player's own profile), the leading character, the name, the rank, the
+// comment, and a last line by the list: the last login, or the friend points a fight beside them
+// earns (20 from a friend, 10 from a stranger; greyed once today's are taken). A friend record
+// without its leader shows its texts without the leader.
 class FriendDetailPrefab : public CellBase {
  public:
   enum class TextType { LAST_LOGIN, FRIEND_POINT };
+  static constexpr plat::Color kFriendTint{1, 1, 1, 1};
+  static constexpr plat::Color kStrangerTint{1, 0.9f, 0.9f, 1};
   virtual void bindFriend(const player::FriendData* friendData, bool isFriend, TextType textType);
+  // As the player `viewer` sees them: a friend of theirs, their own profile, points taken today.
+  void bindFriend(const player::FriendData* friendData, const player::User* viewer, TextType textType);
+  // The player last bound; null before.
+  const player::FriendData* friendOf() const { return friend_; }
+
+ private:
+  void bind(const player::FriendData* f, bool isFriend, bool own, bool pointsTaken, TextType textType);
+  const player::FriendData* friend_ = nullptr;
 };
 
 class CourseCheckboxPrefab : public CellBase {

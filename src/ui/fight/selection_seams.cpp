@@ -67,7 +67,12 @@ void PageManagerRoutes::closePartySelDialog() {
 }
 
 void PageManagerRoutes::openFriendSelDialog() {
-  // The friend list has nobody to list yet: it completes by itself, with no friend.
+  if (vm_.object(PageObject::friendSel_dialog)) {
+    vm_.openFriendSelDialog();
+    return;
+  }
+  // A window without the friend selection (a launch mode's): it completes as the dialog does with
+  // nobody to list, with no friend.
   if (ViewParam* vp = vm_.viewParam) {
     vp->selectedFriend = nullptr;
     vp->selectedFriendData.reset();

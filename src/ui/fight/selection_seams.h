@@ -11,9 +11,9 @@
 //                    system object's libraries answer through LibraryFightScreenData
 //   PresentSender    the web API's present call the friend application goes through
 //
-// The friend list (the friend selection dialog) has no screen of its own yet: PageManagerRoutes'
-// openFriendSelDialog completes as the dialog does when it has nobody to list, with no friend,
-// and starts the quest fight.
+// The friend selection dialog is the reward screens' (ui/lottery/); in a window that has not made it
+// (a launch mode's), PageManagerRoutes' openFriendSelDialog completes as the dialog does when it has
+// nobody to list, with no friend, and starts the quest fight.
 #include <array>
 #include <cstdint>
 #include <functional>

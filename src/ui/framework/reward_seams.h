@@ -1,14 +1,12 @@
 #pragma once
-// Partly not built yet: the lottery, login bonus and advert screens above implement these.
-//
-// What the page framework holds of those screens without knowing them:
+// What the page framework holds of the lottery and advert screens (ui/lottery/) without knowing
+// them:
 //
 //   AdsenseType    an advert kind: its priority (a reservation gives way only to a higher one)
 //                  and its action, the task that requests and shows the advert
 //   AdsenseTypes   the screens' advert for each of the player's advert kinds
 //                  (player/catalog/hand_over.h), which the player's data reserves
-//   DayOfTheWeek   the server's weekday that picks the lottery line-up
-//   LotteryType    one lottery of the line-up
+//   LotteryTypeView  one lottery of the line-up (Pages::LotteryType of ui/lottery/)
 #include <cstdint>
 #include <string_view>
 
@@ -38,16 +36,13 @@ class AdsenseTypes {
   virtual const AdsenseType* of(const player::AdsenseType& kind) const = 0;
 };
 
-class DayOfTheWeek {
+class LotteryTypeView {
  public:
-  virtual ~DayOfTheWeek() = default;
-  virtual std::string_view name() const = 0;
-};
+  // The lottery's member name ("RARE_FIRE" ...).
+  virtual std::string_view lotteryName() const = 0;
 
-class LotteryType {
- public:
-  virtual ~LotteryType() = default;
-  virtual std::string_view name() const = 0;
+ protected:
+  ~LotteryTypeView() = default;
 };
 
 }  // namespace Pages

@@ -23,6 +23,7 @@
 
 #include "core/map.h"
 #include "fight/loop/tutorial_demo_manager.h"
+#include "net/day_of_the_week.h"
 #include "net/server_dialogs.h"
 #include "platform/component.h"
 #include "platform/task.h"
@@ -49,8 +50,12 @@ class Component;
 class SceneObject;
 class TextWidget;
 }  // namespace plat
+namespace net {
+class RankingTypeIFIF;
+}
 namespace player {
 class AllyPerson;
+class RankingPrizeItem;
 class Item;
 class ChallengePrizeItem;
 class PersonLibraryKey;
@@ -141,6 +146,16 @@ class ViewParam : public plat::Component,
   const RPT* takePersonGetDialogCloseButtonPage();
   std::optional<sys::Lstring> takeMaintenanceMessage();
 
+  // ------------------------------------------------------------ ranking prizes
+  // One prize won: the ranking kind, the place in it, the prize.
+  struct RankingPrizeGot {
+    const net::RankingTypeIFIF* type = nullptr;
+    std::int32_t rank = 0;
+    const player::RankingPrizeItem* prize = nullptr;
+  };
+  // Filled by the ranking summary's prize check, shown by the ranking prize dialog.
+  std::vector<RankingPrizeGot> newGetRankingPrizeList;
+
   // ------------------------------------------------------------ paging and cursors
   std::optional<std::string> targetRankingMode;
   core::Map<std::string, std::int32_t> rankingPageIndex;
@@ -150,10 +165,11 @@ class ViewParam : public plat::Component,
   std::string latestTipsKey;
 
   // ------------------------------------------------------------ lottery, start-up, menu
-  // The server's weekday code as the boot got it; none when the reply failed. The lottery
-  // screens read their DayOfTheWeek from it.
-  std::optional<std::int32_t> lotteryDayOfTheWeek;
-  const LotteryType* lotteryType = nullptr;
+  // The server's weekday as the boot or the lottery selection last got it; none when the reply
+  // failed. It picks the lottery line-up.
+  const net::DayOfTheWeek* lotteryDayOfTheWeek = nullptr;
+  // The lottery the selection chose for the lottery page.
+  const LotteryTypeView* lotteryType = nullptr;
   bool serverInboxChecked = false;
   bool cannotAutoJumpLoginBonus = false;
   std::string urlParameter;

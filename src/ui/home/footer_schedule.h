@@ -1,9 +1,9 @@
 #pragma once
 // FooterSchedule: what the main menu's footer ticker reads of the game where a server is set: the
 // event-battle groups on air by the window's schedule, which it asks for once a run when the main
-// menu first shows, filling the ticker again when the answer is in. Today's rare lottery waits
-// for the lottery screens: until they give the line-up, no lottery line holds. Without a server
-// the main menu does not fill the ticker, which keeps its first two lines.
+// menu first shows, filling the ticker again when the answer is in, and today's rare lottery by
+// the hand-over state's lottery weekday. Without a server the main menu does not fill the ticker,
+// which keeps its first two lines.
 #include <string_view>
 
 #include "platform/component.h"
@@ -31,7 +31,7 @@ class FooterSchedule final : public plat::Component, public FooterSources {
   // Whether the main menu fills the ticker from here: only where a server is set.
   bool serverSet() const;
   bool fillsTicker() const override { return serverSet(); }
-  std::string_view todaysRareLottery() const override { return {}; }
+  std::string_view todaysRareLottery() const override;
   bool eventBattleOnAir(const course::EventBattleGroupLibraryKey& key) const override;
 
  protected:

@@ -1,0 +1,331 @@
+// A player's days against the game server (the real vopserver program on a throw-away database,
+// its clock set with --now), the game started again and again in one save folder, headless over
+// the real assets and tapped through the real pointer router:
+//   - the first start of a day: the server's date, the ranking summary paying its prizes into the
+//     inbox, the day's login bonus taken once, a rare lottery of the server's weekday drawn, the
+//     friend list, and an advert's overlay;
+//   - a start later the same day goes from the title straight to the main menu with all of it kept;
+//   - a day later (the server started again a day on) the ranking summary and the login bonus come
+//     again.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/launch_pages.h"
+#include "boot/zorq_system.h"
+#include "platform/adverts.h"
+#include "platform/asset_bundle.h"
+#include "platform/curl_http.h"
+#include "platform/fade_overlay.h"
+#include "platform/folder_asset_store.h"
+#include "platform/headless/headless_engine.h"
+#include "platform/headless/recording_renderers.h"
+#include "platform/pointer_router.h"
+#include "platform/pref_store.h"
+#include "platform/rect_transform.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/widgets.h"
+#include "player/catalog/tutorial_phase.h"
+#include "player/items/inbox.h"
+#include "player/record/user.h"
+#include "render/renders.h"
+#include "system/const.h"
+#include "system/lstring.h"
+#include "ui/framework/rpt.h"
+#include "ui/framework/view_manager.h"
+#include "ui/framework/view_param.h"
+#include "ui/lottery/login_bonus_page.h"
+#include "ui/lottery/lottery_type.h"
+#include "ui/lottery/ranking_summary_dialog.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Pages::RPT;
+
+// vopserver on a free port, its clock at `now`.
+class Server {
+ public:
+  Server(const fs::path& db, const std::string& now) {
+    int out[2];
+    if (::pipe(out) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string dbText = db.string();
+    const char* argv[] = {VOPSERVER, "--port", "0", "--db", dbText.c_str(), "--now", now.c_str(), nullptr};
+    if (posix_spawn(&pid_, VOPSERVER, &actions, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    output_ = ::fdopen(out[0], "r");
+    char line[512];
+    if (output_ && std::fgets(line, sizeof line, output_)) {
+      const std::string text = line;
+      const std::size_t at = text.find("API_ROOT==>");
+      if (at != std::string::npos) root_ = text.substr(at + 11, text.find_last_not_of("\r\n") - at - 10);
+    }
+  }
+  ~Server() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (output_) std::fclose(output_);
+  }
+  const std::string& root() const { return root_; }
+
+ private:
+  pid_t pid_ = -1;
+  FILE* output_ = nullptr;
+  std::string root_;
+};
+
+// One start of the game over the real assets, saving into `folder`, speaking to `apiRoot`.
+struct Start {
+  plat::headless::HeadlessEngine engine;
+  fs::path assets = fs::path(VOP_SOURCE_DIR) / "assets";
+  plat::FolderAssetStore store{engine, assets, plat::AssetBundle::make(assets)};
+  plat::FolderPrefStore prefs;
+  plat::CurlHttp http{engine, plat::CurlHttpOptions{.timeoutSeconds = 5.0, .caFile = {}, .waitMillisecondsPerFrame = 2}};
+  sys::ZorqSystem* zorq = nullptr;
+  plat::headless::RecordingRenderers sprites;
+  render::Renders renders{sprites};
+  std::optional<app::PageScene> screen;
+  plat::PointerRouter pointer{engine.scene()};
+
+  Start(const fs::path& folder, const std::string& apiRoot) : prefs(folder) {
+    Const::Const::reset();
+    Const::Const::setOsType(&Const::OsType::OTHER);
+    sys::ZorqSaveConfig config;
+    config.prefs = &prefs;
+    config.apiRoot = apiRoot;
+    config.httpTimeoutSeconds = 5.0;
+    config.savePassword = "a day with the server";
+    config.pbkdf2Iterations = 1000;
+    zorq = &engine.scene()
+                .create("ZorqSystem")
+                .addComponent<sys::ZorqSystem>(store, &http, nullptr, nullptr, std::move(config));
+    zorq->startTask(zorq->load());
+    app::LaunchChoice game;
+    game.game = true;
+    game.systemLanguage = "English";
+    screen.emplace(engine, *zorq, renders, game, nullptr);
+    screen->connectOutside(nullptr, nullptr, &pointer);
+  }
+  ~Start() {
+    screen.reset();
+    sys::CurrentLocale::set(nullptr);
+  }
+  Pages::ViewManager& vm() { return screen->viewManager(); }
+  Pages::ViewParam& vp() { return *zorq->viewParam; }
+  player::User& user() { return *zorq->usr(); }
+  bool until(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit && !done(); ++i) engine.tick();
+    return done();
+  }
+  bool onPage(const RPT& page, int limit = 600) {
+    return until([&] { return vm().currentPage == &page && !screen->fade().running(); }, limit);
+  }
+  plat::SceneObject* find(std::string_view name) { return engine.scene().findByName(name); }
+  static bool shown(plat::SceneObject* o) {
+    if (!o) return false;
+    for (plat::RectTransform* t = o->getComponent<plat::RectTransform>(); t; t = t->parent())
+      if (!t->object().active()) return false;
+    return o->active();
+  }
+  // A finger's tap at the middle of what the player sees of the object; false when it is not
+  // shown or another widget lies over it.
+  bool tap(std::string_view name) {
+    plat::SceneObject* o = find(name);
+    if (!shown(o)) return false;
+    const plat::Rect r = o->getComponent<plat::RectTransform>()->screenRect();
+    const float x = r.x + r.w / 2, y = r.y + r.h / 2;
+    if (pointer.targetAt(x, y) != o) return false;
+    pointer.down(x, y, plat::PointerKind::TOUCH);
+    pointer.up(x, y, plat::PointerKind::TOUCH);
+    engine.runFrames(2);
+    return true;
+  }
+  std::string text(std::string_view name) {
+    plat::SceneObject* o = find(name);
+    if (auto* rich = o ? o->getComponent<plat::RichTextWidget>() : nullptr) return rich->text();
+    auto* t = o ? o->getComponent<plat::TextWidget>() : nullptr;
+    return t ? t->text() : std::string();
+  }
+  // The saves asked for have been made (the local one, and the server's when asked).
+  void settle() { engine.runFrames(90); }
+};
+
+class DayWithServer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("vop_day_server_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "save");
+  }
+  void TearDown() override {
+    fs::remove_all(folder);
+    Const::Const::reset();
+  }
+  fs::path folder;
+};
+
+// From the title through the ranking summary (its prizes), to the login bonus page.
+void throughTheRankingSummary(Start& s, const std::string& rankingDay, std::size_t* prizes) {
+  ASSERT_TRUE(s.onPage(RPT::TITLE, 3000));
+  s.engine.runFrames(15);
+  ASSERT_TRUE(s.tap("titleTap"));
+  auto* summary = s.find("rankingSummaryDialig")->getComponent<Pages::RankingSummaryDialog>();
+  ASSERT_TRUE(s.until([&] { return Start::shown(s.find("rankingSummaryDialig")) && summary->checked(); }, 900));
+  EXPECT_EQ(s.user().history.lastRankingConfirmDate, rankingDay);
+  // The player is the server's only one: first in every ranking of the player's.
+  EXPECT_NE(s.text("rankingSummaryLeft").find("#1"), std::string::npos) << s.text("rankingSummaryLeft");
+  ASSERT_TRUE(s.until([&] { return Start::shown(s.find("rankingPrizeGetDialog")); }, 30));
+  s.engine.runFrames(3);
+  *prizes = s.vp().newGetRankingPrizeList.size();
+  EXPECT_NE(s.text("rankingPrizeGetList").find("#1"), std::string::npos) << s.text("rankingPrizeGetList");
+  ASSERT_TRUE(s.tap("rankingPrizeGetClose"));
+  EXPECT_TRUE(s.vp().newGetRankingPrizeList.empty());
+  ASSERT_TRUE(s.tap("rankingSummarySkip"));
+  ASSERT_TRUE(s.onPage(RPT::LOGIN_BONUS));
+}
+
+void takeTheLoginBonus(Start& s) {
+  auto* page = s.find("loginBonus")->getComponent<Pages::LoginBonusPage>();
+  ASSERT_TRUE(s.until([&] { return page->state() != Pages::LoginBonusPage::State::ASKING; }, 600));
+  ASSERT_EQ(page->state(), Pages::LoginBonusPage::State::OPEN) << s.text("loginBonusStatus");
+  const std::size_t inbox = s.user().inbox.itemList.size();
+  const std::int32_t total = s.user().history.totalBonusCount;
+  ASSERT_TRUE(s.tap("loginBonusReceive"));
+  EXPECT_TRUE(s.user().history.dailyAlreadyAquired);
+  EXPECT_EQ(s.user().history.totalBonusCount, total + 1);
+  EXPECT_GT(s.user().inbox.itemList.size(), inbox);
+  EXPECT_FALSE(s.vp().cannotAutoJumpLoginBonus);
+  EXPECT_FALSE(Start::shown(s.find("loginBonusReceive")));
+}
+
+TEST_F(DayWithServer, ANewDaysStartPaysOnceAStartLaterKeepsItAndTheNextDayPaysAgain) {
+  const fs::path db = folder / "vop.db";
+  std::int64_t userId = 0;
+  // The player's first start: past the tutorial, with elements to draw with, saved on the server
+  // too (its ranking records with it).
+  {
+    Server server(db, "20270105100000");  // a Tuesday: the water lottery's day
+    ASSERT_FALSE(server.root().empty());
+    Start first(folder / "save", server.root());
+    ASSERT_TRUE(first.onPage(RPT::TITLE, 3000));
+    player::User& u = first.user();
+    userId = u.identity.userId;
+    u.history.currentTutorialPhase = &player::TutorialPhase::PHASE_99_ALLDONE;
+    u.asset.freeElement = 20;
+    first.vm().remoteAndLocalSaveCount += 1;
+    first.settle();
+  }
+
+  // Later that day: the day's start.
+  {
+    Server server(db, "20270105110000");
+    Start s(folder / "save", server.root());
+    std::size_t prizes = 0;
+    throughTheRankingSummary(s, "20270105", &prizes);
+    // Twelve player rankings, each first place's prize.
+    EXPECT_EQ(prizes, 12u);
+    EXPECT_TRUE(s.user().history.rankingAlreadyChecked);
+    takeTheLoginBonus(s);
+    // A video for the video bonus: the advert's overlay names it, then the bonus comes.
+    ASSERT_TRUE(s.tap("loginBonusMovie"));
+    EXPECT_TRUE(Start::shown(s.find("advertOverlay")));
+    EXPECT_NE(s.text("advertOverlayText").find("MOVIE_REWORD_ITEM"), std::string::npos);
+    ASSERT_TRUE(s.until([&] { return !Start::shown(s.find("advertOverlay")); }, 120));
+    EXPECT_EQ(s.user().history.movieWatchCount, 1);
+    ASSERT_TRUE(s.tap("loginBonusNext"));
+    ASSERT_TRUE(s.onPage(RPT::MAIN_MENU));
+
+    // The server's weekday picks the water lottery; a draw of it.
+    ASSERT_TRUE(s.tap("lotteryButton"));
+    ASSERT_TRUE(s.onPage(RPT::LOTTERY_SELECT));
+    ASSERT_TRUE(s.until([&] { return s.vp().lotteryDayOfTheWeek == &net::DayOfTheWeek::TUESDAY; }, 300));
+    ASSERT_TRUE(s.tap("lotteryRareButton"));
+    ASSERT_TRUE(s.onPage(RPT::LOTTERY));
+    EXPECT_EQ(s.vp().lotteryType, &Pages::LotteryType::RARE_WATER);
+    const std::int32_t elements = s.user().asset.element();
+    ASSERT_TRUE(s.tap("lotteryDraw"));
+    EXPECT_EQ(s.user().asset.element(), elements - 5);
+    EXPECT_EQ(s.user().history.rareLotteryCount, 1);
+    EXPECT_TRUE(Start::shown(s.find("lotteryResult")));
+    ASSERT_TRUE(s.tap("footerBackButton"));
+    ASSERT_TRUE(s.onPage(RPT::LOTTERY_SELECT));
+    ASSERT_TRUE(s.tap("footerBackButton"));
+    ASSERT_TRUE(s.onPage(RPT::MAIN_MENU));
+
+    // The friend list from the other menu: nobody yet.
+    ASSERT_TRUE(s.tap("otherButton"));
+    ASSERT_TRUE(s.tap("otherFriendListButton"));
+    ASSERT_TRUE(s.onPage(RPT::FRIEND_LIST));
+    EXPECT_NE(s.text("friendListEmpty").find("No friends yet"), std::string::npos);
+    ASSERT_TRUE(s.tap("footerBackButton"));
+    ASSERT_TRUE(s.onPage(RPT::MAIN_MENU));
+
+    // A routine advert reserved on the main menu shows its overlay 1.5 s after the next refresh
+    // (once the draw's own advert, if it was worth one, has gone).
+    ASSERT_TRUE(s.until([&] { return !s.vp().advertTaskRunning() && !Start::shown(s.find("advertOverlay")); }, 200));
+    s.vp().adsenceClear();
+    const std::int32_t routine = s.user().history.routineAdsCount;
+    s.vp().adsenceRegist(player::AdsenseType::MOVIE_INTERSTITIALAD_ROUTINE);
+    s.vm().pageUpdateCount += 1;
+    ASSERT_TRUE(s.until([&] { return Start::shown(s.find("advertOverlay")); }, 90));
+    EXPECT_NE(s.text("advertOverlayText").find("MOVIE_INTERSTITIALAD_ROUTINE"), std::string::npos);
+    EXPECT_EQ(s.user().history.routineAdsCount, routine + 1);
+    ASSERT_TRUE(s.until([&] { return !Start::shown(s.find("advertOverlay")); }, 120));
+    s.vm().localSaveCount += 1;
+    s.settle();
+  }
+
+  // Again the same day: from the title straight on to the main menu, everything kept.
+  {
+    Server server(db, "20270105150000");
+    Start s(folder / "save", server.root());
+    ASSERT_TRUE(s.onPage(RPT::TITLE, 3000));
+    s.engine.runFrames(15);
+    ASSERT_TRUE(s.tap("titleTap"));
+    ASSERT_TRUE(s.onPage(RPT::MAIN_MENU));
+    const player::User& u = s.user();
+    EXPECT_EQ(u.identity.userId, userId);
+    EXPECT_TRUE(u.history.dailyAlreadyAquired);
+    EXPECT_EQ(u.history.totalBonusCount, 1);
+    EXPECT_EQ(u.history.rareLotteryCount, 1);
+    EXPECT_EQ(u.history.lastRankingConfirmDate, "20270105");
+    EXPECT_EQ(u.history.movieWatchCount, 1);
+    // The ranking prizes, the day's and the video's bonus wait in the inbox.
+    EXPECT_GE(u.inbox.itemList.size(), 14u);
+  }
+
+  // The next day: the ranking summary and the login bonus come again.
+  {
+    Server server(db, "20270106100000");
+    Start s(folder / "save", server.root());
+    std::size_t prizes = 0;
+    throughTheRankingSummary(s, "20270106", &prizes);
+    EXPECT_EQ(prizes, 12u);
+    takeTheLoginBonus(s);
+    EXPECT_EQ(s.user().history.totalBonusCount, 2);
+    ASSERT_TRUE(s.tap("loginBonusNext"));
+    ASSERT_TRUE(s.onPage(RPT::MAIN_MENU));
+  }
+}
+
+}  // namespace
