@@ -107,6 +107,9 @@ struct TitleWithServer {
     player::User& u = *zorq->usr();
     u.history.currentTutorialPhase = &player::TutorialPhase::PHASE_99_ALLDONE;
     u.history.newsAlreadyChecked = false;
+    // Today's ranking summary seen and login bonus taken already: after the news, the main menu.
+    u.history.rankingAlreadyChecked = true;
+    u.history.dailyAlreadyAquired = true;
     engine.runFrames(3);
     return true;
   }

@@ -34,8 +34,7 @@ using Pages::RPT;
 // the data transfer, and the developer
 // tools' pages (the pose editor's and the card table's are made in their own launch modes only).
 const std::set<std::string_view> kNotMadeYet = {
-    "LOGIN_BONUS", "FRIEND_LIST",          "LOTTERY_SELECT", "LOTTERY", "LOCAL_RANKING",
-    "EXTEND_SAVE", "EXTEND_SAVE_COMPLETE", "PMEX",           "EMEX",    "CARD_WINDOW",
+    "EXTEND_SAVE", "EXTEND_SAVE_COMPLETE", "PMEX", "EMEX", "CARD_WINDOW",
 };
 
 struct Walk {

@@ -103,6 +103,10 @@ TEST_F(RestartToMainMenu, APlayerPastTheTutorialComesBackToTheMainMenuWithTheSam
     player::User& user = *first.zorq->usr();
     userId = user.identity.userId;
     user.history.currentTutorialPhase = &player::TutorialPhase::PHASE_99_ALLDONE;
+    // Today's ranking summary seen and login bonus taken: the day (which, without a server, never
+    // turns) has nothing more to show before the main menu.
+    user.history.rankingAlreadyChecked = true;
+    user.history.dailyAlreadyAquired = true;
     user.asset.money = 4321;
     user.growth.rank = 7;
     first.vm().localSaveCount += 1;

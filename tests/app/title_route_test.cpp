@@ -14,6 +14,8 @@
 #include "ui/framework/page_object.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
+#include "ui/lottery/login_bonus_page.h"
+#include "ui/lottery/ranking_summary_dialog.h"
 
 namespace {
 
@@ -56,8 +58,9 @@ TEST(TitleRoute, TheTitleComesWithinItsFramesAndItsTapFollowsTheRouting) {
   vm.closeAgreementDialog();
   game.engine.runFrames(2);
 
-  // A player past the tutorial: no news on air (no server), so the ranking summary is next,
-  // then today's login bonus; this build has neither, so one tap skips both to the main menu.
+  // A player past the tutorial: no news on air (no server), so the ranking summary is next, then
+  // today's login bonus page, which cannot have the server's date and lets the player on to the
+  // main menu.
   user->history.currentTutorialPhase = &player::TutorialPhase::PHASE_99_ALLDONE;
   user->history.newsAlreadyChecked = false;
   user->history.rankingAlreadyChecked = false;
@@ -66,8 +69,17 @@ TEST(TitleRoute, TheTitleComesWithinItsFramesAndItsTapFollowsTheRouting) {
   game.engine.runFrames(12);
   EXPECT_TRUE(user->history.newsAlreadyChecked);
   EXPECT_TRUE(user->history.rankingAlreadyChecked);
-  EXPECT_TRUE(log.contains("no dialog rankingSummaryDialig in this scene; skipped"));
-  EXPECT_TRUE(log.contains("ViewManager: no page for LOGIN_BONUS, going on to MAIN_MENU"));
+  plat::SceneObject* summary = vm.object(Pages::PageObject::rankingSummaryDialig);
+  ASSERT_NE(summary, nullptr);
+  ASSERT_TRUE(summary->active());
+  summary->getComponent<Pages::RankingSummaryDialog>()->onClickSkip();
+  game.engine.runFrames(30);
+  ASSERT_EQ(vm.currentPage, &Pages::RPT::LOGIN_BONUS);
+  auto* bonus = vm.object(Pages::PageObject::loginBonus)->getComponent<Pages::LoginBonusPage>();
+  game.engine.runFrames(30);
+  ASSERT_EQ(bonus->state(), Pages::LoginBonusPage::State::NO_DATE);
+  bonus->onClickNext();
+  game.engine.runFrames(30);
   EXPECT_EQ(vm.currentPage, &Pages::RPT::MAIN_MENU);
 }
 
