@@ -12,6 +12,7 @@
 #include "platform/scene_object.h"
 #include "platform/waits.h"
 #include "system/lstring.h"
+#include "ui/framework/kelvane_page.h"
 #include "ui/framework/page_object.h"
 #include "ui/framework/persistent_view.h"
 #include "ui/framework/rpt.h"
@@ -67,7 +68,10 @@ void PageManagerRoutes::closePartySelDialog() {
 }
 
 void PageManagerRoutes::openFriendSelDialog() {
-  if (vm_.object(PageObject::friendSel_dialog)) {
+  // The friend selection is a page of the window's (ui/lottery/); an object without one stands for
+  // a screen this window has not made.
+  if (plat::SceneObject* dialog = vm_.object(PageObject::friendSel_dialog);
+      dialog && dialog->getComponent<KelvanePage>()) {
     vm_.openFriendSelDialog();
     return;
   }
