@@ -361,6 +361,8 @@ plat::Task<> ZorqSystem::load() {
   // 1. Desktop builds run the engine fast and keep their log; phones switch it off.
   const bool desktop = Const::Const::osType() == &Const::OsType::OTHER;
   if (desktop) eng.clock().setTargetFrameRate(300);
+  // A desktop has a keyboard: the on-screen pad a new player starts on answers its keys too.
+  virtualControllerSupplier.alsoReadKeys(desktop ? keyJoyControllerSupplier.get() : nullptr);
   Const::Const::setIsAdmin(false);
   if (!desktop) log.setEnabled(false);
   if (const std::string standIns = services_->standInSummary(); !standIns.empty()) log.write(standIns);

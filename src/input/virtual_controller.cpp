@@ -1,6 +1,8 @@
 #include "input/virtual_controller.h"
 
 #include "core/exceptions.h"
+#include "input/key_joy_controller_supplier.h"
+#include "input/keyboard_key_map.h"
 
 namespace input {
 
@@ -32,6 +34,7 @@ bool VirtualController::hasLivePage() const {
 bool VirtualController::push(const Key& key) {
   const std::shared_ptr<VirtualButtonPage> page = fightPage.lock();
   if (!page) return false;
+  if (keys && keys->push(key)) return true;
   const KeyButtons& kb = kKeyPushPreds[static_cast<std::size_t>(key.key2int)];
   for (int i = 0; i < kb.count; ++i) {
     if (page->touched(kb.buttons[static_cast<std::size_t>(i)])) return true;
@@ -51,6 +54,17 @@ VirtualController& VirtualControllerSupplier::controller() const {
 
 bool VirtualControllerSupplier::prepared(const ControlledFight* fight) {
   VirtualController& c = controller();
+  if (keys_) {
+    keys_->prepared(fight);
+    if (keys_->controllers().empty()) {
+      // No user's key map yet: the default one.
+      KeyboardKeyMap defaults;
+      keys_->createControllers(defaults);
+    }
+    c.keys = keys_->controllers()[0];
+  } else {
+    c.keys = nullptr;
+  }
   if (c.hasLivePage()) return true;
   if (!fight || !fight->hasFacilitator()) return false;
   c.bindFightPage(fight->facilitatorFightPage());

@@ -15,6 +15,10 @@
 // (that frame's counters stay as they were). So a page stays bound into later fights until the
 // engine destroys it. The page is held weakly and asked whether it still exists, since the
 // page framework, not this controller, decides how long a page lives.
+//
+// On the desktop the pad also answers the keyboard (alsoReadKeys): a key is down while a button
+// that carries it is touched or the key the user's key map binds to it is held, so a new player,
+// whose saved controller is the pad, plays from the arrows, Z and X without switching first.
 #include <array>
 #include <memory>
 
@@ -50,11 +54,19 @@ class VirtualController final : public Controller {
   bool push(const Key& key) override;
 
   std::weak_ptr<VirtualButtonPage> fightPage;
+  // The keyboard read beside the buttons; null where the pad is touch alone.
+  std::shared_ptr<Controller> keys;
 };
+
+class KeyJoyControllerSupplier;
 
 class VirtualControllerSupplier final : public ControllerSupplier {
  public:
   VirtualControllerSupplier();
+
+  // From now on the pad also reads the keyboard controller `keys` keeps in step with the user's
+  // key map (null: touch alone again). `keys` must outlive this supplier's fights.
+  void alsoReadKeys(KeyJoyControllerSupplier* keys) { keys_ = keys; }
 
   core::ConcurrentList<std::shared_ptr<Controller>>& controllers() override { return controllers_; }
   bool prepared(const ControlledFight* fight) override;
@@ -65,6 +77,7 @@ class VirtualControllerSupplier final : public ControllerSupplier {
  private:
   VirtualController& controller() const;
   core::ConcurrentList<std::shared_ptr<Controller>> controllers_;
+  KeyJoyControllerSupplier* keys_ = nullptr;
 };
 
 }  // namespace input

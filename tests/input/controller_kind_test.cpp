@@ -193,5 +193,50 @@ TEST(VirtualControllerTest, AKeyStateReadsNothingUntilThePageIsBound) {
   EXPECT_EQ(keys.charge(Controller::Key::B), 1);
 }
 
+// On the desktop the pad also reads the keyboard through the default key map (no user yet): a
+// key is down while its button is touched or its key is held, and the pad of touch alone again
+// reads no key.
+TEST(VirtualControllerTest, OnTheDesktopThePadAlsoTakesTheKeyMapsKeys) {
+  struct Held final : plat::InputDevices {
+    bool keyHeld(std::int32_t code) const override { return codes.count(code) != 0; }
+    float axis(std::string_view) const override { return 0.0f; }
+    std::set<std::int32_t> codes;
+  } devices;
+  KeyJoyControllerSupplier keyJoy{devices, nullptr};
+  VirtualControllerSupplier supplier;
+  supplier.alsoReadKeys(&keyJoy);
+  PageFight fight;
+  fight.facilitator = true;
+  ASSERT_TRUE(supplier.prepared(&fight));
+  Controller& pad = *supplier.provideController();
+  const struct {
+    std::set<std::int32_t> keys;
+    std::set<VirtualButton> buttons;
+    const char* down;
+  } cases[] = {
+      {{}, {}, ""},
+      {{275}, {}, "RIGHT"},
+      {{276, 273}, {}, "UP,LEFT"},
+      {{274}, {}, "DOWN"},
+      {{122}, {}, "A"},
+      {{120}, {}, "B"},
+      {{122, 120}, {}, "A,B"},
+      {{122}, {VirtualButton::B}, "A,B"},
+      {{}, {VirtualButton::RIGHT}, "RIGHT"},
+      {{97}, {}, ""},
+  };
+  for (const auto& c : cases) {
+    devices.codes = c.keys;
+    fight.page->down = c.buttons;
+    EXPECT_TRUE(supplier.prepared(&fight));
+    EXPECT_EQ(keysDown(pad), c.down);
+  }
+  supplier.alsoReadKeys(nullptr);
+  devices.codes = {275, 122};
+  fight.page->down.clear();
+  EXPECT_TRUE(supplier.prepared(&fight));
+  EXPECT_EQ(keysDown(pad), "");
+}
+
 }  // namespace
 }  // namespace input::testing

@@ -495,6 +495,7 @@ void FightPage::controllerTypeUpdate(fight::Owner& playerFighter) {
     if (&fighter->fightControllerType() != type) fighter->ssetFightControllerType(*type);
   }
   show(w_.virtualABcrossArea, type == &input::FightControllerType::VIRTUAL);
+  show(w_.controlsHint, type != &input::FightControllerType::AUTO);
   const std::pair<const input::FightControllerType*, plat::ImageWidget*> contType2Image[] = {
       {&input::FightControllerType::VIRTUAL, w_.controllerChangeButton_virtual},
       {&input::FightControllerType::KEYJOY, w_.controllerChangeButton_keyJoy},

@@ -12,6 +12,8 @@
 #include "fight/loop/fight_mode.h"
 #include "fight/owner/fighter.h"
 #include "fight/owner/owner.h"
+#include "platform/engine.h"
+#include "platform/input_devices.h"
 #include "platform/rect_transform.h"
 #include "platform/scene_object.h"
 #include "platform/tween.h"
@@ -80,6 +82,7 @@ std::vector<KelvanePage::Handler> FightPage::handlers() {
       {"changeControllerTypeToKeyJoy", [this] { changeControllerTypeToKeyJoy(); }},
       {"changeControllerTypeToAuto", [this] { changeControllerTypeToAuto(); }},
       {"useFriend", [this] { useFriend(); }},
+      {"skipDemo", [this] { skipDemo(); }},
       {"onConfirmExit",
        [this] {
          if (w_.fightStartButtonMenu) w_.fightStartButtonMenu->onConfirmExit();
@@ -129,6 +132,7 @@ void FightPage::pageUpdate() {
   pausing = false;
   fightPhase = &FightPhase::PRE_FIGHT;
   frame = 0;
+  skipKeyWasHeld_ = true;
   show(w_.zakoAreaGo, false);
   show(w_.challengeAreaGo, false);
   if (w_.fightStartButtonMenu) show(&w_.fightStartButtonMenu->object(), false);
@@ -215,6 +219,24 @@ void FightPage::frameStep() {
   }
   // 10.
   if (showVButton()) virtualButtonAction();
+  if (f->fightMode && f->fightMode->isTutorialDemo()) skipDemoOnAKey();
+}
+
+void FightPage::skipDemo() {
+  fight::Facilitator* f = facilitator();
+  if (f == nullptr || !f->fightMode || !f->fightMode->isTutorialDemo()) return;
+  // The demo's own exit: it ends as the first character choice expects a demo to.
+  f->exitFlag = true;
+}
+
+// The attack keys, Enter and Space; a key held when the demo began counts only once let go.
+void FightPage::skipDemoOnAKey() {
+  static constexpr std::int32_t kSkipKeys[] = {122, 120, 13, 32};
+  const plat::InputDevices& in = engine().input();
+  bool held = false;
+  for (const std::int32_t key : kSkipKeys) held = held || in.keyHeld(key);
+  if (held && !skipKeyWasHeld_) skipDemo();
+  skipKeyWasHeld_ = held;
 }
 
 void FightPage::onFightStart() {

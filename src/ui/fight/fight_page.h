@@ -135,6 +135,8 @@ class FightPage final : public KelvanePage,
   // Scene-placed widgets; every one may be missing.
   struct Widgets {
     plat::SceneObject* normalMode = nullptr;
+    // The keyboard's controls, shown while the player's fighter takes the keys.
+    plat::SceneObject* controlsHint = nullptr;
     plat::SceneObject* demoMode = nullptr;
     plat::TextWidget* demoText = nullptr;
     plat::TextGraphic* fightStartEffect = nullptr;
@@ -286,6 +288,9 @@ class FightPage final : public KelvanePage,
   void changeControllerTypeToAuto();
   void friendInit();
   void useFriend();
+  // The tutorial demo's way on: a tap anywhere on it, or a key pressed while it plays, ends it as
+  // its exit does (nothing in other fights).
+  void skipDemo();
 
   // ------------------------------------------------------------ pause and continue
   void onClickStartButton();
@@ -391,6 +396,9 @@ class FightPage final : public KelvanePage,
   // shown does not.
   bool changedInto_ = false;
   bool steppedThisFrame_ = false;
+  // A skip key was held last frame (and at the demo's start, until let go).
+  bool skipKeyWasHeld_ = true;
+  void skipDemoOnAKey();
   // The conversation text where the scene has no message widget.
   std::string fallbackMessage_;
   // Queued command-gauge refreshes: the owner and its changes (kept from fight to fight, so

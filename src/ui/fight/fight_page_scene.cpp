@@ -6,6 +6,7 @@
 #include "fight/seams/user_person.h"
 #include "platform/scene_object.h"
 #include "platform/widgets.h"
+#include "ui/framework/window_scene.h"
 
 namespace Pages {
 
@@ -48,6 +49,35 @@ constexpr PadButton kPadButtons[11] = {
     {"virtualButton_RIGHTDOWN", {128, 430, 56, 56}, ""}, {"virtualButton_DOWN", {72, 430, 56, 56}, "↓"},
     {"virtualButton_LEFTDOWN", {16, 430, 56, 56}, ""},   {"virtualButton_LEFT", {16, 374, 56, 56}, "←"},
     {"virtualButton_LEFTUP", {16, 318, 56, 56}, ""}};
+// What an English window shows instead of the table's Japanese.
+constexpr EnglishLabel kEnglishLabels[] = {
+    {"controlsHintText", "Keys: arrows move, Z = A, X = B, Z + X jump"},
+    {"controllerChangeButton_virtualText", "Touch"},
+    {"controllerChangeButton_keyJoyText", "Keys"},
+    {"controllerChangeButton_autoText", "Auto"},
+    {"pauseButtonText", "Pause"},
+    {"demoText", "Demo play"},
+    {"demoSkipText", "Tap or press a key to skip"},
+    {"fightStartEffect2", "Battle start!"},
+    {"pauseTitle", "Pause"},
+    {"coinLabel", "Coins"},
+    {"expLabel", "EXP"},
+    {"simplePauseMode", "Paused"},
+    {"resumeButtonText", "Resume"},
+    {"exitButtonText", "Exit"},
+    {"exitConfirmText", "Leave the fight?"},
+    {"exitConfirmOkText", "Yes"},
+    {"exitConfirmNoText", "No"},
+    {"continueTitle", "Continue?"},
+    {"movieContinueButtonText", "Continue with a video"},
+    {"noContinueButtonText", "Give up"},
+    {"elementContinueConfirmDialogText", "Use 1 element to continue?"},
+    {"noContinueConfirmDialogText", "Give up?"},
+    {"elementContinueConfirmDialogNoText", "Back"},
+    {"movieContinueConfirmDialogNoText", "Back"},
+    {"noContinueConfirmDialogNoText", "Back"},
+};
+
 // The six feedback images: A, B, UP, RIGHT, DOWN, LEFT, over their buttons.
 constexpr int kImageOf[6] = {0, 1, 3, 5, 7, 9};
 constexpr const char* kImageNames[6] = {"virtualButtonImage_A",    "virtualButtonImage_B",
@@ -355,6 +385,20 @@ FightPageScene::FightPageScene() {
                       .color = kWhite,
                       .fontSize = 15});
   }
+  // The keyboard's controls, where the player first meets the fight: the pad takes the keys too.
+  specs_.push_back({.name = "controlsHint",
+                    .parent = "normalMode",
+                    .kind = K::IMAGE,
+                    .active = false,
+                    .rect = {250, 444, 400, 24},
+                    .color = kPanel});
+  specs_.push_back({.name = "controlsHintText",
+                    .parent = "controlsHint",
+                    .kind = K::TEXT,
+                    .rect = {0, 2, 400, 20},
+                    .text = "キー: 矢印で移動 / Z = A / X = B / Z + X でジャンプ",
+                    .color = kWhite,
+                    .fontSize = 15});
   specs_.push_back({.name = "pauseButton",
                     .parent = "normalMode",
                     .kind = K::BUTTON,
@@ -385,11 +429,30 @@ FightPageScene::FightPageScene() {
 
   // ------------------------------------------------------------ the tutorial demo
   specs_.push_back({.name = "demoMode", .parent = "fightWindow", .active = false, .rect = {0, 0, 900, 506}});
+  // The whole screen takes the tap that skips the demo.
+  specs_.push_back({.name = "demoSkip",
+                    .parent = "demoMode",
+                    .kind = K::BUTTON,
+                    .rect = {0, 0, 900, 506},
+                    .color = {0, 0, 0, 0},
+                    .onClick = "skipDemo"});
+  specs_.push_back({.name = "demoSkipPanel",
+                    .parent = "demoMode",
+                    .kind = K::IMAGE,
+                    .rect = {300, 478, 300, 24},
+                    .color = kPanel});
+  specs_.push_back({.name = "demoSkipText",
+                    .parent = "demoSkipPanel",
+                    .kind = K::TEXT,
+                    .rect = {0, 2, 300, 20},
+                    .text = "タップかキーでスキップ",
+                    .color = kWhite,
+                    .fontSize = 16});
   specs_.push_back({.name = "demoText",
                     .parent = "demoMode",
                     .kind = K::TEXT,
                     .rect = {0, 440, 900, 40},
-                    .text = "デモプレイ中 / Demo play",
+                    .text = "デモプレイ中",
                     .color = kGold,
                     .fontSize = 28});
 
@@ -428,7 +491,7 @@ FightPageScene::FightPageScene() {
                     .parent = "fightStartButtonMenu",
                     .kind = K::TEXT,
                     .rect = {0, 10, 640, 40},
-                    .text = "ポーズ / Pause",
+                    .text = "ポーズ",
                     .color = kGold,
                     .fontSize = 30});
   specs_.push_back({.name = "questMode", .parent = "fightStartButtonMenu", .rect = {0, 50, 640, 300}});
@@ -480,7 +543,7 @@ FightPageScene::FightPageScene() {
                     .kind = K::TEXT,
                     .active = false,
                     .rect = {0, 150, 640, 40},
-                    .text = "一時停止中 / Paused",
+                    .text = "一時停止中",
                     .color = kWhite,
                     .fontSize = 26});
   specs_.push_back({.name = "resumeButton",
@@ -493,7 +556,7 @@ FightPageScene::FightPageScene() {
                     .parent = "resumeButton",
                     .kind = K::TEXT,
                     .rect = {0, 8, 180, 28},
-                    .text = "再開 / Resume",
+                    .text = "再開",
                     .color = kWhite,
                     .fontSize = 18});
   specs_.push_back({.name = "exitButton",
@@ -506,7 +569,7 @@ FightPageScene::FightPageScene() {
                     .parent = "exitButton",
                     .kind = K::TEXT,
                     .rect = {0, 8, 180, 28},
-                    .text = "退出 / Exit",
+                    .text = "退出",
                     .color = kWhite,
                     .fontSize = 18});
   specs_.push_back({.name = "exitConfirmDialog",
@@ -532,7 +595,7 @@ FightPageScene::FightPageScene() {
                     .parent = "exitConfirmOk",
                     .kind = K::TEXT,
                     .rect = {0, 8, 140, 28},
-                    .text = "はい / Yes",
+                    .text = "はい",
                     .color = kWhite,
                     .fontSize = 18});
   specs_.push_back({.name = "exitConfirmNo",
@@ -545,7 +608,7 @@ FightPageScene::FightPageScene() {
                     .parent = "exitConfirmNo",
                     .kind = K::TEXT,
                     .rect = {0, 8, 140, 28},
-                    .text = "いいえ / No",
+                    .text = "いいえ",
                     .color = kWhite,
                     .fontSize = 18});
 
@@ -560,7 +623,7 @@ FightPageScene::FightPageScene() {
                     .parent = "continueDialog",
                     .kind = K::TEXT,
                     .rect = {0, 14, 560, 44},
-                    .text = "コンティニュー? / Continue?",
+                    .text = "コンティニュー?",
                     .color = kGold,
                     .fontSize = 30});
   specs_.push_back({.name = "elementContinueButton",
@@ -598,7 +661,7 @@ FightPageScene::FightPageScene() {
                     .parent = "noContinueButton",
                     .kind = K::TEXT,
                     .rect = {0, 14, 240, 32},
-                    .text = "あきらめる / Give up",
+                    .text = "あきらめる",
                     .color = kWhite,
                     .fontSize = 18});
   const struct {
@@ -650,7 +713,7 @@ FightPageScene::FightPageScene() {
                       .parent = no,
                       .kind = K::TEXT,
                       .rect = {0, 8, 160, 28},
-                      .text = "戻る / Back",
+                      .text = "戻る",
                       .color = kWhite,
                       .fontSize = 18});
   }
@@ -678,7 +741,9 @@ FighterPrefab* FightPageScene::collectCell(const plat::BuiltScene& built, const 
 }
 
 FightPage::Widgets FightPageScene::collect(const plat::BuiltScene& built) {
+  labelInEnglish(built, kEnglishLabels);
   FightPage::Widgets w;
+  w.controlsHint = built.find("controlsHint");
   w.normalMode = built.find("normalMode");
   w.demoMode = built.find("demoMode");
   w.demoText = find<plat::TextWidget>(built, "demoText");
