@@ -21,6 +21,7 @@
 #include "platform/widgets.h"
 #include "player/catalog/tutorial_phase.h"
 #include "player/course_library_key.h"
+#include "player/record/ally_person.h"
 #include "player/record/party.h"
 #include "player/record/ups_growth.h"
 #include "player/record/user.h"

@@ -105,7 +105,9 @@ TEST_F(Lottery, ARareDrawIsRefusedWithoutFiveElementsAndTakesFeeElementsFirst) {
   EXPECT_EQ(user.history.rareLotteryCount, 1);
   // A draw of 10 of 100 lands in the capsules (the first 6 percent, doubled for fire's) or the
   // rare plates and badges after them; what is not used at once lies in the box.
-  if (!drawn.usedAtOnce) EXPECT_EQ(user.itemBox.list.size(), boxBefore + 1);
+  if (!drawn.usedAtOnce) {
+    EXPECT_EQ(user.itemBox.list.size(), boxBefore + 1);
+  }
 }
 
 TEST_F(Lottery, TheFireDayDoublesFireCharactersAndTheTableReachesAHundred) {
