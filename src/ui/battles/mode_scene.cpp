@@ -19,7 +19,7 @@
 #include "ui/battles/challenge_prepare.h"
 #include "ui/battles/event_battle.h"
 #include "ui/battles/free_battle_prepare.h"
-#include "ui/fight/fight_result_page.h"
+#include "ui/fight/fight_result_scene.h"
 #include "ui/fight/selection_cells.h"
 #include "ui/fight/selection_seams.h"
 #include "ui/framework/page_object.h"
@@ -44,7 +44,7 @@ constexpr plat::Color kButton{0.25f, 0.35f, 0.55f, 0.9f};
 constexpr plat::Color kSlot{0.18f, 0.24f, 0.36f, 1};
 constexpr plat::Color kDialog{0.12f, 0.15f, 0.24f, 0.97f};
 
-constexpr ObjectSpec kTable[] = {
+constexpr ObjectSpec kFreeBattleTable[] = {
     // ------------------------------------------------------------ free battle
     {.name = "freeBattlePrepare", .active = false, .rect = {0, 0, 900, 506}},
     {.name = "freeBattleBackdrop",
@@ -80,55 +80,10 @@ constexpr ObjectSpec kTable[] = {
      .color = kWhite,
      .fontSize = 26},
 
-    {.name = "fightResultForFree", .active = false, .rect = {0, 0, 900, 506}},
-    {.name = "freeResultBackdrop",
-     .parent = "fightResultForFree",
-     .kind = WidgetKind::IMAGE,
-     .rect = {0, 0, 900, 506},
-     .color = kBackdrop},
-    {.name = "freeResultWin",
-     .parent = "fightResultForFree",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 20, 900, 70},
-     .color = kGold,
-     .fontSize = 56},
-    {.name = "freeResultLose",
-     .parent = "fightResultForFree",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 20, 900, 70},
-     .color = kPale,
-     .fontSize = 56},
-    {.name = "freeResultExit",
-     .parent = "fightResultForFree",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 20, 900, 70},
-     .color = kPale,
-     .fontSize = 56},
-    {.name = "freeResultChallenge",
-     .parent = "fightResultForFree",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 20, 900, 70},
-     .color = kGold,
-     .fontSize = 44},
-    {.name = "freeResultRows",
-     .parent = "fightResultForFree",
-     .kind = WidgetKind::IMAGE,
-     .rect = {100, 120, 700, 250},
-     .color = kPanel},
-    {.name = "freeResultNext",
-     .parent = "fightResultForFree",
-     .kind = WidgetKind::BUTTON,
-     .rect = {700, 430, 180, 50},
-     .color = kButton,
-     .onClick = "onNext"},
-    {.name = "freeResultNextText",
-     .parent = "freeResultNext",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 8, 180, 34},
-     .text = "次へ",
-     .color = kWhite,
-     .fontSize = 24},
+};
 
+// Built after the free battle's result page, which lies between the two in the drawing order.
+constexpr ObjectSpec kModesTable[] = {
     // ------------------------------------------------------------ challenge
     {.name = "challengeModePrepare", .active = false, .rect = {0, 0, 900, 506}},
     {.name = "challengeBackdrop",
@@ -436,7 +391,6 @@ constexpr EnglishLabel kEnglishLabels[] = {
     {"freeBattleTitle", "Free Battle"},
     {"freeBattleHint", "Tap a slot to choose a character (two or more to start)"},
     {"freeBattleStartText", "Start"},
-    {"freeResultNextText", "Next"},
     {"challengeTitle", "Challenge Mode"},
     {"bestRecordLabel", "Best record"},
     {"totalRecordLabel", "Total defeated"},
@@ -635,10 +589,13 @@ ModeRoom::ModeRoom(plat::Scene& scene, ViewManager& vm, FightScreenData& data, M
   routes_ = std::make_unique<PageManagerRoutes>(vm, data);
 
   // ---------------------------------------------------------------- the pages and their cells
-  built_ = plat::buildScene(scene, kTable);
+  freeBattleBuilt_ = plat::buildScene(scene, kFreeBattleTable);
+  labelInEnglish(freeBattleBuilt_, kEnglishLabels);
+  freeResultBuilt_ = buildFreeResultTable(scene);
+  built_ = plat::buildScene(scene, kModesTable);
   const plat::BuiltScene& built = built_;
   labelInEnglish(built, kEnglishLabels);
-  plat::SceneObject& prepare = *built.find("freeBattlePrepare");
+  plat::SceneObject& prepare = *freeBattleBuilt_.find("freeBattlePrepare");
   std::vector<UpsOfFreeBattlePreparePrefab*> slots;
   for (int i = 0; i < 4; ++i) {
     plat::SceneObject& o = panelChild(prepare, "freeBattleSlot" + std::to_string(i),
@@ -650,24 +607,7 @@ ModeRoom::ModeRoom(plat::Scene& scene, ViewManager& vm, FightScreenData& data, M
   }
   prepare.addComponent<FreeBattlePreparePage>(*routes_, slots);
 
-  plat::SceneObject& freeResult = *built.find("fightResultForFree");
-  plat::SceneObject& rowsPanel = *built.find("freeResultRows");
-  std::vector<UpsOfFreeBattleResultPrefab*> rows;
-  for (int i = 0; i < 4; ++i) {
-    auto& row = instantiateCell<UpsOfFreeBattleResultPrefab>(
-        rowsPanel, "freeResultRow" + std::to_string(i),
-        plat::Rect{20, 20.0f + 56.0f * static_cast<float>(i), 680, 50});
-    row.text("playerNo", {0, 0, 60, 30}, 24);
-    row.text("ranking", {60, 0, 80, 30}, 24);
-    rows.push_back(&row);
-  }
-  freeResult.addComponent<FightResultPageForFree>(
-      data, *routes_,
-      FightResultPageIF::OutcomeWidgets{widget<plat::TextWidget>(built, "freeResultWin"),
-                                        widget<plat::TextWidget>(built, "freeResultLose"),
-                                        widget<plat::TextWidget>(built, "freeResultExit"),
-                                        widget<plat::TextWidget>(built, "freeResultChallenge")},
-      rows);
+  wireFreeResultPage(freeResultBuilt_, data, *routes_);
 
   plat::SceneObject& challenge = *built.find("challengeModePrepare");
   ChallengeModePrepare::Widgets cw;
@@ -762,13 +702,15 @@ ModeRoom::ModeRoom(plat::Scene& scene, ViewManager& vm, FightScreenData& data, M
   widget<plat::ButtonWidget>(built, "prizeUp")->addClickListener([s = &scroller] { s->move(-1); });
   widget<plat::ButtonWidget>(built, "prizeDown")->addClickListener([s = &scroller] { s->move(1); });
 
-  for (const plat::BuiltScene* b : {&built, &sourceBuilt, &gridBuilt}) bindPageScene(*b, vm);
+  for (const plat::BuiltScene* b : {&freeBattleBuilt_, &freeResultBuilt_, &built_, &sourceBuilt_, &gridBuilt_})
+    bindPageScene(*b, vm);
 }
 
 ModeRoom::~ModeRoom() = default;
 
 plat::SceneObject* ModeRoom::find(std::string_view name) const {
-  for (const plat::BuiltScene* b : {&built_, &sourceBuilt_, &gridBuilt_})
+  for (const plat::BuiltScene* b :
+       {&freeBattleBuilt_, &freeResultBuilt_, &built_, &sourceBuilt_, &gridBuilt_})
     if (plat::SceneObject* o = b->find(name)) return o;
   return nullptr;
 }

@@ -9,7 +9,9 @@
 //                        rows at a time); 挑戦する opens the character grid, a character starts
 //   eventBattleSel       the groups on air two at a time with their arrows; a course opens the
 //                        course dialog
-//   fightResultForFree   the free battle's placings; 次へ leads back to the slots
+//
+// The free battle's result page (ui/fight/fight_result_scene.h) is drawn between the free battle's
+// slots and the other pages.
 //
 // Build these before the course dialog, which opens over the event battles (later objects are
 // drawn over earlier ones).
@@ -56,6 +58,8 @@ class ModeRoom {
  private:
   ModeRoomServices services_;
   std::unique_ptr<FightRoutes> routes_;
+  plat::BuiltScene freeBattleBuilt_;
+  plat::BuiltScene freeResultBuilt_;
   plat::BuiltScene built_;
   plat::BuiltScene sourceBuilt_;
   plat::BuiltScene gridBuilt_;

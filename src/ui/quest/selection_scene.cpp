@@ -11,6 +11,7 @@
 #include "platform/widgets.h"
 #include "ui/battles/event_battle.h"
 #include "ui/fight/fight_result_page.h"
+#include "ui/fight/fight_result_scene.h"
 #include "ui/fight/selection_cells.h"
 #include "ui/fight/selection_seams.h"
 #include "ui/framework/page_object.h"
@@ -98,210 +99,6 @@ constexpr ObjectSpec kTable[] = {
      .text = "開催中のイベントバトルはありません",
      .color = kWhite,
      .fontSize = 22},
-
-    {.name = "fightResult", .active = false, .rect = {0, 0, 900, 506}},
-    // The page hides the fight it follows: its last frame stays drawn under the widgets.
-    {.name = "resultBackdrop",
-     .parent = "fightResult",
-     .kind = WidgetKind::IMAGE,
-     .rect = {0, 0, 900, 506},
-     .color = {0.08f, 0.1f, 0.17f, 1}},
-    {.name = "resultWin",
-     .parent = "fightResult",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 10, 900, 70},
-     .color = kGold,
-     .fontSize = 56},
-    {.name = "resultLose",
-     .parent = "fightResult",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 10, 900, 70},
-     .color = kPale,
-     .fontSize = 56},
-    {.name = "resultExit",
-     .parent = "fightResult",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 10, 900, 70},
-     .color = kPale,
-     .fontSize = 56},
-    {.name = "resultChallenge",
-     .parent = "fightResult",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 10, 900, 70},
-     .color = kGold,
-     .fontSize = 44},
-    {.name = "onlyQuest", .parent = "fightResult", .rect = {0, 0, 900, 506}},
-    {.name = "courseName",
-     .parent = "fightResult",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 84, 900, 36},
-     .color = kWhite,
-     .fontSize = 26},
-    {.name = "resultLabels",
-     .parent = "fightResult",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {120, 126, 300, 110},
-     .text = "クリアタイム<br>コンティニュー<br>コイン<br>経験値",
-     .color = kPale,
-     .fontSize = 20},
-    {.name = "cleartime",
-     .parent = "fightResult",
-     .kind = WidgetKind::TEXT,
-     .rect = {420, 126, 300, 26},
-     .color = kWhite,
-     .fontSize = 20},
-    {.name = "continueNum",
-     .parent = "fightResult",
-     .kind = WidgetKind::TEXT,
-     .rect = {420, 154, 300, 26},
-     .color = kWhite,
-     .fontSize = 20},
-    {.name = "coin",
-     .parent = "fightResult",
-     .kind = WidgetKind::TEXT,
-     .rect = {420, 182, 300, 26},
-     .color = kWhite,
-     .fontSize = 20},
-    {.name = "exp",
-     .parent = "fightResult",
-     .kind = WidgetKind::TEXT,
-     .rect = {420, 210, 300, 26},
-     .color = kWhite,
-     .fontSize = 20},
-    {.name = "expSlider",
-     .parent = "fightResult",
-     .kind = WidgetKind::SLIDER,
-     .rect = {200, 250, 500, 10},
-     .color = kGold},
-    {.name = "expSliderText",
-     .parent = "fightResult",
-     .kind = WidgetKind::TEXT,
-     .rect = {200, 262, 500, 26},
-     .color = kWhite,
-     .fontSize = 18},
-    {.name = "onlyChallenge", .parent = "fightResult", .active = false, .rect = {0, 0, 900, 506}},
-    {.name = "itemsLabel",
-     .parent = "fightResult",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 290, 900, 24},
-     .text = "獲得アイテム",
-     .color = kPale,
-     .fontSize = 20},
-    {.name = "itemListGo",
-     .parent = "fightResult",
-     .kind = WidgetKind::IMAGE,
-     .rect = {20, 316, 660, 110},
-     .color = kPanel},
-    {.name = "resultNext",
-     .parent = "fightResult",
-     .kind = WidgetKind::BUTTON,
-     .rect = {700, 446, 180, 50},
-     .color = {0.25f, 0.35f, 0.55f, 0.9f},
-     .onClick = "onNext"},
-    {.name = "resultNextText",
-     .parent = "resultNext",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 8, 180, 34},
-     .text = "次へ",
-     .color = kWhite,
-     .fontSize = 24},
-    {.name = "rankUpDialogGo",
-     .parent = "fightResult",
-     .kind = WidgetKind::IMAGE,
-     .active = false,
-     .rect = {250, 160, 400, 140},
-     .color = kPanel},
-    {.name = "rankUpText",
-     .parent = "rankUpDialogGo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 10, 400, 80},
-     .color = kGold,
-     .fontSize = 26},
-    {.name = "rankUpClose",
-     .parent = "rankUpDialogGo",
-     .kind = WidgetKind::BUTTON,
-     .rect = {130, 90, 140, 40},
-     .color = kButton,
-     .onClick = "onRankUpDialogCloseAndToNext"},
-    {.name = "rankUpCloseText",
-     .parent = "rankUpClose",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 4, 140, 32},
-     .text = "OK",
-     .color = kWhite,
-     .fontSize = 22},
-    {.name = "elementGetDialogGo",
-     .parent = "fightResult",
-     .kind = WidgetKind::IMAGE,
-     .active = false,
-     .rect = {250, 160, 400, 160},
-     .color = kPanel},
-    {.name = "elementGetLabel",
-     .parent = "elementGetDialogGo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 10, 400, 36},
-     .text = "エレメントを獲得しました！",
-     .color = kGold,
-     .fontSize = 24},
-    {.name = "elementGetNum",
-     .parent = "elementGetDialogGo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 50, 400, 40},
-     .color = kWhite,
-     .fontSize = 28},
-    {.name = "elementGetClose",
-     .parent = "elementGetDialogGo",
-     .kind = WidgetKind::BUTTON,
-     .rect = {130, 106, 140, 40},
-     .color = kButton,
-     .onClick = "onElementDialogCloseAndToNext"},
-    {.name = "elementGetCloseText",
-     .parent = "elementGetClose",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 4, 140, 32},
-     .text = "OK",
-     .color = kWhite,
-     .fontSize = 22},
-    // The offer to the stranger who fought beside the player; the cell comes under the title.
-    {.name = "friendApplyDialogGo",
-     .parent = "fightResult",
-     .kind = WidgetKind::IMAGE,
-     .active = false,
-     .rect = {230, 120, 440, 250},
-     .color = kPanel},
-    {.name = "friendApplyTitle",
-     .parent = "friendApplyDialogGo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 10, 440, 34},
-     .text = "フレンド申請しますか？",
-     .color = kGold,
-     .fontSize = 22},
-    {.name = "friendApply",
-     .parent = "friendApplyDialogGo",
-     .kind = WidgetKind::BUTTON,
-     .rect = {60, 186, 150, 48},
-     .color = kButton,
-     .onClick = "onApply"},
-    {.name = "friendApplyText",
-     .parent = "friendApply",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 8, 150, 32},
-     .text = "申請する",
-     .color = kWhite,
-     .fontSize = 20},
-    {.name = "friendNotApply",
-     .parent = "friendApplyDialogGo",
-     .kind = WidgetKind::BUTTON,
-     .rect = {230, 186, 150, 48},
-     .color = kButton,
-     .onClick = "onNotApply"},
-    {.name = "friendNotApplyText",
-     .parent = "friendNotApply",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 8, 150, 32},
-     .text = "しない",
-     .color = kWhite,
-     .fontSize = 20},
 };
 
 // Built after the world page's icons, so that it is drawn over them.
@@ -591,19 +388,12 @@ constexpr EnglishLabel kEnglishLabels[] = {
     {"worldSelTitle", "Select a World"},
     {"eventBattleText", "Event Battle"},
     {"noEventBattleDialog", "No event battle is on now"},
-    {"resultLabels", "Clear time<br>Continues<br>Coins<br>Exp"},
-    {"itemsLabel", "Items found"},
-    {"resultNextText", "Next"},
     {"bossLabel", "Bosses"},
     {"itemLabel", "Items"},
     {"recordLabels", "Best exp<br>Best coins<br>Best time<br>Clears<br>Continues"},
     {"courseSelCloseText", "Close"},
     {"partyCloseText", "Close"},
-    {"elementGetLabel", "You got elements!"},
     {"prizeGetTitle", "You won a kumite prize!"},
-    {"friendApplyTitle", "Send a friend request?"},
-    {"friendApplyText", "Apply"},
-    {"friendNotApplyText", "Not now"},
 };
 
 void labelInEnglish(const plat::BuiltScene& built) {
@@ -688,8 +478,9 @@ SelectionRoom::SelectionRoom(plat::Scene& scene, ViewManager& vm, FightScreenDat
   built_ = plat::buildScene(scene, kTable);
   const plat::BuiltScene& built = built_;
   labelInEnglish(built);
-  for (PageObject id : {PageObject::worldSel, PageObject::fightResult})
-    vm.setObject(id, built.find(nameOf(id)));
+  resultBuilt_ = buildFightResultTable(scene);
+  vm.setObject(PageObject::worldSel, built.find(nameOf(PageObject::worldSel)));
+  vm.setObject(PageObject::fightResult, resultBuilt_.find(nameOf(PageObject::fightResult)));
 
   WorldSelPage::Widgets ww;
   for (int i = 0; i < 7; ++i) {
@@ -760,35 +551,7 @@ SelectionRoom::SelectionRoom(plat::Scene& scene, ViewManager& vm, FightScreenDat
   cw.goButtonText = widget<plat::TextWidget>(dialogBuilt, "goButtonText");
   dialog.addComponent<CourseSelDialog>(data, *routes_, cw);
 
-  plat::SceneObject& result = *built.find("fightResult");
-  FightResultPageIF::OutcomeWidgets o{
-      widget<plat::TextWidget>(built, "resultWin"), widget<plat::TextWidget>(built, "resultLose"),
-      widget<plat::TextWidget>(built, "resultExit"), widget<plat::TextWidget>(built, "resultChallenge")};
-  FightResultPage::Widgets rw;
-  rw.coin = widget<plat::TextWidget>(built, "coin");
-  rw.exp = widget<plat::TextWidget>(built, "exp");
-  rw.expSliderText = widget<plat::TextWidget>(built, "expSliderText");
-  rw.expSlider = widget<plat::SliderWidget>(built, "expSlider");
-  rw.onlyQuest = built.find("onlyQuest");
-  rw.courseName = widget<plat::TextWidget>(built, "courseName");
-  rw.cleartime = widget<plat::TextWidget>(built, "cleartime");
-  rw.continueNum = widget<plat::TextWidget>(built, "continueNum");
-  rw.onlyChallenge = built.find("onlyChallenge");
-  rw.itemListGo = built.find("itemListGo");
-  // The grid's own units (480 a cell, rows upward from the first) scaled to the list.
-  plat::SceneObject& scaler = scene.create("itemListScalerGo");
-  auto& scalerRect = scaler.addComponent<plat::RectTransform>(
-      plat::Rect{-20, -30, 0, 0}, rw.itemListGo->getComponent<plat::RectTransform>());
-  scalerRect.localScale = plat::Scale3{0.2f, 0.2f, 1};
-  rw.itemListScalerGo = &scaler;
-  rw.elementGetDialogGo = built.find("elementGetDialogGo");
-  rw.elementGetNum = widget<plat::TextWidget>(built, "elementGetNum");
-  rw.friendApplyDialogGo = built.find("friendApplyDialogGo");
-  rw.friendDetail = &instantiateCell<FriendDetailPrefab>(*rw.friendApplyDialogGo, "friendDetail",
-                                                         plat::Rect{70, 50, 300, 110});
-  rw.rankUpDialogGo = built.find("rankUpDialogGo");
-  rw.rankUpText = widget<plat::TextWidget>(built, "rankUpText");
-  auto& resultPage = result.addComponent<FightResultPage>(data, *routes_, presents, o, rw);
+  auto& resultPage = wireFightResultPage(scene, resultBuilt_, data, *routes_, presents);
 
   plat::SceneObject& party = *dialogBuilt.find("partySel_dialog");
   std::vector<UpsOfPartyEditPrefab*> members;
@@ -828,9 +591,11 @@ SelectionRoom::SelectionRoom(plat::Scene& scene, ViewManager& vm, FightScreenDat
 
   // Every button of these screens answers its page's handler or the page manager's route.
   bindPageScene(built, vm);
+  bindPageScene(resultBuilt_, vm);
   bindPageScene(worldsBuilt, vm);
   bindPageScene(dialogBuilt, vm);
   objects_ = built.objects();
+  objects_.insert(objects_.end(), resultBuilt_.objects().begin(), resultBuilt_.objects().end());
   objects_.insert(objects_.end(), worldsBuilt.objects().begin(), worldsBuilt.objects().end());
   objects_.insert(objects_.end(), dialogBuilt.objects().begin(), dialogBuilt.objects().end());
 }
@@ -838,7 +603,7 @@ SelectionRoom::SelectionRoom(plat::Scene& scene, ViewManager& vm, FightScreenDat
 SelectionRoom::~SelectionRoom() = default;
 
 plat::SceneObject* SelectionRoom::find(std::string_view name) const {
-  for (const plat::BuiltScene* b : {&built_, &worldsBuilt_, &dialogBuilt_})
+  for (const plat::BuiltScene* b : {&built_, &resultBuilt_, &worldsBuilt_, &dialogBuilt_})
     if (plat::SceneObject* o = b->find(name)) return o;
   return nullptr;
 }

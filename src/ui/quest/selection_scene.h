@@ -1,13 +1,13 @@
 #pragma once
-// The world, course and party selection and the quest's result with its follow-up notices in the
-// window's scene (selection_scene.cpp holds their layout), on the 900 x 506 screen:
+// The world, course and party selection and the notices that follow the quest's result in the
+// window's scene (selection_scene.cpp holds their layout; the result page's own is in
+// ui/fight/fight_result_scene.cpp), on the 900 x 506 screen:
 //
 //   worldSel       the seven worlds (greyed until open, fading in one after another) and the event
 //                  battles' entry, with the notice that none is on air
 //   world01 ... 07 each world's eight course icons in two rows
 //   courseSel_dialog, partySel_dialog  the course (its bosses, items and records, GO) and the party
-//   fightResult    the outcome, the course, the clear time, the exp bar, the items found, and the
-//                  element, rank-up and friend-offer notices of its chain
+//   fightResult    the quest's result page, drawn after the world selection
 //   skillLearn_dialog, resultPersonGet_dialog, prizeGetDialog  the chain's notices, each drawn over
 //                  the one it opens on
 //
@@ -53,6 +53,7 @@ class SelectionRoom {
  private:
   std::unique_ptr<FightRoutes> routes_;
   plat::BuiltScene built_;
+  plat::BuiltScene resultBuilt_;
   plat::BuiltScene worldsBuilt_;
   plat::BuiltScene dialogBuilt_;
   std::vector<plat::SceneObject*> objects_;
