@@ -513,6 +513,7 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   Pages::buildNewsAndInbox(*window_, *vm_->newsManager,
                            window_->keep(std::make_shared<player::DeviceClock>()));
   Pages::buildHeaderAndFooter(*window_, zorq.viewParam);
+  if (characters_) characters_->buildDialogs(scene, *vm_);
   // The reward screens' dialogs over every page and the header.
   if (rewards_) rewards_->buildDialogs(scene);
   Pages::TutorialFights* fights = nullptr;
@@ -622,6 +623,7 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
                                                        widget<plat::TextWidget>(built, "fightHeadline"));
   }
   window_->bind();
+  Pages::shieldDialogs(scene);
   std::vector<plat::SceneObject*> objects = window_->objects();
   if (selection_) objects.insert(objects.end(), selection_->objects().begin(), selection_->objects().end());
   if (cardWindow_)

@@ -392,6 +392,9 @@ int runWindow(const Options& o, const AssetSource& assets, net::SaveFolder& save
   plat::sdl::SdlWidgets widgets(sdl.renderer(), assets.folder);
   plat::PointerRouter pointer(engine.scene());
   sdl.addEventListener([&](const SDL_Event& e) { widgets.handleEvent(e, pointer); });
+  // Typing goes to the field that has the keyboard (the name entry's).
+  sdl.addEventListener(
+      [&](const SDL_Event& e) { plat::sdl::SdlWidgets::handleTextEvent(e, engine.scene()); });
   // Links open in the system's browser; the share captures the window.
   plat::sdl::SdlUrlOpener browser;
   plat::sdl::SdlScreenCapture capture(sdl);

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +28,8 @@
 #include "fight/movement/space_state.h"
 #include "fight/owner/owner.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include "actions/aliases/fighter_action_alias.h"
 #include "fight/base/action_type.h"
@@ -34,10 +38,17 @@
 #include "platform/fade_overlay.h"
 #include "platform/headless/recording_renderers.h"
 #include "platform/pointer_router.h"
+#include "platform/pref_store.h"
 #include "platform/rect_transform.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "platform/text_field.h"
 #include "platform/widgets.h"
+#ifdef VOP_HAVE_SDL
+#include <SDL.h>
+
+#include "platform/sdl/sdl_widgets.h"
+#endif
 #include "player/catalog/person.h"
 #include "player/catalog/person_library_key.h"
 #include "player/catalog/tutorial_phase.h"
@@ -85,6 +96,20 @@ struct GameStart {
       : screen(game.engine, *game.zorq, renders, gameChoice(std::move(systemLanguage)), {}),
         vm(screen.viewManager()) {
     screen.connectOutside(nullptr, nullptr, &pointer);
+  }
+  // A game that saves into `saves` (a start after a quit reads the record back from there).
+  explicit GameStart(plat::PrefStore& saves)
+      : game(savesIn(saves)),
+        screen(game.engine, *game.zorq, renders, gameChoice("English"), {}),
+        vm(screen.viewManager()) {
+    screen.connectOutside(nullptr, nullptr, &pointer);
+  }
+  static sys::ZorqSaveConfig savesIn(plat::PrefStore& prefs) {
+    sys::ZorqSaveConfig config;
+    config.prefs = &prefs;
+    config.savePassword = "the first hour of play";
+    config.pbkdf2Iterations = 1000;
+    return config;
   }
   ~GameStart() { sys::CurrentLocale::set(nullptr); }
 
@@ -147,15 +172,51 @@ struct GameStart {
     }
     return phase() != now;
   }
-  // From the title through the agreement and the name to the introduction's first page; whether
-  // every step was there to take.
-  bool toTheIntroduction() {
+  // From the title through the agreement and the name (the default unless `typing` types one)
+  // to the introduction's first page; whether every step was there to take.
+  bool toTheIntroduction(const std::function<void()>& typing = {}) {
     if (!onPage(RPT::TITLE, 300)) return false;
     frames(15);
     if (!tap("titleTap")) return false;
     frames(5);
-    return tap("agreementAccept") && tap("userinitConfirm") && tap("userinitComplete") &&
-           onPage(RPT::INTRODUCTION);
+    if (!tap("agreementAccept")) return false;
+    frames(2);
+    if (typing) typing();
+    return tap("userinitConfirm") && tap("userinitComplete") && onPage(RPT::INTRODUCTION);
+  }
+  // What the window's keyboard and input method hand the game as the player types.
+  void typeCommitted(const char* utf8) {
+#ifdef VOP_HAVE_SDL
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+    plat::sdl::SdlWidgets::handleTextEvent(e, game.engine.scene());
+#else
+    if (plat::TextField* f = plat::TextField::focusedIn(game.engine.scene())) f->insert(utf8);
+#endif
+    frame();
+  }
+  void typeComposing(const char* utf8) {
+#ifdef VOP_HAVE_SDL
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING;
+    SDL_strlcpy(e.edit.text, utf8, sizeof e.edit.text);
+    plat::sdl::SdlWidgets::handleTextEvent(e, game.engine.scene());
+#else
+    if (plat::TextField* f = plat::TextField::focusedIn(game.engine.scene())) f->compose(utf8);
+#endif
+    frame();
+  }
+  void typeBackspace() {
+#ifdef VOP_HAVE_SDL
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_BACKSPACE;
+    plat::sdl::SdlWidgets::handleTextEvent(e, game.engine.scene());
+#else
+    if (plat::TextField* f = plat::TextField::focusedIn(game.engine.scene())) f->backspace();
+#endif
+    frame();
   }
   // The player reads the navigator's pages of this phase, tapping the bubble and each pop-up.
   void readThePages() {
@@ -176,18 +237,22 @@ std::string textOf(GameStart& g, std::string_view name) {
   return text ? text->text() : std::string();
 }
 
-// The device's language picks the window's: the navigator's lines and the labels of the pages.
+// The device's language picks the window's: the navigator's lines, the labels of the pages and
+// the name the name entry offers (which its own length rule takes as it stands).
 TEST(GameStart, TheWindowSpeaksTheDevicesLanguage) {
   const struct {
     const char* systemLanguage;
     const char* greeting;
     const char* questButton;
-  } cases[] = {
-      {"Japanese", "ようこそ", "クエスト"}, {"English", "Welcome", "Quest"}, {"French", "Welcome", "Quest"}};
+    const char* defaultName;
+  } cases[] = {{"Japanese", "ようこそ", "クエスト", "ナヴィの友"},
+               {"English", "Welcome", "Quest", "Navy's buddy"},
+               {"French", "Welcome", "Quest", "Navy's buddy"}};
   for (const auto& c : cases) {
     GameStart g(c.systemLanguage);
     ASSERT_TRUE(g.game.ready);
     ASSERT_TRUE(g.toTheIntroduction()) << c.systemLanguage;
+    EXPECT_EQ(g.user().identity.name, c.defaultName) << c.systemLanguage;
     // The first page's pause, then its line typed out.
     ASSERT_TRUE(g.until([&] { return textOf(g, "navyMessage").find(c.greeting) != std::string::npos; }, 300))
         << c.systemLanguage << ": " << textOf(g, "navyMessage");
@@ -218,11 +283,35 @@ TEST(GameStart, TheSelectionsAreKeptInTheUserRecordAndItsSave) {
 }
 
 TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAQuestAndEveryLessonToTheTutorialsEnd) {
-  GameStart g;
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("vop_game_start_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  const struct Cleanup {
+    std::filesystem::path folder;
+    ~Cleanup() { std::filesystem::remove_all(folder); }
+  } cleanup{folder};
+  plat::FolderPrefStore saves(folder);
+  auto firstStart = std::make_unique<GameStart>(saves);
+  GameStart& g = *firstStart;
   ASSERT_TRUE(g.game.ready);
 
-  // The first run: the agreement, the name, the introduction's demo fight, the first character.
-  ASSERT_TRUE(g.toTheIntroduction());
+  // The first run: the agreement, the name typed on the keyboard with a Japanese input method,
+  // the introduction's demo fight, the first character.
+  const auto typeAName = [&] {
+    // A press on the name field gives it the keyboard; the terms beneath stay closed.
+    ASSERT_TRUE(g.tap("userNameField"));
+    EXPECT_FALSE(GameStart::shown(g.find("agreement_dialog")));
+    ASSERT_TRUE(GameStart::shown(g.find("userinit_dialog")));
+    EXPECT_EQ(textOf(g, "userNameInputText"), "Navy's buddy");
+    for (int i = 0; i < 13; ++i) g.typeBackspace();
+    g.typeComposing("ゆうしゃ");
+    EXPECT_EQ(textOf(g, "userNameInputText"), "ゆうしゃ");
+    g.typeCommitted("勇者");
+    g.typeCommitted("Renn");
+    g.typeBackspace();
+  };
+  ASSERT_TRUE(g.toTheIntroduction(typeAName));
+  EXPECT_EQ(g.user().identity.name, "勇者Ren");
   g.frames(2);
   EXPECT_EQ(g.phase(), &P::PHASE_01);
   g.readThePages();
@@ -582,6 +671,34 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAQuestAndEveryLesson
   ASSERT_GE(ordinals.size(), expected.size());
   EXPECT_EQ(std::vector<int>(ordinals.end() - static_cast<std::ptrdiff_t>(expected.size()), ordinals.end()),
             expected);
+
+  // Quit and start again: the title's tap leads straight to the main menu (no server, so no
+  // ranking summary or login bonus on the way), the tutorial still ended, the typed name and the
+  // changes in the record kept.
+  const int level = starter->_growth.level;
+  const player::PersonLibraryKey& starterKey = *starter->person->key;
+  const std::int32_t tagNum = g.user().partyBox.selectedParty()->tagNum();
+  g.frames(3);
+  firstStart.reset();
+  GameStart restarted(saves);
+  ASSERT_TRUE(restarted.game.ready);
+  ASSERT_TRUE(restarted.onPage(RPT::TITLE, 300));
+  restarted.frames(15);
+  ASSERT_TRUE(restarted.tap("titleTap"));
+  ASSERT_TRUE(restarted.onPage(RPT::MAIN_MENU, 300));
+  EXPECT_FALSE(GameStart::shown(restarted.find("agreement_dialog")));
+  EXPECT_FALSE(GameStart::shown(restarted.find("userinit_dialog")));
+  EXPECT_EQ(restarted.phase(), &P::PHASE_99_ALLDONE);
+  EXPECT_EQ(restarted.user().identity.name, "勇者Ren");
+  EXPECT_EQ(textOf(restarted, "userNameText"), "勇者Ren");
+  player::AllyPerson* kept = restarted.user().characterBox.get(starterKey);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->_growth.level, level);
+  EXPECT_EQ(kept->currentSkillLevelOf(&lesson), 1);
+  EXPECT_EQ(restarted.user().partyBox.selectedParty()->tagNum(), tagNum);
+  restarted.frames(30);
+  EXPECT_FALSE(GameStart::shown(restarted.find("navyWindow")));
+  EXPECT_FALSE(GameStart::shown(restarted.find("taskBarText")));
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST(ModeScreens, AFreeBattleFromItsSlotsThroughTheFightPageAndItsResultBackToTh
   EXPECT_EQ(one.textOf("playerOrCpu"), "PLAYER");
   EXPECT_EQ(three.ups(), nullptr);
   EXPECT_EQ(three.textOf("playerOrCpu"), "CPU");
-  EXPECT_EQ(three.textOf("emptyEffect"), "(空き)");
+  EXPECT_EQ(three.textOf("emptyEffect"), "(empty)");
 
   // One filled slot: the start does nothing.
   w.tap(760, 448);

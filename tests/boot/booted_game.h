@@ -45,6 +45,15 @@ struct BootedGame {
     Const::Const::setOsType(&Const::OsType::OTHER);
     boot();
   }
+  // Saving into the preference store `saves.prefs` names (a folder of its own, for a test that
+  // quits and starts again), logging as the game's own runs do.
+  explicit BootedGame(sys::ZorqSaveConfig saves)
+      : log(std::in_place, engine.log()),
+        folder(std::filesystem::path(VOP_SOURCE_DIR) / "assets"),
+        store(engine, folder, plat::AssetBundle::make(folder)) {
+    Const::Const::setOsType(&Const::OsType::OTHER);
+    boot(std::move(saves));
+  }
   explicit BootedGame(RecordSounds)
       : folder(std::filesystem::path(VOP_SOURCE_DIR) / "assets"),
         store(engine, folder, plat::AssetBundle::make(folder)) {
@@ -60,7 +69,8 @@ struct BootedGame {
                                           std::int32_t questSide = 2,
                                           sys::DirectFight::ScriptChoice scripts = {},
                                           const sys::DirectFight::Quest* quest = nullptr) {
-    return std::make_unique<sys::DirectFight>(mode, seed, *zorq, control, questSide, std::move(scripts), quest);
+    return std::make_unique<sys::DirectFight>(mode, seed, *zorq, control, questSide, std::move(scripts),
+                                              quest);
   }
 
   // Before the engine: the system object, which the engine's scene holds, gives its sounds back
@@ -75,10 +85,10 @@ struct BootedGame {
   bool ready = false;
 
  private:
-  void boot() {
+  void boot(sys::ZorqSaveConfig saves = {}) {
     zorq = &engine.scene()
                 .create("ZorqSystem")
-                .addComponent<sys::ZorqSystem>(store, nullptr, audioManager.get());
+                .addComponent<sys::ZorqSystem>(store, nullptr, audioManager.get(), nullptr, std::move(saves));
     zorq->startTask(zorq->load());
     for (int i = 0; i < 3600 && !zorq->iisLoaded(); ++i) engine.tick();
     const plat::TaskHandle cast = zorq->io->startTask(sys::FightCast::loadCast(zorq));

@@ -12,6 +12,7 @@
 #include "platform/rect_transform.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "platform/text_field.h"
 #include "platform/widgets.h"
 
 namespace plat::sdl {
@@ -238,6 +239,19 @@ void SdlWidgets::handleEvent(const SDL_Event& e, PointerRouter& router) {
     router.up(static_cast<float>(e.button.x), static_cast<float>(e.button.y), kindOf(e.button.which));
   } else if (e.type == SDL_MOUSEMOTION) {
     router.move(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), kindOf(e.motion.which));
+  }
+}
+
+void SdlWidgets::handleTextEvent(const SDL_Event& e, Scene& scene) {
+  if (e.type != SDL_TEXTINPUT && e.type != SDL_TEXTEDITING && e.type != SDL_KEYDOWN) return;
+  TextField* field = TextField::focusedIn(scene);
+  if (!field) return;
+  if (e.type == SDL_TEXTINPUT) {
+    field->insert(e.text.text);
+  } else if (e.type == SDL_TEXTEDITING) {
+    field->compose(e.edit.text);
+  } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
+    field->backspace();
   }
 }
 

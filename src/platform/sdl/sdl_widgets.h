@@ -45,6 +45,10 @@ class SdlWidgets {
   void handleEvent(const SDL_Event& e, Scene& scene);
   // The same through a router the caller keeps (the window's, which the tap effect reads).
   static void handleEvent(const SDL_Event& e, PointerRouter& router);
+  // What the keyboard and the input method type, into the field of the scene that has the
+  // keyboard (platform/text_field.h): committed text, the composition being converted, the
+  // backspace. Nothing happens while no field has it.
+  static void handleTextEvent(const SDL_Event& e, Scene& scene);
   // Null until the first pointer event.
   PointerRouter* pointerRouter() const { return router_.get(); }
   const std::string& fontPath() const { return fontPath_; }

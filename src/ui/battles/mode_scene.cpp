@@ -429,7 +429,7 @@ void slotTexts(UpsOfFreeBattlePreparePrefab& slot) {
   slot.text("plus", {100, 110, 80, 26}, 20);
   slot.text("star", {10, 146, 170, 26}, 18);
   slot.text("owner", {10, 240, 170, 26}, 16);
-  slot.text("emptyEffect", {10, 110, 170, 30}, 22).setText("(空き)");
+  slot.text("emptyEffect", {10, 110, 170, 30}, 22).setText(sys::Lstring("(空き)", "(empty)").loc());
 }
 
 // The twelve persons' grid of a character dialog: a tap on an owned one hands its key on; a

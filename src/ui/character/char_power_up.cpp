@@ -62,7 +62,7 @@ void CharPowerUp::layout(LayoutTable& t) {
              {}, "", 15, kCell);
   t.text("powerUpCoins", "charPowerUp", {20, 340, 860, 30}, {}, 18);
   t.text("powerUpMessage", "charPowerUp", {20, 376, 860, 30}, {}, 18, kRed);
-  t.button("powerUpBack", "charPowerUp", {20, 440, 140, 50}, L("戻る", "Back"), "goPreviousPage", 22);
+  // The way back is the footer's button, which every page of this footer carries.
   t.button("powerUpMix", "charPowerUp", {700, 440, 180, 50}, L("合成する", "Mix"), "mix", 22);
 }
 

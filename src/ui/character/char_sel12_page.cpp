@@ -31,11 +31,17 @@ constexpr plat::Color kSecret{0.15f, 0.15f, 0.2f, 0.95f};
 }  // namespace
 
 void AbstractCharSel12::layoutGrid(LayoutTable& t, std::string_view prefix, std::string_view parent) {
-  for (int i = 0; i < kCells; ++i)
+  // Two rows of six under the header, leaving a band above the page's buttons where the
+  // tutorial's navigator can speak without covering a character.
+  for (int i = 0; i < kCells; ++i) {
+    const std::string cell = std::string(prefix) + std::to_string(i);
     t.button(
-        std::string(prefix) + std::to_string(i), parent,
-        {30.0f + 212.0f * static_cast<float>(i % 4), 60.0f + 118.0f * static_cast<float>(i / 4), 200, 108},
-        {}, "", 18, kCell);
+        cell, parent,
+        {18.0f + 145.0f * static_cast<float>(i % 6), 80.0f + 116.0f * static_cast<float>(i / 6), 138, 110},
+        {}, "", 16, kCell);
+    t.labelLines(2, true);
+    t.panel(cell + "Picture", cell, {45, 4, 48, 48}, character_colors::kWhite);
+  }
 }
 
 const player::PersonLibraryKey* AbstractCharSel12::ownedAt(int i) const {
@@ -53,11 +59,15 @@ void AbstractCharSel12::pageUpdate() {
     const player::AllyPerson* ups = u && s < keys.size() ? u->characterBox.get(*keys[s]) : nullptr;
     if (w.texts[s]) {
       w.texts[s]->setText(
-          ups ? core::format("{0}  Lv.{1}  {2}", ups->person ? ups->person->nameLocalized.loc() : "",
+          ups ? core::format("{0}\nLv.{1}  {2}", ups->person ? ups->person->nameLocalized.loc() : "",
                              ups->_growth.level, fight::StarRanks::toStarRankString(ups->starRank, true))
-              : std::string("？？？"));
+              : sys::Lstring("？？？", "???").loc());
     }
     if (w.faces[s]) w.faces[s]->setColor(ups ? kCell : kSecret);
+    if (plat::ImageWidget* picture = w.pictures[s]) {
+      picture->object().setActive(ups && ups->person);
+      if (ups && ups->person) picture->setSprite(ups->person->faceSprite());
+    }
   }
 }
 
@@ -87,10 +97,9 @@ const RPT* CharSel12Page::pageType() const {
 
 void CharSel12Page::layout(LayoutTable& t) {
   t.page("characterSel12");
-  t.text("charSelTitle", "characterSel12", {0, 12, 900, 36}, L("キャラクター選択", "Character Selection"), 26,
-         kGold);
+  // The header's page name is the page's title.
   layoutGrid(t, "charSelCell", "characterSel12");
-  t.button("charSelBack", "characterSel12", {20, 440, 140, 50}, L("戻る", "Back"), "goPreviousPage", 22);
+  // The way back is the footer's button, which every page of this footer carries.
   t.button("charSelParty", "characterSel12", {520, 440, 200, 50}, L("パーティ編集", "Party editing"),
            "goPartyEdit", 20);
   t.button("charSelConfig", "characterSel12", {740, 440, 140, 50}, L("設定", "Settings"), "openConfigDialog",
@@ -106,6 +115,7 @@ CharSel12Page& CharSel12Page::build(plat::Scene& scene, ViewManager& vm) {
     const std::string n = "charSelCell" + std::to_string(i);
     w.faces[static_cast<std::size_t>(i)] = widget<plat::ImageWidget>(built, n);
     w.texts[static_cast<std::size_t>(i)] = widget<plat::TextWidget>(built, n + "Text");
+    w.pictures[static_cast<std::size_t>(i)] = widget<plat::ImageWidget>(built, n + "Picture");
   }
   plat::SceneObject* root = built.find("characterSel12");
   auto& page = root->addComponent<CharSel12Page>(w);

@@ -34,6 +34,8 @@ class AbstractCharSel12 : public KelvanePage {
   struct Widgets {
     std::array<plat::ImageWidget*, kCells> faces{};
     std::array<plat::TextWidget*, kCells> texts{};
+    // The owned character's face over its name.
+    std::array<plat::ImageWidget*, kCells> pictures{};
   };
   explicit AbstractCharSel12(Widgets w) : w(w) {}
 

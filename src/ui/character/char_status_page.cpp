@@ -47,7 +47,7 @@ void CharStatusPage::layout(LayoutTable& t) {
     t.text("statusName" + std::to_string(i), "statusTable", {x, y, 120, 30}, {}, 18, kPale);
     t.text("statusValue" + std::to_string(i), "statusTable", {x + 120, y, 110, 30}, {}, 20);
   }
-  t.button("statusBack", "characterStatus", {30, 440, 140, 50}, L("戻る", "Back"), "goPreviousPage", 22);
+  // The way back is the footer's button, which every page of this footer carries.
   t.button("statusPowerUp", "characterStatus", {360, 380, 250, 50}, L("パワーアップ合成", "Power-up Mix"),
            "goPowerUp", 20);
   t.button("statusSkillEdit", "characterStatus", {630, 380, 250, 50}, L("スキル編集", "Skill Editing"),

@@ -44,7 +44,10 @@ CharacterScreens::CharacterScreens(plat::Scene& scene, ViewManager& vm) {
   plusEdit = &PlusEditPage::build(scene, vm);
   itemSell = &ItemSellPage::build(scene, vm);
   profile = &ProfilePage::build(scene, vm);
-  // The dialogs open over any page: made last, over the others.
+}
+
+void CharacterScreens::buildDialogs(plat::Scene& scene, ViewManager& vm) {
+  // The dialogs open over any page, the main menu's included: made once every page is.
   config = &ConfigPage::build(scene, vm);
   portfolio = &UpsPortfolio::build(scene, vm);
   itemDetail = &ItemDetailDialog::build(scene, vm);

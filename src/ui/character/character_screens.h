@@ -32,7 +32,10 @@ class ViewManager;
 
 class CharacterScreens {
  public:
+  // The pages; their dialogs come with buildDialogs, once the window's other pages are made, so
+  // that they lie over every page that opens them (the settings over the main menu's other menu).
   CharacterScreens(plat::Scene& scene, ViewManager& vm);
+  void buildDialogs(plat::Scene& scene, ViewManager& vm);
 
   // Every object the pages' tables made, each page's root first.
   const std::vector<plat::SceneObject*>& objects() const { return objects_; }

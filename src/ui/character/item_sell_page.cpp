@@ -73,7 +73,7 @@ void ItemSellPage::layout(LayoutTable& t) {
              {}, "", 14, kCell);
   t.text("itemSellCoins", "itemSell", {20, 340, 860, 30}, {}, 18);
   t.text("itemSellMessage", "itemSell", {20, 376, 860, 30}, {}, 18, kRed);
-  t.button("itemSellBack", "itemSell", {20, 440, 140, 50}, L("戻る", "Back"), "goPreviousPage", 22);
+  // The way back is the footer's button, which every page of this footer carries.
   t.button("itemSellSell", "itemSell", {700, 440, 180, 50}, L("売却する", "Sell"), "askSell", 22);
   t.dialog("itemSellConfirm", "itemSell", {250, 150, 400, 200});
   t.text("itemSellConfirmText", "itemSellConfirm", {20, 20, 360, 90}, {}, 18);

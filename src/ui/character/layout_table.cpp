@@ -1,5 +1,7 @@
 #include "ui/character/layout_table.h"
 
+#include <algorithm>
+
 namespace Pages {
 
 using K = plat::WidgetKind;
@@ -57,6 +59,15 @@ void LayoutTable::richText(std::string_view name, std::string_view parent, plat:
                     .rect = rect,
                     .color = color,
                     .fontSize = fontSize});
+}
+
+void LayoutTable::labelLines(int lines, bool bottom) {
+  if (specs_.size() < 2) return;
+  plat::ObjectSpec& label = specs_.back();
+  const plat::Rect& button = specs_[specs_.size() - 2].rect;
+  const float h = std::min(label.fontSize * (0.4f + static_cast<float>(lines)), button.h);
+  const float free = button.h - h;
+  label.rect = {0, bottom ? free : free / 2, button.w, h};
 }
 
 void LayoutTable::button(std::string_view name, std::string_view parent, plat::Rect rect, sys::Lstring label,

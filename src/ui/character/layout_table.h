@@ -43,6 +43,9 @@ class LayoutTable {
   // page or a route of the page manager.
   void button(std::string_view name, std::string_view parent, plat::Rect rect, sys::Lstring label,
               std::string_view onClick, float fontSize = 18, plat::Color color = character_colors::kButton);
+  // The label of the button written last holds `lines` lines, on the button's middle (or, with
+  // `bottom`, along its bottom edge, leaving its top to a picture).
+  void labelLines(int lines, bool bottom = false);
   void slider(std::string_view name, std::string_view parent, plat::Rect rect,
               plat::Color color = character_colors::kBar);
 

@@ -53,19 +53,21 @@ const sys::Lstring& PartyEditPage::costMessage() {
 
 void PartyEditPage::layout(LayoutTable& t) {
   t.page("partyEdit");
-  t.button("partyPrevious", "partyEdit", {20, 10, 60, 40}, L("◀", "◀"), "previousParty", 22);
-  t.text("partyEditName", "partyEdit", {90, 14, 260, 32}, {}, 22, kGold);
-  t.button("partyNext", "partyEdit", {360, 10, 60, 40}, L("▶", "▶"), "nextParty", 22);
+  // The header (0 to 40) and its page name (to 74 on the left third) lie over the page's top:
+  // the party's row stands right of the page name, the members below both.
+  t.button("partyPrevious", "partyEdit", {340, 42, 56, 32}, L("◀", "◀"), "previousParty", 20);
+  t.text("partyEditName", "partyEdit", {400, 42, 260, 32}, {}, 22, kGold);
+  t.button("partyNext", "partyEdit", {664, 42, 56, 32}, L("▶", "▶"), "nextParty", 20);
   for (int i = 0; i < kMaxMembers; ++i)
     t.button("partySlot" + std::to_string(i), "partyEdit",
-             {20.0f + 217.0f * static_cast<float>(i), 60, 210, 70}, {}, "", 16, kCell);
-  t.text("partyTagTitle", "partyEdit", {20, 142, 160, 36}, L("タッグ数", "Tag count"), 18, kPale);
-  t.button("partyTagDown", "partyEdit", {180, 140, 50, 40}, L("－", "-"), "tagDown", 22);
-  t.text("partyTagNum", "partyEdit", {235, 142, 50, 36}, {}, 22);
-  t.button("partyTagUp", "partyEdit", {290, 140, 50, 40}, L("＋", "+"), "tagUp", 22);
-  t.button("partyRemove", "partyEdit", {700, 140, 180, 40}, L("はずす", "Remove"), "removeSelected", 20);
-  t.text("partyMessage", "partyEdit", {360, 142, 330, 36}, {}, 18, kRed);
-  t.text("partyRosterTitle", "partyEdit", {20, 190, 860, 26},
+             {20.0f + 217.0f * static_cast<float>(i), 80, 210, 64}, {}, "", 16, kCell);
+  t.text("partyTagTitle", "partyEdit", {20, 152, 160, 36}, L("タッグ数", "Tag count"), 18, kPale);
+  t.button("partyTagDown", "partyEdit", {180, 150, 50, 38}, L("－", "-"), "tagDown", 22);
+  t.text("partyTagNum", "partyEdit", {235, 152, 50, 36}, {}, 22);
+  t.button("partyTagUp", "partyEdit", {290, 150, 50, 38}, L("＋", "+"), "tagUp", 22);
+  t.button("partyRemove", "partyEdit", {700, 150, 180, 38}, L("はずす", "Remove"), "removeSelected", 20);
+  t.text("partyMessage", "partyEdit", {360, 152, 330, 36}, {}, 18, kRed);
+  t.text("partyRosterTitle", "partyEdit", {20, 194, 860, 24},
          L("枠を選んでから、入れるキャラクターを選んでください",
            "Choose a slot, then the character to put in it"),
          16, kPale);
@@ -74,7 +76,7 @@ void PartyEditPage::layout(LayoutTable& t) {
         "partyRoster" + std::to_string(i), "partyEdit",
         {20.0f + 217.0f * static_cast<float>(i % 4), 222.0f + 66.0f * static_cast<float>(i / 4), 210, 58}, {},
         "", 16, kCell);
-  t.button("partyEditBack", "partyEdit", {20, 440, 140, 50}, L("戻る", "Back"), "goPreviousPage", 22);
+  // The way back is the footer's button, which every page of this footer carries.
 }
 
 PartyEditPage& PartyEditPage::build(plat::Scene& scene, ViewManager& vm) {

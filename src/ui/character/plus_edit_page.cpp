@@ -102,7 +102,7 @@ void PlusEditPage::layout(LayoutTable& t) {
   t.text("plusEditHand", "plusEdit", {20, 336, 420, 30}, {}, 18);
   t.text("plusEditCoins", "plusEdit", {450, 336, 430, 30}, {}, 18);
   t.text("plusEditMessage", "plusEdit", {20, 372, 860, 30}, {}, 18, kRed);
-  t.button("plusEditBack", "plusEdit", {20, 440, 140, 50}, L("戻る", "Back"), "goPreviousPage", 22);
+  // The way back is the footer's button, which every page of this footer carries.
   t.button("plusEditRecombine", "plusEdit", {660, 440, 220, 50}, L("組み替える", "Recombine"), "askRecombine",
            22);
   // The question before the coins go.

@@ -37,7 +37,7 @@ void ProfilePage::layout(LayoutTable& t) {
   t.text("profileFriendPoints", "profileWallet", {20, 64, 400, 32}, {}, 20);
   t.text("profileCharacters", "profileWallet", {440, 64, 400, 32}, {}, 20);
   t.text("profileItems", "profileWallet", {20, 114, 820, 32}, {}, 20);
-  t.button("profileBack", "profile", {20, 440, 140, 50}, L("戻る", "Back"), "goPreviousPage", 22);
+  // The way back is the footer's button, which every page of this footer carries.
 }
 
 ProfilePage& ProfilePage::build(plat::Scene& scene, ViewManager& vm) {

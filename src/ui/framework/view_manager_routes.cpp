@@ -261,8 +261,16 @@ void ViewManager::loginBonusOrMainMenu() {
 
 void ViewManager::flagCheckAndGoAgreementOrMainMenu() {
   player::User* u = userOf(*this);
-  if (!u || !u->tutorialEnded()) {
+  // The first run lasts until the first character is chosen: a restart before that meets the
+  // agreement and the name again, one after it never does.
+  if (!u || (!u->tutorialEnded() && u->characterBox.count() == 0)) {
     openAgreementDialog();
+    return;
+  }
+  // Inside the tutorial the main menu picks up the phase reached, with its navigator; the
+  // news, the ranking summary and the login bonus wait for the tutorial's end.
+  if (!u->tutorialEnded()) {
+    loginBonusOrMainMenu();
     return;
   }
   if (!newsManager || newsManager->nowOnAirNewsUrls.empty()) u->history.newsAlreadyChecked = true;

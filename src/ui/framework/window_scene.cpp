@@ -1,7 +1,11 @@
 #include "ui/framework/window_scene.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
+#include "platform/pointer_shield.h"
+#include "platform/scene.h"
 #include "platform/widgets.h"
 #include "system/lstring.h"
 #include "ui/framework/page_object.h"
@@ -48,12 +52,12 @@ TableBuilder& TableBuilder::page(std::string_view name, plat::Rect rect, std::st
 }
 
 TableBuilder& TableBuilder::group(std::string_view name, std::string_view parent, plat::Rect rect,
-                                bool active) {
+                                  bool active) {
   return add({.name = name, .parent = parent, .active = active, .rect = rect});
 }
 
 TableBuilder& TableBuilder::text(std::string_view name, std::string_view parent, plat::Rect rect,
-                               std::string_view text, float fontSize, plat::Color color) {
+                                 std::string_view text, float fontSize, plat::Color color) {
   return add({.name = name,
               .parent = parent,
               .kind = plat::WidgetKind::TEXT,
@@ -64,7 +68,7 @@ TableBuilder& TableBuilder::text(std::string_view name, std::string_view parent,
 }
 
 TableBuilder& TableBuilder::richText(std::string_view name, std::string_view parent, plat::Rect rect,
-                                   std::string_view text, float fontSize, plat::Color color) {
+                                     std::string_view text, float fontSize, plat::Color color) {
   return add({.name = name,
               .parent = parent,
               .kind = plat::WidgetKind::RICH_TEXT,
@@ -75,7 +79,7 @@ TableBuilder& TableBuilder::richText(std::string_view name, std::string_view par
 }
 
 TableBuilder& TableBuilder::panel(std::string_view name, std::string_view parent, plat::Rect rect,
-                                plat::Color color, std::string_view picture) {
+                                  plat::Color color, std::string_view picture) {
   return add({.name = name,
               .parent = parent,
               .kind = plat::WidgetKind::IMAGE,
@@ -85,8 +89,8 @@ TableBuilder& TableBuilder::panel(std::string_view name, std::string_view parent
 }
 
 TableBuilder& TableBuilder::button(std::string_view name, std::string_view parent, plat::Rect rect,
-                                 std::string_view onClick, std::string_view label, float fontSize,
-                                 plat::Color color) {
+                                   std::string_view onClick, std::string_view label, float fontSize,
+                                   plat::Color color) {
   add({.name = name,
        .parent = parent,
        .kind = plat::WidgetKind::BUTTON,
@@ -97,6 +101,31 @@ TableBuilder& TableBuilder::button(std::string_view name, std::string_view paren
   const float height = fontSize + 8;
   const float top = rect.h > height ? (rect.h - height) / 2 : 0;
   return text(std::string(name) + "Text", name, {0, top, rect.w, height}, label, fontSize);
+}
+
+// ---------------------------------------------------------------- dialogs
+
+bool isDialogName(std::string_view name) {
+  if (name.size() < 6) return false;
+  std::string tail(name.substr(name.size() - 6));
+  std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
+  // "Dialig" is how the ranking's dialogs were named once, and the routes still call them so.
+  return tail == "dialog" || tail == "dialig";
+}
+
+int shieldDialogs(plat::Scene& scene) {
+  int shielded = 0;
+  for (const auto& o : scene.objects()) {
+    if (o->destroyed() || !isDialogName(o->name())) continue;
+    // A dialog's button or label is named after what it does, never "...Dialog"; the root is
+    // the object the routes show and hide.
+    if (o->getComponent<plat::ButtonWidget>() || o->getComponent<plat::TextWidget>() ||
+        o->getComponent<plat::RichTextWidget>() || o->getComponent<plat::PointerShield>())
+      continue;
+    o->addComponent<plat::PointerShield>();
+    ++shielded;
+  }
+  return shielded;
 }
 
 // ---------------------------------------------------------------- WindowScene

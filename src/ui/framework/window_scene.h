@@ -61,6 +61,13 @@ W* widget(const plat::BuiltScene& built, std::string_view name) {
 // In an English window, each named text or rich text shows its English; nothing otherwise.
 void labelInEnglish(const plat::BuiltScene& built, std::span<const EnglishLabel> labels);
 
+// Whether an object of that name is a dialog's root ("..._dialog", "...Dialog").
+bool isDialogName(std::string_view name);
+// Gives every dialog root of the scene a pointer shield (platform/pointer_shield.h): a dialog lies over
+// the page that opened it, and a press anywhere on it, its buttons' gaps included, never reaches
+// that page. Run once every room is built; returns how many it shielded.
+int shieldDialogs(plat::Scene& scene);
+
 class TableBuilder {
  public:
   // A page's root (inactive: the page manager shows it), the whole screen unless told.
@@ -68,16 +75,16 @@ class TableBuilder {
   // A group under a parent, active unless told.
   TableBuilder& group(std::string_view name, std::string_view parent, plat::Rect rect, bool active = true);
   TableBuilder& text(std::string_view name, std::string_view parent, plat::Rect rect, std::string_view text,
-                    float fontSize = 20, plat::Color color = colors::kWhite);
+                     float fontSize = 20, plat::Color color = colors::kWhite);
   TableBuilder& richText(std::string_view name, std::string_view parent, plat::Rect rect,
-                        std::string_view text, float fontSize = 20, plat::Color color = colors::kWhite);
+                         std::string_view text, float fontSize = 20, plat::Color color = colors::kWhite);
   // A plain rectangle, or a picture when `picture` names one.
   TableBuilder& panel(std::string_view name, std::string_view parent, plat::Rect rect,
-                     plat::Color color = colors::kPanel, std::string_view picture = {});
+                      plat::Color color = colors::kPanel, std::string_view picture = {});
   // A button calling `onClick`, with its label as the child "<name>Text" filling it.
   TableBuilder& button(std::string_view name, std::string_view parent, plat::Rect rect,
-                      std::string_view onClick, std::string_view label, float fontSize = 20,
-                      plat::Color color = colors::kButton);
+                       std::string_view onClick, std::string_view label, float fontSize = 20,
+                       plat::Color color = colors::kButton);
   // Any other object, as written.
   TableBuilder& add(plat::ObjectSpec spec);
   // The last object written starts inactive.

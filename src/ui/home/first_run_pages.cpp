@@ -6,6 +6,7 @@
 #include "fight/loop/fight_mode.h"
 #include "platform/rect_transform.h"
 #include "platform/scene_object.h"
+#include "platform/text_field.h"
 #include "platform/widgets.h"
 #include "player/catalog/person.h"
 #include "player/catalog/person_library.h"
@@ -15,6 +16,7 @@
 #include "system/lstring.h"
 #include "ui/framework/page_seams.h"
 #include "ui/framework/rpt.h"
+#include "ui/framework/text_wrap.h"
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_managers.h"
 #include "ui/framework/view_param.h"
@@ -98,10 +100,26 @@ bool UserInitDialog::nameAccepted(std::string_view name) {
   return runs.size() == 1 && runs[0].text == name && !runs[0].color && runs[0].line == 0;
 }
 
+const sys::Lstring& UserInitDialog::defaultName() {
+  static const sys::Lstring name("ナヴィの友", "Navy's buddy");
+  return name;
+}
+
 void UserInitDialog::pageUpdate() {
   show(w.inputModeGo, true);
   show(w.confirmModeGo, false);
+  if (w.userNameField) {
+    // Untouched, the field offers the default of the language the window speaks now.
+    const std::string& now = w.userNameField->text();
+    if (now == defaultName().ja || now == defaultName().en) w.userNameField->setText(defaultName().loc());
+    w.userNameField->focus();
+  }
   componentLoaded = true;
+}
+
+std::string UserInitDialog::typedName() const {
+  if (w.userNameField) return w.userNameField->text();
+  return w.userNameInputText ? w.userNameInputText->text() : std::string();
 }
 
 std::vector<KelvanePage::Handler> UserInitDialog::handlers() {
@@ -111,7 +129,7 @@ std::vector<KelvanePage::Handler> UserInitDialog::handlers() {
 }
 
 void UserInitDialog::onClickConfirmButton() {
-  const std::string name = w.userNameInputText ? w.userNameInputText->text() : std::string();
+  const std::string name = typedName();
   if (nameAccepted(name)) {
     show(w.inputModeGo, false);
     show(w.confirmModeGo, true);
@@ -170,7 +188,11 @@ void PlainPersonSelCell::bindPerson(const K& key) {
   const player::PersonLibrary* persons = player::PlayerServices::current().persons;
   const player::Person* person = persons ? persons->get(key) : nullptr;
   const std::string name = person ? person->nameLocalized.loc() : std::string(key.name());
-  text_->setText(name + "<br>" + key.dispText().loc() + "<br>" +
+  // The description is broken into the card's lines.
+  const auto* rect = text_->object().getComponent<plat::RectTransform>();
+  const std::string description =
+      rect ? wrapRichText(key.dispText().loc(), rect->rect.w, text_->fontSize()) : key.dispText().loc();
+  text_->setText(name + "<br>" + description + "<br>" +
                  core::format(ratings.loc(), key.AstarString(), key.DstarString(), key.EAstarString(),
                               key.EDstarString(), key.SstarString()));
 }

@@ -4,10 +4,11 @@
 //   AgreementDialog       the terms of use in a web view (on the desktop, WebViewHost's stand-in),
 //                         made afresh each time the dialog opens, once the first page change has
 //                         happened, and destroyed when the dialog closes
-//   UserInitDialog        the name: 1 to 12 UTF-16 units, with no rich-text markup in it (a name
-//                         is drawn in rich-text widgets on other players' screens, where a tag
-//                         would turn into colours or line breaks); a refused name turns the length
-//                         notice red; the name goes to the user record in memory, and to the saves
+//   UserInitDialog        the name, typed into its field (which has the keyboard while the dialog
+//                         shows) over a default in the window's language: 1 to 12 UTF-16 units, with no
+//                         rich-text markup in it (a name is drawn in rich-text widgets on other players'
+//                         screens, where a tag would turn into colours or line breaks); a refused name turns
+//                         the length notice red; the name goes to the user record in memory, and to the saves
 //                         with the next save the counters ask for
 //   IntroductionPage      the fight demo of NAVY on W_07_01
 //   InitialPersonSelPage  the six starters; a cell's tap holds its person for the confirmation,
@@ -27,11 +28,15 @@
 
 namespace plat {
 class SceneObject;
+class TextField;
 class TextGraphic;
 class TextWidget;
 }  // namespace plat
 namespace player {
 class PersonLibraryKey;
+}
+namespace sys {
+class Lstring;
 }
 
 namespace Pages {
@@ -94,19 +99,24 @@ class UserInitDialog final : public KelvanePage {
     plat::SceneObject* inputModeGo = nullptr;
     plat::SceneObject* confirmModeGo = nullptr;
     plat::TextWidget* lengthAllert = nullptr;
-    // What the player types.
+    // What the player types (userNameField's text, shown here).
     plat::TextWidget* userNameInputText = nullptr;
     plat::TextWidget* confirmName = nullptr;
+    plat::TextField* userNameField = nullptr;
   };
   explicit UserInitDialog(Widgets w) : w(w) {}
   Widgets w;
 
   // 1 to 12 UTF-16 units and nothing a rich-text widget would read as markup.
   static bool nameAccepted(std::string_view name);
+  // The name the field offers before the player types, in the window's language.
+  static const sys::Lstring& defaultName();
 
   const RPT* pageType() const override { return nullptr; }
   void pageUpdate() override;
   std::vector<Handler> handlers() override;
+  // What the field holds (committed; an unfinished composition is not part of it).
+  std::string typedName() const;
   void onClickConfirmButton();
   void onClickCompleteButton();
   void onClickBackButton();

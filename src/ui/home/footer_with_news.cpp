@@ -5,13 +5,16 @@
 #include "platform/scene_object.h"
 #include "platform/tween.h"
 #include "platform/widgets.h"
+#include "system/lstring.h"
 #include "ui/framework/view_param.h"
 #include "ui/home/footer_message_type.h"
 
 namespace Pages {
 
 FooterWithNews::FooterWithNews(plat::TextWidget* footerNews)
-    : footerNews(footerNews), newses{"つよいアリア降臨中！", "つよいレイナ降臨中！"} {}
+    : footerNews(footerNews),
+      newses{sys::Lstring("つよいアリア降臨中！", "The Strong Aria is coming!").loc(),
+             sys::Lstring("つよいレイナ降臨中！", "The Strong Laina is coming!").loc()} {}
 
 float FooterWithNews::lineX() const {
   if (placed_) return x_;

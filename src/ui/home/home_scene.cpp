@@ -5,6 +5,7 @@
 #include <string>
 
 #include "net/save_manager_presents.h"
+#include "platform/text_field.h"
 #include "platform/widgets.h"
 #include "ui/framework/persistent_view.h"
 #include "ui/framework/view_manager.h"
@@ -38,7 +39,7 @@ constexpr ObjectSpec kHomeTable[] = {
      .parent = "agreement_dialog",
      .kind = WidgetKind::TEXT,
      .rect = {100, 45, 700, 44},
-     .text = "利用規約 / Terms of Use",
+     .text = "利用規約",
      .color = kGold,
      .fontSize = 30},
     {.name = "agreementWebView",
@@ -95,7 +96,7 @@ constexpr ObjectSpec kHomeTable[] = {
      .parent = "inputModeGo",
      .kind = WidgetKind::TEXT,
      .rect = {0, 160, 600, 30},
-     .text = "1〜12文字で入力してください (1 to 12 characters)",
+     .text = "1〜12文字で入力してください",
      .color = kWhite,
      .fontSize = 18},
     {.name = "userinitConfirm",
@@ -193,73 +194,73 @@ constexpr ObjectSpec kHomeTable[] = {
     {.name = "personCell0",
      .parent = "initialPersonSel",
      .kind = WidgetKind::BUTTON,
-     .rect = {30, 60, 270, 190},
+     .rect = {30, 52, 270, 150},
      .color = {0.2f, 0.26f, 0.4f, 0.95f},
      .onClick = "onTapCell0"},
     {.name = "personCellText0",
      .parent = "personCell0",
      .kind = WidgetKind::RICH_TEXT,
-     .rect = {8, 6, 254, 180},
+     .rect = {8, 4, 254, 142},
      .color = kWhite,
      .fontSize = 14},
     {.name = "personCell1",
      .parent = "initialPersonSel",
      .kind = WidgetKind::BUTTON,
-     .rect = {315, 60, 270, 190},
+     .rect = {315, 52, 270, 150},
      .color = {0.2f, 0.26f, 0.4f, 0.95f},
      .onClick = "onTapCell1"},
     {.name = "personCellText1",
      .parent = "personCell1",
      .kind = WidgetKind::RICH_TEXT,
-     .rect = {8, 6, 254, 180},
+     .rect = {8, 4, 254, 142},
      .color = kWhite,
      .fontSize = 14},
     {.name = "personCell2",
      .parent = "initialPersonSel",
      .kind = WidgetKind::BUTTON,
-     .rect = {600, 60, 270, 190},
+     .rect = {600, 52, 270, 150},
      .color = {0.2f, 0.26f, 0.4f, 0.95f},
      .onClick = "onTapCell2"},
     {.name = "personCellText2",
      .parent = "personCell2",
      .kind = WidgetKind::RICH_TEXT,
-     .rect = {8, 6, 254, 180},
+     .rect = {8, 4, 254, 142},
      .color = kWhite,
      .fontSize = 14},
     {.name = "personCell3",
      .parent = "initialPersonSel",
      .kind = WidgetKind::BUTTON,
-     .rect = {30, 260, 270, 190},
+     .rect = {30, 210, 270, 150},
      .color = {0.2f, 0.26f, 0.4f, 0.95f},
      .onClick = "onTapCell3"},
     {.name = "personCellText3",
      .parent = "personCell3",
      .kind = WidgetKind::RICH_TEXT,
-     .rect = {8, 6, 254, 180},
+     .rect = {8, 4, 254, 142},
      .color = kWhite,
      .fontSize = 14},
     {.name = "personCell4",
      .parent = "initialPersonSel",
      .kind = WidgetKind::BUTTON,
-     .rect = {315, 260, 270, 190},
+     .rect = {315, 210, 270, 150},
      .color = {0.2f, 0.26f, 0.4f, 0.95f},
      .onClick = "onTapCell4"},
     {.name = "personCellText4",
      .parent = "personCell4",
      .kind = WidgetKind::RICH_TEXT,
-     .rect = {8, 6, 254, 180},
+     .rect = {8, 4, 254, 142},
      .color = kWhite,
      .fontSize = 14},
     {.name = "personCell5",
      .parent = "initialPersonSel",
      .kind = WidgetKind::BUTTON,
-     .rect = {600, 260, 270, 190},
+     .rect = {600, 210, 270, 150},
      .color = {0.2f, 0.26f, 0.4f, 0.95f},
      .onClick = "onTapCell5"},
     {.name = "personCellText5",
      .parent = "personCell5",
      .kind = WidgetKind::RICH_TEXT,
-     .rect = {8, 6, 254, 180},
+     .rect = {8, 4, 254, 142},
      .color = kWhite,
      .fontSize = 14},
     {.name = "personConfirmDialog",
@@ -360,6 +361,12 @@ constexpr ObjectSpec kHomeTable[] = {
      .kind = WidgetKind::IMAGE,
      .rect = {30, 70, 240, 300},
      .color = {0.2f, 0.3f, 0.5f, 0.9f}},
+    {.name = "pinupNameText",
+     .parent = "pinupGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {10, 216, 220, 32},
+     .color = kGold,
+     .fontSize = 22},
     {.name = "pinupLvText",
      .parent = "pinupGo",
      .kind = WidgetKind::TEXT,
@@ -593,10 +600,11 @@ constexpr ObjectSpec kNavigatorTable[] = {
      .rect = {14, 12, 512, 170},
      .color = {0.1f, 0.1f, 0.25f, 1},
      .fontSize = 20},
+    // Beside the bubble, so that the two make one band the navigator can move as a whole.
     {.name = "navyChara",
      .parent = "navyAndBubble",
      .kind = WidgetKind::IMAGE,
-     .rect = {300, 200, 90, 120},
+     .rect = {236, 95, 90, 120},
      .color = {0.3f, 0.6f, 0.9f, 1}},
     {.name = "navyCharaName",
      .parent = "navyChara",
@@ -708,6 +716,8 @@ constexpr ObjectSpec kNavigatorTable[] = {
 constexpr EnglishLabel kHomeEnglish[] = {
     {"agreementAcceptText", "Agree"},
     {"userinitTitle", "Enter your name"},
+    {"userNameInputText", "Navy's buddy"},
+    {"lengthAllert", "Your name: 1 to 12 characters"},
     {"userinitConfirmText", "OK"},
     {"confirmQuestion", "Is this name all right?"},
     {"userinitBackText", "Back"},
@@ -719,6 +729,11 @@ constexpr EnglishLabel kHomeEnglish[] = {
     {"personCancelText", "Cancel"},
     {"personGetText", "You got a new character!"},
     {"mainmenuTitle", "Main Menu"},
+    {"otherButtonText", "Other"},
+    {"itemSellButtonText", "Sell"},
+    {"freeBattleSecretText", "???"},
+    {"challengeSecretText", "???"},
+    {"agreementTitle", "Terms of Use"},
     {"questButtonText", "Quest"},
     {"characterButtonText", "Character"},
     {"lotteryButtonText", "Lottery"},
@@ -826,8 +841,11 @@ void buildHomeScreens(WindowScene& window, net::SaveManager* saveManager,
   nw.inputModeGo = built.find("inputModeGo");
   nw.confirmModeGo = built.find("confirmModeGo");
   nw.lengthAllert = widget<plat::TextWidget>(built, "lengthAllert");
-  // No text input on the desktop yet: the field holds a name the player confirms.
+  // A press on the field gives it the keyboard; the dialog's refresh does too.
   nw.userNameInputText = widget<plat::TextWidget>(built, "userNameInputText");
+  nw.userNameField =
+      &built.find("userNameField")
+           ->addComponent<plat::TextField>(nw.userNameInputText, plat::TextField::kDefaultMaxUnits);
   nw.confirmName = widget<plat::TextWidget>(built, "confirmName");
   built.find("userinit_dialog")->addComponent<UserInitDialog>(nw);
   built.find("introduction")->addComponent<IntroductionPage>();
@@ -852,6 +870,7 @@ void buildHomeScreens(WindowScene& window, net::SaveManager* saveManager,
   mw.partyWindowGo = built.find("partyWindowGo");
   mw.pinupGo = widget<plat::ImageWidget>(built, "pinupGo");
   mw.pinupLvText = widget<plat::TextWidget>(built, "pinupLvText");
+  mw.pinupNameText = widget<plat::TextWidget>(built, "pinupNameText");
   mw.pinupPlusText = widget<plat::TextWidget>(built, "pinupPlusText");
   mw.pinupStarrankText = widget<plat::TextWidget>(built, "pinupStarrankText");
   const char* letters[3] = {"A", "B", "C"};

@@ -125,6 +125,8 @@ void MainMenuPage::setUpPinupWindowGo() {
       w.pinupGo->setColor(plat::Color{1, 1, 1, 1});
     }
   }
+  if (w.pinupNameText)
+    w.pinupNameText->setText(leader->person ? leader->person->nameLocalized.loc() : std::string());
   if (w.pinupLvText) w.pinupLvText->setText(core::format("Lv.{0}", leader->growth().level));
   if (w.pinupPlusText) {
     const std::int32_t plus = leader->plusSum();

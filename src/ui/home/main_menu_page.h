@@ -55,6 +55,8 @@ class MainMenuPage final : public KelvanePage {
     plat::SceneObject* partyWindowGo = nullptr;
     plat::ImageWidget* pinupGo = nullptr;
     plat::TextWidget* pinupLvText = nullptr;
+    // The leader's name, under its picture.
+    plat::TextWidget* pinupNameText = nullptr;
     plat::TextWidget* pinupPlusText = nullptr;
     plat::TextWidget* pinupStarrankText = nullptr;
     // A, B, C.

@@ -14,6 +14,7 @@
 #include "fight/owner/owner.h"
 #include "net/save_manager.h"
 #include "platform/rect_transform.h"
+#include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/widgets.h"
 #include "player/record/player_services.h"
@@ -189,6 +190,81 @@ const std::string& TutorialManager::convertedTaskText() {
   return task_;
 }
 
+namespace {
+
+// Where the bubble with the navigator may stand, from the scene's place (top right, over the
+// middle of a page) down, then to the left; and the task bar's, from the bottom up.
+constexpr NavigatorPlacement::Offset kBubblePlaces[] = {{0, 0},    {0, 176},    {-290, 0}, {-290, 176},
+                                                        {-145, 0}, {-145, 176}, {0, 90},   {-290, 90}};
+constexpr NavigatorPlacement::Offset kTaskBarPlaces[] = {{0, 0},    {0, -44},  {0, -88},  {0, -370},
+                                                         {0, -326}, {0, -132}, {0, -176}, {0, -240}};
+// How small the bubble may grow to leave the page's buttons free.
+constexpr float kBubbleScales[] = {1.0f, 0.8f, 0.65f};
+// How often the navigator looks again at what lies beneath it, besides at a page change.
+constexpr std::int32_t kPlaceEveryFrames = 10;
+
+plat::RectTransform* rectOf(plat::SceneObject* o) {
+  return o ? o->getComponent<plat::RectTransform>() : nullptr;
+}
+plat::RectTransform* rectOf(plat::Component* c) {
+  return c ? rectOf(&c->object()) : nullptr;
+}
+
+}  // namespace
+
+void TutorialManager::place(bool bubble, bool task) {
+  plat::RectTransform* group = rectOf(navyAndBubble);
+  plat::RectTransform* image = rectOf(taskBarImage);
+  plat::RectTransform* text = rectOf(taskBarText);
+  if (!homesKnown_) {
+    if (group) {
+      bubbleHome_ = group->rect;
+      for (std::size_t i = 0; i < group->children().size() && i < bubbleBoxes_.size(); ++i)
+        bubbleBoxes_[i] = group->children()[i]->screenRect();
+    }
+    if (image) taskImageHome_ = image->rect, taskBoxes_[0] = image->screenRect();
+    if (text) taskTextHome_ = text->rect, taskBoxes_[1] = text->screenRect();
+    homesKnown_ = true;
+  }
+  if (!bubble && !task) return;
+  const void* page = viewManager ? static_cast<const void*>(viewManager->currentPage) : nullptr;
+  if (page == placedFor_ && ++placeFrame_ < kPlaceEveryFrames) return;
+  placeFrame_ = 0;
+  placement_.gather(object().scene(), rectOf(&object()));
+  // Nothing beneath has moved: the places found stand.
+  const bool again =
+      page == placedFor_ && placement_.signature() == placedSignature_ && bubble == placedBubble_;
+  placedFor_ = page;
+  placedSignature_ = placement_.signature();
+  placedBubble_ = bubble;
+  if (again) return;
+  if (bubble && group) {
+    // Where no place is free the bubble grows smaller, about the screen's middle, until one is.
+    float scale = 1;
+    NavigatorPlacement::Offset at{};
+    for (float s : kBubbleScales) {
+      std::array<plat::Rect, 2> boxes = bubbleBoxes_;
+      for (plat::Rect& b : boxes) {
+        b.x = bubbleHome_.w / 2 * (1 - s) + s * b.x;
+        b.y = bubbleHome_.h / 2 * (1 - s) + s * b.y;
+        b.w *= s;
+        b.h *= s;
+      }
+      scale = s;
+      at = placement_.choose(boxes, kBubblePlaces);
+      if (placement_.covered(boxes, at) == 0) break;
+    }
+    group->localScale = plat::Scale3{scale, scale, 1};
+    group->rect.x = bubbleHome_.x + at.x;
+    group->rect.y = bubbleHome_.y + at.y;
+  }
+  if (task && image && text) {
+    const NavigatorPlacement::Offset at = placement_.choose(taskBoxes_, kTaskBarPlaces);
+    image->rect.y = taskImageHome_.y + at.y;
+    text->rect.y = taskTextHome_.y + at.y;
+  }
+}
+
 void TutorialManager::onStart() {
   showIfChanged(navyWindow, false);
   setTaskBarShown(false);
@@ -236,6 +312,7 @@ void TutorialManager::onUpdate() {
 
   const bool task = !row.taskText.loc().empty() && !showing;
   setTaskBarShown(task);
+  place(showing, task);
   if (task && taskBarText) {
     const std::string& text = convertedTaskText();
     taskBarText->assignText(text);

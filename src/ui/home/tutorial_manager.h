@@ -30,6 +30,8 @@
 #include <string>
 
 #include "platform/component.h"
+#include "platform/rect_transform.h"
+#include "ui/home/navigator_placement.h"
 #include "ui/home/tutorials.h"
 
 namespace actions {
@@ -133,6 +135,8 @@ class TutorialManager final : public plat::Component {
 
  private:
   void setTaskBarShown(bool shown);
+  // Moves the bubble and the task bar off the buttons of the page beneath (navigator_placement.h).
+  void place(bool bubble, bool task);
   void typePrefix(std::int32_t units);
   const std::string& convertedTaskText();
 
@@ -146,6 +150,20 @@ class TutorialManager final : public plat::Component {
   const std::string* taskOf_ = nullptr;
   std::string task_;
   bool ended_ = false;
+
+  // Where the bubble and the task bar stand: their rectangles as the scene lays them out, and
+  // the page and frame they were last placed for.
+  NavigatorPlacement placement_;
+  std::array<plat::Rect, 2> bubbleBoxes_{};
+  plat::Rect bubbleHome_{};
+  std::array<plat::Rect, 2> taskBoxes_{};
+  plat::Rect taskImageHome_{};
+  plat::Rect taskTextHome_{};
+  bool homesKnown_ = false;
+  const void* placedFor_ = nullptr;
+  double placedSignature_ = -1;
+  bool placedBubble_ = false;
+  std::int32_t placeFrame_ = 0;
 };
 
 }  // namespace Pages

@@ -40,10 +40,11 @@ constexpr plat::Color kPanel{0.1f, 0.13f, 0.2f, 0.92f};
 constexpr plat::Color kWorld{0.35f, 0.55f, 0.8f, 1};
 constexpr plat::Color kButton{0.25f, 0.35f, 0.55f, 0.9f};
 
-// The pictures of the seven worlds: four above, three below.
+// The pictures of the seven worlds: four above, three below, leaving the band over the back
+// button free for the tutorial's navigator.
 constexpr plat::Rect worldRect(int i) {
-  return i < 4 ? plat::Rect{40.0f + 210.0f * static_cast<float>(i), 80, 190, 150}
-               : plat::Rect{145.0f + 210.0f * static_cast<float>(i - 4), 250, 190, 150};
+  return i < 4 ? plat::Rect{40.0f + 210.0f * static_cast<float>(i), 78, 190, 140}
+               : plat::Rect{145.0f + 210.0f * static_cast<float>(i - 4), 228, 190, 140};
 }
 
 #define VOP_WORLD_SPEC(I)           \
@@ -56,7 +57,7 @@ constexpr plat::Rect worldRect(int i) {
       {.name = "worldLabel" #I,     \
        .parent = "worldPicture" #I, \
        .kind = WidgetKind::TEXT,    \
-       .rect = {0, 110, 190, 36},   \
+       .rect = {0, 100, 190, 36},   \
        .color = kWhite,             \
        .fontSize = 20},             \
       {.name = "worldNo" #I,        \
@@ -385,6 +386,7 @@ constexpr ObjectSpec kDialogTable[] = {
 
 // The English of the tables' Japanese labels: a window in English shows these instead.
 constexpr EnglishLabel kEnglishLabels[] = {
+    {"noEventBattleDialog", "No event battle is on now"},
     {"worldSelTitle", "Select a World"},
     {"eventBattleText", "Event Battle"},
     {"noEventBattleDialog", "No event battle is on now"},

@@ -8,6 +8,7 @@
 #include "course/course.h"
 #include "net/day_of_the_week.h"
 #include "net/remote_properties.h"
+#include "platform/rect_transform.h"
 #include "platform/scene_object.h"
 #include "platform/waits.h"
 #include "platform/widgets.h"
@@ -19,6 +20,7 @@
 #include "system/tree_loader_ext.h"
 #include "ui/framework/kelvane_gui_animation.h"
 #include "ui/framework/rpt.h"
+#include "ui/framework/text_wrap.h"
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_param.h"
 
@@ -217,7 +219,11 @@ void Loading_MainMenu::showTips() {
   const render::Tips& tip = tips();
   const std::string key = viewParam ? viewParam->latestTipsKey : std::string();
   if (w_.tipsTitle) w_.tipsTitle->setText(core::format("[{0}] {1}", key, tip.title.loc()));
-  if (w_.tipsContents) w_.tipsContents->setText(tip.content.loc());
+  if (w_.tipsContents) {
+    const auto* rect = w_.tipsContents->object().getComponent<plat::RectTransform>();
+    w_.tipsContents->setText(rect ? wrapRichText(tip.content.loc(), rect->rect.w, w_.tipsContents->fontSize())
+                                  : tip.content.loc());
+  }
 }
 
 namespace {

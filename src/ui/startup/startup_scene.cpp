@@ -36,20 +36,14 @@ constexpr ObjectSpec kTable[] = {
      .text = "vopfight",
      .color = kGold,
      .fontSize = 56},
-    {.name = "logoJa",
+    // In the window's language ("Loading" in English).
+    {.name = "logoLoading",
      .parent = "logo",
      .kind = WidgetKind::TEXT,
-     .rect = {0, 245, 900, 44},
+     .rect = {0, 260, 900, 44},
      .text = "ロード中",
      .color = kWhite,
      .fontSize = 34},
-    {.name = "logoEn",
-     .parent = "logo",
-     .kind = WidgetKind::TEXT,
-     .rect = {0, 290, 900, 40},
-     .text = "Loading",
-     .color = kPale,
-     .fontSize = 30},
     {.name = "logoProgress",
      .parent = "logo",
      .kind = WidgetKind::SLIDER,
@@ -171,6 +165,7 @@ constexpr ObjectSpec kTable[] = {
 
 constexpr EnglishLabel kEnglish[] = {
     {"extendsButtonText", "Data transfer"},
+    {"logoLoading", "Loading"},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/headless/headless_engine.h"
 #include "platform/scene.h"
 #include "platform/scene_spec.h"
+#include "platform/text_field.h"
 
 namespace plat::sdl {
 namespace {
@@ -113,6 +114,39 @@ TEST_F(SdlWidgetsTest, AReleaseOverThePressedButtonClicksIt) {
   e.button.x = 5;
   widgets.handleEvent(e, engine.scene());
   EXPECT_EQ(clicks, 1);
+}
+
+// The keyboard's and the input method's events reach the field with the keyboard, and only it.
+TEST_F(SdlWidgetsTest, TypedTextGoesToTheFieldWithTheKeyboard) {
+  headless::HeadlessEngine engine;
+  const BuiltScene built = buildScene(engine.scene(), kTable);
+  auto* shown = built.find("ja")->getComponent<TextWidget>();
+  auto& field = built.find("box")->addComponent<TextField>(shown);
+  field.setText("");
+  const auto text = [&](Uint32 type, const char* utf8) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_TEXTINPUT) SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+    if (type == SDL_TEXTEDITING) SDL_strlcpy(e.edit.text, utf8, sizeof e.edit.text);
+    SdlWidgets::handleTextEvent(e, engine.scene());
+  };
+  const auto backspace = [&] {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_BACKSPACE;
+    SdlWidgets::handleTextEvent(e, engine.scene());
+  };
+  text(SDL_TEXTINPUT, "x");
+  EXPECT_EQ(field.text(), "") << "no field has the keyboard yet";
+  field.focus();
+  text(SDL_TEXTEDITING, "ゆうしゃ");
+  EXPECT_EQ(shown->text(), "ゆうしゃ");
+  EXPECT_EQ(field.text(), "");
+  text(SDL_TEXTINPUT, "勇者");
+  text(SDL_TEXTINPUT, "Ren");
+  backspace();
+  EXPECT_EQ(field.text(), "勇者Re");
+  EXPECT_EQ(shown->text(), "勇者Re");
 }
 
 }  // namespace

@@ -1,0 +1,316 @@
+// The layout rules of every page and dialog of the window's scene, in both languages, as the
+// player meets them over a booted game: the navigator's bubble and the tutorial's task bar cover
+// no button the player sees (nor the fight's clock); every text fits its rectangle (measured as
+// the window's font draws it: a full-width character one font size wide, a half-width one half
+// that, a line one font size high); and in the English window no text shown is Japanese.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../boot/booted_game.h"
+#include "app/launch_pages.h"
+#include "platform/fade_overlay.h"
+#include "platform/headless/recording_renderers.h"
+#include "platform/pointer_router.h"
+#include "platform/rect_transform.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/widgets.h"
+#include "player/catalog/tutorial_phase.h"
+#include "player/record/user.h"
+#include "render/renders.h"
+#include "system/lstring.h"
+#include "ui/framework/page_object.h"
+#include "ui/framework/rpt.h"
+#include "ui/framework/view_manager.h"
+#include "ui/framework/view_managers.h"
+#include "ui/framework/window_scene.h"
+#include "ui/home/tutorial_manager.h"
+
+namespace {
+
+using Pages::RPT;
+
+// Code points of the UTF-8 text.
+std::vector<char32_t> codePoints(std::string_view s) {
+  std::vector<char32_t> out;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const int n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    char32_t cp = n == 1 ? c : c & (0xFF >> (n + 1));
+    for (int k = 1; k < n && i + k < s.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    out.push_back(cp);
+    i += static_cast<std::size_t>(n);
+  }
+  return out;
+}
+
+// Kana, kanji and the full-width forms; the ideographic space is no language's.
+bool japanese(char32_t c) {
+  return (c > 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xFF01 && c <= 0xFFEF);
+}
+
+// The window's font is monospaced: a half-width character half the size, the others the size.
+float widthOf(std::string_view line, float size) {
+  float w = 0;
+  for (char32_t c : codePoints(line)) w += c < 0x2000 ? size * 0.5f : size;
+  return w;
+}
+
+struct Measured {
+  float width = 0;
+  int lines = 0;
+  float lineHeight = 0;
+};
+
+Measured measure(const plat::SceneObject& o, std::string& plain) {
+  Measured m;
+  // A label grows and shrinks with its object, as the window draws it.
+  const float scale = o.getComponent<plat::RectTransform>()->lossyScale().y;
+  if (auto* rich = o.getComponent<plat::RichTextWidget>()) {
+    std::vector<float> widths;
+    for (const auto& run : plat::RichTextWidget::parse(rich->text())) {
+      if (widths.size() <= static_cast<std::size_t>(run.line))
+        widths.resize(static_cast<std::size_t>(run.line) + 1);
+      widths[static_cast<std::size_t>(run.line)] += widthOf(run.text, rich->fontSize() * scale);
+      plain += run.text;
+    }
+    for (float w : widths) m.width = std::max(m.width, w);
+    m.lineHeight = rich->fontSize() * scale;
+    m.lines = static_cast<int>(widths.size());
+  } else if (auto* text = o.getComponent<plat::TextWidget>()) {
+    std::string_view rest = text->text();
+    plain = text->text();
+    m.lineHeight = text->fontSize() * scale;
+    while (true) {
+      const std::size_t nl = rest.find('\n');
+      m.width = std::max(m.width, widthOf(rest.substr(0, nl), text->fontSize() * scale));
+      ++m.lines;
+      if (nl == std::string_view::npos) break;
+      rest.remove_prefix(nl + 1);
+    }
+  }
+  return m;
+}
+
+float overlap(const plat::Rect& a, const plat::Rect& b) {
+  const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+  const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+  return w > 0 && h > 0 ? w * h : 0;
+}
+
+bool under(const plat::SceneObject& o, const plat::SceneObject* root) {
+  for (auto* t = o.getComponent<plat::RectTransform>(); t; t = t->parent())
+    if (&t->object() == root) return true;
+  return false;
+}
+
+bool shown(const plat::SceneObject& o) {
+  const auto* t = o.getComponent<plat::RectTransform>();
+  return !o.destroyed() && t && t->activeInHierarchy();
+}
+
+// Texts that speak both languages on purpose: the language switch names both, the title
+// cross-fades its Japanese and English titles, and a name is the player's own.
+const std::set<std::string_view> kBilingual = {"otherLanguageButtonText", "titleJ", "userNameText",
+                                               "userNameInputText", "confirmName"};
+// The fight's own bar and start banner take their English with the fight's heads-up display.
+const std::set<std::string_view> kFightBarPending = {
+    "controllerChangeButton_autoText", "controllerChangeButton_keyJoyText",
+    "controllerChangeButton_virtualText", "pauseButtonText", "fightStartEffect2"};
+// What darkens the screen a moment on purpose: the fight's start banner, until the fight starts.
+const std::set<std::string_view> kPassing = {"fightStartDark"};
+// Pages that open long after the tutorial's last lesson (free battle after world 3, challenge
+// after world 2): its navigator never begins a lesson there, though its task bar may still show.
+const std::set<std::string_view> kPastTheLessons = {
+    "FREE_BATTLE_PREPARE",           "CHALLENGE_MODE_PREPARE",       "freeBattleUpsSelectDialog",
+    "freeBattleFriendUpsSel_dialog", "freeBattleMyCharSel12_dialog", "freeBattleNoFriendDialog"};
+// The developers' tools are no player's pages.
+const std::set<std::string_view> kToolPages = {"AMEX", "PMEX", "EMEX", "CARD_WINDOW"};
+// The page each dialog opens over (the main menu's, unless named here).
+const std::vector<std::pair<std::string_view, std::string_view>> kOpenedOver = {
+    {"agreement_dialog", "TITLE"},
+    {"userinit_dialog", "TITLE"},
+    {"personGet_dialog", "INITIAL_PERSON_SEL"},
+    {"courseSel_dialog", "WORLD_01"},
+    {"partySel_dialog", "WORLD_01"},
+    {"friendSel_dialog", "WORLD_01"},
+    {"skillLearn_dialog", "FIGHT_RESULT"},
+    {"resultPersonGet_dialog", "FIGHT_RESULT"},
+    {"upsPortfolio", "CHAR_SEL_12"},
+    {"itemDetail_dialog", "ITEM_SELL"},
+    {"plusEdit_confirmDialog", "PLUS_EDIT"},
+    {"freeBattleUpsSelectDialog", "FREE_BATTLE_PREPARE"},
+    {"freeBattleFriendUpsSel_dialog", "FREE_BATTLE_PREPARE"},
+    {"freeBattleMyCharSel12_dialog", "FREE_BATTLE_PREPARE"},
+    {"freeBattleNoFriendDialog", "FREE_BATTLE_PREPARE"},
+};
+const RPT& openedOver(std::string_view dialog) {
+  for (const auto& [d, page] : kOpenedOver)
+    if (d == dialog) return *RPT::valueOf(page);
+  return RPT::MAIN_MENU;
+}
+
+struct Window {
+  boottest::BootedGame game{boottest::BootedGame::kCaptureLog};
+  plat::headless::RecordingRenderers sprites;
+  render::Renders renders{sprites};
+  app::PageScene screen;
+  Pages::ViewManager& vm;
+  plat::PointerRouter pointer{game.engine.scene()};
+  bool english;
+
+  static app::LaunchChoice choice(const char* language) {
+    app::LaunchChoice c;
+    c.game = true;
+    c.page = "MAIN_MENU";
+    c.systemLanguage = language;
+    return c;
+  }
+  explicit Window(const char* language)
+      : screen(game.engine, *game.zorq, renders, choice(language), {}),
+        vm(screen.viewManager()),
+        english(std::string_view(language) == "English") {}
+  ~Window() { sys::CurrentLocale::set(nullptr); }
+
+  plat::Scene& scene() { return game.engine.scene(); }
+  plat::SceneObject* find(std::string_view name) { return scene().findByName(name); }
+  bool settled(const RPT& page, int limit) {
+    for (int i = 0; i < limit; ++i) {
+      if (vm.currentPage == &page && !screen.fade().running()) return true;
+      game.engine.tick();
+    }
+    return vm.currentPage == &page;
+  }
+
+  // Every fault of what the window shows now, one line each, under `where`. With `dialog`, the
+  // buttons to reach are the dialog's own (it shields the page beneath).
+  void check(const std::string& where, std::vector<std::string>& faults, const plat::SceneObject* dialog) {
+    plat::SceneObject* navigator = find("tutorialManager");
+    // Each button the player should reach answers a press at its middle, and no picture drawn
+    // after it hides that middle.
+    std::vector<const plat::SceneObject*> order;
+    for (const auto& o : scene().objects()) order.push_back(o.get());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const plat::SceneObject& b = *order[i];
+      if (!shown(b) || !b.getComponent<plat::ButtonWidget>() || under(b, navigator)) continue;
+      if (dialog && !under(b, dialog)) continue;
+      const plat::Rect r = b.getComponent<plat::RectTransform>()->screenRect();
+      if (r.w * r.h >= Pages::kScreenRect.w * Pages::kScreenRect.h / 2 || r.w <= 0 || r.h <= 0) continue;
+      const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+      plat::SceneObject* target = pointer.targetAt(cx, cy);
+      if (target && target != &b && !under(*target, &b) && !under(*target, navigator))
+        faults.push_back(where + ": " + target->name() + " takes the presses of " + b.name());
+      for (std::size_t j = i + 1; j < order.size(); ++j) {
+        const plat::SceneObject& p = *order[j];
+        const auto* image = p.getComponent<plat::ImageWidget>();
+        if (!image || image->color().a <= 0.05f || !shown(p) || under(p, &b) || under(p, navigator) ||
+            kPassing.contains(p.name()))
+          continue;
+        if (p.getComponent<plat::RectTransform>()->screenRect().contains(cx, cy)) {
+          faults.push_back(where + ": " + p.name() + " hides " + b.name());
+          break;
+        }
+      }
+    }
+    // What the navigator lies over: the buttons (but a page's tap-anywhere area) and the clock.
+    std::vector<const plat::SceneObject*> covers;
+    for (const char* name : {"navyBubble", "navyChara", "taskBarImage"})
+      if (plat::SceneObject* o = find(name); o && shown(*o)) covers.push_back(o);
+    for (const auto& o : scene().objects()) {
+      if (!shown(*o)) continue;
+      if (dialog && !under(*o, dialog)) continue;
+      const plat::Rect r = o->getComponent<plat::RectTransform>()->screenRect();
+      const bool button = o->getComponent<plat::ButtonWidget>() != nullptr;
+      if ((button && r.w * r.h < Pages::kScreenRect.w * Pages::kScreenRect.h / 2 && !under(*o, navigator)) ||
+          o->name() == "centerPanel")
+        for (const plat::SceneObject* c : covers)
+          if (overlap(r, c->getComponent<plat::RectTransform>()->screenRect()) > 0)
+            faults.push_back(where + ": " + c->name() + " covers " + o->name());
+      std::string plain;
+      const Measured m = measure(*o, plain);
+      if (plain.empty()) continue;
+      auto* text = o->getComponent<plat::TextGraphic>();
+      if (text->color().a <= 0) continue;
+      if (m.width > r.w + 1 || m.lines * m.lineHeight > r.h + 1)
+        faults.push_back(where + ": " + o->name() + " \"" + plain + "\" needs " +
+                         std::to_string(int(m.width)) + " x " + std::to_string(int(m.lines * m.lineHeight)) +
+                         " in " + std::to_string(int(r.w)) + " x " + std::to_string(int(r.h)));
+      if (english && !kBilingual.contains(o->name()) && !kFightBarPending.contains(o->name()))
+        for (char32_t c : codePoints(plain))
+          if (japanese(c)) {
+            faults.push_back(where + ": " + o->name() + " is Japanese in English: \"" + plain + "\"");
+            break;
+          }
+    }
+  }
+
+  // The navigator speaking one of its pages, then (its pages read) showing the task bar.
+  void navigatorSpeaks(bool taskBar) {
+    Pages::TutorialManager* navy = find("tutorialManager")->getComponent<Pages::TutorialManager>();
+    game.zorq->usr()->history.currentTutorialPhase = &player::TutorialPhase::PHASE_02;
+    navy->navyMessagePageIndex = taskBar ? 1000 : 1;
+    navy->navyMessageFrame = Pages::TutorialManager::kCompletePage;
+    game.engine.runFrames(12);
+  }
+};
+
+class PageLayout : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PageLayout, NothingCoversAButtonEveryTextFitsAndSpeaksTheWindowsLanguage) {
+  Window w(GetParam());
+  ASSERT_TRUE(w.game.ready);
+  ASSERT_TRUE(w.settled(RPT::MAIN_MENU, 1200));
+  std::vector<std::string> faults;
+  const auto look = [&](const std::string& where, const plat::SceneObject* dialog) {
+    for (bool taskBar : {false, true}) {
+      if (!taskBar && kPastTheLessons.contains(where)) continue;
+      w.navigatorSpeaks(taskBar);
+      w.check(where + (taskBar ? " (task bar)" : " (navigator)"), faults, dialog);
+    }
+  };
+  int pages = 0;
+  for (const RPT* page : RPT::values()) {
+    if (page == &RPT::PREVIOUS_PAGE || !w.vm.object(page->content) || kToolPages.contains(page->name()))
+      continue;
+    w.vm.pageChangeStartCoroutine(&RPT::WORLD_SEL, 0);
+    w.game.engine.tick();
+    w.vm.pageChangeStartCoroutine(page, 0);
+    w.game.engine.runFrames(3);
+    if (w.vm.currentPage != page) continue;
+    ++pages;
+    look(std::string(page->name()), nullptr);
+  }
+  EXPECT_GT(pages, 20);
+  // Each dialog over the main menu.
+  int dialogs = 0;
+  for (int i = 0; i < Pages::kPageObjectCount; ++i) {
+    const auto id = static_cast<Pages::PageObject>(i);
+    plat::SceneObject* dialog = w.vm.object(id);
+    if (!dialog || !Pages::isDialogName(Pages::nameOf(id))) continue;
+    const RPT& over = openedOver(Pages::nameOf(id));
+    w.vm.pageChangeStartCoroutine(&RPT::WORLD_SEL, 0);
+    w.game.engine.tick();
+    w.vm.pageChangeStartCoroutine(&over, 0);
+    w.game.engine.runFrames(3);
+    Pages::ViewManagers::activate(dialog);
+    w.game.engine.runFrames(3);
+    ++dialogs;
+    look(std::string(Pages::nameOf(id)), dialog);
+    Pages::ViewManagers::disable(dialog);
+  }
+  EXPECT_GT(dialogs, 10);
+  std::string all;
+  std::set<std::string> once;
+  for (const std::string& f : faults)
+    if (once.insert(f).second) all += f + "\n";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, PageLayout, ::testing::Values("Japanese", "English"));
+
+}  // namespace
