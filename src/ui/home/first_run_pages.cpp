@@ -188,6 +188,7 @@ void PlainPersonSelCell::bindPerson(const K& key) {
   const player::PersonLibrary* persons = player::PlayerServices::current().persons;
   const player::Person* person = persons ? persons->get(key) : nullptr;
   const std::string name = person ? person->nameLocalized.loc() : std::string(key.name());
+  if (picture_ && person) picture_->setSprite(person->faceSprite());
   // The description is broken into the card's lines.
   const auto* rect = text_->object().getComponent<plat::RectTransform>();
   const std::string description =

@@ -27,6 +27,7 @@
 #include "ui/framework/kelvane_page.h"
 
 namespace plat {
+class ImageWidget;
 class SceneObject;
 class TextField;
 class TextGraphic;
@@ -133,12 +134,15 @@ class IntroductionPage final : public KelvanePage {
 // The plain starter cell: its person's name, description and ratings in a rich-text widget.
 class PlainPersonSelCell final : public InitialPersonSelPrefab {
  public:
-  explicit PlainPersonSelCell(plat::TextGraphic* text) : text_(text) {}
+  // `picture` (may be null) shows the character's face beside its texts.
+  explicit PlainPersonSelCell(plat::TextGraphic* text, plat::ImageWidget* picture = nullptr)
+      : text_(text), picture_(picture) {}
   void bindPerson(const player::PersonLibraryKey& key) override;
   const player::PersonLibraryKey* person() const override { return person_; }
 
  private:
   plat::TextGraphic* text_;
+  plat::ImageWidget* picture_;
   const player::PersonLibraryKey* person_ = nullptr;
 };
 
