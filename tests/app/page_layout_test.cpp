@@ -252,6 +252,9 @@ struct Window {
   // The navigator speaking one of its pages, then (its pages read) showing the task bar.
   void navigatorSpeaks(bool taskBar) {
     Pages::TutorialManager* navy = find("tutorialManager")->getComponent<Pages::TutorialManager>();
+    // A lesson keeps to the page it began on: one frame of another phase begins it afresh here.
+    game.zorq->usr()->history.currentTutorialPhase = &player::TutorialPhase::PHASE_01;
+    game.engine.runFrames(1);
     game.zorq->usr()->history.currentTutorialPhase = &player::TutorialPhase::PHASE_02;
     navy->navyMessagePageIndex = taskBar ? 1000 : 1;
     navy->navyMessageFrame = Pages::TutorialManager::kCompletePage;
@@ -260,6 +263,23 @@ struct Window {
 };
 
 class PageLayout : public ::testing::TestWithParam<const char*> {};
+
+// The logo page's loading words and bar stand below the logo and its name, inside the screen.
+TEST(PageLayoutLogo, TheLoadingBandLiesBelowTheLogo) {
+  Window w("Japanese");
+  auto rect = [&](const char* name) {
+    plat::SceneObject* o = w.find(name);
+    EXPECT_NE(o, nullptr) << name;
+    return o ? o->getComponent<plat::RectTransform>()->screenRect() : plat::Rect{};
+  };
+  const plat::Rect icon = rect("logoIcon"), title = rect("logoTitle");
+  const float logoBottom = std::max(icon.y + icon.h, title.y + title.h);
+  for (const char* band : {"logoLoading", "logoProgress"}) {
+    const plat::Rect r = rect(band);
+    EXPECT_GE(r.y, logoBottom) << band;
+    EXPECT_LE(r.y + r.h, Pages::kScreenRect.y + Pages::kScreenRect.h) << band;
+  }
+}
 
 TEST_P(PageLayout, NothingCoversAButtonEveryTextFitsAndSpeaksTheWindowsLanguage) {
   Window w(GetParam());

@@ -96,7 +96,11 @@ void UpsCell::bindUps(FightPage* page, const fight::UserPerson* ups, std::int32_
     icon_->object().setActive(!picture.empty());
     icon_->setSprite(picture);
   }
-  if (name_) {
+  if (name_ && caption_) {
+    // The minor enemies are shades of persons, a party member's among them: named by one of
+    // them, the meter would read as that member's.
+    name_->setText(picture.empty() ? caption_->loc() : std::string());
+  } else if (name_) {
     std::string name(ups && picture.empty() ? ups->personKey() : std::string_view());
     for (std::size_t i = 1; i < name.size(); ++i)
       if (name[i] >= 'A' && name[i] <= 'Z') name[i] = static_cast<char>(name[i] - 'A' + 'a');
@@ -766,7 +770,8 @@ FightPage::Widgets FightPageScene::collect(const plat::BuiltScene& built) {
   w.centerPanel = built.find("centerPanel");
   ups_.push_back(std::make_unique<UpsCell>(find<plat::ImageWidget>(built, "zakoLeaderIcon"),
                                            find<plat::TextGraphic>(built, "zakoLeaderLabel"),
-                                           find<plat::TextGraphic>(built, "zakoLeaderName")));
+                                           find<plat::TextGraphic>(built, "zakoLeaderName"),
+                                           sys::Lstring("敵", "Enemies")));
   w.zakoLeaderUps = ups_.back().get();
   w.zakoMeterSlider = find<plat::SliderWidget>(built, "zakoMeterSlider");
   w.zakoMeterText = find<plat::TextGraphic>(built, "zakoMeterText");

@@ -7,11 +7,14 @@
 // makes the fighter and character cells, which live as long as this object.
 #include <array>
 #include <deque>
+#include <optional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene_spec.h"
+#include "system/lstring.h"
 #include "ui/fight/fight_page.h"
 #include "ui/fight/fight_start_button_menu.h"
 #include "ui/fight/fight_ups_prefab.h"
@@ -24,6 +27,9 @@ class UpsCell final : public FightUpsPrefab {
  public:
   UpsCell(plat::ImageWidget* icon, plat::TextGraphic* label, plat::TextGraphic* name)
       : icon_(icon), label_(label), name_(name) {}
+  // A cell that stands for a group rather than one person: without an icon it names the group.
+  UpsCell(plat::ImageWidget* icon, plat::TextGraphic* label, plat::TextGraphic* name, sys::Lstring caption)
+      : icon_(icon), label_(label), name_(name), caption_(std::move(caption)) {}
   void bindUps(FightPage* page, const fight::UserPerson* ups, std::int32_t playerNo) override;
   void winOrLose(std::int32_t placing) override;
 
@@ -31,6 +37,7 @@ class UpsCell final : public FightUpsPrefab {
   plat::ImageWidget* icon_;
   plat::TextGraphic* label_;
   plat::TextGraphic* name_;
+  std::optional<sys::Lstring> caption_;
 };
 
 class FightPageScene {

@@ -23,6 +23,7 @@
 #include "system/lstring.h"
 #include "ui/framework/kelvane_gui_animation.h"
 #include "ui/framework/page_seams.h"
+#include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
 #include "ui/framework/view_param.h"
 #include "ui/home/tutorial_phases.h"
@@ -265,6 +266,36 @@ void TutorialManager::place(bool bubble, bool task) {
   }
 }
 
+namespace {
+
+bool passedThrough(const RPT* page) {
+  return page == nullptr || page == &RPT::LOGO || page == &RPT::LOADING_TITLE || page == &RPT::TITLE ||
+         page == &RPT::LOADING_TO_FIGHT || page == &RPT::LOGIN_BONUS;
+}
+
+}  // namespace
+
+bool TutorialManager::leaveWithItsPage(const TutorialPhase* phase) {
+  const RPT* page = viewManager ? viewManager->currentPage : nullptr;
+  if (lessonPhase_ != phase) {
+    lessonPhase_ = phase;
+    lessonPage_ = nullptr;
+  }
+  if (passedThrough(page)) return false;
+  if (lessonPage_ == nullptr) {
+    lessonPage_ = page;
+    return false;
+  }
+  if (lessonPage_ == page) return false;
+  navyMessagePageIndex = static_cast<std::int32_t>(currentRow().navyTexts.size());
+  navyMessageFrame = 0;
+  waitCount = 0;
+  for (plat::ButtonWidget* pop : pops)
+    if (pop) showIfChanged(&pop->object(), false);
+  formerText.clear();
+  return true;
+}
+
 void TutorialManager::onStart() {
   showIfChanged(navyWindow, false);
   setTaskBarShown(false);
@@ -305,6 +336,7 @@ void TutorialManager::onUpdate() {
     }
   }
 
+  if (!row.navyTexts.empty() && navyMessagePageIndexIsValid()) leaveWithItsPage(phase);
   const bool valid = navyMessagePageIndexIsValid();
   const bool showing = !row.navyTexts.empty() && valid;
   showIfChanged(navyWindow, showing);

@@ -164,6 +164,14 @@ class TutorialManager final : public plat::Component {
   double placedSignature_ = -1;
   bool placedBubble_ = false;
   std::int32_t placeFrame_ = 0;
+
+  // A lesson belongs to the page it began on: a player who leaves that page leaves the lesson
+  // too, and the phase's task bar takes its place. Pages the player only passes through (the
+  // logo, the title, the loadings) hold no lesson, so a returning player meets it where it leads.
+  const player::TutorialPhase* lessonPhase_ = nullptr;
+  const void* lessonPage_ = nullptr;
+  // Sets the lesson aside when the page under it is not its own; true when it did.
+  bool leaveWithItsPage(const player::TutorialPhase* phase);
 };
 
 }  // namespace Pages

@@ -1,5 +1,7 @@
 #include "ui/startup/startup_pages.h"
 
+#include <algorithm>
+
 #include <exception>
 #include <string>
 
@@ -105,6 +107,7 @@ void Loading_MainMenu::progressWork() {
       // A status that cannot be read counts as a finished download.
       p = 100;
     }
+    p = std::clamp(p, 0.0f, 100.0f);
     if (w_.progressSlider) w_.progressSlider->setValue(p);
     if (w_.progressValueText)
       w_.progressValueText->setText(p < 1 ? std::string() : core::format("{0:F0}%", p));
@@ -128,8 +131,11 @@ void Loading_MainMenu::progressWork() {
   const float p = tag == "title"   ? loads_.menuDataLoadProgressPercent()
                   : tag == "fight" ? loads_.fightDataLoadProgressPercent()
                                    : 0.0f;
-  if (w_.progressSlider) w_.progressSlider->setValue(p);
-  if (w_.progressValueText) w_.progressValueText->setText(core::format("{0:F0}%", p));
+  // The loading trees count more steps than their declared maximum on some boots: the bar shows
+  // the whole at most, the log the count as it stands.
+  const float shown = std::clamp(p, 0.0f, 100.0f);
+  if (w_.progressSlider) w_.progressSlider->setValue(shown);
+  if (w_.progressValueText) w_.progressValueText->setText(core::format("{0:F0}%", shown));
   if (w_.nowLoadingText) w_.nowLoadingText->setText("Now Loading...");
   if (p != former) {
     core::log::write(core::format("progress: {0}", p));

@@ -159,6 +159,17 @@ TEST(FightPageFlow, TheHeadsUpDisplayShowsBothSidesTheirBarsAndTheMinorEnemyMete
               AnyOf("残り" + std::to_string(left) + " /全" + std::to_string(m) + "体",
                     "Remaining " + std::to_string(left) + " / " + std::to_string(m)));
   EXPECT_TRUE(w.zakoAreaGo->active());
+  // The meter is named for the enemies it counts, never for the shade leading them (a shade of a
+  // party member would read as that member's count).
+  plat::SceneObject* zakoIcon = r.built.find("zakoLeaderIcon");
+  plat::SceneObject* zakoName = r.built.find("zakoLeaderName");
+  ASSERT_NE(zakoIcon, nullptr);
+  ASSERT_NE(zakoName, nullptr);
+  const std::string zakoCaption = zakoName->getComponent<plat::TextGraphic>()->text();
+  if (zakoIcon->active())
+    EXPECT_EQ(zakoCaption, "");
+  else
+    EXPECT_THAT(zakoCaption, AnyOf(std::string("敵"), std::string("Enemies")));
   // The quest's clock: "mm:ss" of the facilitator's frames.
   const int sec = r.page->facilitator()->frame / 30;
   std::snprintf(expected, sizeof expected, "Time<br>%02d:%02d", sec / 60, sec % 60);

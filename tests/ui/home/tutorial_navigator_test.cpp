@@ -149,6 +149,36 @@ TEST(TutorialNavigator, TheConditionWaitsForThePagesAndTheTaskBarShowsAfterThem)
   EXPECT_EQ(navy.navyMessagePageIndex, 0);
 }
 
+// A lesson left unread stays on the page it began on: the next page shows the phase's task bar,
+// with no pop-up picture of the old lesson left over it. The title only passes a returning player
+// on, so a lesson shown there goes along to the main menu.
+TEST(TutorialNavigator, ALessonLeavesWithThePageItBeganOn) {
+  HomeRig r;
+  r.at(P::PHASE_11);
+  Pages::TutorialManager& navy = r.makeNavigator();
+  r.goTo(RPT::TITLE);
+  navy.navyMessagePageIndex = 3;  // "POP01"
+  r.engine.runFrames(5);
+  ASSERT_TRUE(r.pops[0]->object().active());
+  r.goTo(RPT::MAIN_MENU);
+  r.engine.runFrames(5);
+  EXPECT_EQ(navy.navyMessagePageIndex, 3);
+  EXPECT_TRUE(r.navyWindow.active());
+  EXPECT_TRUE(r.pops[0]->object().active());
+
+  r.goTo(RPT::CHAR_SEL_12);
+  r.engine.runFrames(1);
+  EXPECT_FALSE(navy.navyMessagePageIndexIsValid());
+  EXPECT_FALSE(r.navyWindow.active());
+  EXPECT_FALSE(r.popupNavy.active());
+  for (plat::ButtonWidget* pop : r.pops) EXPECT_FALSE(pop->object().active());
+  EXPECT_EQ(r.taskBarShown(), !Pages::TutorialPhases::row(P::PHASE_11).taskText.loc().empty());
+  // Back on the lesson's page, the lesson stays gone: the phase goes on from its task.
+  r.goTo(RPT::MAIN_MENU);
+  r.engine.runFrames(5);
+  EXPECT_FALSE(r.navyWindow.active());
+}
+
 TEST(TutorialNavigator, TheStoryFlagIsDoneBeforeThePowerUpPhaseAndUndoneFromIt) {
   HomeRig r;
   r.at(P::PHASE_50_TUTORIALSTAGECLEARD);

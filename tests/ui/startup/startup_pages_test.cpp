@@ -135,6 +135,29 @@ TEST(LoadingPage, DownloadThresholdsAndLabels) {
   }
 }
 
+// A download status or a loading tree that counts past its end never draws the bar past its end.
+TEST(LoadingPage, TheBarStopsAtAHundredPercent) {
+  struct Case {
+    float fraction;
+    float menuPercent;
+    const char* percent;
+  };
+  const Case cases[] = {
+      {0.995f, 130.0f, "100%"},
+      {1.4f, 100.4f, "100%"},
+  };
+  for (const Case& c : cases) {
+    StartupRig rig;
+    rig.loads.fraction = c.fraction;
+    rig.loads.menuPercent = c.menuPercent;
+    rig.loadingPage();
+    rig.vm.pageChangeAction(&RPT::LOADING_TITLE);
+    rig.ticks(1);
+    EXPECT_EQ(rig.percent.text(), c.percent) << c.fraction << " " << c.menuPercent;
+    EXPECT_LE(rig.slider.value(), 100.0f);
+  }
+}
+
 TEST(LoadingPage, HandsOverToTheTitleOneSecondAfterTheMenuDataAndShowsTheSavedTip) {
   StartupRig rig;
   rig.loads.fraction = 1;
