@@ -9,6 +9,8 @@
 #include "fight/catalog/rarity.h"
 #include "fight/catalog/star_ranks.h"
 #include "input/fight_controller_type.h"
+#include "platform/sprite_renderer.h"
+#include "platform/widgets.h"
 #include "player/catalog/person.h"
 #include "player/catalog/person_library_key.h"
 #include "player/drops/boss_drop_enemy.h"
@@ -18,7 +20,9 @@
 #include "player/kinds/challenge_prize_item.h"
 #include "player/record/ally_person.h"
 #include "player/record/user.h"
+#include "player/record/user_person.h"
 #include "player/record/user_views.h"
+#include "render/fight_material_type.h"
 #include "system/lstring.h"
 #include "system/time_texts.h"
 #include "ui/fight/selection_seams.h"
@@ -80,6 +84,12 @@ bool CellBase::marked(std::string_view name) const {
   return c && c->object->active();
 }
 
+plat::ImageWidget& CellBase::picture(std::string_view name, plat::Rect rect) {
+  Child& c = child(name, rect, false, 0);
+  if (!c.image) c.image = &c.object->addComponent<plat::ImageWidget>();
+  return *c.image;
+}
+
 // ---------------------------------------------------------------- CourseIconPrefab
 void CourseIconPrefab::bindCourse(std::int32_t worldInt, std::int32_t stepInt, const course::Course* course,
                                   const player::User* user, ViewParam* viewParam, FightRoutes* routes) {
@@ -111,6 +121,7 @@ void BossOfCourseSelPrefab::bindCourseAndBoss(const player::User* user, const co
     text("count").setText("");
     mark("icon", false);
     mark("secretEffect", false);
+    mark("face", false);
     return;
   }
   const auto* enemy = dynamic_cast<const player::BossDropEnemy*>(boss);
@@ -118,10 +129,22 @@ void BossOfCourseSelPrefab::bindCourseAndBoss(const player::User* user, const co
   const std::int32_t count = user ? const_cast<player::User*>(user)->history.overcomeEnemyCountsOf(
                                         *course.key, std::string(boss->enemyKey()))
                                   : 0;
-  text("level", {0, 0, 80, 20}).setText(core::format("Lv.{0}", level));
-  text("count", {0, 20, 80, 20}).setText(core::format("×{0}", count));
+  text("level", {0, 44, 90, 18}).setText(core::format("Lv.{0}", level));
+  text("count", {0, 62, 90, 18}).setText(core::format("×{0}", count));
   mark("icon", count > 0);
   mark("secretEffect", count <= 0);
+  // The boss's face in its own colours once defeated here; before, only its dark outline.
+  const auto* person = dynamic_cast<const player::UserPerson*>(boss);
+  plat::ImageWidget& face = picture("face", {20, 0, 50, 44});
+  face.object().setActive(person && person->person);
+  if (person && person->person) {
+    face.setSprite(person->person->faceSprite());
+    const plat::SpriteMaterial* m =
+        person->matType() ? person->matType()->matForFightSupplier(render::RenderMaterials::builtin()) : nullptr;
+    face.setColor(count <= 0 ? plat::Color{0.06f, 0.06f, 0.09f, 0.9f}
+                  : m        ? plat::Color{m->tintR / 255.0f, m->tintG / 255.0f, m->tintB / 255.0f, 1}
+                             : plat::Color{1, 1, 1, 1});
+  }
 }
 
 // ---------------------------------------------------------------- ItemOfCourseSelPrefab

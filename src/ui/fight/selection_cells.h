@@ -66,12 +66,15 @@ class CellBase : public plat::Component {
   // A flag a cell shows as a child object (an effect or a mark), made on first use.
   void mark(std::string_view name, bool shown);
   bool marked(std::string_view name) const;
+  // The picture of that name under the cell, made on first use at the rectangle.
+  plat::ImageWidget& picture(std::string_view name, plat::Rect rect);
 
  private:
   struct Child {
     std::string name;
     plat::SceneObject* object;
     plat::TextWidget* text;
+    plat::ImageWidget* image = nullptr;
   };
   Child* find(std::string_view name) const;
   Child& child(std::string_view name, plat::Rect rect, bool withText, float fontSize);

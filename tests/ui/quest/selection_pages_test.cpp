@@ -5,6 +5,9 @@
 
 #include "../fight/fight_rig.h"
 #include "core/exceptions.h"
+#include "enemies/enemy_person.h"
+#include "platform/sprite_renderer.h"
+#include "render/fight_material_type.h"
 #include "platform/waits.h"
 #include "player/catalog/person_library_key.h"
 #include "player/record/ally_person.h"
@@ -273,6 +276,39 @@ TEST_F(CourseDialog, ItemsFoundShowByRarityFirstOnesOnlyAndNeverACountOfNought) 
   for (auto* cell : dialog->w.itemOfCourseSelPrefabs) EXPECT_NE(cell->textOf("name"), found[0]->name().loc());
   // The five boss slots of a course without bosses show nothing.
   for (auto* boss : dialog->w.bossOfCourseSelPrefabs) EXPECT_FALSE(boss->marked("shown"));
+}
+
+// A boss cell shows the boss's face: a dark outline until the player has defeated it on this
+// course, then in the boss's own colours, with its level and the defeats beneath.
+TEST_F(CourseDialog, ABossCellShowsItsFaceDarkUntilDefeatedThenInItsColours) {
+  const player::Person* flade = persons.get(K::FLADE);
+  ASSERT_NE(flade, nullptr);
+  auto boss = enemies::EnemyPerson::enemyPerson(enemies::EnemyLibraryKey::FLADE_45,
+                                                &render::FightMaterialType::INV_RED, flade, 45, 3, nullptr, nullptr);
+  const course::Course& c =
+      makeCourse(CK::W_01_03, "三", "Three", {}, course::BossFlag::NONE, {boss.get(), nullptr});
+  select(c);
+  dialog->pageUpdate();
+  BossOfCourseSelPrefab& cell = *dialog->w.bossOfCourseSelPrefabs[0];
+  plat::SceneObject* face = engine.scene().findByName(cell.object().name() + ".face");
+  ASSERT_NE(face, nullptr);
+  const plat::ImageWidget& picture = *face->getComponent<plat::ImageWidget>();
+  EXPECT_TRUE(face->active());
+  EXPECT_EQ(picture.sprite(), flade->faceSprite());
+  EXPECT_LT(picture.color().r, 0.2f);
+  EXPECT_EQ(cell.textOf("level"), "Lv.45");
+  EXPECT_EQ(cell.textOf("count"), "×0");
+  EXPECT_TRUE(cell.marked("secretEffect"));
+
+  player_.history.overcomeEnemyCountUp(CK::W_01_03, std::string(boss->enemyKey()));
+  dialog->pageUpdate();
+  EXPECT_EQ(cell.textOf("count"), "×1");
+  EXPECT_TRUE(cell.marked("icon"));
+  const plat::SpriteMaterial& red = plat::SpriteMaterials::INV_RED;
+  EXPECT_FLOAT_EQ(picture.color().r, red.tintR / 255.0f);
+  EXPECT_FLOAT_EQ(picture.color().g, red.tintG / 255.0f);
+  // The empty slot beside it shows nothing.
+  EXPECT_FALSE(dialog->w.bossOfCourseSelPrefabs[1]->marked("shown"));
 }
 
 class PartyDialog : public Selection {
