@@ -211,6 +211,10 @@ void UpsOfPartyEditPrefab::secretCheck(const player::User& user) {
   const std::int32_t plus = ups ? ups->plusManager.sum() : 0;
   text("plus", {70, 20, 70, 20}).setText(plus > 0 ? core::format("+{0}", plus) : std::string());
   text("star", {0, 40, 140, 20}).setText(ups ? fight::StarRanks::toStarRankString(ups->starRank, false) : "");
+  // The member's face below its texts; none for a slot left empty or a character not owned.
+  const bool face = ups && ups->person;
+  if (face) picture("face", {25, 64, 80, 70}).setSprite(ups->person->faceSprite());
+  mark("face", face);
 }
 
 void UpsOfPartyEditPrefab::onLongTap() {

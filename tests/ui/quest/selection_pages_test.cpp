@@ -340,6 +340,11 @@ TEST_F(PartyDialog, ThreePartiesWrapBothWaysAndATwoMemberPartyLeavesTwoCellsEmpt
   EXPECT_EQ(members[2]->personKey(), nullptr);
   EXPECT_EQ(members[3]->textOf("level"), "");
   EXPECT_FALSE(members[3]->marked("secretEffect"));
+  // A member shows its face, an empty slot none.
+  ASSERT_TRUE(members[0]->marked("face"));
+  EXPECT_EQ(engine.scene().findByName(members[0]->object().name() + ".face")->getComponent<plat::ImageWidget>()->sprite(),
+            persons.get(K::ARIA)->faceSprite());
+  EXPECT_FALSE(members[3]->marked("face"));
   members[0]->onLongTap();
   EXPECT_EQ(routes.calls.back(), "openUpsPortfolioDialog");
   const std::int64_t before = vm.pageUpdateCount;
