@@ -26,8 +26,10 @@ using L = sys::Lstring;
 
 void UpsPortfolio::layout(LayoutTable& t) {
   t.dialog("upsPortfolio", "", {150, 60, 600, 386});
-  t.text("portfolioName", "upsPortfolio", {20, 14, 560, 34}, {}, 26, kGold);
-  t.text("portfolioLevel", "upsPortfolio", {20, 54, 560, 28}, {}, 18);
+  t.text("portfolioName", "upsPortfolio", {20, 14, 470, 34}, {}, 26, kGold);
+  t.text("portfolioLevel", "upsPortfolio", {20, 54, 470, 28}, {}, 18);
+  // The character's face beside its name.
+  t.panel("portfolioFace", "upsPortfolio", {500, 10, 80, 70}, kWhite);
   t.panel("portfolioTable", "upsPortfolio", {20, 90, 560, 190});
   for (int i = 0; i < kStatuses; ++i)
     t.text("portfolioStatus" + std::to_string(i), "portfolioTable",
@@ -46,6 +48,7 @@ UpsPortfolio& UpsPortfolio::build(plat::Scene& scene, ViewManager& vm) {
   w.name = widget<plat::TextWidget>(built, "portfolioName");
   w.level = widget<plat::TextWidget>(built, "portfolioLevel");
   w.equipment = widget<plat::TextWidget>(built, "portfolioEquipment");
+  w.face = widget<plat::ImageWidget>(built, "portfolioFace");
   for (int i = 0; i < kStatuses; ++i)
     w.statuses[static_cast<std::size_t>(i)] =
         widget<plat::TextWidget>(built, "portfolioStatus" + std::to_string(i));
@@ -66,6 +69,10 @@ void UpsPortfolio::onUpdate() {
 void UpsPortfolio::rebuild() {
   const player::AllyPerson* ups = viewParam ? viewParam->portfolioUps : nullptr;
   if (w.name) w.name->setText(ups && ups->person ? ups->person->nameLocalized.loc() : std::string());
+  if (w.face) {
+    w.face->object().setActive(ups && ups->person);
+    if (ups && ups->person) w.face->setSprite(ups->person->faceSprite());
+  }
   if (!ups) return;
   if (w.level)
     w.level->setText(core::format("Lv.{0}  {1}", ups->_growth.level,

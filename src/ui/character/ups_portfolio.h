@@ -10,6 +10,7 @@
 #include "ui/framework/kelvane_page.h"
 
 namespace plat {
+class ImageWidget;
 class Scene;
 class TextWidget;
 }  // namespace plat
@@ -25,6 +26,7 @@ class UpsPortfolio final : public KelvanePage {
     plat::TextWidget* name = nullptr;
     plat::TextWidget* level = nullptr;
     plat::TextWidget* equipment = nullptr;
+    plat::ImageWidget* face = nullptr;
     std::array<plat::TextWidget*, kStatuses> statuses{};
   };
 

@@ -1,8 +1,12 @@
 #include "ui/home/first_run_pages.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "core/composite_format.h"
 #include "core/diag_log.h"
 #include "core/kelvanes_text.h"
+#include "fight/catalog/element.h"
 #include "fight/loop/fight_mode.h"
 #include "platform/rect_transform.h"
 #include "platform/scene_object.h"
@@ -193,7 +197,19 @@ void PlainPersonSelCell::bindPerson(const K& key) {
   const auto* rect = text_->object().getComponent<plat::RectTransform>();
   const std::string description =
       rect ? wrapRichText(key.dispText().loc(), rect->rect.w, text_->fontSize()) : key.dispText().loc();
-  text_->setText(name + "<br>" + description + "<br>" +
+  // The first two elements beside the name, each a mark in its element's colour.
+  std::string elements;
+  if (person) {
+    const auto all = person->elements();
+    for (std::size_t i = 0; i < all.size() && i < 2; ++i) {
+      if (!all[i]) continue;
+      char colour[8];
+      std::snprintf(colour, sizeof colour, "%02X%02X%02X", std::clamp(all[i]->color.r(), 0, 255),
+                    std::clamp(all[i]->color.g(), 0, 255), std::clamp(all[i]->color.b(), 0, 255));
+      elements += core::format(" <color=#{0}>■{1}</color>", std::string(colour), all[i]->lname().loc());
+    }
+  }
+  text_->setText(name + elements + "<br>" + description + "<br>" +
                  core::format(ratings.loc(), key.AstarString(), key.DstarString(), key.EAstarString(),
                               key.EDstarString(), key.SstarString()));
 }
