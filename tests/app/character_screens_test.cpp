@@ -190,7 +190,8 @@ TEST(CharacterScreens, ALongPressOpensTheCharactersPortfolioWhichFollowsItsCount
   w.game.engine.runFrames(1);
   EXPECT_EQ(w.text("portfolioName"), flade->person->nameLocalized.loc());
   ASSERT_TRUE(CharacterWindow::shown(w.find("portfolioFace")));
-  EXPECT_EQ(w.find("portfolioFace")->getComponent<plat::ImageWidget>()->sprite(), flade->person->faceSprite());
+  EXPECT_EQ(w.find("portfolioFace")->getComponent<plat::ImageWidget>()->sprite(),
+            flade->person->faceSprite());
   ASSERT_TRUE(w.click("portfolioClose"));
   EXPECT_FALSE(CharacterWindow::shown(w.find("upsPortfolio")));
   // A tap still opens the status page.

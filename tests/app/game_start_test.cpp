@@ -588,6 +588,13 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAQuestAndEveryLesson
   ASSERT_TRUE(g.onPage(RPT::CHAR_SEL_12));
   ASSERT_TRUE(g.touch("charSelParty"));
   ASSERT_TRUE(g.onPage(RPT::PARTY_EDIT));
+  // The party's leader shows its face in its slot.
+  {
+    const player::AllyPerson* leader = g.user().partyBox.selectedParty()->members.front().get();
+    plat::SceneObject* face = g.find("partySlot0Face");
+    ASSERT_TRUE(face != nullptr && GameStart::shown(face));
+    EXPECT_EQ(face->getComponent<plat::ImageWidget>()->sprite(), leader->person->faceSprite());
+  }
   const std::int32_t tags = g.user().partyBox.selectedParty()->tagNum();
   ASSERT_TRUE(g.touch("partyTagUp"));
   EXPECT_EQ(g.user().partyBox.selectedParty()->tagNum(), std::min(tags + 1, 4));

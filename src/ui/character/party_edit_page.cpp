@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/composite_format.h"
+#include "platform/rect_transform.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/widgets.h"
@@ -61,6 +62,10 @@ void PartyEditPage::layout(LayoutTable& t) {
   for (int i = 0; i < kMaxMembers; ++i)
     t.button("partySlot" + std::to_string(i), "partyEdit",
              {20.0f + 217.0f * static_cast<float>(i), 80, 210, 64}, {}, "", 16, kCell);
+  // Each cell's face at its left, the name and level to its right.
+  for (int i = 0; i < kMaxMembers; ++i)
+    t.panel("partySlot" + std::to_string(i) + "Face", "partySlot" + std::to_string(i), {4, 4, 56, 56},
+            kWhite);
   t.text("partyTagTitle", "partyEdit", {20, 152, 160, 36}, L("タッグ数", "Tag count"), 18, kPale);
   t.button("partyTagDown", "partyEdit", {180, 150, 50, 38}, L("－", "-"), "tagDown", 22);
   t.text("partyTagNum", "partyEdit", {235, 152, 50, 36}, {}, 22);
@@ -76,8 +81,29 @@ void PartyEditPage::layout(LayoutTable& t) {
         "partyRoster" + std::to_string(i), "partyEdit",
         {20.0f + 217.0f * static_cast<float>(i % 4), 222.0f + 66.0f * static_cast<float>(i / 4), 210, 58}, {},
         "", 16, kCell);
+  for (int i = 0; i < kRoster; ++i)
+    t.panel("partyRoster" + std::to_string(i) + "Face", "partyRoster" + std::to_string(i), {4, 3, 52, 52},
+            kWhite);
   // The way back is the footer's button, which every page of this footer carries.
 }
+
+namespace {
+
+// A cell's label moves right of the face at its left.
+void besideTheFace(plat::TextWidget* label, float left) {
+  auto* r = label ? label->object().getComponent<plat::RectTransform>() : nullptr;
+  if (!r) return;
+  r->rect.x += left;
+  r->rect.w -= left;
+}
+
+void showFace(plat::ImageWidget* picture, const player::AllyPerson* who) {
+  if (!picture) return;
+  picture->object().setActive(who && who->person);
+  if (who && who->person) picture->setSprite(who->person->faceSprite());
+}
+
+}  // namespace
 
 PartyEditPage& PartyEditPage::build(plat::Scene& scene, ViewManager& vm) {
   LayoutTable t;
@@ -91,12 +117,16 @@ PartyEditPage& PartyEditPage::build(plat::Scene& scene, ViewManager& vm) {
     const std::string n = "partySlot" + std::to_string(i);
     w.slotFaces[static_cast<std::size_t>(i)] = widget<plat::ImageWidget>(built, n);
     w.slotTexts[static_cast<std::size_t>(i)] = widget<plat::TextWidget>(built, n + "Text");
+    w.slotPictures[static_cast<std::size_t>(i)] = widget<plat::ImageWidget>(built, n + "Face");
+    besideTheFace(w.slotTexts[static_cast<std::size_t>(i)], 62);
   }
   for (int i = 0; i < kRoster; ++i) {
     const std::string n = "partyRoster" + std::to_string(i);
     w.rosterCells[static_cast<std::size_t>(i)] = built.find(n);
     w.rosterFaces[static_cast<std::size_t>(i)] = widget<plat::ImageWidget>(built, n);
     w.rosterTexts[static_cast<std::size_t>(i)] = widget<plat::TextWidget>(built, n + "Text");
+    w.rosterPictures[static_cast<std::size_t>(i)] = widget<plat::ImageWidget>(built, n + "Face");
+    besideTheFace(w.rosterTexts[static_cast<std::size_t>(i)], 58);
   }
   plat::SceneObject* root = built.find("partyEdit");
   auto& page = root->addComponent<PartyEditPage>(w);
@@ -169,6 +199,7 @@ void PartyEditPage::refresh() {
     const player::AllyPerson* m = p && s < p->members.size() ? p->members[s].get() : nullptr;
     if (w.slotTexts[s]) w.slotTexts[s]->setText(m ? nameOf(m) : L("（空き）", "(empty)").loc());
     if (w.slotFaces[s]) w.slotFaces[s]->setColor(i == slot_ ? kChosen : kCell);
+    showFace(w.slotPictures[s], m);
   }
   roster_.fill(nullptr);
   int n = 0;
@@ -183,6 +214,7 @@ void PartyEditPage::refresh() {
     if (w.rosterCells[s]) w.rosterCells[s]->setActive(c != nullptr);
     if (!c) continue;
     if (w.rosterTexts[s]) w.rosterTexts[s]->setText(nameOf(c));
+    showFace(w.rosterPictures[s], c);
     if (w.rosterFaces[s]) w.rosterFaces[s]->setColor(p && contains(p->members, c) ? kInParty : kCell);
   }
 }

@@ -45,9 +45,11 @@ class PartyEditPage final : public KelvanePage {
     plat::TextWidget* message = nullptr;
     std::array<plat::ImageWidget*, kMaxMembers> slotFaces{};
     std::array<plat::TextWidget*, kMaxMembers> slotTexts{};
+    std::array<plat::ImageWidget*, kMaxMembers> slotPictures{};
     std::array<plat::SceneObject*, kRoster> rosterCells{};
     std::array<plat::ImageWidget*, kRoster> rosterFaces{};
     std::array<plat::TextWidget*, kRoster> rosterTexts{};
+    std::array<plat::ImageWidget*, kRoster> rosterPictures{};
   };
 
   static void layout(LayoutTable& t);

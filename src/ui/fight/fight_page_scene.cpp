@@ -768,10 +768,9 @@ FightPage::Widgets FightPageScene::collect(const plat::BuiltScene& built) {
     w.freeBattleCharPrefabs[i] = collectCell(built, "freeBattleCell" + std::to_string(i));
   w.zakoAreaGo = built.find("zakoAreaGo");
   w.centerPanel = built.find("centerPanel");
-  ups_.push_back(std::make_unique<UpsCell>(find<plat::ImageWidget>(built, "zakoLeaderIcon"),
-                                           find<plat::TextGraphic>(built, "zakoLeaderLabel"),
-                                           find<plat::TextGraphic>(built, "zakoLeaderName"),
-                                           sys::Lstring("敵", "Enemies")));
+  ups_.push_back(std::make_unique<UpsCell>(
+      find<plat::ImageWidget>(built, "zakoLeaderIcon"), find<plat::TextGraphic>(built, "zakoLeaderLabel"),
+      find<plat::TextGraphic>(built, "zakoLeaderName"), sys::Lstring("敵", "Enemies")));
   w.zakoLeaderUps = ups_.back().get();
   w.zakoMeterSlider = find<plat::SliderWidget>(built, "zakoMeterSlider");
   w.zakoMeterText = find<plat::TextGraphic>(built, "zakoMeterText");

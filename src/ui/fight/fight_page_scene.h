@@ -7,8 +7,8 @@
 // makes the fighter and character cells, which live as long as this object.
 #include <array>
 #include <deque>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>

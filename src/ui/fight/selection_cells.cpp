@@ -140,7 +140,8 @@ void BossOfCourseSelPrefab::bindCourseAndBoss(const player::User* user, const co
   if (person && person->person) {
     face.setSprite(person->person->faceSprite());
     const plat::SpriteMaterial* m =
-        person->matType() ? person->matType()->matForFightSupplier(render::RenderMaterials::builtin()) : nullptr;
+        person->matType() ? person->matType()->matForFightSupplier(render::RenderMaterials::builtin())
+                          : nullptr;
     face.setColor(count <= 0 ? plat::Color{0.06f, 0.06f, 0.09f, 0.9f}
                   : m        ? plat::Color{m->tintR / 255.0f, m->tintG / 255.0f, m->tintB / 255.0f, 1}
                              : plat::Color{1, 1, 1, 1});

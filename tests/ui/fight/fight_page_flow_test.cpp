@@ -29,7 +29,6 @@
 #include "player/record/player_services.h"
 #include "player/record/user.h"
 #include "render/pinup_position.h"
-#include "course/player_state.h"
 
 namespace fightpagetest {
 namespace {

@@ -7,11 +7,11 @@
 #include "core/exceptions.h"
 #include "enemies/enemy_person.h"
 #include "platform/sprite_renderer.h"
-#include "render/fight_material_type.h"
 #include "platform/waits.h"
 #include "player/catalog/person_library_key.h"
 #include "player/record/ally_person.h"
 #include "player/record/party.h"
+#include "render/fight_material_type.h"
 #include "ui/battles/event_battle.h"
 #include "ui/quest/course_sel_dialog.h"
 #include "ui/quest/party_sel_dialog.h"
@@ -283,8 +283,9 @@ TEST_F(CourseDialog, ItemsFoundShowByRarityFirstOnesOnlyAndNeverACountOfNought) 
 TEST_F(CourseDialog, ABossCellShowsItsFaceDarkUntilDefeatedThenInItsColours) {
   const player::Person* flade = persons.get(K::FLADE);
   ASSERT_NE(flade, nullptr);
-  auto boss = enemies::EnemyPerson::enemyPerson(enemies::EnemyLibraryKey::FLADE_45,
-                                                &render::FightMaterialType::INV_RED, flade, 45, 3, nullptr, nullptr);
+  auto boss =
+      enemies::EnemyPerson::enemyPerson(enemies::EnemyLibraryKey::FLADE_45,
+                                        &render::FightMaterialType::INV_RED, flade, 45, 3, nullptr, nullptr);
   const course::Course& c =
       makeCourse(CK::W_01_03, "三", "Three", {}, course::BossFlag::NONE, {boss.get(), nullptr});
   select(c);
@@ -342,7 +343,10 @@ TEST_F(PartyDialog, ThreePartiesWrapBothWaysAndATwoMemberPartyLeavesTwoCellsEmpt
   EXPECT_FALSE(members[3]->marked("secretEffect"));
   // A member shows its face, an empty slot none.
   ASSERT_TRUE(members[0]->marked("face"));
-  EXPECT_EQ(engine.scene().findByName(members[0]->object().name() + ".face")->getComponent<plat::ImageWidget>()->sprite(),
+  EXPECT_EQ(engine.scene()
+                .findByName(members[0]->object().name() + ".face")
+                ->getComponent<plat::ImageWidget>()
+                ->sprite(),
             persons.get(K::ARIA)->faceSprite());
   EXPECT_FALSE(members[3]->marked("face"));
   members[0]->onLongTap();
