@@ -11,6 +11,7 @@
 #include "core/save_form.h"
 #include "fuzz_support.h"
 #include "player/catalog/person_library.h"
+#include "player/record/ally_person.h"
 #include "player/record/player_services.h"
 #include "player/record/user.h"
 #include "player/record/user_document.h"
