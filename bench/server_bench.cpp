@@ -1,18 +1,21 @@
 // vopserver's requests per second: a save and a load of a full player's record (its sealed
-// document, public friend record and ranking lines) against the server in this process on a
-// throw-away SQLite file. Every request goes through HTTP on 127.0.0.1 and commits its own
-// transaction, as in play.
+// document, public friend record and ranking lines) against the server in this process, by 1 and
+// by 32 clients at once, on a throw-away SQLite file and, when run by scripts/with-postgres.sh
+// (VOP_TEST_POSTGRES), on a database of a throw-away PostgreSQL cluster. Every request goes
+// through HTTP on 127.0.0.1 and commits its own transaction, as in play.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "server/game_server.h"
+#include "server/pg_connection.h"
 #include "server/sql_storage.h"
 #include "server/sqlite_connection.h"
 
@@ -36,12 +39,26 @@ httplib::Params saveOf(std::int64_t id, int version) {
           {"ranking_ups", ups}};
 }
 
+std::string postgresCluster() {
+  const char* cluster = std::getenv("VOP_TEST_POSTGRES");
+  return cluster ? cluster : "";
+}
+
 class BenchServer {
  public:
-  BenchServer() {
-    path_ = fs::temp_directory_path() / ("vopserver_bench_" + std::to_string(::getpid()) + ".db");
-    storage_ =
-        std::make_unique<server::SqlStorage>(std::make_unique<server::SqliteConnection>(path_.string()));
+  explicit BenchServer(bool onPostgres) {
+    if (onPostgres) {
+      const std::string name = "vop_bench_" + std::to_string(::getpid());
+      server::PgConnection(postgresCluster()).run("CREATE DATABASE " + name);
+      std::vector<std::unique_ptr<server::SqlConnection>> pool;
+      for (int i = 0; i < 16; ++i)
+        pool.push_back(std::make_unique<server::PgConnection>(postgresCluster() + " dbname=" + name));
+      storage_ = std::make_unique<server::SqlStorage>(std::move(pool));
+    } else {
+      path_ = fs::temp_directory_path() / ("vopserver_bench_" + std::to_string(::getpid()) + ".db");
+      storage_ =
+          std::make_unique<server::SqlStorage>(std::make_unique<server::SqliteConnection>(path_.string()));
+    }
     game_ = std::make_unique<server::GameServer>(*storage_, [](const std::string&) {});
     game_->route(http_);
     port_ = http_.bind_to_any_port("127.0.0.1");
@@ -54,7 +71,8 @@ class BenchServer {
     http_.stop();
     thread_.join();
     storage_.reset();
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path_.string() + suffix);
+    if (!path_.empty())
+      for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path_.string() + suffix);
   }
   int port() const { return port_; }
   bool stored() const { return stored_; }
@@ -69,15 +87,20 @@ class BenchServer {
   bool stored_ = false;
 };
 
-BenchServer& benchServer() {
-  static BenchServer server;  // one for the whole program: its start is not what is measured
-  return server;
+// One of each for the whole program: their start is not what is measured.
+BenchServer& benchServer(bool onPostgres) {
+  if (onPostgres) {
+    static BenchServer postgres(true);
+    return postgres;
+  }
+  static BenchServer sqlite(false);
+  return sqlite;
 }
 
 std::atomic<std::int64_t> nextAccount{1};  // 0 is the loads' record
 
-void BM_SaveFullRecord(benchmark::State& state) {
-  httplib::Client client("127.0.0.1", benchServer().port());
+void BM_SaveFullRecord(benchmark::State& state, bool onPostgres) {
+  httplib::Client client("127.0.0.1", benchServer(onPostgres).port());
   client.set_read_timeout(60, 0);
   const std::int64_t id = nextAccount++;
   int version = 0;
@@ -92,12 +115,9 @@ void BM_SaveFullRecord(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-// 32 clients at once are not run yet: some of their requests lose the connection before the reply
-// (a read error at the client), a fault of the server still to be found.
-BENCHMARK(BM_SaveFullRecord)->Threads(1)->UseRealTime();
 
-void BM_LoadFullRecord(benchmark::State& state) {
-  httplib::Client client("127.0.0.1", benchServer().port());
+void BM_LoadFullRecord(benchmark::State& state, bool onPostgres) {
+  httplib::Client client("127.0.0.1", benchServer(onPostgres).port());
   client.set_read_timeout(60, 0);
   // Every client loads the one record stored before the clock starts.
   const std::int64_t id = 0;
@@ -112,6 +132,20 @@ void BM_LoadFullRecord(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_LoadFullRecord)->Threads(1)->UseRealTime();
+const bool registered = [] {
+  for (const bool onPostgres : {false, true}) {
+    if (onPostgres && postgresCluster().empty()) continue;
+    const std::string db = onPostgres ? "/postgres" : "/sqlite";
+    benchmark::RegisterBenchmark(("BM_SaveFullRecord" + db).c_str(), BM_SaveFullRecord, onPostgres)
+        ->Threads(1)
+        ->Threads(32)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(("BM_LoadFullRecord" + db).c_str(), BM_LoadFullRecord, onPostgres)
+        ->Threads(1)
+        ->Threads(32)
+        ->UseRealTime();
+  }
+  return true;
+}();
 
 }  // namespace

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libssl-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
+  libssl-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql-15
   xvfb xauth xdotool fonts-ipafont-gothic
   clang libclang-rt-14-dev
 )

@@ -7,8 +7,11 @@
 // it runs on (a day's turn tried out without waiting for it).
 //
 // Listens on 127.0.0.1 unless --host says otherwise, over https when given a certificate and its
-// key. The data lie in one SQLite file (--db). Prints "vopserver: API_ROOT==>..." once it listens
-// (port 0 picks a free one), then one line per refusal or failure. Stops on SIGINT or SIGTERM.
+// key. The data lie in one SQLite file (--db), or, when the environment's DATABASE_URL names a
+// PostgreSQL database (a libpq URL or connection string), there, shared with any other vopserver
+// pointed at it: that is how several servers run behind one load balancer. Prints "vopserver: API_ROOT==>..."
+// once it listens (port 0 picks a free one), then one line per refusal or failure. Stops on SIGINT or
+// SIGTERM.
 #include <httplib.h>
 
 #include <pthread.h>
@@ -26,10 +29,14 @@
 
 #include "core/checked_number.h"
 #include "server/game_server.h"
+#include "server/pg_connection.h"
 #include "server/sql_storage.h"
 #include "server/sqlite_connection.h"
 
 namespace {
+
+// Transactions in flight at once on PostgreSQL; a request beyond them waits for a free one.
+constexpr std::size_t kPostgresConnections = 16;
 
 int usage(const std::string& why) {
   std::cerr << "vopserver: " << why << "\n"
@@ -68,10 +75,6 @@ int main(int argc, char** argv) {
     }
   }
   if (cert.empty() != key.empty()) return usage("--cert and --key go together");
-  if (const char* url = std::getenv("DATABASE_URL"); url && *url) {
-    std::cerr << "vopserver: DATABASE_URL is set, but this build keeps its data in SQLite only\n";
-    return 1;
-  }
 
   std::mutex logMutex;
   auto log = [&logMutex](const std::string& line) {
@@ -80,7 +83,15 @@ int main(int argc, char** argv) {
   };
   std::unique_ptr<server::SqlStorage> storage;
   try {
-    storage = std::make_unique<server::SqlStorage>(std::make_unique<server::SqliteConnection>(dbPath));
+    if (const char* url = std::getenv("DATABASE_URL"); url && *url) {
+      std::vector<std::unique_ptr<server::SqlConnection>> pool;
+      for (std::size_t i = 0; i < kPostgresConnections; ++i)
+        pool.push_back(std::make_unique<server::PgConnection>(url));
+      storage = std::make_unique<server::SqlStorage>(std::move(pool));
+      std::cerr << "vopserver: keeping the data in the PostgreSQL database of DATABASE_URL\n";
+    } else {
+      storage = std::make_unique<server::SqlStorage>(std::make_unique<server::SqliteConnection>(dbPath));
+    }
   } catch (const std::exception& e) {
     std::cerr << "vopserver: " << e.what() << "\n";
     return 1;

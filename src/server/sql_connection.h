@@ -1,8 +1,9 @@
 #pragma once
 // What the game server's storage asks of a database: statements with numbered parameters ($1,
 // $2 ...) whose values are always bound, never written into the statement's text, rows of text
-// back, and one transaction at a time. SQLite answers it (sqlite_connection.h); the statements
-// are plain SQL that PostgreSQL speaks as well.
+// back, and one transaction at a time. SQLite (sqlite_connection.h) and PostgreSQL
+// (pg_connection.h) answer it; the statements are plain SQL both speak, and the one word of the
+// schema they spell differently is asked of the connection.
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@ class SqlConnection {
   virtual void begin() = 0;
   virtual void commit() = 0;
   virtual void rollback() = 0;
+  // The column type of a key the database numbers itself.
+  virtual std::string generatedKey() const = 0;
+  // Inside the schema's transaction: keeps other servers' schema work out until it commits.
+  virtual void lockSchema() {}
 };
 
 }  // namespace server

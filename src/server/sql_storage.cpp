@@ -17,22 +17,22 @@ std::string figureColumns(std::size_t from, std::size_t to, const char* kind) {
   return out;
 }
 
-const std::vector<std::string> kSchema = {
-    "CREATE TABLE IF NOT EXISTS account (user_id BIGINT PRIMARY KEY, pass_hash TEXT NOT NULL, version "
-    "INTEGER NOT "
-    "NULL, data TEXT NOT NULL, friend_document TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS present (present_id INTEGER PRIMARY KEY, user_id BIGINT NOT NULL, line TEXT "
-    "NOT "
-    "NULL, handed_out INTEGER NOT NULL DEFAULT 0)",
-    "CREATE INDEX IF NOT EXISTS present_of_user ON present (user_id)",
-    "CREATE TABLE IF NOT EXISTS ranking_user (user_id BIGINT PRIMARY KEY, line TEXT NOT NULL" +
-        figureColumns(1, 16, "BIGINT") + ")",
-    "CREATE TABLE IF NOT EXISTS ranking_ups (user_id BIGINT NOT NULL, person_key TEXT NOT NULL, line TEXT "
-    "NOT NULL" +
-        figureColumns(3, 11, "BIGINT") + ", PRIMARY KEY (user_id, person_key))",
-    "CREATE TABLE IF NOT EXISTS transfer (code_hash TEXT PRIMARY KEY, user_id BIGINT NOT NULL, data TEXT NOT "
-    "NULL)",
-};
+std::vector<std::string> schemaFor(const SqlConnection& db) {
+  return {
+      "CREATE TABLE IF NOT EXISTS account (user_id BIGINT PRIMARY KEY, pass_hash TEXT NOT NULL, version "
+      "INTEGER NOT NULL, data TEXT NOT NULL, friend_document TEXT NOT NULL)",
+      "CREATE TABLE IF NOT EXISTS present (present_id " + db.generatedKey() +
+          ", user_id BIGINT NOT NULL, line TEXT NOT NULL, handed_out INTEGER NOT NULL DEFAULT 0)",
+      "CREATE INDEX IF NOT EXISTS present_of_user ON present (user_id)",
+      "CREATE TABLE IF NOT EXISTS ranking_user (user_id BIGINT PRIMARY KEY, line TEXT NOT NULL" +
+          figureColumns(1, 16, "BIGINT") + ")",
+      "CREATE TABLE IF NOT EXISTS ranking_ups (user_id BIGINT NOT NULL, person_key TEXT NOT NULL, line TEXT "
+      "NOT NULL" +
+          figureColumns(3, 11, "BIGINT") + ", PRIMARY KEY (user_id, person_key))",
+      "CREATE TABLE IF NOT EXISTS transfer (code_hash TEXT PRIMARY KEY, user_id BIGINT NOT NULL, data TEXT "
+      "NOT NULL)",
+  };
+}
 
 std::vector<std::string> fieldsOf(const std::string& line) {
   return core::split(line, ",");
@@ -47,85 +47,128 @@ std::string withPlace(const std::string& line, const std::string& place) {
   return place + (comma == std::string::npos ? std::string() : line.substr(comma));
 }
 
+std::vector<std::unique_ptr<SqlConnection>> onlyOne(std::unique_ptr<SqlConnection> connection) {
+  std::vector<std::unique_ptr<SqlConnection>> one;
+  one.push_back(std::move(connection));
+  return one;
+}
+
 }  // namespace
 
-SqlStorage::SqlStorage(std::unique_ptr<SqlConnection> connection) : db_(std::move(connection)) {
-  std::lock_guard lock(mutex_);
-  for (const std::string& statement : kSchema) db_->run(statement);
+SqlStorage::SqlStorage(std::unique_ptr<SqlConnection> connection)
+    : SqlStorage(onlyOne(std::move(connection))) {}
+
+SqlConnection& SqlStorage::acquire() {
+  std::unique_lock lock(mutex_);
+  freed_.wait(lock, [this] { return !idle_.empty(); });
+  SqlConnection* db = idle_.back();
+  idle_.pop_back();
+  return *db;
+}
+
+void SqlStorage::release(SqlConnection& db) {
+  {
+    std::lock_guard lock(mutex_);
+    idle_.push_back(&db);
+  }
+  freed_.notify_one();
 }
 
 template <class F>
 auto SqlStorage::transaction(F&& work) {
-  std::lock_guard lock(mutex_);
-  db_->begin();
+  SqlConnection& db = acquire();
+  struct Release {
+    SqlStorage* self;
+    SqlConnection& db;
+    ~Release() { self->release(db); }
+  } release{this, db};
+  db.begin();
   try {
-    if constexpr (std::is_void_v<decltype(work())>) {
-      work();
-      db_->commit();
+    if constexpr (std::is_void_v<decltype(work(db))>) {
+      work(db);
+      db.commit();
     } else {
-      auto result = work();
-      db_->commit();
+      auto result = work(db);
+      db.commit();
       return result;
     }
   } catch (...) {
     try {
-      db_->rollback();
+      db.rollback();
     } catch (...) {
     }
     throw;
   }
 }
 
+SqlStorage::SqlStorage(std::vector<std::unique_ptr<SqlConnection>> connections)
+    : connections_(std::move(connections)) {
+  if (connections_.empty()) throw std::invalid_argument("a storage needs a connection");
+  for (auto& c : connections_) idle_.push_back(c.get());
+  transaction([](SqlConnection& db) {
+    db.lockSchema();
+    for (const std::string& statement : schemaFor(db)) db.run(statement);
+  });
+}
+
 PassCheck SqlStorage::checkPass(std::int64_t id, const std::string& passHash) {
-  return transaction([&] {
-    const auto rows = db_->run("SELECT pass_hash FROM account WHERE user_id = $1", {std::to_string(id)});
+  return transaction([&](SqlConnection& db) {
+    const auto rows = db.run("SELECT pass_hash FROM account WHERE user_id = $1", {std::to_string(id)});
     if (rows.empty()) return PassCheck::NO_ACCOUNT;
     return rows[0][0] == passHash ? PassCheck::MATCH : PassCheck::WRONG;
   });
 }
 
 std::optional<std::pair<std::int32_t, std::string>> SqlStorage::copyOf(std::int64_t id) {
-  return transaction([&]() -> std::optional<std::pair<std::int32_t, std::string>> {
-    const auto rows = db_->run("SELECT version, data FROM account WHERE user_id = $1", {std::to_string(id)});
+  return transaction([&](SqlConnection& db) -> std::optional<std::pair<std::int32_t, std::string>> {
+    const auto rows = db.run("SELECT version, data FROM account WHERE user_id = $1", {std::to_string(id)});
     if (rows.empty() || !rows[0][0] || !rows[0][1]) return std::nullopt;
     return std::make_pair(core::checked::parseInt32(*rows[0][0]).valueOr(0), *rows[0][1]);
   });
 }
 
 SaveResult SqlStorage::save(std::int64_t id, const std::string& passHash, const SavedCopy& copy) {
-  return transaction([&] {
+  return transaction([&](SqlConnection& db) {
     const std::string user = std::to_string(id);
-    const auto rows = db_->run("SELECT pass_hash, version FROM account WHERE user_id = $1", {user});
-    if (!rows.empty()) {
-      if (rows[0][0] != passHash) return SaveResult::WRONG_PASS;
-      if (core::checked::parseInt32(rows[0][1].value_or("0")).valueOr(0) >= copy.version)
-        return SaveResult::STALE;
-      db_->run("UPDATE account SET version = $2, data = $3, friend_document = $4 WHERE user_id = $1",
-               {user, std::to_string(copy.version), copy.data, copy.friendDocument});
-    } else {
-      db_->run(
-          "INSERT INTO account (user_id, pass_hash, version, data, friend_document) VALUES ($1, $2, $3, $4, "
-          "$5)",
-          {user, passHash, std::to_string(copy.version), copy.data, copy.friendDocument});
+    const std::string version = std::to_string(copy.version);
+    // The version rule lies in the statements themselves: another server's save of the same
+    // account between a read and a write here cannot slip past it. The update waits for a
+    // concurrent one to commit and then weighs the version it wrote; the insert of a new account
+    // loses quietly to one made at the same time.
+    bool stored = !db.run(
+                         "UPDATE account SET version = $2, data = $3, friend_document = $4 WHERE user_id = "
+                         "$1 AND pass_hash = $5 AND version < $2 RETURNING user_id",
+                         {user, version, copy.data, copy.friendDocument, passHash})
+                       .empty();
+    if (!stored)
+      stored =
+          !db.run(
+                 "INSERT INTO account (user_id, pass_hash, version, data, friend_document) VALUES ($1, $2, "
+                 "$3, $4, $5) ON CONFLICT (user_id) DO NOTHING RETURNING user_id",
+                 {user, passHash, version, copy.data, copy.friendDocument})
+               .empty();
+    if (!stored) {
+      const auto rows = db.run("SELECT pass_hash FROM account WHERE user_id = $1", {user});
+      return !rows.empty() && rows[0][0] == passHash ? SaveResult::STALE : SaveResult::WRONG_PASS;
     }
-    db_->run("DELETE FROM ranking_user WHERE user_id = $1", {user});
+    db.run("DELETE FROM ranking_user WHERE user_id = $1", {user});
     const std::vector<std::string> f = fieldsOf(copy.rankingUser);
     if (f.size() == 17) {
       std::vector<std::string> params = {user, copy.rankingUser};
       for (std::size_t i = 1; i <= 16; ++i) params.push_back(whole(f[i]));
-      db_->run(
+      db.run(
           "INSERT INTO ranking_user (user_id, line, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, "
           "f14, f15, "
           "f16) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, $17, $18)",
           params);
     }
-    db_->run("DELETE FROM ranking_ups WHERE user_id = $1", {user});
+    db.run("DELETE FROM ranking_ups WHERE user_id = $1", {user});
     for (const std::string& line : copy.rankingUps) {
       const std::vector<std::string> g = fieldsOf(line);
       if (g.size() != 12 || g[2].empty()) continue;
       std::vector<std::string> params = {user, g[2], line};
       for (std::size_t i = 3; i <= 11; ++i) params.push_back(whole(g[i]));
-      db_->run(
+      db.run(
           "INSERT INTO ranking_ups (user_id, person_key, line, f3, f4, f5, f6, f7, f8, f9, f10, f11) VALUES "
           "($1, $2, "
           "$3, $4, $5, $6, $7, $8, $9, $10, $11, $12) ON CONFLICT DO NOTHING",
@@ -136,37 +179,38 @@ SaveResult SqlStorage::save(std::int64_t id, const std::string& passHash, const 
 }
 
 bool SqlStorage::addPresent(std::int64_t to, const std::string& line) {
-  return transaction([&] {
+  return transaction([&](SqlConnection& db) {
     const std::string user = std::to_string(to);
-    if (db_->run("SELECT 1 FROM account WHERE user_id = $1", {user}).empty()) return false;
-    db_->run("INSERT INTO present (user_id, line) VALUES ($1, $2)", {user, line});
+    if (db.run("SELECT 1 FROM account WHERE user_id = $1", {user}).empty()) return false;
+    db.run("INSERT INTO present (user_id, line) VALUES ($1, $2)", {user, line});
     return true;
   });
 }
 
 std::vector<std::string> SqlStorage::handOutPresents(std::int64_t id) {
-  return transaction([&] {
+  return transaction([&](SqlConnection& db) {
     const std::string user = std::to_string(id);
-    db_->run("UPDATE present SET handed_out = 1 WHERE user_id = $1", {user});
+    db.run("UPDATE present SET handed_out = 1 WHERE user_id = $1", {user});
     std::vector<std::string> lines;
-    for (const SqlRow& row : db_->run(
-             "SELECT line FROM present WHERE user_id = $1 AND handed_out = 1 ORDER BY present_id", {user}))
+    for (const SqlRow& row :
+         db.run("SELECT line FROM present WHERE user_id = $1 AND handed_out = 1 ORDER BY present_id", {user}))
       if (row[0]) lines.push_back(*row[0]);
     return lines;
   });
 }
 
 void SqlStorage::completePresents(std::int64_t id) {
-  transaction(
-      [&] { db_->run("DELETE FROM present WHERE user_id = $1 AND handed_out = 1", {std::to_string(id)}); });
+  transaction([&](SqlConnection& db) {
+    db.run("DELETE FROM present WHERE user_id = $1 AND handed_out = 1", {std::to_string(id)});
+  });
 }
 
 std::vector<std::string> SqlStorage::friendDocuments(const std::vector<std::int64_t>& ids) {
-  return transaction([&] {
+  return transaction([&](SqlConnection& db) {
     std::vector<std::string> docs;
     for (const std::int64_t id : ids) {
       const auto rows =
-          db_->run("SELECT friend_document FROM account WHERE user_id = $1", {std::to_string(id)});
+          db.run("SELECT friend_document FROM account WHERE user_id = $1", {std::to_string(id)});
       if (!rows.empty() && rows[0][0]) docs.push_back(*rows[0][0]);
     }
     return docs;
@@ -174,11 +218,11 @@ std::vector<std::string> SqlStorage::friendDocuments(const std::vector<std::int6
 }
 
 std::vector<std::int64_t> SqlStorage::otherIds(std::int64_t id, int limit) {
-  return transaction([&] {
+  return transaction([&](SqlConnection& db) {
     std::vector<std::int64_t> ids;
     for (const SqlRow& row :
-         db_->run("SELECT user_id FROM account WHERE user_id <> $1 ORDER BY RANDOM() LIMIT $2",
-                  {std::to_string(id), std::to_string(limit)}))
+         db.run("SELECT user_id FROM account WHERE user_id <> $1 ORDER BY RANDOM() LIMIT $2",
+                {std::to_string(id), std::to_string(limit)}))
       if (row[0]) ids.push_back(core::checked::parseInt64(*row[0]).valueOr(0));
     return ids;
   });
@@ -192,29 +236,29 @@ std::vector<std::string> SqlStorage::rankingLines(std::int64_t id, bool ofCharac
   const std::string column = "f" + std::to_string(field);
   const std::string table = ofCharacters ? "ranking_ups" : "ranking_user";
   const std::string better = lessIsBetter ? " < " : " > ";
-  return transaction([&] {
+  return transaction([&](SqlConnection& db) {
     std::vector<std::string> lines;
     for (const SqlRow& row :
-         db_->run("SELECT r.line, (SELECT COUNT(*) FROM " + table + " o WHERE o." + column + better + "r." +
-                      column + ") + 1 FROM " + table + " r WHERE r.user_id = $1 ORDER BY r.line",
-                  {std::to_string(id)}))
+         db.run("SELECT r.line, (SELECT COUNT(*) FROM " + table + " o WHERE o." + column + better + "r." +
+                    column + ") + 1 FROM " + table + " r WHERE r.user_id = $1 ORDER BY r.line",
+                {std::to_string(id)}))
       if (row[0] && row[1]) lines.push_back(withPlace(*row[0], *row[1]));
     return lines;
   });
 }
 
 void SqlStorage::putTransfer(const std::string& codeHash, std::int64_t id, const std::string& data) {
-  transaction([&] {
+  transaction([&](SqlConnection& db) {
     // One code an account: a new one replaces the last.
-    db_->run("DELETE FROM transfer WHERE user_id = $1", {std::to_string(id)});
-    db_->run("INSERT INTO transfer (code_hash, user_id, data) VALUES ($1, $2, $3)",
-             {codeHash, std::to_string(id), data});
+    db.run("DELETE FROM transfer WHERE user_id = $1", {std::to_string(id)});
+    db.run("INSERT INTO transfer (code_hash, user_id, data) VALUES ($1, $2, $3)",
+           {codeHash, std::to_string(id), data});
   });
 }
 
 std::optional<std::string> SqlStorage::transferData(const std::string& codeHash) {
-  return transaction([&]() -> std::optional<std::string> {
-    const auto rows = db_->run("SELECT data FROM transfer WHERE code_hash = $1", {codeHash});
+  return transaction([&](SqlConnection& db) -> std::optional<std::string> {
+    const auto rows = db.run("SELECT data FROM transfer WHERE code_hash = $1", {codeHash});
     if (rows.empty() || !rows[0][0]) return std::nullopt;
     return *rows[0][0];
   });

@@ -1,8 +1,11 @@
 #pragma once
-// Storage over an SqlConnection: one schema and one set of parameterised statements for every
-// database. Requests take turns on the connection, each inside its own transaction.
+// Storage over SqlConnections: one schema and one set of parameterised statements for every
+// database. Each request takes a connection of the pool for its one transaction, and waits while
+// every connection is taken.
+#include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "server/sql_connection.h"
 #include "server/storage.h"
@@ -11,8 +14,10 @@ namespace server {
 
 class SqlStorage final : public Storage {
  public:
-  // Makes the tables that are missing.
+  // Makes the tables that are missing. One connection for SQLite, whose writers take turns
+  // anyway; several for PostgreSQL, whose transactions run side by side.
   explicit SqlStorage(std::unique_ptr<SqlConnection> connection);
+  explicit SqlStorage(std::vector<std::unique_ptr<SqlConnection>> connections);
 
   PassCheck checkPass(std::int64_t id, const std::string& passHash) override;
   std::optional<std::pair<std::int32_t, std::string>> copyOf(std::int64_t id) override;
@@ -30,9 +35,13 @@ class SqlStorage final : public Storage {
  private:
   template <class F>
   auto transaction(F&& work);
+  SqlConnection& acquire();
+  void release(SqlConnection& db);
 
-  std::unique_ptr<SqlConnection> db_;
+  std::vector<std::unique_ptr<SqlConnection>> connections_;
+  std::vector<SqlConnection*> idle_;
   std::mutex mutex_;
+  std::condition_variable freed_;
 };
 
 }  // namespace server

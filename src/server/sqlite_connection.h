@@ -22,6 +22,7 @@ class SqliteConnection final : public SqlConnection {
   void begin() override { run("BEGIN IMMEDIATE"); }
   void commit() override { run("COMMIT"); }
   void rollback() override { run("ROLLBACK"); }
+  std::string generatedKey() const override { return "INTEGER PRIMARY KEY"; }
 
  private:
   sqlite3* db_ = nullptr;

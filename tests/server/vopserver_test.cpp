@@ -1,8 +1,10 @@
-// vopserver end to end: the real server program on a throw-away SQLite file, and the game's own
-// save manager over libcurl as its clients (two devices in one test): a save on one device moved
-// to another by a transfer code, presents both ways with a friend application accepted, a ranking
-// read back, another player's pass refused, and a save cut off in the middle that leaves the old
-// copy.
+// vopserver end to end: the real server program on a throw-away SQLite file, or, run by
+// scripts/with-postgres.sh (VOP_TEST_POSTGRES names its cluster), on a database of its own in a
+// throw-away PostgreSQL cluster; the game's own save manager over libcurl as its clients (two
+// devices in one test): a save on one device moved to another by a transfer code, presents both
+// ways with a friend application accepted, a ranking read back, another player's pass refused, a
+// save cut off in the middle that leaves the old copy, and two servers over one database that
+// take one save of a version between them.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -13,11 +15,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/per_boot.h"
@@ -41,6 +46,7 @@
 #include "player/record/user.h"
 #include "player/record/user_document.h"
 #include "server/game_server.h"
+#include "server/pg_connection.h"
 
 extern char** environ;
 
@@ -70,10 +76,17 @@ class DocumentCodec final : public net::UserCodec {
   std::map<const player::User*, net::LoginDay> days_;
 };
 
-// The server program, started on a free port; stopped (or killed) by the test.
+// The cluster's connection string when the tests run on PostgreSQL; empty on SQLite.
+std::string postgresCluster() {
+  const char* cluster = std::getenv("VOP_TEST_POSTGRES");
+  return cluster ? cluster : "";
+}
+
+// The server program, started on a free port over the SQLite file `db`, or over the PostgreSQL
+// database `databaseUrl` names when it is not empty; stopped (or killed) by the test.
 class ServerProcess {
  public:
-  explicit ServerProcess(const fs::path& db, std::vector<std::string> extra = {}) {
+  ServerProcess(const fs::path& db, const std::string& databaseUrl, std::vector<std::string> extra = {}) {
     int out[2];
     if (::pipe(out) != 0) return;
     posix_spawn_file_actions_t actions;
@@ -84,7 +97,14 @@ class ServerProcess {
     std::vector<const char*> argv = {VOPSERVER, "--port", "0", "--db", dbText.c_str()};
     for (const std::string& a : extra) argv.push_back(a.c_str());
     argv.push_back(nullptr);
-    if (posix_spawn(&pid_, VOPSERVER, &actions, nullptr, const_cast<char**>(argv.data()), environ) != 0)
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+      if (std::string_view(*e).substr(0, 13) != "DATABASE_URL=") env.emplace_back(*e);
+    if (!databaseUrl.empty()) env.push_back("DATABASE_URL=" + databaseUrl);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    if (posix_spawn(&pid_, VOPSERVER, &actions, nullptr, const_cast<char**>(argv.data()), envp.data()) != 0)
       pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
@@ -136,7 +156,17 @@ class VopServer : public ::testing::Test {
     folder = fs::temp_directory_path() / ("vopserver_" + std::to_string(::getpid()) + "_" +
                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(folder);
-    server = std::make_unique<ServerProcess>(folder / "vop.db");
+    if (const std::string cluster = postgresCluster(); !cluster.empty()) {
+      // A database of the test's own, so that tests side by side or one after another share nothing.
+      static std::atomic<int> made{0};
+      const std::string name = "vop_" + std::to_string(::getpid()) + "_" + std::to_string(made++);
+      server::PgConnection(cluster).run("CREATE DATABASE " + name);
+      databaseUrl = cluster + " dbname=" + name;
+    }
+    server = startServer();
+  }
+  std::unique_ptr<ServerProcess> startServer() {
+    return std::make_unique<ServerProcess>(folder / "vop.db", databaseUrl);
   }
   ~VopServer() override {
     server.reset();
@@ -202,6 +232,7 @@ class VopServer : public ::testing::Test {
   core::PerBoot boot_;
   core::PerBoot* previous_;
   fs::path folder;
+  std::string databaseUrl;
   std::unique_ptr<ServerProcess> server;
   plat::headless::HeadlessEngine engine;
   plat::headless::LogCapture logs{engine.log()};
@@ -340,7 +371,8 @@ TEST_F(VopServer, TheDateTheWeekdayAndTheRankingDayComeFromTheServersClock) {
       {"20270103235900", "0", "20270103"},
   };
   for (const auto& c : cases) {
-    server = std::make_unique<ServerProcess>(folder / "vop.db", std::vector<std::string>{"--now", c.now});
+    server = std::make_unique<ServerProcess>(folder / "vop.db", databaseUrl,
+                                             std::vector<std::string>{"--now", c.now});
     ASSERT_FALSE(server->root().empty()) << c.now;
     Device& d = device(4242, 42, "Clock");
     std::string date, rankingDay;
@@ -423,13 +455,67 @@ TEST_F(VopServer, AServerKilledInTheMiddleOfASaveKeepsTheOldCopy) {
     server->stop(SIGKILL);
     ::close(s);
   }
-  server = std::make_unique<ServerProcess>(folder / "vop.db");
+  server = startServer();
   a.sm->web() = net::WebClient(&http, server->root(), 5.0);
   std::unique_ptr<player::User> copy;
   run(a, a.sm->remoteLoad(a.user.get(), [&copy](std::unique_ptr<player::User> u) { copy = std::move(u); }));
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->history.version, 1);
   EXPECT_EQ(copy->asset.money, 500);
+}
+
+TEST_F(VopServer, TwoServersOverOneDatabaseTakeOneSaveOfAVersionBetweenThem) {
+  std::unique_ptr<ServerProcess> second = startServer();
+  ASSERT_FALSE(server->root().empty());
+  ASSERT_FALSE(second->root().empty());
+  auto clientOf = [](const ServerProcess& s) {
+    auto c = std::make_unique<httplib::Client>(s.root().substr(0, s.root().rfind('/')));
+    c->set_read_timeout(30, 0);
+    return c;
+  };
+  auto saveOf = [](int version, const std::string& data) {
+    return httplib::Params{{"id", "1001"},
+                           {"pw", "pass of 1001"},
+                           {"version", std::to_string(version)},
+                           {"data", data},
+                           {"friend", "{}"}};
+  };
+  ASSERT_EQ(clientOf(*server)->Post("/api/save_user_data", saveOf(1, "first"))->body, "KX0000");
+  constexpr int kRacers = 8;
+  for (int version = 2; version <= 6; ++version) {
+    SCOPED_TRACE(version);
+    // Every racer offers the same next version, half through each server, all at once.
+    std::atomic<int> ready{0};
+    std::vector<std::string> replies(kRacers);
+    std::vector<std::thread> racers;
+    for (int i = 0; i < kRacers; ++i)
+      racers.emplace_back([&, i] {
+        auto client = clientOf(i % 2 == 0 ? *server : *second);
+        const httplib::Params body = saveOf(version, "copy " + std::to_string(i));
+        ++ready;
+        while (ready < kRacers) std::this_thread::yield();
+        auto res = client->Post("/api/save_user_data", body);
+        replies[static_cast<std::size_t>(i)] = res ? res->body : "no reply";
+      });
+    for (std::thread& t : racers) t.join();
+    int stored = 0, winner = -1;
+    for (int i = 0; i < kRacers; ++i) {
+      if (replies[static_cast<std::size_t>(i)] == "KX0000") {
+        ++stored;
+        winner = i;
+      } else {
+        EXPECT_EQ(replies[static_cast<std::size_t>(i)], "KX0001");
+      }
+    }
+    ASSERT_EQ(stored, 1);
+    // Both servers read the one copy that won.
+    for (const ServerProcess* s : {server.get(), second.get()}) {
+      auto res =
+          clientOf(*s)->Post("/api/load_user_data", httplib::Params{{"id", "1001"}, {"pw", "pass of 1001"}});
+      ASSERT_TRUE(res);
+      EXPECT_EQ(res->body, "copy " + std::to_string(winner));
+    }
+  }
 }
 
 }  // namespace
