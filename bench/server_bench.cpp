@@ -61,7 +61,7 @@ class BenchServer {
     }
     game_ = std::make_unique<server::GameServer>(*storage_, [](const std::string&) {});
     game_->route(http_);
-    port_ = http_.bind_to_any_port("127.0.0.1");
+    port_ = server::bindAndListen(http_, "127.0.0.1", 0);
     thread_ = std::thread([this] { http_.listen_after_bind(); });
     while (!http_.is_running()) std::this_thread::yield();
     httplib::Client client("127.0.0.1", port_);

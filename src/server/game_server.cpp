@@ -4,7 +4,10 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <sys/socket.h>
+
 #include <exception>
+#include <memory>
 #include <optional>
 
 #include "core/checked_number.h"
@@ -99,6 +102,19 @@ std::string hashOf(const std::string& label, const std::string& text) {
     out += kHex[digest[i] & 15];
   }
   return out;
+}
+
+int bindAndListen(httplib::Server& http, const std::string& host, int port) {
+  // The listening socket is only seen by the socket-options hook, which runs before the bind.
+  auto listening = std::make_shared<int>(-1);
+  http.set_socket_options([listening](int sock) {
+    httplib::default_socket_options(sock);
+    *listening = sock;
+  });
+  const int bound = port == 0 ? http.bind_to_any_port(host) : (http.bind_to_port(host, port) ? port : -1);
+  // A second listen on a listening socket only lengthens its queue.
+  if (bound >= 0 && (*listening < 0 || ::listen(*listening, kListenBacklog) != 0)) return -1;
+  return bound;
 }
 
 namespace {

@@ -55,6 +55,12 @@ std::string gameDayWeekdayCode(std::chrono::sys_seconds now);
 std::string gameDayText(std::chrono::sys_seconds now);
 // The time of "yyyyMMddHHmmss"; none for any other text.
 std::optional<std::chrono::sys_seconds> parseServerDate(const std::string& text);
+// Binds `http` to host:port (port 0: a free one) and listens with a queue of kListenBacklog
+// connections not accepted yet; the bound port, or -1. The library listens with a queue of 5,
+// fixed when it was built: a crowd of clients connecting at once overflowed it, and some of them
+// had their connection reset before any reply.
+int bindAndListen(httplib::Server& http, const std::string& host, int port);
+constexpr int kListenBacklog = 1024;
 
 // The stored form of a pass or a transfer code: hex SHA-256 of a fixed label and the text.
 std::string hashOf(const std::string& label, const std::string& text);

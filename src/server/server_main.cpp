@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
   }
   server::GameServer game(*storage, log, std::move(clock));
   game.route(*http);
-  const int bound = port == 0 ? http->bind_to_any_port(host) : (http->bind_to_port(host, port) ? port : -1);
+  const int bound = server::bindAndListen(*http, host, port);
   if (bound < 0) {
     std::cerr << "vopserver: cannot listen on " << host << ":" << port << "\n";
     return 1;

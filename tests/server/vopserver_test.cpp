@@ -464,6 +464,31 @@ TEST_F(VopServer, AServerKilledInTheMiddleOfASaveKeepsTheOldCopy) {
   EXPECT_EQ(copy->asset.money, 500);
 }
 
+TEST_F(VopServer, ACrowdOfClientsConnectingAtOnceIsServed) {
+  Device& a = device(1001, 111111, "Mika");
+  a.user->config.comment = std::string(60000, 'c');  // a grown record's size
+  ASSERT_EQ(save(a), net::SaveManager::RemoteSaveOutcome::SAVED);
+  const std::string pass = net::SaveManager::passOf(*a.user);
+  constexpr int kClients = 200;
+  std::atomic<int> ready{0};
+  std::vector<std::string> replies(kClients);
+  std::vector<std::thread> clients;
+  for (int i = 0; i < kClients; ++i)
+    clients.emplace_back([&, i] {
+      httplib::Client client(server->root().substr(0, server->root().rfind('/')));
+      client.set_read_timeout(30, 0);
+      ++ready;
+      while (ready < kClients) std::this_thread::yield();
+      auto res = client.Post("/api/load_user_data", httplib::Params{{"id", "1001"}, {"pw", pass}});
+      replies[static_cast<std::size_t>(i)] = !res                       ? httplib::to_string(res.error())
+                                             : res->body.size() > 60000 ? "record"
+                                                                        : res->body;
+    });
+  for (std::thread& t : clients) t.join();
+  for (int i = 0; i < kClients; ++i)
+    EXPECT_EQ(replies[static_cast<std::size_t>(i)], "record") << "client " << i;
+}
+
 TEST_F(VopServer, TwoServersOverOneDatabaseTakeOneSaveOfAVersionBetweenThem) {
   std::unique_ptr<ServerProcess> second = startServer();
   ASSERT_FALSE(server->root().empty());
