@@ -471,6 +471,51 @@ void ZorqSystem::connectPageManager(Pages::ViewManager& vm) {
   vm.localSaveCount = saveCounters.localSaveCount();
   vm.remoteAndLocalSaveCount = saveCounters.remoteAndLocalSaveCount();
   saveCounters.pageManager = &vm;
+  // The version dialogs the save manager opens are the page manager's persistent ones.
+  serverDialogs.screens = [&vm](net::UserVersionDialog which, bool open) {
+    switch (which) {
+      case net::UserVersionDialog::OLD:
+        open ? vm.openUserVersionOld_dialogDialog() : vm.closeUserVersionOld_dialogDialog();
+        break;
+      case net::UserVersionDialog::UPDATE_OK:
+        open ? vm.openUserVersionUpdateOk_dialogDialog() : vm.closeUserVersionUpdateOk_dialogDialog();
+        break;
+      case net::UserVersionDialog::UPDATE_NG:
+        open ? vm.openUserVersionUpdateNg_dialogDialog() : vm.closeUserVersionUpdateNg_dialogDialog();
+        break;
+    }
+  };
+}
+
+plat::Task<> ZorqSystem::extendSaveTask(std::string password, std::function<void(std::string)> done) {
+  return saveManager->extendSave(usr(), std::move(password), std::move(done));
+}
+
+plat::Task<> ZorqSystem::extendLoadTask(std::string code, std::string password,
+                                        std::function<void(bool)> done) {
+  std::unique_ptr<player::User> moved;
+  co_await saveManager->extendLoad(std::move(code), std::move(password),
+                                   [&moved](std::unique_ptr<player::User> u) { moved = std::move(u); });
+  if (moved) {
+    player::User* user = moved.get();
+    userLibrary->set(&UserLibrary::Key::MAIN_USER, std::move(moved));
+    user->userZORQbind();
+    // This device is the account's now: a restart opens the moved record, not the old one.
+    saveManager->localSave(true);
+    if (done) done(true);
+  } else if (done) {
+    done(false);
+  }
+}
+
+plat::Task<> ZorqSystem::userDataUpdateTask() {
+  // The server's copy takes the main user's place (the old row is kept while the library lives,
+  // so that nothing holding it dangles) and is bound to the game's data as a loaded one is.
+  return saveManager->userDataUpdate([this](std::unique_ptr<player::User> copy) {
+    player::User* user = copy.get();
+    userLibrary->set(&UserLibrary::Key::MAIN_USER, std::move(copy));
+    user->userZORQbind();
+  });
 }
 
 float ZorqSystem::menuDataLoadProgressPercent() const {

@@ -305,6 +305,10 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem>, public Pages::Page
   bool frameRateInitialized() const override { return targetFrameRateInitialized; }
   Pages::SavedViewParam* savedViewParam() override;
   fight::FacilitatorManager* facilitators() override { return facilitatorManager.get(); }
+  plat::Task<> userDataUpdateTask() override;
+  plat::Task<> extendSaveTask(std::string password, std::function<void(std::string)> done) override;
+  plat::Task<> extendLoadTask(std::string code, std::string password,
+                              std::function<void(bool)> done) override;
   const course::Chapter* chapterOf(const std::string& key) const override;
   const course::Course* courseOf(const std::string& key) const override;
   // Releases assets nothing references any more and reports how many pose angles repeat.

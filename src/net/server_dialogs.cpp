@@ -53,8 +53,16 @@ std::optional<MaintenanceNotice> readMaintenance(const std::string& reply, int a
 }
 
 void ServerDialogs::openUserVersionOldDialog() {
-  userVersionOld = true;
   core::log::write("remote save: the server holds a newer copy of this player's record; nothing uploaded");
+  show(UserVersionDialog::OLD, true);
+}
+
+void ServerDialogs::show(UserVersionDialog which, bool open) {
+  bool& flag = which == UserVersionDialog::OLD         ? userVersionOld
+               : which == UserVersionDialog::UPDATE_OK ? userVersionUpdateOk
+                                                       : userVersionUpdateNg;
+  flag = open;
+  if (screens) screens(which, open);
 }
 
 }  // namespace net

@@ -6,6 +6,7 @@
 // it to the log when they open, so that a run without screens still shows a maintenance notice.
 // The screens' hand-over state carries the messages: a dialog's refresh reads its message from
 // there (the maintenance dialog also clears it).
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -52,6 +53,9 @@ struct StoreLinks {
   void show(const Const::OsType* os);
 };
 
+// The three dialogs of a newer server copy: its offer, and the end of its download.
+enum class UserVersionDialog { OLD, UPDATE_OK, UPDATE_NG };
+
 class ServerDialogs {
  public:
   void openMaintenanceDialog(ServerHandOver& handOver, sys::Lstring message);
@@ -62,11 +66,15 @@ class ServerDialogs {
   // The server holds a newer copy of the player's record than this device (the remote save then
   // uploads nothing); its answer, the download of that copy, ends in the update's OK or NG dialog.
   void openUserVersionOldDialog();
-  void closeUserVersionOldDialog() { userVersionOld = false; }
-  void openUserVersionUpdateOkDialog() { userVersionUpdateOk = true; }
-  void closeUserVersionUpdateOkDialog() { userVersionUpdateOk = false; }
-  void openUserVersionUpdateNgDialog() { userVersionUpdateNg = true; }
-  void closeUserVersionUpdateNgDialog() { userVersionUpdateNg = false; }
+  void closeUserVersionOldDialog() { show(UserVersionDialog::OLD, false); }
+  void openUserVersionUpdateOkDialog() { show(UserVersionDialog::UPDATE_OK, true); }
+  void closeUserVersionUpdateOkDialog() { show(UserVersionDialog::UPDATE_OK, false); }
+  void openUserVersionUpdateNgDialog() { show(UserVersionDialog::UPDATE_NG, true); }
+  void closeUserVersionUpdateNgDialog() { show(UserVersionDialog::UPDATE_NG, false); }
+
+  // The window's page manager, once its scene is built, opens and closes the version dialogs it
+  // lays out; without one they are the flags below alone.
+  std::function<void(UserVersionDialog, bool open)> screens;
 
   MaintenanceDialog maintenance;
   NetworkNgDialog networkNg;
@@ -74,6 +82,9 @@ class ServerDialogs {
   bool userVersionUpdateOk = false;
   bool userVersionUpdateNg = false;
   StoreLinks storeLinks;
+
+ private:
+  void show(UserVersionDialog which, bool open);
 };
 
 // The maintenance reply as the check reads it: "1", the Japanese text, the English text, the

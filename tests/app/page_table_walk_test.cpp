@@ -31,10 +31,10 @@ namespace {
 using Pages::RPT;
 
 // The pages of later work: the login bonus, the ranking, the lottery screens, the friend list,
-// the data transfer, and the developer
-// tools' pages (the pose editor's and the card table's are made in their own launch modes only).
+// and the developer tools' pages (the pose editor's and the card table's are made in their own launch modes
+// only).
 const std::set<std::string_view> kNotMadeYet = {
-    "EXTEND_SAVE", "EXTEND_SAVE_COMPLETE", "PMEX", "EMEX", "CARD_WINDOW",
+    "PMEX", "EMEX", "CARD_WINDOW",
 };
 
 struct Walk {

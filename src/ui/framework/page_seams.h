@@ -6,9 +6,11 @@
 //                done, the course structure, and the user's saved selections
 //   PageAudio    the audio manager's music (PageMusic, page_music.h): a page change plays its
 //                page's piece, a refresh sets the base volume by its page's factor
-#include "player/record/saved_view_param.h"
+#include <functional>
 #include <optional>
 #include <string>
+#include "platform/task.h"
+#include "player/record/saved_view_param.h"
 
 namespace course {
 class Chapter;
@@ -47,6 +49,24 @@ class PageSystem {
   virtual void releaseUnusedAssets() {}
   // The fights' facilitators by id; null where there are none (no fight has been made).
   virtual fight::FacilitatorManager* facilitators() { return nullptr; }
+  // The download of the server's newer copy of the player's record that the version dialog
+  // offers: the copy becomes the main user, bound to the game, and the version dialogs say how it
+  // went. A system without a server has nothing to download.
+  virtual plat::Task<> userDataUpdateTask() { co_return; }
+  // The account transfer. extendSaveTask leaves the current user's record on the server under a
+  // fresh transfer code and the player's `password`, and calls back with the code ("" when none
+  // came). extendLoadTask fetches the record of a code and its password and, when one came, makes
+  // it the main user bound to the game; it calls back whether it did. A system without a server
+  // calls back the failure.
+  virtual plat::Task<> extendSaveTask(std::string /*password*/, std::function<void(std::string)> done) {
+    if (done) done("");
+    co_return;
+  }
+  virtual plat::Task<> extendLoadTask(std::string /*code*/, std::string /*password*/,
+                                      std::function<void(bool)> done) {
+    if (done) done(false);
+    co_return;
+  }
 };
 
 class PageAudio {

@@ -15,10 +15,22 @@ constexpr plat::Color kBand{0.05f, 0.07f, 0.12f, 0.92f};
 constexpr plat::Color kLabel{0.7f, 0.78f, 0.9f, 1};
 
 constexpr EnglishLabel kEnglish[] = {
-    {"headerRankLabel", "Rank"},      {"headerCoinLabel", "Coins"},
-    {"headerFriendPointLabel", "FP"}, {"headerElementsLabel", "Elements"},
-    {"footerBackButtonText", "Back"}, {"loadingWindowText", "Connecting..."},
+    {"headerRankLabel", "Rank"},
+    {"headerCoinLabel", "Coins"},
+    {"headerFriendPointLabel", "FP"},
+    {"headerElementsLabel", "Elements"},
+    {"footerBackButtonText", "Back"},
+    {"loadingWindowText", "Connecting..."},
+    {"userVersionOldText", "The server holds newer data of yours than this device.\nLoad the server's data?"},
+    {"userVersionOldYesButtonText", "Load"},
+    {"userVersionOldNoButtonText", "Not now"},
+    {"userVersionUpdateOkText", "The server's data was loaded."},
+    {"userVersionUpdateOkButtonText", "OK"},
+    {"userVersionUpdateNgText", "The server's data could not be loaded."},
+    {"userVersionUpdateNgButtonText", "OK"},
 };
+
+constexpr plat::Rect kDialogRect{200, 150, 500, 206};
 
 }  // namespace
 
@@ -77,9 +89,33 @@ void buildPersistentDialogs(WindowScene& window, PersistentView& persistent) {
   t.page("loadingWindow", {380, 400, 140, 40})
       .text("loadingWindowText", "loadingWindow", {0, 0, 140, 40}, "通信中...");
   t.richText("networkNgDialog", "", {150, 180, 600, 140}, "", 22).inactive();
+  // A newer copy on the server: its offer, then how its download went.
+  t.page("userVersionOld_dialog", kDialogRect)
+      .panel("userVersionOldPanel", "userVersionOld_dialog", {0, 0, 500, 206}, kBand)
+      .richText("userVersionOldText", "userVersionOld_dialog", {20, 16, 460, 100},
+                "この端末よりも新しいデータがサーバーにあります。\nサーバーのデータを読み込みますか？", 20)
+      .button("userVersionOldYesButton", "userVersionOld_dialog", {60, 136, 170, 50}, "userDataUpdate",
+              "読み込む")
+      .button("userVersionOldNoButton", "userVersionOld_dialog", {270, 136, 170, 50},
+              "closeUserVersionOld_dialogDialog", "あとで");
+  t.page("userVersionUpdateOk_dialog", kDialogRect)
+      .panel("userVersionUpdateOkPanel", "userVersionUpdateOk_dialog", {0, 0, 500, 206}, kBand)
+      .richText("userVersionUpdateOkText", "userVersionUpdateOk_dialog", {20, 16, 460, 100},
+                "サーバーのデータを読み込みました。", 20)
+      .button("userVersionUpdateOkButton", "userVersionUpdateOk_dialog", {165, 136, 170, 50},
+              "closeUserVersionUpdateOk_dialogDialog", "OK");
+  t.page("userVersionUpdateNg_dialog", kDialogRect)
+      .panel("userVersionUpdateNgPanel", "userVersionUpdateNg_dialog", {0, 0, 500, 206}, kBand)
+      .richText("userVersionUpdateNgText", "userVersionUpdateNg_dialog", {20, 16, 460, 100},
+                "サーバーのデータを読み込めませんでした。", 20)
+      .button("userVersionUpdateNgButton", "userVersionUpdateNg_dialog", {165, 136, 170, 50},
+              "closeUserVersionUpdateNg_dialogDialog", "OK");
   const plat::BuiltScene& built = window.build(t, kEnglish);
   persistent.loadingWindow = built.find("loadingWindow");
   persistent.networkNgDialog = built.find("networkNgDialog");
+  persistent.userVersionOld_dialog = built.find("userVersionOld_dialog");
+  persistent.userVersionUpdateOk_dialog = built.find("userVersionUpdateOk_dialog");
+  persistent.userVersionUpdateNg_dialog = built.find("userVersionUpdateNg_dialog");
 }
 
 plat::FadeOverlay* buildFade(WindowScene& window) {

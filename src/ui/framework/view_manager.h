@@ -123,6 +123,8 @@ class ViewManager : public plat::Component {
   plat::Task<> loadingCoroutine(plat::Task<> task);
   // Starts the wrapped task on this manager.
   plat::TaskHandle loadingStart(plat::Task<> task);
+  // The version dialog's yes: the system's userDataUpdateTask under the loading window.
+  void userDataUpdate();
 
   // The news on air, which the start-up routing reads; none: no news.
   ui::NewsManager* newsManager = nullptr;

@@ -135,6 +135,7 @@ std::vector<std::pair<std::string_view, std::function<void()>>> ViewManager::rou
       VOP_ROUTE(closeUserVersionUpdateNg_dialogDialog),
       VOP_ROUTE(openUserVersionUpdateOk_dialogDialog),
       VOP_ROUTE(closeUserVersionUpdateOk_dialogDialog),
+      VOP_ROUTE(userDataUpdate),
       VOP_ROUTE(closeMaintenanceDialog),
       VOP_ROUTE(openMenuDialog),
       VOP_ROUTE(closeMenuDialog),
@@ -485,6 +486,9 @@ void ViewManager::openUserVersionUpdateOk_dialogDialog() {
 }
 void ViewManager::closeUserVersionUpdateOk_dialogDialog() {
   closeDialog(persistent(&PersistentView::userVersionUpdateOk_dialog));
+}
+void ViewManager::userDataUpdate() {
+  if (ZORQ) loadingStart(ZORQ->userDataUpdateTask());
 }
 void ViewManager::openMaintenanceDialog(const sys::Lstring& maintenanceMessage) {
   if (viewParam) viewParam->maintenanceMessage = maintenanceMessage;

@@ -10,6 +10,7 @@
 #include "ui/framework/persistent_view.h"
 #include "ui/framework/view_manager.h"
 #include "ui/framework/window_scene.h"
+#include "ui/home/extend_save_pages.h"
 #include "ui/home/first_run_pages.h"
 #include "ui/home/footer_schedule.h"
 #include "ui/home/footer_with_news.h"
@@ -866,6 +867,8 @@ void buildHomeScreens(WindowScene& window, net::SaveManager* saveManager,
                       const player::ItemLibrary* itemLibrary, EventBattleSchedule* schedule) {
   ViewManager& vm = window.viewManager();
   const plat::BuiltScene& built = window.build(kHomeTable, kHomeEnglish);
+  // The other menu's transfer setting and its completion.
+  buildExtendSaveScreens(window);
   auto& webViews =
       window.keep(std::make_shared<TextWebViewHost>(widget<plat::TextWidget>(built, "agreementText")));
   built.find("agreement_dialog")->addComponent<AgreementDialog>(&webViews, built.find("agreementWebView"));

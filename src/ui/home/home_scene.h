@@ -4,7 +4,8 @@
 // the first character choice with its confirmation and the new-character notice), the main menu
 // (the leader's pin-up, the party window, quest, character, free battle and challenge with their
 // locked placeholders, the other menu and the item sale) with its footer ticker, the other menu
-// and the unlock notice; and, over every page, the tutorial navigator.
+// and the unlock notice, the account transfer's setting page and its completion
+// (extend_save_scene.cpp); and, over every page, the tutorial navigator.
 namespace net {
 class SaveManager;
 }

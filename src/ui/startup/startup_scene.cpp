@@ -3,6 +3,7 @@
 #include "platform/widgets.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/window_scene.h"
+#include "ui/startup/extend_exec_dialog.h"
 #include "ui/startup/startup_pages.h"
 
 namespace Pages {
@@ -184,6 +185,8 @@ StartupScreens buildStartupScreens(WindowScene& window, StartupLoads& loads, boo
   made.title = &built.find("title")->addComponent<TitlePage>(
       loads, widget<plat::TextWidget>(built, "titleJ"), widget<plat::TextWidget>(built, "titleE"),
       widget<plat::TextWidget>(built, "userId"), built.find("extendsButton"));
+  // The title's transfer dialog lies over it.
+  buildExtendExecDialog(window);
   if (logoHandsOver)
     made.logo = &built.find("logo")->addComponent<LogoPage>(widget<plat::ImageWidget>(built, "logoIcon"),
                                                             &RPT::LOADING_TITLE);

@@ -1,0 +1,370 @@
+// The account transfer and the version dialog in the window's scene of the game, each tap sent
+// through the real pointer router to the widget under it: the other menu's transfer setting issues
+// a code for the player's record and its completion page shows it; on a fresh install the title's
+// transfer dialog takes the code and the password, and the title then leads into the game as the
+// moved player; the old device, behind the new one now, is offered the server's copy by the
+// version dialog. With the real vopserver between them (one server process, the installs one
+// after another), and without a server, where the pages say that nothing came.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/launch_pages.h"
+#include "boot/zorq_system.h"
+#include "net/save_manager.h"
+#include "net/transfer_code.h"
+#include "platform/asset_bundle.h"
+#include "platform/curl_http.h"
+#include "platform/fade_overlay.h"
+#include "platform/folder_asset_store.h"
+#include "platform/headless/headless_engine.h"
+#include "platform/headless/log_capture.h"
+#include "platform/headless/recording_renderers.h"
+#include "platform/pointer_router.h"
+#include "platform/pref_store.h"
+#include "platform/rect_transform.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/widgets.h"
+#include "player/catalog/tutorial_phase.h"
+#include "player/record/user.h"
+#include "render/renders.h"
+#include "system/const.h"
+#include "system/lstring.h"
+#include "ui/framework/rpt.h"
+#include "ui/framework/view_manager.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Pages::RPT;
+
+// The real server program on a throw-away SQLite file and a free port.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const fs::path& db) {
+    int out[2];
+    if (::pipe(out) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string dbText = db.string();
+    const char* argv[] = {VOPSERVER, "--port", "0", "--db", dbText.c_str(), nullptr};
+    if (posix_spawn(&pid_, VOPSERVER, &actions, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    output_ = ::fdopen(out[0], "r");
+    char line[512];
+    if (output_ && std::fgets(line, sizeof line, output_)) {
+      const std::string text = line;
+      const std::size_t at = text.find("API_ROOT==>");
+      if (at != std::string::npos) root_ = text.substr(at + 11, text.find_last_not_of("\r\n") - at - 10);
+    }
+  }
+  ~ServerProcess() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (output_) std::fclose(output_);
+  }
+  const std::string& root() const { return root_; }
+
+ private:
+  pid_t pid_ = -1;
+  FILE* output_ = nullptr;
+  std::string root_;
+};
+
+// One install of the game over the real assets, saving into `folder`, speaking to the server of
+// `apiRoot` (none: no server).
+struct Install {
+  plat::headless::HeadlessEngine engine;
+  plat::headless::LogCapture log{engine.log()};
+  fs::path assets = fs::path(VOP_SOURCE_DIR) / "assets";
+  plat::FolderAssetStore store{engine, assets, plat::AssetBundle::make(assets)};
+  plat::FolderPrefStore prefs;
+  plat::CurlHttp http{
+      engine, plat::CurlHttpOptions{.timeoutSeconds = 5.0, .caFile = {}, .waitMillisecondsPerFrame = 5}};
+  sys::ZorqSystem* zorq = nullptr;
+  plat::headless::RecordingRenderers sprites;
+  render::Renders renders{sprites};
+  std::optional<app::PageScene> screen;
+  plat::PointerRouter pointer{engine.scene()};
+
+  Install(const fs::path& folder, const std::string& apiRoot) : prefs(folder) {
+    Const::Const::reset();
+    Const::Const::setOsType(&Const::OsType::OTHER);
+    sys::ZorqSaveConfig config;
+    config.prefs = &prefs;
+    config.apiRoot = apiRoot;
+    config.httpTimeoutSeconds = 5.0;
+    config.savePassword = "account transfer";
+    config.pbkdf2Iterations = 1000;
+    zorq = &engine.scene()
+                .create("ZorqSystem")
+                .addComponent<sys::ZorqSystem>(store, apiRoot.empty() ? nullptr : &http, nullptr, nullptr,
+                                               std::move(config));
+    zorq->startTask(zorq->load());
+    app::LaunchChoice game;
+    game.game = true;
+    game.systemLanguage = "English";
+    screen.emplace(engine, *zorq, renders, game, nullptr);
+    screen->connectOutside(nullptr, nullptr, &pointer);
+  }
+  ~Install() {
+    screen.reset();
+    sys::CurrentLocale::set(nullptr);
+  }
+  Pages::ViewManager& vm() { return screen->viewManager(); }
+  bool onPage(const RPT& page, int limit) {
+    for (int i = 0; i < limit; ++i) {
+      if (vm().currentPage == &page && !screen->fade().running()) return true;
+      engine.tick();
+    }
+    return false;
+  }
+  plat::SceneObject* find(std::string_view name) { return engine.scene().findByName(name); }
+  bool shown(std::string_view name) {
+    plat::SceneObject* o = find(name);
+    if (!o) return false;
+    for (plat::RectTransform* t = o->getComponent<plat::RectTransform>(); t; t = t->parent())
+      if (!t->object().active()) return false;
+    return true;
+  }
+  // A tap in the middle of the named object; false when it is not shown or lies under another.
+  bool tap(std::string_view name) {
+    plat::SceneObject* o = find(name);
+    if (!shown(name)) return false;
+    const plat::Rect r = o->getComponent<plat::RectTransform>()->screenRect();
+    const float x = r.x + r.w / 2, y = r.y + r.h / 2;
+    if (pointer.targetAt(x, y) != o) return false;
+    pointer.down(x, y, plat::PointerKind::TOUCH);
+    pointer.up(x, y, plat::PointerKind::TOUCH);
+    engine.runFrames(2);
+    return true;
+  }
+  std::string text(std::string_view name) {
+    plat::SceneObject* o = find(name);
+    auto* t = o ? o->getComponent<plat::TextWidget>() : nullptr;
+    return t ? t->text() : std::string("(none)");
+  }
+  // What the player types into a field (the desktop has no text input: the field holds it).
+  void type(std::string_view field, const std::string& text) {
+    plat::SceneObject* o = find(field);
+    ASSERT_NE(o, nullptr) << field;
+    o->getComponent<plat::TextWidget>()->setText(text);
+  }
+  // Frames until the loading window is down again (the server's calls are done).
+  bool settled(int limit = 600) {
+    for (int i = 0; i < limit; ++i) {
+      if (!shown("loadingWindow")) return true;
+      engine.tick();
+    }
+    return false;
+  }
+  // The title's tap: on to the main menu for a player past the tutorial.
+  bool toMainMenu() {
+    pointer.down(450, 200, plat::PointerKind::TOUCH);
+    pointer.up(450, 200, plat::PointerKind::TOUCH);
+    return onPage(RPT::MAIN_MENU, 600);
+  }
+  // Frames until the start's own save (the remote one, then the local one) is done.
+  bool startSaved() {
+    for (int i = 0; i < 1800; ++i) {
+      if (log.contains("local save: saved")) return true;
+      engine.tick();
+    }
+    return false;
+  }
+  net::SaveManager::RemoteSaveOutcome remoteSave() {
+    auto outcome = net::SaveManager::RemoteSaveOutcome::NOT_TRIED;
+    const plat::TaskHandle saved = zorq->saveManager->startTask(zorq->saveManager->remoteAndLocalSave(
+        false, [&outcome](net::SaveManager::RemoteSaveOutcome o) { outcome = o; }));
+    for (int i = 0; i < 600 && !saved.done(); ++i) engine.tick();
+    return outcome;
+  }
+  bool toTransferSetting() {
+    if (!tap("otherButton")) {
+      ADD_FAILURE() << "the other menu's button is not there to tap";
+      return false;
+    }
+    if (!tap("otherExtendSaveButton")) {
+      plat::SceneObject* o = find("otherExtendSaveButton");
+      const plat::Rect r = o->getComponent<plat::RectTransform>()->screenRect();
+      plat::SceneObject* at = pointer.targetAt(r.x + r.w / 2, r.y + r.h / 2);
+      ADD_FAILURE() << "the other menu's data transfer is not there to tap: shown "
+                    << shown("otherExtendSaveButton") << " under "
+                    << (at ? at->name() : std::string("nothing"));
+      return false;
+    }
+    return onPage(RPT::EXTEND_SAVE, 300);
+  }
+};
+
+class AccountTransfer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("vop_transfer_" + std::to_string(::getpid()) + "_" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder / "old");
+    fs::create_directories(folder / "new");
+  }
+  void TearDown() override {
+    fs::remove_all(folder);
+    Const::Const::reset();
+  }
+  fs::path folder;
+};
+
+TEST_F(AccountTransfer, ACodeFromTheOtherMenuMovesThePlayerToAFreshInstallThroughTheTitle) {
+  ServerProcess server(folder / "vop.db");
+  ASSERT_FALSE(server.root().empty());
+  std::string code;
+  std::int64_t userId = 0;
+  {
+    Install old(folder / "old", server.root());
+    ASSERT_TRUE(old.onPage(RPT::TITLE, 2500));
+    player::User& user = *old.zorq->usr();
+    userId = user.identity.userId;
+    user.history.currentTutorialPhase = &player::TutorialPhase::PHASE_99_ALLDONE;
+    user.identity.name = "Mika";
+    user.asset.money = 4321;
+    // The account is on the server once the record has been saved there (after the start's own
+    // save: two remote saves of one device at once can take each other's copy for a newer one).
+    ASSERT_TRUE(old.startSaved());
+    ASSERT_EQ(old.remoteSave(), net::SaveManager::RemoteSaveOutcome::SAVED);
+    old.engine.runFrames(12);
+    ASSERT_TRUE(old.toMainMenu());
+    ASSERT_TRUE(old.toTransferSetting());
+    old.type("extendSavePasswordText", "my transfer words");
+    ASSERT_TRUE(old.tap("extendSaveIssueButton"));
+    ASSERT_TRUE(old.onPage(RPT::EXTEND_SAVE_COMPLETE, 600)) << old.text("extendSaveNgText");
+    code = old.text("extendSaveCodeText");
+    ASSERT_TRUE(net::isTransferCode(net::normalizedTransferCode(code))) << code;
+    EXPECT_EQ(code, net::shownTransferCode(net::normalizedTransferCode(code)));
+    ASSERT_TRUE(old.tap("extendSaveCompleteMenuButton"));
+    EXPECT_TRUE(old.onPage(RPT::MAIN_MENU, 300));
+  }
+
+  {
+    Install fresh(folder / "new", server.root());
+    ASSERT_TRUE(fresh.onPage(RPT::TITLE, 2500));
+    fresh.engine.runFrames(12);
+    ASSERT_FALSE(fresh.zorq->usr()->tutorialEnded());
+    ASSERT_TRUE(fresh.tap("extendsButton"));
+    ASSERT_TRUE(fresh.shown("extendExec_dialog"));
+    // A wrong password opens nothing, and the player stays who they were.
+    fresh.type("extendExecCodeText", code);
+    fresh.type("extendExecPasswordText", "not the words");
+    ASSERT_TRUE(fresh.tap("extendExecOkButton"));
+    ASSERT_TRUE(fresh.settled());
+    EXPECT_NE(fresh.text("extendExecNgText").find("transfer failed"), std::string::npos)
+        << fresh.text("extendExecNgText");
+    EXPECT_FALSE(fresh.zorq->usr()->tutorialEnded());
+    // The code as typed, in small letters without its dashes, with the right password.
+    std::string typed = net::normalizedTransferCode(code);
+    for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    fresh.type("extendExecCodeText", typed);
+    fresh.type("extendExecPasswordText", "my transfer words");
+    ASSERT_TRUE(fresh.tap("extendExecOkButton"));
+    ASSERT_TRUE(fresh.settled());
+    fresh.engine.runFrames(3);
+    EXPECT_FALSE(fresh.shown("extendExec_dialog")) << fresh.text("extendExecNgText");
+    player::User& moved = *fresh.zorq->usr();
+    EXPECT_EQ(moved.identity.userId, userId);
+    EXPECT_EQ(moved.identity.name, "Mika");
+    EXPECT_EQ(moved.asset.money, 4321);
+    EXPECT_EQ(fresh.text("userId"), "User ID: " + std::to_string(userId));
+    EXPECT_FALSE(fresh.shown("extendsButton"));
+    ASSERT_TRUE(fresh.toMainMenu());
+    EXPECT_EQ(fresh.text("userCoinText"), "4321G");
+    // The new device plays on and saves: the server's copy is newer than the old device's now.
+    moved.asset.money = 10;
+    fresh.engine.runFrames(90);
+    EXPECT_EQ(fresh.remoteSave(), net::SaveManager::RemoteSaveOutcome::SAVED);
+  }
+
+  // The old device, started again, is behind: its save uploads nothing and offers the server's
+  // copy, which the player takes.
+  Install old(folder / "old", server.root());
+  ASSERT_TRUE(old.onPage(RPT::TITLE, 2500));
+  ASSERT_EQ(old.zorq->usr()->asset.money, 4321);
+  ASSERT_TRUE(old.startSaved());
+  EXPECT_EQ(old.remoteSave(), net::SaveManager::RemoteSaveOutcome::SERVER_NEWER);
+  old.engine.runFrames(2);
+  ASSERT_TRUE(old.shown("userVersionOld_dialog"));
+  ASSERT_TRUE(old.tap("userVersionOldYesButton"));
+  ASSERT_TRUE(old.settled());
+  old.engine.runFrames(2);
+  EXPECT_FALSE(old.shown("userVersionOld_dialog"));
+  ASSERT_TRUE(old.shown("userVersionUpdateOk_dialog"));
+  EXPECT_EQ(old.zorq->usr()->asset.money, 10);
+  ASSERT_TRUE(old.tap("userVersionUpdateOkButton"));
+  EXPECT_FALSE(old.shown("userVersionUpdateOk_dialog"));
+  ASSERT_TRUE(old.toMainMenu());
+  EXPECT_EQ(old.text("userCoinText"), "10G");
+}
+
+TEST_F(AccountTransfer, WithoutAServerBadInputAndTheMissingReplyAreSaid) {
+  Install install(folder / "old", "");
+  ASSERT_TRUE(install.onPage(RPT::TITLE, 2500));
+  install.engine.runFrames(12);
+  ASSERT_TRUE(install.tap("extendsButton"));
+  struct Case {
+    const char* code;
+    const char* password;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"K7QM-2XHP", "my transfer words", "12 letters"},           // too short
+      {"K7QM-2XHP-9TR0", "my transfer words", "12 letters"},      // 0 is no letter of a code
+      {"K7QM-2XHP-9TRA", "abc", "4 to 32"},                       // password too short
+      {"K7QM-2XHP-9TRA", "my transfer words", "transfer failed"}  // no server to ask
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code + std::string(" / ") + c.password);
+    install.type("extendExecCodeText", c.code);
+    install.type("extendExecPasswordText", c.password);
+    ASSERT_TRUE(install.tap("extendExecOkButton"));
+    ASSERT_TRUE(install.settled());
+    EXPECT_NE(install.text("extendExecNgText").find(c.said), std::string::npos)
+        << install.text("extendExecNgText");
+    EXPECT_TRUE(install.shown("extendExec_dialog"));
+  }
+  ASSERT_TRUE(install.tap("extendExecCancelButton"));
+  EXPECT_FALSE(install.shown("extendExec_dialog"));
+
+  // The transfer setting of a player past the tutorial.
+  install.zorq->usr()->history.currentTutorialPhase = &player::TutorialPhase::PHASE_99_ALLDONE;
+  install.vm().pageUpdateCount += 1;
+  install.engine.runFrames(3);
+  ASSERT_TRUE(install.toMainMenu());
+  ASSERT_TRUE(install.toTransferSetting());
+  install.type("extendSavePasswordText", "abc");
+  ASSERT_TRUE(install.tap("extendSaveIssueButton"));
+  EXPECT_NE(install.text("extendSaveNgText").find("4 to 32"), std::string::npos);
+  install.type("extendSavePasswordText", "my transfer words");
+  ASSERT_TRUE(install.tap("extendSaveIssueButton"));
+  ASSERT_TRUE(install.settled());
+  EXPECT_NE(install.text("extendSaveNgText").find("No transfer code"), std::string::npos)
+      << install.text("extendSaveNgText");
+  EXPECT_EQ(install.vm().currentPage, &RPT::EXTEND_SAVE);
+  ASSERT_TRUE(install.tap("footerBackButton"));
+  EXPECT_TRUE(install.onPage(RPT::MAIN_MENU, 300));
+}
+
+}  // namespace
