@@ -241,6 +241,9 @@ TEST_F(AccountTransfer, ACodeFromTheOtherMenuMovesThePlayerToAFreshInstallThroug
     player::User& user = *old.zorq->usr();
     userId = user.identity.userId;
     user.history.currentTutorialPhase = &player::TutorialPhase::PHASE_99_ALLDONE;
+    // Today's ranking summary seen and login bonus taken: nothing more before the main menu.
+    user.history.rankingAlreadyChecked = true;
+    user.history.dailyAlreadyAquired = true;
     user.identity.name = "Mika";
     user.asset.money = 4321;
     // The account is on the server once the record has been saved there (after the start's own
@@ -350,6 +353,8 @@ TEST_F(AccountTransfer, WithoutAServerBadInputAndTheMissingReplyAreSaid) {
 
   // The transfer setting of a player past the tutorial.
   install.zorq->usr()->history.currentTutorialPhase = &player::TutorialPhase::PHASE_99_ALLDONE;
+  install.zorq->usr()->history.rankingAlreadyChecked = true;
+  install.zorq->usr()->history.dailyAlreadyAquired = true;
   install.vm().pageUpdateCount += 1;
   install.engine.runFrames(3);
   ASSERT_TRUE(install.toMainMenu());

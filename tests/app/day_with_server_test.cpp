@@ -259,7 +259,9 @@ TEST_F(DayWithServer, ANewDaysStartPaysOnceAStartLaterKeepsItAndTheNextDayPaysAg
     ASSERT_TRUE(s.tap("lotteryButton"));
     ASSERT_TRUE(s.onPage(RPT::LOTTERY_SELECT));
     ASSERT_TRUE(s.until([&] { return s.vp().lotteryDayOfTheWeek == &net::DayOfTheWeek::TUESDAY; }, 300));
-    ASSERT_TRUE(s.tap("lotteryRareButton"));
+    // The line-up's buttons take presses once the page's advert overlay, if any, has gone.
+    bool tapped = false;
+    ASSERT_TRUE(s.until([&] { return tapped || (tapped = s.tap("lotteryRareButton")); }, 600));
     ASSERT_TRUE(s.onPage(RPT::LOTTERY));
     EXPECT_EQ(s.vp().lotteryType, &Pages::LotteryType::RARE_WATER);
     const std::int32_t elements = s.user().asset.element();

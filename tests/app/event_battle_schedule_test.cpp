@@ -145,8 +145,8 @@ TEST(EventBattleSchedule, TheMainMenusTickerCarriesTheLinesOfTheGroupsOnAir) {
        {Pages::FooterMessageType::EV_ARIA.message().en, Pages::FooterMessageType::EV_LILY.message().en}},
       // A server with nothing on air: no line holds.
       {{"20200101,20200102,STRONG_AIR"}, {}},
-      // No server: the main menu leaves the ticker as it was.
-      {{}, {"つよいアリア降臨中！", "つよいレイナ降臨中！"}},
+      // No server: the main menu leaves the ticker as it was, in the window's language.
+      {{}, {"The Strong Aria is coming!", "The Strong Laina is coming!"}},
   };
   for (const auto& c : cases) {
     WorldSelection w(c.lines, "MAIN_MENU");

@@ -679,9 +679,8 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAQuestAndEveryLesson
   EXPECT_EQ(std::vector<int>(ordinals.end() - static_cast<std::ptrdiff_t>(expected.size()), ordinals.end()),
             expected);
 
-  // Quit and start again: the title's tap leads straight to the main menu (no server, so no
-  // ranking summary or login bonus on the way), the tutorial still ended, the typed name and the
-  // changes in the record kept.
+  // Quit and start again: the title's tap leads through the day's pages to the main menu, the
+  // tutorial still ended, the typed name and the changes in the record kept.
   const int level = starter->_growth.level;
   const player::PersonLibraryKey& starterKey = *starter->person->key;
   const std::int32_t tagNum = g.user().partyBox.selectedParty()->tagNum();
@@ -692,7 +691,15 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAQuestAndEveryLesson
   ASSERT_TRUE(restarted.onPage(RPT::TITLE, 300));
   restarted.frames(15);
   ASSERT_TRUE(restarted.tap("titleTap"));
+  // A player past the tutorial meets the day's ranking summary and login bonus on the way.
+  std::vector<std::string> dayPages;
+  for (int i = 0; i < 900 && restarted.vm.currentPage != &RPT::MAIN_MENU; ++i) {
+    for (const char* next : {"rankingSummarySkip", "loginBonusReceive", "loginBonusNext"})
+      if (GameStart::shown(restarted.find(next)) && restarted.tap(next)) dayPages.emplace_back(next);
+    restarted.frames(1);
+  }
   ASSERT_TRUE(restarted.onPage(RPT::MAIN_MENU, 300));
+  EXPECT_NE(std::find(dayPages.begin(), dayPages.end(), "loginBonusReceive"), dayPages.end());
   EXPECT_FALSE(GameStart::shown(restarted.find("agreement_dialog")));
   EXPECT_FALSE(GameStart::shown(restarted.find("userinit_dialog")));
   EXPECT_EQ(restarted.phase(), &P::PHASE_99_ALLDONE);

@@ -135,6 +135,7 @@ const std::set<std::string_view> kToolPages = {"AMEX", "PMEX", "EMEX", "CARD_WIN
 const std::vector<std::pair<std::string_view, std::string_view>> kOpenedOver = {
     {"agreement_dialog", "TITLE"},
     {"userinit_dialog", "TITLE"},
+    {"extendExec_dialog", "TITLE"},
     {"personGet_dialog", "INITIAL_PERSON_SEL"},
     {"courseSel_dialog", "WORLD_01"},
     {"partySel_dialog", "WORLD_01"},

@@ -14,7 +14,7 @@ using colors::kPale;
 constexpr EnglishLabel kEnglish[] = {
     {"extendSaveTitle", "Transfer Setting"},
     {"extendSaveGuide",
-     "Choose a password and issue a transfer code.<br>On the new device, enter the code and the password "
+     "Choose a password and issue a transfer code.<br>On the new device, enter the code and the password<br>"
      "on the title screen's \"Data transfer\"."},
     {"extendSavePasswordLabel", "Password"},
     {"extendSaveIssueButtonText", "Issue a code"},
@@ -30,7 +30,7 @@ TableBuilder table() {
   t.page("extendSave");
   t.text("extendSaveTitle", "extendSave", {0, 50, 900, 40}, "引継ぎ設定", 28, kGold);
   t.richText("extendSaveGuide", "extendSave", {100, 100, 700, 90},
-             "パスワードを決めて引継ぎコードを発行します。<br>新しい端末のタイトル画面の「データ引き継ぎ」で"
+             "パスワードを決めて引継ぎコードを発行します。<br>新しい端末のタイトル画面の「データ引き継ぎ」で<br>"
              "コードとパスワードを入力してください。",
              20);
   t.text("extendSavePasswordLabel", "extendSave", {150, 214, 200, 40}, "パスワード", 22, kPale);

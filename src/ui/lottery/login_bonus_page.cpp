@@ -40,7 +40,7 @@ void LoginBonusPage::layout(LayoutTable& t) {
     const std::string cell = "loginBonusDay" + std::to_string(i + 1);
     t.panel(cell, "loginBonus", {24 + 124.0f * static_cast<float>(i), 108, 114, 150}, kCell);
     t.text(cell + "Title", cell, {0, 8, 114, 26}, L("{0}日目", "Day {0}").format(i + 1), 18, kGold);
-    t.text(cell + "Text", cell, {6, 44, 102, 96}, {}, 15);
+    t.text(cell + "Text", cell, {6, 44, 102, 96}, {}, 14);
   }
   t.text("loginBonusTotal", "loginBonus", {0, 270, 900, 28}, {}, 18, kPale);
   t.button("loginBonusReceive", "loginBonus", {300, 310, 300, 60}, L("受け取る", "Receive"), "onClickReceive",

@@ -64,7 +64,7 @@ void LotterySelectPage::layout(LayoutTable& t) {
                                       {600, 260, 260, 110}};
   for (int i = 0; i < kButtons; ++i) {
     const std::string name = kButtonRows[i].name;
-    t.button(name, "lotterySelect", rects[i], {}, kButtonRows[i].handler, 22,
+    t.button(name, "lotterySelect", rects[i], {}, kButtonRows[i].handler, 21,
              i == 0 ? plat::Color{0.55f, 0.3f, 0.6f, 0.95f} : kButton);
     t.text(name + "Held", name, {0, rects[i].h - 30, rects[i].w, 26}, {}, 15, kPale);
   }
