@@ -259,7 +259,8 @@ TEST_F(DayWithServer, ANewDaysStartPaysOnceAStartLaterKeepsItAndTheNextDayPaysAg
     ASSERT_TRUE(s.tap("lotteryButton"));
     ASSERT_TRUE(s.onPage(RPT::LOTTERY_SELECT));
     ASSERT_TRUE(s.until([&] { return s.vp().lotteryDayOfTheWeek == &net::DayOfTheWeek::TUESDAY; }, 300));
-    // The line-up's buttons take presses once the page's advert overlay, if any, has gone.
+    // The rare button is tapped once it is the widget under the pointer, which on a loaded
+    // machine can be a few frames after the page shows.
     bool tapped = false;
     ASSERT_TRUE(s.until([&] { return tapped || (tapped = s.tap("lotteryRareButton")); }, 600));
     ASSERT_TRUE(s.onPage(RPT::LOTTERY));
