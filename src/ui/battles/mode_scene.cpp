@@ -35,12 +35,12 @@ namespace {
 
 using plat::ObjectSpec;
 using plat::WidgetKind;
-constexpr plat::Color kWhite{1, 1, 1, 1};
-constexpr plat::Color kPale{0.85f, 0.9f, 1, 1};
-constexpr plat::Color kGold{1, 0.85f, 0.4f, 1};
-constexpr plat::Color kPanel{0.1f, 0.13f, 0.2f, 0.92f};
-constexpr plat::Color kBackdrop{0.08f, 0.1f, 0.17f, 1};
-constexpr plat::Color kButton{0.25f, 0.35f, 0.55f, 0.9f};
+using colors::kWhite;
+using colors::kPale;
+using colors::kGold;
+using colors::kPanel;
+using colors::kBackdrop;
+using colors::kButton;
 constexpr plat::Color kSlot{0.18f, 0.24f, 0.36f, 1};
 constexpr plat::Color kDialog{0.12f, 0.15f, 0.24f, 0.97f};
 

@@ -43,6 +43,8 @@ inline constexpr plat::Color kPale{0.85f, 0.9f, 1, 1};
 inline constexpr plat::Color kGold{1, 0.85f, 0.4f, 1};
 inline constexpr plat::Color kPanel{0.1f, 0.13f, 0.2f, 0.92f};
 inline constexpr plat::Color kButton{0.25f, 0.35f, 0.55f, 0.9f};
+// A full-screen page's own backdrop, hiding what lies under it.
+inline constexpr plat::Color kBackdrop{0.08f, 0.1f, 0.17f, 1};
 }  // namespace colors
 
 // The English of a table's Japanese-only label: an English window shows it instead.

@@ -33,12 +33,12 @@ namespace {
 
 using plat::ObjectSpec;
 using plat::WidgetKind;
-constexpr plat::Color kWhite{1, 1, 1, 1};
-constexpr plat::Color kPale{0.85f, 0.9f, 1, 1};
-constexpr plat::Color kGold{1, 0.85f, 0.4f, 1};
-constexpr plat::Color kPanel{0.1f, 0.13f, 0.2f, 0.92f};
+using colors::kWhite;
+using colors::kPale;
+using colors::kGold;
+using colors::kPanel;
 constexpr plat::Color kWorld{0.35f, 0.55f, 0.8f, 1};
-constexpr plat::Color kButton{0.25f, 0.35f, 0.55f, 0.9f};
+using colors::kButton;
 
 // The pictures of the seven worlds: four above, three below, leaving the band over the back
 // button free for the tutorial's navigator.
