@@ -33,14 +33,14 @@ namespace Pages {
 
 namespace {
 
-using plat::ObjectSpec;
-using plat::WidgetKind;
-using colors::kWhite;
-using colors::kPale;
-using colors::kGold;
-using colors::kPanel;
 using colors::kBackdrop;
 using colors::kButton;
+using colors::kGold;
+using colors::kPale;
+using colors::kPanel;
+using colors::kWhite;
+using plat::ObjectSpec;
+using plat::WidgetKind;
 constexpr plat::Color kSlot{0.18f, 0.24f, 0.36f, 1};
 constexpr plat::Color kDialog{0.12f, 0.15f, 0.24f, 0.97f};
 
@@ -702,7 +702,8 @@ ModeRoom::ModeRoom(plat::Scene& scene, ViewManager& vm, FightScreenData& data, M
   widget<plat::ButtonWidget>(built, "prizeUp")->addClickListener([s = &scroller] { s->move(-1); });
   widget<plat::ButtonWidget>(built, "prizeDown")->addClickListener([s = &scroller] { s->move(1); });
 
-  for (const plat::BuiltScene* b : {&freeBattleBuilt_, &freeResultBuilt_, &built_, &sourceBuilt_, &gridBuilt_})
+  for (const plat::BuiltScene* b :
+       {&freeBattleBuilt_, &freeResultBuilt_, &built_, &sourceBuilt_, &gridBuilt_})
     bindPageScene(*b, vm);
 }
 

@@ -15,14 +15,14 @@ namespace Pages {
 
 namespace {
 
-using plat::ObjectSpec;
-using plat::WidgetKind;
-using colors::kWhite;
-using colors::kPale;
-using colors::kGold;
-using colors::kPanel;
 using colors::kBackdrop;
 using colors::kButton;
+using colors::kGold;
+using colors::kPale;
+using colors::kPanel;
+using colors::kWhite;
+using plat::ObjectSpec;
+using plat::WidgetKind;
 
 constexpr ObjectSpec kResultTable[] = {
     {.name = "fightResult", .active = false, .rect = {0, 0, 900, 506}},

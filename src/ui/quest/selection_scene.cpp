@@ -31,12 +31,12 @@ namespace Pages {
 
 namespace {
 
+using colors::kGold;
+using colors::kPale;
+using colors::kPanel;
+using colors::kWhite;
 using plat::ObjectSpec;
 using plat::WidgetKind;
-using colors::kWhite;
-using colors::kPale;
-using colors::kGold;
-using colors::kPanel;
 constexpr plat::Color kWorld{0.35f, 0.55f, 0.8f, 1};
 using colors::kButton;
 
