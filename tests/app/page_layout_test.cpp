@@ -22,6 +22,7 @@
 #include "player/catalog/tutorial_phase.h"
 #include "player/record/user.h"
 #include "render/renders.h"
+#include "system/locale.h"
 #include "system/lstring.h"
 #include "ui/framework/page_object.h"
 #include "ui/framework/rpt.h"
@@ -156,7 +157,15 @@ const RPT& openedOver(std::string_view dialog) {
   return RPT::MAIN_MENU;
 }
 
+// The game sets the device's language before the record loads (the profile's default comment
+// speaks it); a booted game loads at once, so the language comes first here, whatever the test
+// before left.
+struct DeviceLanguage {
+  explicit DeviceLanguage(const char* language) { sys::CurrentLocale::set(sys::Locales::locale(language)); }
+};
+
 struct Window {
+  DeviceLanguage deviceLanguage;
   boottest::BootedGame game{boottest::BootedGame::kCaptureLog};
   plat::headless::RecordingRenderers sprites;
   render::Renders renders{sprites};
@@ -173,7 +182,8 @@ struct Window {
     return c;
   }
   explicit Window(const char* language)
-      : screen(game.engine, *game.zorq, renders, choice(language), {}),
+      : deviceLanguage(language),
+        screen(game.engine, *game.zorq, renders, choice(language), {}),
         vm(screen.viewManager()),
         english(std::string_view(language) == "English") {}
   ~Window() { sys::CurrentLocale::set(nullptr); }

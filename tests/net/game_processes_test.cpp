@@ -250,13 +250,19 @@ TEST_F(GameProcesses, KilledAtAnyMomentOfTheirSavesTheNextStartHasARecordItCanRe
       Child b({VOP_SAVE_STRESS, folder.string()}, {});
       ASSERT_GT(a.pid, 0);
       ASSERT_GT(b.pid, 0);
-      // A saver holds its folder some 150 ms after its start (most of it the loading of a
-      // sanitizer build): a quarter of the rounds end before or while they open it, the rest
-      // somewhere in their saves.
+      // A saver holds its folder some 150 ms after its start on a quiet machine (most of it the
+      // loading of a sanitizer build), far later on a busy one: a quarter of the rounds end
+      // before or while they open it, the rest somewhere in the saves of the one that holds it
+      // (it says "saving"; the other ends with 3).
       const bool early = std::uniform_int_distribution<int>(0, 3)(random) == 0;
-      const int micros = early ? std::uniform_int_distribution<int>(0, 150000)(random)
-                               : std::uniform_int_distribution<int>(150000, 250000)(random);
-      std::this_thread::sleep_for(std::chrono::microseconds(micros));
+      if (early) {
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 150000)(random)));
+      } else {
+        if (!a.readUntil("saving")) b.readUntil("saving");
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 100000)(random)));
+      }
       ::kill(a.pid, SIGKILL);
       ::kill(b.pid, SIGKILL);
       const int ra = a.wait(), rb = b.wait();
