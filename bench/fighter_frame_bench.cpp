@@ -11,9 +11,9 @@
 // frame shared by twelve), per part request (the requests' share) and per published sprite (the
 // publish's share). A steady frame must not allocate: any allocation fails the benchmark.
 //
-// The fight step of twelve person-backed fighters (no motions): each runs its eighteen children,
-// its action state its transition, switcher and killer states, its flag manager two weapon flags
-// and a no-land flag, under keys held in turn (walking right, then left, every 40 frames).
+// The fight step of twelve fighters of the game's Aria (twelve players' characters, no motions): each runs
+// its eighteen children, its action state its transition, switcher and killer states, its flag manager two
+// weapon flags and a no-land flag, under keys held in turn (walking right, then left, every 40 frames).
 //
 // The view lookup of one body part: every view of a sweep (all azimuths and elevations in whole
 // degrees) once, then the same views again; "heap bytes" is what the sweep allocated.

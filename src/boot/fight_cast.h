@@ -33,7 +33,7 @@ struct FightCast {
   // read leaves the log as it was and says so in the diagnostic log.
   static constexpr std::string_view kRecordedLogAsset = "logSave/recorded_log.txt";
   static plat::Task<> loadRecordedBrain(ZorqSystem* zorq);
-  // The body of the sample persons and of the drawing of a fighter without pictures of its own.
+  // The body of the action preview's Aria and of the drawing of a fighter without pictures of its own.
   static const body::BodySize& castBodySize();
 };
 

@@ -6,8 +6,9 @@
 // CPU brain, which plays from the log the game's recorder took (assets/logSave/recorded_log.txt)
 // instead of the untrained one the game ships, so that it attacks. The two sides are stood face
 // to face once on stage, so that blows land from then on rather than after the brains have
-// closed in from the entry points. The party's characters are the catalogue's persons; a crowd
-// bigger than that is made up with sample persons.
+// closed in from the entry points. The party's characters are the player's, one of each of seven
+// of the catalogue's persons; a crowd bigger than that is made up of other players' characters (a
+// record each, as a friend's character is), the twelve persons in turn.
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -17,8 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "../fight/sample_person.h"
-#include "body/body_type_library.h"
 #include "booted_game.h"
 #include "course/course.h"
 #include "course/dungeon.h"
@@ -29,6 +28,11 @@
 #include "fight/loop/world_state.h"
 #include "fight/owner/owner.h"
 #include "input/legacy_log.h"
+#include "player/catalog/person_library.h"
+#include "player/catalog/person_library_key.h"
+#include "player/record/ally_person.h"
+#include "player/record/ups_growth.h"
+#include "player/record/user.h"
 #include "render/bgm_library.h"
 
 namespace boottest {
@@ -45,15 +49,17 @@ inline bool trainCpuBrain(BootedGame& game) {
                    static_cast<std::size_t>(input::LegacyLog::TEXT_FIELDS);
 }
 
-// A character-less fighter of the party's crowd, in Aria's body.
-struct CrowdAlly final : fight::SamplePerson, fight::TeamMember {
-  CrowdAlly(std::string name, const body::BodyType* bodyType)
-      : SamplePerson(std::move(name), bodyType, &sys::FightCast::castBodySize()) {
-    level = 6;
+// One of the crowd beyond the party: another player's new character of the person, grown to level
+// 6, without skills or badges.
+struct CrowdAlly {
+  explicit CrowdAlly(const player::Person* person) : player(std::make_unique<player::User>()) {
+    player->characterBox.regist(player::AllyPerson::allyPerson(player.get(), person));
+    character = player->characterBox.get(*person->key);
+    const double exp = character->growth().expOfLevel(6);
+    character->growth() = player::UpsGrowth(exp, character->growth().levelOfExp(exp));
   }
-  std::unique_ptr<fight::Owner> createOwner(fight::Fight* fight, const fight::TeamType& teamType) override {
-    return fight::UserPerson::createOwner(fight, teamType);
-  }
+  std::unique_ptr<player::User> player;
+  player::AllyPerson* character = nullptr;
 };
 
 // The minor enemies of the crowd's course: world 1's packs' members, over again as needed.
@@ -72,8 +78,8 @@ struct CrowdCourse {
   CrowdCourse(BootedGame& game, std::int32_t side, std::int32_t waves = 2) {
     sys::ZorqSystem& zorq = *game.zorq;
     const course::Course* quest = zorq.courseOf(std::string(sys::DirectFight::kQuestCourse));
-    course::Stage* stage = quest && !quest->steps.empty() && quest->steps[0].dungeon ? quest->steps[0].dungeon->stage
-                                                                                    : nullptr;
+    course::Stage* stage =
+        quest && !quest->steps.empty() && quest->steps[0].dungeon ? quest->steps[0].dungeon->stage : nullptr;
     pack.tag = side;
     const enemies::EnemyPack* world1 =
         zorq.enemyPackLibrary ? zorq.enemyPackLibrary->get(enemies::EnemyPackLibraryKey::ZAKO_A12) : nullptr;
@@ -85,13 +91,15 @@ struct CrowdCourse {
         render::BgmLibraryKey::WORLD, course::BossFlag::NONE, 0, Story::StoryFlagSet(),
         std::vector<const fight::UserPerson*>{}, std::vector<course::Dungeon*>{dungeon.get()});
     // The party holds one character of each of seven persons; the rest of the crowd's side are
-    // sample persons.
-    const body::BodyType* bodyType =
-        zorq.bodyTypeLibrary ? zorq.bodyTypeLibrary->get(body::BodyTypeLibrary::Key::COMMON) : nullptr;
+    // other players' characters.
     constexpr std::int32_t kCharacters = 7;
-    for (std::int32_t i = kCharacters; i < side; ++i) {
-      allies.push_back(std::make_unique<CrowdAlly>("ALLY_" + std::to_string(i), bodyType));
-      crowd.allies.push_back(allies.back().get());
+    const auto& persons = player::PersonLibraryKey::values();
+    for (std::int32_t i = kCharacters; i < side && zorq.personLibrary; ++i) {
+      const player::Person* person =
+          zorq.personLibrary->get(persons[static_cast<std::size_t>(i - kCharacters) % persons.size()]);
+      if (person == nullptr) continue;
+      allies.push_back(std::make_unique<CrowdAlly>(person));
+      crowd.allies.push_back(allies.back()->character);
     }
     crowd.course = course.get();
   }
@@ -157,8 +165,9 @@ inline void faceToFace(sys::DirectFight& df) {
     const int side = o->team->teamGroupNo == party ? 0 : 1;
     const int place = placed[side]++;
     const int block = place / kSixASide;
-    const double x = blocks <= 1 ? midX
-                                 : world.leftLimit() + (world.rightLimit() - world.leftLimit()) * (block + 0.5) / blocks;
+    const double x =
+        blocks <= 1 ? midX
+                    : world.leftLimit() + (world.rightLimit() - world.leftLimit()) * (block + 0.5) / blocks;
     const double y = world.topLimit() + lane * (place % kSixASide + 0.5) / kSixASide;
     o->spaceState->p = arithmetic::Dim3(side == 0 ? x - 90 : x + 90, y, 0);
     o->spaceState->dir.isLeft = side == 1;

@@ -177,7 +177,7 @@ class Courses : public StageAssets {
   static std::vector<std::string> names(const Course& course) {
     std::vector<std::string> out;
     for (const fight::UserPerson* p : course.expectedBosses)
-      out.push_back(p ? std::string(p->personKey()) : std::string("-"));
+      out.push_back(p ? std::string(p->enemyKey()) : std::string("-"));
     return out;
   }
   TestPacks packs;
@@ -192,6 +192,8 @@ TEST_F(Courses, HoldTheirStepsStagesAndAnnouncedBossesInFiveSlots) {
   EXPECT_EQ(names(w0101), (std::vector<std::string>{"TUTORIAL_NAVY", "-", "-", "-", "-"}));
   EXPECT_EQ(names(*library.get(Key::W_01_06)),
             (std::vector<std::string>{"AIR_10", "ARIA_10", "-", "-", "-"}));
+  // An announced boss is the enemy library's own, over its person.
+  EXPECT_EQ(library.get(Key::W_01_06)->expectedBosses[1]->personKey(), "ARIA");
   EXPECT_EQ(names(*library.get(Key::W_02_03)), (std::vector<std::string>(5, "-")));
   EXPECT_EQ(names(*library.get(Key::E_STRONG_BOSS_RUSH_LV_5)),
             (std::vector<std::string>{"FLADE_100", "AIR_100", "RIONA_100", "LIGHTPEL_100", "LAIN_100"}));

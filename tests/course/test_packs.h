@@ -1,12 +1,13 @@
 #pragma once
 // Enemy and boss packs for the course tests: one provider per key, made on first ask and kept,
-// each knowing its key's name; and every lookup counted.
+// each knowing its key's name; the enemies themselves as the enemy library defines them; and
+// every lookup counted.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "../fight/sample_person.h"
+#include "../fight/roster.h"
 #include "course/enemy_packs.h"
 #include "fight/base/team_type.h"
 #include "fight/loop/team.h"
@@ -37,12 +38,11 @@ class TestPacks final : public course::EnemyPacks {
   fight::FighterTeamProvider* bossPack(const enemies::BossPackLibraryKey& key) override {
     return pack(std::string(key.name()), true);
   }
-  // A person per enemy key, named after it.
+  // The enemy library's person of the key (its tables loaded on the first ask).
   const fight::UserPerson* enemy(const enemies::EnemyLibraryKey& key) override {
     enemiesAsked.emplace_back(key.name());
-    auto& slot = persons[std::string(key.name())];
-    if (!slot) slot = std::make_unique<fight::SamplePerson>(std::string(key.name()), nullptr, nullptr);
-    return slot.get();
+    if (!roster) roster = std::make_unique<fighttest::Roster>();
+    return &roster->enemy(key);
   }
 
   // The provider of a pack name (made if not asked for yet).
@@ -58,7 +58,7 @@ class TestPacks final : public course::EnemyPacks {
 
   std::map<std::string, std::unique_ptr<TestPack>> packs;
   std::vector<std::string> asked;
-  std::map<std::string, std::unique_ptr<fight::SamplePerson>> persons;
+  std::unique_ptr<fighttest::Roster> roster;
   std::vector<std::string> enemiesAsked;
 };
 

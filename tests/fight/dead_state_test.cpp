@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "actions/skills/skill.h"
+#include "enemies/enemy_library_key.h"
 #include "fight/owner/dead_state.h"
 #include "fight/owner/other_state.h"
 #include "fight/owner/owner_conds.h"
@@ -13,6 +15,8 @@
 namespace {
 
 using namespace fightertest;
+using enemies::EnemyLibraryKey;
+using player::PersonLibraryKey;
 
 bool in(const std::vector<Owner*>& list, const Owner& o) {
   return std::find(list.begin(), list.end(), &o) != list.end();
@@ -31,9 +35,12 @@ double drawnAlpha(Owner& o) {
 TEST(DeadState, WithoutAnAttackerNobodyIsPaidButTheBodyFadesAndLeavesAfter100Frames) {
   FighterRig rig;
   rig.screen.enemyTeam.teamType = &TeamType::ZAKO;
-  Fighter& player = rig.add(rig.screen.player);
-  SamplePerson& enemyPerson = rig.person("GOBLIN");
-  Fighter& enemy = rig.add(enemyPerson, rig.screen.enemy, &TeamType::ZAKO);
+  player::AllyPerson& hero = rig.person();
+  Fighter& player = rig.add(hero, rig.screen.player);
+  const double exp = hero.growth().exp;
+  // One of world 1's minor enemies.
+  Fighter& enemy =
+      rig.add(rig.roster().enemy(EnemyLibraryKey::LV1_AIR_SHADE), rig.screen.enemy, &TeamType::ZAKO);
   rig.step();
   kill(enemy);
   EXPECT_EQ(rig.screen.zakoChanges, 1);
@@ -54,48 +61,64 @@ TEST(DeadState, WithoutAnAttackerNobodyIsPaidButTheBodyFadesAndLeavesAfter100Fra
   EXPECT_NEAR(alpha[15], 0.5, 1e-12);
   EXPECT_DOUBLE_EQ(alpha[25], 0.0);
   EXPECT_DOUBLE_EQ(alpha[100], 0.0);
-  EXPECT_EQ(rig.persons.front()->exp, 0);
+  EXPECT_EQ(hero.growth().exp, exp);
   EXPECT_TRUE(rig.screen.sounds.empty());
   EXPECT_EQ(player.otherState->lastAttacker, nullptr);
 }
 
 TEST(DeadState, AKillByAnAllyPaysNothing) {
+  // Even a fallen ally that could pass a skill on (an enemy person on the player's side, whose
+  // skills pass on at every draw) passes nothing to one of its own team.
   FighterRig rig;
-  Fighter& a = rig.add(rig.screen.player);
-  Fighter& b = rig.add(rig.screen.player);
+  rig.roster().endTutorial();
+  rig.roster().remote().skillPropagateRate = 100000000;
+  player::AllyPerson& hero = rig.person();
+  enemies::EnemyPerson& comrade = rig.roster().enemy(EnemyLibraryKey::ARIA_100);
+  Fighter& a = rig.add(hero, rig.screen.player);
+  Fighter& b = rig.add(comrade, rig.screen.player);
+  const double exp = hero.growth().exp;
   b.otherState->lastAttacker = &a;
   kill(b);
   rig.step(10);
-  EXPECT_EQ(rig.persons[0]->exp, 0);
-  EXPECT_TRUE(rig.persons[1]->propagated.empty());
+  EXPECT_EQ(hero.growth().exp, exp);
+  EXPECT_EQ(hero.skillBox().learnedSkills.Count(), 0);
 }
 
 TEST(DeadState, TheWinnerOfABossIsPaidAtCounter5) {
   FighterRig rig;
   rig.screen.world->zakoAnnihilated = true;
   rig.screen.bossTeam.teamType = &TeamType::BOSS;
-  SamplePerson& hero = rig.person("ARIA");
-  hero.level = 1;
-  hero.expPerLevel = 1;
-  SamplePerson& boss = rig.person("DRAGON");
-  boss.enemy = true;
-  boss.enemyKeyName = "DRAGON_KING";
-  boss.level = 30;
+  // Every skill of the boss passes on (the rate far beyond any draw) once the tutorial is over.
+  // No skill is drawn for the levels gained, so that what the winner learns is what passed on.
+  rig.roster().endTutorial();
+  rig.roster().remote().skillPropagateRate = 100000000;
+  rig.roster().remote().skillLearnRate = 0;
+  player::AllyPerson& hero = rig.person();
+  // Aria at level 100, of Aria's own skills.
+  enemies::EnemyPerson& boss = rig.roster().enemy(EnemyLibraryKey::ARIA_100);
   Fighter& winner = rig.add(hero, rig.screen.player);
   Fighter& loser = rig.add(boss, rig.screen.boss, &TeamType::BOSS);
   loser.otherState->lastAttacker = &winner;
   const double hpMaxBefore = winner.hpMax();
   kill(loser);
   rig.step(5);
-  EXPECT_EQ(hero.level, 1);
+  EXPECT_EQ(hero.growth().level, 1);
   rig.step();
-  EXPECT_GT(hero.level, 1);
+  EXPECT_GT(hero.growth().level, 1);
   EXPECT_EQ(rig.screen.sounds, (std::vector<std::string>{"se_level_up"}));
   // The winner's statuses follow its new level.
   EXPECT_GT(winner.hpMax(), hpMaxBefore);
-  EXPECT_EQ(boss.propagated, (std::vector<std::pair<std::string, std::string>>{{"enemy", "player"}}));
-  EXPECT_EQ(rig.screen.bossDefeats, (std::vector<std::string>{"DRAGON_KING"}));
-  EXPECT_EQ(hero.r_overcomeBossLevel, 30);
+  // The boss's set skills passed from the fallen to its winner.
+  int passed = 0;
+  for (const auto& slots : boss.skillBox().setSkillMap.map)
+    for (const auto& slot : slots.second) {
+      if (!hero.canUse(slot.second)) continue;
+      ++passed;
+      EXPECT_GE(hero.currentSkillLevelOf(slot.second->key), 1) << slot.second->key->name();
+    }
+  EXPECT_GT(passed, 0);
+  EXPECT_EQ(rig.screen.bossDefeats, (std::vector<std::string>{"ARIA_100"}));
+  EXPECT_EQ(hero.r_overcomeBossLevel, 100);
 }
 
 TEST(DeadState, TwoBossesWaitForEachOtherThenEachLeavesAtAMultipleOf10OfItsCounter) {
@@ -104,8 +127,8 @@ TEST(DeadState, TwoBossesWaitForEachOtherThenEachLeavesAtAMultipleOf10OfItsCount
   rig.screen.bossTeam.teamType = &TeamType::BOSS;
   rig.screen.bossTeam.deadWaitingUntilAllStagingOwnerIsDead = true;
   rig.add(rig.screen.player);
-  Fighter& first = rig.add(rig.person("B1"), rig.screen.boss, &TeamType::BOSS);
-  Fighter& second = rig.add(rig.person("B2"), rig.screen.boss, &TeamType::BOSS);
+  Fighter& first = rig.add(rig.roster().enemy(EnemyLibraryKey::AIR_10), rig.screen.boss, &TeamType::BOSS);
+  Fighter& second = rig.add(rig.roster().enemy(EnemyLibraryKey::ARIA_10), rig.screen.boss, &TeamType::BOSS);
   kill(first);  // counter 0 in step 1
   int firstLeft = 0, secondLeft = 0;
   for (int step = 1; step <= 200; ++step) {
@@ -124,7 +147,8 @@ TEST(DeadState, TwoBossesWaitForEachOtherThenEachLeavesAtAMultipleOf10OfItsCount
 TEST(OtherState, TheFriendLeavesInItsThousandthStepWithoutDying) {
   FighterRig rig;
   Fighter& player = rig.add(rig.screen.player);
-  Fighter& friend_ = rig.add(rig.person("FRIEND"), rig.screen.player, &TeamType::QUEST_FRIEND);
+  // Another player's character: the record already owns an Aria.
+  Fighter& friend_ = rig.add(rig.person(), rig.screen.player, &TeamType::QUEST_FRIEND);
   friend_.otherState->friendFrame = 1000;
   rig.step(999);
   EXPECT_TRUE(in(rig.screen.player.stagings, friend_));
@@ -137,19 +161,20 @@ TEST(OtherState, TheFriendLeavesInItsThousandthStepWithoutDying) {
 }
 
 TEST(OtherState, FightersOfTheSameCharacterAreMarkedOnlyWithTheSameColouring) {
+  // The player's Aria against an enemy: Aria in her own colours, Aria's blue shade, or another
+  // person.
   struct Case {
-    const render::FightMaterialType* second;
+    const EnemyLibraryKey* enemy;
     bool marked;
   };
-  const Case cases[] = {{nullptr, true},
-                        {&render::FightMaterialType::DEFAULT, true},
-                        {&render::FightMaterialType::INV_BLUE, false}};
+  const Case cases[] = {{&EnemyLibraryKey::ARIA_10, true},
+                        {&EnemyLibraryKey::LV1_ARIA_SHADE, false},
+                        {&EnemyLibraryKey::AIR_10, false}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.enemy->name());
     FighterRig rig;
-    Fighter& a = rig.add(rig.person("ARIA"), rig.screen.player);
-    SamplePerson& other = rig.person("ARIA");
-    other.material = c.second;
-    Fighter& b = rig.add(other, rig.screen.enemy, &TeamType::ZAKO);
+    Fighter& a = rig.add(rig.person(PersonLibraryKey::ARIA), rig.screen.player);
+    Fighter& b = rig.add(rig.roster().enemy(*c.enemy), rig.screen.enemy, &TeamType::ZAKO);
     rig.step(30);
     EXPECT_EQ(a.otherState->samePersonExistsWithPlayer, c.marked);
     // Enemies are never marked.

@@ -2,7 +2,8 @@
 // Fighters for tests: a small action table (actions with a transition, move, switcher, killer and
 // option flags, no motion), the actions subsystem's action state, aliases by name, action maps that record
 // what was registered, and keys the test holds on a key state laid over each fighter; over the small fight of
-// fight_fixture.h, which has no controller suppliers.
+// fight_fixture.h, which has no controller suppliers. The fighters are the game's own characters and
+// enemies (roster.h), each made as a team makes its fighters.
 #include <array>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "actions/state/fighter_action_state.h"
 #include "body/body_size.h"
+#include "core/exceptions.h"
 #include "fight/gauges/fight_status_pack.h"
 #include "fight/movement/move.h"
 #include "fight/owner/fighter.h"
@@ -24,7 +26,8 @@
 #include "fight/transitions/trans.h"
 #include "fight_fixture.h"
 #include "input/fight_controller_type.h"
-#include "sample_person.h"
+#include "player/catalog/person_library_key.h"
+#include "roster.h"
 
 namespace fightertest {
 
@@ -155,7 +158,7 @@ class TServices final : public FighterServices {
   std::map<std::string, const FightAction*> given;
 };
 
-// A fight whose fighters are sample persons over the test table.
+// A fight whose fighters are the game's characters over the test table.
 struct FighterRig {
   explicit FighterRig(const FightMode& mode = FightMode::QUEST) : screen(mode) {
     screen.fighterTables = &services;
@@ -166,21 +169,29 @@ struct FighterRig {
     fac = manager[id];
     fight = fac->fight.get();
   }
-  SamplePerson& person(const std::string& key = "ARIA") {
-    persons.push_back(std::make_unique<SamplePerson>(key, nullptr, &body::BodySize::ARIA_SIZE));
-    return *persons.back();
+  // The person catalogue and the player's record, loaded on first ask into this rig's boot.
+  fighttest::Roster& roster() {
+    if (!roster_) roster_ = std::make_unique<fighttest::Roster>(engine.perBoot());
+    return *roster_;
   }
-  // A fighter of the person, on stage in the team state.
-  Fighter& add(SamplePerson& p, TeamState& ts, const TeamType* type = &TeamType::QUEST_PLAYER,
-               const input::FightControllerType& kind = input::FightControllerType::AUTO) {
-    fighters.push_back(std::make_unique<Fighter>(fight, &ts == &screen.player ? "player" : "enemy", &p,
-                                                 services.aliasOf("INITIAL"), kind, type));
-    Fighter& f = *fighters.back();
+  // A new level-1 character of the person (roster.h).
+  player::AllyPerson& person(const player::PersonLibraryKey& key = player::PersonLibraryKey::ARIA) {
+    return roster().character(key);
+  }
+  // The fighter the member makes for a team of the type, on stage in the team state.
+  Fighter& add(fight::TeamMember& member, TeamState& ts, const TeamType* type = &TeamType::QUEST_PLAYER) {
+    std::unique_ptr<Owner> made = member.createOwner(fight, *type);
+    auto* fighter = dynamic_cast<Fighter*>(made.get());
+    if (fighter == nullptr) throw core::IllegalStateException("a team member made no fighter");
+    made.release();
+    fighters.emplace_back(fighter);
+    Fighter& f = *fighter;
     f.team = ts.team;
     ts.stagings.push_back(&f);
     f.ssetInterceptedKeyState(&services.keys[&f]);
     return f;
   }
+  // A fighter of a new level-1 Aria.
   Fighter& add(TeamState& ts, const TeamType* type = &TeamType::QUEST_PLAYER) {
     return add(person(), ts, type);
   }
@@ -196,7 +207,8 @@ struct FighterRig {
   plat::headless::HeadlessEngine engine;
   TServices services;
   fighttest::TestScreen screen;
-  std::vector<std::unique_ptr<SamplePerson>> persons;
+  // Before the fighters, which read their persons until they go.
+  std::unique_ptr<fighttest::Roster> roster_;
   std::vector<std::unique_ptr<Fighter>> fighters;
   FacilitatorManager manager{nullptr};
   std::int32_t id = -1;

@@ -2,6 +2,7 @@
 // mirror), the key state its controller kind makes, and where it stands.
 #include <gtest/gtest.h>
 
+#include "enemies/enemy_library_key.h"
 #include "fight/catalog/badge_library_key.h"
 #include "fight/movement/fighter_space_state.h"
 #include "fighter_fixture.h"
@@ -14,11 +15,11 @@
 namespace {
 
 using namespace fightertest;
+using player::PersonLibraryKey;
 
 TEST(Fighter, TheGeneralActionMapRegistersEveryRowInOrderThenTheAirActionAgain) {
   FighterRig rig;
-  SamplePerson& p = rig.person();
-  Fighter& f = rig.add(p, rig.screen.player);
+  Fighter& f = rig.add(rig.person(), rig.screen.player);
   const TMap& plane = rig.planeOf(f);
   std::vector<std::string> expected;
   for (const FighterInfo::GeneralRow& row : FighterInfo::generalRows()) {
@@ -32,7 +33,6 @@ TEST(Fighter, TheGeneralActionMapRegistersEveryRowInOrderThenTheAirActionAgain) 
   // SPECIAL holds only set skills.
   const auto& special = static_cast<const TMap&>(*f.fighterInfo()->mapOf(ActionType::SPECIAL));
   EXPECT_EQ(special.log, (std::vector<std::string>{"merge ARIA SPECIAL"}));
-  EXPECT_EQ(p.badgeApplications, 1);
   EXPECT_EQ(plane.generalKeyOf("LAND_A"), "");
   EXPECT_EQ(plane.generalKeyOf("DEAD_AWAY"), "BLOW_OFF");
   EXPECT_EQ(rig.aliasName(f), "INITIAL");
@@ -41,9 +41,8 @@ TEST(Fighter, TheGeneralActionMapRegistersEveryRowInOrderThenTheAirActionAgain) 
 
 TEST(Fighter, ABoyStandsWalksRunsAndAirDashesWithTheBoyVariants) {
   FighterRig rig;
-  SamplePerson& p = rig.person("FLADE");
-  p.boy = true;
-  Fighter& f = rig.add(p, rig.screen.player);
+  // Flade is one of the boys.
+  Fighter& f = rig.add(rig.person(PersonLibraryKey::FLADE), rig.screen.player);
   const TMap& plane = rig.planeOf(f);
   for (const FighterInfo::GeneralRow& row : FighterInfo::generalRows()) {
     SCOPED_TRACE(row.alias);
@@ -65,9 +64,9 @@ TEST(Fighter, TheAirActionFollowsTheTwoBadges) {
                         Case{false, true, "HOVER_WING"}, Case{true, true, "SCREW_TO_HOVER_WING"}}) {
     SCOPED_TRACE(c.key);
     FighterRig rig;
-    SamplePerson& p = rig.person();
-    if (c.screw) p.badges.insert(&BadgeLibraryKey::AIR_SCREW);
-    if (c.wing) p.badges.insert(&BadgeLibraryKey::STAY_WING);
+    player::AllyPerson& p = rig.person();
+    if (c.screw) rig.roster().wear(p, BadgeLibraryKey::AIR_SCREW);
+    if (c.wing) rig.roster().wear(p, BadgeLibraryKey::STAY_WING);
     Fighter& f = rig.add(p, rig.screen.player);
     EXPECT_EQ(rig.planeOf(f).generalKeyOf("AIR"), c.key);
     EXPECT_EQ(rig.planeOf(f).generalKeyOf("RUN_AIR"), c.key);
@@ -76,8 +75,8 @@ TEST(Fighter, TheAirActionFollowsTheTwoBadges) {
 
 TEST(Fighter, TheJumpSkillMirrorBadgeMirrorsTheJumpAttacksInBothMaps) {
   FighterRig rig;
-  SamplePerson& p = rig.person();
-  p.badges.insert(&BadgeLibraryKey::JUMP_SKILL_MIRROR);
+  player::AllyPerson& p = rig.person();
+  rig.roster().wear(p, BadgeLibraryKey::JUMP_SKILL_MIRROR);
   Fighter& f = rig.add(p, rig.screen.player);
   const auto tail = [](const std::vector<std::string>& log) {
     return std::vector<std::string>(log.end() - 2, log.end());
@@ -95,8 +94,8 @@ TEST(Fighter, TheJumpSkillMirrorBadgeMirrorsTheJumpAttacksInBothMaps) {
 TEST(Fighter, AnActionTheBodysTableLacksIsLeftOut) {
   FighterRig rig;
   rig.services.missing = {"KAGAMI", "SCREW"};
-  SamplePerson& p = rig.person();
-  p.badges.insert(&BadgeLibraryKey::AIR_SCREW);
+  player::AllyPerson& p = rig.person();
+  rig.roster().wear(p, BadgeLibraryKey::AIR_SCREW);
   Fighter& f = rig.add(p, rig.screen.player);
   EXPECT_EQ(rig.planeOf(f).generalKeyOf("KAGAMI"), "");
   // The badge's air action is missing: the general AIR stays.
@@ -178,19 +177,21 @@ namespace {
 using namespace fightertest;
 
 TEST(UserPerson, MakesItsFighterByItsSide) {
+  // The player's character; a world-1 boss (CPU level 40); the tutorial's Navy, whose CPU level
+  // is below 1.
   struct Case {
-    bool enemy;
-    std::int32_t cpuLevel;
+    const enemies::EnemyLibraryKey* enemy;
     const char* name;
     const input::FightControllerType* kind;
   };
-  for (const Case& c : {Case{false, 1, "player", &input::FightControllerType::AUTO},
-                        Case{true, 3, "enemy", &input::FightControllerType::AUTO},
-                        Case{true, 0, "enemy", &input::FightControllerType::TUTORIAL}}) {
+  for (const Case& c :
+       {Case{nullptr, "player", &input::FightControllerType::AUTO},
+        Case{&enemies::EnemyLibraryKey::AIR_10, "enemy", &input::FightControllerType::AUTO},
+        Case{&enemies::EnemyLibraryKey::TUTORIAL_NAVY, "enemy", &input::FightControllerType::TUTORIAL}}) {
+    SCOPED_TRACE(c.name);
     FighterRig rig;
-    SamplePerson& p = rig.person();
-    p.enemy = c.enemy;
-    p.cpu = c.cpuLevel;
+    player::UserPerson& p = c.enemy ? static_cast<player::UserPerson&>(rig.roster().enemy(*c.enemy))
+                                    : static_cast<player::UserPerson&>(rig.person());
     const std::unique_ptr<Owner> owner = p.createOwner(rig.fight, TeamType::ZAKO);
     auto* f = dynamic_cast<Fighter*>(owner.get());
     ASSERT_NE(f, nullptr);
@@ -202,6 +203,41 @@ TEST(UserPerson, MakesItsFighterByItsSide) {
   }
 }
 
+TEST(UserPerson, ItsFightersHpFollowsTheCharactersLevelPlusValuesAndWornBadges) {
+  struct Case {
+    const char* what;
+    std::int32_t level;
+    std::int32_t hpPlus;
+    bool hpBadge;
+  };
+  const auto hpMaxOf = [](const Case& c) {
+    FighterRig rig;
+    player::AllyPerson& p = rig.person();
+    rig.roster().growTo(p, c.level);
+    fighttest::Roster::plus(p, Status::HP, c.hpPlus);
+    if (c.hpBadge) rig.roster().wear(p, BadgeLibraryKey::HP_UP);
+    return rig.add(p, rig.screen.player).hpMax();
+  };
+  const double fresh = hpMaxOf({"level 1", 1, 0, false});
+  EXPECT_GT(fresh, 0);
+  for (const Case& c : {Case{"level 20", 20, 0, false}, Case{"ten HP jewels", 1, 10, false},
+                        Case{"the HP badge", 1, 0, true}}) {
+    SCOPED_TRACE(c.what);
+    EXPECT_GT(hpMaxOf(c), fresh);
+  }
+}
+
+TEST(UserPerson, MakingItsFighterBuildsWhatItsWornBadgesAdd) {
+  FighterRig rig;
+  // The enemy library writes an enemy's badges from its table without building their effect;
+  // this one wears HP_UP among others.
+  enemies::EnemyPerson& enemy = rig.roster().enemy(enemies::EnemyLibraryKey::STRONG_FLADE_LV_11);
+  ASSERT_TRUE(enemy.hasBadge(BadgeLibraryKey::HP_UP));
+  EXPECT_EQ(enemy.badgeEffect().statusUpMap.get(&Status::HP), 0);
+  rig.add(enemy, rig.screen.enemy, &TeamType::ZAKO);
+  EXPECT_GE(enemy.badgeEffect().statusUpMap.get(&Status::HP), 200);
+}
+
 }  // namespace
 
 namespace {
@@ -210,13 +246,16 @@ using namespace fightertest;
 
 TEST(Fighter, AnswersForItsPersonItselfAndNothingElse) {
   FighterRig rig;
-  SamplePerson& p = rig.person();
-  p.badges.insert(&BadgeLibraryKey::EXP_BONUS);
+  player::AllyPerson& p = rig.person();
+  rig.roster().wear(p, BadgeLibraryKey::EXP_BONUS);
   Fighter& f = rig.add(p, rig.screen.player);
-  EXPECT_EQ(f.asClassOf(core::Class<UserPerson>{}), &p);
+  EXPECT_EQ(f.asClassOf(core::Class<UserPerson>{}), static_cast<UserPerson*>(&p));
   EXPECT_EQ(f.asClassOf(core::Class<Fighter>{}), &f);
   EXPECT_EQ(f.asClassOf(core::Class<Owner>{}), &f);
-  EXPECT_EQ(f.asClassOf(core::Class<SamplePerson>{}), nullptr);
+  // Any other class is the person's to answer: itself as a character, its record as the user.
+  EXPECT_EQ(f.asClassOf(core::Class<player::AllyPerson>{}), &p);
+  EXPECT_EQ(f.asClassOf(core::Class<player::User>{}), &rig.roster().record);
+  EXPECT_EQ(f.asClassOf(core::Class<enemies::EnemyPerson>{}), nullptr);
   EXPECT_TRUE(f.hasBadge(BadgeLibraryKey::EXP_BONUS));
   EXPECT_FALSE(f.hasBadge(BadgeLibraryKey::AIR_SCREW));
   // Without a motion the body box is a point at its land-fixed position.

@@ -2,6 +2,7 @@
 // the text of a fight-effect flag.
 #include <gtest/gtest.h>
 
+#include "actions/skills/skill_library_key.h"
 #include "fight/gauges/fight_effect.h"
 #include "fight/owner/flag_manager.h"
 #include "fight/owner/other_state.h"
@@ -105,8 +106,9 @@ TEST(Flag, FightEffectTextsAndTheSkillLevelsDurationRate) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     FlagRig rig;
-    SamplePerson& p = rig.person();
-    if (c.level > 0) p.skills = {{"DOPING", c.level}};
+    // Wynthia can learn DOPING.
+    player::AllyPerson& p = rig.person(player::PersonLibraryKey::WYNTHIA);
+    if (c.level > 0) rig.roster().learn(p, actions::SkillLibraryKey::DOPING, c.level);
     rig.services.action("STAND").opt = OptionPack::options(
         {Flag::flag(FlagType::FIGHT_EFFECT, Flag::atActionFrame(0), Flag::never(), c.text, 1)});
     Fighter& f = rig.add(p, rig.screen.player);
