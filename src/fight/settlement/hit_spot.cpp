@@ -80,10 +80,11 @@ HitSpot::HitSpot(std::shared_ptr<const Hit> hit, const fight::Attacker& attacker
       creatorSkillLevel(creatorSkillLevel) {
   spotArea = this->hit->ggetCuboidArea();
   // A spot lives in a pool and is made again and again: its lists are sized once for the
-  // owners a blow meets in a crowd.
-  alreadyHitOwners.reserve(24);
+  // owners a blow meets in a crowd (a sweep through a crowd of 24 a side meets every one of
+  // them and their own blows).
+  alreadyHitOwners.reserve(48);
   oneFrameMutekiOwners.reserve(8);
-  alreadyHits.reserve(24);
+  alreadyHits.reserve(48);
   walkCandidates_.reserve(128);
 }
 
