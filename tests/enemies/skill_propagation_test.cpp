@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "../fight/fighter_fixture.h"
 #include "actions/aliases/fighter_action_alias.h"
 #include "actions/skills/skill.h"
 #include "actions/skills/skill_library_key.h"
-#include "../fight/fighter_fixture.h"
 #include "enemy_fixture.h"
 #include "fight/base/action_type.h"
 #include "fight/catalog/rarity.h"
@@ -29,10 +29,9 @@ class Propagation : public enemies_test::EnemyData {
     player::RemoteProperty::current().skillPropagateRate = 100;
   }
 
-  // A fighter of `person` on the team in a small fight.
-  std::unique_ptr<fight::Fighter> fighterOf(fight::UserPerson& person, const TeamType& team) {
-    return std::make_unique<fight::Fighter>(rig.fight, "player", &person, rig.services.aliasOf("INITIAL"),
-                                            input::FightControllerType::AUTO, &team);
+  // The fighter `person` makes for the team in a small fight, as a team makes it.
+  std::unique_ptr<fight::Owner> fighterOf(player::UserPerson& person, const TeamType& team) {
+    return static_cast<fight::TeamMember&>(person).createOwner(rig.fight, team);
   }
   fightertest::FighterRig rig;
   // A boss of one set skill (the slot's skill from the table replaced by hand), so one draw
@@ -40,7 +39,8 @@ class Propagation : public enemies_test::EnemyData {
   enemies::EnemyPerson& oneSkillEnemy(const EnemyLibraryKey& key, const SkillLibraryKey& skill) {
     enemies::EnemyPerson& e = enemy(key);
     e.skillBox().setSkillMap.map.Clear();
-    e.skillBox().setSkillMap.regist(skills, &fight::ActionType::PLANE, &actions::FighterActionAlias::A, &skill);
+    e.skillBox().setSkillMap.regist(skills, &fight::ActionType::PLANE, &actions::FighterActionAlias::A,
+                                    &skill);
     return e;
   }
   int levelOf(const player::AllyPerson& ally, const SkillLibraryKey& skill) const {
@@ -77,7 +77,8 @@ TEST_F(Propagation, OnlyThePlayersOwnQuestOrChallengeCharacterLearnsAfterTheTuto
     player::AllyPerson& ally = own(user, player::PersonLibraryKey::AIR);
     enemies::EnemyPerson& boss = oneSkillEnemy(EnemyLibraryKey::AIR_10, SkillLibraryKey::PUNCH_RUSH);
     auto dead = fighterOf(boss, TeamType::BOSS);
-    auto attacker = c.friendsCharacter ? fighterOf(enemy(EnemyLibraryKey::ARIA_10), *c.team) : fighterOf(ally, *c.team);
+    auto attacker =
+        c.friendsCharacter ? fighterOf(enemy(EnemyLibraryKey::ARIA_10), *c.team) : fighterOf(ally, *c.team);
     draws.percents = {0.0f};
     boss.propagateSkill(*dead, *attacker, draws);
     EXPECT_EQ(levelOf(ally, SkillLibraryKey::PUNCH_RUSH), c.learns ? 1 : 0);
