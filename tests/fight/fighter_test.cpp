@@ -201,6 +201,9 @@ TEST(UserPerson, MakesItsFighterByItsSide) {
     EXPECT_EQ(f->userPerson(), &p);
     EXPECT_EQ(f->teamType, &TeamType::ZAKO);
   }
+  // No enemy of the game stands at CPU level 0 or 1: the edge is the enemies' own rule.
+  EXPECT_EQ(&enemies::EnemyPersons::toControllerType(0), &input::FightControllerType::TUTORIAL);
+  EXPECT_EQ(&enemies::EnemyPersons::toControllerType(1), &input::FightControllerType::AUTO);
 }
 
 TEST(UserPerson, ItsFightersHpFollowsTheCharactersLevelPlusValuesAndWornBadges) {
