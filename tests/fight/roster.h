@@ -107,7 +107,8 @@ class Roster {
   void endTutorial() { record.history.currentTutorialPhase = &player::TutorialPhase::PHASE_99_ALLDONE; }
   player::RemoteProperty& remote() { return *remote_; }
 
-  // The enemy of the key, as the enemy library defines it with its skill and badge table.
+  // The enemy of the key, as the enemy library defines it with its skill and badge table (without
+  // its drop tables, which the fights of these tests do not draw from).
   enemies::EnemyPerson& enemy(const enemies::EnemyLibraryKey& key) {
     if (!enemies_) {
       enemies_ = std::make_unique<enemies::EnemyLibrary>(&persons, &skills, &badges, nullptr);
