@@ -180,6 +180,9 @@ struct SaveSetup {
     c.httpTimeoutSeconds = folder.settings.httpTimeoutSeconds;
     c.savePassword = std::move(folder.settings.savePassword);
     c.saveWithoutItsPassword = folder.saveWithoutItsPassword;
+#if VOP_ADMIN_BUILD
+    if (const char* token = std::getenv("VOP_ADMIN_TOKEN")) c.adminToken = token;
+#endif
     return c;
   }
 };

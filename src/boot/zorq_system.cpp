@@ -28,6 +28,7 @@
 #include "motion/effect.h"
 #include "motion/motion_load_context.h"
 #include "motion/motions.h"
+#include "net/ranking_manager.h"
 #include "net/save_manager.h"
 #include "platform/asset_store.h"
 #include "player/catalog/person_library.h"
@@ -516,6 +517,17 @@ plat::Task<> ZorqSystem::userDataUpdateTask() {
     userLibrary->set(&UserLibrary::Key::MAIN_USER, std::move(copy));
     user->userZORQbind();
   });
+}
+
+plat::Task<> ZorqSystem::rankingBatchTask() {
+#if VOP_ADMIN_BUILD
+  if (saveManager == nullptr) co_return;
+  net::RankingManager manager(saveManager->web(), saveConfig_.adminToken);
+  co_await manager.loadAllUserData();
+#else
+  // A players' build carries no batch.
+  co_return;
+#endif
 }
 
 float ZorqSystem::menuDataLoadProgressPercent() const {

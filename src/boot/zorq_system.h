@@ -143,6 +143,9 @@ struct ZorqSaveConfig {
   int pbkdf2Iterations = 210000;
   // The stored save was made under a password that is gone (net/save_folder.h).
   bool saveWithoutItsPassword = false;
+  // The administrator's credential of the ranking batch, which only an administrator build reads:
+  // a setting of the administrator's machine (VOP_ADMIN_TOKEN), never built in, never logged.
+  std::string adminToken;
 };
 
 class ZorqSystem : public Library::SingleLibrary<ZorqSystem>, public Pages::PageSystem {
@@ -306,6 +309,7 @@ class ZorqSystem : public Library::SingleLibrary<ZorqSystem>, public Pages::Page
   Pages::SavedViewParam* savedViewParam() override;
   fight::FacilitatorManager* facilitators() override { return facilitatorManager.get(); }
   plat::Task<> userDataUpdateTask() override;
+  plat::Task<> rankingBatchTask() override;
   plat::Task<> extendSaveTask(std::string password, std::function<void(std::string)> done) override;
   plat::Task<> extendLoadTask(std::string code, std::string password,
                               std::function<void(bool)> done) override;

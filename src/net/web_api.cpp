@@ -12,7 +12,7 @@
 namespace net {
 
 namespace {
-constexpr std::array<std::string_view, 19> kEndpointNames = {
+constexpr std::array<std::string_view, 21> kEndpointNames = {
     "get_remote_property",
     "check_maintenance",
     "get_server_date",
@@ -32,6 +32,8 @@ constexpr std::array<std::string_view, 19> kEndpointNames = {
     "extend_save",
     "extend_load",
     "get_ranking_update_date",
+    "load_all_ranking",
+    "store_ranking_result",
 };
 }  // namespace
 

@@ -43,6 +43,9 @@ enum class WebApiEndpoint : std::uint8_t {
   EXTEND_LOAD,
   // The day the rankings' places stand for ("yyyyMMdd"): a ranking pays its prizes once a day.
   GET_RANKING_UPDATE_DATE,
+  // The administrator's ranking batch: every latest ranking record, and the recomputed results.
+  LOAD_ALL_RANKING,
+  STORE_RANKING_RESULT,
 };
 
 // The endpoint's name under the API root ("get_server_date").

@@ -1,6 +1,7 @@
 #include "server/game_server.h"
 
 #include <httplib.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -159,8 +160,12 @@ std::optional<std::chrono::sys_seconds> parseServerDate(const std::string& text)
          std::chrono::seconds(sec);
 }
 
-GameServer::GameServer(Storage& storage, std::function<void(const std::string&)> log, Clock clock)
-    : storage_(storage), log_(std::move(log)), clock_(std::move(clock)) {
+GameServer::GameServer(Storage& storage, std::function<void(const std::string&)> log, Clock clock,
+                       std::string adminToken)
+    : storage_(storage),
+      log_(std::move(log)),
+      clock_(std::move(clock)),
+      adminTokenHash_(adminToken.empty() ? std::string() : hashOf("admin", adminToken)) {
   if (!clock_)
     clock_ = [] { return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()); };
 }
@@ -294,8 +299,9 @@ void GameServer::route(httplib::Server& http) {
           return;
         }
         std::string text;
-        for (const std::string& line : storage_.rankingLines(id, kind->recordKind() == "ups",
-                                                             kind->rankedField(), kind->lessIsBetter()))
+        for (const std::string& line :
+             storage_.rankingLines(id, kind->recordKind() == "ups", std::string(kind->typeName()),
+                                   kind->rankedField(), kind->lessIsBetter()))
           text += line + "\n";
         reply(res, text);
       });
@@ -319,6 +325,52 @@ void GameServer::route(httplib::Server& http) {
   open(WebApiEndpoint::GET_SERVER_DATE, &serverDateText);
   open(WebApiEndpoint::GET_SERVER_DAY_OF_THE_WEEK, &gameDayWeekdayCode);
   open(WebApiEndpoint::GET_RANKING_UPDATE_DATE, &gameDayText);
+  // The administrator's requests: the credential's hash against the server's, in constant time.
+  auto admin = [this, &http](WebApiEndpoint endpoint,
+                             std::function<void(const httplib::Request&, httplib::Response&)> handler) {
+    const std::string name(net::endpointName(endpoint));
+    postForm(http, kRoot + std::string("/") + name,
+             [this, name, handler](const httplib::Request& req, httplib::Response& res) {
+               const std::string given = param(req, "admin");
+               const std::string givenHash = given.empty() ? std::string() : hashOf("admin", given);
+               if (adminTokenHash_.empty() || givenHash.size() != adminTokenHash_.size() ||
+                   CRYPTO_memcmp(givenHash.data(), adminTokenHash_.data(), givenHash.size()) != 0) {
+                 log_(name + ": refused: not the administrator");
+                 reply(res, "unauthorized", 401);
+                 return;
+               }
+               try {
+                 handler(req, res);
+               } catch (const std::exception& e) {
+                 log_(name + ": failed: " + e.what());
+                 reply(res, "error", 500);
+               }
+             });
+  };
+  // Users' lines, an empty line, then the characters' lines.
+  admin(WebApiEndpoint::LOAD_ALL_RANKING, [this](const httplib::Request&, httplib::Response& res) {
+    std::string text;
+    for (const std::string& line : storage_.allRankingLines(false)) text += line + "\n";
+    text += "\n";
+    for (const std::string& line : storage_.allRankingLines(true)) text += line + "\n";
+    reply(res, text);
+  });
+  admin(WebApiEndpoint::STORE_RANKING_RESULT, [this](const httplib::Request& req, httplib::Response& res) {
+    const std::string type = param(req, "type");
+    const bool ofCharacters = param(req, "kind") == "ups";
+    const net::RankingTypeIFIF* kind =
+        ofCharacters ? static_cast<const net::RankingTypeIFIF*>(net::RankingTypeForUps::valueOf(type))
+                     : net::RankingTypeForUser::valueOf(type);
+    if (!kind) {
+      reply(res, "no such ranking", 400);
+      return;
+    }
+    std::vector<std::string> lines;
+    for (std::string& line : core::split(param(req, "lines"), "\n"))
+      if (!line.empty()) lines.push_back(std::move(line));
+    storage_.putRankingResults(ofCharacters, std::string(kind->typeName()), lines);
+    reply(res, kAccepted);
+  });
   // The code is the only key to the record, so it is asked for without an account.
   postForm(http, kRoot + std::string("/") + std::string(net::endpointName(WebApiEndpoint::EXTEND_LOAD)),
            [this](const httplib::Request& req, httplib::Response& res) {

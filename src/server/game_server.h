@@ -9,6 +9,9 @@
 // - Present lines are one line each, of the tags a player may send (fp, fa, fok, frmv: items come
 //   from the game itself), and an application, acceptance or removal names its sender; the server
 //   appends the sender's account, so the receiver learns who sent it from the server.
+// - The administrator's ranking batch (load_all_ranking, store_ranking_result) carries the
+//   administrator's credential ("admin") instead of an account; without the server's own, or with
+//   another, it is refused with 401. Stored results are what load_ranking answers from then on.
 // - Bodies larger than kMaxBodyBytes are refused (413).
 // - The server's date, the lottery weekday and the rankings' day are read off its clock (UTC, or
 //   running on from a start time given to vopserver with --now): the game day turns at 04:00, as
@@ -37,8 +40,10 @@ class GameServer {
 
   using Clock = std::function<std::chrono::sys_seconds()>;
   // `log` gets one line at a time (may be called from several request threads at once); `clock`
-  // is the server's time (none: the system's).
-  GameServer(Storage& storage, std::function<void(const std::string&)> log, Clock clock = {});
+  // is the server's time (none: the system's). `adminToken` is the administrator's credential
+  // (VOP_ADMIN_TOKEN); empty, the administrator's endpoints refuse every request.
+  GameServer(Storage& storage, std::function<void(const std::string&)> log, Clock clock = {},
+             std::string adminToken = {});
   // Routes the endpoints on `http`.
   void route(httplib::Server& http);
 
@@ -46,6 +51,7 @@ class GameServer {
   Storage& storage_;
   std::function<void(const std::string&)> log_;
   Clock clock_;
+  std::string adminTokenHash_;
 };
 
 // The server's date-time "yyyyMMddHHmmss"; the game day's weekday code ("0" Sunday to "6"

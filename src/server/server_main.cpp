@@ -114,7 +114,11 @@ int main(int argc, char** argv) {
       return at + std::chrono::floor<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
     };
   }
-  server::GameServer game(*storage, log, std::move(clock));
+  // The credential itself is never written anywhere.
+  const char* adminToken = std::getenv("VOP_ADMIN_TOKEN");
+  if (!adminToken || !*adminToken)
+    std::cerr << "vopserver: no VOP_ADMIN_TOKEN: the administrator's ranking batch is refused\n";
+  server::GameServer game(*storage, log, std::move(clock), adminToken ? adminToken : "");
   game.route(*http);
   const int bound = server::bindAndListen(*http, host, port);
   if (bound < 0) {

@@ -31,6 +31,10 @@ std::vector<std::string> schemaFor(const SqlConnection& db) {
           figureColumns(3, 11, "BIGINT") + ", PRIMARY KEY (user_id, person_key))",
       "CREATE TABLE IF NOT EXISTS transfer (code_hash TEXT PRIMARY KEY, user_id BIGINT NOT NULL, data TEXT "
       "NOT NULL)",
+      // The administrator's ranking batch: each kind's results as it last stored them.
+      "CREATE TABLE IF NOT EXISTS ranking_result (result_id " + db.generatedKey() +
+          ", kind TEXT NOT NULL, type TEXT NOT NULL, user_id BIGINT NOT NULL, line TEXT NOT NULL)",
+      "CREATE INDEX IF NOT EXISTS ranking_result_of_user ON ranking_result (kind, type, user_id)",
   };
 }
 
@@ -228,8 +232,8 @@ std::vector<std::int64_t> SqlStorage::otherIds(std::int64_t id, int limit) {
   });
 }
 
-std::vector<std::string> SqlStorage::rankingLines(std::int64_t id, bool ofCharacters, std::size_t field,
-                                                  bool lessIsBetter) {
+std::vector<std::string> SqlStorage::rankingLines(std::int64_t id, bool ofCharacters, const std::string& type,
+                                                  std::size_t field, bool lessIsBetter) {
   // The column comes from the ranking kind's own table of fields, never from a request's text.
   if (ofCharacters ? (field < 3 || field > 11) : (field < 1 || field > 16))
     throw std::invalid_argument("no such ranked field");
@@ -238,12 +242,54 @@ std::vector<std::string> SqlStorage::rankingLines(std::int64_t id, bool ofCharac
   const std::string better = lessIsBetter ? " < " : " > ";
   return transaction([&](SqlConnection& db) {
     std::vector<std::string> lines;
+    const std::string user = std::to_string(id);
+    for (const SqlRow& row : db.run(
+             "SELECT line FROM ranking_result WHERE kind = $1 AND type = $2 AND user_id = $3 ORDER BY line",
+             {ofCharacters ? "ups" : "user", type, user}))
+      if (row[0]) lines.push_back(*row[0]);
+    if (!lines.empty()) return lines;
     for (const SqlRow& row :
          db.run("SELECT r.line, (SELECT COUNT(*) FROM " + table + " o WHERE o." + column + better + "r." +
                     column + ") + 1 FROM " + table + " r WHERE r.user_id = $1 ORDER BY r.line",
-                {std::to_string(id)}))
+                {user}))
       if (row[0] && row[1]) lines.push_back(withPlace(*row[0], *row[1]));
     return lines;
+  });
+}
+
+std::vector<std::string> SqlStorage::allRankingLines(bool ofCharacters) {
+  return transaction([&](SqlConnection& db) {
+    std::vector<std::string> lines;
+    // The account a line names is the one that saved it, whatever its own text says: the results
+    // are stored under that name, and a player could write another's there.
+    for (const SqlRow& row :
+         db.run(ofCharacters ? "SELECT user_id, line FROM ranking_ups ORDER BY user_id, person_key"
+                             : "SELECT user_id, line FROM ranking_user ORDER BY user_id"))
+      if (row[0] && row[1]) {
+        std::vector<std::string> f = fieldsOf(*row[1]);
+        if (f.size() < 2) continue;
+        f[1] = *row[0];
+        std::string line;
+        for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+        lines.push_back(std::move(line));
+      }
+    return lines;
+  });
+}
+
+void SqlStorage::putRankingResults(bool ofCharacters, const std::string& type,
+                                   const std::vector<std::string>& lines) {
+  const std::string kind = ofCharacters ? "ups" : "user";
+  // A character's line names its account in its second field, a user's too.
+  transaction([&](SqlConnection& db) {
+    db.run("DELETE FROM ranking_result WHERE kind = $1 AND type = $2", {kind, type});
+    for (const std::string& line : lines) {
+      const std::vector<std::string> f = fieldsOf(line);
+      const auto user = f.size() > 1 ? core::checked::parseInt64(f[1]).value : std::nullopt;
+      if (!user) continue;
+      db.run("INSERT INTO ranking_result (kind, type, user_id, line) VALUES ($1, $2, $3, $4)",
+             {kind, type, std::to_string(*user), line});
+    }
   });
 }
 

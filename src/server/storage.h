@@ -37,9 +37,17 @@ class Storage {
   virtual void completePresents(std::int64_t id) = 0;
   virtual std::vector<std::string> friendDocuments(const std::vector<std::int64_t>& ids) = 0;
   virtual std::vector<std::int64_t> otherIds(std::int64_t id, int limit) = 0;
-  // The account's ranking lines in one kind, each with its place in the field's order.
-  virtual std::vector<std::string> rankingLines(std::int64_t id, bool ofCharacters, std::size_t field,
-                                                bool lessIsBetter) = 0;
+  // The account's ranking lines in one kind (`type`, ranked by `field`), each with its place: the
+  // administrator's last stored results of that kind when there are any, else the place in the
+  // field's order now.
+  virtual std::vector<std::string> rankingLines(std::int64_t id, bool ofCharacters, const std::string& type,
+                                                std::size_t field, bool lessIsBetter) = 0;
+  // Every account's latest ranking lines of users or of characters, as saved, each naming in its
+  // second field the account that saved it.
+  virtual std::vector<std::string> allRankingLines(bool ofCharacters) = 0;
+  // Replaces the stored results of one ranking kind: lines whose first field is the place.
+  virtual void putRankingResults(bool ofCharacters, const std::string& type,
+                                 const std::vector<std::string>& lines) = 0;
   virtual void putTransfer(const std::string& codeHash, std::int64_t id, const std::string& data) = 0;
   virtual std::optional<std::string> transferData(const std::string& codeHash) = 0;
 };

@@ -30,12 +30,14 @@
 #include "net/day_of_the_week.h"
 #include "net/friend_loads.h"
 #include "net/present_unit.h"
+#include "net/ranking_manager.h"
 #include "net/ranking_types.h"
 #include "net/save_counters.h"
 #include "net/save_manager.h"
 #include "net/server_present_lines.h"
 #include "net/transfer_code.h"
 #include "net/user_codec.h"
+#include "net/web_api.h"
 #include "platform/curl_http.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/headless/log_capture.h"
@@ -82,6 +84,9 @@ std::string postgresCluster() {
   return cluster ? cluster : "";
 }
 
+// The administrator's credential the test servers are started with.
+constexpr const char* kAdminToken = "the test administrator";
+
 // The server program, started on a free port over the SQLite file `db`, or over the PostgreSQL
 // database `databaseUrl` names when it is not empty; stopped (or killed) by the test.
 class ServerProcess {
@@ -99,8 +104,11 @@ class ServerProcess {
     argv.push_back(nullptr);
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
-      if (std::string_view(*e).substr(0, 13) != "DATABASE_URL=") env.emplace_back(*e);
+      if (std::string_view(*e).substr(0, 13) != "DATABASE_URL=" &&
+          std::string_view(*e).substr(0, 16) != "VOP_ADMIN_TOKEN=")
+        env.emplace_back(*e);
     if (!databaseUrl.empty()) env.push_back("DATABASE_URL=" + databaseUrl);
+    env.push_back(std::string("VOP_ADMIN_TOKEN=") + kAdminToken);
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -393,6 +401,108 @@ TEST(VopServerClock, AStartTimeThatIsNoDateIsRefused) {
     EXPECT_FALSE(server::parseServerDate(bad)) << bad;
   ASSERT_TRUE(server::parseServerDate("20240229235959"));
   EXPECT_EQ(server::serverDateText(*server::parseServerDate("20240229235959")), "20240229235959");
+}
+
+// A user's ranking record with one figure set (its account in the second field).
+std::string userRecord(std::int64_t userId, std::size_t field, std::int64_t figure) {
+  std::vector<std::string> f(net::RankingTypeForUser::kFields, "0");
+  f[1] = std::to_string(userId);
+  f[field] = std::to_string(figure);
+  std::string line;
+  for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+  return line;
+}
+
+TEST(RankingBatch, PlacesShareTiesRankTimesFromTheSmallestAndLeaveOutBadRecords) {
+  using net::RankingTypeForUser;
+  struct Case {
+    const char* what;
+    const net::RankingTypeIFIF* type;
+    std::vector<std::int64_t> figures;
+    std::vector<std::int64_t> places;
+  };
+  const std::size_t rank = RankingTypeForUser::USER_RANK.rankedField();
+  const std::size_t time = RankingTypeForUser::CLEAR_TIME_W_07_08.rankedField();
+  const Case cases[] = {
+      {"more is better", &RankingTypeForUser::USER_RANK, {12, 30, 5}, {2, 1, 3}},
+      {"ties share a place", &RankingTypeForUser::USER_RANK, {30, 12, 30}, {1, 3, 1}},
+      {"times: less is better, none last",
+       &RankingTypeForUser::CLEAR_TIME_W_07_08,
+       {900, player::NO_CLEAR_TIME, 450},
+       {2, 3, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t field = c.type == &RankingTypeForUser::USER_RANK ? rank : time;
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < c.figures.size(); ++i)
+      lines.push_back(userRecord(100 + i, field, c.figures[i]));
+    lines.push_back("0,9,not a record");
+    const std::vector<std::string> out = net::RankingManager::placed(lines, *c.type);
+    ASSERT_EQ(out.size(), c.figures.size());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      EXPECT_EQ(net::rankingResultOf(out[i]), c.places[i]) << out[i];
+      EXPECT_EQ(out[i].substr(out[i].find(',')), lines[i].substr(lines[i].find(',')));
+    }
+  }
+}
+
+TEST_F(VopServer, TheRankingBatchStoresThePlacesTheRankingsAnswerAndNeedsTheAdministrator) {
+  Device& a = device(1001, 111111, "Mika");
+  Device& b = device(2002, 222222, "Bo");
+  a.user->growth.rank = 12;
+  b.user->growth.rank = 30;
+  ASSERT_EQ(save(a), net::SaveManager::RemoteSaveOutcome::SAVED);
+  ASSERT_EQ(save(b), net::SaveManager::RemoteSaveOutcome::SAVED);
+  auto placeOf = [this](Device& d) {
+    std::vector<std::string> lines;
+    run(d, d.sm->loadRanking(d.user->identity, &net::RankingTypeForUser::USER_RANK,
+                             [&lines](std::vector<std::string> l) { lines = std::move(l); }));
+    EXPECT_EQ(lines.size(), 1u);
+    return lines.empty() ? -1 : net::rankingResultOf(lines[0]);
+  };
+  net::WebClient web(&http, server->root(), 5.0);
+  auto batch = [&](const std::string& token) {
+    std::optional<bool> ok;
+    net::RankingManager manager(web, token);
+    run(a, manager.loadAllUserData([&ok](bool r) { ok = r; }));
+    return ok;
+  };
+  // Without the administrator's credential nothing is read or stored.
+  EXPECT_EQ(batch("a guessed credential"), false);
+  httplib::Client raw(server->root().substr(0, server->root().rfind('/')));
+  for (const char* endpoint : {"/api/load_all_ranking", "/api/store_ranking_result"}) {
+    SCOPED_TRACE(endpoint);
+    auto none =
+        raw.Post(endpoint, httplib::Params{{"kind", "user"}, {"type", "USER_RANK"}, {"lines", "1,1001"}});
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->status, 401);
+  }
+  ASSERT_EQ(batch(kAdminToken), true);
+  EXPECT_EQ(placeOf(a), 2);
+  EXPECT_EQ(placeOf(b), 1);
+  // The stored results hold until the next batch, whatever is saved meanwhile.
+  b.user->growth.rank = 5;
+  ASSERT_EQ(save(b), net::SaveManager::RemoteSaveOutcome::SAVED);
+  EXPECT_EQ(placeOf(b), 1);
+  ASSERT_EQ(batch(kAdminToken), true);
+  EXPECT_EQ(placeOf(a), 1);
+  EXPECT_EQ(placeOf(b), 2);
+  // A record saved naming another account is placed as its own account's, not as the other's.
+  const std::string forged = userRecord(2002, net::RankingTypeForUser::USER_RANK.rankedField(), 1);
+  auto saved = raw.Post("/api/save_user_data", httplib::Params{{"id", "1001"},
+                                                               {"pw", net::SaveManager::passOf(*a.user)},
+                                                               {"version", "1000"},
+                                                               {"data", "a copy"},
+                                                               {"ranking_user", forged}});
+  ASSERT_TRUE(saved);
+  ASSERT_EQ(saved->status, 200) << saved->body;
+  ASSERT_EQ(batch(kAdminToken), true);
+  EXPECT_EQ(placeOf(a), 2);
+  EXPECT_EQ(placeOf(b), 1);
+  const std::string log = server->stop(SIGTERM);
+  EXPECT_NE(log.find("load_all_ranking: refused: not the administrator"), std::string::npos) << log;
+  EXPECT_EQ(log.find("a guessed credential"), std::string::npos) << log;
 }
 
 TEST_F(VopServer, AnotherPlayersPassIsRefusedAndNotLogged) {

@@ -53,6 +53,9 @@ class PageSystem {
   // offers: the copy becomes the main user, bound to the game, and the version dialogs say how it
   // went. A system without a server has nothing to download.
   virtual plat::Task<> userDataUpdateTask() { co_return; }
+  // The administrator's ranking batch (net/ranking_manager.h), in administrator builds only
+  // (VOP_ADMIN_BUILD): a players' build, or a system without a server, does nothing.
+  virtual plat::Task<> rankingBatchTask() { co_return; }
   // The account transfer. extendSaveTask leaves the current user's record on the server under a
   // fresh transfer code and the player's `password`, and calls back with the code ("" when none
   // came). extendLoadTask fetches the record of a code and its password and, when one came, makes

@@ -125,6 +125,9 @@ class ViewManager : public plat::Component {
   plat::TaskHandle loadingStart(plat::Task<> task);
   // The version dialog's yes: the system's userDataUpdateTask under the loading window.
   void userDataUpdate();
+  // The administrator's ranking batch (the system's rankingBatchTask) under the loading window;
+  // nothing in a players' build.
+  void ranking();
 
   // The news on air, which the start-up routing reads; none: no news.
   ui::NewsManager* newsManager = nullptr;

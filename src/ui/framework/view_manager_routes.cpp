@@ -490,6 +490,9 @@ void ViewManager::closeUserVersionUpdateOk_dialogDialog() {
 void ViewManager::userDataUpdate() {
   if (ZORQ) loadingStart(ZORQ->userDataUpdateTask());
 }
+void ViewManager::ranking() {
+  if (ZORQ) loadingStart(ZORQ->rankingBatchTask());
+}
 void ViewManager::openMaintenanceDialog(const sys::Lstring& maintenanceMessage) {
   if (viewParam) viewParam->maintenanceMessage = maintenanceMessage;
   openDialog(persistent(&PersistentView::maintenanceDialog), "maintenanceDialog");
