@@ -6,7 +6,9 @@
 //     friend list, and an advert's overlay;
 //   - a start later the same day goes from the title straight to the main menu with all of it kept;
 //   - a day later (the server started again a day on) the ranking summary and the login bonus come
-//     again.
+//     again;
+//   - the administrator's ranking batch over two players: its places are what the first player's
+//     ranking summary and ranking dialog show.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -23,6 +25,8 @@
 
 #include "app/launch_pages.h"
 #include "boot/zorq_system.h"
+#include "net/ranking_manager.h"
+#include "net/save_manager.h"
 #include "platform/adverts.h"
 #include "platform/asset_bundle.h"
 #include "platform/curl_http.h"
@@ -56,10 +60,11 @@ namespace {
 namespace fs = std::filesystem;
 using Pages::RPT;
 
-// vopserver on a free port, its clock at `now`.
+// vopserver on a free port, its clock at `now`; the administrator's credential `adminToken`
+// (none: the server refuses the ranking batch).
 class Server {
  public:
-  Server(const fs::path& db, const std::string& now) {
+  Server(const fs::path& db, const std::string& now, const std::string& adminToken = {}) {
     int out[2];
     if (::pipe(out) != 0) return;
     posix_spawn_file_actions_t actions;
@@ -68,7 +73,15 @@ class Server {
     posix_spawn_file_actions_addclose(&actions, out[0]);
     const std::string dbText = db.string();
     const char* argv[] = {VOPSERVER, "--port", "0", "--db", dbText.c_str(), "--now", now.c_str(), nullptr};
-    if (posix_spawn(&pid_, VOPSERVER, &actions, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = -1;
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+      if (!std::string_view(*e).starts_with("VOP_ADMIN_TOKEN=")) env.emplace_back(*e);
+    if (!adminToken.empty()) env.push_back("VOP_ADMIN_TOKEN=" + adminToken);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    if (posix_spawn(&pid_, VOPSERVER, &actions, nullptr, const_cast<char**>(argv), envp.data()) != 0)
+      pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     output_ = ::fdopen(out[0], "r");
@@ -329,6 +342,62 @@ TEST_F(DayWithServer, ANewDaysStartPaysOnceAStartLaterKeepsItAndTheNextDayPaysAg
     ASSERT_TRUE(s.tap("loginBonusNext"));
     ASSERT_TRUE(s.onPage(RPT::MAIN_MENU));
   }
+}
+
+// The administrator's batch over two players' records; the rankings then answer its places,
+// whatever a player saves before the next batch.
+TEST_F(DayWithServer, TheRankingBatchsPlacesAreWhatAPlayersRankingSummaryAndRankingDialogShow) {
+  const fs::path db = folder / "vop.db";
+  const std::string admin = "the administrator's own credential";
+  Server server(db, "20270105100000", admin);
+  ASSERT_FALSE(server.root().empty());
+  fs::create_directories(folder / "other");
+  // Two players past the tutorial, of ranks 30 and 12, saved on the server.
+  auto firstStart = [&server](Start& s, std::int32_t rank) {
+    ASSERT_TRUE(s.onPage(RPT::TITLE, 3000));
+    s.user().history.currentTutorialPhase = &player::TutorialPhase::PHASE_99_ALLDONE;
+    s.user().growth.rank = rank;
+    s.vm().remoteAndLocalSaveCount += 1;
+    s.settle();
+  };
+  {
+    Start other(folder / "other", server.root());
+    firstStart(other, 30);
+  }
+  {
+    Start s(folder / "save", server.root());
+    firstStart(s, 12);
+    net::RankingManager batch(s.zorq->saveManager->web(), admin);
+    std::optional<bool> stored;
+    s.zorq->startTask(batch.loadAllUserData([&stored](bool ok) { stored = ok; }));
+    ASSERT_TRUE(s.until([&] { return stored.has_value(); }, 1800));
+    ASSERT_TRUE(*stored);
+    // Past the other player since the batch: the rankings still say second.
+    s.user().growth.rank = 45;
+    s.vm().remoteAndLocalSaveCount += 1;
+    s.settle();
+  }
+  Start s(folder / "save", server.root());
+  ASSERT_TRUE(s.onPage(RPT::TITLE, 3000));
+  s.engine.runFrames(15);
+  ASSERT_TRUE(s.tap("titleTap"));
+  auto* summary = s.find("rankingSummaryDialig")->getComponent<Pages::RankingSummaryDialog>();
+  ASSERT_TRUE(
+      s.until([&] { return Start::shown(s.find("rankingSummaryDialig")) && summary->checked(); }, 900));
+  const std::string places = s.text("rankingSummaryLeft");
+  EXPECT_NE(places.find("User rank: #2<br>"), std::string::npos) << places;
+  // The figures both players share place both first.
+  EXPECT_NE(places.find("Coins earned: #1<br>"), std::string::npos) << places;
+  s.engine.runFrames(3);
+  if (Start::shown(s.find("rankingPrizeGetDialog"))) ASSERT_TRUE(s.tap("rankingPrizeGetClose"));
+  // The player's ranking dialog, paged to the user rank.
+  ASSERT_TRUE(s.tap("rankingSummaryUser"));
+  ASSERT_TRUE(Start::shown(s.find("rankingDialig")));
+  for (int i = 0; i < 8 && s.text("rankingDialogKind") != "User rank"; ++i)
+    ASSERT_TRUE(s.tap("rankingDialogNext"));
+  ASSERT_EQ(s.text("rankingDialogKind"), "User rank");
+  ASSERT_TRUE(s.until([&] { return s.text("rankingDialogList").find('#') != std::string::npos; }, 600));
+  EXPECT_EQ(s.text("rankingDialogList"), "#2  " + s.user().identity.name + "<br>");
 }
 
 }  // namespace
