@@ -17,8 +17,10 @@
 #include "fight/loop/team_state.h"
 #include "fight/loop/win_or_lose.h"
 #include "fight/loop/world_state.h"
+#include "fight/owner/fighter.h"
 #include "fight/owner/other_state.h"
 #include "fight/owner/owner.h"
+#include "fight/seams/user_person.h"
 #include "fight_page_rig.h"
 #include "input/fight_controller_type.h"
 #include "input/virtual_controller.h"
@@ -26,9 +28,11 @@
 #include "player/catalog/person_library.h"
 #include "player/catalog/person_library_key.h"
 #include "player/record/ally_person.h"
+#include "player/record/loaded_friend.h"
 #include "player/record/player_services.h"
 #include "player/record/user.h"
 #include "render/pinup_position.h"
+#include "ui/lottery/friend_sel_dialog.h"
 
 namespace fightpagetest {
 namespace {
@@ -425,6 +429,57 @@ TEST(FightPageFlow, TheFriendWaitsUntilCalledAndTheButtonMovesDownForEachFighter
   // The fight goes before the friend's character it was made from.
   r.game.zorq->facilitatorManager->map.clear();
   r.game.zorq->viewParam->selectedFriend = nullptr;
+}
+
+// The player confirmed in the friend selection fights as the leader of that player's own record
+// (named in lower case there), at the level it was saved with and bound to this player; the list
+// it was picked from may be reloaded before the fight starts.
+TEST(FightPageFlow, TheFriendConfirmedInTheSelectionFightsAsTheLeaderOfItsRecord) {
+  FightPageRig r;
+  ASSERT_TRUE(r.game.ready);
+  for (int i = 0; i < 3000 && !r.services.iisLoaded(); ++i) r.tick();
+  player::User& user = *r.game.zorq->usr();
+  const std::string doc =
+      R"({"identity":{"userId":4242,"name":"Bo"},"growth":{"exp":1210,"rank":3},"leaderPerson":"riona",)"
+      R"("upses":[{"personKeyForSave":"ARIA","_growth":{"exp":10,"level":2}},)"
+      R"({"personKeyForSave":"RIONA","_growth":{"exp":90000,"level":37}}],"lastLogin":"20261227101500"})";
+  std::vector<std::unique_ptr<player::LoadedFriend>> others;
+  others.push_back(player::LoadedFriend::read(doc, &user));
+  ASSERT_TRUE(others[0]);
+  ASSERT_NE(others[0]->leader(), nullptr);
+  player::AllyPerson* leader = others[0]->leader();
+  auto& dialog = r.game.engine.scene()
+                     .create("friendSel")
+                     .addComponent<Pages::FriendSelDialog>(Pages::AbstractFriendSelDialog::Widgets{},
+                                                           Pages::RewardServices{});
+  dialog.showFriends(Pages::friendsThenOthers({}, others, user, 5));
+  ASSERT_EQ(dialog.listed.size(), 1u);
+  dialog.onClickCell(0);
+  dialog.onClickComplete();
+  Pages::ViewParam& vp = *r.game.zorq->viewParam;
+  ASSERT_NE(vp.selectedFriend, nullptr);
+  ASSERT_TRUE(vp.selectedFriendData);
+  EXPECT_EQ(vp.selectedFriendData->identity.userId, 4242);
+  others.clear();
+  startFight(r);
+  EXPECT_TRUE(r.page->friendExists);
+  const auto* fighter = dynamic_cast<const fight::Fighter*>(r.page->friendOwner);
+  ASSERT_NE(fighter, nullptr);
+  const fight::UserPerson* fought = fighter->userPerson();
+  EXPECT_EQ(fought, static_cast<const fight::UserPerson*>(leader));
+  EXPECT_EQ(fought->personKey(), "RIONA");
+  EXPECT_EQ(leader->_growth.level, 37);
+  EXPECT_EQ(leader->ggetUser(), &user);
+  fight::TeamState* friendTeam = r.page->playerState()->playerTeamStates()[1];
+  EXPECT_EQ(friendTeam->team->teamType, &fight::TeamType::QUEST_FRIEND);
+  // The result page's friend offer names the player fought beside, a stranger.
+  const std::optional<course::SettlementFriend> offered = r.page->selectedFriendPlayer();
+  ASSERT_TRUE(offered);
+  EXPECT_EQ(offered->userId, 4242);
+  EXPECT_FALSE(offered->isFriend);
+  r.game.zorq->facilitatorManager->map.clear();
+  vp.selectedFriend = nullptr;
+  vp.selectedFriendData.reset();
 }
 
 }  // namespace
