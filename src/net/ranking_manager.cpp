@@ -14,8 +14,17 @@
 
 namespace net {
 
-RankingManager::RankingManager(WebClient& web, std::string adminToken)
-    : web_(web), adminToken_(std::move(adminToken)) {}
+RankingManager::RankingManager(WebClient& web, std::string adminToken, std::size_t maxRequestBytes)
+    : web_(web), adminToken_(std::move(adminToken)), maxRequestBytes_(maxRequestBytes) {}
+
+std::vector<std::string> RankingManager::parts(const std::vector<std::string>& lines, std::size_t maxBytes) {
+  std::vector<std::string> out(1);
+  for (const std::string& line : lines) {
+    if (!out.back().empty() && out.back().size() + line.size() + 1 > maxBytes) out.emplace_back();
+    out.back() += line + "\n";
+  }
+  return out;
+}
 
 std::vector<std::string> RankingManager::placed(const std::vector<std::string>& lines,
                                                 const RankingTypeIFIF& type) {
@@ -69,20 +78,25 @@ plat::Task<> RankingManager::loadAllUserData(std::function<void(bool)> done) {
       for (const RankingTypeForUps* t : RankingTypeForUps::values()) kinds.push_back(t);
       for (const RankingTypeIFIF* kind : kinds) {
         const bool ofCharacters = kind->recordKind() == "ups";
-        std::string text;
-        for (const std::string& line : placed(ofCharacters ? upses : users, *kind)) text += line + "\n";
-        auto store =
-            web_.post(WebApiEndpoint::STORE_RANKING_RESULT, {{"admin", adminToken_},
-                                                             {"kind", std::string(kind->recordKind())},
-                                                             {"type", std::string(kind->typeName())},
-                                                             {"lines", std::move(text)}});
-        const std::optional<std::string> stored = co_await store;
-        if (!stored || core::trim(*stored) != "KX0000") {
-          core::log::write("ranking batch: the results of " + std::string(kind->typeName()) +
-                           " were not stored");
-          ok = false;
-          break;
+        // The first part replaces the kind's results, the others add to them.
+        bool first = true;
+        for (std::string& text : parts(placed(ofCharacters ? upses : users, *kind), maxRequestBytes_)) {
+          auto store =
+              web_.post(WebApiEndpoint::STORE_RANKING_RESULT, {{"admin", adminToken_},
+                                                               {"kind", std::string(kind->recordKind())},
+                                                               {"type", std::string(kind->typeName())},
+                                                               {"append", first ? "0" : "1"},
+                                                               {"lines", std::move(text)}});
+          first = false;
+          const std::optional<std::string> stored = co_await store;
+          if (!stored || core::trim(*stored) != "KX0000") {
+            core::log::write("ranking batch: the results of " + std::string(kind->typeName()) +
+                             " were not stored");
+            ok = false;
+            break;
+          }
         }
+        if (!ok) break;
       }
     }
   } else {

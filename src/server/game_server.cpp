@@ -368,7 +368,8 @@ void GameServer::route(httplib::Server& http) {
     std::vector<std::string> lines;
     for (std::string& line : core::split(param(req, "lines"), "\n"))
       if (!line.empty()) lines.push_back(std::move(line));
-    storage_.putRankingResults(ofCharacters, std::string(kind->typeName()), lines);
+    storage_.putRankingResults(ofCharacters, std::string(kind->typeName()), lines,
+                               param(req, "append") == "1");
     reply(res, kAccepted);
   });
   // The code is the only key to the record, so it is asked for without an account.

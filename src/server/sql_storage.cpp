@@ -278,11 +278,11 @@ std::vector<std::string> SqlStorage::allRankingLines(bool ofCharacters) {
 }
 
 void SqlStorage::putRankingResults(bool ofCharacters, const std::string& type,
-                                   const std::vector<std::string>& lines) {
+                                   const std::vector<std::string>& lines, bool append) {
   const std::string kind = ofCharacters ? "ups" : "user";
   // A character's line names its account in its second field, a user's too.
   transaction([&](SqlConnection& db) {
-    db.run("DELETE FROM ranking_result WHERE kind = $1 AND type = $2", {kind, type});
+    if (!append) db.run("DELETE FROM ranking_result WHERE kind = $1 AND type = $2", {kind, type});
     for (const std::string& line : lines) {
       const std::vector<std::string> f = fieldsOf(line);
       const auto user = f.size() > 1 ? core::checked::parseInt64(f[1]).value : std::nullopt;

@@ -28,8 +28,8 @@ class SqlStorage final : public Storage {
   std::vector<std::string> friendDocuments(const std::vector<std::int64_t>& ids) override;
   std::vector<std::int64_t> otherIds(std::int64_t id, int limit) override;
   std::vector<std::string> allRankingLines(bool ofCharacters) override;
-  void putRankingResults(bool ofCharacters, const std::string& type,
-                         const std::vector<std::string>& lines) override;
+  void putRankingResults(bool ofCharacters, const std::string& type, const std::vector<std::string>& lines,
+                         bool append) override;
   std::vector<std::string> rankingLines(std::int64_t id, bool ofCharacters, const std::string& type,
                                         std::size_t field, bool lessIsBetter) override;
   void putTransfer(const std::string& codeHash, std::int64_t id, const std::string& data) override;

@@ -45,9 +45,10 @@ class Storage {
   // Every account's latest ranking lines of users or of characters, as saved, each naming in its
   // second field the account that saved it.
   virtual std::vector<std::string> allRankingLines(bool ofCharacters) = 0;
-  // Replaces the stored results of one ranking kind: lines whose first field is the place.
+  // Replaces the stored results of one ranking kind (`append`: adds to them) with lines whose
+  // first field is the place.
   virtual void putRankingResults(bool ofCharacters, const std::string& type,
-                                 const std::vector<std::string>& lines) = 0;
+                                 const std::vector<std::string>& lines, bool append) = 0;
   virtual void putTransfer(const std::string& codeHash, std::int64_t id, const std::string& data) = 0;
   virtual std::optional<std::string> transferData(const std::string& codeHash) = 0;
 };

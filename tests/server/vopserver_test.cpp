@@ -447,6 +447,23 @@ TEST(RankingBatch, PlacesShareTiesRankTimesFromTheSmallestAndLeaveOutBadRecords)
   }
 }
 
+TEST(RankingBatch, ResultsGoInRequestsOfWholeLinesBelowTheLimit) {
+  const struct {
+    const char* what;
+    std::vector<std::string> lines;
+    std::size_t maxBytes;
+    std::vector<std::string> parts;
+  } cases[] = {
+      {"none: one empty part, which clears the kind", {}, 8, {""}},
+      {"filled to the limit", {"aaaa", "bb", "cccccc"}, 8, {"aaaa\nbb\n", "cccccc\n"}},
+      {"a line longer than the limit goes alone",
+       {"a", "bbbbbbbbbb", "c"},
+       4,
+       {"a\n", "bbbbbbbbbb\n", "c\n"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(net::RankingManager::parts(c.lines, c.maxBytes), c.parts) << c.what;
+}
+
 TEST_F(VopServer, TheRankingBatchStoresThePlacesTheRankingsAnswerAndNeedsTheAdministrator) {
   Device& a = device(1001, 111111, "Mika");
   Device& b = device(2002, 222222, "Bo");
@@ -462,9 +479,10 @@ TEST_F(VopServer, TheRankingBatchStoresThePlacesTheRankingsAnswerAndNeedsTheAdmi
     return lines.empty() ? -1 : net::rankingResultOf(lines[0]);
   };
   net::WebClient web(&http, server->root(), 5.0);
-  auto batch = [&](const std::string& token) {
+  auto batch = [&](const std::string& token,
+                   std::size_t maxRequestBytes = net::RankingManager::kMaxRequestBytes) {
     std::optional<bool> ok;
-    net::RankingManager manager(web, token);
+    net::RankingManager manager(web, token, maxRequestBytes);
     run(a, manager.loadAllUserData([&ok](bool r) { ok = r; }));
     return ok;
   };
@@ -478,12 +496,14 @@ TEST_F(VopServer, TheRankingBatchStoresThePlacesTheRankingsAnswerAndNeedsTheAdmi
     ASSERT_TRUE(none);
     EXPECT_EQ(none->status, 401);
   }
-  ASSERT_EQ(batch(kAdminToken), true);
+  // Each line in a request of its own: every part of a kind is kept.
+  ASSERT_EQ(batch(kAdminToken, 1), true);
   EXPECT_EQ(placeOf(a), 2);
   EXPECT_EQ(placeOf(b), 1);
   // The stored results hold until the next batch, whatever is saved meanwhile.
   b.user->growth.rank = 5;
   ASSERT_EQ(save(b), net::SaveManager::RemoteSaveOutcome::SAVED);
+  EXPECT_EQ(placeOf(a), 2);
   EXPECT_EQ(placeOf(b), 1);
   ASSERT_EQ(batch(kAdminToken), true);
   EXPECT_EQ(placeOf(a), 1);
