@@ -336,7 +336,8 @@ TEST_F(DayWithServer, ANewDaysStartPaysOnceAStartLaterKeepsItAndTheNextDayPaysAg
     Start s(folder / "save", server.root());
     std::size_t prizes = 0;
     throughTheRankingSummary(s, "20270106", &prizes);
-    EXPECT_EQ(prizes, 12u);
+    // The twelve again, and the six character rankings' too when yesterday's draw gave a character.
+    EXPECT_EQ(prizes, s.user().characterBox.count() > 0 ? 18u : 12u);
     takeTheLoginBonus(s);
     EXPECT_EQ(s.user().history.totalBonusCount, 2);
     ASSERT_TRUE(s.tap("loginBonusNext"));
@@ -389,7 +390,9 @@ TEST_F(DayWithServer, TheRankingBatchsPlacesAreWhatAPlayersRankingSummaryAndRank
   // The figures both players share place both first.
   EXPECT_NE(places.find("Coins earned: #1<br>"), std::string::npos) << places;
   s.engine.runFrames(3);
-  if (Start::shown(s.find("rankingPrizeGetDialog"))) ASSERT_TRUE(s.tap("rankingPrizeGetClose"));
+  if (Start::shown(s.find("rankingPrizeGetDialog"))) {
+    ASSERT_TRUE(s.tap("rankingPrizeGetClose"));
+  }
   // The player's ranking dialog, paged to the user rank.
   ASSERT_TRUE(s.tap("rankingSummaryUser"));
   ASSERT_TRUE(Start::shown(s.find("rankingDialig")));
