@@ -13,7 +13,8 @@
 // player team, the friend's) put at x = 0 facing right (the world's clamp brings them to the
 // left limit), and the course's music again; items still lying on the field go to the walker
 // first. At the last step the same walk wins the course once (WIN, or TUTORIAL_DEMO_END in the
-// demo). Holding left at the left limit goes back a step (to its right end, facing left). In
+// demo). Holding left at the left limit goes back a step (to its right end, facing left), unless
+// the CPU brain steers the walker (the world's rule, fight/loop/world_state.cpp). In
 // free battle and the challenge the first step is all there is.
 //
 // The stage and its realms, the dropped items and the team lists are the current step's.

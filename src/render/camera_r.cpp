@@ -1,5 +1,8 @@
 #include "render/camera_r.h"
 
+#include <algorithm>
+
+#include "core/aziele_scale.h"
 #include "core/dim3_ext.h"
 #include "core/truncate.h"
 #include "render/common_renderer.h"
@@ -38,7 +41,47 @@ void CameraR::calcRoiLT() {
 }
 
 CameraR::Dim3 CameraR::calcCenter() const {
-  return catchOwners.empty() ? DEFAULT_CENTER : averageCoord();
+  if (catchOwners.empty()) return DEFAULT_CENTER;
+  const Dim3 c = averageCoord();
+  if (frameOwners.empty()) return c;
+  double lowest = 1e300, highest = -1e300, followed = 0.0;
+  for (const core::CoordAndDirProvider* owner : catchOwners) {
+    const double x = owner->ggetLandFixedCoord().x();
+    followed += x;
+    lowest = std::min(lowest, x);
+    highest = std::max(highest, x);
+  }
+  followed /= static_cast<double>(catchOwners.size());
+  for (const core::CoordAndDirProvider* owner : frameOwners) {
+    const double x = owner->ggetLandFixedCoord().x();
+    lowest = std::min(lowest, x);
+    highest = std::max(highest, x);
+  }
+  const double half = sm->azieleMaximizeCenter().x() - FRAME_MARGIN;
+  double x = c.x();
+  if (highest - lowest <= 2 * half) {
+    x = std::clamp(x, highest - half, lowest + half);
+  } else {
+    x = std::clamp((lowest + highest) / 2, followed - half, followed + half);
+  }
+  // Vertically the same, on the lanes: every fighter's feet between FEET_TOP and FEET_BOTTOM of
+  // the screen where the lanes they stand on allow, else as the followed fighter has them.
+  double farLane = 1e300, nearLane = -1e300;
+  for (const auto* list : {&catchOwners, &frameOwners}) {
+    for (const core::CoordAndDirProvider* owner : *list) {
+      const double lane = owner->ggetLandFixedCoord().y();
+      farLane = std::min(farLane, lane);
+      nearLane = std::max(nearLane, lane);
+    }
+  }
+  const double rate = core::AzieleScale::rate();
+  const double middle = sm->azieleMaximizeCenter().z();
+  // A lane's feet stand at (lane - centre + middle) x rate on the screen.
+  const double lowestCentre = nearLane + middle - FEET_BOTTOM / rate;
+  const double highestCentre = farLane + middle - FEET_TOP / rate;
+  double v = c.z();
+  if (lowestCentre <= highestCentre) v = std::clamp(v, lowestCentre, highestCentre);
+  return Dim3(x, c.y(), v);
 }
 
 CameraR::Dim3 CameraR::averageCoord() const {
@@ -51,6 +94,20 @@ CameraR::Dim3 CameraR::averageCoord() const {
   }
   const double n = static_cast<double>(catchOwners.size());
   return Dim3(x / n, 0.0, v / n);
+}
+
+CameraR::Dim3 CameraR::intoFrame(const Dim3& p, const Dim3& addCoord) const {
+  const Dim3 d = getDrawPos(Dim3Ext::add(p, addCoord));
+  const double w = WIDTH, h = HEIGHT;
+  double dx = 0, dz = 0;
+  if (d.x() < EDGE_X) dx = EDGE_X - d.x();
+  if (d.x() > w - EDGE_X) dx = w - EDGE_X - d.x();
+  // Up the screen is up in height.
+  if (d.z() < HEAD_ROOM) dz = d.z() - HEAD_ROOM;
+  if (d.z() > h - FOOT_ROOM) dz = d.z() - (h - FOOT_ROOM);
+  if (dx == 0 && dz == 0) return addCoord;
+  const double rate = core::AzieleScale::rate();
+  return Dim3(addCoord.x() + dx / rate, addCoord.y(), addCoord.z() + dz / rate);
 }
 
 CameraR::Dim3 CameraR::roiRB() const {

@@ -13,6 +13,13 @@
 // (x, 0, vertical). The fight runs the camera once per frame, before the world
 // state and the owners; the world state refills catchOwners every frame, so the
 // camera follows what was listed in the previous frame.
+//
+// The fight also lists everybody else on stage (frameOwners): the view keeps them in its frame
+// where it can. When every fighter fits between the frame's margins, the followed point slides
+// (left or right, no further than needed) until all of them are inside; when they are spread
+// wider than the frame, the view moves toward the middle of the crowd as far as the followed
+// fighter stays inside the margins; up and down the same, on the lanes the fighters stand on. The
+// stage's limits still hold over both.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -64,6 +71,16 @@ class CameraR : public Tree::TreeRunner {
   Dim3 roiLT{0.0, 0.0, 3000.0};
   // The positions followed; not owned. Their owner refills the list.
   std::vector<const core::CoordAndDirProvider*> catchOwners;
+  // The others kept in frame where they fit (see the top of this file); not owned, refilled
+  // by their owner. Empty: the view follows catchOwners alone.
+  std::vector<const core::CoordAndDirProvider*> frameOwners;
+  // How far inside the frame's left and right edges the framing keeps a fighter, in world units.
+  static constexpr double FRAME_MARGIN = 800;
+  // Where on the screen the framing keeps the fighters' feet (screen units): low enough for a
+  // standing body to clear the fight screen's heads-up cells in the top corners, high enough to
+  // stand above the bottom edge.
+  static constexpr double FEET_TOP = 312;
+  static constexpr double FEET_BOTTOM = 490;
   // The far limit of the view's bottom-right corner: the stage's size.
   Dim3 limitCoord{10000.0, 0.0, 100000.0};
 
@@ -73,7 +90,7 @@ class CameraR : public Tree::TreeRunner {
   // (0, -9990) .. limitCoord minus the whole screen; the lower limit wins on a
   // stage smaller than the screen. A view exactly at (0, 0, 0) jumps there.
   void calcRoiLT();
-  // DEFAULT_CENTER when nothing is followed, else averageCoord().
+  // DEFAULT_CENTER when nothing is followed, else averageCoord(), slid to frame frameOwners.
   Dim3 calcCenter() const;
   // The mean over the followed positions of 100 units ahead of each (by its
   // facing) and 450 units above its depth lane: (mean x, 0, mean vertical).
@@ -89,6 +106,16 @@ class CameraR : public Tree::TreeRunner {
   Dim3 getDrawPos(const Dim3& coord) const;
   // The same for a point already in the screen plane, (x, 0, vertical).
   Dim3 getDrawPosFrom2D(const Dim3& coord2D) const;
+
+  // Where a body standing (or flying) at p + addCoord outside the frame is drawn instead: at the
+  // frame's edge, its feet at least EDGE_X inside the left and right edges (room for a body lying
+  // along the ground), HEAD_ROOM below the top and FOOT_ROOM above the bottom (screen units), so a
+  // fighter far from the others or thrown above the top is still seen. The addCoord that puts it
+  // there; addCoord itself when inside.
+  static constexpr double EDGE_X = 60;
+  static constexpr double HEAD_ROOM = 160;
+  static constexpr double FOOT_ROOM = 4;
+  Dim3 intoFrame(const Dim3& p, const Dim3& addCoord) const;
 
   // A draw destination on the screen plane at the provider's land-fixed point
   // plus addCoord: at depth of that point's y, mirrored when the provider faces

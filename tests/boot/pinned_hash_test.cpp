@@ -48,7 +48,7 @@ TEST(PinnedHash, EachModesScriptedFightPlaysExactlyAsPinned) {
       {&FightMode::QUEST, 0xe753204ad5ae13edull},
       {&FightMode::FREE_BATTLE, 0x68a2632d5acf621dull},
       {&FightMode::CHALLENGE_MODE, 0x3cc972cbe991879cull},
-      {&FightMode::TUTORIAL_DEMO, 0x9571d97d28eb0b79ull},
+      {&FightMode::TUTORIAL_DEMO, 0xe762722197d8922full},
   };
   for (const auto& c : cases) {
     const std::uint64_t got = scriptedFight(game, *c.mode);
@@ -67,7 +67,7 @@ TEST(PinnedHash, TheSixASideCpuFightPlaysExactlyAsPinned) {
     cpu->step();
     fold.add(cpu->frameHash());
   }
-  EXPECT_EQ(fold.value, 0xbf4bc9414b8959cfull) << "0x" << std::hex << fold.value;
+  EXPECT_EQ(fold.value, 0xb51d1ac106025e61ull) << "0x" << std::hex << fold.value;
 }
 
 // The quest course played to its end: the catalogue's enemies' drops on all three steps, the
@@ -88,7 +88,7 @@ TEST(PinnedHash, TheCourseFightWithDropsAndEventsPlaysExactlyAsPinned) {
   EXPECT_TRUE(dropped) << "the pin covers dropped items";
   EXPECT_TRUE(scene) << "the pin covers the boss's opening conversation";
   EXPECT_EQ(df.outcome(), &fight::WinOrLose::WIN) << "the pin covers the course's end";
-  EXPECT_EQ(fold.value, 0x108ea0aee9638d3cull) << "0x" << std::hex << fold.value;
+  EXPECT_EQ(fold.value, 0x8be68056c749fe42ull) << "0x" << std::hex << fold.value;
 }
 
 }  // namespace

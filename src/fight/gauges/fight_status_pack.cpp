@@ -10,6 +10,7 @@
 #include "core/object_pool.h"
 #include "fight/gauges/fight_effect.h"
 #include "fight/gauges/owner_provider_ext.h"
+#include "fight/hits/away.h"
 #include "fight/loop/fight.h"
 #include "fight/owner/dead_state.h"
 #include "fight/owner/other_state.h"
@@ -275,6 +276,14 @@ void FightStatusPack::chargeStep() {
   other.commandChargeZeroFlag = false;
 }
 
+namespace {
+// The reactions that already end in death at no HP, and the entry before a fighter has acted.
+bool fallingToDeath(const fight::ActionAlias& alias) {
+  return alias.is("DOWN") || alias.is("DEAD_DOWN") || alias.is("BLOW_OFF") || alias.is("FINISH_AWAY") ||
+         alias.is("DEAD_AWAY") || alias.is("INITIAL");
+}
+}  // namespace
+
 void FightStatusPack::run() {
   FightStatusUnit* mp = unitOf(Status::MP);
   FightStatusUnit* hp = unitOf(Status::HP);
@@ -295,6 +304,11 @@ void FightStatusPack::run() {
     owner->deadState =
         core::makeShared(core::poolOf<fight::DeadState>(fight ? &fight->pools() : nullptr), owner);
   }
+  // Nobody fights on with no HP left: a fighter whose HP ran out to a blow that did not knock it
+  // down (a resisted one, a bend-back, a guard) falls as a finishing blow would have thrown it,
+  // and dies where it lands.
+  if (!owner->deadState && hp && hp->changedValue() <= 0 && alias && !fallingToDeath(*alias))
+    fight::reserveOuterAlias(*owner, "FINISH_AWAY", {});
 }
 
 Tree::Children FightStatusPack::ggetChildren() {

@@ -19,6 +19,9 @@
 //             levels go to the fight screen, and both flags are cleared
 //           3 in DOWN, MP is at least half its maximum
 //           4 entering DEAD_DOWN alive: HP and MP to 0 and the death state
+//           5 alive with no HP left, in no reaction that ends in death (down,
+//             blow-off, the blow-aways) and past its entry: the finishing
+//             blow-away is reserved, so it falls and dies rather than fight on
 //   then the units (residual fall), then the pending damages and heals (which
 //   drop the finished ones first).
 //

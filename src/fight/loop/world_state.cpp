@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-#include "fight/loop/fight.h"
-#include "fight/owner/owner.h"
-#include "fight/movement/space_state.h"
-#include "fight/loop/team_state.h"
 #include "fight/effects/world_effects.h"
+#include "fight/loop/fight.h"
+#include "fight/loop/team_state.h"
+#include "fight/movement/space_state.h"
+#include "fight/owner/owner.h"
+#include "input/cpu_brain_controller.h"
+#include "input/key_state.h"
 #include "render/camera_r.h"
 
 namespace fight {
@@ -18,6 +20,13 @@ constexpr double kLandingSink = 5.0;
 // max(min(value, upper), lower): when the bounds cross, the lower one wins.
 double clampLowWins(double value, double lower, double upper) {
   return std::max(std::min(value, upper), lower);
+}
+
+// The CPU brain backs off to a wall as it fights: a fighter it steers (the party's next one once
+// the player's first is out) never takes the party back a step by that.
+bool steeredByTheBrain(const Owner& owner) {
+  const auto* keys = dynamic_cast<const input::KeyState*>(owner.keyState.get());
+  return keys && dynamic_cast<const input::CpuBrainController*>(keys->controller.get()) != nullptr;
 }
 }  // namespace
 
@@ -109,7 +118,7 @@ void WorldState::areaLimitAction(Owner& owner) {
   if (&owner == mainOwner && bossCompleted()) {
     TeamState* ts = owner.teamState();
     if (atLeft && owner.pressLEFT()) {
-      if (ts) goBackStep(*ts);
+      if (ts && !steeredByTheBrain(owner)) goBackStep(*ts);
     } else if (atRight && owner.pressRIGHT()) {
       if (ts) goNextStep(owner);
     }
@@ -136,12 +145,22 @@ Tree::TreeRunner* WorldState::effectStatesRunner() {
 void WorldState::draw() {
   drawStage();
   render::CameraR* camera = fight ? fight->camera : nullptr;
-  if (camera) camera->catchOwners.clear();
+  if (camera) {
+    camera->catchOwners.clear();
+    camera->frameOwners.clear();
+  }
   const std::span<TeamState* const> players = playerTeamStates();
   if (players.empty() || players.front() == nullptr || players.front()->stagings.empty()) return;
   Owner* first = players.front()->stagings.front();
-  if (camera) camera->catchOwners.push_back(first);
   mainOwner = first;
+  if (!camera) return;
+  camera->catchOwners.push_back(first);
+  // Everybody else fighting now is kept in the frame where the stage allows.
+  for (const TeamState* ts : fighterTeamStates()) {
+    if (ts == nullptr) continue;
+    for (Owner* o : ts->stagings)
+      if (o != first) camera->frameOwners.push_back(o);
+  }
 }
 
 }  // namespace fight

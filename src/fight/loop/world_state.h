@@ -105,7 +105,8 @@ class WorldState : public Tree::TreeRunnerWithFrame {
   virtual void goNextStep(Owner&) {}
 
   // The stage image, then the camera follows the player side's first staging
-  // owner, who becomes mainOwner; with nobody on stage the camera catches
+  // owner, who becomes mainOwner, and keeps every other fighter fighting now
+  // in its frame where it can; with nobody on stage the camera catches
   // nobody and mainOwner keeps its last value.
   void draw();
 

@@ -73,10 +73,17 @@ void FighterDrawing::draw(fight::Owner& o, render::CameraR& camera, render::ScrM
   // there (a part it shows for the first time later, a weapon or the wings, included), so that
   // no frame looks a key up by its text.
   const fight::OwnerRenderKeys& keys = renderKeysOf(o, sm.renderKeys());
+  // Where the body is drawn along the stage, for one outside the frame at its edge: its shadow,
+  // mark and icons go with it.
+  const arithmetic::Dim3 stayAir = o.spaceState->landingZ > 0
+                                       ? arithmetic::Dim3(0, 0, o.spaceState->addDrawZforStayAir_P)
+                                       : arithmetic::Dim3::ZERO;
+  const arithmetic::Dim3 framed = camera.intoFrame(o.ggetLandFixedCoord(), stayAir);
+  const double x = p.x() + framed.x() - stayAir.x();
   // 1. The shadow.
   if (const sys::Graphic* shade = pictures.graphicOf("shade"))
     camera.drawAdditional(render::CommonRenderer::F(shade->scr, ""), keys.shade,
-                          arithmetic::Dim3(p.x(), p.y(), 0), 1.0);
+                          arithmetic::Dim3(x, p.y(), 0), 1.0);
   // 2. The body.
   if (auto* fighter = dynamic_cast<fight::Fighter*>(&o)) {
     const motion::MotionSnap* snap = fighter->motionSnap();
@@ -92,10 +99,7 @@ void FighterDrawing::draw(fight::Owner& o, render::CameraR& camera, render::ScrM
     }
     body::PersonBody* body = snap ? pictures.bodyOf(*fighter) : nullptr;
     if (snap && body) {
-      const fight::SpaceState& space = *o.spaceState;
-      const arithmetic::Dim3 stayAir =
-          space.landingZ > 0 ? arithmetic::Dim3(0, 0, space.addDrawZforStayAir_P) : arithmetic::Dim3::ZERO;
-      auto [toInfo, key] = camera.createRenderToInfoPlane(o, o.uniqueKey, stayAir);
+      auto [toInfo, key] = camera.createRenderToInfoPlane(o, o.uniqueKey, framed);
       if (const fight::UserPerson* user = fighter->userPerson()) toInfo.setMat(user->matType());
       render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(o, toInfo);
       // Its weapons and wings as its flags show them, under its part keys.
@@ -109,7 +113,7 @@ void FighterDrawing::draw(fight::Owner& o, render::CameraR& camera, render::ScrM
       const sys::Graphic* mark = pictures.graphicOf(image);
       if (mark && mark->scr.sprite() != nullptr)
         camera.drawAdditional(render::CommonRenderer::F(mark->scr, ""), keys.playerMark,
-                              arithmetic::Dim3(p.x(), p.y(), p.z() + 1500), 1.0);
+                              arithmetic::Dim3(x, p.y(), p.z() + 1500), 1.0);
     }
   }
   // 4. The fight-effect icons.
@@ -117,7 +121,7 @@ void FighterDrawing::draw(fight::Owner& o, render::CameraR& camera, render::ScrM
     const FeIcon& icon = kIcons[k];
     const std::int32_t sum = fight::FightEffects::pointSumOf(o, icon.status);
     if (sum == 0) continue;
-    const arithmetic::Dim3 q(p.x() - 800, p.y(), p.z() + icon.z);
+    const arithmetic::Dim3 q(x - 800, p.y(), p.z() + icon.z);
     if (const sys::Graphic* g = pictures.graphicOf(icon.name))
       camera.drawAdditional(render::CommonRenderer::F(g->scr, ""), keys.icons[k], q, 0.6);
     const auto& arrows = sum > 0 ? kUp : kDown;

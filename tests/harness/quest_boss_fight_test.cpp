@@ -1,0 +1,175 @@
+// The quest's course fought to its end, its boss included, as the window plays it: every frame,
+// nobody fights on at 0 HP (a fighter whose HP has run out goes down and dies), the course's step
+// counter only goes forward, and every fighter on stage is drawn inside the camera's frame, below
+// the heads-up cells.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "../boot/booted_game.h"
+#include "../boot/six_a_side.h"
+#include "body/body_type_library.h"
+#include "body/person_body.h"
+#include "course/course_state.h"
+#include "fight/base/team_type.h"
+#include "fight/loop/fight.h"
+#include "fight/loop/team.h"
+#include "fight/loop/win_or_lose.h"
+#include "fight/loop/world_state.h"
+#include "fight/movement/space_state.h"
+#include "fight/owner/owner.h"
+#include "render/camera_r.h"
+#include "render/scr_manager_fp.h"
+
+namespace {
+
+using boottest::BootedGame;
+using fight::FightMode;
+using fight::Owner;
+
+// The frames a fighter with no HP left may take to fall: the blow that emptied it lands, the
+// fighter is knocked down and lies there (a down lasts under a second), then dies.
+constexpr int kFramesToFall = 45;
+// A body drawn at the frame's edge lying along the ground may reach past the edge by about a
+// foot: its feet stand inside, its outstretched parts' pivots no further out than this.
+constexpr int kReach = 60;
+// The heads-up cells' corner areas of the fight screen: 258 wide from either side, 136 high.
+constexpr int kCellsRight = 258;
+constexpr int kCellsBottom = 136;
+
+std::int32_t currentStep(sys::DirectFight& df) {
+  auto* world = dynamic_cast<fight::CourseWorldState*>(df.fight().worldState.get());
+  auto* course = world ? dynamic_cast<course::CourseState*>(world->courseState.get()) : nullptr;
+  return course ? course->currentStepIndex : -1;
+}
+
+// Whether `srkey` is one of the parts of the owner's body: its render key followed by a part name
+// (its shadow, which lies where the fighter really stands, is no part).
+bool partOf(std::string_view srkey, const Owner& o) {
+  return srkey.starts_with(o.uniqueKey) && srkey.size() > o.uniqueKey.size() &&
+         !std::isdigit(static_cast<unsigned char>(srkey[o.uniqueKey.size()])) && srkey != o.uniqueKeyShade;
+}
+
+struct Watch {
+  int frames = 0;
+  int bossFrames = 0;
+  bool bossDied = false;
+  int partsChecked = 0;
+  int outside = 0;
+  int stepBack = 0;
+  int underHud = 0;
+  int zeroHpFighting = 0;
+  std::string firstFault;
+};
+
+Watch watch(sys::DirectFight& df, body::PersonBody& person, int limit) {
+  Watch w;
+  std::map<const Owner*, int> emptyFor;
+  std::int32_t step = currentStep(df);
+  const auto fault = [&w](std::string what) {
+    if (w.firstFault.empty()) w.firstFault = std::move(what);
+  };
+  for (; w.frames < limit && !df.ended(); ++w.frames) {
+    df.step();
+    if (df.ended()) break;
+    df.draw(person);
+    const std::int32_t now = currentStep(df);
+    if (now < step) {
+      ++w.stepBack;
+      fault("fight frame " + std::to_string(df.fight().frame) + ": the step went back from " +
+            std::to_string(step) + " to " + std::to_string(now));
+    }
+    step = std::max(step, now);
+    const std::string at = "fight frame " + std::to_string(df.fight().frame) + ": ";
+    for (const Owner* o : df.ownersOnStage()) {
+      const bool boss = o->team && o->team->teamType == &fight::TeamType::BOSS;
+      if (boss) ++w.bossFrames;
+      if (o->deadState) {
+        w.bossDied = w.bossDied || boss;
+        continue;
+      }
+      int& empty = emptyFor[o];
+      empty = o->hp() <= 0 ? empty + 1 : 0;
+      if (empty > kFramesToFall) {
+        ++w.zeroHpFighting;
+        fault(at + o->uniqueKey + " fights on with no HP in " +
+              std::string(o->actionAlias() ? o->actionAlias()->nname() : "-"));
+      }
+    }
+    // The camera's first glide over, every part of every body lies inside the frame.
+    if (df.fight().frame < 30) continue;
+    for (const auto& r : df.fight().sm()->renderInfos()) {
+      for (const Owner* o : df.ownersOnStage()) {
+        if (!partOf(r.srkey, *o)) continue;
+        ++w.partsChecked;
+        const int x = r.to.toInfo.posX, y = r.to.toInfo.posY;
+        if (x < -kReach || x > render::CameraR::WIDTH + kReach || y < 0 || y > render::CameraR::HEIGHT) {
+          ++w.outside;
+          fault(at + std::string(r.srkey) + " drawn at (" + std::to_string(x) + ", " + std::to_string(y) +
+                ")");
+        }
+        // The fighter cells stand in the top corners; a fighter on its feet stays below them.
+        const bool corner = x < kCellsRight || x > render::CameraR::WIDTH - kCellsRight;
+        if (!o->spaceState->isAir() && corner && y < kCellsBottom) {
+          ++w.underHud;
+          fault(at + std::string(r.srkey) + " under the cells at (" + std::to_string(x) + ", " +
+                std::to_string(y) + ")");
+        }
+      }
+    }
+  }
+  return w;
+}
+
+struct Cast {
+  BootedGame game;
+  body::PersonBody person;
+  bool ready = false;
+  Cast() {
+    person = body::PersonBody::body(&body::BodyTypeLibrary::Key::COMMON, &sys::FightCast::castBodySize());
+    const plat::TaskHandle load =
+        game.zorq->io->startTask(person.init(body::PersonRef{"ARIA", "Aria"}, game.zorq->bodyLoadContext()));
+    for (int i = 0; i < 600 && !load.done(); ++i) game.engine.tick();
+    ready = game.ready && load.done() && !load.failed() && boottest::trainCpuBrain(game);
+  }
+};
+
+TEST(QuestBossFight, TheBossDiesAtNoHpTheStepsOnlyGoForwardAndEveryBodyStaysInTheFrame) {
+  Cast cast;
+  ASSERT_TRUE(cast.ready);
+  const struct {
+    sys::FightControl control;
+    std::uint64_t seed;
+    const char* label;
+  } cases[] = {
+      {sys::FightControl::SCRIPTED, 2024, "scripted"},
+      {sys::FightControl::CPU, 2024, "CPU brain"},
+      {sys::FightControl::CPU, 7, "CPU brain, seed 7"},
+      {sys::FightControl::PLAYED, 2024, "played, no key pressed"},
+  };
+  for (const auto& c : cases) {
+    auto df = cast.game.fight(FightMode::QUEST, c.seed, c.control);
+    const Watch w = watch(*df, cast.person, 5 * 60 * 30);
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(w.stepBack, 0) << w.firstFault;
+    EXPECT_EQ(w.zeroHpFighting, 0) << w.firstFault;
+    EXPECT_EQ(w.outside, 0) << w.firstFault;
+    // The framing keeps standing bodies below the cells where the lanes the fighters stand on
+    // allow it; spread over the nearest and the farthest lane at once, a head may reach under
+    // them for a moment.
+    EXPECT_LE(w.underHud, w.frames / 100) << w.firstFault;
+    EXPECT_GT(w.partsChecked, 1000);
+    if (c.control != sys::FightControl::PLAYED) {
+      EXPECT_GT(w.bossFrames, 0);
+      EXPECT_TRUE(w.bossDied);
+      EXPECT_TRUE(df->ended()) << w.frames << " frames";
+      EXPECT_EQ(df->outcome(), &fight::WinOrLose::WIN);
+    }
+  }
+}
+
+}  // namespace
