@@ -15,6 +15,11 @@ namespace course {
 
 // ---------------------------------------------------------------- the stand-in window
 
+namespace {
+// Bytes enough for the longest of the scenes' lines.
+constexpr std::size_t kLineRoom = 512;
+}  // namespace
+
 LoggingConversationWindow::~LoggingConversationWindow() {
   flush();
 }
@@ -31,7 +36,11 @@ void LoggingConversationWindow::update(const std::string& message) {
   // The rest of a text already written (its trailing spaces) is no news.
   for (const std::string& done : written_)
     if (!done.empty() && message.compare(0, done.size(), done) == 0) return;
-  pending_.push_back(message);
+  // Room for the whole of a scene's line at once, so that its reveals, each a little longer than
+  // the one before, grow nothing in the frames it is typed out.
+  std::string& kept = pending_.emplace_back();
+  kept.reserve(std::max<std::size_t>(message.size(), kLineRoom));
+  kept = message;
 }
 
 void LoggingConversationWindow::showOwner(const render::PinupPosition& position,

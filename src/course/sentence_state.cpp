@@ -11,6 +11,25 @@
 
 namespace Story {
 
+namespace {
+// The bytes of the first `units` UTF-16 units of the text, never cutting a character in two (a
+// place inside one falls back to its start), as core::substring counts them.
+std::size_t prefixBytes(std::string_view text, std::int32_t units) {
+  std::size_t i = 0;
+  std::int32_t counted = 0;
+  while (counted < units && i < text.size()) {
+    std::size_t next = i;
+    bool ok = false;
+    const char32_t c = core::detail::decodeUtf8(text, next, ok);
+    const std::int32_t width = ok && c >= 0x10000 ? 2 : 1;
+    if (counted + width > units) break;
+    counted += width;
+    i = next;
+  }
+  return i;
+}
+}  // namespace
+
 SentenceState::SentenceState(fight::Facilitator* facilitator, std::string sentence, double framePerChar)
     : facilitator(facilitator),
       sentence(std::move(sentence)),
@@ -32,7 +51,12 @@ void SentenceState::run() {
   const std::int32_t whole = length();
   if (index >= whole && !wholeRevealed_) updateFlag = true;
   if (!updateFlag) return;
-  substring = core::substring(sentence, 0, std::min(index, whole));
+  // Into the same text each reveal: it grows once, to the whole sentence, at the first.
+  if (!substring) {
+    substring.emplace();
+    substring->reserve(sentence.size());
+  }
+  substring->assign(sentence, 0, prefixBytes(sentence, std::min(index, whole)));
   if (index >= whole) wholeRevealed_ = true;
 }
 

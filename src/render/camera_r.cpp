@@ -21,6 +21,10 @@ const std::vector<std::string>& CameraR::uniqueKeyList() {
 }
 
 CameraR::CameraR(CameraScreen* sm) : sm(sm) {
+  // Room for the biggest crowds the fights field (24 a side with their helpers), so that a
+  // fighter coming on stage in the middle of a fight grows no list.
+  catchOwners.reserve(4);
+  frameOwners.reserve(64);
   std::int32_t& made = count();
   uniqueKey_ = uniqueKeyList()[static_cast<std::size_t>(made % 10)];
   ++made;
