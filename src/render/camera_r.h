@@ -116,6 +116,12 @@ class CameraR : public Tree::TreeRunner {
   static constexpr double HEAD_ROOM = 160;
   static constexpr double FOOT_ROOM = 4;
   Dim3 intoFrame(const Dim3& p, const Dim3& addCoord) const;
+  // How much higher than where it stands a body is drawn: its float while it stays in the air over
+  // a raised landing height; nothing over the floor. What the body, its shadow and its numbers
+  // are framed by.
+  static constexpr Dim3 stayAirLift(double landingZ, double stayAirZ) {
+    return landingZ > 0 ? Dim3(0.0, 0.0, stayAirZ) : Dim3(0.0, 0.0, 0.0);
+  }
 
   // A draw destination on the screen plane at the provider's land-fixed point
   // plus addCoord: at depth of that point's y, mirrored when the provider faces

@@ -119,10 +119,6 @@ bool shown(const plat::SceneObject& o) {
 // cross-fades its Japanese and English titles, and a name is the player's own.
 const std::set<std::string_view> kBilingual = {"otherLanguageButtonText", "titleJ", "userNameText",
                                                "userNameInputText", "confirmName"};
-// The fight's own bar and start banner take their English with the fight's heads-up display.
-const std::set<std::string_view> kFightBarPending = {
-    "controllerChangeButton_autoText", "controllerChangeButton_keyJoyText",
-    "controllerChangeButton_virtualText", "pauseButtonText", "fightStartEffect2"};
 // What darkens the screen a moment on purpose: the fight's start banner, until the fight starts.
 const std::set<std::string_view> kPassing = {"fightStartDark"};
 // Pages that open long after the tutorial's last lesson (free battle after world 3, challenge
@@ -251,7 +247,7 @@ struct Window {
         faults.push_back(where + ": " + o->name() + " \"" + plain + "\" needs " +
                          std::to_string(int(m.width)) + " x " + std::to_string(int(m.lines * m.lineHeight)) +
                          " in " + std::to_string(int(r.w)) + " x " + std::to_string(int(r.h)));
-      if (english && !kBilingual.contains(o->name()) && !kFightBarPending.contains(o->name()))
+      if (english && !kBilingual.contains(o->name()))
         for (char32_t c : codePoints(plain))
           if (japanese(c)) {
             faults.push_back(where + ": " + o->name() + " is Japanese in English: \"" + plain + "\"");

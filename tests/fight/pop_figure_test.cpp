@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../media/sheet_fixture.h"
+#include "core/dim3_ext.h"
 #include "core/truncate.h"
 #include "fight/gauges/pop_figure.h"
 #include "fight_fixture.h"
@@ -102,7 +103,8 @@ TEST(PopFigureTest, DigitsFollowEachOtherByThreeQuartersOfTheirWidth) {
 TEST(PopFigureTest, ItRisesFiftySixUnitsAFrameAndEndsAtItsLifeSpan) {
   PopRig rig;
   fighttest::TestOwner& owner = rig.add(rig.screen.player);
-  owner.at(3000, 2000);
+  // Inside the camera's frame: the number rises from where the fighter stands.
+  owner.at(3000, 4500);
   const auto popup = PopFigure::pop(owner, -5, 50, 1);
   int drawnFrames = 0;
   for (int step = 0; step < 60; ++step) {
@@ -112,7 +114,7 @@ TEST(PopFigureTest, ItRisesFiftySixUnitsAFrameAndEndsAtItsLifeSpan) {
     ++drawnFrames;
     const std::int32_t f = popup->frame;
     EXPECT_EQ(f, step);
-    EXPECT_EQ(popup->calcCoord(), Dim3(3000, 2000, 56.0 * f));
+    EXPECT_EQ(popup->calcCoord(), Dim3(3000, 4500, 56.0 * f));
     const Dim3 d = rig.fight->camera->getDrawPos(popup->calcCoord());
     EXPECT_EQ(draws[0].to.toInfo.posY, core::truncToInt(d.z()));
     EXPECT_EQ(draws[0].to.toInfo.posX, core::truncToInt(d.x()));
@@ -120,6 +122,39 @@ TEST(PopFigureTest, ItRisesFiftySixUnitsAFrameAndEndsAtItsLifeSpan) {
   EXPECT_EQ(drawnFrames, 50);
   EXPECT_TRUE(owner.popFigures.list().empty());
   EXPECT_EQ(popup->frame, 50);
+}
+
+TEST(PopFigureTest, AFighterOutsideTheFrameHasItsNumbersRiseFromWhereItsBodyIsDrawn) {
+  struct Case {
+    Dim3 at;
+    const char* where;
+  };
+  const Case cases[] = {
+      {Dim3(60000, 2000, 0), "far right of the frame"},
+      {Dim3(-60000, 2000, 0), "far left of the frame"},
+      {Dim3(3000, 2000, 40000), "thrown far above the top"},
+  };
+  for (const Case& c : cases) {
+    PopRig rig;
+    fighttest::TestOwner& owner = rig.add(rig.screen.player);
+    owner.at(c.at.x(), c.at.y(), c.at.z());
+    const auto popup = PopFigure::pop(owner, -5, 50, 1);
+    rig.step();
+    const auto draws = rig.drawsOf(*popup);
+    ASSERT_FALSE(draws.empty()) << c.where;
+    const render::CameraR& camera = *rig.fight->camera;
+    const Dim3 stands = owner.spaceState->landFixP();
+    const Dim3 moved = camera.intoFrame(stands, Dim3::ZERO);
+    ASSERT_NE(moved, Dim3::ZERO) << c.where << ": the case must stand outside the frame";
+    // The body's feet as the fight screen draws them, and the number's first frame there.
+    const Dim3 body = camera.getDrawPos(arithmetic::Dim3Ext::add(stands, moved));
+    EXPECT_EQ(draws[0].to.toInfo.posX, core::truncToInt(body.x())) << c.where;
+    EXPECT_EQ(draws[0].to.toInfo.posY, core::truncToInt(body.z())) << c.where;
+    EXPECT_GE(draws[0].to.toInfo.posX, 0) << c.where;
+    EXPECT_LT(draws[0].to.toInfo.posX, render::CameraR::WIDTH) << c.where;
+    EXPECT_GE(draws[0].to.toInfo.posY, 0) << c.where;
+    EXPECT_LT(draws[0].to.toInfo.posY, render::CameraR::HEIGHT) << c.where;
+  }
 }
 
 TEST(PopFigureTest, WithoutItsSheetItDrawsNothingAndStillLivesItsSpan) {

@@ -132,7 +132,17 @@ const render::CameraR* PopFigure::camera() const {
 }
 
 arithmetic::Dim3 PopFigure::calcCoord() const {
-  return arithmetic::Dim3Ext::add(owner->spaceState->landFixP(), arithmetic::Dim3(0.0, 0.0, calcRelativeZ()));
+  const arithmetic::Dim3 stands = owner->spaceState->landFixP();
+  const arithmetic::Dim3 raised =
+      arithmetic::Dim3Ext::add(stands, arithmetic::Dim3(0.0, 0.0, calcRelativeZ()));
+  const render::CameraR* cam = camera();
+  if (cam == nullptr) return raised;
+  // A fighter outside the frame is drawn at its edge (the fight screen's drawing): its numbers
+  // rise from there, moved as far as its body is.
+  const arithmetic::Dim3 lift =
+      render::CameraR::stayAirLift(owner->spaceState->landingZ, owner->spaceState->addDrawZforStayAir_P);
+  const arithmetic::Dim3 framed = cam->intoFrame(stands, lift);
+  return arithmetic::Dim3Ext::add(raised, arithmetic::Dim3Ext::sub(framed, lift));
 }
 
 namespace {

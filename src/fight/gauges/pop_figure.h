@@ -10,7 +10,8 @@
 //
 // Drawing, per frame: the decimal digits of value, left to right, each the section "figure_" +
 // digit of the sheet "figures" (damage, value <= 0) or "figures_heal" (healing), at the camera's
-// screen point of the owner's position raised by popSpeed x frame, depth 9000 (in front of the
+// screen point of the owner's position raised by popSpeed x frame (moved with the body where a
+// fighter outside the frame is drawn at its edge, CameraR::intoFrame), depth 9000 (in front of the
 // whole fight), zoom 0.75; each digit 0.75 x its section's width to the right of the one before.
 // A popup without its sheet draws nothing and still lives out its span.
 //
@@ -123,7 +124,8 @@ class PopFigure final : public Tree::DeadableTreeRunnerWithFrame {
 
   // Queues this frame's digits (nothing without a sheet or a camera).
   void draw();
-  // The owner's drawing position raised by popSpeed x frame.
+  // The owner's drawing position raised by popSpeed x frame, at the frame's edge with its body
+  // when it stands outside the frame.
   arithmetic::Dim3 calcCoord() const;
   double calcRelativeZ() const { return popSpeed * frame; }
   const render::CameraR* camera() const;

@@ -10,6 +10,7 @@
 #include "core/game_time.h"
 #include "course/course.h"
 #include "course/course_state.h"
+#include "course/player_state.h"
 #include "fight/gauges/fight_status_pack.h"
 #include "fight/loop/challenge_mode_manager.h"
 #include "fight/loop/course_state.h"
@@ -32,7 +33,6 @@
 #include "system/const.h"
 #include "system/lstring.h"
 #include "ui/fight/fight_page.h"
-#include "course/player_state.h"
 #include "ui/framework/kelvanes_scene.h"
 #include "ui/framework/page_seams.h"
 #include "ui/framework/view_managers.h"
@@ -50,9 +50,10 @@ void setImage(plat::ImageWidget* image, const plat::Color& color, const plat::Sc
   image->setColor(color);
   if (auto* rt = image->object().getComponent<plat::RectTransform>()) rt->localScale = zoom;
 }
-// Writes the text only when it changed (a steady tick rewrites the same clock most of the time).
+// Writes the text only when it changed (a steady tick rewrites the same clock most of the time),
+// into the text's own storage: a Japanese clock is longer than a short text's inline room.
 void setText(plat::TextGraphic* text, const char* value) {
-  if (text && text->text() != value) text->setText(value);
+  if (text) text->assignText(value);
 }
 // "mm:ss" of whole seconds, capped at 99:59, without the heap.
 void minSec(char* out, std::size_t size, const char* prefix, int sec) {
@@ -353,8 +354,9 @@ void FightPage::checkActionsForQuest() {
   if (stepChange && w_.stepText) {
     const course::CourseState* progress = courseProgress(f);
     if (mode.isQuest() && progress && progress->course) {
-      w_.stepText->setText(
-          core::format("{0} STEP:{1}", progress->course->name, progress->currentStepIndex + 1));
+      w_.stepText->setText(sys::Lstring("{0} ステップ:{1}", "{0} STEP:{1}")
+                               .format(progress->course->name, progress->currentStepIndex + 1)
+                               .loc());
     } else {
       w_.stepText->setText("");
     }
@@ -376,12 +378,14 @@ void FightPage::routineActionsForQuest() {
   }
   fight::Facilitator* f = facilitator();
   if (f == nullptr) return;
+  // The clock's label in the player's language, chosen each tick without making a text.
+  const bool japanese = sys::CurrentLocale::get() == &sys::Locale::JA;
   if (f->fightMode != &fight::FightMode::CHALLENGE_MODE) {
-    minSec(timeText_, sizeof timeText_, "Time<br>", core::frameToSecInt(f->frame));
+    minSec(timeText_, sizeof timeText_, japanese ? "タイム<br>" : "Time<br>", core::frameToSecInt(f->frame));
     setText(w_.questTime, timeText_);
   } else {
     const std::int32_t rest = f->challengeModeManager ? f->challengeModeManager->restSec() : 0;
-    minSec(timeText_, sizeof timeText_, "Time ", rest);
+    minSec(timeText_, sizeof timeText_, japanese ? "残り " : "Time ", rest);
     setText(w_.challengeTimeLimit, timeText_);
   }
 }

@@ -7,6 +7,7 @@
 #include "core/composite_format.h"
 #include "course/course.h"
 #include "course/course_state.h"
+#include "course/player_state.h"
 #include "fight/loop/course_state.h"
 #include "fight/loop/facilitator.h"
 #include "fight/loop/fight.h"
@@ -26,7 +27,6 @@
 #include "player/record/user.h"
 #include "system/lstring.h"
 #include "ui/fight/fight_page.h"
-#include "course/player_state.h"
 #include "ui/fight/fight_start_button_menu.h"
 #include "ui/framework/kelvanes_scene.h"
 #include "ui/framework/page_seams.h"
@@ -101,10 +101,12 @@ void FightStartButtonMenu::open(FightPage& fightPage) {
     const std::int32_t s = (progress ? progress->currentStepIndex : 0) + 1;
     const std::int32_t n = static_cast<std::int32_t>(c->steps.size());
     if (c->key->worldInt < 1) {
-      w_.courseName->setText(core::format("{0} STEP:{1}/{2}", c->name, s, n));
-    } else {
       w_.courseName->setText(
-          core::format("{0}-{1}: {2} STEP:{3}/{4}", c->key->worldInt, c->key->stepInt, c->name, s, n));
+          sys::Lstring("{0} ステップ:{1}/{2}", "{0} STEP:{1}/{2}").format(c->name, s, n).loc());
+    } else {
+      w_.courseName->setText(sys::Lstring("{0}-{1}: {2} ステップ:{3}/{4}", "{0}-{1}: {2} STEP:{3}/{4}")
+                                 .format(c->key->worldInt, c->key->stepInt, c->name, s, n)
+                                 .loc());
     }
   }
   // 5.

@@ -75,9 +75,8 @@ void FighterDrawing::draw(fight::Owner& o, render::CameraR& camera, render::ScrM
   const fight::OwnerRenderKeys& keys = renderKeysOf(o, sm.renderKeys());
   // Where the body is drawn along the stage, for one outside the frame at its edge: its shadow,
   // mark and icons go with it.
-  const arithmetic::Dim3 stayAir = o.spaceState->landingZ > 0
-                                       ? arithmetic::Dim3(0, 0, o.spaceState->addDrawZforStayAir_P)
-                                       : arithmetic::Dim3::ZERO;
+  const arithmetic::Dim3 stayAir =
+      render::CameraR::stayAirLift(o.spaceState->landingZ, o.spaceState->addDrawZforStayAir_P);
   const arithmetic::Dim3 framed = camera.intoFrame(o.ggetLandFixedCoord(), stayAir);
   const double x = p.x() + framed.x() - stayAir.x();
   // 1. The shadow.

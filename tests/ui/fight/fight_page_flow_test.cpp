@@ -32,6 +32,7 @@
 #include "player/record/player_services.h"
 #include "player/record/user.h"
 #include "render/pinup_position.h"
+#include "system/lstring.h"
 #include "ui/lottery/friend_sel_dialog.h"
 
 namespace fightpagetest {
@@ -192,6 +193,38 @@ TEST(FightPageFlow, TheHeadsUpDisplayShowsBothSidesTheirBarsAndTheMinorEnemyMete
   const plat::Color gold =
       Pages::CommandGauges::iconColor(actions::SelectableCommand::A, fight::CommandGaugeDispType::CHARGE_100);
   EXPECT_EQ(cell.imageMap[0]->color(), gold);
+}
+
+TEST(FightPageFlow, TheClockAndTheCourseLinesSpeakThePlayersLanguage) {
+  const sys::Locale* before = sys::CurrentLocale::get();
+  struct Case {
+    const sys::Locale* locale;
+    const char* clock;
+    const char* step;
+    const char* pauseStep;
+  };
+  const Case cases[] = {
+      {&sys::Locale::JA, "タイム<br>%02d:%02d", "World 1-2 ステップ:1", "ステップ:1/3"},
+      {&sys::Locale::EN, "Time<br>%02d:%02d", "World 1-2 STEP:1", "STEP:1/3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale->name());
+    FightPageRig r;
+    ASSERT_TRUE(r.game.ready);
+    sys::CurrentLocale::set(c.locale);
+    startFight(r);
+    r.tickUntilFightFrame(150);
+    while (r.page->frame % 10 != 6) r.tick();
+    const auto& w = r.page->widgets();
+    const int sec = r.page->facilitator()->frame / 30;
+    char expected[48];
+    std::snprintf(expected, sizeof expected, c.clock, sec / 60, sec % 60);
+    EXPECT_EQ(w.questTime->text(), expected);
+    EXPECT_EQ(w.stepText->text(), c.step);
+    r.page->onClickStartButton();
+    EXPECT_THAT(r.menu->widgets().courseName->text(), testing::EndsWith(c.pauseStep));
+  }
+  sys::CurrentLocale::set(before);
 }
 
 TEST(FightPageFlow, PauseHoldsEverythingAndExitEndsTheQuest) {
