@@ -229,10 +229,11 @@ FightPageScene::FightPageScene() {
                     .kind = K::IMAGE,
                     .rect = {4, 3, 40, 40},
                     .color = kWhite});
+  // The meter's caption keeps a gap to the bar, "Enemies" filling its box.
   specs_.push_back({.name = "zakoLeaderName",
                     .parent = "zakoAreaGo",
                     .kind = K::TEXT,
-                    .rect = {0, 4, 50, 18},
+                    .rect = {2, 4, 52, 18},
                     .color = kPale,
                     .fontSize = 13});
   specs_.push_back({.name = "zakoLeaderLabel",
@@ -244,12 +245,12 @@ FightPageScene::FightPageScene() {
   specs_.push_back({.name = "zakoMeterSlider",
                     .parent = "zakoAreaGo",
                     .kind = K::SLIDER,
-                    .rect = {50, 8, 180, 10},
+                    .rect = {58, 8, 176, 10},
                     .color = kResi});
   specs_.push_back({.name = "zakoMeterText",
                     .parent = "zakoAreaGo",
                     .kind = K::TEXT,
-                    .rect = {50, 20, 180, 22},
+                    .rect = {58, 20, 176, 22},
                     .color = kWhite,
                     .fontSize = 16});
   // Dark panels keep the clock, the step and the switches readable over a bright stage.
