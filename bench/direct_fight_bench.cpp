@@ -22,8 +22,9 @@
 #include <utility>
 
 #include "alloc_counter.h"
-#include "fight/loop/fight.h"
+#include "course/event_manager.h"
 #include "fight/base/field_item_states.h"
+#include "fight/loop/fight.h"
 #include "fight/loop/fight_mode.h"
 #include "fight/loop/team_state.h"
 #include "fight/loop/world_state.h"
@@ -61,14 +62,25 @@ struct ZakoOwners {
   }
 };
 
+// Whether a team's opening or ending scene plays: the course's event manager holds requests only
+// then (and at the fight's end). A scene makes its requests, their controllers and its lines as it
+// plays, once per team, as a team's arrival builds its fighters: its steps are not steady ones.
+bool scenePlays(sys::DirectFight& df) {
+  const auto* events = dynamic_cast<const course::EventManager*>(df.facilitator().eventManager.get());
+  return events != nullptr && !events->deadCheck();
+}
+
 // One step; what it allocated if the fight's end came in it or in the step before, where its
 // fight end was asked for (the end settles the gains into the player's record and closes the
 // fight, once per fight as the result page opens: no steady step), or if a fresh fighter was
-// made in it or the party walked onto the course's next step (counted in `remade`), else 0. `last`: what the
+// made in it, the party walked onto the course's next step or a team's scene played (counted in
+// `remade`; a scene's allocations in `scene` too), else 0. `last`: what the
 // step before allocated; `seconds`: how long the step itself took.
-long stepOutsideTheEnd(sys::DirectFight& df, long& last, long& remade, bool& stepChanged, double& seconds) {
+long stepOutsideTheEnd(sys::DirectFight& df, long& last, long& remade, long& scene, bool& stepChanged,
+                       double& seconds) {
   using Clock = std::chrono::steady_clock;
   const bool running = df.outcome() == nullptr;
+  const bool sceneBefore = scenePlays(df);
   const ZakoOwners before(df);
   const long at = bench::allocations.load();
   const Clock::time_point start = Clock::now();
@@ -78,6 +90,11 @@ long stepOutsideTheEnd(sys::DirectFight& df, long& last, long& remade, bool& ste
   long ending = 0;
   if (df.outcome() != nullptr) {
     ending = made + (running ? last : 0);
+  } else if (sceneBefore || scenePlays(df)) {
+    // A team's scene plays (it began or ended in this step, or goes on).
+    ending = made;
+    scene += made;
+    ++remade;
   } else if (stepChanged || before.step != ZakoOwners(df).step) {
     // The party walked onto the course's next step (in this step or the one before): its stage
     // is drawn for the first time.
@@ -118,6 +135,7 @@ void BM_DirectFightStep(benchmark::State& state) {
   long settling = 0;
   long last = 0;
   long remade = 0;
+  long scene = 0;
   bool stepChanged = false;
   // Besides every step's time: the steady steps' own, leaving out those whose allocations are
   // left out (the fight's end, a fresh fighter, the next step of the course), which build
@@ -127,7 +145,7 @@ void BM_DirectFightStep(benchmark::State& state) {
   for (auto _ : state) {
     double seconds = 0;
     const long remadeBefore = remade;
-    const long unsteady = stepOutsideTheEnd(df, last, remade, stepChanged, seconds);
+    const long unsteady = stepOutsideTheEnd(df, last, remade, scene, stepChanged, seconds);
     settling += unsteady;
     state.SetIterationTime(seconds);
     if (unsteady == 0 && remade == remadeBefore && df.outcome() == nullptr) {
@@ -148,6 +166,8 @@ void BM_DirectFightStep(benchmark::State& state) {
   state.SetLabel(std::string(mode.name()));
   state.counters["owners"] = static_cast<double>(df.ownersOnStage().size());
   state.counters["new_fighter_or_stage_steps"] = static_cast<double>(remade);
+  // What the teams' scenes built as they played (left out of the steady steps' allocations).
+  state.counters["scene_allocs"] = static_cast<double>(scene);
   benchmark::DoNotOptimize(df.fight().frame);
 }
 // A fixed count, so that the challenge (over after 5430 steps) is measured while it runs.
@@ -162,10 +182,10 @@ BENCHMARK(BM_DirectFightStep)
 namespace {
 
 // Six a side on the crowd's course (tests/boot/six_a_side.h): the party of six and six of world 1's
-// minor enemies at a time, under their key scripts, with the enemies' own drop tables, so that blows land and knocked-down and defeated
-// enemies drop coins, hearts and exp foods in the measured steps. Goal: at most 100 µs a step and
-// no heap allocation once the fight is steady; a step that allocates fails, and so does a run in
-// which no blow lands or nothing drops (it would measure an idle fight).
+// minor enemies at a time, under their key scripts, with the enemies' own drop tables, so that blows land and
+// knocked-down and defeated enemies drop coins, hearts and exp foods in the measured steps. Goal: at most 100
+// µs a step and no heap allocation once the fight is steady; a step that allocates fails, and so does a run
+// in which no blow lands or nothing drops (it would measure an idle fight).
 void BM_CourseFight6v6Step(benchmark::State& state) {
   boottest::BootedGame game;
   if (!game.ready) {
@@ -205,7 +225,8 @@ void BM_CourseFight6v6Step(benchmark::State& state) {
     if (fight::FieldItemStates* field = df.fight().fieldItemStates())
       for (const auto& item : field->list()) {
         const void* p = item.get();
-        if (count && std::find(lyingBefore.begin(), lyingBefore.begin() + lying, p) == lyingBefore.begin() + lying)
+        if (count &&
+            std::find(lyingBefore.begin(), lyingBefore.begin() + lying, p) == lyingBefore.begin() + lying)
           ++drops;
         if (m < kRoom) now[m++] = p;
       }
