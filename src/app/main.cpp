@@ -100,7 +100,9 @@
 #include "platform/sdl/sdl_outside.h"
 #include "platform/sdl/sdl_pref_path.h"
 #include "platform/sdl/sdl_sprite_renderers.h"
+#include "platform/sdl/sdl_text_input.h"
 #include "platform/sdl/sdl_widgets.h"
+#include "platform/text_input_follower.h"
 #endif
 
 #ifndef VOP_ASSET_DIR
@@ -395,9 +397,12 @@ int runWindow(const Options& o, const AssetSource& assets, net::SaveFolder& save
   plat::sdl::SdlWidgets widgets(sdl.renderer(), assets.folder);
   plat::PointerRouter pointer(engine.scene());
   sdl.addEventListener([&](const SDL_Event& e) { widgets.handleEvent(e, pointer); });
-  // Typing goes to the field that has the keyboard (the name entry's).
+  // Typing goes to the field that has the keyboard (the name entry's), whose place the input
+  // method is told each frame; typing is off while no field has it.
   sdl.addEventListener(
       [&](const SDL_Event& e) { plat::sdl::SdlWidgets::handleTextEvent(e, engine.scene()); });
+  plat::sdl::SdlTextInput typing(sdl.renderer());
+  plat::TextInputFollower typingFollower;
   // Links open in the system's browser; the share captures the window.
   plat::sdl::SdlUrlOpener browser;
   plat::sdl::SdlScreenCapture capture(sdl);
@@ -412,6 +417,7 @@ int runWindow(const Options& o, const AssetSource& assets, net::SaveFolder& save
   });
   bool fadeShotAsked = false;
   engine.addFrameHook(plat::FrameStage::Draw, [&] {
+    typingFollower.update(engine.scene(), typing);
     // A backdrop until a stage is drawn, so that dark sprites show.
     SDL_SetRenderDrawColor(sdl.renderer(), 38, 46, 62, 255);
     SDL_RenderFillRect(sdl.renderer(), nullptr);

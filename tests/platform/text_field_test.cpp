@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/headless/headless_engine.h"
 #include "platform/pointer_router.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/scene_spec.h"
+#include "platform/text_input_follower.h"
 #include "platform/widgets.h"
 
 namespace plat::testing {
@@ -113,6 +117,46 @@ TEST(TextField, OneFieldHasTheKeyboardAndAPressOnItStaysOnIt) {
   f.built.find("first")->setActive(false);
   f.engine.tick();
   EXPECT_EQ(TextField::focusedIn(f.engine.scene()), nullptr);
+}
+
+// The input method is told where the field with the keyboard is (its candidate list opens
+// there), again only when that changes, and that typing is off while no field has it.
+TEST(TextField, TheInputMethodFollowsTheFieldWithTheKeyboard) {
+  struct Told final : TextInputSink {
+    std::vector<std::string> said;
+    void showTextInput(const Rect& a) override {
+      said.push_back("at " + std::to_string(int(a.x)) + "," + std::to_string(int(a.y)) + " " +
+                     std::to_string(int(a.w)) + "x" + std::to_string(int(a.h)));
+    }
+    void hideTextInput() override { said.push_back("off"); }
+  };
+  Fields f;
+  Told told;
+  TextInputFollower follower;
+  const auto frame = [&](const char* what) {
+    follower.update(f.engine.scene(), told);
+    std::string all;
+    for (const std::string& s : told.said) all += (all.empty() ? "" : "; ") + s;
+    told.said.clear();
+    return all + " <- " + what;
+  };
+  EXPECT_EQ(frame("no field has it at the start"), "off <- no field has it at the start");
+  EXPECT_EQ(frame("still none"), " <- still none");
+  f.first.focus();
+  EXPECT_EQ(frame("the field takes it"), "at 10,10 200x40 <- the field takes it");
+  EXPECT_EQ(frame("nothing moved"), " <- nothing moved");
+  // Its dialog sliding in moves it.
+  f.built.find("first")->getComponent<RectTransform>()->rect.x = 60;
+  EXPECT_EQ(frame("the field moved"), "at 60,10 200x40 <- the field moved");
+  f.second.focus();
+  EXPECT_EQ(frame("the other field"), "at 10,100 200x40 <- the other field");
+  f.built.find("second")->setActive(false);
+  EXPECT_EQ(frame("the field hidden"), "off <- the field hidden");
+  // Hidden, it let go of the keyboard: shown again, it waits for a press.
+  f.built.find("second")->setActive(true);
+  EXPECT_EQ(frame("shown again"), " <- shown again");
+  f.second.focus();
+  EXPECT_EQ(frame("pressed"), "at 10,100 200x40 <- pressed");
 }
 
 }  // namespace
