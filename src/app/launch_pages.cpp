@@ -88,10 +88,10 @@
 #include "ui/home/home_scene.h"
 #include "ui/home/main_menu_page.h"
 #include "ui/home/tutorial_manager.h"
-#include "ui/news/news_scene.h"
 #include "ui/lottery/lottery_page.h"
 #include "ui/lottery/lottery_type.h"
 #include "ui/lottery/reward_screens.h"
+#include "ui/news/news_scene.h"
 #include "ui/startup/startup_pages.h"
 #include "ui/startup/startup_scene.h"
 
@@ -510,9 +510,11 @@ PageScene::PageScene(plat::Engine& engine, sys::ZorqSystem& zorq, render::Render
   // The first run's and the main menu's pages are always there too (their buttons are bound to
   // them); only the game's own start leads to them.
   Pages::buildHomeScreens(*window_, zorq.saveManager, zorq.itemLibrary, schedule_.get());
-  Pages::buildNewsAndInbox(*window_, *vm_->newsManager,
-                           window_->keep(std::make_shared<player::DeviceClock>()));
+  Pages::buildInbox(*window_, window_->keep(std::make_shared<player::DeviceClock>()));
   Pages::buildHeaderAndFooter(*window_, zorq.viewParam);
+  // The dialogs over the main menu lie over its header too.
+  Pages::buildHomeDialogs(*window_, zorq.saveManager);
+  Pages::buildNewsDialog(*window_, *vm_->newsManager);
   if (characters_) characters_->buildDialogs(scene, *vm_);
   // The reward screens' dialogs over every page and the header.
   if (rewards_) rewards_->buildDialogs(scene);

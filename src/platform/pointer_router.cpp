@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/draw_order.h"
 #include "platform/rect_transform.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -30,14 +31,11 @@ SceneObject* PointerRouter::live(SceneObject* o) const {
 }
 
 SceneObject* PointerRouter::targetAt(float x, float y) const {
-  const auto& objects = scene_.objects();
-  for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-    SceneObject& o = **it;
-    if (o.destroyed() || !takesPointers(o)) continue;
+  return topmostInDrawOrder(scene_, [x, y](const SceneObject& o) {
+    if (o.destroyed() || !takesPointers(o)) return false;
     const RectTransform* t = o.getComponent<RectTransform>();
-    if (t && t->activeInHierarchy() && t->screenRect().contains(x, y)) return &o;
-  }
-  return nullptr;
+    return t->activeInHierarchy() && t->screenRect().contains(x, y);
+  });
 }
 
 void PointerRouter::enter(SceneObject* o, const PointerEventData& e) {

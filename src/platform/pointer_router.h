@@ -1,7 +1,7 @@
 #pragma once
 // PointerRouter: one pointer (the mouse, or the first finger) over the scene's widgets. It finds
 // the topmost shown object under the pointer that takes pointers (one holding a ButtonWidget or a
-// PointerHandler component; later objects lie over earlier ones, as they are drawn) and tells it
+// PointerHandler component; topmost in the order the window draws, draw_order.h) and tells it
 // the events of pointer_events.h in their order. A ButtonWidget there is `touched` from the
 // press until the release or until the pointer leaves it, and clicked at a release over the
 // object it was pressed on.

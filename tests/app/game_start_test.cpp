@@ -43,6 +43,7 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/text_field.h"
+#include "platform/text_input_follower.h"
 #include "platform/widgets.h"
 #ifdef VOP_HAVE_SDL
 #include <SDL.h>
@@ -113,10 +114,20 @@ struct GameStart {
   }
   ~GameStart() { sys::CurrentLocale::set(nullptr); }
 
+  // What the window's input method is told, as the desktop's frame loop tells it each frame.
+  struct Typing final : plat::TextInputSink {
+    bool on = true;
+    plat::Rect area{};
+    void showTextInput(const plat::Rect& a) override { on = true, area = a; }
+    void hideTextInput() override { on = false; }
+  } typing;
+  plat::TextInputFollower typingFollower;
+
   player::User& user() { return *game.zorq->usr(); }
   const P* phase() { return user().history.currentTutorialPhase; }
   void frame() {
     game.engine.tick();
+    typingFollower.update(game.engine.scene(), typing);
     if (game.zorq->usr() && (seen.empty() || seen.back() != phase())) seen.push_back(phase());
   }
   void frames(int n) {
@@ -282,6 +293,72 @@ TEST(GameStart, TheSelectionsAreKeptInTheUserRecordAndItsSave) {
   EXPECT_EQ(vp.selectedCourse(), nullptr);
 }
 
+// A player who has made a character and quits in the middle of the tutorial comes back, past
+// the title, to the main menu at the phase reached, with that phase's navigator, and goes on
+// from there; the agreement and the name never come again.
+TEST(GameStart, APlayerWhoQuitsInTheMiddleOfTheTutorialComesBackToTheMainMenuAtThePhaseReached) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("vop_mid_tutorial_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  const struct Cleanup {
+    std::filesystem::path folder;
+    ~Cleanup() { std::filesystem::remove_all(folder); }
+  } cleanup{folder};
+  plat::FolderPrefStore saves(folder);
+  std::string name;
+  const player::PersonLibraryKey* starter = nullptr;
+  {
+    GameStart g(saves);
+    ASSERT_TRUE(g.game.ready);
+    ASSERT_TRUE(g.toTheIntroduction());
+    name = g.user().identity.name;
+    g.readThePages();
+    ASSERT_TRUE(g.tap("introductionDemo"));
+    ASSERT_TRUE(g.onPage(RPT::FIGHT_WINDOW, 600));
+    g.frames(60);
+    ASSERT_TRUE(g.tap("demoSkip"));
+    ASSERT_TRUE(g.onPage(RPT::INITIAL_PERSON_SEL, 300));
+    g.readThePages();
+    ASSERT_TRUE(g.tap("personCell2"));
+    ASSERT_TRUE(g.tap("personComplete"));
+    ASSERT_TRUE(g.tap("personGetClose"));
+    ASSERT_TRUE(g.onPage(RPT::MAIN_MENU));
+    ASSERT_TRUE(g.until([&] { return g.phase() == &P::PHASE_02; }, 60));
+    ASSERT_EQ(g.user().characterBox.count(), 1);
+    ASSERT_NE(g.user().firstSelectedUps(), nullptr);
+    starter = g.user().firstSelectedUps()->person->key;
+    // The player reads one page of the navigator's and quits.
+    ASSERT_TRUE(g.until([&] { return GameStart::shown(g.find("navyBubble")); }, 120));
+    g.frames(30);
+  }
+  GameStart again(saves);
+  ASSERT_TRUE(again.game.ready);
+  ASSERT_TRUE(again.onPage(RPT::TITLE, 300));
+  again.frames(15);
+  ASSERT_TRUE(again.tap("titleTap"));
+  ASSERT_TRUE(again.onPage(RPT::MAIN_MENU, 300));
+  EXPECT_FALSE(GameStart::shown(again.find("agreement_dialog")));
+  EXPECT_FALSE(GameStart::shown(again.find("userinit_dialog")));
+  EXPECT_EQ(again.user().identity.name, name);
+  ASSERT_EQ(again.user().characterBox.count(), 1);
+  EXPECT_NE(again.user().characterBox.get(*starter), nullptr);
+  // The phase's navigator speaks its first page again (after its pause), not the first run's.
+  EXPECT_EQ(again.phase(), &P::PHASE_02);
+  ASSERT_TRUE(again.until(
+      [&] { return textOf(again, "navyMessage").find("Congratulations") != std::string::npos; }, 300))
+      << textOf(again, "navyMessage");
+  EXPECT_TRUE(GameStart::shown(again.find("navyWindow")));
+  EXPECT_FALSE(GameStart::shown(again.find("taskBarText")));
+  // Its pages read, the task bar asks for the quest, and the quest goes on to the next phase.
+  again.readThePages();
+  ASSERT_TRUE(again.until([&] { return GameStart::shown(again.find("taskBarText")); }, 60));
+  EXPECT_EQ(textOf(again, "taskBarText"), "Let's proceed to the quest");
+  ASSERT_TRUE(again.tap("questButton"));
+  ASSERT_TRUE(again.onPage(RPT::WORLD_SEL));
+  again.frames(2);
+  EXPECT_EQ(again.phase(), &P::PHASE_03_02);
+}
+
 TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAQuestAndEveryLessonToTheTutorialsEnd) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("vop_game_start_" + std::to_string(::getpid()));
@@ -302,6 +379,16 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAQuestAndEveryLesson
     ASSERT_TRUE(g.tap("userNameField"));
     EXPECT_FALSE(GameStart::shown(g.find("agreement_dialog")));
     ASSERT_TRUE(GameStart::shown(g.find("userinit_dialog")));
+    // The input method opens its candidates at the field, inside the name dialog.
+    {
+      const plat::Rect field = g.find("userNameField")->getComponent<plat::RectTransform>()->screenRect();
+      const plat::Rect dialog = g.find("userinit_dialog")->getComponent<plat::RectTransform>()->screenRect();
+      EXPECT_TRUE(g.typing.on);
+      EXPECT_EQ((std::vector<float>{g.typing.area.x, g.typing.area.y, g.typing.area.w, g.typing.area.h}),
+                (std::vector<float>{field.x, field.y, field.w, field.h}));
+      EXPECT_TRUE(dialog.contains(field.x, field.y) &&
+                  dialog.contains(field.x + field.w - 1, field.y + field.h - 1));
+    }
     EXPECT_EQ(textOf(g, "userNameInputText"), "Navy's buddy");
     for (int i = 0; i < 13; ++i) g.typeBackspace();
     g.typeComposing("ゆうしゃ");
@@ -312,6 +399,7 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAQuestAndEveryLesson
   };
   ASSERT_TRUE(g.toTheIntroduction(typeAName));
   EXPECT_EQ(g.user().identity.name, "勇者Ren");
+  EXPECT_FALSE(g.typing.on) << "the name dialog closed, typing is off";
   g.frames(2);
   EXPECT_EQ(g.phase(), &P::PHASE_01);
   g.readThePages();
@@ -480,6 +568,8 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAQuestAndEveryLesson
       ASSERT_TRUE(g.tap("skillLearnClose"));
     } else if (GameStart::shown(g.find("resultPersonGetClose"))) {
       notices.push_back("person " + textOf(g, "resultPersonName") + " " + textOf(g, "resultPersonGetText"));
+      EXPECT_EQ(g.find("resultPersonImage")->getComponent<plat::ImageWidget>()->sprite(),
+                starter->person->pinupSprite());
       ASSERT_TRUE(g.tap("resultPersonGetClose"));
     } else if (GameStart::shown(g.find("friendNotApply"))) {
       auto* offer = g.find("friendDetail")->getComponent<Pages::FriendDetailPrefab>();

@@ -5,6 +5,7 @@
 // that, a line one font size high); and in the English window no text shown is Japanese.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 #include "../boot/booted_game.h"
 #include "app/launch_pages.h"
+#include "platform/draw_order.h"
 #include "platform/fade_overlay.h"
 #include "platform/headless/recording_renderers.h"
 #include "platform/pointer_router.h"
@@ -201,7 +203,7 @@ struct Window {
     // Each button the player should reach answers a press at its middle, and no picture drawn
     // after it hides that middle.
     std::vector<const plat::SceneObject*> order;
-    for (const auto& o : scene().objects()) order.push_back(o.get());
+    plat::forEachInDrawOrder(scene(), [&](const plat::SceneObject& o) { order.push_back(&o); });
     for (std::size_t i = 0; i < order.size(); ++i) {
       const plat::SceneObject& b = *order[i];
       if (!shown(b) || !b.getComponent<plat::ButtonWidget>() || under(b, navigator)) continue;
@@ -223,6 +225,44 @@ struct Window {
           break;
         }
       }
+    }
+    // An open dialog lies over every picture and text of the page beneath, those of cells the
+    // page made after the dialog opened too.
+    if (dialog) {
+      plat::Rect area{};
+      for (const plat::SceneObject* o : order) {
+        if (!shown(*o) || !o->getComponent<plat::ImageWidget>() || !under(*o, dialog)) continue;
+        const plat::Rect r = o->getComponent<plat::RectTransform>()->screenRect();
+        if (area.w <= 0 || area.h <= 0) area = r;
+        const float right = std::max(area.x + area.w, r.x + r.w),
+                    bottom = std::max(area.y + area.h, r.y + r.h);
+        area.x = std::min(area.x, r.x), area.y = std::min(area.y, r.y);
+        area.w = right - area.x, area.h = bottom - area.y;
+      }
+      // The connecting notice stands over everything while a server call runs.
+      const plat::SceneObject* connecting = find("loadingWindow");
+      bool above = false;
+      for (const plat::SceneObject* o : order) {
+        if (o == dialog) above = true;
+        if (!above || under(*o, dialog) || !shown(*o) || under(*o, navigator) || under(*o, connecting) ||
+            kPassing.contains(o->name()))
+          continue;
+        const auto* graphic = o->getComponent<plat::ImageWidget>();
+        const auto* text = o->getComponent<plat::TextGraphic>();
+        const bool seen =
+            (graphic && graphic->color().a > 0.05f) || (text && !text->text().empty() && text->color().a > 0);
+        if (seen && overlap(o->getComponent<plat::RectTransform>()->screenRect(), area) > 0)
+          faults.push_back(where + ": " + o->name() + " lies over the dialog");
+      }
+    }
+    // A picture names a file of the assets: an address of none leaves an empty box.
+    for (const plat::SceneObject* o : order) {
+      const auto* image = o->getComponent<plat::ImageWidget>();
+      if (!image || image->sprite().empty() || !shown(*o)) continue;
+      if (!std::filesystem::is_regular_file(std::filesystem::path(VOP_SOURCE_DIR) / "assets" /
+                                            image->sprite()))
+        faults.push_back(where + ": " + o->name() + " shows \"" + image->sprite() +
+                         "\", which is no picture");
     }
     // What the navigator lies over: the buttons (but a page's tap-anywhere area) and the clock.
     std::vector<const plat::SceneObject*> covers;
@@ -325,6 +365,10 @@ TEST_P(PageLayout, NothingCoversAButtonEveryTextFitsAndSpeaksTheWindowsLanguage)
     w.vm.pageChangeStartCoroutine(&over, 0);
     w.game.engine.runFrames(3);
     Pages::ViewManagers::activate(dialog);
+    w.game.engine.runFrames(3);
+    // The page beneath refreshes with the dialog open, as a route that opens a dialog and raises
+    // the refresh count makes it: a list makes its cells again.
+    w.vm.pageUpdateCount += 1;
     w.game.engine.runFrames(3);
     ++dialogs;
     look(std::string(Pages::nameOf(id)), dialog);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/draw_order.h"
 #include "platform/fade_overlay.h"
 #include "platform/pointer_router.h"
 #include "platform/rect_transform.h"
@@ -148,11 +149,11 @@ void SdlWidgets::draw(const Scene& scene) {
   const FadeOverlay* fade = nullptr;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (auto& [w, c] : texts_) c.seen = false;
-  for (const auto& owned : scene.objects()) {
-    const SceneObject& o = *owned;
-    if (!fade) fade = o.getComponent<FadeOverlay>();
+  for (const auto& owned : scene.objects())
+    if (!fade && !owned->destroyed()) fade = owned->getComponent<FadeOverlay>();
+  forEachInDrawOrder(scene, [&](const SceneObject& o) {
     const RectTransform* t = o.getComponent<RectTransform>();
-    if (!t || !t->activeInHierarchy()) continue;
+    if (!t->activeInHierarchy()) return;
     const Rect area = t->screenRect();
     const SDL_Rect r = toSdl(area);
     if (const auto* img = o.getComponent<ImageWidget>()) {
@@ -203,7 +204,7 @@ void SdlWidgets::draw(const Scene& scene) {
       drawText(text, text->revision(), text->text(), false, text->fontSize(), text->color());
     if (const auto* rich = o.getComponent<RichTextWidget>())
       drawText(rich, rich->revision(), rich->text(), true, rich->fontSize(), rich->color());
-  }
+  });
   // What no frame draws any more (a destroyed label) gives its textures back.
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (it->second.seen) {

@@ -1,6 +1,7 @@
 #pragma once
 // The widgets drawn over the game in the desktop window: every shown object's image, bar and
-// text in creation order (a parent before its children), then the fade overlay over it all;
+// text in the layout tree's order (platform/draw_order.h: a parent before its children, a
+// list's cell under the dialogs over its page), then the fade overlay over it all;
 // and the mouse (or a finger) on the widgets under it, through the pointer router
 // (platform/pointer_router.h): buttons are touched from the press and clicked at a release over
 // the same button, and the touch widgets get their pointer events.

@@ -498,11 +498,8 @@ class PrizeScroller final : public plat::Component {
  public:
   static constexpr int kRows = 4;
   static constexpr float kScale = 0.75f;
-  // The prizes are made at every refresh, after the character dialog: they are hidden while it
-  // is open, lest they be drawn over it.
-  PrizeScroller(ChallengeModePrepare& page, plat::RectTransform& scaler, plat::SceneObject& dialog,
-                plat::TextWidget* pageText)
-      : page_(page), scaler_(scaler), dialog_(dialog), pageText_(pageText) {}
+  PrizeScroller(ChallengeModePrepare& page, plat::RectTransform& scaler, plat::TextWidget* pageText)
+      : page_(page), scaler_(scaler), pageText_(pageText) {}
   // Whether each shown prize is won, beside its row (a cell's marks have no picture here).
   void markTexts(plat::SceneObject& panel) {
     for (int r = 0; r < kRows; ++r) {
@@ -530,14 +527,14 @@ class PrizeScroller final : public plat::Component {
     const int count = static_cast<int>(page_.itemPrefabs.size());
     for (int i = 0; i < count; ++i) {
       ChallengePrizePrefab* cell = page_.itemPrefabs[static_cast<std::size_t>(i)];
-      if (cell) cell->object().setActive(!dialog_.active() && i >= first && i < first + kRows);
+      if (cell) cell->object().setActive(i >= first && i < first + kRows);
     }
     for (int r = 0; r < kRows; ++r) {
       plat::TextWidget* mark = marks_[static_cast<std::size_t>(r)];
       if (!mark) continue;
       const int i = first + r;
       ChallengePrizePrefab* cell = i < count ? page_.itemPrefabs[static_cast<std::size_t>(i)] : nullptr;
-      mark->object().setActive(cell != nullptr && !dialog_.active());
+      mark->object().setActive(cell != nullptr);
       if (!cell) continue;
       const bool won = cell->marked("acquired");
       mark->setText((won ? sys::LstringLib::ACQUIRED : sys::LstringLib::NOT_YET).lstring().loc());
@@ -551,7 +548,6 @@ class PrizeScroller final : public plat::Component {
  private:
   ChallengeModePrepare& page_;
   plat::RectTransform& scaler_;
-  plat::SceneObject& dialog_;
   plat::TextWidget* pageText_;
   std::array<plat::TextWidget*, kRows> marks_{};
   int page_index_ = 0;
@@ -696,7 +692,7 @@ ModeRoom::ModeRoom(plat::Scene& scene, ViewManager& vm, FightScreenData& data, M
     dialog->addComponent<plat::ButtonWidget>();
 
   auto& challengePage = challenge.addComponent<ChallengeModePrepare>(services_.itemLibrary, cw);
-  auto& scroller = challenge.addComponent<PrizeScroller>(challengePage, scalerRect, charSel,
+  auto& scroller = challenge.addComponent<PrizeScroller>(challengePage, scalerRect,
                                                          widget<plat::TextWidget>(built, "prizePage"));
   scroller.markTexts(*built.find("prizePanel"));
   widget<plat::ButtonWidget>(built, "prizeUp")->addClickListener([s = &scroller] { s->move(-1); });

@@ -26,6 +26,9 @@ using colors::kButton;
 using colors::kGold;
 using colors::kPale;
 using colors::kWhite;
+// The first run's dialogs stand over the title's cross-fading words and the first character
+// cards: opaque, so that nothing shows through what the player reads.
+constexpr plat::Color kDialogPanel{0.12f, 0.16f, 0.26f, 1};
 using plat::ObjectSpec;
 using plat::WidgetKind;
 
@@ -35,7 +38,7 @@ constexpr ObjectSpec kHomeTable[] = {
      .parent = "agreement_dialog",
      .kind = WidgetKind::IMAGE,
      .rect = {100, 30, 700, 440},
-     .color = {0.12f, 0.16f, 0.26f, 0.96f}},
+     .color = kDialogPanel},
     {.name = "agreementTitle",
      .parent = "agreement_dialog",
      .kind = WidgetKind::TEXT,
@@ -72,7 +75,7 @@ constexpr ObjectSpec kHomeTable[] = {
      .parent = "userinit_dialog",
      .kind = WidgetKind::IMAGE,
      .rect = {150, 80, 600, 340},
-     .color = {0.12f, 0.16f, 0.26f, 0.96f}},
+     .color = kDialogPanel},
     {.name = "inputModeGo", .parent = "userinit_dialog", .rect = {150, 80, 600, 340}},
     {.name = "userinitTitle",
      .parent = "inputModeGo",
@@ -302,7 +305,7 @@ constexpr ObjectSpec kHomeTable[] = {
      .parent = "personConfirmDialog",
      .kind = WidgetKind::IMAGE,
      .rect = {0, 0, 600, 400},
-     .color = {0.12f, 0.16f, 0.26f, 0.96f}},
+     .color = kDialogPanel},
     {.name = "personConfirmCell",
      .parent = "personConfirmDialog",
      .kind = WidgetKind::RICH_TEXT,
@@ -353,7 +356,7 @@ constexpr ObjectSpec kHomeTable[] = {
      .parent = "personGet_dialog",
      .kind = WidgetKind::IMAGE,
      .rect = {0, 0, 500, 200},
-     .color = {0.12f, 0.16f, 0.26f, 0.96f}},
+     .color = kDialogPanel},
     {.name = "personGetText",
      .parent = "personGet_dialog",
      .kind = WidgetKind::TEXT,
@@ -416,7 +419,8 @@ constexpr ObjectSpec kHomeTable[] = {
      .rect = {10, 10, 220, 30},
      .color = kWhite,
      .fontSize = 22},
-    {.name = "partyWindowGo", .parent = "mainmenu", .rect = {-291, 380, 300, 70}},
+    // The members' faces with their levels beneath them, above the footer.
+    {.name = "partyWindowGo", .parent = "mainmenu", .rect = {-291, 372, 300, 70}},
     {.name = "subAGo",
      .parent = "partyWindowGo",
      .kind = WidgetKind::IMAGE,
@@ -425,15 +429,15 @@ constexpr ObjectSpec kHomeTable[] = {
     {.name = "subALvTextGo",
      .parent = "subAGo",
      .kind = WidgetKind::TEXT,
-     .rect = {0, 40, 80, 26},
+     .rect = {0, 70, 80, 18},
      .color = kWhite,
-     .fontSize = 16},
+     .fontSize = 15},
     {.name = "subAplusText",
      .parent = "subAGo",
      .kind = WidgetKind::TEXT,
-     .rect = {0, 40, 80, 26},
+     .rect = {0, 70, 80, 18},
      .color = kWhite,
-     .fontSize = 16},
+     .fontSize = 15},
     {.name = "subAstarrankText",
      .parent = "subAGo",
      .kind = WidgetKind::TEXT,
@@ -448,15 +452,15 @@ constexpr ObjectSpec kHomeTable[] = {
     {.name = "subBLvTextGo",
      .parent = "subBGo",
      .kind = WidgetKind::TEXT,
-     .rect = {0, 40, 80, 26},
+     .rect = {0, 70, 80, 18},
      .color = kWhite,
-     .fontSize = 16},
+     .fontSize = 15},
     {.name = "subBplusText",
      .parent = "subBGo",
      .kind = WidgetKind::TEXT,
-     .rect = {0, 40, 80, 26},
+     .rect = {0, 70, 80, 18},
      .color = kWhite,
-     .fontSize = 16},
+     .fontSize = 15},
     {.name = "subBstarrankText",
      .parent = "subBGo",
      .kind = WidgetKind::TEXT,
@@ -471,15 +475,15 @@ constexpr ObjectSpec kHomeTable[] = {
     {.name = "subCLvTextGo",
      .parent = "subCGo",
      .kind = WidgetKind::TEXT,
-     .rect = {0, 40, 80, 26},
+     .rect = {0, 70, 80, 18},
      .color = kWhite,
-     .fontSize = 16},
+     .fontSize = 15},
     {.name = "subCplusText",
      .parent = "subCGo",
      .kind = WidgetKind::TEXT,
-     .rect = {0, 40, 80, 26},
+     .rect = {0, 70, 80, 18},
      .color = kWhite,
-     .fontSize = 16},
+     .fontSize = 15},
     {.name = "subCstarrankText",
      .parent = "subCGo",
      .kind = WidgetKind::TEXT,
@@ -932,7 +936,10 @@ void buildHomeScreens(WindowScene& window, net::SaveManager* saveManager,
       saveManager ? &mainMenu.addComponent<net::SaveManagerPresents>(*saveManager, itemLibrary) : nullptr;
   auto& footerSchedule = mainMenu.addComponent<FooterSchedule>(vm, schedule, saveManager, &footer);
   mainMenu.addComponent<MainMenuPage>(mw, MainMenuPage::Services{saveManager, presents, &footerSchedule});
+}
 
+void buildHomeDialogs(WindowScene& window, net::SaveManager* saveManager) {
+  ViewManager& vm = window.viewManager();
   const plat::BuiltScene& dialogs = window.build(otherMenuAndUnlockNotice(), kHomeEnglish);
   OtherMenuDialog::Widgets ow;
   ow.reserveReceiveButton = dialogs.find("otherReserveButton");

@@ -19,12 +19,15 @@ class EventBattleSchedule;
 class TutorialFights;
 class WindowScene;
 
-// `saveManager` may be null (no saves). The unlock notice is one of the page manager's
-// persistent dialogs: made here, it is handed to the persistent view, which must exist. Where a
-// server is set, the footer's ticker carries the lines of the event battles `schedule` (the
-// window's; may be null) puts on air.
+// The first run's pages and dialogs and the main menu. `saveManager` may be null (no saves).
+// Where a server is set, the footer's ticker carries the lines of the event battles `schedule`
+// (the window's; may be null) puts on air.
 void buildHomeScreens(WindowScene& window, net::SaveManager* saveManager,
                       const player::ItemLibrary* itemLibrary, EventBattleSchedule* schedule = nullptr);
+// The other menu and the unlock notice, which open over the main menu and its header: built
+// after the header. The unlock notice is one of the page manager's persistent dialogs: made
+// here, it is handed to the persistent view, which must exist.
+void buildHomeDialogs(WindowScene& window, net::SaveManager* saveManager);
 // Lies over every page: built after the pages and dialogs it guides. `fights` may be null (the
 // navigator then sees no fight).
 void buildTutorialNavigator(WindowScene& window, TutorialFights* fights, net::SaveManager* saveManager);

@@ -27,7 +27,7 @@ constexpr EnglishLabel kEnglish[] = {
 // The rows are laid out in the list's own units, ITEM_INTERVAL (180) a row, at half size.
 constexpr float kListScale = 0.5f;
 
-TableBuilder table() {
+TableBuilder inboxTable() {
   TableBuilder t;
   t.page("inbox").panel("inboxBackdrop", "inbox", kScreenRect, {0.1f, 0.14f, 0.22f, 1});
   t.group("inboxList", "inbox", {40, 84, 820, 0});
@@ -37,7 +37,11 @@ TableBuilder table() {
   t.text("inboxConfirmText", "inboxConfirm", {0, 24, 400, 40}, "チェックしたアイテムを受け取りますか？", 18);
   t.button("inboxConfirmOk", "inboxConfirm", {30, 110, 160, 48}, "onComplete", "OK", 20);
   t.button("inboxConfirmCancel", "inboxConfirm", {210, 110, 160, 48}, "onCancel", "キャンセル", 20);
+  return t;
+}
 
+TableBuilder newsTable() {
+  TableBuilder t;
   t.page("news_dialog").panel("newsShade", "news_dialog", kScreenRect, {0, 0, 0, 0.55f});
   t.panel("newsPanel", "news_dialog", {100, 30, 700, 446});
   t.text("newsPageIndexText", "news_dialog", {100, 40, 700, 36}, "", 24, colors::kGold);
@@ -89,8 +93,8 @@ InboxItemDetailPrefab& makeRow(plat::Scene& scene, plat::SceneObject& parent, fl
 
 }  // namespace
 
-void buildNewsAndInbox(WindowScene& window, const ui::NewsManager& news, const player::LocalClock& clock) {
-  const plat::BuiltScene& built = window.build(table(), kEnglish);
+void buildInbox(WindowScene& window, const player::LocalClock& clock) {
+  const plat::BuiltScene& built = window.build(inboxTable(), kEnglish);
   plat::Scene& scene = window.scene();
   plat::SceneObject& inbox = *built.find("inbox");
   plat::SceneObject& list = *built.find("inboxList");
@@ -106,7 +110,10 @@ void buildNewsAndInbox(WindowScene& window, const ui::NewsManager& news, const p
   page.emptyMessageGo = built.find("inboxEmptyText");
   page.itemListGo = list.getComponent<plat::RectTransform>();
   page.itemListScalerGo = &scaler;
+}
 
+void buildNewsDialog(WindowScene& window, const ui::NewsManager& news) {
+  const plat::BuiltScene& built = window.build(newsTable(), kEnglish);
   built.find("news_dialog")
       ->addComponent<NewsDialog>(news, widget<plat::TextWidget>(built, "newsPageIndexText"),
                                  built.find("newsNoNewsText"),

@@ -8,7 +8,7 @@
 //                reason, present date, days left and tick box), the empty notice, the receive
 //                button and its confirmation
 //
-// The dialog lies over the page it opens on: build it after the pages.
+// The dialog lies over the page it opens on and its header: build it after them.
 namespace player {
 class LocalClock;
 }
@@ -21,6 +21,7 @@ namespace Pages {
 class WindowScene;
 
 // `news` and `clock` live as long as the scene.
-void buildNewsAndInbox(WindowScene& window, const ui::NewsManager& news, const player::LocalClock& clock);
+void buildInbox(WindowScene& window, const player::LocalClock& clock);
+void buildNewsDialog(WindowScene& window, const ui::NewsManager& news);
 
 }  // namespace Pages

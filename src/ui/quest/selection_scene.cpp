@@ -38,6 +38,9 @@ using colors::kWhite;
 using plat::ObjectSpec;
 using plat::WidgetKind;
 constexpr plat::Color kWorld{0.35f, 0.55f, 0.8f, 1};
+// The course and party dialogs stand over the world's course icons: opaque, so that no icon
+// shows through their records and cells.
+constexpr plat::Color kDialogPanel{kPanel.r, kPanel.g, kPanel.b, 1};
 using colors::kButton;
 
 // The pictures of the seven worlds: four above, three below, leaving the band over the back
@@ -108,7 +111,7 @@ constexpr ObjectSpec kDialogTable[] = {
      .kind = WidgetKind::IMAGE,
      .active = false,
      .rect = {120, 60, 660, 400},
-     .color = kPanel},
+     .color = kDialogPanel},
     {.name = "worldCouseIntText",
      .parent = "courseSel_dialog",
      .kind = WidgetKind::TEXT,
@@ -237,7 +240,7 @@ constexpr ObjectSpec kDialogTable[] = {
      .kind = WidgetKind::IMAGE,
      .active = false,
      .rect = {150, 90, 600, 330},
-     .color = kPanel},
+     .color = kDialogPanel},
     {.name = "partyNoText",
      .parent = "partySel_dialog",
      .kind = WidgetKind::TEXT,

@@ -98,7 +98,7 @@ void PersonGetDialog::pageUpdate() {
   const player::AllyPerson& ups = ownedOrThrow(user(), key);
   const std::string name = ups.person ? ups.person->nameLocalized.loc() : std::string(key->name());
   if (personName) personName->setText(name);
-  if (personImage) personImage->setSprite("pinup/" + std::string(key->name()));
+  if (personImage) personImage->setSprite(ups.person ? ups.person->pinupSprite() : std::string());
   const std::string stars = fight::StarRanks::toStarRankString(ups.starRank, true);
   if (personGetText) {
     personGetText->setText(

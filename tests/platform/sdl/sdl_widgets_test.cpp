@@ -6,11 +6,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/fade_overlay.h"
 #include "platform/headless/headless_engine.h"
+#include "platform/rect_transform.h"
 #include "platform/scene.h"
+#include "platform/scene_object.h"
 #include "platform/scene_spec.h"
+#include "platform/sdl/sdl_text_input.h"
 #include "platform/text_field.h"
+#include "platform/widgets.h"
 
 namespace plat::sdl {
 namespace {
@@ -114,6 +120,38 @@ TEST_F(SdlWidgetsTest, AReleaseOverThePressedButtonClicksIt) {
   e.button.x = 5;
   widgets.handleEvent(e, engine.scene());
   EXPECT_EQ(clicks, 1);
+}
+
+// A cell a page's list makes after the dialog over the page opened is drawn under the dialog.
+TEST_F(SdlWidgetsTest, ACellMadeLaterIsDrawnUnderTheDialogOverItsPage) {
+  constexpr ObjectSpec kPageAndDialog[] = {
+      {.name = "page", .rect = {0, 0, 300, 120}},
+      {.name = "list", .parent = "page", .rect = {0, 0, 300, 120}},
+      {.name = "dialog", .kind = WidgetKind::IMAGE, .rect = {100, 20, 100, 80}, .color = {1, 0, 0, 1}},
+  };
+  headless::HeadlessEngine engine;
+  const BuiltScene built = buildScene(engine.scene(), kPageAndDialog);
+  SceneObject& cell = engine.scene().create("cell");
+  cell.addComponent<RectTransform>(Rect{0, 40, 300, 40}, built.find("list")->getComponent<RectTransform>());
+  cell.addComponent<ImageWidget>().setColor({0, 1, 0, 1});
+  SdlWidgets widgets(renderer, ".");
+  clear();
+  widgets.draw(engine.scene());
+  EXPECT_EQ(pixel(150, 60) & 0xffffff, 0xff0000u) << "the dialog over the cell";
+  EXPECT_EQ(pixel(20, 60) & 0xffffff, 0x00ff00u) << "the cell beside the dialog";
+}
+
+// The input method is told the field's place in the window's own units: the game's screen
+// scaled (here twice) into the window.
+TEST_F(SdlWidgetsTest, TheFieldsPlaceIsHandedToTheInputMethodInWindowUnits) {
+  SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, 1800, 1012, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* scaled = SDL_CreateSoftwareRenderer(big);
+  ASSERT_NE(scaled, nullptr) << SDL_GetError();
+  SDL_RenderSetLogicalSize(scaled, 900, 506);
+  const SDL_Rect r = SdlTextInput::toWindow(scaled, Rect{100, 50, 200, 40});
+  EXPECT_EQ((std::vector<int>{r.x, r.y, r.w, r.h}), (std::vector<int>{200, 100, 400, 80}));
+  SDL_DestroyRenderer(scaled);
+  SDL_FreeSurface(big);
 }
 
 // The keyboard's and the input method's events reach the field with the keyboard, and only it.
