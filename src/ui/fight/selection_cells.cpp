@@ -193,6 +193,10 @@ void UpsPrefab::bindUps(const player::UserPerson* ups) {
   const std::int32_t plus = ups->plusManager.sum();
   text("plus", {70, 20, 70, 20}).setText(plus > 0 ? core::format("+{0}", plus) : std::string());
   text("star", {0, 40, 140, 20}).setText(fight::StarRanks::toStarRankString(ups->starRank, false));
+  if (has("face")) {
+    picture("face", {}).setSprite(ups->person ? ups->person->faceSprite() : std::string());
+    mark("face", ups->person != nullptr);
+  }
 }
 
 // ---------------------------------------------------------------- UpsOfPartyEditPrefab

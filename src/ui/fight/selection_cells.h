@@ -68,6 +68,8 @@ class CellBase : public plat::Component {
   bool marked(std::string_view name) const;
   // The picture of that name under the cell, made on first use at the rectangle.
   plat::ImageWidget& picture(std::string_view name, plat::Rect rect);
+  // Whether the cell has made a widget of that name.
+  bool has(std::string_view name) const { return find(name) != nullptr; }
 
  private:
   struct Child {
@@ -117,7 +119,8 @@ class ItemOfFightResultPrefab : public CellBase {
 
 class UpsPrefab : public CellBase {
  public:
-  // Nothing for a null character or one without a person key.
+  // Nothing for a null character or one without a person key. A cell whose screen gave it a
+  // "face" picture shows the character's face there.
   virtual void bindUps(const player::UserPerson* ups);
 };
 

@@ -605,8 +605,14 @@ SelectionRoom::SelectionRoom(plat::Scene& scene, ViewManager& vm, FightScreenDat
 
   plat::SceneObject& learn = *dialogBuilt.find("skillLearn_dialog");
   SkillLearnDialog::Widgets lw;
-  auto& learnUps = instantiateCell<UpsPrefab>(learn, "skillLearnUps", plat::Rect{16, 16, 84, 100});
+  // The character who learnt it: its name over its face, its level, plus and stars beneath.
+  auto& learnUps = instantiateCell<UpsPrefab>(learn, "skillLearnUps", plat::Rect{16, 16, 84, 190});
   learnUps.object().addComponent<plat::ImageWidget>().setColor({0.2f, 0.25f, 0.35f, 1});
+  learnUps.text("name", {0, 0, 84, 18}, 14);
+  learnUps.picture("face", {2, 20, 80, 70});
+  learnUps.text("level", {0, 94, 84, 18}, 14);
+  learnUps.text("plus", {0, 114, 84, 18}, 14);
+  learnUps.text("star", {0, 134, 84, 18}, 14);
   lw.upsPrefab = &learnUps;
   lw.title = widget<plat::TextWidget>(dialogBuilt, "skillLearnTitle");
   lw.rarityText = widget<plat::TextWidget>(dialogBuilt, "skillLearnRarity");
