@@ -2,7 +2,9 @@
 // player meets them over a booted game: the navigator's bubble and the tutorial's task bar cover
 // no button the player sees (nor the fight's clock); every text fits its rectangle (measured as
 // the window's font draws it: a full-width character one font size wide, a half-width one half
-// that, a line one font size high); and in the English window no text shown is Japanese.
+// that, a line one font size high); in the English window no text shown is Japanese; an open
+// dialog lies over everything of the page beneath, the cells the page makes again while it is
+// open included; and every picture shown is a file of the assets (none an empty box).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -125,9 +127,13 @@ const std::set<std::string_view> kBilingual = {"otherLanguageButtonText", "title
 const std::set<std::string_view> kPassing = {"fightStartDark"};
 // Pages that open long after the tutorial's last lesson (free battle after world 3, challenge
 // after world 2): its navigator never begins a lesson there, though its task bar may still show.
-const std::set<std::string_view> kPastTheLessons = {
-    "FREE_BATTLE_PREPARE",           "CHALLENGE_MODE_PREPARE",       "freeBattleUpsSelectDialog",
-    "freeBattleFriendUpsSel_dialog", "freeBattleMyCharSel12_dialog", "freeBattleNoFriendDialog"};
+const std::set<std::string_view> kPastTheLessons = {"FREE_BATTLE_PREPARE",
+                                                    "CHALLENGE_MODE_PREPARE",
+                                                    "freeBattleUpsSelectDialog",
+                                                    "freeBattleFriendUpsSel_dialog",
+                                                    "freeBattleMyCharSel12_dialog",
+                                                    "freeBattleNoFriendDialog",
+                                                    "challengeCharSel"};
 // The developers' tools are no player's pages.
 const std::set<std::string_view> kToolPages = {"AMEX", "PMEX", "EMEX", "CARD_WINDOW"};
 // The page each dialog opens over (the main menu's, unless named here).
@@ -375,6 +381,22 @@ TEST_P(PageLayout, NothingCoversAButtonEveryTextFitsAndSpeaksTheWindowsLanguage)
     Pages::ViewManagers::disable(dialog);
   }
   EXPECT_GT(dialogs, 10);
+  // Dialogs a page opens itself, over the cells its refresh made after the scene was built (the
+  // challenge's prizes under its character grid).
+  for (const auto& [name, over] : {std::pair{"challengeCharSel", &RPT::CHALLENGE_MODE_PREPARE}}) {
+    plat::SceneObject* dialog = nullptr;
+    for (const auto& o : w.scene().objects())
+      if (o->name() == name) dialog = o.get();
+    ASSERT_NE(dialog, nullptr) << name;
+    w.vm.pageChangeStartCoroutine(&RPT::WORLD_SEL, 0);
+    w.game.engine.tick();
+    w.vm.pageChangeStartCoroutine(over, 0);
+    w.game.engine.runFrames(3);
+    dialog->setActive(true);
+    w.game.engine.runFrames(3);
+    look(name, dialog);
+    dialog->setActive(false);
+  }
   std::string all;
   std::set<std::string> once;
   for (const std::string& f : faults)
