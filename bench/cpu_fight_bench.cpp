@@ -43,6 +43,7 @@
 #include <string_view>
 
 #include "alloc_counter.h"
+#include "cache_window.h"
 #include "fight/effects/world_effects.h"
 #include "fight/gauges/fight_status_pack.h"
 #include "fight/loop/facilitator.h"
@@ -260,7 +261,9 @@ void measure(benchmark::State& state, Step step) {
     const double hp = hpOnStage();
     const long before = bench::allocations.load();
     const Clock::time_point start = Clock::now();
+    bench::CacheWindow::open();
     step(fight);
+    bench::CacheWindow::close();
     seconds += std::chrono::duration<double>(Clock::now() - start).count();
     allocs += bench::allocations.load() - before;
     ++steps;

@@ -11,19 +11,20 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "cache_window.h"
 #include "core/kelvanes_text.h"
 #include "fight/effects/effect_fires.h"
+#include "fight/effects/world_effects.h"
 #include "fight/loop/facilitator.h"
 #include "fight/loop/facilitator_manager.h"
-#include "fight/seams/facilitator_page.h"
 #include "fight/loop/fight.h"
-#include "fight/seams/fight_context.h"
-#include "fight/seams/fight_event_manager.h"
 #include "fight/loop/fight_mode.h"
 #include "fight/loop/team.h"
 #include "fight/loop/team_state.h"
-#include "fight/effects/world_effects.h"
 #include "fight/loop/world_state.h"
+#include "fight/seams/facilitator_page.h"
+#include "fight/seams/fight_context.h"
+#include "fight/seams/fight_event_manager.h"
 #include "media/scr.h"
 #include "media/section_prop.h"
 #include "media/zorq_image_fp.h"
@@ -162,10 +163,12 @@ void BM_Effect300ParticlesStepAndPublish(benchmark::State& state) {
   }
   {
     bench::AllocationCount count(state);
+    bench::CacheWindow::open();
     for (auto _ : state) {
       Tree::TreeRunnerEx::runAndRunChildrenCommon(*facilitator);
       benchmark::DoNotOptimize(platform.drawOrder().data());
     }
+    bench::CacheWindow::close();
   }
   state.counters["particles"] = static_cast<double>(running.front()->particleStates.list().size());
   state.counters["sub_owners"] = static_cast<double>(running.front()->particleSubOwners.list().size());
