@@ -36,6 +36,8 @@ Dim3 rootOffset(const Particle& particle) {
 ParticleState::ParticleState(const Particle& particle, EffectState& effectState, EffectManager* auraManager)
     : effectState(&effectState),
       auraManager(auraManager),
+      sm_(effectState.sm()),
+      shade_(effectState.effectCreator->ZORQ ? effectState.effectCreator->ZORQ->shadeScr() : nullptr),
       // Only the first unit's offset places the particle; later units' offsets are not used.
       moverState(*this, effectState.epcdProvider, baseDecisionOf(effectState.effectCreator),
                  effectState.homing(), rootOffset(particle),
@@ -43,10 +45,29 @@ ParticleState::ParticleState(const Particle& particle, EffectState& effectState,
                  *effectState.moverKeys, effectState.sm(),
                  effectState.sm() ? &effectState.sm()->renderKeys() : nullptr),
       feffectorState(render::FEffector{&render::FEffecterType::LEFT_TO_RIGHT}, effectState.sm()),
-      sm_(effectState.sm()),
-      shade_(effectState.effectCreator->ZORQ ? effectState.effectCreator->ZORQ->shadeScr() : nullptr),
       children_{&_effectorStates, &feffectorState, &moverState} {
+  joinGroup();
   start(particle);
+}
+
+void ParticleState::joinGroup() {
+  Tree::FrameGroup::join(feffectorState);
+  Tree::FrameGroup::join(moverState);
+}
+
+void ParticleState::runAndRunChildren() {
+  run();
+  using Tree::TreeRunnerEx;
+  TreeRunnerEx::runChildOf(&_effectorStates);
+  TreeRunnerEx::runChildOf(&feffectorState);
+  TreeRunnerEx::runChildOf(&moverState);
+  Tree::TreeRunnerWithFrameEx::registFrameProceed(*this);
+}
+
+void ParticleState::frameIncrement() {
+  Tree::FrameGroup::advance(feffectorState);
+  Tree::FrameGroup::advance(moverState);
+  ChainScheduler::frameIncrement();
 }
 
 void ParticleState::start(const Particle& particle) {
@@ -79,6 +100,7 @@ void ParticleState::reuse(const Particle& particle, EffectState& es, EffectManag
   _effectorStates.reflesh(Tree::DeadTiming::RUN_TO_DEAD, nullptr);
   std::destroy_at(&feffectorState);
   std::construct_at(&feffectorState, render::FEffector{&render::FEffecterType::LEFT_TO_RIGHT}, es.sm());
+  joinGroup();
   afterHitFrame = -1;
   sm_ = es.sm();
   shade_ = es.effectCreator->ZORQ ? es.effectCreator->ZORQ->shadeScr() : nullptr;

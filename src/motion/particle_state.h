@@ -61,7 +61,13 @@ class ParticleState final : public Chainable::ChainScheduler<Particle, ParticleS
 
   void run() override;
   Tree::Children ggetChildren() override { return children_; }
+  // The common step with its three children called straight: they are always these members.
+  void runAndRunChildren() override;
   Tree::FrameProceeder* ggetFrameProceeder() override;
+  // Its screen effector and its mover state advance with it (they run only inside its step, or
+  // its sub-owner's in the same frame): one place in its proceeder's sweep instead of three, in
+  // the order the three registered (the screen effector, the mover state, the particle).
+  void frameIncrement() override;
 
   // ------------------------------------------------------------ providers
   Dim3 ggetLandFixedCoord() const override { return moverState.mergedCoord; }
@@ -97,6 +103,9 @@ class ParticleState final : public Chainable::ChainScheduler<Particle, ParticleS
   }
 
   // ------------------------------------------------------------ fields
+  // In the order a step reads them: its own run's reports, what its draws are made of, its mover
+  // state, its screen effector and its effector list (whose first line is all an idle list
+  // shows); the slots of its children last.
   EffectState* effectState;
   EffectManager* auraManager;
   bool imageChanged = false;
@@ -110,11 +119,6 @@ class ParticleState final : public Chainable::ChainScheduler<Particle, ParticleS
   bool effectorChanged = false;
   const render::EffectorPack* effectorOnChainged = nullptr;
   const render::EffectorPack* previousEffector = nullptr;
-  SpaceState::MoverState moverState;
-  render::EffectorStateList _effectorStates{Tree::DeadTiming::RUN_TO_DEAD};
-  // Its source-side effector (a LEFT_TO_RIGHT one, which changes no draw), advanced by the
-  // screen manager of the effect's camera.
-  render::FEffectorState feffectorState;
   // Frames since one of its hit spots first dealt damage; -1 before.
   std::int32_t afterHitFrame = -1;
 
@@ -122,6 +126,7 @@ class ParticleState final : public Chainable::ChainScheduler<Particle, ParticleS
   void start(const Particle& particle);
   void initMover();
   void initEffector();
+  void joinGroup();
 
   // The sources last found: a frame that shows the same section as the one before (or the
   // same shadow) draws without looking its sprite up again.
@@ -134,6 +139,15 @@ class ParticleState final : public Chainable::ChainScheduler<Particle, ParticleS
   mutable render::CommonRenderer::F lastFrom_;
   render::RenderKey imageKey_;
   render::RenderKey shadeKey_;
+
+ public:
+  SpaceState::MoverState moverState;
+  // Its source-side effector (a LEFT_TO_RIGHT one, which changes no draw), advanced by the
+  // screen manager of the effect's camera.
+  render::FEffectorState feffectorState;
+  render::EffectorStateList _effectorStates{Tree::DeadTiming::RUN_TO_DEAD};
+
+ private:
   std::array<Tree::TreeRunner*, 3> children_;
 };
 

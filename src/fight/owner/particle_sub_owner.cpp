@@ -54,6 +54,7 @@ ParticleSubOwner::ParticleSubOwner(Aura::ParticleState& particleState, const Att
       particleState(&particleState),
       spots(markinger.attachListTo(particleState)),
       effectManager(*this, ecs) {
+  Tree::FrameGroup::join(effectManager);
   // Kept from particle to particle while the pool keeps it.
   spots.reserve(4);
   makeMarkingerState(fight);
@@ -97,6 +98,25 @@ std::optional<render::CommonRenderer::F> ParticleSubOwner::fromInfo() const {
   const Aura::ParticleSnap* u = particleState->snap();
   if (!u || !u->particleImage) return std::nullopt;
   return render::CommonRenderer::F(u->particleImage->scr, static_cast<std::int64_t>(frame));
+}
+
+void ParticleSubOwner::runAndRunChildren() {
+  run();
+  ggetChildren();
+  using Tree::TreeRunnerEx;
+  // In the order ggetChildren gives them.
+  TreeRunnerEx::runChildOf(&particleState->_effectorStates);
+  TreeRunnerEx::runChildOf(&particleState->feffectorState);
+  TreeRunnerEx::runChild(children_[2]);
+  TreeRunnerEx::runChildOf(&hitSpots);
+  TreeRunnerEx::runChildOf(&particleState->moverState);
+  TreeRunnerEx::runChildOf(&effectManager);
+  Tree::TreeRunnerWithFrameEx::registFrameProceed(*this);
+}
+
+void ParticleSubOwner::frameIncrement() {
+  Tree::FrameGroup::advance(effectManager);
+  SubOwner::frameIncrement();
 }
 
 Tree::Children ParticleSubOwner::ggetChildren() {

@@ -104,7 +104,11 @@ class ParticleSubOwner final : public SubOwner {
   bool preventInverseX() const override { return false; }
 
   Tree::Children ggetChildren() override;
-  void runAndRunChildren() override { Tree::runNodeOf(*this); }
+  // The common step with its children called straight where they are always the same kind.
+  void runAndRunChildren() override;
+  // Its effect manager runs only inside its step and advances with it: one place in the
+  // fight's sweep instead of two, in the order the two registered (the manager, then itself).
+  void frameIncrement() override;
 
   Aura::ParticleState* particleState;
   // The suppliers it was given (the markinger state makes spots from them).
