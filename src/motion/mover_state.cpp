@@ -5,24 +5,37 @@
 
 #include "core/diag_log.h"
 #include "core/dim3_ext.h"
+#include "core/exceptions.h"
 #include "core/truncate.h"
 #include "render/camera_r.h"
 #include "render/render_key.h"
+#include "render/scr_manager_fp.h"
 
 namespace SpaceState {
 
 render::RenderToInfo drawMovedImage(render::CameraR& cam, render::ScrManagerFP* sm,
                                     render::EffectorStatesProvider& effectors, const MovedImage& image,
                                     const Dim3& mergedCoord) {
+  if (!sm) throw core::IllegalStateException("a draw needs the screen manager it is queued on");
   const Dim3 at = cam.getDrawPos(mergedCoord);
-  render::CommonRenderer::T to(render::RenderToInfo::of(
-      sm, core::truncToInt(at.x()), core::truncToInt(at.z()), mergedCoord.y() + 50.0, image.mirrored, 0.0,
-      image.addFlash, render::Alpha::ONE, image.zoomRate * image.addZoom.zoomX(),
-      image.zoomRate * image.addZoom.zoomY(), nullptr));
-  render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(effectors, to.toInfo);
-  // The source and the key are ready: queued without a builder.
-  render::CommonRenderer::draw(image.key, image.from, to, false);
-  return to.toInfo;
+  // Written in its place in the queue: what RenderToInfo::of with these values gives, the
+  // holder's running render effectors applied, queued as CommonRenderer::draw queues it.
+  const render::CommonRenderer::RenderInfo& queued =
+      sm->enqueueFilled(image.key, image.from, [&](render::RenderToInfo& to) {
+        to.sm = sm;
+        to.posX = core::truncToInt(at.x());
+        to.posY = core::truncToInt(at.z());
+        to.depth = mergedCoord.y() + 50.0;
+        to.xrev = image.mirrored;
+        to.rot = 0.0;
+        to.flash = image.addFlash;
+        to.alpha = render::Alpha::ONE;
+        to.zoomX = image.zoomRate * image.addZoom.zoomX();
+        to.zoomY = image.zoomRate * image.addZoom.zoomY();
+        to.matType = &render::FightMaterialType::DEFAULT;
+        render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(effectors, to);
+      });
+  return queued.to.toInfo;
 }
 
 using arithmetic::Dim3Ext;
@@ -66,14 +79,14 @@ MoverState::MoverState(MoverStateHolder& holder, const core::CoordAndDirProvider
                        BaseCoordDecision baseCoordDecision, bool homing, Dim3 adjXYZ, MoverAreaClamp clamp,
                        MoverKeyPool& keys, Tree::FrameProceeder* proceeder, const render::RenderKeys* shownIn)
     : holder(&holder),
+      homing(homing),
+      left(provider != nullptr && provider->isLeft()),
+      proceeder(proceeder),
+      clamp_(std::move(clamp)),
       epcdProvider(provider),
       baseCoordDecision(std::move(baseCoordDecision)),
-      homing(homing),
       adjXYZ(adjXYZ),
-      left(provider != nullptr && provider->isLeft()),
-      uniqueKey(keys.next(shownIn)),
-      proceeder(proceeder),
-      clamp_(std::move(clamp)) {
+      uniqueKey(keys.next(shownIn)) {
   uniqueKeyShade.assign(uniqueKey).append("shade");
 }
 

@@ -169,20 +169,18 @@ class MoverState : public Tree::TreeRunnerWithFrame {
   Dim3 ggetLandFixedCoord() const { return mergedCoord; }
   const std::vector<MoverUnitState>& moverUnitStates() const { return moverUnitStates_; }
 
+  // What every step reads and writes lies together first, on the lines after the node's own
+  // fields; what the first steps (or a homing state's) read, and the keys its holder interns once,
+  // come after.
   MoverStateHolder* holder;
-  const core::CoordAndDirProvider* epcdProvider;
-  BaseCoordDecision baseCoordDecision;
   bool homing;
-  Dim3 adjXYZ;
   bool left = false;
+  bool visible = true;
   Dim3 movedCoord;
   Dim3 baseCoord;
   Dim3 mergedCoord;
   // The last step of mergedCoord (every axis a set value).
   Dim3 calcedSpeed;
-  std::string uniqueKey;
-  std::string uniqueKeyShade;
-  bool visible = true;
   Tree::FrameProceeder* proceeder;
 
  private:
@@ -195,6 +193,13 @@ class MoverState : public Tree::TreeRunnerWithFrame {
   // By value: a state that runs again and again keeps the list's memory.
   std::vector<MoverUnitState> moverUnitStates_;
   const render::SpriteWithOption* recordedSprite_ = nullptr;
+
+ public:
+  const core::CoordAndDirProvider* epcdProvider;
+  BaseCoordDecision baseCoordDecision;
+  Dim3 adjXYZ;
+  std::string uniqueKey;
+  std::string uniqueKeyShade;
 };
 
 struct MoverStateHolderExt {

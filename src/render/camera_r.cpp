@@ -4,8 +4,10 @@
 
 #include "core/aziele_scale.h"
 #include "core/dim3_ext.h"
+#include "core/exceptions.h"
 #include "core/truncate.h"
 #include "render/common_renderer.h"
+#include "render/scr_manager_fp.h"
 
 namespace render {
 
@@ -123,7 +125,11 @@ CameraR::Dim3 CameraR::coord2DofRB() const {
 }
 
 CameraR::Dim3 CameraR::getDrawPos(const Dim3& coord) const {
-  return getDrawPosFrom2D(Dim3Ext::gget2D(coord));
+  // getDrawPosFrom2D(gget2D(coord)) in one place, the same operations in the same order: every
+  // particle and shadow comes here several times a frame.
+  const double rate = core::AzieleScale::rate();
+  return Dim3(core::truncToInt(rate * (coord.x() - roiLT.x())), core::truncToInt(rate * (0.0 - roiLT.y())),
+              core::truncToInt(rate * ((coord.y() - coord.z()) - roiLT.z())));
 }
 
 CameraR::Dim3 CameraR::getDrawPosFrom2D(const Dim3& coord2D) const {
@@ -151,12 +157,22 @@ void CameraR::drawAdditional(const Scr& shadeScr, std::string_view srkey, const 
 void CameraR::drawAdditional(const CommonRenderer::F& shade, RenderKey srkey, const Dim3& p,
                              double zoomRate) const {
   const Dim3 d = getDrawPos(p);
-  // The source and the key are ready: queued without a builder.
-  CommonRenderer::draw(srkey, shade,
-                       CommonRenderer::T(sm->scrManager(), core::truncToInt(d.x()), core::truncToInt(d.z()),
-                                         SHADE_DEFAULT_DEPTH, false, 0.0, Flash::ZERO, Alpha::ONE, zoomRate,
-                                         zoomRate, &FightMaterialType::DEFAULT),
-                       false);
+  ScrManagerFP* screen = sm->scrManager();
+  if (!screen) throw core::IllegalStateException("a draw needs the screen manager it is queued on");
+  // The source and the key are ready: written in its place in the queue, without a builder.
+  screen->enqueueFilled(srkey, shade, [&](RenderToInfo& to) {
+    to.sm = screen;
+    to.posX = core::truncToInt(d.x());
+    to.posY = core::truncToInt(d.z());
+    to.depth = SHADE_DEFAULT_DEPTH;
+    to.xrev = false;
+    to.rot = 0.0;
+    to.flash = Flash::ZERO;
+    to.alpha = Alpha::ONE;
+    to.zoomX = zoomRate;
+    to.zoomY = zoomRate;
+    to.matType = &FightMaterialType::DEFAULT;
+  });
 }
 
 }  // namespace render

@@ -32,13 +32,9 @@ void ScrManagerFP::enqueue(const CommonRenderer::F& from, const CommonRenderer::
   if (windowEffectTarget) windowTargets_.push_back(static_cast<std::int32_t>(at));
 }
 
-std::size_t ScrManagerFP::nextPlace() {
-  if (queued_ == queue_.size()) {
-    queue_.emplace_back();
-    publishAt_.push_back(kOwn);
-  }
-  publishAt_[queued_] = kOwn;
-  return queued_++;
+void ScrManagerFP::growQueue() {
+  queue_.emplace_back();
+  publishAt_.push_back(kOwn);
 }
 
 void ScrManagerFP::standIn(std::size_t at, bool windowEffectTarget) {

@@ -77,6 +77,25 @@ class ScrManagerFP final : public Tree::TreeRunnerWithFrame,
   // CommonRenderer::draw.
   void enqueue(const CommonRenderer::F& from, const CommonRenderer::T& to, RenderKey key,
                bool windowEffectTarget);
+  // What enqueue does for a drawer whose key is one of this manager's and whose source is found
+  // (a particle, a shadow, several times a frame each): the request is written in its place in
+  // the queue, fill(RenderToInfo&) setting its destination there (every field, the manager
+  // included), and is then queued as enqueue queues it, not a window-effect target. Gives the
+  // request as queued, valid until the next request is queued.
+  template <class Fill>
+  const RenderInfo& enqueueFilled(RenderKey key, const CommonRenderer::F& from, Fill&& fill) {
+    const std::size_t at = nextPlace();
+    RenderInfo& info = queue_[at];
+    info.partScr = from.partScr;
+    info.sectionKey = from.sectionKey;
+    info.spriteWithOption = from.spriteWithOption;
+    fill(info.to.toInfo);
+    info.key = key.table() == keys_ ? key : keys_->intern(key.text());
+    info.srkey = info.key.text();
+    info.addedAt = static_cast<std::int32_t>(at);
+    standIn(at, false);
+    return info;
+  }
   // The keys requests are queued under: the back end's, or this manager's own without one.
   // An owner interns its keys here once and draws with them.
   RenderKeys& renderKeys() { return *keys_; }
@@ -133,7 +152,13 @@ class ScrManagerFP final : public Tree::TreeRunnerWithFrame,
   std::vector<std::int32_t> windowTargets_;
   // The next queue place, made ready for a request; the queue grows only while it is longer
   // than ever before.
-  std::size_t nextPlace();
+  std::size_t nextPlace() {
+    if (queued_ == queue_.size()) [[unlikely]]
+      growQueue();
+    publishAt_[queued_] = kOwn;
+    return queued_++;
+  }
+  void growQueue();
   // The request just queued at place `at` stands in for its key's earlier one of this frame,
   // or becomes the one a later request may stand in for.
   void standIn(std::size_t at, bool windowEffectTarget);
