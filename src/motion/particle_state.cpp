@@ -235,10 +235,12 @@ std::optional<SpaceState::MovedDraw> ParticleState::drawMoved(const Dim3& merged
   if (shade_) cam->drawAdditional(shadeFrom(), shadeKey_, Dim3(mergedCoord.x(), mergedCoord.y(), 0.0), 1.0);
   const std::optional<render::CommonRenderer::F> from = fromInfo();
   if (!from) return std::nullopt;
-  const render::RenderToInfo to = SpaceState::drawMovedImage(
-      *cam, sm, *this,
-      {*from, imageKey_, publishZoomRate(), addZoom(), addFlash(), left && !preventInverseX()}, mergedCoord);
-  return SpaceState::MovedDraw{to, *from};
+  // The destination as queued goes straight into the draw handed back.
+  return SpaceState::MovedDraw{SpaceState::drawMovedImage(*cam, sm, *this,
+                                                          {*from, imageKey_, publishZoomRate(), addZoom(),
+                                                           addFlash(), left && !preventInverseX()},
+                                                          mergedCoord),
+                               *from};
 }
 
 void ParticleCreatorState::run() {

@@ -102,12 +102,12 @@ std::optional<render::CommonRenderer::F> ParticleSubOwner::fromInfo() const {
 
 void ParticleSubOwner::runAndRunChildren() {
   run();
-  ggetChildren();
   using Tree::TreeRunnerEx;
-  // In the order ggetChildren gives them.
+  // The children ggetChildren gives, in its order, without filling its slots: each is always
+  // the same object of the same kind (the markinger state comes and goes with the spots).
   TreeRunnerEx::runChildOf(&particleState->_effectorStates);
   TreeRunnerEx::runChildOf(&particleState->feffectorState);
-  TreeRunnerEx::runChild(children_[2]);
+  TreeRunnerEx::runChild(_markingerState.get());
   TreeRunnerEx::runChildOf(&hitSpots);
   TreeRunnerEx::runChildOf(&particleState->moverState);
   TreeRunnerEx::runChildOf(&effectManager);
