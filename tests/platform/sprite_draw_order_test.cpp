@@ -29,7 +29,7 @@ std::vector<const SpriteRenderer*> sortedAfresh(const plat::SpriteRenderers& bac
   return order;
 }
 
-TEST(DrawOrder, FollowsEveryChangeBetweenTwoFrames) {
+TEST(SpriteDrawOrder, FollowsEveryChangeBetweenTwoFrames) {
   plat::SpriteRenderers back;
   std::vector<SpriteRenderer*> r;
   for (int i = 0; i < 6; ++i) {
