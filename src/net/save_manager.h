@@ -236,6 +236,9 @@ class SaveManager final : public plat::Component {
   plat::Random random_;
   player::DeviceClock deviceClock_;  // when the parts give no clock
   bool savingStopped_ = false;       // an unreadable save could not be kept aside
+  // A remote save is running: the next waits for it, as two at once would each see the other's
+  // upload as a newer copy of another device.
+  bool remoteSaving_ = false;
   bool toldNoSave_ = false;
   bool toldNoRemote_ = false;
   int keptAside_ = 0;

@@ -13,6 +13,8 @@
 //      every player reads it, and it holds no system id) and the ranking records; "KX0000" means
 //      stored, and only then does history.version count up.
 //   4. The local save, in every case.
+// Remote saves run one at a time: the server copy of one started while another uploads would be
+// seen as another device's newer copy.
 #include <algorithm>
 #include <utility>
 
@@ -24,6 +26,7 @@
 #include "net/save_manager.h"
 #include "net/transfer_code.h"
 #include "net/user_codec.h"
+#include "platform/waits.h"
 #include "player/record/user.h"
 #include "player/record/user_document.h"
 #include "player/record/user_views.h"
@@ -117,6 +120,14 @@ plat::Task<> SaveManager::remoteLoad(player::User* user,
 
 plat::Task<> SaveManager::remoteAndLocalSave(bool logResult, std::function<void(RemoteSaveOutcome)> done) {
   ++remoteAndLocalSavesStarted;
+  // One at a time, each with the record as it is when its turn comes.
+  auto turn = plat::waitUntil([this] { return !remoteSaving_; });
+  co_await turn;
+  struct Turn {
+    bool& running;
+    explicit Turn(bool& r) : running(r) { running = true; }
+    ~Turn() { running = false; }
+  } taken(remoteSaving_);
   RemoteSaveOutcome outcome = RemoteSaveOutcome::NOT_TRIED;
   player::User* user = parts_.currentUser ? parts_.currentUser() : nullptr;
   const std::string pass = user ? passOf(*user) : std::string();

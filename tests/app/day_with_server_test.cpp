@@ -113,7 +113,8 @@ struct Start {
   fs::path assets = fs::path(VOP_SOURCE_DIR) / "assets";
   plat::FolderAssetStore store{engine, assets, plat::AssetBundle::make(assets)};
   plat::FolderPrefStore prefs;
-  plat::CurlHttp http{engine, plat::CurlHttpOptions{.timeoutSeconds = 5.0, .caFile = {}, .waitMillisecondsPerFrame = 2}};
+  plat::CurlHttp http{
+      engine, plat::CurlHttpOptions{.timeoutSeconds = 5.0, .caFile = {}, .waitMillisecondsPerFrame = 2}};
   sys::ZorqSystem* zorq = nullptr;
   plat::headless::RecordingRenderers sprites;
   render::Renders renders{sprites};
@@ -179,8 +180,16 @@ struct Start {
     auto* t = o ? o->getComponent<plat::TextWidget>() : nullptr;
     return t ? t->text() : std::string();
   }
-  // The saves asked for have been made (the local one, and the server's when asked).
-  void settle() { engine.runFrames(90); }
+  // Every save asked for is done before the game closes (one closed in the middle of an upload
+  // would find the server's copy newer at its next start): the requests are taken, then a save of
+  // its own, which waits for the one running, ends last.
+  void settle() {
+    engine.runFrames(3);
+    bool done = false;
+    zorq->saveManager->startTask(zorq->saveManager->remoteAndLocalSave(
+        false, [&done](net::SaveManager::RemoteSaveOutcome) { done = true; }));
+    ASSERT_TRUE(until([&] { return done; }, 900));
+  }
 };
 
 class DayWithServer : public ::testing::Test {
@@ -203,7 +212,8 @@ void throughTheRankingSummary(Start& s, const std::string& rankingDay, std::size
   s.engine.runFrames(15);
   ASSERT_TRUE(s.tap("titleTap"));
   auto* summary = s.find("rankingSummaryDialig")->getComponent<Pages::RankingSummaryDialog>();
-  ASSERT_TRUE(s.until([&] { return Start::shown(s.find("rankingSummaryDialig")) && summary->checked(); }, 900));
+  ASSERT_TRUE(
+      s.until([&] { return Start::shown(s.find("rankingSummaryDialig")) && summary->checked(); }, 900));
   EXPECT_EQ(s.user().history.lastRankingConfirmDate, rankingDay);
   // The player is the server's only one: first in every ranking of the player's.
   EXPECT_NE(s.text("rankingSummaryLeft").find("#1"), std::string::npos) << s.text("rankingSummaryLeft");
@@ -298,7 +308,8 @@ TEST_F(DayWithServer, ANewDaysStartPaysOnceAStartLaterKeepsItAndTheNextDayPaysAg
 
     // A routine advert reserved on the main menu shows its overlay 1.5 s after the next refresh
     // (once the draw's own advert, if it was worth one, has gone).
-    ASSERT_TRUE(s.until([&] { return !s.vp().advertTaskRunning() && !Start::shown(s.find("advertOverlay")); }, 200));
+    ASSERT_TRUE(
+        s.until([&] { return !s.vp().advertTaskRunning() && !Start::shown(s.find("advertOverlay")); }, 200));
     s.vp().adsenceClear();
     const std::int32_t routine = s.user().history.routineAdsCount;
     s.vp().adsenceRegist(player::AdsenseType::MOVIE_INTERSTITIALAD_ROUTINE);
@@ -328,6 +339,7 @@ TEST_F(DayWithServer, ANewDaysStartPaysOnceAStartLaterKeepsItAndTheNextDayPaysAg
     EXPECT_EQ(u.history.movieWatchCount, 1);
     // The ranking prizes, the day's and the video's bonus wait in the inbox.
     EXPECT_GE(u.inbox.itemList.size(), 14u);
+    s.settle();
   }
 
   // The next day: the ranking summary and the login bonus come again.

@@ -26,6 +26,12 @@ class FriendBox {
     return friendIds.size() > static_cast<std::size_t>(std::max<std::int32_t>(0, friendNumMax));
   }
 
+  // The applications still to answer (an applicant who became a friend meanwhile is none).
+  std::size_t waitingApplications() const {
+    return static_cast<std::size_t>(std::count_if(friendApplyIds.begin(), friendApplyIds.end(),
+                                                  [this](std::int64_t id) { return !isFriend(id); }));
+  }
+
   template <class F>
   void saveFields(F& f) {
     f("friendIds", friendIds);

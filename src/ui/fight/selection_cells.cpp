@@ -69,9 +69,20 @@ plat::TextWidget& CellBase::text(std::string_view name, plat::Rect rect, float f
   return *child(name, rect, true, fontSize).text;
 }
 
+plat::RichTextWidget& CellBase::richText(std::string_view name, plat::Rect rect, float fontSize) {
+  Child& c = child(name, rect, false, 0);
+  if (!c.rich) {
+    c.rich = &c.object->addComponent<plat::RichTextWidget>();
+    c.rich->setFontSize(fontSize);
+    c.rich->setColor(plat::Color{1, 1, 1, 1});
+  }
+  return *c.rich;
+}
+
 std::string CellBase::textOf(std::string_view name) const {
   const Child* c = find(name);
-  return c && c->text && c->object->active() ? c->text->text() : std::string();
+  if (!c || !c->object->active()) return std::string();
+  return c->text ? c->text->text() : c->rich ? c->rich->text() : std::string();
 }
 
 void CellBase::mark(std::string_view name, bool shown) {
@@ -361,9 +372,22 @@ void FriendDetailPrefab::bind(const player::FriendData* f, bool isFriend, bool o
                               TextType textType) {
   friend_ = f;
   if (!f) return;
-  if (auto* frame = object().getComponent<plat::ImageWidget>())
-    frame->setColor(isFriend ? kFriendTint : kStrangerTint);
-  text("kind", {0, 0, 120, 20})
+  if (auto* frame = object().getComponent<plat::ImageWidget>()) {
+    if (!frameColor_) frameColor_ = frame->color();
+    const plat::Color tint = isFriend ? kFriendTint : kStrangerTint;
+    frame->setColor(plat::Color{frameColor_->r * tint.r, frameColor_->g * tint.g, frameColor_->b * tint.b,
+                                frameColor_->a * tint.a});
+  }
+  // Two columns of three lines: who the player is to the viewer, the name and the rank; the
+  // leader, the comment and the line of the list's kind.
+  const auto* rect = object().getComponent<plat::RectTransform>();
+  const float right = std::max(120.0f, (rect ? rect->rect.w : 400.0f) - 176.0f);
+  constexpr float kLeft = 160, kRow = 26, kTop = 4, kHeight = 22;
+  const auto at = [&](bool second, int row) {
+    return plat::Rect{second ? kLeft + 8 : 8, kTop + kRow * static_cast<float>(row),
+                      second ? right : kLeft - 8, kHeight};
+  };
+  text("kind", at(false, 0))
       .setText(
           own ? std::string()
               : (isFriend ? sys::Lstring("フレンド", "Friend") : sys::Lstring("冒険者", "Adventurer")).loc());
@@ -371,31 +395,28 @@ void FriendDetailPrefab::bind(const player::FriendData* f, bool isFriend, bool o
   for (const auto& u : f->upses)
     if (u && u->person && u->person->key && u->person->key->name() == f->leaderPerson) leader = u.get();
   if (!leader && !f->upses.empty()) leader = f->upses.front().get();
-  text("leader", {130, 0, 200, 20})
+  text("leader", at(true, 0))
       .setText(leader && leader->person ? sys::Lstring("{0} Lv.{1}", "{0} Lv.{1}")
                                               .format(leader->person->nameLocalized, leader->_growth.level)
                                               .loc()
                                         : std::string());
-  text("name", {0, 20, 200, 20}).setText(f->identity.name);
-  text("rank", {0, 40, 200, 20})
-      .setText(sys::Lstring("ランク: {0}", "Rank: {0}").format(f->growth.rank).loc());
-  text("comment", {0, 60, 300, 20}).setText(f->comment);
+  text("name", at(false, 1), 16).setText(f->identity.name);
+  text("rank", at(false, 2)).setText(sys::Lstring("ランク: {0}", "Rank: {0}").format(f->growth.rank).loc());
+  text("comment", at(true, 1)).setText(f->comment);
+  plat::RichTextWidget& detail = richText("detail", at(true, 2));
   if (textType == TextType::LAST_LOGIN) {
     const std::string when = f->lastLogin.empty() ? sys::missingDateText().loc()
                                                   : sys::toDateFormatOf(f->lastLogin, "yyyy/MM/dd HH:mm");
-    text("detail", {0, 80, 300, 20})
-        .setText(sys::Lstring("最終ログイン: {0}", "Last login: {0}").format(when).loc());
+    detail.setText(sys::Lstring("最終ログイン: {0}", "Last login: {0}").format(when).loc());
   } else if (pointsTaken) {
-    text("detail", {0, 80, 300, 20})
-        .setText(sys::Lstring("<color=#888>フレンドポイント獲得済み</color>",
-                              "<color=#888>Friend points earned</color>")
-                     .loc());
+    detail.setText(sys::Lstring("<color=#888>フレンドポイント獲得済み</color>",
+                                "<color=#888>Friend points earned</color>")
+                       .loc());
   } else {
-    text("detail", {0, 80, 300, 20})
-        .setText(sys::Lstring("<color=#FFA>獲得フレンドポイント: {0}</color>",
-                              "<color=#FFA>Earn friend points: {0}</color>")
-                     .format(isFriend ? 20 : 10)
-                     .loc());
+    detail.setText(sys::Lstring("<color=#FFA>獲得フレンドポイント: {0}</color>",
+                                "<color=#FFA>Earn friend points: {0}</color>")
+                       .format(isFriend ? 20 : 10)
+                       .loc());
   }
 }
 

@@ -19,6 +19,7 @@
 //   EventBattleGroupPrefab, EventBattleCourseIconPrefab  an event-battle group and its courses
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,8 @@ class CellBase : public plat::Component {
  public:
   // The text widget of that name under the cell, made on first use at the rectangle.
   plat::TextWidget& text(std::string_view name, plat::Rect rect = {0, 0, 120, 20}, float fontSize = 14);
+  // The same with "<color=#RGB>" runs (a RichTextWidget).
+  plat::RichTextWidget& richText(std::string_view name, plat::Rect rect, float fontSize = 14);
   // "" when the cell has not made that widget.
   std::string textOf(std::string_view name) const;
   // A flag a cell shows as a child object (an effect or a mark), made on first use.
@@ -77,6 +80,7 @@ class CellBase : public plat::Component {
     plat::SceneObject* object;
     plat::TextWidget* text;
     plat::ImageWidget* image = nullptr;
+    plat::RichTextWidget* rich = nullptr;
   };
   Child* find(std::string_view name) const;
   Child& child(std::string_view name, plat::Rect rect, bool withText, float fontSize);
@@ -204,6 +208,8 @@ class FriendDetailPrefab : public CellBase {
  private:
   void bind(const player::FriendData* f, bool isFriend, bool own, bool pointsTaken, TextType textType);
   const player::FriendData* friend_ = nullptr;
+  // The frame's own colour, which the friend's or the stranger's tint tones.
+  std::optional<plat::Color> frameColor_;
 };
 
 class CourseCheckboxPrefab : public CellBase {

@@ -617,7 +617,67 @@ constexpr ObjectSpec kHomeTable[] = {
      .rect = {700, 6, 4000, 30},
      .color = kWhite,
      .fontSize = 20},
-
+    // How many friend requests wait, at the corner of the other menu's button (the friend list
+    // is its entry).
+    {.name = "otherBadge",
+     .parent = "otherButton",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {85, 2, 28, 22},
+     .color = {0.85f, 0.2f, 0.2f, 1}},
+    {.name = "otherBadgeText",
+     .parent = "otherBadge",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 1, 28, 20},
+     .color = kWhite,
+     .fontSize = 14},
+    // What the presents brought: friend points, friend requests; over the menu until its OK.
+    {.name = "friendPointDialogGo",
+     .parent = "mainmenu",
+     .kind = WidgetKind::IMAGE,
+     .active = false,
+     .rect = {250, 140, 400, 210},
+     .color = {0.12f, 0.15f, 0.26f, 0.97f}},
+    {.name = "friendPointDialogTitle",
+     .parent = "friendPointDialogGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 12, 400, 30},
+     .text = "プレゼントが届きました",
+     .color = {1, 0.85f, 0.4f, 1},
+     .fontSize = 22},
+    {.name = "friendPointLine", .parent = "friendPointDialogGo", .rect = {0, 48, 400, 56}},
+    {.name = "friendPointLabel",
+     .parent = "friendPointLine",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 0, 400, 24},
+     .text = "フレンドポイント",
+     .color = kWhite,
+     .fontSize = 16},
+    {.name = "aquiredFriendPointStr",
+     .parent = "friendPointLine",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 24, 400, 30},
+     .color = kWhite,
+     .fontSize = 22},
+    {.name = "friendApplyNoticeText",
+     .parent = "friendPointDialogGo",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 112, 400, 28},
+     .color = kWhite,
+     .fontSize = 18},
+    {.name = "friendPointOk",
+     .parent = "friendPointDialogGo",
+     .kind = WidgetKind::BUTTON,
+     .rect = {125, 152, 150, 44},
+     .color = kButton,
+     .onClick = "onOkButtonClick"},
+    {.name = "friendPointOkText",
+     .parent = "friendPointOk",
+     .kind = WidgetKind::TEXT,
+     .rect = {0, 7, 150, 30},
+     .text = "OK",
+     .color = kWhite,
+     .fontSize = 20},
 };
 
 constexpr ObjectSpec kNavigatorTable[] = {
@@ -781,6 +841,8 @@ constexpr EnglishLabel kHomeEnglish[] = {
     {"otherInboxButtonText", "Inbox"},
     {"otherProfileButtonText", "Profile"},
     {"otherFriendListButtonText", "Friends"},
+    {"friendPointDialogTitle", "Presents have arrived"},
+    {"friendPointLabel", "Friend points"},
     {"otherRankingButtonText", "Ranking"},
     {"otherConfigButtonText", "Settings"},
     {"otherExtendSaveButtonText", "Data transfer"},
@@ -835,6 +897,9 @@ TableBuilder otherMenuAndUnlockNotice() {
     const float y = 60.0f + 62.0f * static_cast<float>(i / 2);
     t.button(e.name, "otherMenuPanel", {x, y, 210, 52}, e.route, e.ja, 18);
   }
+  t.panel("otherFriendListBadge", "otherFriendListButton", {178, 4, 28, 22}, {0.85f, 0.2f, 0.2f, 1})
+      .inactive();
+  t.text("otherFriendListBadgeText", "otherFriendListBadge", {0, 1, 28, 20}, "", 14);
   t.button("otherReserveButton", "otherMenuPanel", {30, 310, 440, 44}, "confirm", "事前登録特典を受け取る",
            18);
   t.button("otherCloseButton", "otherMenuPanel", {170, 364, 160, 44}, "closeOtherMenuDialog", "閉じる", 18);
@@ -928,6 +993,12 @@ void buildHomeScreens(WindowScene& window, net::SaveManager* saveManager,
   mw.footerWithNews = &footer;
   mw.otherButtonText = widget<plat::TextWidget>(built, "otherButtonText");
   mw.itemSellButtonText = widget<plat::TextWidget>(built, "itemSellButtonText");
+  mw.friendPointDialogGo = built.find("friendPointDialogGo");
+  mw.friendPointLine = built.find("friendPointLine");
+  mw.aquiredFriendPointStr = widget<plat::TextWidget>(built, "aquiredFriendPointStr");
+  mw.friendApplyNoticeText = widget<plat::TextWidget>(built, "friendApplyNoticeText");
+  mw.otherBadge = built.find("otherBadge");
+  mw.otherBadgeText = widget<plat::TextWidget>(built, "otherBadgeText");
   // The footer's lines: the event battles on air by the schedule, once a server is set (without
   // one the footer keeps its first two lines). The presents are the server's, read with the item
   // catalogue.
@@ -946,6 +1017,8 @@ void buildHomeDialogs(WindowScene& window, net::SaveManager* saveManager) {
   ow.confirmDialog = dialogs.find("reserveConfirm");
   ow.ngDialogKX0001 = dialogs.find("reserveNg1");
   ow.ngDialogKX0002 = dialogs.find("reserveNg2");
+  ow.friendListBadge = dialogs.find("otherFriendListBadge");
+  ow.friendListBadgeText = widget<plat::TextWidget>(dialogs, "otherFriendListBadgeText");
   dialogs.find("otherMenuDialog")->addComponent<OtherMenuDialog>(ow, saveManager);
   plat::SceneObject* flagDone = dialogs.find("flagDoneDialog");
   flagDone->addComponent<FlagDoneDialog>(widget<plat::TextWidget>(dialogs, "flagDoneMessage"));

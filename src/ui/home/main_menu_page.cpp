@@ -21,6 +21,7 @@
 #include "player/record/player_services.h"
 #include "player/record/user.h"
 #include "player/story_flag.h"
+#include "system/lstring.h"
 #include "ui/framework/kelvane_gui_animation.h"
 #include "ui/framework/kelvane_ui_const.h"
 #include "ui/framework/page_seams.h"
@@ -107,7 +108,15 @@ void MainMenuPage::pageUpdate() {
   otherLocked = !(u && u->tutorialEnded());
   setAlpha(w.otherButtonText, otherLocked ? 0.5f : 1.0f);
   setAlpha(w.itemSellButtonText, otherLocked ? 0.5f : 1.0f);
+  showApplicationsBadge();
   componentLoaded = true;
+}
+
+void MainMenuPage::showApplicationsBadge() {
+  const player::User* u = user();
+  const std::size_t waiting = u && u->tutorialEnded() ? u->friendBox.waitingApplications() : 0;
+  show(w.otherBadge, waiting > 0);
+  if (w.otherBadgeText) w.otherBadgeText->setText(waiting > 9 ? "9+" : std::to_string(waiting));
 }
 
 void MainMenuPage::setUpPinupWindowGo() {
@@ -217,18 +226,32 @@ plat::Task<> MainMenuPage::serverInboxCheck() {
   // No reply: nothing applied, and nothing acknowledged, so the presents wait for the next visit.
   if (!got) co_return;
   std::int32_t points = 0;
+  const std::size_t applicationsBefore = u->friendBox.friendApplyIds.size();
   for (const auto& present : *got) {
     if (!present) continue;
     present->receiveTo(*u);
     points += present->friendPoint();
   }
+  const std::size_t applicationsAfter = u->friendBox.friendApplyIds.size();
+  const std::size_t requests =
+      applicationsAfter > applicationsBefore ? applicationsAfter - applicationsBefore : 0;
+  // Saved before the server forgets them.
+  if (!got->empty() && viewManager) viewManager->localSaveCount += 1;
   bool acknowledged = false;
   co_await s.presents->receivePresentComplete(id, pass, [&acknowledged](bool ok) { acknowledged = ok; });
   if (!acknowledged) core::log::write("presents: the server did not confirm their arrival");
-  if (points > 0) {
+  if (points > 0 || requests > 0) {
     show(w.friendPointDialogGo, true);
+    show(w.friendPointLine, points > 0);
     if (w.aquiredFriendPointStr) w.aquiredFriendPointStr->setText(core::format("{0} point", points));
+    if (w.friendApplyNoticeText)
+      w.friendApplyNoticeText->setText(
+          requests > 0 ? sys::Lstring("フレンド申請が{0}件届きました", "{0} new friend request(s)")
+                             .format(static_cast<std::int32_t>(requests))
+                             .loc()
+                       : std::string());
   }
+  showApplicationsBadge();
 }
 
 void MainMenuPage::onOkButtonClick() {
@@ -276,6 +299,10 @@ void OtherMenuDialog::pageUpdate() {
   show(w.confirmDialog, false);
   show(w.ngDialogKX0001, false);
   show(w.ngDialogKX0002, false);
+  const player::User* u = user();
+  const std::size_t waiting = u ? u->friendBox.waitingApplications() : 0;
+  show(w.friendListBadge, waiting > 0);
+  if (w.friendListBadgeText) w.friendListBadgeText->setText(waiting > 9 ? "9+" : std::to_string(waiting));
   componentLoaded = true;
 }
 

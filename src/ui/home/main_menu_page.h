@@ -12,10 +12,13 @@
 //      the loading window; else the first unlock notice shown, the presents waiting for the
 //      refresh its close brings
 //   6. the footer ticker filled
-//   7. the other menu and the item sale locked (labels at half alpha) until the tutorial ends
+//   7. the other menu and the item sale locked (labels at half alpha) until the tutorial ends,
+//      and, once it has ended, the number of friend requests waiting on the other menu's button
 //
-// Presents are applied to the user only from a reply that came, and the server is told they
-// arrived only after that: a fetch without a reply loses nothing.
+// Presents are applied to the user only from a reply that came, a local save is asked for at once,
+// and the server is told they arrived only after that: neither a fetch without a reply nor a game
+// closed before its next save loses a present. The notice tells the friend points and the friend
+// requests they brought; the requests wait in the friend list (the other menu's entry).
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -61,8 +64,15 @@ class MainMenuPage final : public KelvanePage {
     plat::TextWidget* pinupStarrankText = nullptr;
     // A, B, C.
     std::array<Cell, 3> subs{};
+    // The presents' notice: the friend points (their line shown only when some came) and the
+    // friend requests that came.
     plat::SceneObject* friendPointDialogGo = nullptr;
+    plat::SceneObject* friendPointLine = nullptr;
     plat::TextWidget* aquiredFriendPointStr = nullptr;
+    plat::TextWidget* friendApplyNoticeText = nullptr;
+    // How many friend requests wait, on the other menu's button.
+    plat::SceneObject* otherBadge = nullptr;
+    plat::TextWidget* otherBadgeText = nullptr;
     plat::SceneObject* freeBattle = nullptr;
     plat::SceneObject* freeBattleSecret = nullptr;
     plat::SceneObject* challenge = nullptr;
@@ -98,6 +108,7 @@ class MainMenuPage final : public KelvanePage {
   void closeItemExcessDialog();
   void goOtherMenu();
   void goItemSell();
+  void showApplicationsBadge();
   // The anchored x of the party window for n members.
   static float partyWindowX(int n) { return 88.0f * static_cast<float>(n) - 379.0f; }
 };
@@ -109,6 +120,9 @@ class OtherMenuDialog final : public KelvanePage {
     plat::SceneObject* confirmDialog = nullptr;
     plat::SceneObject* ngDialogKX0001 = nullptr;
     plat::SceneObject* ngDialogKX0002 = nullptr;
+    // How many friend requests wait, on the friend list's entry.
+    plat::SceneObject* friendListBadge = nullptr;
+    plat::TextWidget* friendListBadgeText = nullptr;
   };
   OtherMenuDialog(Widgets w, net::SaveManager* saveManager) : w(w), saveManager(saveManager) {}
   Widgets w;

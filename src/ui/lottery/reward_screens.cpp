@@ -50,7 +50,7 @@ RewardScreens::RewardScreens(plat::Scene& scene, ViewManager& vm, net::SaveManag
   lottery = &LotteryPage::build(scene, vm, services_);
   loginBonus = &LoginBonusPage::build(scene, vm, services_);
   localRanking = &LocalRankingPage::build(scene, vm);
-  friendList = &FriendListPage::build(scene, vm, services_, nullptr);
+  friendList = &FriendListPage::build(scene, vm, services_);
   for (plat::Component* page :
        std::initializer_list<plat::Component*>{lotterySelect, lottery, loginBonus, localRanking, friendList})
     collect(page->object(), objects_);
