@@ -355,7 +355,7 @@ TEST_F(FriendApplication, ARequestFromAResultPageIsAcceptedOnTheOthersFriendList
     ASSERT_TRUE(b.tap("otherFriendListButton"));
     ASSERT_TRUE(b.onPage(RPT::FRIEND_LIST));
     ASSERT_TRUE(b.until([&] { return b.shown("friendListApply0"); }, 600));
-    EXPECT_EQ(b.text("friendListApplyTitle"), "Friend requests: 1");
+    EXPECT_EQ(b.text("friendListApplyTitle"), "Friend requests: 1 (tap one to answer)");
     EXPECT_EQ(b.cellName("friendListApply0"), "Ann");
     EXPECT_FALSE(b.shown("friendListCell0"));
     // Her detail, and the acceptance.

@@ -623,7 +623,7 @@ constexpr ObjectSpec kHomeTable[] = {
      .parent = "otherButton",
      .kind = WidgetKind::IMAGE,
      .active = false,
-     .rect = {85, 2, 28, 22},
+     .rect = {92, -8, 28, 22},
      .color = {0.85f, 0.2f, 0.2f, 1}},
     {.name = "otherBadgeText",
      .parent = "otherBadge",
@@ -897,7 +897,7 @@ TableBuilder otherMenuAndUnlockNotice() {
     const float y = 60.0f + 62.0f * static_cast<float>(i / 2);
     t.button(e.name, "otherMenuPanel", {x, y, 210, 52}, e.route, e.ja, 18);
   }
-  t.panel("otherFriendListBadge", "otherFriendListButton", {178, 4, 28, 22}, {0.85f, 0.2f, 0.2f, 1})
+  t.panel("otherFriendListBadge", "otherFriendListButton", {188, -6, 28, 22}, {0.85f, 0.2f, 0.2f, 1})
       .inactive();
   t.text("otherFriendListBadgeText", "otherFriendListBadge", {0, 1, 28, 20}, "", 14);
   t.button("otherReserveButton", "otherMenuPanel", {30, 310, 440, 44}, "confirm", "事前登録特典を受け取る",

@@ -150,7 +150,9 @@ void FriendListPage::list() {
   if (lw_.applicantsTitle) {
     lw_.applicantsTitle->object().setActive(applicants);
     lw_.applicantsTitle->setText(
-        L("フレンド申請: {0}件", "Friend requests: {0}").format(static_cast<std::int32_t>(waiting)).loc());
+        L("フレンド申請: {0}件（タップして返事をする）", "Friend requests: {0} (tap one to answer)")
+            .format(static_cast<std::int32_t>(waiting))
+            .loc());
   }
   for (int i = 0; i < kApplicantCells; ++i) {
     const auto at = static_cast<std::size_t>(i);
