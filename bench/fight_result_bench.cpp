@@ -59,6 +59,7 @@ class QuietRoutes final : public Pages::FightRoutes {
   void closeFreeBattleFriendUpsSelDialog() override {}
   void openFreeBattleNoFriendDialog() override {}
   void openUpsPortfolioDialog(const player::UserPerson&) override {}
+  void openItemDetailDialog(const player::Item&) override {}
   void openNetworkNgDialog(std::string_view, std::string_view) override {}
   plat::Task<> loading(plat::Task<> task) override { return task; }
 };

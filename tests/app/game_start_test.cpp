@@ -565,7 +565,7 @@ TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAQuestAndEveryLesson
     // The top-most notice first: the skill dialog opens over the character's.
     if (GameStart::shown(g.find("skillLearnClose"))) {
       notices.push_back("skill " + textOf(g, "skillLearnTitle"));
-      plat::SceneObject* learner = g.find("skillLearnUps.face");
+      plat::SceneObject* learner = g.find("skillLearnUps.icon");
       ASSERT_TRUE(GameStart::shown(learner));
       EXPECT_EQ(learner->getComponent<plat::ImageWidget>()->sprite(), starter->person->faceSprite());
       ASSERT_TRUE(g.tap("skillLearnClose"));

@@ -79,7 +79,7 @@ void ChallengeModePrepare::prepareComponent() {
       const float y = -(ITEM_LT_Y - ITEM_INTERVAL * static_cast<float>(i));
       auto& cell = instantiateCell<ChallengePrizePrefab>(*w.itemListScalerGo, "prize" + std::to_string(i),
                                                          plat::Rect{ITEM_LT_X, y, 620, ITEM_INTERVAL});
-      cell.bindItem(*prizes[i], items_, u);
+      cell.bindItem(*prizes[i], items_, u, routes);
       itemPrefabs.push_back(&cell);
     }
   }

@@ -2,7 +2,8 @@
 // Challenge preparation (kumite): the best record with the character holding it, the total of
 // every challenge fight, and the 29 prizes with their conditions, rebuilt at every refresh.
 // Its start control shows the character grid; an owned character becomes the challenger
-// (ChallengeModeUpsUnit of ui/fight/team_units.h in the hand-over state) and the challenge starts through the loading page.
+// (ChallengeModeUpsUnit of ui/fight/team_units.h in the hand-over state) and the challenge starts through the
+// loading page.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -58,6 +59,8 @@ class ChallengeModePrepare final : public KelvanePage {
     ChallengeCharSelDialog12* charSelDialog = nullptr;
   };
   ChallengeModePrepare(const player::ItemLibrary* items, Widgets widgets) : w(widgets), items_(items) {}
+  // Opens a prize's item detail on a long tap; none: a long tap does nothing.
+  FightRoutes* routes = nullptr;
 
   Widgets w;
   std::vector<ChallengePrizePrefab*> itemPrefabs;

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/component.h"
@@ -176,16 +177,16 @@ constexpr ObjectSpec kModesTable[] = {
     {.name = "challengeStart",
      .parent = "challengeModePrepare",
      .kind = WidgetKind::BUTTON,
-     .rect = {30, 420, 210, 56},
+     .rect = {30, 412, 210, 44},
      .color = kButton,
      .onClick = "openCharSel"},
     {.name = "challengeStartText",
      .parent = "challengeStart",
      .kind = WidgetKind::TEXT,
-     .rect = {0, 10, 210, 36},
+     .rect = {0, 6, 210, 32},
      .text = "挑戦する",
      .color = kWhite,
-     .fontSize = 26},
+     .fontSize = 24},
     // ------------------------------------------------------------ event battles
     {.name = "eventBattleSel", .active = false, .rect = {0, 0, 900, 506}},
     {.name = "eventBattleBackdrop",
@@ -196,10 +197,10 @@ constexpr ObjectSpec kModesTable[] = {
     {.name = "eventBattleTitle",
      .parent = "eventBattleSel",
      .kind = WidgetKind::TEXT,
-     .rect = {0, 16, 900, 44},
+     .rect = {0, 42, 900, 34},
      .text = "イベントバトル",
      .color = kGold,
-     .fontSize = 32},
+     .fontSize = 28},
     {.name = "eventBattlePageText",
      .parent = "eventBattleSel",
      .kind = WidgetKind::TEXT,
@@ -429,15 +430,20 @@ void slotTexts(UpsOfFreeBattlePreparePrefab& slot) {
   slot.text("plus", {100, 110, 80, 26}, 20);
   slot.text("star", {10, 146, 170, 26}, 18);
   slot.text("owner", {10, 240, 170, 26}, 16);
+  // The character's face between its star rank and its owner; hidden until a character is bound.
+  slot.picture("icon", {55, 174, 80, 62});
+  slot.mark("icon", false);
   slot.text("emptyEffect", {10, 110, 170, 30}, 22).setText(sys::Lstring("(空き)", "(empty)").loc());
 }
 
-// The twelve persons' grid of a character dialog: a tap on an owned one hands its key on; a
-// person the player does not own is dimmed (its tap is refused by the dialog).
+// The twelve persons' grid of a character dialog: a tap on an owned one hands its key on, a
+// long tap its key to the long-tap route (the release after it is no tap); a person the player
+// does not own is dimmed, its face dark (its tap is refused by the dialog).
 class PersonGrid final : public plat::Component {
  public:
   using Pick = std::function<void(const player::PersonLibraryKey&)>;
-  PersonGrid(const ModeRoomServices& services, Pick pick) : services_(services), pick_(std::move(pick)) {}
+  PersonGrid(const ModeRoomServices& services, Pick pick, Pick longPick)
+      : services_(services), pick_(std::move(pick)), longPick_(std::move(longPick)) {}
 
   void build() {
     const auto& keys = player::PersonLibraryKey::values();
@@ -447,13 +453,26 @@ class PersonGrid final : public plat::Component {
       plat::SceneObject& cell =
           panelChild(object(), object().name() + ".person" + std::to_string(i), {x, y, 115, 128}, kSlot);
       const player::PersonLibraryKey* key = keys[i];
-      cell.addComponent<plat::ButtonWidget>().addClickListener([this, key] { pick_(*key); });
+      cell.addComponent<plat::ButtonWidget>().addClickListener([this, key] {
+        if (std::exchange(longTapped_, false)) return;
+        pick_(*key);
+      });
+      cell.addComponent<LongTap>().action = [this, key] {
+        const player::User* user = services_.user ? services_.user() : nullptr;
+        if (!user || !user->characterBox.get(*key)) return;
+        longTapped_ = true;
+        longPick_(*key);
+      };
+      plat::SceneObject& faceObject = object().scene().create(cell.name() + ".face");
+      faceObject.addComponent<plat::RectTransform>(plat::Rect{22, 8, 71, 62},
+                                                   cell.getComponent<plat::RectTransform>());
+      auto& face = faceObject.addComponent<plat::ImageWidget>();
       plat::SceneObject& label = object().scene().create(cell.name() + ".name");
-      label.addComponent<plat::RectTransform>(plat::Rect{0, 44, 115, 40},
+      label.addComponent<plat::RectTransform>(plat::Rect{0, 76, 115, 40},
                                               cell.getComponent<plat::RectTransform>());
       auto& text = label.addComponent<plat::TextWidget>(std::string(key->name()));
       text.setFontSize(18);
-      cells_.push_back({key, cell.getComponent<plat::ImageWidget>(), &text});
+      cells_.push_back({key, cell.getComponent<plat::ImageWidget>(), &face, &text});
     }
   }
 
@@ -462,21 +481,28 @@ class PersonGrid final : public plat::Component {
     const player::User* user = services_.user ? services_.user() : nullptr;
     for (Cell& c : cells_) {
       const player::Person* person = services_.person ? services_.person(*c.key) : nullptr;
-      if (person) c.label->setText(person->nameLocalized.loc());
+      if (person) {
+        c.label->setText(person->nameLocalized.loc());
+        c.face->setSprite(person->faceSprite());
+      }
       const bool owned = user && user->characterBox.get(*c.key);
       c.label->setColor(owned ? kWhite : plat::Color{1, 1, 1, 0.3f});
-      c.face->setColor(owned ? kSlot : plat::Color{0.12f, 0.14f, 0.2f, 1});
+      c.panel->setColor(owned ? kSlot : plat::Color{0.12f, 0.14f, 0.2f, 1});
+      c.face->setColor(owned ? kWhite : plat::Color{0.06f, 0.06f, 0.09f, 0.9f});
     }
   }
 
  private:
   struct Cell {
     const player::PersonLibraryKey* key;
+    plat::ImageWidget* panel;
     plat::ImageWidget* face;
     plat::TextWidget* label;
   };
   const ModeRoomServices& services_;
   Pick pick_;
+  Pick longPick_;
+  bool longTapped_ = false;
   std::vector<Cell> cells_;
 };
 
@@ -597,6 +623,7 @@ ModeRoom::ModeRoom(plat::Scene& scene, ViewManager& vm, FightScreenData& data, M
     plat::SceneObject& o = panelChild(prepare, "freeBattleSlot" + std::to_string(i),
                                       {40.0f + 210.0f * static_cast<float>(i), 100, 190, 290}, kSlot);
     auto& slot = o.addComponent<UpsOfFreeBattlePreparePrefab>();
+    slot.portfolioRoutes = routes_.get();
     slotTexts(slot);
     o.addComponent<plat::ButtonWidget>().addClickListener([s = &slot, r = routes_.get()] { s->onClick(*r); });
     slots.push_back(&slot);
@@ -611,10 +638,11 @@ ModeRoom::ModeRoom(plat::Scene& scene, ViewManager& vm, FightScreenData& data, M
   cw.totalRecordText = widget<plat::TextWidget>(built, "totalRecordText");
   cw.bestRecordUps = &instantiateCell<UpsPrefab>(*built.find("challengeRecordPanel"), "bestRecordUps",
                                                  plat::Rect{20, 90, 190, 110});
-  cw.bestRecordUps->text("name", {0, 0, 190, 28}, 22);
-  cw.bestRecordUps->text("level", {0, 32, 95, 24}, 18);
-  cw.bestRecordUps->text("plus", {95, 32, 95, 24}, 18);
-  cw.bestRecordUps->text("star", {0, 60, 190, 24}, 16);
+  cw.bestRecordUps->layout = UpsPrefab::Layout{.icon = {4, 4, 64, 56},
+                                               .name = {74, 4, 116, 28},
+                                               .level = {74, 36, 116, 24},
+                                               .star = {74, 64, 116, 24},
+                                               .fontSize = 18};
   cw.itemListGo = built.find("prizeList");
   // The prize rows' own units (112 a row, the first at x 213) scaled into the panel.
   plat::SceneObject& scaler = scene.create("prizeListScaler");
@@ -634,11 +662,13 @@ ModeRoom::ModeRoom(plat::Scene& scene, ViewManager& vm, FightScreenData& data, M
       plat::SceneObject& iconObject = panelChild(o, o.name() + ".course" + std::to_string(c),
                                                  {15, 50.0f + 72.0f * static_cast<float>(c), 350, 64}, kSlot);
       auto& icon = iconObject.addComponent<EventBattleCourseIconPrefab>();
-      icon.text("label", {10, 4, 330, 26}, 18);
-      icon.text("name", {10, 32, 250, 26}, 18);
-      // The course's marks show as words.
-      icon.text("nonVisibleEffect", {260, 4, 80, 26}, 16).setText("未開放");
-      icon.text("clearedEffect", {260, 32, 80, 26}, 16).setText("CLEAR");
+      // The course's last boss on the left, its marks as words on the right.
+      icon.picture("icon", {6, 6, 58, 52});
+      icon.mark("icon", false);
+      icon.text("label", {72, 4, 190, 26}, 18);
+      icon.text("name", {72, 32, 190, 26}, 16);
+      icon.text("nonVisibleEffect", {266, 4, 80, 26}, 16).setText("未開放");
+      icon.text("clearedEffect", {266, 32, 80, 26}, 16).setText("CLEAR");
       iconObject.addComponent<plat::ButtonWidget>().addClickListener([i = &icon] { i->onClick(); });
       group.coursePrefabs.push_back(&icon);
     }
@@ -668,8 +698,9 @@ ModeRoom::ModeRoom(plat::Scene& scene, ViewManager& vm, FightScreenData& data, M
   plat::SceneObject& myCharSel = *gridBuilt.find("freeBattleMyCharSel12_dialog");
   auto& myChars = myCharSel.addComponent<FreeBattleMyCharSelDialog12>(*routes_);
   myCharSel
-      .addComponent<PersonGrid>(services_,
-                                [d = &myChars](const player::PersonLibraryKey& k) { d->onClickPerson(k); })
+      .addComponent<PersonGrid>(
+          services_, [d = &myChars](const player::PersonLibraryKey& k) { d->onClickPerson(k); },
+          [d = &myChars](const player::PersonLibraryKey& k) { d->onLongTapPerson(k); })
       .build();
   plat::SceneObject& friendSel = *gridBuilt.find("freeBattleFriendUpsSel_dialog");
   friendSel.addComponent<FriendListCompletion>(
@@ -682,7 +713,8 @@ ModeRoom::ModeRoom(plat::Scene& scene, ViewManager& vm, FightScreenData& data, M
   cw.charSelDialog = &charSel.addComponent<ChallengeCharSelDialog12>(*routes_);
   charSel
       .addComponent<PersonGrid>(
-          services_, [d = cw.charSelDialog](const player::PersonLibraryKey& k) { d->onClickPerson(k); })
+          services_, [d = cw.charSelDialog](const player::PersonLibraryKey& k) { d->onClickPerson(k); },
+          [d = cw.charSelDialog](const player::PersonLibraryKey& k) { d->onLongTapPerson(k); })
       .build();
   widget<plat::ButtonWidget>(gridBuilt, "challengeCharSelClose")->addClickListener([d = cw.charSelDialog] {
     d->close();
@@ -692,6 +724,7 @@ ModeRoom::ModeRoom(plat::Scene& scene, ViewManager& vm, FightScreenData& data, M
     dialog->addComponent<plat::ButtonWidget>();
 
   auto& challengePage = challenge.addComponent<ChallengeModePrepare>(services_.itemLibrary, cw);
+  challengePage.routes = routes_.get();
   auto& scroller = challenge.addComponent<PrizeScroller>(challengePage, scalerRect,
                                                          widget<plat::TextWidget>(built, "prizePage"));
   scroller.markTexts(*built.find("prizePanel"));

@@ -67,7 +67,7 @@ void UpsPortfolio::onUpdate() {
 }
 
 void UpsPortfolio::rebuild() {
-  const player::AllyPerson* ups = viewParam ? viewParam->portfolioUps : nullptr;
+  const player::UserPerson* ups = viewParam ? viewParam->portfolioUps : nullptr;
   if (w.name) w.name->setText(ups && ups->person ? ups->person->nameLocalized.loc() : std::string());
   if (w.face) {
     w.face->object().setActive(ups && ups->person);

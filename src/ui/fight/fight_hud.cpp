@@ -30,9 +30,11 @@
 #include "platform/rect_transform.h"
 #include "platform/scene_object.h"
 #include "player/record/user.h"
+#include "player/record/user_person.h"
 #include "system/const.h"
 #include "system/lstring.h"
 #include "ui/fight/fight_page.h"
+#include "ui/fight/selection_cells.h"
 #include "ui/framework/kelvanes_scene.h"
 #include "ui/framework/page_seams.h"
 #include "ui/framework/view_managers.h"
@@ -317,10 +319,10 @@ void FightPage::checkActionsForQuest() {
   // 3.
   if (zakoChanged_ || stepChange) {
     if (fight::TeamState* zako = world ? world->zakoNowTeamState() : nullptr) {
-      const fight::UserPerson* leader =
-          !zako->team->owners.empty() ? userPersonOf(zako->team->owners.front()) : nullptr;
+      const auto* leader = dynamic_cast<const player::UserPerson*>(
+          !zako->team->owners.empty() ? userPersonOf(zako->team->owners.front()) : nullptr);
       if (mode.isQuest()) {
-        if (w_.zakoLeaderUps) w_.zakoLeaderUps->bindUps(this, leader, 0);
+        if (w_.zakoLeaderUps) w_.zakoLeaderUps->bindUps(leader);
         const std::int32_t m = zako->memberNum();
         const std::int32_t r =
             zako->stagingAndAliveCount() + static_cast<std::int32_t>(zako->remainings.size());
@@ -332,7 +334,7 @@ void FightPage::checkActionsForQuest() {
           w_.zakoMeterText->setText(
               sys::Lstring("残り{0} /全{1}体", "Remaining {0} / {1}").format(r, m).loc());
       } else if (&mode == &fight::FightMode::CHALLENGE_MODE) {
-        if (w_.challengeZakoLeaderUps) w_.challengeZakoLeaderUps->bindUps(this, leader, 0);
+        if (w_.challengeZakoLeaderUps) w_.challengeZakoLeaderUps->bindUps(leader);
         const std::int32_t count = f->facilitator && f->facilitator->challengeModeManager
                                        ? f->facilitator->challengeModeManager->overcomeCount
                                        : 0;

@@ -79,6 +79,7 @@ class User;
 namespace Pages {
 
 class FightStartButtonMenu;
+class UpsPrefab;
 class VirtualButtonsHolder;
 
 // The icon colour of a command at a display level.
@@ -156,12 +157,12 @@ class FightPage final : public KelvanePage,
     plat::SceneObject* zakoAreaGo = nullptr;
     // The dark ground under the quest's clock and step; a free battle has neither.
     plat::SceneObject* centerPanel = nullptr;
-    FightUpsPrefab* zakoLeaderUps = nullptr;
+    UpsPrefab* zakoLeaderUps = nullptr;
     plat::SliderWidget* zakoMeterSlider = nullptr;
     plat::TextGraphic* zakoMeterText = nullptr;
     plat::TextGraphic* questTime = nullptr;
     plat::SceneObject* challengeAreaGo = nullptr;
-    FightUpsPrefab* challengeZakoLeaderUps = nullptr;
+    UpsPrefab* challengeZakoLeaderUps = nullptr;
     plat::TextGraphic* challengeZakoCount = nullptr;
     plat::TextGraphic* challengeTimeLimit = nullptr;
     plat::TextGraphic* stepText = nullptr;

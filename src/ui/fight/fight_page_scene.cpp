@@ -86,49 +86,6 @@ constexpr const char* kImageNames[6] = {"virtualButtonImage_A",    "virtualButto
 
 }  // namespace
 
-// ---------------------------------------------------------------- the character cell
-
-void UpsCell::bindUps(FightPage* page, const fight::UserPerson* ups, std::int32_t playerNo) {
-  // A person without an icon picture is shown by name.
-  const std::string picture =
-      ups && page ? page->services().personPicture(ups->personKey(), false) : std::string();
-  if (icon_) {
-    icon_->object().setActive(!picture.empty());
-    icon_->setSprite(picture);
-  }
-  if (name_ && caption_) {
-    // The minor enemies are shades of persons, a party member's among them: named by one of
-    // them, the meter would read as that member's.
-    name_->setText(picture.empty() ? caption_->loc() : std::string());
-  } else if (name_) {
-    std::string name(ups && picture.empty() ? ups->personKey() : std::string_view());
-    for (std::size_t i = 1; i < name.size(); ++i)
-      if (name[i] >= 'A' && name[i] <= 'Z') name[i] = static_cast<char>(name[i] - 'A' + 'a');
-    name_->setText(name);
-  }
-  if (!label_) return;
-  if (ups == nullptr) {
-    label_->setText("");
-    return;
-  }
-  // An enemy person has no growth level of its own to show.
-  const int level = static_cast<int>(ups->growthLevel());
-  char text[48] = "";
-  if (level > 0 && playerNo > 0) {
-    std::snprintf(text, sizeof text, "%dP Lv%d", static_cast<int>(playerNo), level);
-  } else if (level > 0) {
-    std::snprintf(text, sizeof text, "Lv%d", level);
-  } else if (playerNo > 0) {
-    std::snprintf(text, sizeof text, "%dP", static_cast<int>(playerNo));
-  }
-  label_->setText(text);
-}
-
-void UpsCell::winOrLose(std::int32_t placing) {
-  if (!label_) return;
-  label_->setText(placing > 0 ? core::format("{0}位", placing) : std::string("KO"));
-}
-
 // ---------------------------------------------------------------- the table
 
 const char* FightPageScene::keep(std::string name) {
@@ -136,27 +93,13 @@ const char* FightPageScene::keep(std::string name) {
   return names_.back().c_str();
 }
 
-void FightPageScene::cell(const char* prefix, const char* parent, plat::Rect rect, bool boss) {
+void FightPageScene::cell(const char* prefix, const char* parent, plat::Rect rect) {
   const std::string p = prefix;
   const char* root = keep(p);
   const char* go = keep(p + "Go");
   specs_.push_back({.name = root, .parent = parent, .active = false, .rect = rect});
   specs_.push_back(
       {.name = go, .parent = root, .kind = K::IMAGE, .rect = {0, 0, rect.w, rect.h}, .color = kPanel});
-  specs_.push_back(
-      {.name = keep(p + "Icon"), .parent = go, .kind = K::IMAGE, .rect = {4, 4, 40, 40}, .color = kWhite});
-  specs_.push_back({.name = keep(p + "Name"),
-                    .parent = go,
-                    .kind = K::TEXT,
-                    .rect = {0, 12, 50, 18},
-                    .color = kPale,
-                    .fontSize = 13});
-  specs_.push_back({.name = keep(p + "Label"),
-                    .parent = go,
-                    .kind = K::TEXT,
-                    .rect = {0, 44, 50, 16},
-                    .color = boss ? kGold : kWhite,
-                    .fontSize = 12});
   specs_.push_back(
       {.name = keep(p + "Resi"), .parent = go, .kind = K::SLIDER, .rect = {50, 6, 190, 12}, .color = kResi});
   specs_.push_back(
@@ -209,14 +152,14 @@ FightPageScene::FightPageScene() {
 
   // ------------------------------------------------------------ the normal display
   specs_.push_back({.name = "normalMode", .parent = "fightWindow", .rect = {0, 0, 900, 506}});
-  cell("allyCell0", "normalMode", {8, 8, 250, 62}, false);
-  cell("allyCell1", "normalMode", {8, 74, 250, 62}, false);
-  cell("bossCell0", "normalMode", {642, 8, 250, 62}, true);
-  cell("bossCell1", "normalMode", {642, 74, 250, 62}, true);
+  cell("allyCell0", "normalMode", {8, 8, 250, 62});
+  cell("allyCell1", "normalMode", {8, 74, 250, 62});
+  cell("bossCell0", "normalMode", {642, 8, 250, 62});
+  cell("bossCell1", "normalMode", {642, 74, 250, 62});
   for (int i = 0; i < 8; ++i) {
     const float x = i < 4 ? 8.0f : 642.0f;
     const float y = 8.0f + 66.0f * static_cast<float>(i % 4);
-    cell(keep("freeBattleCell" + std::to_string(i)), "normalMode", {x, y, 250, 62}, false);
+    cell(keep("freeBattleCell" + std::to_string(i)), "normalMode", {x, y, 250, 62});
   }
   specs_.push_back({.name = "zakoAreaGo",
                     .parent = "normalMode",
@@ -224,24 +167,7 @@ FightPageScene::FightPageScene() {
                     .active = false,
                     .rect = {330, 8, 240, 46},
                     .color = kPanel});
-  specs_.push_back({.name = "zakoLeaderIcon",
-                    .parent = "zakoAreaGo",
-                    .kind = K::IMAGE,
-                    .rect = {4, 3, 40, 40},
-                    .color = kWhite});
-  // The meter's caption keeps a gap to the bar, "Enemies" filling its box.
-  specs_.push_back({.name = "zakoLeaderName",
-                    .parent = "zakoAreaGo",
-                    .kind = K::TEXT,
-                    .rect = {2, 4, 52, 18},
-                    .color = kPale,
-                    .fontSize = 13});
-  specs_.push_back({.name = "zakoLeaderLabel",
-                    .parent = "zakoAreaGo",
-                    .kind = K::TEXT,
-                    .rect = {4, 30, 40, 16},
-                    .color = kWhite,
-                    .fontSize = 11});
+  specs_.push_back({.name = "zakoLeaderUps", .parent = "zakoAreaGo", .rect = {0, 0, 50, 46}});
   specs_.push_back({.name = "zakoMeterSlider",
                     .parent = "zakoAreaGo",
                     .kind = K::SLIDER,
@@ -290,17 +216,7 @@ FightPageScene::FightPageScene() {
                     .active = false,
                     .rect = {330, 8, 240, 70},
                     .color = kPanel});
-  specs_.push_back({.name = "challengeZakoIcon",
-                    .parent = "challengeAreaGo",
-                    .kind = K::IMAGE,
-                    .rect = {4, 3, 40, 40},
-                    .color = kWhite});
-  specs_.push_back({.name = "challengeZakoLabel",
-                    .parent = "challengeAreaGo",
-                    .kind = K::TEXT,
-                    .rect = {4, 44, 40, 16},
-                    .color = kWhite,
-                    .fontSize = 11});
+  specs_.push_back({.name = "challengeZakoLeaderUps", .parent = "challengeAreaGo", .rect = {0, 0, 50, 70}});
   specs_.push_back({.name = "challengeZakoCount",
                     .parent = "challengeAreaGo",
                     .kind = K::TEXT,
@@ -508,7 +424,7 @@ FightPageScene::FightPageScene() {
                     .fontSize = 20});
   for (int i = 0; i < 3; ++i) {
     cell(keep("pauseCell" + std::to_string(i)), "questMode",
-         {20.0f, 36.0f + 66.0f * static_cast<float>(i), 250, 62}, false);
+         {20.0f, 36.0f + 66.0f * static_cast<float>(i), 250, 62});
   }
   specs_.push_back({.name = "coinLabel",
                     .parent = "questMode",
@@ -731,10 +647,12 @@ FighterPrefab* FightPageScene::collectCell(const plat::BuiltScene& built, const 
   cell->self = built.find(p);
   if (cell->self == nullptr) return nullptr;
   cell->fighterGo = built.find(p + "Go");
-  ups_.push_back(std::make_unique<UpsCell>(find<plat::ImageWidget>(built, p + "Icon"),
-                                           find<plat::TextGraphic>(built, p + "Label"),
-                                           find<plat::TextGraphic>(built, p + "Name")));
-  cell->fighterUps = ups_.back().get();
+  if (cell->fighterGo) {
+    auto& ups = cell->fighterGo->addComponent<UpsForFreeBattlePrefab>();
+    // A boss's level in gold.
+    if (p.rfind("boss", 0) == 0) ups.text("level", ups.layout.level, ups.layout.fontSize).setColor(kGold);
+    cell->fighterUps = &ups;
+  }
   cell->restHpSlider = find<plat::SliderWidget>(built, p + "Hp");
   cell->resiHpSlider = find<plat::SliderWidget>(built, p + "Resi");
   cell->restMpSlider = find<plat::SliderWidget>(built, p + "Mp");
@@ -769,17 +687,22 @@ FightPage::Widgets FightPageScene::collect(const plat::BuiltScene& built) {
     w.freeBattleCharPrefabs[i] = collectCell(built, "freeBattleCell" + std::to_string(i));
   w.zakoAreaGo = built.find("zakoAreaGo");
   w.centerPanel = built.find("centerPanel");
-  ups_.push_back(std::make_unique<UpsCell>(
-      find<plat::ImageWidget>(built, "zakoLeaderIcon"), find<plat::TextGraphic>(built, "zakoLeaderLabel"),
-      find<plat::TextGraphic>(built, "zakoLeaderName"), sys::Lstring("敵", "Enemies")));
-  w.zakoLeaderUps = ups_.back().get();
+  // The leading shade's face in the shade's colours, which no party member shares: the meter is
+  // not read as a member's count.
+  if (plat::SceneObject* o = built.find("zakoLeaderUps")) {
+    w.zakoLeaderUps = &o->addComponent<UpsPrefab>();
+    w.zakoLeaderUps->layout = UpsPrefab::Layout{
+        .icon = {4, 3, 40, 40}, .name = {}, .level = {0, 30, 48, 16}, .star = {}, .fontSize = 11};
+  }
   w.zakoMeterSlider = find<plat::SliderWidget>(built, "zakoMeterSlider");
   w.zakoMeterText = find<plat::TextGraphic>(built, "zakoMeterText");
   w.questTime = find<plat::TextGraphic>(built, "questTime");
   w.challengeAreaGo = built.find("challengeAreaGo");
-  ups_.push_back(std::make_unique<UpsCell>(find<plat::ImageWidget>(built, "challengeZakoIcon"),
-                                           find<plat::TextGraphic>(built, "challengeZakoLabel"), nullptr));
-  w.challengeZakoLeaderUps = ups_.back().get();
+  if (plat::SceneObject* o = built.find("challengeZakoLeaderUps")) {
+    w.challengeZakoLeaderUps = &o->addComponent<UpsPrefab>();
+    w.challengeZakoLeaderUps->layout = UpsPrefab::Layout{
+        .icon = {4, 3, 40, 40}, .name = {}, .level = {0, 44, 48, 16}, .star = {}, .fontSize = 11};
+  }
   w.challengeZakoCount = find<plat::TextGraphic>(built, "challengeZakoCount");
   w.challengeTimeLimit = find<plat::TextGraphic>(built, "challengeTimeLimit");
   w.stepText = find<plat::TextGraphic>(built, "stepText");

@@ -17,28 +17,9 @@
 #include "system/lstring.h"
 #include "ui/fight/fight_page.h"
 #include "ui/fight/fight_start_button_menu.h"
-#include "ui/fight/fight_ups_prefab.h"
+#include "ui/fight/selection_cells.h"
 
 namespace Pages {
-
-// A character cell as the fight page shows it: the person's icon (or name) and "Lv n" (with the player
-// number in free battle, the placing once fallen).
-class UpsCell final : public FightUpsPrefab {
- public:
-  UpsCell(plat::ImageWidget* icon, plat::TextGraphic* label, plat::TextGraphic* name)
-      : icon_(icon), label_(label), name_(name) {}
-  // A cell that stands for a group rather than one person: without an icon it names the group.
-  UpsCell(plat::ImageWidget* icon, plat::TextGraphic* label, plat::TextGraphic* name, sys::Lstring caption)
-      : icon_(icon), label_(label), name_(name), caption_(std::move(caption)) {}
-  void bindUps(FightPage* page, const fight::UserPerson* ups, std::int32_t playerNo) override;
-  void winOrLose(std::int32_t placing) override;
-
- private:
-  plat::ImageWidget* icon_;
-  plat::TextGraphic* label_;
-  plat::TextGraphic* name_;
-  std::optional<sys::Lstring> caption_;
-};
 
 class FightPageScene {
  public:
@@ -55,13 +36,12 @@ class FightPageScene {
 
  private:
   const char* keep(std::string name);
-  void cell(const char* prefix, const char* parent, plat::Rect rect, bool boss);
+  void cell(const char* prefix, const char* parent, plat::Rect rect);
   FighterPrefab* collectCell(const plat::BuiltScene& built, const std::string& prefix);
 
   std::deque<std::string> names_;
   std::vector<plat::ObjectSpec> specs_;
   std::vector<std::unique_ptr<FighterPrefab>> cells_;
-  std::vector<std::unique_ptr<UpsCell>> ups_;
   FightStartButtonMenu::Widgets menu_;
   std::array<plat::ButtonWidget*, 11> buttons_{};
 };

@@ -161,7 +161,7 @@ void FightResultPage::pageUpdate() {
       const float y = -(ITEM_LT_Y - ITEM_INTERVAL * static_cast<float>(i / ITEMS_PER_ROW));
       auto& cell = instantiateCell<ItemOfFightResultPrefab>(
           *w.itemListScalerGo, "resultItem" + std::to_string(i), plat::Rect{x, y, 120, 40});
-      cell.bindItem(*instance);
+      cell.bindItem(*instance, &routes_);
       itemPrefabs.push_back(&cell);
     }
   }
@@ -326,7 +326,7 @@ void FightResultPageForFree::pageUpdate() {
       auto* unit = dynamic_cast<FreeBattleUpsUnit*>(slot.get());
       if (!unit || unit->ups.get() != ranking[j].ups) continue;
       unit->resultRanking = ranking[j].resultRanking;
-      if (upsOfFreeBattleResultPrefabs[j]) upsOfFreeBattleResultPrefabs[j]->bindUpsUnit(*unit);
+      if (upsOfFreeBattleResultPrefabs[j]) upsOfFreeBattleResultPrefabs[j]->bindUpsUnit(*unit, &routes_);
       break;
     }
   }

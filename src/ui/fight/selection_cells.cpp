@@ -5,12 +5,16 @@
 
 #include "core/composite_format.h"
 #include "course/course.h"
+#include "course/dungeon.h"
 #include "course/event_battle_group.h"
 #include "fight/catalog/rarity.h"
 #include "fight/catalog/star_ranks.h"
+#include "fight/loop/team.h"
 #include "input/fight_controller_type.h"
+#include "platform/pointer_events.h"
 #include "platform/sprite_renderer.h"
 #include "platform/widgets.h"
+#include "player/catalog/item_key.h"
 #include "player/catalog/person.h"
 #include "player/catalog/person_library_key.h"
 #include "player/drops/boss_drop_enemy.h"
@@ -18,6 +22,7 @@
 #include "player/items/item_box.h"
 #include "player/items/item_library.h"
 #include "player/kinds/challenge_prize_item.h"
+#include "player/kinds/person_join.h"
 #include "player/record/ally_person.h"
 #include "player/record/user.h"
 #include "player/record/user_person.h"
@@ -29,6 +34,7 @@
 #include "ui/fight/team_units.h"
 #include "ui/framework/kelvane_page.h"
 #include "ui/framework/view_param.h"
+#include "ui/news/inbox_page.h"
 
 namespace Pages {
 
@@ -36,7 +42,46 @@ namespace {
 plat::Color colorOf(const fight::Rarity& r) {
   return plat::Color{r.color.r, r.color.g, r.color.b, r.color.a};
 }
+
+std::string ordinalEn(std::int32_t n) {
+  const std::int32_t tens = n % 100;
+  const char* suffix = "th";
+  if (tens < 11 || tens > 13) {
+    if (n % 10 == 1)
+      suffix = "st";
+    else if (n % 10 == 2)
+      suffix = "nd";
+    else if (n % 10 == 3)
+      suffix = "rd";
+  }
+  return std::to_string(n) + suffix;
+}
+
+// The face of a character in its material's colours; a character without a person has none.
+void showFace(CellBase& cell, plat::Rect rect, const player::UserPerson* ups) {
+  const bool shown = ups && ups->person;
+  if (!shown) {
+    cell.mark("icon", false);
+    return;
+  }
+  plat::ImageWidget& face = cell.picture("icon", rect);
+  face.object().setActive(true);
+  face.setSprite(ups->person->faceSprite());
+  face.setColor(CellBase::materialTint(ups->matType()));
+}
 }  // namespace
+
+// ---------------------------------------------------------------- LongTap
+void LongTap::onPointerDown(const plat::PointerEventData&) {
+  downAt_ = engine().clock().realTime();
+  armed_ = true;
+}
+
+void LongTap::onUpdate() {
+  if (!armed_ || engine().clock().realTime() - downAt_ < kHoldSeconds) return;
+  armed_ = false;
+  if (action) action();
+}
 
 // ---------------------------------------------------------------- CellBase
 CellBase::Child* CellBase::find(std::string_view name) const {
@@ -101,6 +146,36 @@ plat::ImageWidget& CellBase::picture(std::string_view name, plat::Rect rect) {
   return *c.image;
 }
 
+void CellBase::onLongTap(std::function<void()> onLongTap) {
+  auto* press = object().getComponent<LongTap>();
+  // A cell that never had a long tap stays out of the pointer's way.
+  if (!press && !onLongTap) return;
+  if (!press) press = &object().addComponent<LongTap>();
+  press->action = std::move(onLongTap);
+}
+
+std::string CellBase::itemIconSprite(const player::Item& item) {
+  if (const auto* join = dynamic_cast<const player::PersonJoin*>(&item))
+    return join->person ? join->person->faceSprite() : std::string();
+  // Skill plates have no picture of their own, the catalogue's placeholder plate among them.
+  if (item.key().family() == player::ItemKey::Family::SKILL) return std::string();
+  if (item.key().family() == player::ItemKey::Family::BADGE) return "badge/" + item.iconPngName() + ".png";
+  return "item/" + item.iconPngName() + ".png";
+}
+
+plat::Color CellBase::itemIconColor(const player::Item& item) {
+  if (!itemIconSprite(item).empty()) return plat::Color{1, 1, 1, 1};
+  const fight::Rarity* r = item.rarity();
+  return r ? plat::Color{r->color.r, r->color.g, r->color.b, 0.7f} : plat::Color{0.4f, 0.4f, 0.5f, 0.7f};
+}
+
+plat::Color CellBase::materialTint(const render::FightMaterialType* material) {
+  const plat::SpriteMaterial* m =
+      material ? material->matForFightSupplier(render::RenderMaterials::builtin()) : nullptr;
+  return m ? plat::Color{m->tintR / 255.0f, m->tintG / 255.0f, m->tintB / 255.0f, 1}
+           : plat::Color{1, 1, 1, 1};
+}
+
 // ---------------------------------------------------------------- CourseIconPrefab
 void CourseIconPrefab::bindCourse(std::int32_t worldInt, std::int32_t stepInt, const course::Course* course,
                                   const player::User* user, ViewParam* viewParam, FightRoutes* routes) {
@@ -150,25 +225,23 @@ void BossOfCourseSelPrefab::bindCourseAndBoss(const player::User* user, const co
   face.object().setActive(person && person->person);
   if (person && person->person) {
     face.setSprite(person->person->faceSprite());
-    const plat::SpriteMaterial* m =
-        person->matType() ? person->matType()->matForFightSupplier(render::RenderMaterials::builtin())
-                          : nullptr;
-    face.setColor(count <= 0 ? plat::Color{0.06f, 0.06f, 0.09f, 0.9f}
-                  : m        ? plat::Color{m->tintR / 255.0f, m->tintG / 255.0f, m->tintB / 255.0f, 1}
-                             : plat::Color{1, 1, 1, 1});
+    face.setColor(count <= 0 ? plat::Color{0.06f, 0.06f, 0.09f, 0.9f} : materialTint(person->matType()));
   }
 }
 
 // ---------------------------------------------------------------- ItemOfCourseSelPrefab
 void ItemOfCourseSelPrefab::bindCourseAndItem(const player::User* user, const course::Course& course,
                                               const player::ItemLibrary* items,
-                                              const player::ItemKey* itemKey) {
+                                              const player::ItemKey* itemKey, FightRoutes* routes) {
   const player::Item* item = itemKey && items ? items->get(*itemKey) : nullptr;
   mark("shown", item != nullptr);
   if (!item) {
     text("rarity").setText("");
+    text("name").setText("");
     text("count").setText("");
     mark("secretEffect", false);
+    mark("icon", false);
+    onLongTap(nullptr);
     return;
   }
   const std::int32_t count =
@@ -182,32 +255,89 @@ void ItemOfCourseSelPrefab::bindCourseAndItem(const player::User* user, const co
   text("name", {0, 20, 160, 20}).setText(item->name().loc());
   text("count", {0, 40, 60, 20}).setText(core::format("×{0}", count));
   mark("secretEffect", count == 0);
+  // Not yet found here: the icon is the item's dark outline.
+  plat::ImageWidget& icon = picture("icon", {52, 40, 36, 36});
+  icon.object().setActive(true);
+  icon.setSprite(itemIconSprite(*item));
+  icon.setColor(count == 0 ? plat::Color{0.06f, 0.06f, 0.09f, 0.9f} : itemIconColor(*item));
+  onLongTap(routes ? std::function<void()>([routes, item] { routes->openItemDetailDialog(*item); })
+                   : nullptr);
 }
 
 // ---------------------------------------------------------------- ItemOfFightResultPrefab
-void ItemOfFightResultPrefab::bindItem(const player::ItemInstance& instance) {
+void ItemOfFightResultPrefab::bindItem(const player::ItemInstance& instance, FightRoutes* routes) {
   // The cell stands in the grid's own units (480 a cell), which the scene scales down.
   const player::Item* item = instance.item;
-  text("name", {0, 0, 460, 110}, 64).setText(item ? item->name().loc() : std::string());
+  if (item) {
+    plat::ImageWidget& icon = picture("icon", {130, 0, 200, 200});
+    icon.setSprite(itemIconSprite(*item));
+    icon.setColor(itemIconColor(*item));
+  }
+  mark("icon", item != nullptr);
+  text("name", {0, 210, 460, 110}, 64).setText(item ? item->name().loc() : std::string());
   const fight::Rarity* r = item ? item->rarity() : nullptr;
-  text("rarity", {0, 110, 460, 110}, 64).setText(r ? std::string(r->text) : std::string());
+  text("rarity", {0, 320, 460, 110}, 64).setText(r ? std::string(r->text) : std::string());
   if (r) text("rarity").setColor(colorOf(*r));
+  onLongTap(routes && item ? std::function<void()>([routes, item] { routes->openItemDetailDialog(*item); })
+                           : nullptr);
 }
 
 // ---------------------------------------------------------------- UpsPrefab
 void UpsPrefab::bindUps(const player::UserPerson* ups) {
   if (!ups || ups->personKey().empty()) return;
+  const Layout& l = layout;
+  showFace(*this, l.icon, ups);
+  if (l.name.w > 0)
+    text("name", l.name, l.fontSize)
+        .setText(ups->person ? ups->person->nameLocalized.loc() : std::string(ups->personKey()));
   const std::int32_t level = ups->_growth.level;
-  text("name", {0, 0, 140, 20})
-      .setText(ups->person ? ups->person->nameLocalized.loc() : std::string(ups->personKey()));
-  text("level", {0, 20, 70, 20}).setText(level < 1 ? std::string() : core::format("Lv.{0}", level));
+  text("level", l.level, l.fontSize).setText(level < 1 ? std::string() : core::format("Lv.{0}", level));
+  // The plus total takes the level's place in turns.
   const std::int32_t plus = ups->plusManager.sum();
-  text("plus", {70, 20, 70, 20}).setText(plus > 0 ? core::format("+{0}", plus) : std::string());
-  text("star", {0, 40, 140, 20}).setText(fight::StarRanks::toStarRankString(ups->starRank, false));
-  if (has("face")) {
-    picture("face", {}).setSprite(ups->person ? ups->person->faceSprite() : std::string());
-    mark("face", ups->person != nullptr);
-  }
+  text("plus", l.level, l.fontSize).setText(plus > 0 ? core::format("+{0}", plus) : std::string());
+  if (l.star.w > 0)
+    text("star", l.star, l.fontSize).setText(fight::StarRanks::toStarRankString(ups->starRank, false));
+  alternating_ = plus > 0;
+  turnTime_ = 0;
+  mark("level", true);
+  mark("plus", false);
+}
+
+void UpsPrefab::onUpdate() {
+  if (!alternating_) return;
+  turnTime_ += engine().clock().deltaTime();
+  if (turnTime_ < kTurnSeconds) return;
+  turnTime_ = 0;
+  const bool plusNow = !marked("plus");
+  mark("plus", plusNow);
+  mark("level", !plusNow);
+}
+
+// ---------------------------------------------------------------- UpsForFreeBattlePrefab
+UpsForFreeBattlePrefab::UpsForFreeBattlePrefab() {
+  // Beside the fight's bars: the face with the level under it, the player number over its corner.
+  layout = Layout{.icon = {4, 4, 40, 36}, .name = {}, .level = {0, 42, 50, 16}, .star = {}, .fontSize = 12};
+}
+
+void UpsForFreeBattlePrefab::bindUps(FightPage*, const fight::UserPerson* ups, std::int32_t playerNo) {
+  const auto* u = dynamic_cast<const player::UserPerson*>(ups);
+  if (!u || u->personKey().empty()) return;
+  UpsPrefab::bindUps(u);
+  // The star rank sits on the face's lower edge, the player number on its upper one.
+  text("star", {0, 28, 48, 14}, 10).setText(fight::StarRanks::toStarRankString(u->starRank, false));
+  text("playerNo", {0, 0, 30, 14}, 11).setText(playerNo > 0 ? core::format("{0}P", playerNo) : std::string());
+  mark("playerNo", playerNo > 0);
+  mark("placingEffect", false);
+}
+
+std::string UpsForFreeBattlePrefab::placingText(std::int32_t placing) {
+  return sys::Lstring(core::format("{0}位", placing), ordinalEn(placing)).loc();
+}
+
+void UpsForFreeBattlePrefab::winOrLose(std::int32_t placing) {
+  text("placingEffect", {0, 10, 50, 24}, 16).setText(placingText(placing));
+  text("placingEffect").setColor(plat::Color{1, 0.85f, 0.4f, 1});
+  mark("placingEffect", true);
 }
 
 // ---------------------------------------------------------------- UpsOfPartyEditPrefab
@@ -231,6 +361,7 @@ void UpsOfPartyEditPrefab::secretCheck(const player::User& user) {
   const bool face = ups && ups->person;
   if (face) picture("face", {25, 64, 80, 70}).setSprite(ups->person->faceSprite());
   mark("face", face);
+  CellBase::onLongTap(owned_ && routes_ ? std::function<void()>([this] { onLongTap(); }) : nullptr);
 }
 
 void UpsOfPartyEditPrefab::onLongTap() {
@@ -262,6 +393,15 @@ void UpsOfFreeBattlePreparePrefab::bindUps(std::shared_ptr<player::UserPerson> u
   const std::int32_t plus = u ? u->plusManager.sum() : 0;
   text("plus", {70, 50, 70, 20}).setText(u ? core::format("+{0}", plus) : std::string());
   text("star", {0, 70, 140, 20}).setText(u ? fight::StarRanks::toStarRankString(u->starRank, false) : "");
+  showFace(*this, {100, 150, 80, 70}, u);
+  FightRoutes* routes = portfolioRoutes;
+  onLongTap(routes && u ? std::function<void()>([this, routes] {
+    if (ups_) {
+      longTapped_ = true;
+      routes->openUpsPortfolioDialog(*ups_);
+    }
+  })
+                        : nullptr);
 }
 
 void UpsOfFreeBattlePreparePrefab::bindMyChar(const player::User& user,
@@ -296,48 +436,47 @@ std::shared_ptr<FreeBattleUpsUnit> UpsOfFreeBattlePreparePrefab::createFreeBattl
 }
 
 void UpsOfFreeBattlePreparePrefab::onClick(FightRoutes& routes) {
+  // The release that ends a long tap is not a tap as well.
+  if (std::exchange(longTapped_, false)) return;
   if (notClickable) return;
   routes.openFreeBattleUpsSelectDialog(*this);
 }
 
 // ---------------------------------------------------------------- UpsOfFreeBattleResultPrefab
-namespace {
-std::string ordinalEn(std::int32_t n) {
-  const std::int32_t tens = n % 100;
-  const char* suffix = "th";
-  if (tens < 11 || tens > 13) {
-    if (n % 10 == 1)
-      suffix = "st";
-    else if (n % 10 == 2)
-      suffix = "nd";
-    else if (n % 10 == 3)
-      suffix = "rd";
-  }
-  return std::to_string(n) + suffix;
-}
-}  // namespace
 
-void UpsOfFreeBattleResultPrefab::bindUpsUnit(const FreeBattleUpsUnit& unit) {
+void UpsOfFreeBattleResultPrefab::bindUpsUnit(const FreeBattleUpsUnit& unit, FightRoutes* routes) {
   text("playerNo", {0, 0, 60, 24}, 18).setText(core::format("{0}P", unit.playerNumber));
   text("ranking", {60, 0, 80, 24}, 18)
       .setText(sys::Lstring(core::format("{0}位", unit.resultRanking), ordinalEn(unit.resultRanking)).loc());
-  text("owner", {140, 0, 160, 24}).setText(unit.ownUserText);
+  text("owner", {140, 0, 150, 24}).setText(unit.ownUserText);
   const player::UserPerson* u = unit.ups.get();
   object().setActive(u != nullptr);
   if (!u) return;
-  text("name", {300, 0, 140, 24})
+  text("name", {342, 0, 128, 24})
       .setText(u->person ? u->person->nameLocalized.loc() : std::string(u->personKey()));
-  text("level", {440, 0, 70, 24}).setText(core::format("Lv.{0}", u->_growth.level));
-  text("plus", {510, 0, 60, 24}).setText(core::format("+{0}", u->plusManager.sum()));
-  text("star", {570, 0, 100, 24}).setText(fight::StarRanks::toStarRankString(u->starRank, false));
+  text("level", {470, 0, 70, 24}).setText(core::format("Lv.{0}", u->_growth.level));
+  text("plus", {540, 0, 60, 24}).setText(core::format("+{0}", u->plusManager.sum()));
+  text("star", {600, 0, 80, 24}).setText(fight::StarRanks::toStarRankString(u->starRank, false));
+  showFace(*this, {290, 2, 46, 40}, u);
+  onLongTap(routes
+                ? std::function<void()>([routes, keep = unit.ups] { routes->openUpsPortfolioDialog(*keep); })
+                : nullptr);
 }
 
 // ---------------------------------------------------------------- ChallengePrizePrefab
 void ChallengePrizePrefab::bindItem(const player::ChallengePrizeItem& prize, const player::ItemLibrary* items,
-                                    const player::User* user) {
+                                    const player::User* user, FightRoutes* routes) {
   const player::Item* item = items ? items->get(prize.itemKey()) : nullptr;
   const std::string name = item ? item->name().loc() : prize.itemKey().itemUniqueName();
-  text("name", {0, 0, 260, 22}, 16).setText(core::format("{0} × {1}", name, prize.num));
+  if (item) {
+    plat::ImageWidget& icon = picture("icon", {0, 0, 36, 36});
+    icon.setSprite(itemIconSprite(*item));
+    icon.setColor(itemIconColor(*item));
+  }
+  mark("icon", item != nullptr);
+  onLongTap(routes && item ? std::function<void()>([routes, item] { routes->openItemDetailDialog(*item); })
+                           : nullptr);
+  text("name", {40, 0, 220, 22}, 16).setText(core::format("{0} × {1}", name, prize.num));
   text("condition", {260, 0, 300, 22}).setText(prize.acquirePredText().loc());
   const fight::Rarity* r = item ? item->rarity() : nullptr;
   text("rarity", {560, 0, 60, 22}).setText(r ? std::string(r->text) : std::string());
@@ -420,6 +559,14 @@ void FriendDetailPrefab::bind(const player::FriendData* f, bool isFriend, bool o
   }
 }
 
+// ---------------------------------------------------------------- CourseCheckboxPrefab
+void CourseCheckboxPrefab::pageUpdate() {
+  const auto* rect = object().getComponent<plat::RectTransform>();
+  plat::ImageWidget& box = picture("box", {0, 0, rect ? rect->rect.w : 20, rect ? rect->rect.h : 20});
+  box.setSprite(isChecked ? CheckboxPrefab::kOn : CheckboxPrefab::kOff);
+  mark("check", isChecked);
+}
+
 // ---------------------------------------------------------------- event battles
 void EventBattleCourseIconPrefab::bindCourse(const course::Course* course, std::string label,
                                              const player::User* user, ViewParam* viewParam,
@@ -432,6 +579,19 @@ void EventBattleCourseIconPrefab::bindCourse(const course::Course* course, std::
   mark("nonVisibleEffect", !available_);
   mark("clearedEffect", course && user && user->cleared(*course->key));
   text("name", {0, 22, 180, 22}).setText(course ? course->name.loc() : std::string());
+  boss_ = course ? lastBossOf(*course) : nullptr;
+  showFace(*this, {0, 0, 50, 44}, boss_);
+  onLongTap(routes && boss_
+                ? std::function<void()>([routes, b = boss_] { routes->openUpsPortfolioDialog(*b); })
+                : nullptr);
+}
+
+const player::UserPerson* EventBattleCourseIconPrefab::lastBossOf(const course::Course& course) {
+  if (course.steps.empty() || !course.steps.back().dungeon) return nullptr;
+  const fight::FighterTeamProvider* bosses = course.steps.back().dungeon->bossTeamProvider;
+  if (!bosses) return nullptr;
+  const std::vector<fight::TeamMember*> members = bosses->providers();
+  return members.empty() ? nullptr : dynamic_cast<const player::UserPerson*>(members.back());
 }
 
 void EventBattleCourseIconPrefab::onClick() {

@@ -7,17 +7,25 @@
 //   CourseIconPrefab          "{0}-{1}"; shown only when the course's flags are done; boss marks;
 //                             a tap selects the course and opens the course dialog
 //   BossOfCourseSelPrefab     "Lv.{0}", "×{0}" defeats on the course; secret until defeated
-//   ItemOfCourseSelPrefab     rarity, "×{0}" found on the course; secret until found
-//   ItemOfFightResultPrefab   the item's name and rarity
-//   UpsPrefab                 "Lv.{0}", "+{0}", the short star rank
+//   ItemOfCourseSelPrefab     icon, rarity, "×{0}" found on the course; secret until found; a
+//                             long tap shows the item
+//   ItemOfFightResultPrefab   the item's icon, name and rarity; a long tap shows the item
+//   UpsPrefab                 the face in the character's colours, "Lv.{0}" and "+{0}" taking
+//                             turns, the short star rank
+//   UpsForFreeBattlePrefab    the fight's cell of a fighter: UpsPrefab with "{0}P" and the placing
 //   UpsOfPartyEditPrefab      a party member: the character's cell, or a secret / empty slot
 //   UpsOfFreeBattlePreparePrefab  the free-battle slot (see the class)
 //   UpsOfFreeBattleResultPrefab   one free-battle placing row
-//   ChallengePrizePrefab      "{0} × {1}", condition, rarity, acquired or not
+//   ChallengePrizePrefab      icon, "{0} × {1}", condition, rarity, acquired or not; a long tap
+//                             shows the item
 //   FriendDetailPrefab        a player of the friend lists (see the class)
 //   CourseCheckboxPrefab            a tick box
 //   EventBattleGroupPrefab, EventBattleCourseIconPrefab  an event-battle group and its courses
+//
+// A long tap is half a second held on the cell; it answers once a press, and the release after it
+// is no tap.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,8 +33,10 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/pointer_events.h"
 #include "platform/rect_transform.h"
 #include "platform/widgets.h"
+#include "ui/fight/fight_ups_prefab.h"
 
 namespace course {
 class Course;
@@ -35,12 +45,16 @@ class EventBattleGroup;
 namespace fight {
 class UserPerson;
 }
+namespace render {
+class FightMaterialType;
+}
 namespace input {
 class FightControllerType;
 }
 namespace player {
 class AllyPerson;
 class ChallengePrizeItem;
+class Item;
 class ItemInstance;
 class ItemKey;
 class ItemLibrary;
@@ -56,6 +70,22 @@ class FightRoutes;
 class FreeBattleUpsUnit;
 class KelvanePage;
 class ViewParam;
+
+// Half a second held on its object calls the action, once a press.
+class LongTap final : public plat::Component, public plat::PointerHandler {
+ public:
+  static constexpr double kHoldSeconds = 0.5;
+  std::function<void()> action;
+  void onPointerDown(const plat::PointerEventData&) override;
+  void onPointerUp(const plat::PointerEventData&) override { armed_ = false; }
+
+ protected:
+  void onUpdate() override;
+
+ private:
+  double downAt_ = 0;
+  bool armed_ = false;
+};
 
 // A cell's own widgets, children of its object, by name.
 class CellBase : public plat::Component {
@@ -73,6 +103,14 @@ class CellBase : public plat::Component {
   plat::ImageWidget& picture(std::string_view name, plat::Rect rect);
   // Whether the cell has made a widget of that name.
   bool has(std::string_view name) const { return find(name) != nullptr; }
+  // Calls `onLongTap` once a press held on the cell for half a second (see the file's head).
+  void onLongTap(std::function<void()> onLongTap);
+  // The icon of an item: a character's face, a badge's or an item's own picture; a skill plate
+  // has none ("", a plain rectangle in its rarity's colour).
+  static std::string itemIconSprite(const player::Item& item);
+  static plat::Color itemIconColor(const player::Item& item);
+  // The face's tint of a character drawn with its material (a shade's colour; white by default).
+  static plat::Color materialTint(const render::FightMaterialType* material);
 
  private:
   struct Child {
@@ -112,20 +150,54 @@ class BossOfCourseSelPrefab : public CellBase {
 
 class ItemOfCourseSelPrefab : public CellBase {
  public:
+  // `routes` (may be null) opens the item's detail on a long tap.
   virtual void bindCourseAndItem(const player::User* user, const course::Course& course,
-                                 const player::ItemLibrary* items, const player::ItemKey* itemKey);
+                                 const player::ItemLibrary* items, const player::ItemKey* itemKey,
+                                 FightRoutes* routes = nullptr);
 };
 
 class ItemOfFightResultPrefab : public CellBase {
  public:
-  virtual void bindItem(const player::ItemInstance& instance);
+  // `routes` (may be null) opens the item's detail on a long tap.
+  virtual void bindItem(const player::ItemInstance& instance, FightRoutes* routes = nullptr);
 };
 
 class UpsPrefab : public CellBase {
  public:
-  // Nothing for a null character or one without a person key. A cell whose screen gave it a
-  // "face" picture shows the character's face there.
+  // Where the cell's parts stand; a part of zero width is left out.
+  struct Layout {
+    plat::Rect icon{4, 4, 50, 44};
+    plat::Rect name{58, 0, 110, 20};
+    plat::Rect level{58, 20, 110, 20};
+    plat::Rect star{58, 40, 110, 20};
+    float fontSize = 14;
+  };
+  // How long the level and the plus total each stay before the other takes their place.
+  static constexpr float kTurnSeconds = 1.5f;
+  Layout layout;
+
+  // Nothing for a null character or one without a person key.
   virtual void bindUps(const player::UserPerson* ups);
+
+ protected:
+  void onUpdate() override;
+
+ private:
+  bool alternating_ = false;
+  float turnTime_ = 0;
+};
+
+// The fight's cell of a fighter: the character's cell with the player number ("{0}P", only for a
+// player number above 0) and, once fallen in a free battle, the placing.
+class UpsForFreeBattlePrefab final : public UpsPrefab, public FightUpsPrefab {
+ public:
+  UpsForFreeBattlePrefab();
+  // A null character, or one without a person key, changes nothing.
+  void bindUps(FightPage* page, const fight::UserPerson* ups, std::int32_t playerNo) override;
+  void winOrLose(std::int32_t placing) override;
+  using UpsPrefab::bindUps;
+  // "{0}位" / the number with its English ordinal suffix.
+  static std::string placingText(std::int32_t placing);
 };
 
 class UpsOfPartyEditPrefab : public CellBase {
@@ -169,6 +241,8 @@ class UpsOfFreeBattlePreparePrefab : public CellBase {
   std::int32_t playerNo = 0;
   bool playerChangeable = false;
   bool notClickable = false;
+  // Opens the character's portfolio on a long tap; none: a long tap does nothing.
+  FightRoutes* portfolioRoutes = nullptr;
   const std::shared_ptr<player::UserPerson>& ups() const { return ups_; }
   const std::string& ownerText() const { return ownerText_; }
 
@@ -176,17 +250,20 @@ class UpsOfFreeBattlePreparePrefab : public CellBase {
   KelvanePage* page_ = nullptr;
   std::shared_ptr<player::UserPerson> ups_;
   std::string ownerText_;
+  bool longTapped_ = false;
 };
 
 class UpsOfFreeBattleResultPrefab : public CellBase {
  public:
-  virtual void bindUpsUnit(const FreeBattleUpsUnit& unit);
+  // `routes` (may be null) opens the character's portfolio on a long tap.
+  virtual void bindUpsUnit(const FreeBattleUpsUnit& unit, FightRoutes* routes = nullptr);
 };
 
 class ChallengePrizePrefab : public CellBase {
  public:
+  // `routes` (may be null) opens the prize item's detail on a long tap.
   virtual void bindItem(const player::ChallengePrizeItem& prize, const player::ItemLibrary* items,
-                        const player::User* user);
+                        const player::User* user, FightRoutes* routes = nullptr);
 };
 
 // A player of the friend lists: the frame white for a friend and rose for a stranger, "フレンド" or
@@ -219,19 +296,25 @@ class CourseCheckboxPrefab : public CellBase {
     isChecked = checked;
     pageUpdate();
   }
-  void pageUpdate() { mark("check", isChecked); }
+  // The box's picture, ticked or not, filling the cell.
+  void pageUpdate();
   void onClick() { checkChangeTo(!isChecked); }
 };
 
 class EventBattleCourseIconPrefab : public CellBase {
  public:
+  // Also the last boss of the course's last step, whose portfolio a long tap opens.
   void bindCourse(const course::Course* course, std::string label, const player::User* user,
                   ViewParam* viewParam, FightRoutes* routes);
   // An available course: selects it and opens the course dialog; nothing otherwise.
   void onClick();
   bool available() const { return available_; }
+  // The last boss of the course's last step; null when it has none.
+  static const player::UserPerson* lastBossOf(const course::Course& course);
+  const player::UserPerson* boss() const { return boss_; }
 
  private:
+  const player::UserPerson* boss_ = nullptr;
   const course::Course* course_ = nullptr;
   ViewParam* viewParam_ = nullptr;
   FightRoutes* routes_ = nullptr;

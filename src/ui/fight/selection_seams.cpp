@@ -148,8 +148,12 @@ void PageManagerRoutes::closeFreeBattleFriendUpsSelDialog() {
 void PageManagerRoutes::openFreeBattleNoFriendDialog() {
   vm_.openFreeBattleNoFriendDialog();
 }
-void PageManagerRoutes::openUpsPortfolioDialog(const player::UserPerson&) {
-  if (plat::SceneObject* dialog = vm_.object(PageObject::upsPortfolio)) dialog->setActive(true);
+void PageManagerRoutes::openUpsPortfolioDialog(const player::UserPerson& ups) {
+  // The portfolio rebuilds for the character it is given, not the last one it showed.
+  vm_.openUpsPortfolioDialog(&ups);
+}
+void PageManagerRoutes::openItemDetailDialog(const player::Item& item) {
+  vm_.openItemDetailDialog(&item, nullptr);
 }
 void PageManagerRoutes::openNetworkNgDialog(std::string_view ja, std::string_view en) {
   vm_.openNetworkNgDialog(sys::Lstring(std::string(ja), std::string(en)));

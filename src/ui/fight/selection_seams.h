@@ -80,6 +80,8 @@ class FightRoutes {
   virtual void closeFreeBattleFriendUpsSelDialog() = 0;
   virtual void openFreeBattleNoFriendDialog() = 0;
   virtual void openUpsPortfolioDialog(const player::UserPerson& ups) = 0;
+  // The item detail dialog, closing back to the page it was opened over.
+  virtual void openItemDetailDialog(const player::Item& item) = 0;
   virtual void openNetworkNgDialog(std::string_view ja, std::string_view en) = 0;
   // Runs the task under the loading window.
   virtual plat::Task<> loading(plat::Task<> task) = 0;
@@ -163,6 +165,7 @@ class PageManagerRoutes final : public FightRoutes {
   void closeFreeBattleFriendUpsSelDialog() override;
   void openFreeBattleNoFriendDialog() override;
   void openUpsPortfolioDialog(const player::UserPerson& ups) override;
+  void openItemDetailDialog(const player::Item& item) override;
   void openNetworkNgDialog(std::string_view ja, std::string_view en) override;
   plat::Task<> loading(plat::Task<> task) override;
 

@@ -58,6 +58,7 @@ class UrlOpener;
 }  // namespace plat
 namespace player {
 class AllyPerson;
+class UserPerson;
 class Item;
 }  // namespace player
 namespace sys {
@@ -193,7 +194,7 @@ class ViewManager : public plat::Component {
   plat::Task<> pageToMainMenu();
 
   // ------------------------------------------------------------ dialogs
-  void openUpsPortfolioDialog(player::AllyPerson* ups);
+  void openUpsPortfolioDialog(const player::UserPerson* ups);
   void closeUpsPortfolioDialog();
   void openConfigDialog();
   void closeConfigDialog();

@@ -310,7 +310,7 @@ plat::Task<> ViewManager::pageToMainMenu() {
 }
 
 // ---------------------------------------------------------------- dialogs
-void ViewManager::openUpsPortfolioDialog(player::AllyPerson* ups) {
+void ViewManager::openUpsPortfolioDialog(const player::UserPerson* ups) {
   if (viewParam) viewParam->portfolioUps = ups;
   upsPortfolioUpdateCount += 1;
   openDialog(page(PageObject::upsPortfolio), "upsPortfolio");

@@ -55,6 +55,7 @@ class RankingTypeIFIF;
 }
 namespace player {
 class AllyPerson;
+class UserPerson;
 class RankingPrizeItem;
 class Item;
 class ChallengePrizeItem;
@@ -127,7 +128,7 @@ class ViewParam : public plat::Component,
   // ------------------------------------------------------------ dialog parameters
   // The character the portfolio dialog shows, the free-battle slot being filled, the item the
   // item detail dialog shows.
-  player::AllyPerson* portfolioUps = nullptr;
+  const player::UserPerson* portfolioUps = nullptr;
   plat::Component* currentUpsOfFreeBattlePreparePrefab = nullptr;
   const player::Item* detailItem = nullptr;
   const RPT* itemDetailCloseButtonPage = nullptr;

@@ -178,42 +178,6 @@ void IntroductionPage::goFightDemo() {
   HomeRoutes::goLoadingFight(*viewManager, fight::FightMode::TUTORIAL_DEMO);
 }
 
-// ---------------------------------------------------------------- the starter cells
-void PlainPersonSelCell::bindPerson(const K& key) {
-  person_ = &key;
-  if (!text_) return;
-  static const sys::Lstring ratings(
-      "　攻撃力: <color=#FFA>{0}</color><br>　防御力: <color=#FFA>{1}</color><br>魔法攻撃: "
-      "<color=#FFA>{2}</color><br>魔法防御: "
-      "<color=#FFA>{3}</color><br>スピード: <color=#FFA>{4}</color>",
-      "　Attack: <color=#FFA>{0}</color><br>　Defence: <color=#FFA>{1}</color><br>Magic: "
-      "<color=#FFA>{2}</color><br>M-DEF: "
-      "<color=#FFA>{3}</color><br>Speed: <color=#FFA>{4}</color>");
-  const player::PersonLibrary* persons = player::PlayerServices::current().persons;
-  const player::Person* person = persons ? persons->get(key) : nullptr;
-  const std::string name = person ? person->nameLocalized.loc() : std::string(key.name());
-  if (picture_ && person) picture_->setSprite(person->faceSprite());
-  // The description is broken into the card's lines.
-  const auto* rect = text_->object().getComponent<plat::RectTransform>();
-  const std::string description =
-      rect ? wrapRichText(key.dispText().loc(), rect->rect.w, text_->fontSize()) : key.dispText().loc();
-  // The first two elements beside the name, each a mark in its element's colour.
-  std::string elements;
-  if (person) {
-    const auto all = person->elements();
-    for (std::size_t i = 0; i < all.size() && i < 2; ++i) {
-      if (!all[i]) continue;
-      char colour[8];
-      std::snprintf(colour, sizeof colour, "%02X%02X%02X", std::clamp(all[i]->color.r(), 0, 255),
-                    std::clamp(all[i]->color.g(), 0, 255), std::clamp(all[i]->color.b(), 0, 255));
-      elements += core::format(" <color=#{0}>■{1}</color>", std::string(colour), all[i]->lname().loc());
-    }
-  }
-  text_->setText(name + elements + "<br>" + description + "<br>" +
-                 core::format(ratings.loc(), key.AstarString(), key.DstarString(), key.EAstarString(),
-                              key.EDstarString(), key.SstarString()));
-}
-
 // ---------------------------------------------------------------- InitialPersonSelPage
 const RPT* InitialPersonSelPage::pageType() const {
   return &RPT::INITIAL_PERSON_SEL;

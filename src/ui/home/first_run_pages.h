@@ -131,21 +131,6 @@ class IntroductionPage final : public KelvanePage {
   void goFightDemo();
 };
 
-// The plain starter cell: its person's name, description and ratings in a rich-text widget.
-class PlainPersonSelCell final : public InitialPersonSelPrefab {
- public:
-  // `picture` (may be null) shows the character's face beside its texts.
-  explicit PlainPersonSelCell(plat::TextGraphic* text, plat::ImageWidget* picture = nullptr)
-      : text_(text), picture_(picture) {}
-  void bindPerson(const player::PersonLibraryKey& key) override;
-  const player::PersonLibraryKey* person() const override { return person_; }
-
- private:
-  plat::TextGraphic* text_;
-  plat::ImageWidget* picture_;
-  const player::PersonLibraryKey* person_ = nullptr;
-};
-
 class InitialPersonSelPage final : public KelvanePage {
  public:
   InitialPersonSelPage(std::array<InitialPersonSelPrefab*, 6> cells, plat::SceneObject* confirmDialog,

@@ -32,6 +32,59 @@ constexpr plat::Color kDialogPanel{0.12f, 0.16f, 0.26f, 1};
 using plat::ObjectSpec;
 using plat::WidgetKind;
 
+// One starter's card of the first character choice: its pin-up on the left; on the right its
+// name, its two elements' marks with their names, its description and its five ratings.
+#define VOP_PERSON_CARD(N, X, Y)                                                            \
+  {.name = "personCell" #N,                                                                 \
+   .parent = "initialPersonSel",                                                            \
+   .kind = WidgetKind::BUTTON,                                                              \
+   .rect = {X, Y, 270, 166},                                                                \
+   .color = {0.2f, 0.26f, 0.4f, 0.95f},                                                     \
+   .onClick = "onTapCell" #N},                                                              \
+      {.name = "personCellPinup" #N,                                                        \
+       .parent = "personCell" #N,                                                           \
+       .kind = WidgetKind::IMAGE,                                                           \
+       .rect = {6, 18, 104, 130},                                                           \
+       .color = kWhite},                                                                    \
+      {.name = "personCellName" #N,                                                         \
+       .parent = "personCell" #N,                                                           \
+       .kind = WidgetKind::TEXT,                                                            \
+       .rect = {116, 4, 150, 22},                                                           \
+       .color = kGold,                                                                      \
+       .fontSize = 17},                                                                     \
+      {.name = "personCellElement0_" #N,                                                    \
+       .parent = "personCell" #N,                                                           \
+       .kind = WidgetKind::IMAGE,                                                           \
+       .rect = {118, 31, 11, 11},                                                           \
+       .color = kWhite},                                                                    \
+      {.name = "personCellElementName0_" #N,                                                \
+       .parent = "personCell" #N,                                                           \
+       .kind = WidgetKind::TEXT,                                                            \
+       .rect = {132, 28, 60, 17},                                                           \
+       .color = kWhite,                                                                     \
+       .fontSize = 12},                                                                     \
+      {.name = "personCellElement1_" #N,                                                    \
+       .parent = "personCell" #N,                                                           \
+       .kind = WidgetKind::IMAGE,                                                           \
+       .rect = {196, 31, 11, 11},                                                           \
+       .color = kWhite},                                                                    \
+      {.name = "personCellElementName1_" #N,                                                \
+       .parent = "personCell" #N,                                                           \
+       .kind = WidgetKind::TEXT,                                                            \
+       .rect = {210, 28, 56, 17},                                                           \
+       .color = kWhite,                                                                     \
+       .fontSize = 12},                                                                     \
+      {.name = "personCellDispText" #N,                                                     \
+       .parent = "personCell" #N,                                                           \
+       .kind = WidgetKind::RICH_TEXT,                                                       \
+       .rect = {116, 47, 150, 46},                                                          \
+       .color = kPale,                                                                      \
+       .fontSize = 11},                                                                     \
+  {                                                                                         \
+    .name = "personCellStars" #N, .parent = "personCell" #N, .kind = WidgetKind::RICH_TEXT, \
+    .rect = {116, 96, 150, 66}, .color = kWhite, .fontSize = 11                             \
+  }
+
 constexpr ObjectSpec kHomeTable[] = {
     {.name = "agreement_dialog", .active = false, .rect = {0, 0, 900, 506}},
     {.name = "agreementPanel",
@@ -195,108 +248,12 @@ constexpr ObjectSpec kHomeTable[] = {
      .text = "最初のキャラクターを選んでください",
      .color = kGold,
      .fontSize = 26},
-    {.name = "personCell0",
-     .parent = "initialPersonSel",
-     .kind = WidgetKind::BUTTON,
-     .rect = {30, 52, 270, 150},
-     .color = {0.2f, 0.26f, 0.4f, 0.95f},
-     .onClick = "onTapCell0"},
-    {.name = "personCellText0",
-     .parent = "personCell0",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {80, 4, 184, 142},
-     .color = kWhite,
-     .fontSize = 14},
-    {.name = "personCellPicture0",
-     .parent = "personCell0",
-     .kind = WidgetKind::IMAGE,
-     .rect = {8, 40, 68, 68},
-     .color = kWhite},
-    {.name = "personCell1",
-     .parent = "initialPersonSel",
-     .kind = WidgetKind::BUTTON,
-     .rect = {315, 52, 270, 150},
-     .color = {0.2f, 0.26f, 0.4f, 0.95f},
-     .onClick = "onTapCell1"},
-    {.name = "personCellText1",
-     .parent = "personCell1",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {80, 4, 184, 142},
-     .color = kWhite,
-     .fontSize = 14},
-    {.name = "personCellPicture1",
-     .parent = "personCell1",
-     .kind = WidgetKind::IMAGE,
-     .rect = {8, 40, 68, 68},
-     .color = kWhite},
-    {.name = "personCell2",
-     .parent = "initialPersonSel",
-     .kind = WidgetKind::BUTTON,
-     .rect = {600, 52, 270, 150},
-     .color = {0.2f, 0.26f, 0.4f, 0.95f},
-     .onClick = "onTapCell2"},
-    {.name = "personCellText2",
-     .parent = "personCell2",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {80, 4, 184, 142},
-     .color = kWhite,
-     .fontSize = 14},
-    {.name = "personCellPicture2",
-     .parent = "personCell2",
-     .kind = WidgetKind::IMAGE,
-     .rect = {8, 40, 68, 68},
-     .color = kWhite},
-    {.name = "personCell3",
-     .parent = "initialPersonSel",
-     .kind = WidgetKind::BUTTON,
-     .rect = {30, 210, 270, 150},
-     .color = {0.2f, 0.26f, 0.4f, 0.95f},
-     .onClick = "onTapCell3"},
-    {.name = "personCellText3",
-     .parent = "personCell3",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {80, 4, 184, 142},
-     .color = kWhite,
-     .fontSize = 14},
-    {.name = "personCellPicture3",
-     .parent = "personCell3",
-     .kind = WidgetKind::IMAGE,
-     .rect = {8, 40, 68, 68},
-     .color = kWhite},
-    {.name = "personCell4",
-     .parent = "initialPersonSel",
-     .kind = WidgetKind::BUTTON,
-     .rect = {315, 210, 270, 150},
-     .color = {0.2f, 0.26f, 0.4f, 0.95f},
-     .onClick = "onTapCell4"},
-    {.name = "personCellText4",
-     .parent = "personCell4",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {80, 4, 184, 142},
-     .color = kWhite,
-     .fontSize = 14},
-    {.name = "personCellPicture4",
-     .parent = "personCell4",
-     .kind = WidgetKind::IMAGE,
-     .rect = {8, 40, 68, 68},
-     .color = kWhite},
-    {.name = "personCell5",
-     .parent = "initialPersonSel",
-     .kind = WidgetKind::BUTTON,
-     .rect = {600, 210, 270, 150},
-     .color = {0.2f, 0.26f, 0.4f, 0.95f},
-     .onClick = "onTapCell5"},
-    {.name = "personCellText5",
-     .parent = "personCell5",
-     .kind = WidgetKind::RICH_TEXT,
-     .rect = {80, 4, 184, 142},
-     .color = kWhite,
-     .fontSize = 14},
-    {.name = "personCellPicture5",
-     .parent = "personCell5",
-     .kind = WidgetKind::IMAGE,
-     .rect = {8, 40, 68, 68},
-     .color = kWhite},
+    VOP_PERSON_CARD(0, 30, 50),
+    VOP_PERSON_CARD(1, 315, 50),
+    VOP_PERSON_CARD(2, 600, 50),
+    VOP_PERSON_CARD(3, 30, 222),
+    VOP_PERSON_CARD(4, 315, 222),
+    VOP_PERSON_CARD(5, 600, 222),
     {.name = "personConfirmDialog",
      .parent = "initialPersonSel",
      .active = false,
@@ -306,12 +263,51 @@ constexpr ObjectSpec kHomeTable[] = {
      .kind = WidgetKind::IMAGE,
      .rect = {0, 0, 600, 400},
      .color = kDialogPanel},
-    {.name = "personConfirmCell",
+    {.name = "personConfirmPinup",
+     .parent = "personConfirmDialog",
+     .kind = WidgetKind::IMAGE,
+     .rect = {20, 20, 200, 250},
+     .color = kWhite},
+    {.name = "personConfirmName",
+     .parent = "personConfirmDialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {236, 20, 344, 32},
+     .color = kGold,
+     .fontSize = 24},
+    {.name = "personConfirmElement0",
+     .parent = "personConfirmDialog",
+     .kind = WidgetKind::IMAGE,
+     .rect = {236, 62, 16, 16},
+     .color = kWhite},
+    {.name = "personConfirmElementName0",
+     .parent = "personConfirmDialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {256, 58, 110, 24},
+     .color = kWhite,
+     .fontSize = 16},
+    {.name = "personConfirmElement1",
+     .parent = "personConfirmDialog",
+     .kind = WidgetKind::IMAGE,
+     .rect = {372, 62, 16, 16},
+     .color = kWhite},
+    {.name = "personConfirmElementName1",
+     .parent = "personConfirmDialog",
+     .kind = WidgetKind::TEXT,
+     .rect = {392, 58, 110, 24},
+     .color = kWhite,
+     .fontSize = 16},
+    {.name = "personConfirmDispText",
      .parent = "personConfirmDialog",
      .kind = WidgetKind::RICH_TEXT,
-     .rect = {20, 20, 560, 260},
+     .rect = {236, 92, 344, 66},
      .color = kWhite,
-     .fontSize = 18},
+     .fontSize = 15},
+    {.name = "personConfirmStars",
+     .parent = "personConfirmDialog",
+     .kind = WidgetKind::RICH_TEXT,
+     .rect = {236, 164, 344, 110},
+     .color = kWhite,
+     .fontSize = 16},
     {.name = "personDemo",
      .parent = "personConfirmDialog",
      .kind = WidgetKind::BUTTON,
@@ -679,6 +675,7 @@ constexpr ObjectSpec kHomeTable[] = {
      .color = kWhite,
      .fontSize = 20},
 };
+#undef VOP_PERSON_CARD
 
 constexpr ObjectSpec kNavigatorTable[] = {
     {.name = "tutorialManager", .rect = {0, 0, 900, 506}},
@@ -954,13 +951,24 @@ void buildHomeScreens(WindowScene& window, net::SaveManager* saveManager,
   built.find("userinit_dialog")->addComponent<UserInitDialog>(nw);
   built.find("introduction")->addComponent<IntroductionPage>();
 
+  const auto card = [&built](const std::string& prefix, const std::string& suffix) {
+    InitialPersonSelPrefab::Widgets w;
+    w.pinup = widget<plat::ImageWidget>(built, prefix + "Pinup" + suffix);
+    w.name = widget<plat::TextWidget>(built, prefix + "Name" + suffix);
+    for (std::size_t e = 0; e < 2; ++e) {
+      const std::string which = std::to_string(e) + (suffix.empty() ? "" : "_" + suffix);
+      w.elementIcons[e] = widget<plat::ImageWidget>(built, prefix + "Element" + which);
+      w.elementNames[e] = widget<plat::TextWidget>(built, prefix + "ElementName" + which);
+    }
+    w.dispText = widget<plat::RichTextWidget>(built, prefix + "DispText" + suffix);
+    w.stars = widget<plat::RichTextWidget>(built, prefix + "Stars" + suffix);
+    return w;
+  };
   std::array<InitialPersonSelPrefab*, 6> cells{};
   for (int i = 0; i < 6; ++i)
-    cells[static_cast<std::size_t>(i)] = &window.keep(std::make_shared<PlainPersonSelCell>(
-        widget<plat::RichTextWidget>(built, "personCellText" + std::to_string(i)),
-        widget<plat::ImageWidget>(built, "personCellPicture" + std::to_string(i))));
-  auto& confirmCell = window.keep(
-      std::make_shared<PlainPersonSelCell>(widget<plat::RichTextWidget>(built, "personConfirmCell")));
+    cells[static_cast<std::size_t>(i)] =
+        &window.keep(std::make_shared<InitialPersonSelPrefab>(card("personCell", std::to_string(i))));
+  auto& confirmCell = window.keep(std::make_shared<InitialPersonSelPrefab>(card("personConfirm", "")));
   built.find("initialPersonSel")
       ->addComponent<InitialPersonSelPage>(cells, built.find("personConfirmDialog"), &confirmCell);
   if (auto* close = widget<plat::ButtonWidget>(built, "personGetClose"))

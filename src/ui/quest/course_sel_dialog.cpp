@@ -70,7 +70,8 @@ void CourseSelDialog::prepareComponent() {
   }
   for (std::size_t i = 0; i < w.itemOfCourseSelPrefabs.size(); ++i) {
     if (!w.itemOfCourseSelPrefabs[i]) continue;
-    w.itemOfCourseSelPrefabs[i]->bindCourseAndItem(u, *c, items, i < keys.size() ? &keys[i] : nullptr);
+    w.itemOfCourseSelPrefabs[i]->bindCourseAndItem(u, *c, items, i < keys.size() ? &keys[i] : nullptr,
+                                                   &routes_);
   }
 
   const player::History& h = u->history;

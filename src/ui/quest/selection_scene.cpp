@@ -494,6 +494,7 @@ class ResultChainRoutes final : public FightRoutes {
   void closeFreeBattleFriendUpsSelDialog() override { base_.closeFreeBattleFriendUpsSelDialog(); }
   void openFreeBattleNoFriendDialog() override { base_.openFreeBattleNoFriendDialog(); }
   void openUpsPortfolioDialog(const player::UserPerson& ups) override { base_.openUpsPortfolioDialog(ups); }
+  void openItemDetailDialog(const player::Item& item) override { base_.openItemDetailDialog(item); }
   void openNetworkNgDialog(std::string_view ja, std::string_view en) override {
     base_.openNetworkNgDialog(ja, en);
   }
@@ -605,14 +606,14 @@ SelectionRoom::SelectionRoom(plat::Scene& scene, ViewManager& vm, FightScreenDat
 
   plat::SceneObject& learn = *dialogBuilt.find("skillLearn_dialog");
   SkillLearnDialog::Widgets lw;
-  // The character who learnt it: its name over its face, its level, plus and stars beneath.
-  auto& learnUps = instantiateCell<UpsPrefab>(learn, "skillLearnUps", plat::Rect{16, 16, 84, 190});
+  // The character who learnt it: its name over its face, its level (or plus) and stars beneath.
+  auto& learnUps = instantiateCell<UpsPrefab>(learn, "skillLearnUps", plat::Rect{16, 16, 84, 160});
+  learnUps.layout = UpsPrefab::Layout{.icon = {2, 20, 80, 70},
+                                      .name = {0, 0, 84, 18},
+                                      .level = {0, 94, 84, 18},
+                                      .star = {0, 114, 84, 18},
+                                      .fontSize = 14};
   learnUps.object().addComponent<plat::ImageWidget>().setColor({0.2f, 0.25f, 0.35f, 1});
-  learnUps.text("name", {0, 0, 84, 18}, 14);
-  learnUps.picture("face", {2, 20, 80, 70});
-  learnUps.text("level", {0, 94, 84, 18}, 14);
-  learnUps.text("plus", {0, 114, 84, 18}, 14);
-  learnUps.text("star", {0, 134, 84, 18}, 14);
   lw.upsPrefab = &learnUps;
   lw.title = widget<plat::TextWidget>(dialogBuilt, "skillLearnTitle");
   lw.rarityText = widget<plat::TextWidget>(dialogBuilt, "skillLearnRarity");

@@ -186,7 +186,7 @@ void PrizeGetDialog::pageUpdate() {
     routes_.closePrizeGetDialog();
     return;
   }
-  if (prizePrefab && prizes.front()) prizePrefab->bindItem(*prizes.front(), items_, user());
+  if (prizePrefab && prizes.front()) prizePrefab->bindItem(*prizes.front(), items_, user(), &routes_);
   componentLoaded = true;
 }
 

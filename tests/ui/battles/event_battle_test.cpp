@@ -176,16 +176,36 @@ TEST_F(SelPage, FiveGroupsPageTwoAtATimeWithTheArrowsAtTheEnds) {
 }
 
 TEST_F(SelPage, TheDifficultyLabelsGoByPlaceAndTheHardestGroupsAreAllHardest) {
+  // Each group's four course icons, as the page binds them, in both languages.
+  const std::vector<std::string> byPlaceEn{"Normal", "Hard", "Very Hard", "VeryVery Hard"};
+  const std::vector<std::string> byPlaceJa{"中級", "上級", "超級", "地獄級"};
+  const std::vector<std::string> hardestEn(4, "Hardest");
+  const std::vector<std::string> hardestJa(4, "超地獄級");
+  const struct {
+    const G* group;
+    bool hardest;
+  } cases[] = {{&G::STRONG_AIR, false}, {&G::BOSS_RUSH, false}, {&G::HARDEST_01, true},
+               {&G::HARDEST_02, true},  {&G::HARDEST_03, true}, {&G::STRONG_LAINA, false}};
+  vm.pageChangeAction(&RPT::EVENT_BATTLE_SEL);
+  for (const sys::Locale* locale : {&sys::Locale::EN, &sys::Locale::JA}) {
+    sys::CurrentLocale::set(locale);
+    const bool en = locale == &sys::Locale::EN;
+    for (const auto& c : cases) {
+      onAir({c.group}, 0);
+      std::vector<std::string> labels;
+      for (EventBattleCourseIconPrefab* icon : cells[0]->coursePrefabs)
+        labels.push_back(icon->textOf("label"));
+      EXPECT_EQ(labels, c.hardest ? (en ? hardestEn : hardestJa) : (en ? byPlaceEn : byPlaceJa))
+          << c.group->name();
+    }
+  }
+  // Past the four icons: the fifth place is the hardest, any later one normal again.
   sys::CurrentLocale::set(&sys::Locale::EN);
   const course::EventBattleGroup& strong = *data.groups[&G::STRONG_AIR];
-  const course::EventBattleGroup& hardest = *data.groups[&G::HARDEST_02];
-  const char* expected[] = {"Normal", "Hard", "Very Hard", "VeryVery Hard", "Hardest", "Normal"};
-  for (std::size_t i = 0; i < 6; ++i) {
-    EXPECT_EQ(EventBattleGroupPrefab::difficultyLabel(strong, i), expected[i]);
-    EXPECT_EQ(EventBattleGroupPrefab::difficultyLabel(hardest, i), "Hardest");
-  }
+  EXPECT_EQ(EventBattleGroupPrefab::difficultyLabel(strong, 4), "Hardest");
+  EXPECT_EQ(EventBattleGroupPrefab::difficultyLabel(strong, 5), "Normal");
+  EXPECT_EQ(EventBattleGroupPrefab::difficultyLabel(*data.groups[&G::HARDEST_03], 5), "Hardest");
   sys::CurrentLocale::set(&sys::Locale::JA);
-  EXPECT_EQ(EventBattleGroupPrefab::difficultyLabel(strong, 3), "地獄級");
 }
 
 }  // namespace

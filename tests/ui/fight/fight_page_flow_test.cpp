@@ -25,14 +25,17 @@
 #include "input/fight_controller_type.h"
 #include "input/virtual_controller.h"
 #include "player/catalog/hand_over.h"
+#include "player/catalog/person.h"
 #include "player/catalog/person_library.h"
 #include "player/catalog/person_library_key.h"
 #include "player/record/ally_person.h"
 #include "player/record/loaded_friend.h"
 #include "player/record/player_services.h"
 #include "player/record/user.h"
+#include "player/record/user_person.h"
 #include "render/pinup_position.h"
 #include "system/lstring.h"
+#include "ui/fight/selection_cells.h"
 #include "ui/lottery/friend_sel_dialog.h"
 
 namespace fightpagetest {
@@ -163,17 +166,19 @@ TEST(FightPageFlow, TheHeadsUpDisplayShowsBothSidesTheirBarsAndTheMinorEnemyMete
               AnyOf("残り" + std::to_string(left) + " /全" + std::to_string(m) + "体",
                     "Remaining " + std::to_string(left) + " / " + std::to_string(m)));
   EXPECT_TRUE(w.zakoAreaGo->active());
-  // The meter is named for the enemies it counts, never for the shade leading them (a shade of a
-  // party member would read as that member's count).
-  plat::SceneObject* zakoIcon = r.built.find("zakoLeaderIcon");
-  plat::SceneObject* zakoName = r.built.find("zakoLeaderName");
-  ASSERT_NE(zakoIcon, nullptr);
-  ASSERT_NE(zakoName, nullptr);
-  const std::string zakoCaption = zakoName->getComponent<plat::TextGraphic>()->text();
-  if (zakoIcon->active())
-    EXPECT_EQ(zakoCaption, "");
-  else
-    EXPECT_THAT(zakoCaption, AnyOf(std::string("敵"), std::string("Enemies")));
+  // The meter's leader is the leading shade's face in the shade's own colours, never a party
+  // member's name (a shade of a party member would read as that member's count).
+  ASSERT_NE(w.zakoLeaderUps, nullptr);
+  EXPECT_EQ(w.zakoLeaderUps->textOf("name"), "");
+  const auto* leadingShade =
+      zako->team->owners.empty() ? nullptr : dynamic_cast<const fight::Fighter*>(zako->team->owners.front());
+  const auto* leader =
+      dynamic_cast<const player::UserPerson*>(leadingShade ? leadingShade->userPerson() : nullptr);
+  if (leader && leader->person) {
+    ASSERT_TRUE(w.zakoLeaderUps->marked("icon"));
+    EXPECT_EQ(w.zakoLeaderUps->picture("icon", {}).sprite(), leader->person->faceSprite());
+    EXPECT_EQ(w.zakoLeaderUps->picture("icon", {}).color(), Pages::CellBase::materialTint(leader->matType()));
+  }
   // The quest's clock: "mm:ss" of the facilitator's frames.
   const int sec = r.page->facilitator()->frame / 30;
   std::snprintf(expected, sizeof expected, "Time<br>%02d:%02d", sec / 60, sec % 60);

@@ -106,6 +106,7 @@ class RecordingRoutes final : public FightRoutes {
   void closeFreeBattleFriendUpsSelDialog() override { note("closeFreeBattleFriendUpsSelDialog"); }
   void openFreeBattleNoFriendDialog() override { note("openFreeBattleNoFriendDialog"); }
   void openUpsPortfolioDialog(const player::UserPerson&) override { note("openUpsPortfolioDialog"); }
+  void openItemDetailDialog(const player::Item&) override { note("openItemDetailDialog"); }
   void openNetworkNgDialog(std::string_view ja, std::string_view) override {
     note("openNetworkNgDialog " + std::string(ja));
   }

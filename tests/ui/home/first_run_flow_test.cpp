@@ -123,11 +123,8 @@ struct FlowRig : HomeRig {
   Pages::AgreementDialog* agreement = nullptr;
   plat::TextWidget& typedName = create<plat::TextWidget>("userNameInputText");
   Pages::UserInitDialog* nameDialog = nullptr;
-  std::array<Pages::PlainPersonSelCell, 6> cells{
-      Pages::PlainPersonSelCell(nullptr), Pages::PlainPersonSelCell(nullptr),
-      Pages::PlainPersonSelCell(nullptr), Pages::PlainPersonSelCell(nullptr),
-      Pages::PlainPersonSelCell(nullptr), Pages::PlainPersonSelCell(nullptr)};
-  Pages::PlainPersonSelCell confirmCell{nullptr};
+  std::array<Pages::InitialPersonSelPrefab, 6> cells{};
+  Pages::InitialPersonSelPrefab confirmCell;
   Pages::InitialPersonSelPage* firstCharacter = nullptr;
   Pages::IntroductionPage* introduction = nullptr;
   Pages::MainMenuPage* mainMenu = nullptr;
@@ -372,35 +369,6 @@ TEST(FirstRunFlow, ANewPlayerGoesFromTheTitleThroughEveryTutorialPhase) {
   EXPECT_FALSE(again.navyWindow.active());
   EXPECT_EQ(again.saveManager.remoteAndLocalSaveCount, 1);
   EXPECT_EQ(again.user().identity.name, "ナヴィの友");
-}
-
-}  // namespace
-
-namespace {
-
-// A starter card names its person with its first two elements, each in its element's colour,
-// then its description and ratings.
-TEST(FirstRunFlow, AStarterCardShowsItsNameWithItsTwoElements) {
-  FlowRig r;
-  plat::RichTextWidget& text = r.create<plat::RichTextWidget>("personCellText");
-  Pages::PlainPersonSelCell cell(&text);
-  cell.bindPerson(player::PersonLibraryKey::FLADE);
-  const player::Person* flade = r.persons.get(player::PersonLibraryKey::FLADE);
-  ASSERT_NE(flade, nullptr);
-  ASSERT_GE(flade->elements().size(), 2u);
-  const auto runs = plat::RichTextWidget::parse(text.text());
-  ASSERT_GE(runs.size(), 3u);
-  EXPECT_EQ(runs[0].text, flade->nameLocalized.loc() + " ");
-  for (std::size_t i = 0; i < 2; ++i) {
-    const fight::Element& e = *flade->elements()[i];
-    // Each element's mark on the name's line.
-    const auto& run = runs[1 + 2 * i];
-    EXPECT_EQ(run.line, 0);
-    EXPECT_EQ(run.text, "■" + e.lname().loc());
-    ASSERT_TRUE(run.color.has_value());
-    EXPECT_NEAR(run.color->r, e.color.r() / 255.0f, 0.01f);
-    EXPECT_NEAR(run.color->b, e.color.b() / 255.0f, 0.01f);
-  }
 }
 
 }  // namespace

@@ -112,9 +112,14 @@ TEST(FirstRun, EachStarterDemosOnItsCourse) {
     const char* course;
   } cases[] = {{&K::FLADE, "W_07_02"}, {&K::FLARE, "W_07_02"},   {&K::AIR, "W_07_03"}, {&K::ARIA, "W_07_03"},
                {&K::RIONA, "W_07_01"}, {&K::WYNTHIA, "W_07_01"}, {&K::NAVY, "W_07_01"}};
+  actions::SkillLibrary skills{nullptr, nullptr};
+  player::PersonLibrary persons{nullptr, nullptr};
+  skills.loadNow();
+  persons.setSkillLibrary(&skills);
+  persons.loadNow();
   for (const auto& c : cases) {
     HomeRig r;
-    Pages::PlainPersonSelCell cell(nullptr);
+    Pages::InitialPersonSelPrefab cell;
     auto& page = r.object(Pages::PageObject::initialPersonSel)
                      .addComponent<InitialPersonSelPage>(std::array<Pages::InitialPersonSelPrefab*, 6>{&cell},
                                                          nullptr, nullptr);
@@ -122,11 +127,12 @@ TEST(FirstRun, EachStarterDemosOnItsCourse) {
     r.engine.runFrames(1);
     page.goDemo();  // no starter chosen yet: nothing
     EXPECT_EQ(r.vp.demoPersonKey, nullptr);
-    cell.bindPerson(*c.starter);
+    cell.bindPerson(*c.starter, &persons);
     page.onTapCell(0);
     page.goDemo();
     EXPECT_EQ(r.vp.demoPersonKey, c.starter);
-    EXPECT_EQ(r.system.saved.selectedCourseKey, player::CourseLibraryKey::valueOf(c.course)) << c.starter->name();
+    EXPECT_EQ(r.system.saved.selectedCourseKey, player::CourseLibraryKey::valueOf(c.course))
+        << c.starter->name();
     EXPECT_EQ(r.vp.fightMode, &fight::FightMode::TUTORIAL_DEMO);
     r.engine.runFrames(20);
     EXPECT_EQ(r.vm.currentPage, &RPT::LOADING_TO_FIGHT);
@@ -159,11 +165,8 @@ TEST(FirstRun, ConfirmingAStarterGivesThreePartiesOfItAndLeadsToTheMainMenu) {
   s.badges = &badges;
   s.persons = &persons;
   plat::SceneObject& confirmDialog = r.engine.scene().create("confirmDialog");
-  std::array<Pages::PlainPersonSelCell, 6> cells{
-      Pages::PlainPersonSelCell(nullptr), Pages::PlainPersonSelCell(nullptr),
-      Pages::PlainPersonSelCell(nullptr), Pages::PlainPersonSelCell(nullptr),
-      Pages::PlainPersonSelCell(nullptr), Pages::PlainPersonSelCell(nullptr)};
-  Pages::PlainPersonSelCell confirmCell(nullptr);
+  std::array<Pages::InitialPersonSelPrefab, 6> cells{};
+  Pages::InitialPersonSelPrefab confirmCell;
   auto& page = r.object(Pages::PageObject::initialPersonSel)
                    .addComponent<InitialPersonSelPage>(
                        std::array<Pages::InitialPersonSelPrefab*, 6>{&cells[0], &cells[1], &cells[2],
