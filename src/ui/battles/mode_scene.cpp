@@ -667,7 +667,7 @@ ModeRoom::ModeRoom(plat::Scene& scene, ViewManager& vm, FightScreenData& data, M
       icon.mark("icon", false);
       icon.text("label", {72, 4, 190, 26}, 18);
       icon.text("name", {72, 32, 190, 26}, 16);
-      icon.text("nonVisibleEffect", {266, 4, 80, 26}, 16).setText("未開放");
+      icon.text("nonVisibleEffect", {266, 4, 80, 26}, 16);
       icon.text("clearedEffect", {266, 32, 80, 26}, 16).setText("CLEAR");
       iconObject.addComponent<plat::ButtonWidget>().addClickListener([i = &icon] { i->onClick(); });
       group.coursePrefabs.push_back(&icon);

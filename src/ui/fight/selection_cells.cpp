@@ -269,14 +269,14 @@ void ItemOfFightResultPrefab::bindItem(const player::ItemInstance& instance, Fig
   // The cell stands in the grid's own units (480 a cell), which the scene scales down.
   const player::Item* item = instance.item;
   if (item) {
-    plat::ImageWidget& icon = picture("icon", {130, 0, 200, 200});
+    plat::ImageWidget& icon = picture("icon", {150, 0, 160, 160});
     icon.setSprite(itemIconSprite(*item));
     icon.setColor(itemIconColor(*item));
   }
   mark("icon", item != nullptr);
-  text("name", {0, 210, 460, 110}, 64).setText(item ? item->name().loc() : std::string());
+  text("name", {0, 166, 460, 90}, 60).setText(item ? item->name().loc() : std::string());
   const fight::Rarity* r = item ? item->rarity() : nullptr;
-  text("rarity", {0, 320, 460, 110}, 64).setText(r ? std::string(r->text) : std::string());
+  text("rarity", {0, 256, 460, 90}, 60).setText(r ? std::string(r->text) : std::string());
   if (r) text("rarity").setColor(colorOf(*r));
   onLongTap(routes && item ? std::function<void()>([routes, item] { routes->openItemDetailDialog(*item); })
                            : nullptr);
@@ -576,6 +576,7 @@ void EventBattleCourseIconPrefab::bindCourse(const course::Course* course, std::
   routes_ = routes;
   text("label", {0, 0, 140, 22}, 16).setText(std::move(label));
   available_ = course && user && course->availableBy(*user);
+  text("nonVisibleEffect", {260, 0, 80, 22}).setText(sys::Lstring("未開放", "Locked").loc());
   mark("nonVisibleEffect", !available_);
   mark("clearedEffect", course && user && user->cleared(*course->key));
   text("name", {0, 22, 180, 22}).setText(course ? course->name.loc() : std::string());

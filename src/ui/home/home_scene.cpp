@@ -38,51 +38,51 @@ using plat::WidgetKind;
   {.name = "personCell" #N,                                                                 \
    .parent = "initialPersonSel",                                                            \
    .kind = WidgetKind::BUTTON,                                                              \
-   .rect = {X, Y, 270, 166},                                                                \
+   .rect = {X, Y, 270, 150},                                                                \
    .color = {0.2f, 0.26f, 0.4f, 0.95f},                                                     \
    .onClick = "onTapCell" #N},                                                              \
       {.name = "personCellPinup" #N,                                                        \
        .parent = "personCell" #N,                                                           \
        .kind = WidgetKind::IMAGE,                                                           \
-       .rect = {6, 18, 104, 130},                                                           \
+       .rect = {6, 12, 100, 126},                                                           \
        .color = kWhite},                                                                    \
       {.name = "personCellName" #N,                                                         \
        .parent = "personCell" #N,                                                           \
        .kind = WidgetKind::TEXT,                                                            \
-       .rect = {116, 4, 150, 22},                                                           \
+       .rect = {112, 2, 154, 20},                                                           \
        .color = kGold,                                                                      \
-       .fontSize = 17},                                                                     \
+       .fontSize = 16},                                                                     \
       {.name = "personCellElement0_" #N,                                                    \
        .parent = "personCell" #N,                                                           \
        .kind = WidgetKind::IMAGE,                                                           \
-       .rect = {118, 31, 11, 11},                                                           \
+       .rect = {114, 27, 11, 11},                                                           \
        .color = kWhite},                                                                    \
       {.name = "personCellElementName0_" #N,                                                \
        .parent = "personCell" #N,                                                           \
        .kind = WidgetKind::TEXT,                                                            \
-       .rect = {132, 28, 60, 17},                                                           \
+       .rect = {128, 24, 62, 17},                                                           \
        .color = kWhite,                                                                     \
        .fontSize = 12},                                                                     \
       {.name = "personCellElement1_" #N,                                                    \
        .parent = "personCell" #N,                                                           \
        .kind = WidgetKind::IMAGE,                                                           \
-       .rect = {196, 31, 11, 11},                                                           \
+       .rect = {194, 27, 11, 11},                                                           \
        .color = kWhite},                                                                    \
       {.name = "personCellElementName1_" #N,                                                \
        .parent = "personCell" #N,                                                           \
        .kind = WidgetKind::TEXT,                                                            \
-       .rect = {210, 28, 56, 17},                                                           \
+       .rect = {208, 24, 58, 17},                                                           \
        .color = kWhite,                                                                     \
        .fontSize = 12},                                                                     \
       {.name = "personCellDispText" #N,                                                     \
        .parent = "personCell" #N,                                                           \
        .kind = WidgetKind::RICH_TEXT,                                                       \
-       .rect = {116, 47, 150, 46},                                                          \
+       .rect = {112, 42, 154, 42},                                                          \
        .color = kPale,                                                                      \
        .fontSize = 11},                                                                     \
   {                                                                                         \
     .name = "personCellStars" #N, .parent = "personCell" #N, .kind = WidgetKind::RICH_TEXT, \
-    .rect = {116, 96, 150, 66}, .color = kWhite, .fontSize = 11                             \
+    .rect = {112, 84, 154, 66}, .color = kWhite, .fontSize = 11                             \
   }
 
 constexpr ObjectSpec kHomeTable[] = {
@@ -248,16 +248,22 @@ constexpr ObjectSpec kHomeTable[] = {
      .text = "最初のキャラクターを選んでください",
      .color = kGold,
      .fontSize = 26},
-    VOP_PERSON_CARD(0, 30, 50),
-    VOP_PERSON_CARD(1, 315, 50),
-    VOP_PERSON_CARD(2, 600, 50),
-    VOP_PERSON_CARD(3, 30, 222),
-    VOP_PERSON_CARD(4, 315, 222),
-    VOP_PERSON_CARD(5, 600, 222),
+    VOP_PERSON_CARD(0, 30, 52),
+    VOP_PERSON_CARD(1, 315, 52),
+    VOP_PERSON_CARD(2, 600, 52),
+    VOP_PERSON_CARD(3, 30, 210),
+    VOP_PERSON_CARD(4, 315, 210),
+    VOP_PERSON_CARD(5, 600, 210),
     {.name = "personConfirmDialog",
      .parent = "initialPersonSel",
      .active = false,
      .rect = {150, 60, 600, 400}},
+    // The cards dimmed behind the confirmation.
+    {.name = "personConfirmShade",
+     .parent = "personConfirmDialog",
+     .kind = WidgetKind::IMAGE,
+     .rect = {-150, -60, 900, 506},
+     .color = {0, 0, 0, 0.55f}},
     {.name = "personConfirmPanel",
      .parent = "personConfirmDialog",
      .kind = WidgetKind::IMAGE,
