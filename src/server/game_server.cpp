@@ -252,7 +252,17 @@ void GameServer::route(httplib::Server& http) {
           reply(res, kRefused);
           return;
         }
-        reply(res, storage_.addPresent(*to, line + ":" + std::to_string(id)) ? kAccepted : kRefused);
+        // An acceptance answers the application the other player sent this one, and only that.
+        const std::string tag = line.substr(0, line.find(':'));
+        if (tag == "fok" && !storage_.takeApplication(*to, id)) {
+          log_("send_present: refused an acceptance of account " + std::to_string(id) +
+               " without an application");
+          reply(res, kRefused);
+          return;
+        }
+        const bool sent = storage_.addPresent(*to, line + ":" + std::to_string(id));
+        if (sent && tag == "fa") storage_.noteApplication(id, *to);
+        reply(res, sent ? kAccepted : kRefused);
       });
   player(WebApiEndpoint::RECEIVE_ALL_PRESENT, true,
          [this](const httplib::Request&, httplib::Response& res, std::int64_t id, const std::string&,

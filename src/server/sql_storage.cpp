@@ -24,6 +24,9 @@ std::vector<std::string> schemaFor(const SqlConnection& db) {
       "CREATE TABLE IF NOT EXISTS present (present_id " + db.generatedKey() +
           ", user_id BIGINT NOT NULL, line TEXT NOT NULL, handed_out INTEGER NOT NULL DEFAULT 0)",
       "CREATE INDEX IF NOT EXISTS present_of_user ON present (user_id)",
+      // The friend applications sent and not yet accepted: only these may be accepted.
+      "CREATE TABLE IF NOT EXISTS friend_application (applicant BIGINT NOT NULL, target BIGINT NOT NULL, "
+      "PRIMARY KEY (applicant, target))",
       "CREATE TABLE IF NOT EXISTS ranking_user (user_id BIGINT PRIMARY KEY, line TEXT NOT NULL" +
           figureColumns(1, 16, "BIGINT") + ")",
       "CREATE TABLE IF NOT EXISTS ranking_ups (user_id BIGINT NOT NULL, person_key TEXT NOT NULL, line TEXT "
@@ -188,6 +191,21 @@ bool SqlStorage::addPresent(std::int64_t to, const std::string& line) {
     if (db.run("SELECT 1 FROM account WHERE user_id = $1", {user}).empty()) return false;
     db.run("INSERT INTO present (user_id, line) VALUES ($1, $2)", {user, line});
     return true;
+  });
+}
+
+void SqlStorage::noteApplication(std::int64_t applicant, std::int64_t target) {
+  transaction([&](SqlConnection& db) {
+    db.run("INSERT INTO friend_application (applicant, target) VALUES ($1, $2) ON CONFLICT DO NOTHING",
+           {std::to_string(applicant), std::to_string(target)});
+  });
+}
+
+bool SqlStorage::takeApplication(std::int64_t applicant, std::int64_t target) {
+  return transaction([&](SqlConnection& db) {
+    return !db.run("DELETE FROM friend_application WHERE applicant = $1 AND target = $2 RETURNING applicant",
+                   {std::to_string(applicant), std::to_string(target)})
+                .empty();
   });
 }
 

@@ -23,6 +23,8 @@ class SqlStorage final : public Storage {
   std::optional<std::pair<std::int32_t, std::string>> copyOf(std::int64_t id) override;
   SaveResult save(std::int64_t id, const std::string& passHash, const SavedCopy& copy) override;
   bool addPresent(std::int64_t to, const std::string& line) override;
+  void noteApplication(std::int64_t applicant, std::int64_t target) override;
+  bool takeApplication(std::int64_t applicant, std::int64_t target) override;
   std::vector<std::string> handOutPresents(std::int64_t id) override;
   void completePresents(std::int64_t id) override;
   std::vector<std::string> friendDocuments(const std::vector<std::int64_t>& ids) override;

@@ -32,6 +32,10 @@ class Storage {
   virtual SaveResult save(std::int64_t id, const std::string& passHash, const SavedCopy& copy) = 0;
   // False when the receiver has no account.
   virtual bool addPresent(std::int64_t to, const std::string& line) = 0;
+  // A friend application of `applicant` to `target` waits for its answer (once however often sent).
+  virtual void noteApplication(std::int64_t applicant, std::int64_t target) = 0;
+  // Takes the waiting application of `applicant` to `target`; false when there is none.
+  virtual bool takeApplication(std::int64_t applicant, std::int64_t target) = 0;
   // The presents waiting, in arrival order; they are marked handed out, and complete removes those.
   virtual std::vector<std::string> handOutPresents(std::int64_t id) = 0;
   virtual void completePresents(std::int64_t id) = 0;

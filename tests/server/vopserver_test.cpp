@@ -310,10 +310,13 @@ TEST_F(VopServer, PresentsGoBothWaysAndAnAcceptedApplicationMakesFriends) {
   EXPECT_EQ(b.user->asset.friendPoint, 30);
   EXPECT_EQ(receive(b), 0);  // acknowledged presents are gone
 
-  // B accepts, and tells A so.
+  // Only a waiting application can be accepted: B never applied to A, so A cannot accept B.
+  EXPECT_FALSE(send(a, b, net::FriendOk(1001)));
+  // B accepts, and tells A so; once.
   b.user->friendBox.friendApplyIds.clear();
   b.user->friendBox.friendIds.push_back(1001);
   EXPECT_TRUE(send(b, a, net::FriendOk(2002)));
+  EXPECT_FALSE(send(b, a, net::FriendOk(2002)));
   EXPECT_TRUE(send(b, a, net::FriendPoint(2002, 20)));
   EXPECT_EQ(receive(a), 20);
   EXPECT_EQ(a.user->friendBox.friendIds, (std::vector<std::int64_t>{2002}));
