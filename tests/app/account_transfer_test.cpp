@@ -20,6 +20,7 @@
 
 #include "app/launch_pages.h"
 #include "boot/zorq_system.h"
+#include "local_server_game.h"
 #include "net/save_manager.h"
 #include "net/transfer_code.h"
 #include "platform/asset_bundle.h"
@@ -50,93 +51,13 @@ namespace {
 namespace fs = std::filesystem;
 using Pages::RPT;
 
-// The real server program on a throw-away SQLite file and a free port.
-class ServerProcess {
- public:
-  explicit ServerProcess(const fs::path& db) {
-    int out[2];
-    if (::pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string dbText = db.string();
-    const char* argv[] = {VOPSERVER, "--port", "0", "--db", dbText.c_str(), nullptr};
-    if (posix_spawn(&pid_, VOPSERVER, &actions, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    output_ = ::fdopen(out[0], "r");
-    char line[512];
-    if (output_ && std::fgets(line, sizeof line, output_)) {
-      const std::string text = line;
-      const std::size_t at = text.find("API_ROOT==>");
-      if (at != std::string::npos) root_ = text.substr(at + 11, text.find_last_not_of("\r\n") - at - 10);
-    }
-  }
-  ~ServerProcess() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    if (output_) std::fclose(output_);
-  }
-  const std::string& root() const { return root_; }
-
- private:
-  pid_t pid_ = -1;
-  FILE* output_ = nullptr;
-  std::string root_;
-};
+using ServerProcess = servertest::LocalServer;
 
 // One install of the game over the real assets, saving into `folder`, speaking to the server of
 // `apiRoot` (none: no server).
-struct Install {
-  plat::headless::HeadlessEngine engine;
-  plat::headless::LogCapture log{engine.log()};
-  fs::path assets = fs::path(VOP_SOURCE_DIR) / "assets";
-  plat::FolderAssetStore store{engine, assets, plat::AssetBundle::make(assets)};
-  plat::FolderPrefStore prefs;
-  plat::CurlHttp http{
-      engine, plat::CurlHttpOptions{.timeoutSeconds = 5.0, .caFile = {}, .waitMillisecondsPerFrame = 5}};
-  sys::ZorqSystem* zorq = nullptr;
-  plat::headless::RecordingRenderers sprites;
-  render::Renders renders{sprites};
-  std::optional<app::PageScene> screen;
-  plat::PointerRouter pointer{engine.scene()};
-
-  Install(const fs::path& folder, const std::string& apiRoot) : prefs(folder) {
-    Const::Const::reset();
-    Const::Const::setOsType(&Const::OsType::OTHER);
-    sys::ZorqSaveConfig config;
-    config.prefs = &prefs;
-    config.apiRoot = apiRoot;
-    config.httpTimeoutSeconds = 5.0;
-    config.savePassword = "account transfer";
-    config.pbkdf2Iterations = 1000;
-    zorq = &engine.scene()
-                .create("ZorqSystem")
-                .addComponent<sys::ZorqSystem>(store, apiRoot.empty() ? nullptr : &http, nullptr, nullptr,
-                                               std::move(config));
-    zorq->startTask(zorq->load());
-    app::LaunchChoice game;
-    game.game = true;
-    game.systemLanguage = "English";
-    screen.emplace(engine, *zorq, renders, game, nullptr);
-    screen->connectOutside(nullptr, nullptr, &pointer);
-  }
-  ~Install() {
-    screen.reset();
-    sys::CurrentLocale::set(nullptr);
-  }
-  Pages::ViewManager& vm() { return screen->viewManager(); }
-  bool onPage(const RPT& page, int limit) {
-    for (int i = 0; i < limit; ++i) {
-      if (vm().currentPage == &page && !screen->fade().running()) return true;
-      engine.tick();
-    }
-    return false;
-  }
-  plat::SceneObject* find(std::string_view name) { return engine.scene().findByName(name); }
+struct Install : servertest::GameStart {
+  Install(const fs::path& folder, const std::string& apiRoot)
+      : GameStart(folder, apiRoot, "account transfer", 5) {}
   bool shown(std::string_view name) {
     plat::SceneObject* o = find(name);
     if (!o) return false;

@@ -25,6 +25,7 @@
 
 #include "app/launch_pages.h"
 #include "boot/zorq_system.h"
+#include "local_server_game.h"
 #include "net/ranking_manager.h"
 #include "net/save_manager.h"
 #include "platform/adverts.h"
@@ -60,101 +61,13 @@ namespace {
 namespace fs = std::filesystem;
 using Pages::RPT;
 
-// vopserver on a free port, its clock at `now`; the administrator's credential `adminToken`
-// (none: the server refuses the ranking batch).
-class Server {
- public:
-  Server(const fs::path& db, const std::string& now, const std::string& adminToken = {}) {
-    int out[2];
-    if (::pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string dbText = db.string();
-    const char* argv[] = {VOPSERVER, "--port", "0", "--db", dbText.c_str(), "--now", now.c_str(), nullptr};
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-      if (!std::string_view(*e).starts_with("VOP_ADMIN_TOKEN=")) env.emplace_back(*e);
-    if (!adminToken.empty()) env.push_back("VOP_ADMIN_TOKEN=" + adminToken);
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    if (posix_spawn(&pid_, VOPSERVER, &actions, nullptr, const_cast<char**>(argv), envp.data()) != 0)
-      pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    output_ = ::fdopen(out[0], "r");
-    char line[512];
-    if (output_ && std::fgets(line, sizeof line, output_)) {
-      const std::string text = line;
-      const std::size_t at = text.find("API_ROOT==>");
-      if (at != std::string::npos) root_ = text.substr(at + 11, text.find_last_not_of("\r\n") - at - 10);
-    }
-  }
-  ~Server() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    if (output_) std::fclose(output_);
-  }
-  const std::string& root() const { return root_; }
-
- private:
-  pid_t pid_ = -1;
-  FILE* output_ = nullptr;
-  std::string root_;
-};
+using Server = servertest::LocalServer;
 
 // One start of the game over the real assets, saving into `folder`, speaking to `apiRoot`.
-struct Start {
-  plat::headless::HeadlessEngine engine;
-  fs::path assets = fs::path(VOP_SOURCE_DIR) / "assets";
-  plat::FolderAssetStore store{engine, assets, plat::AssetBundle::make(assets)};
-  plat::FolderPrefStore prefs;
-  plat::CurlHttp http{
-      engine, plat::CurlHttpOptions{.timeoutSeconds = 5.0, .caFile = {}, .waitMillisecondsPerFrame = 2}};
-  sys::ZorqSystem* zorq = nullptr;
-  plat::headless::RecordingRenderers sprites;
-  render::Renders renders{sprites};
-  std::optional<app::PageScene> screen;
-  plat::PointerRouter pointer{engine.scene()};
-
-  Start(const fs::path& folder, const std::string& apiRoot) : prefs(folder) {
-    Const::Const::reset();
-    Const::Const::setOsType(&Const::OsType::OTHER);
-    sys::ZorqSaveConfig config;
-    config.prefs = &prefs;
-    config.apiRoot = apiRoot;
-    config.httpTimeoutSeconds = 5.0;
-    config.savePassword = "a day with the server";
-    config.pbkdf2Iterations = 1000;
-    zorq = &engine.scene()
-                .create("ZorqSystem")
-                .addComponent<sys::ZorqSystem>(store, &http, nullptr, nullptr, std::move(config));
-    zorq->startTask(zorq->load());
-    app::LaunchChoice game;
-    game.game = true;
-    game.systemLanguage = "English";
-    screen.emplace(engine, *zorq, renders, game, nullptr);
-    screen->connectOutside(nullptr, nullptr, &pointer);
-  }
-  ~Start() {
-    screen.reset();
-    sys::CurrentLocale::set(nullptr);
-  }
-  Pages::ViewManager& vm() { return screen->viewManager(); }
+struct Start : servertest::GameStart {
+  Start(const fs::path& folder, const std::string& apiRoot)
+      : GameStart(folder, apiRoot, "a day with the server") {}
   Pages::ViewParam& vp() { return *zorq->viewParam; }
-  player::User& user() { return *zorq->usr(); }
-  bool until(const std::function<bool()>& done, int limit) {
-    for (int i = 0; i < limit && !done(); ++i) engine.tick();
-    return done();
-  }
-  bool onPage(const RPT& page, int limit = 600) {
-    return until([&] { return vm().currentPage == &page && !screen->fade().running(); }, limit);
-  }
-  plat::SceneObject* find(std::string_view name) { return engine.scene().findByName(name); }
   static bool shown(plat::SceneObject* o) {
     if (!o) return false;
     for (plat::RectTransform* t = o->getComponent<plat::RectTransform>(); t; t = t->parent())

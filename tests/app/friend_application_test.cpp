@@ -31,6 +31,7 @@
 #include "fight/loop/facilitator.h"
 #include "fight/loop/win_or_lose.h"
 #include "fight/seams/fight_event_manager.h"
+#include "local_server_game.h"
 #include "net/save_manager.h"
 #include "platform/asset_bundle.h"
 #include "platform/curl_http.h"
@@ -68,94 +69,12 @@ namespace {
 namespace fs = std::filesystem;
 using Pages::RPT;
 
-// vopserver on a free port, its clock at `now`.
-class Server {
- public:
-  Server(const fs::path& db, const std::string& now) {
-    int out[2];
-    if (::pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string dbText = db.string();
-    const char* argv[] = {VOPSERVER, "--port", "0", "--db", dbText.c_str(), "--now", now.c_str(), nullptr};
-    if (posix_spawn(&pid_, VOPSERVER, &actions, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    output_ = ::fdopen(out[0], "r");
-    char line[512];
-    if (output_ && std::fgets(line, sizeof line, output_)) {
-      const std::string text = line;
-      const std::size_t at = text.find("API_ROOT==>");
-      if (at != std::string::npos) root_ = text.substr(at + 11, text.find_last_not_of("\r\n") - at - 10);
-    }
-  }
-  ~Server() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    if (output_) std::fclose(output_);
-  }
-  const std::string& root() const { return root_; }
-
- private:
-  pid_t pid_ = -1;
-  FILE* output_ = nullptr;
-  std::string root_;
-};
+using Server = servertest::LocalServer;
 
 // One start of one player's install over the real assets, saving into `folder`, speaking to
 // `apiRoot` (none: no server).
-struct Start {
-  plat::headless::HeadlessEngine engine;
-  plat::headless::LogCapture log{engine.log()};
-  fs::path assets = fs::path(VOP_SOURCE_DIR) / "assets";
-  plat::FolderAssetStore store{engine, assets, plat::AssetBundle::make(assets)};
-  plat::FolderPrefStore prefs;
-  plat::CurlHttp http{
-      engine, plat::CurlHttpOptions{.timeoutSeconds = 5.0, .caFile = {}, .waitMillisecondsPerFrame = 2}};
-  sys::ZorqSystem* zorq = nullptr;
-  plat::headless::RecordingRenderers sprites;
-  render::Renders renders{sprites};
-  std::optional<app::PageScene> screen;
-  plat::PointerRouter pointer{engine.scene()};
-
-  Start(const fs::path& folder, const std::string& apiRoot) : prefs(folder) {
-    Const::Const::reset();
-    Const::Const::setOsType(&Const::OsType::OTHER);
-    sys::ZorqSaveConfig config;
-    config.prefs = &prefs;
-    config.apiRoot = apiRoot;
-    config.httpTimeoutSeconds = 5.0;
-    config.savePassword = "two players";
-    config.pbkdf2Iterations = 1000;
-    zorq = &engine.scene()
-                .create("ZorqSystem")
-                .addComponent<sys::ZorqSystem>(store, apiRoot.empty() ? nullptr : &http, nullptr, nullptr,
-                                               std::move(config));
-    zorq->startTask(zorq->load());
-    app::LaunchChoice game;
-    game.game = true;
-    game.systemLanguage = "English";
-    screen.emplace(engine, *zorq, renders, game, nullptr);
-    screen->connectOutside(nullptr, nullptr, &pointer);
-  }
-  ~Start() {
-    screen.reset();
-    sys::CurrentLocale::set(nullptr);
-  }
-  Pages::ViewManager& vm() { return screen->viewManager(); }
-  player::User& user() { return *zorq->usr(); }
-  bool until(const std::function<bool()>& done, int limit) {
-    for (int i = 0; i < limit && !done(); ++i) engine.tick();
-    return done();
-  }
-  bool onPage(const RPT& page, int limit = 600) {
-    return until([&] { return vm().currentPage == &page && !screen->fade().running(); }, limit);
-  }
-  plat::SceneObject* find(std::string_view name) { return engine.scene().findByName(name); }
+struct Start : servertest::GameStart {
+  Start(const fs::path& folder, const std::string& apiRoot) : GameStart(folder, apiRoot, "two players") {}
   bool shown(std::string_view name) {
     plat::SceneObject* o = find(name);
     if (!o || !o->active()) return false;
