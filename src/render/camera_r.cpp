@@ -154,8 +154,8 @@ void CameraR::drawAdditional(const Scr& shadeScr, std::string_view srkey, const 
       .draw(false);
 }
 
-void CameraR::drawAdditional(const CommonRenderer::F& shade, RenderKey srkey, const Dim3& p,
-                             double zoomRate) const {
+void CameraR::drawAdditional(const CommonRenderer::F& shade, RenderKey srkey, const Dim3& p, double zoomRate,
+                             Alpha alpha) const {
   const Dim3 d = getDrawPos(p);
   ScrManagerFP* screen = sm->scrManager();
   if (!screen) throw core::IllegalStateException("a draw needs the screen manager it is queued on");
@@ -168,7 +168,7 @@ void CameraR::drawAdditional(const CommonRenderer::F& shade, RenderKey srkey, co
     to.xrev = false;
     to.rot = 0.0;
     to.flash = Flash::ZERO;
-    to.alpha = Alpha::ONE;
+    to.alpha = alpha;
     to.zoomX = zoomRate;
     to.zoomY = zoomRate;
     to.matType = &FightMaterialType::DEFAULT;

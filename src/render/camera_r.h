@@ -135,8 +135,9 @@ class CameraR : public Tree::TreeRunner {
   // player's mark are drawn so.
   void drawAdditional(const Scr& shadeScr, std::string_view srkey, const Dim3& p, double zoomRate) const;
   // The same from a source found beforehand, under a key interned beforehand (render_key.h):
-  // no text is looked up or hashed.
-  void drawAdditional(const CommonRenderer::F& shade, RenderKey srkey, const Dim3& p, double zoomRate) const;
+  // no text is looked up or hashed; `alpha` lets a fighter's shadow and marks fade with its body.
+  void drawAdditional(const CommonRenderer::F& shade, RenderKey srkey, const Dim3& p, double zoomRate,
+                      Alpha alpha = Alpha::one()) const;
 
   const std::string& uniqueKey() const { return uniqueKey_; }
   void setUniqueKey(std::string key) { uniqueKey_ = std::move(key); }

@@ -1,7 +1,8 @@
-// The quest's course fought to its end, its boss included, as the window plays it: every frame,
-// nobody fights on at 0 HP (a fighter whose HP has run out goes down and dies), the course's step
-// counter only goes forward, and every fighter on stage is drawn inside the camera's frame, below
-// the heads-up cells.
+// The quest's course fought to its end, its boss included, and the introduction's demo, as the
+// window plays them: every frame, nobody fights on at 0 HP (a fighter whose HP has run out goes
+// down and dies), the course's step counter only goes forward, every fighter on stage is drawn
+// inside the camera's frame, below the heads-up cells, and no shadow lies on the floor without
+// the body it belongs to (a fallen fighter's fades with it).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "fight/loop/win_or_lose.h"
 #include "fight/loop/world_state.h"
 #include "fight/movement/space_state.h"
+#include "fight/owner/dead_state.h"
 #include "fight/owner/owner.h"
 #include "render/camera_r.h"
 #include "render/scr_manager_fp.h"
@@ -63,15 +65,22 @@ struct Watch {
   int stepBack = 0;
   int underHud = 0;
   int zeroHpFighting = 0;
-  std::string firstFault;
+  int shadowsChecked = 0;
+  int bodilessShadows = 0;
+  // The first fault of each kind.
+  std::map<std::string, std::string> firstFault;
 };
+
+// Below this a part is not seen: a body faded out.
+constexpr double kSeen = 0.05;
 
 Watch watch(sys::DirectFight& df, body::PersonBody& person, int limit) {
   Watch w;
   std::map<const Owner*, int> emptyFor;
   std::int32_t step = currentStep(df);
-  const auto fault = [&w](std::string what) {
-    if (w.firstFault.empty()) w.firstFault = std::move(what);
+  const auto fault = [&w](int& count, const char* kind, std::string what) {
+    ++count;
+    w.firstFault.try_emplace(kind, std::move(what));
   };
   for (; w.frames < limit && !df.ended(); ++w.frames) {
     df.step();
@@ -79,9 +88,9 @@ Watch watch(sys::DirectFight& df, body::PersonBody& person, int limit) {
     df.draw(person);
     const std::int32_t now = currentStep(df);
     if (now < step) {
-      ++w.stepBack;
-      fault("fight frame " + std::to_string(df.fight().frame) + ": the step went back from " +
-            std::to_string(step) + " to " + std::to_string(now));
+      fault(w.stepBack, "stepBack",
+            "fight frame " + std::to_string(df.fight().frame) + ": the step went back from " +
+                std::to_string(step) + " to " + std::to_string(now));
     }
     step = std::max(step, now);
     const std::string at = "fight frame " + std::to_string(df.fight().frame) + ": ";
@@ -95,9 +104,27 @@ Watch watch(sys::DirectFight& df, body::PersonBody& person, int limit) {
       int& empty = emptyFor[o];
       empty = o->hp() <= 0 ? empty + 1 : 0;
       if (empty > kFramesToFall) {
-        ++w.zeroHpFighting;
-        fault(at + o->uniqueKey + " fights on with no HP in " +
-              std::string(o->actionAlias() ? o->actionAlias()->nname() : "-"));
+        fault(w.zeroHpFighting, "zeroHpFighting",
+              at + o->uniqueKey + " fights on with no HP in " +
+                  std::string(o->actionAlias() ? o->actionAlias()->nname() : "-"));
+      }
+    }
+    // A shadow is drawn under a body the player sees, never alone on the floor.
+    for (const Owner* o : df.ownersOnStage()) {
+      bool shadow = false, body = false;
+      for (const auto& r : df.fight().sm()->renderInfos()) {
+        if (r.srkey == o->uniqueKeyShade)
+          shadow = shadow || r.to.toInfo.alpha.value() >= kSeen;
+        else if (partOf(r.srkey, *o))
+          body = body || r.to.toInfo.alpha.value() >= kSeen;
+      }
+      if (!shadow) continue;
+      ++w.shadowsChecked;
+      if (!body) {
+        fault(w.bodilessShadows, "bodilessShadows",
+              at + o->uniqueKey + "'s shadow is drawn without its body" +
+                  (o->deadState ? " (dead for " + std::to_string(o->deadState->frame) + " frames)"
+                                : std::string()));
       }
     }
     // The camera's first glide over, every part of every body lies inside the frame.
@@ -108,16 +135,16 @@ Watch watch(sys::DirectFight& df, body::PersonBody& person, int limit) {
         ++w.partsChecked;
         const int x = r.to.toInfo.posX, y = r.to.toInfo.posY;
         if (x < -kReach || x > render::CameraR::WIDTH + kReach || y < 0 || y > render::CameraR::HEIGHT) {
-          ++w.outside;
-          fault(at + std::string(r.srkey) + " drawn at (" + std::to_string(x) + ", " + std::to_string(y) +
-                ")");
+          fault(
+              w.outside, "outside",
+              at + std::string(r.srkey) + " drawn at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
         }
         // The fighter cells stand in the top corners; a fighter on its feet stays below them.
         const bool corner = x < kCellsRight || x > render::CameraR::WIDTH - kCellsRight;
         if (!o->spaceState->isAir() && corner && y < kCellsBottom) {
-          ++w.underHud;
-          fault(at + std::string(r.srkey) + " under the cells at (" + std::to_string(x) + ", " +
-                std::to_string(y) + ")");
+          fault(w.underHud, "underHud",
+                at + std::string(r.srkey) + " under the cells at (" + std::to_string(x) + ", " +
+                    std::to_string(y) + ")");
         }
       }
     }
@@ -142,28 +169,35 @@ TEST(QuestBossFight, TheBossDiesAtNoHpTheStepsOnlyGoForwardAndEveryBodyStaysInTh
   Cast cast;
   ASSERT_TRUE(cast.ready);
   const struct {
+    const FightMode* mode;
     sys::FightControl control;
     std::uint64_t seed;
+    int frames;
     const char* label;
   } cases[] = {
-      {sys::FightControl::SCRIPTED, 2024, "scripted"},
-      {sys::FightControl::CPU, 2024, "CPU brain"},
-      {sys::FightControl::CPU, 7, "CPU brain, seed 7"},
-      {sys::FightControl::PLAYED, 2024, "played, no key pressed"},
+      {&FightMode::QUEST, sys::FightControl::SCRIPTED, 2024, 5 * 60 * 30, "scripted"},
+      {&FightMode::QUEST, sys::FightControl::CPU, 2024, 5 * 60 * 30, "CPU brain"},
+      {&FightMode::QUEST, sys::FightControl::CPU, 7, 5 * 60 * 30, "CPU brain, seed 7"},
+      {&FightMode::QUEST, sys::FightControl::PLAYED, 2024, 5 * 60 * 30, "played, no key pressed"},
+      // The introduction's demo, its first minute as the window shows it (the player skips it or
+      // its referee ends it in about as long).
+      {&FightMode::TUTORIAL_DEMO, sys::FightControl::CPU, 2024, 60 * 30, "tutorial demo"},
   };
   for (const auto& c : cases) {
-    auto df = cast.game.fight(FightMode::QUEST, c.seed, c.control);
-    const Watch w = watch(*df, cast.person, 5 * 60 * 30);
+    auto df = cast.game.fight(*c.mode, c.seed, c.control);
+    Watch w = watch(*df, cast.person, c.frames);
     SCOPED_TRACE(c.label);
-    EXPECT_EQ(w.stepBack, 0) << w.firstFault;
-    EXPECT_EQ(w.zeroHpFighting, 0) << w.firstFault;
-    EXPECT_EQ(w.outside, 0) << w.firstFault;
+    EXPECT_EQ(w.stepBack, 0) << w.firstFault["stepBack"];
+    EXPECT_EQ(w.zeroHpFighting, 0) << w.firstFault["zeroHpFighting"];
+    EXPECT_EQ(w.outside, 0) << w.firstFault["outside"];
+    EXPECT_EQ(w.bodilessShadows, 0) << w.firstFault["bodilessShadows"];
+    EXPECT_GT(w.shadowsChecked, 1000);
     // The framing keeps standing bodies below the cells where the lanes the fighters stand on
     // allow it; spread over the nearest and the farthest lane at once, a head may reach under
     // them for a moment.
-    EXPECT_LE(w.underHud, w.frames / 100) << w.firstFault;
+    EXPECT_LE(w.underHud, w.frames / 100) << w.firstFault["underHud"];
     EXPECT_GT(w.partsChecked, 1000);
-    if (c.control != sys::FightControl::PLAYED) {
+    if (c.mode == &FightMode::QUEST && c.control != sys::FightControl::PLAYED) {
       EXPECT_GT(w.bossFrames, 0);
       EXPECT_TRUE(w.bossDied);
       EXPECT_TRUE(df->ended()) << w.frames << " frames";

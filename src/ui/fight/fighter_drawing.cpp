@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "body/person_body.h"
@@ -79,13 +80,16 @@ void FighterDrawing::draw(fight::Owner& o, render::CameraR& camera, render::ScrM
       render::CameraR::stayAirLift(o.spaceState->landingZ, o.spaceState->addDrawZforStayAir_P);
   const arithmetic::Dim3 framed = camera.intoFrame(o.ggetLandFixedCoord(), stayAir);
   const double x = p.x() + framed.x() - stayAir.x();
-  // 1. The shadow.
-  if (const sys::Graphic* shade = pictures.graphicOf("shade"))
-    camera.drawAdditional(render::CommonRenderer::F(shade->scr, ""), keys.shade,
-                          arithmetic::Dim3(x, p.y(), 0), 1.0);
-  // 2. The body.
-  if (auto* fighter = dynamic_cast<fight::Fighter*>(&o)) {
-    const motion::MotionSnap* snap = fighter->motionSnap();
+  // The body's destination first: its shadow, mark and icons fade with it (a fallen fighter's
+  // faded body leaves no shadow lying alone on the floor while it waits to leave the stage), and a
+  // fighter with no body to draw in shows none of them.
+  auto* fighter = dynamic_cast<fight::Fighter*>(&o);
+  const motion::MotionSnap* snap = nullptr;
+  body::PersonBody* body = nullptr;
+  std::optional<std::pair<render::RenderToInfo, std::string>> dest;
+  render::Alpha seen = render::Alpha::one();
+  if (fighter) {
+    snap = fighter->motionSnap();
     auto last =
         std::find_if(lastSnaps_.begin(), lastSnaps_.end(), [&o](const auto& e) { return e.first == &o; });
     if (snap) {
@@ -96,15 +100,20 @@ void FighterDrawing::draw(fight::Owner& o, render::CameraR& camera, render::ScrM
     } else if (last != lastSnaps_.end()) {
       snap = last->second;
     }
-    body::PersonBody* body = snap ? pictures.bodyOf(*fighter) : nullptr;
-    if (snap && body) {
-      auto [toInfo, key] = camera.createRenderToInfoPlane(o, o.uniqueKey, framed);
-      if (const fight::UserPerson* user = fighter->userPerson()) toInfo.setMat(user->matType());
-      render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(o, toInfo);
-      // Its weapons and wings as its flags show them, under its part keys.
-      snap->draw(*body, {toInfo, key}, o.drawOwner(), sm);
-    }
+    body = snap ? pictures.bodyOf(*fighter) : nullptr;
+    if (!snap || !body) return;
+    dest = camera.createRenderToInfoPlane(o, o.uniqueKey, framed);
+    render::RenderToInfo& toInfo = dest->first;
+    if (const fight::UserPerson* user = fighter->userPerson()) toInfo.setMat(user->matType());
+    render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(o, toInfo);
+    seen = toInfo.alpha.saturate();
   }
+  // 1. The shadow.
+  if (const sys::Graphic* shade = pictures.graphicOf("shade"))
+    camera.drawAdditional(render::CommonRenderer::F(shade->scr, ""), keys.shade,
+                          arithmetic::Dim3(x, p.y(), 0), 1.0, seen);
+  // 2. The body, its weapons and wings as its flags show them, under its part keys.
+  if (dest) snap->draw(*body, {dest->first, dest->second}, o.drawOwner(), sm);
   // 3. The same-person mark.
   if (o.otherState && o.otherState->samePersonExistsWithPlayer && o.team && o.team->teamType) {
     if (const fight::TeamState* ts = o.teamState()) {
@@ -112,7 +121,7 @@ void FighterDrawing::draw(fight::Owner& o, render::CameraR& camera, render::ScrM
       const sys::Graphic* mark = pictures.graphicOf(image);
       if (mark && mark->scr.sprite() != nullptr)
         camera.drawAdditional(render::CommonRenderer::F(mark->scr, ""), keys.playerMark,
-                              arithmetic::Dim3(x, p.y(), p.z() + 1500), 1.0);
+                              arithmetic::Dim3(x, p.y(), p.z() + 1500), 1.0, seen);
     }
   }
   // 4. The fight-effect icons.
@@ -122,7 +131,7 @@ void FighterDrawing::draw(fight::Owner& o, render::CameraR& camera, render::ScrM
     if (sum == 0) continue;
     const arithmetic::Dim3 q(x - 800, p.y(), p.z() + icon.z);
     if (const sys::Graphic* g = pictures.graphicOf(icon.name))
-      camera.drawAdditional(render::CommonRenderer::F(g->scr, ""), keys.icons[k], q, 0.6);
+      camera.drawAdditional(render::CommonRenderer::F(g->scr, ""), keys.icons[k], q, 0.6, seen);
     const auto& arrows = sum > 0 ? kUp : kDown;
     const std::size_t firstArrow = sum > 0 ? 0 : kUp.size();
     const std::int32_t n = std::min(std::abs(sum), 5);
@@ -130,7 +139,7 @@ void FighterDrawing::draw(fight::Owner& o, render::CameraR& camera, render::ScrM
       const std::string_view arrow = arrows[static_cast<std::size_t>(i)];
       if (const sys::Graphic* g = pictures.graphicOf(arrow))
         camera.drawAdditional(render::CommonRenderer::F(g->scr, ""),
-                              keys.arrows[k][firstArrow + static_cast<std::size_t>(i)], q, 0.6);
+                              keys.arrows[k][firstArrow + static_cast<std::size_t>(i)], q, 0.6, seen);
     }
   }
 }

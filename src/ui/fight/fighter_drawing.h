@@ -9,7 +9,10 @@
 //     the fight (its team type names the picture for its team)
 //   4 the fight-effect icons of punch, defence and speed to its left, each with one arrow per
 //     point up or down (at most five)
-// A picture the assets lack is left out; a fighter without a body to draw in shows its shadow.
+// The shadow, the mark and the icons fade with the body (its render effectors' opacity: a fallen
+// fighter's faded body leaves nothing behind while it waits to leave the stage). A picture the
+// assets lack is left out; a fighter without a body to draw in (its pictures not loaded yet) is
+// not drawn at all, so no shadow ever lies on the floor alone.
 // The render keys of the marks are joined once per owner and kept in its key caches, and every
 // key it is drawn under is interned on the screen's key table at its first drawing there
 // (owner_render_keys.h); the held poses' list keeps its room from fight to fight. So a steady
