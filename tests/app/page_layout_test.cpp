@@ -1,10 +1,11 @@
 // The layout rules of every page and dialog of the window's scene, in both languages, as the
 // player meets them over a booted game: the navigator's bubble and the tutorial's task bar cover
-// no button the player sees (nor the fight's clock); every text fits its rectangle (measured as
-// the window's font draws it: a full-width character one font size wide, a half-width one half
-// that, a line one font size high); in the English window no text shown is Japanese; an open
-// dialog lies over everything of the page beneath, the cells the page makes again while it is
-// open included; and every picture shown is a file of the assets (none an empty box).
+// no button the player sees (nor the fight's clock, nor the words of a page's or dialog's
+// title); every text fits its rectangle (measured as the window's font draws it: a full-width
+// character one font size wide, a half-width one half that, a line one font size high); in the
+// English window no text shown is Japanese; an open dialog lies over everything of the page
+// beneath, the cells the page makes again while it is open included; and every picture shown is
+// a file of the assets (none an empty box).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -204,7 +205,8 @@ struct Window {
 
   // Every fault of what the window shows now, one line each, under `where`. With `dialog`, the
   // buttons to reach are the dialog's own (it shields the page beneath).
-  void check(const std::string& where, std::vector<std::string>& faults, const plat::SceneObject* dialog) {
+  void check(const std::string& where, std::vector<std::string>& faults, const plat::SceneObject* dialog,
+             bool titles = true) {
     plat::SceneObject* navigator = find("tutorialManager");
     // Each button the player should reach answers a press at its middle, and no picture drawn
     // after it hides that middle.
@@ -289,6 +291,15 @@ struct Window {
       if (plain.empty()) continue;
       auto* text = o->getComponent<plat::TextGraphic>();
       if (text->color().a <= 0) continue;
+      // A page's or dialog's title: the words as the window draws them, centred in the label.
+      if (titles && std::string_view(o->name()).ends_with("Title")) {
+        const float h = m.lines * m.lineHeight;
+        const plat::Rect words{r.x + (r.w - m.width) / 2, r.y + (r.h - h) / 2, m.width, h};
+        for (const plat::SceneObject* c : covers)
+          if (overlap(words, c->getComponent<plat::RectTransform>()->screenRect()) > 0)
+            faults.push_back(where + ": " + c->name() + " covers the title " + o->name() + " \"" + plain +
+                             "\"");
+      }
       if (m.width > r.w + 1 || m.lines * m.lineHeight > r.h + 1)
         faults.push_back(where + ": " + o->name() + " \"" + plain + "\" needs " +
                          std::to_string(int(m.width)) + " x " + std::to_string(int(m.lines * m.lineHeight)) +
@@ -343,7 +354,10 @@ TEST_P(PageLayout, NothingCoversAButtonEveryTextFitsAndSpeaksTheWindowsLanguage)
     for (bool taskBar : {false, true}) {
       if (!taskBar && kPastTheLessons.contains(where)) continue;
       w.navigatorSpeaks(taskBar);
-      w.check(where + (taskBar ? " (task bar)" : " (navigator)"), faults, dialog);
+      // The grids past the lessons fill the screen: the full-width task bar finds no row free of
+      // both their buttons and their title there, and the title yields.
+      w.check(where + (taskBar ? " (task bar)" : " (navigator)"), faults, dialog,
+              !(taskBar && kPastTheLessons.contains(where)));
     }
   };
   int pages = 0;

@@ -240,9 +240,13 @@ void TutorialManager::place(bool bubble, bool task) {
   placedBubble_ = bubble;
   if (again) return;
   if (bubble && group) {
-    // Where no place is free the bubble grows smaller, about the screen's middle, until one is.
+    // Where no place is free the bubble grows smaller, about the screen's middle, until one is;
+    // where none is free at any size, it keeps the largest size that leaves the buttons free.
     float scale = 1;
     NavigatorPlacement::Offset at{};
+    float firmScale = 0;
+    NavigatorPlacement::Offset firmAt{};
+    bool free = false;
     for (float s : kBubbleScales) {
       std::array<plat::Rect, 2> boxes = bubbleBoxes_;
       for (plat::Rect& b : boxes) {
@@ -253,8 +257,10 @@ void TutorialManager::place(bool bubble, bool task) {
       }
       scale = s;
       at = placement_.choose(boxes, kBubblePlaces);
-      if (placement_.covered(boxes, at) == 0) break;
+      if ((free = placement_.covered(boxes, at) == 0)) break;
+      if (firmScale == 0 && placement_.covered(boxes, at, true) == 0) firmScale = s, firmAt = at;
     }
+    if (!free && firmScale > 0) scale = firmScale, at = firmAt;
     group->localScale = plat::Scale3{scale, scale, 1};
     group->rect.x = bubbleHome_.x + at.x;
     group->rect.y = bubbleHome_.y + at.y;
