@@ -357,6 +357,47 @@ TEST(GameStart, APlayerWhoQuitsInTheMiddleOfTheTutorialComesBackToTheMainMenuAtT
   ASSERT_TRUE(again.onPage(RPT::WORLD_SEL));
   again.frames(2);
   EXPECT_EQ(again.phase(), &P::PHASE_03_02);
+
+  // The tutorial course to its result page, where the player quits again: what the course gave
+  // and the lesson it ended stay his. (The fight's lessons are the whole playthrough's below:
+  // here the player has done them and the CPU brain fights the course to its end.)
+  again.readThePages();
+  ASSERT_TRUE(again.tap("worldPicture1"));
+  ASSERT_TRUE(again.onPage(RPT::WORLD_01));
+  again.frames(3);
+  ASSERT_TRUE(again.tap("world01CourseIcon0"));
+  ASSERT_TRUE(again.tap("goButton"));
+  ASSERT_TRUE(again.tap("partyOk"));
+  ASSERT_TRUE(again.onPage(RPT::FIGHT_WINDOW, 600));
+  ASSERT_TRUE(again.until([&] { return again.phase() == &P::PHASE_04; }, 600));
+  again.user().history.currentTutorialPhase = &P::PHASE_50_TUTORIALSTAGECLEARD;
+  again.readThePages();
+  ASSERT_TRUE(again.tap("controllerChangeButton_auto"));
+  ASSERT_TRUE(again.onPage(RPT::FIGHT_RESULT, 20000));
+  ASSERT_TRUE(again.user().cleared(player::CourseLibraryKey::W_01_01));
+  ASSERT_TRUE(again.until([&] { return again.phase() == &P::PHASE_51_GO_POWERUP; }, 60));
+  const std::int64_t coins = again.user().asset.money;
+  const std::size_t items = again.user().itemBox.list.size();
+  const Story::StoryFlag tutorialCourseOpen(Story::StoryFlagEnum::TUTORIALSTAGE_NOTCLEARED);
+  ASSERT_FALSE(again.user().storyFlagBox.contains(tutorialCourseOpen));
+  again.frames(30);
+
+  GameStart third(saves);
+  ASSERT_TRUE(third.game.ready);
+  ASSERT_TRUE(third.onPage(RPT::TITLE, 300));
+  third.frames(15);
+  ASSERT_TRUE(third.tap("titleTap"));
+  ASSERT_TRUE(third.onPage(RPT::MAIN_MENU, 300));
+  EXPECT_EQ(third.phase(), &P::PHASE_51_GO_POWERUP);
+  EXPECT_TRUE(third.user().cleared(player::CourseLibraryKey::W_01_01));
+  // The course stays closed: nobody fights the tutorial course twice.
+  EXPECT_FALSE(third.user().storyFlagBox.contains(tutorialCourseOpen));
+  EXPECT_EQ(third.user().asset.money, coins);
+  EXPECT_EQ(third.user().itemBox.list.size(), items);
+  third.readThePages();
+  ASSERT_TRUE(third.until([&] { return GameStart::shown(third.find("taskBarText")); }, 60));
+  EXPECT_EQ(textOf(third, "taskBarText"),
+            "Let's go to the power-up composition screen (Main menu> Character> Power-up Mix)");
 }
 
 TEST(GameStart, ANewPlayerGoesFromTheTitleThroughTheFirstRunAQuestAndEveryLessonToTheTutorialsEnd) {

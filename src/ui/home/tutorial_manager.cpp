@@ -394,6 +394,11 @@ void TutorialManager::onUpdate() {
           u->storyFlagBox.done({flag}, vp ? vp->flagDoneMessageList() : nullptr);
         } else {
           u->storyFlagBox.undone({flag});
+          // The tutorial course is cleared and closes behind the player here, on its result
+          // page, after the fight's own save: saved again at once, so that a player who quits
+          // on that page comes back past the course, not to a lesson only that page ends with
+          // the course open to fight again.
+          if (next == &TutorialPhase::PHASE_51_GO_POWERUP && viewManager) viewManager->localSaveCount += 1;
         }
       }
       taskOf_ = nullptr;

@@ -13,7 +13,8 @@
 //      shows one more character
 //   5. with no page left, the phase's condition; when it holds the user moves to the next phase,
 //      the page position restarts, and the story flag TUTORIALSTAGE_NOTCLEARED is done before
-//      PHASE_51_GO_POWERUP and undone from it on (the tutorial course needs the flag)
+//      PHASE_51_GO_POWERUP and undone from it on (the tutorial course needs the flag); reaching
+//      PHASE_51_GO_POWERUP (the course cleared, on its result page) also asks for a local save
 //   6. the page clock: a wait counts down and turns the page when it reaches 0 (an open pop-up
 //      holds the wait at 10, so the page turns 9 frames after the pop-up was last seen open);
 //      with no wait the typing advances
