@@ -123,6 +123,31 @@ struct CpuFight {
   static constexpr std::array<std::string_view, 10> kStrikes{
       "PUNCH",      "KICK",        "FIRE_BALL",   "SPIN_ATTACK", "HADOHKEN",
       "MACH_PUNCH", "FLAME_SWORD", "THUNDERBOLT", "BLAST_KICK",  "WATER_MACH_PUNCH"};
+  // Each block of six of a side is the six-a-side fight's cast, fighter for fighter: the same
+  // person (or enemy) as strong; only then does the cost per fighter compare
+  // crowds of two sizes.
+  bool blocksAreSixASideCasts() const {
+    const auto& owners = df->ownersOnStage();
+    std::array<std::vector<const fight::Fighter*>, 2> sides;
+    const std::int32_t party = owners.empty() ? 0 : owners.front()->team->teamGroupNo;
+    for (const fight::Owner* o : owners)
+      sides[o->team->teamGroupNo == party ? 0 : 1].push_back(o->asFighter());
+    for (const auto& fighters : sides) {
+      if (static_cast<std::int32_t>(fighters.size()) != side) return false;
+      for (std::size_t i = 0; i < fighters.size(); ++i) {
+        const fight::Fighter* a = fighters[i];
+        const fight::Fighter* b = fighters[i % boottest::kSixASide];
+        if (a == nullptr || b == nullptr || a->userPerson() == nullptr || b->userPerson() == nullptr)
+          return false;
+        const fight::UserPerson& pa = *a->userPerson();
+        const fight::UserPerson& pb = *b->userPerson();
+        if (pa.personKey() != pb.personKey() || pa.enemyKey() != pb.enemyKey() || a->hpMax() != b->hpMax() ||
+            a->mentalMax() != b->mentalMax())
+          return false;
+      }
+    }
+    return true;
+  }
   // The crowd still stands: fewer than a quarter of it has fallen.
   bool full() const {
     if (df->ended()) return false;
@@ -239,6 +264,10 @@ void measure(benchmark::State& state, Step step) {
   fight.fresh();
   if (!fight.full()) {
     state.SkipWithError("the CPU fight did not put its full crowd on stage");
+    return;
+  }
+  if (!fight.blocksAreSixASideCasts()) {
+    state.SkipWithError("a block of the crowd is not the six-a-side fight's cast");
     return;
   }
   long allocs = 0, steps = 0, refights = 0;

@@ -309,9 +309,11 @@ DirectFight::DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqS
     if (const auto* unit = dynamic_cast<const Pages::ChallengeModeUpsUnit*>(challenger_.get()))
       human_ = unit->ups.get();
   }
-  // A crowded quest's extra characters are the persons not cast yet.
+  // A crowded quest's extra characters are the persons not cast yet, in the places its caller's
+  // crowd leaves.
   const K* extras[] = {&K::FLARE, &K::NAVY, &K::LIGHTPEL, &K::LAIN, &K::LAINA};
-  for (std::int32_t i = 2; i < questSide && i - 2 < static_cast<std::int32_t>(std::size(extras)); ++i) {
+  const auto crowd = quest ? static_cast<std::int32_t>(quest->allies.size()) : 0;
+  for (std::int32_t i = 2; i < questSide - crowd && i - 2 < static_cast<std::int32_t>(std::size(extras)); ++i) {
     ally(*extras[i - 2]);
     player_->partyBox.selectedParty()->members.push_back(player_->characterBox.shared(*extras[i - 2]));
   }

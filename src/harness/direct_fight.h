@@ -128,7 +128,8 @@ class DirectFight final : public fight::FightContext,
   };
 
   // questSide: how many fighters the quest's party puts on stage at a time (2; more for the
-  // benchmarks' crowded fights, the extra characters made after the rest).
+  // benchmarks' crowded fights, the extra characters made after the rest, up to the places the
+  // quest's allies leave).
   DirectFight(const fight::FightMode& mode, std::uint64_t seed, ZorqSystem& zorq,
               FightControl control = FightControl::SCRIPTED, std::int32_t questSide = 2,
               ScriptChoice scripts = {}, const Quest* quest = nullptr);

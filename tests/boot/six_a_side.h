@@ -6,9 +6,11 @@
 // CPU brain, which plays from the log the game's recorder took (assets/logSave/recorded_log.txt)
 // instead of the untrained one the game ships, so that it attacks. The two sides are stood face
 // to face once on stage, so that blows land from then on rather than after the brains have
-// closed in from the entry points. The party's characters are the player's, one of each of seven
+// closed in from the entry points. The party's characters are the player's, one of each of six
 // of the catalogue's persons; a crowd bigger than that is made up of other players' characters (a
-// record each, as a friend's character is), the twelve persons in turn.
+// record each, as a friend's character is) of those six persons in turn, grown as the party's, and
+// world 1's six minor enemies come on in turn too: a crowd of 24 a side is four six-a-side casts,
+// so that a fighter costs the same in either but for the crowd's size.
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/skills/skill_badge_auto_setter.h"
 #include "booted_game.h"
 #include "course/course.h"
 #include "course/dungeon.h"
@@ -28,9 +31,11 @@
 #include "fight/loop/world_state.h"
 #include "fight/owner/owner.h"
 #include "input/legacy_log.h"
+#include "player/catalog/hand_over.h"
 #include "player/catalog/person_library.h"
 #include "player/catalog/person_library_key.h"
 #include "player/record/ally_person.h"
+#include "player/record/player_services.h"
 #include "player/record/ups_growth.h"
 #include "player/record/user.h"
 #include "render/bgm_library.h"
@@ -49,14 +54,19 @@ inline bool trainCpuBrain(BootedGame& game) {
                    static_cast<std::size_t>(input::LegacyLog::TEXT_FIELDS);
 }
 
-// One of the crowd beyond the party: another player's new character of the person, grown to level
-// 6, without skills or badges.
+// One of the crowd beyond the party: another player's character of one of the party's persons,
+// grown, skilled and badged as the party's own are (harness/direct_fight.cpp), so that a crowd's
+// fighter is the same fighter as the six-a-side fight's in its place.
 struct CrowdAlly {
-  explicit CrowdAlly(const player::Person* person) : player(std::make_unique<player::User>()) {
+  CrowdAlly(sys::ZorqSystem& zorq, const player::Person* person) : player(std::make_unique<player::User>()) {
     player->characterBox.regist(player::AllyPerson::allyPerson(player.get(), person));
     character = player->characterBox.get(*person->key);
-    const double exp = character->growth().expOfLevel(6);
-    character->growth() = player::UpsGrowth(exp, character->growth().levelOfExp(exp));
+    character->growth() = player::UpsGrowth(1000.0, character->growth().levelOfExp(1000.0));
+    player::PlayerServices& services = player::PlayerServices::current();
+    character->skillInit(services);
+    if (services.handOver)
+      player::SkillLearnDialogDatas::removePersonOf(services.handOver->skillLearnDialogDataQueue(), *person);
+    if (zorq.skillBadgeAutoSetter) zorq.skillBadgeAutoSetter->execAutoSet(*character);
   }
   std::unique_ptr<player::User> player;
   player::AllyPerson* character = nullptr;
@@ -90,15 +100,17 @@ struct CrowdCourse {
         *player::CourseLibraryKey::valueOf(sys::DirectFight::kQuestCourse), sys::Lstring("crowd", "crowd"),
         render::BgmLibraryKey::WORLD, course::BossFlag::NONE, 0, Story::StoryFlagSet(),
         std::vector<const fight::UserPerson*>{}, std::vector<course::Dungeon*>{dungeon.get()});
-    // The party holds one character of each of seven persons; the rest of the crowd's side are
-    // other players' characters.
-    constexpr std::int32_t kCharacters = 7;
-    const auto& persons = player::PersonLibraryKey::values();
-    for (std::int32_t i = kCharacters; i < side && zorq.personLibrary; ++i) {
+    // The party holds the six-a-side fight's six characters; the rest of a bigger crowd's side are
+    // other players' characters of the same persons in the same order, so that each block of six
+    // is that fight's cast.
+    using K = player::PersonLibraryKey;
+    const std::array<const K*, kSixASide> persons{&K::ARIA, &K::FLADE,    &K::FLARE,
+                                                  &K::NAVY, &K::LIGHTPEL, &K::LAIN};
+    for (std::int32_t i = kSixASide; i < side && zorq.personLibrary; ++i) {
       const player::Person* person =
-          zorq.personLibrary->get(persons[static_cast<std::size_t>(i - kCharacters) % persons.size()]);
+          zorq.personLibrary->get(*persons[static_cast<std::size_t>(i) % persons.size()]);
       if (person == nullptr) continue;
-      allies.push_back(std::make_unique<CrowdAlly>(person));
+      allies.push_back(std::make_unique<CrowdAlly>(zorq, person));
       crowd.allies.push_back(allies.back()->character);
     }
     crowd.course = course.get();

@@ -24,7 +24,11 @@ ItemGetSpot::ItemGetSpot(fight::FieldItemSubOwner& fieldItem, const ItemGetSpotS
                          const sys::KelvaneSoundFP* hitSe)
     : Spot(Attacker(fieldItem.attacker().enforcer, &fieldItem), hitSe),
       fieldItem(&fieldItem),
-      spotSupplier(spotSupplier) {}
+      spotSupplier(spotSupplier) {
+  // A spot lives in a pool and is made again and again: its list is sized once for the fighters
+  // an item meets in a crowd (in a crowd of 24 a side every one of the side may step on it).
+  alreadyHits.reserve(48);
+}
 
 void ItemGetSpot::reuse(fight::FieldItemSubOwner& item, const ItemGetSpotSupplier& supplier,
                         const sys::KelvaneSoundFP* se) {
