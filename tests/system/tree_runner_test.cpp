@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/diag_log.h"
@@ -18,6 +20,7 @@
 #include "system/tree_runner_list.h"
 #include "system/tree_runner_map.h"
 #include "system/tree_runner_with_frame.h"
+#include "system/watched_list.h"
 
 namespace {
 
@@ -580,6 +583,43 @@ TEST(RunnerTree, Failures) {
   {
     Node orphan("orphan", nullptr, &ev);
     EXPECT_THROW(orphan.runAndRunChildren(), core::IllegalStateException);
+  }
+}
+
+// A watched list's holder skips it while its bit is clear: every way of filling it from outside
+// must set the bit, or what was put in would never run.
+TEST(RunnerTree, EveryWayOfFillingAWatchedListTellsItsHolder) {
+  using List = Tree::WatchedList<Tree::DTreeRunnerWithFrameList<Node>>;
+  struct Case {
+    const char* how;
+    std::function<void(List&, Fixture&)> fill;
+  };
+  const Case cases[] = {
+      {"a push through list()", [](List& l, Fixture& f) { l.list().push_back(f.make('a')); }},
+      {"a whole list assigned",
+       [](List& l, Fixture& f) {
+         l.list() = {f.make('a'), f.make('b')};
+       }},
+      {"reflesh from a sequence",
+       [](List& l, Fixture& f) {
+         const std::vector<std::shared_ptr<Node>> nodes{f.make('a')};
+         l.reflesh(DeadTiming::RUN_TO_DEAD, nodes);
+       }},
+      {"reflesh from a braced list",
+       [](List& l, Fixture& f) { l.reflesh(DeadTiming::RUN_TO_DEAD, {f.make('a')}); }},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    std::uint8_t busy = 0;
+    List list(DeadTiming::RUN_TO_DEAD, &busy, 4);
+    EXPECT_EQ(busy, 4) << c.how << ": a new list may hold what its holder has not seen yet";
+    busy = 1;
+    c.fill(list, f);
+    EXPECT_EQ(busy, 5) << c.how;
+    // Reading it tells nothing.
+    busy = 0;
+    EXPECT_FALSE(std::as_const(list).list().empty());
+    EXPECT_EQ(busy, 0) << c.how;
   }
 }
 

@@ -48,14 +48,14 @@ Owner::Owner(Fight* am, std::string name, OwnerProvider* provider)
     : am(am),
       name(std::move(name)),
       provider(provider),
-      awayStates(Tree::DeadTiming::RUN_TO_DEAD),
-      aimStates(Tree::DeadTiming::DEAD_TO_RUN),
-      afterHitExtentions(Tree::DeadTiming::RUN_TO_DEAD),
-      damageDecorators(Tree::DeadTiming::DEAD_TO_RUN),
-      awayDecorators(Tree::DeadTiming::DEAD_TO_RUN),
+      awayStates(Tree::DeadTiming::RUN_TO_DEAD, &busyLists_, BUSY_AWAYS),
+      aimStates(Tree::DeadTiming::DEAD_TO_RUN, &busyLists_, BUSY_AIMS),
+      afterHitExtentions(Tree::DeadTiming::RUN_TO_DEAD, &busyLists_, BUSY_AFTER_HITS),
+      damageDecorators(Tree::DeadTiming::DEAD_TO_RUN, &busyLists_, BUSY_DAMAGE_DECORATORS),
+      awayDecorators(Tree::DeadTiming::DEAD_TO_RUN, &busyLists_, BUSY_AWAY_DECORATORS),
       _effectorStates(Tree::DeadTiming::DEAD_TO_RUN),
-      popFigures(Tree::DeadTiming::DEAD_TO_RUN),
-      ownerOrders(Tree::DeadTiming::RUN_TO_DEAD) {
+      popFigures(Tree::DeadTiming::DEAD_TO_RUN, &busyLists_, BUSY_FIGURES),
+      ownerOrders(Tree::DeadTiming::RUN_TO_DEAD, &busyLists_, BUSY_ORDERS) {
   std::int32_t& made = count();
   uniqueKey = uniqueKeyList()[static_cast<std::uint32_t>(made) % static_cast<std::uint32_t>(KEY_COUNT)];
   made = static_cast<std::int32_t>(static_cast<std::uint32_t>(made) + 1u);
@@ -68,7 +68,7 @@ Owner::Owner(Fight* am, std::string name, OwnerProvider* provider)
   guardExtensions = &hitLists_->guardExtensions;
   figures = &popFigures;
   awayDecorators.reflesh(Tree::DeadTiming::DEAD_TO_RUN, AwayDecorator::defaults(this));
-  standingAwayDecorators = awayDecorators.list().size();
+  standingAwayDecorators = static_cast<std::uint32_t>(awayDecorators.list().size());
   // The lists a blow fills, sized once for what a crowded fight usually holds at a time, so
   // that an owner's first knockback, guard or homing late in a fight rarely grows one.
   // (A spin that lands on a dozen in a crowd opens a dozen after-hit windows at once, and in a
@@ -162,25 +162,41 @@ void Owner::runAndRunChildren() {
   // as any node's walk reads its children. The owner's own lists (most of them empty in most
   // frames) are always the same objects in the same slots: their step is called straight, and
   // each of the other children is called from a place of its own, where it is always the same
-  // kind of state from one owner to the next.
+  // kind of state from one owner to the next. A watched list that nothing can have filled since
+  // a run found it idle is left out unread.
   const auto own = [this]<class List>(std::size_t slot, List& list) {
     TreeRunnerEx::runChildOrOwn(children_[slot], &list);
   };
-  own(0, ownerOrders);
+  const auto watched = [this]<class List>(std::size_t slot, List& list, BusyList bit) {
+    if (children_[slot] != &list) {
+      TreeRunnerEx::runChild(children_[slot]);
+      return;
+    }
+    if (!(busyLists_ & bit)) {
+#ifndef NDEBUG
+      if (!list.idle())
+        throw core::IllegalStateException("an owner's list was filled without its owner knowing");
+#endif
+      return;
+    }
+    TreeRunnerEx::runChildOf(&list);
+    if (list.idle()) busyLists_ = static_cast<std::uint8_t>(busyLists_ & ~bit);
+  };
+  watched(0, ownerOrders, BUSY_ORDERS);
   TreeRunnerEx::runChild(children_[1]);
   TreeRunnerEx::runChild(children_[2]);
   TreeRunnerEx::runChild(children_[3]);
   TreeRunnerEx::runChild(children_[4]);
   TreeRunnerEx::runChild(children_[5]);
-  own(6, aimStates);
+  watched(6, aimStates, BUSY_AIMS);
   TreeRunnerEx::runChild(children_[7]);
   TreeRunnerEx::runChild(children_[8]);
   TreeRunnerEx::runChild(children_[9]);
-  own(10, afterHitExtentions);
+  watched(10, afterHitExtentions, BUSY_AFTER_HITS);
   TreeRunnerEx::runChild(children_[11]);
-  own(12, awayStates);
-  TreeRunnerEx::runChild(children_[13]);
-  own(14, damageDecorators);
+  watched(12, awayStates, BUSY_AWAYS);
+  watched(13, popFigures, BUSY_FIGURES);
+  watched(14, damageDecorators, BUSY_DAMAGE_DECORATORS);
   own(15, awayDecorators);
   own(16, _effectorStates);
   TreeRunnerEx::runChild(children_[17]);
@@ -189,10 +205,14 @@ void Owner::runAndRunChildren() {
 
 Tree::TreeRunner* Owner::awayDecoratorsToRun() {
   // Its dead check and runs would find nothing to do: every decorator in it is standing (and its
-  // dead set is empty between runs).
-  if (awayDecorators.list().size() > standingAwayDecorators) return &awayDecorators;
+  // dead set is empty between runs). Once seen so, it is not read again until something may have
+  // added to it.
+  if (busyLists_ & BUSY_AWAY_DECORATORS) {
+    if (std::as_const(awayDecorators).list().size() > standingAwayDecorators) return &awayDecorators;
+    busyLists_ = static_cast<std::uint8_t>(busyLists_ & ~BUSY_AWAY_DECORATORS);
+  }
 #ifndef NDEBUG
-  for (const auto& d : awayDecorators.list())
+  for (const auto& d : std::as_const(awayDecorators).list())
     if (d && !d->standing())
       throw core::IllegalStateException("a knockback decorator that dies was left out of its owner's step");
 #endif
@@ -210,8 +230,10 @@ void Owner::frameIncrement() {
   Tree::FrameGroup::advance(*otherState);
   if (actionState) Tree::FrameGroup::advance(*actionState);
   if (fightStatusPack) Tree::FrameGroup::advance(*fightStatusPack);
-  for (const std::shared_ptr<PopFigure>& popup : popFigures.list())
-    if (popup) Tree::FrameGroup::advance(*popup);
+  // No popup is in a list that nothing has filled since it was last idle.
+  if (busyLists_ & BUSY_FIGURES)
+    for (const std::shared_ptr<PopFigure>& popup : std::as_const(popFigures).list())
+      if (popup) Tree::FrameGroup::advance(*popup);
   Tree::TreeRunnerWithFrameEx::frameIncrementCommon(*this);
 }
 

@@ -77,6 +77,7 @@
 #include "render/effector_type.h"
 #include "system/dtree_runner_with_frame_list.h"
 #include "system/tree_runner_with_frame.h"
+#include "system/watched_list.h"
 
 namespace body {
 class BodyType;
@@ -504,7 +505,21 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // How many knockback decorators awayDecorators started with (the four standing ones): the list
   // runs only to drop the used ones, and the standing ones never die, so while it holds no more
   // than those it is left out of the step.
-  std::size_t standingAwayDecorators = 0;
+  std::uint32_t standingAwayDecorators = 0;
+
+  // The owner's lists that are idle in most steps, a bit each in busyLists_: set whenever one may
+  // have been filled, cleared when its run finds it idle (system/watched_list.h). While a bit is
+  // clear the step leaves its list out without reading it.
+  enum BusyList : std::uint8_t {
+    BUSY_ORDERS = 1,
+    BUSY_AIMS = 2,
+    BUSY_AFTER_HITS = 4,
+    BUSY_AWAYS = 8,
+    BUSY_FIGURES = 16,
+    BUSY_DAMAGE_DECORATORS = 32,
+    BUSY_AWAY_DECORATORS = 64,
+  };
+  std::uint8_t busyLists_ = 0xff;
 
  private:
   // The slots of the step (ggetChildren): the end of the step's block.
@@ -515,16 +530,17 @@ class Owner : public Tree::TreeRunnerWithFrame,
   static constexpr std::size_t STEP_BLOCK_BYTES = 256;
   // The lists' dead timings are set where they are made (the constructor), which is where their
   // elements' classes are known.
-  AwayStateList awayStates;
-  Tree::DTreeRunnerWithFrameList<OwnerAimState> aimStates;
-  AfterHitExtentionList afterHitExtentions;
-  DamageDecoratorList damageDecorators;
+  Tree::WatchedList<AwayStateList> awayStates;
+  Tree::WatchedList<Tree::DTreeRunnerWithFrameList<OwnerAimState>> aimStates;
+  Tree::WatchedList<AfterHitExtentionList> afterHitExtentions;
+  Tree::WatchedList<DamageDecoratorList> damageDecorators;
   // Starts with the four standing decorators.
-  AwayDecoratorList awayDecorators;
+  Tree::WatchedList<AwayDecoratorList> awayDecorators;
+  // Read by the owner's drawing in every frame anyway, so not watched.
   render::EffectorStateList _effectorStates;
   // The damage and heal numbers over the owner; the figures child.
-  PopFigures popFigures;
-  Tree::DTreeRunnerWithFrameList<OwnerOrder> ownerOrders;
+  Tree::WatchedList<PopFigures> popFigures;
+  Tree::WatchedList<Tree::DTreeRunnerWithFrameList<OwnerOrder>> ownerOrders;
   std::string ownerMessage;
 
  protected:
