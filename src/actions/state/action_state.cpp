@@ -103,6 +103,7 @@ void ActionState::start() {
   effectManager.reflesh(*owner, actionR_ ? actionR_->effectOfAction() : Aura::EffectCreatorPack::EMPTY());
   finishSkillSpotList.list().clear();
   reachView_.clear();
+  busyMembers = BUSY_MARKERS | BUSY_DROPS | BUSY_REACH_SPOTS;
   resetFlagStates(action_ ? action_->optionPack() : fight::OptionPack::EMPTY(), owner->flagManager.get());
 }
 
@@ -159,7 +160,8 @@ std::span<fight::FinishSkillSpotView* const> ActionState::finishSkillSpots() con
   const auto& spots = finishSkillSpotList.list();
   bool same = spots.size() == reachView_.size();
   for (std::size_t i = 0; same && i < spots.size(); ++i) same = spots[i].get() == reachView_[i];
-  if (!same) throw core::IllegalStateException("an action state's reach spots differ from the view it hands out");
+  if (!same)
+    throw core::IllegalStateException("an action state's reach spots differ from the view it hands out");
 #endif
   return reachView_;
 }
@@ -168,6 +170,7 @@ void ActionState::addFinishSkillSpot(std::shared_ptr<Spot::FinishSkillSpot> spot
   if (!spot) return;
   reachView_.push_back(spot.get());
   finishSkillSpotList.list().push_back(std::move(spot));
+  busyMembers = static_cast<std::uint8_t>(busyMembers | BUSY_REACH_SPOTS);
   if (owner && owner->am) owner->am->noteFinishSkillSpot(*owner);
 }
 
@@ -203,17 +206,43 @@ Tree::Children ActionState::ggetChildren() {
   return children_;
 }
 
-void ActionState::runOwnChildren(Tree::Children children) {
-  const auto own = [children]<class Member>(std::size_t slot, Member& member) {
-    Tree::TreeRunnerEx::runChildOrOwn(children[slot], &member);
+void ActionState::prefetchOwnChildren() const {
+  __builtin_prefetch(&transState_);
+  __builtin_prefetch(&markingerState);
+  __builtin_prefetch(&dropperState);
+  __builtin_prefetch(&switcherState_);
+  __builtin_prefetch(&killerState_);
+  __builtin_prefetch(&finishSkillSpotList);
+  __builtin_prefetch(&effectManager);
+}
+
+void ActionState::runOwnChildren() {
+  using Tree::TreeRunnerEx;
+  // A member that is no frame node and holds nothing does nothing in its run (its dead set is
+  // empty between runs).
+  const auto unlessIdle = [this]<class Member, class Idle>(BusyMember bit, Member& member, Idle idle) {
+    if (!(busyMembers & bit)) {
+#ifndef NDEBUG
+      if (!idle())
+        throw core::IllegalStateException("an action state's member was filled without its state knowing");
+#endif
+      return;
+    }
+    TreeRunnerEx::runChildOf(&member);
+    if (idle()) busyMembers = static_cast<std::uint8_t>(busyMembers & ~bit);
   };
-  own(0, transState_);
-  own(1, markingerState);
-  own(2, dropperState);
-  own(3, switcherState_);
-  own(4, killerState_);
-  own(5, finishSkillSpotList);
-  own(6, effectManager);
+  TreeRunnerEx::runChildOf(&transState_);
+  unlessIdle(BUSY_MARKERS, markingerState,
+             [this] { return std::as_const(markingerState.spotSupplierStates).list().empty(); });
+  unlessIdle(BUSY_DROPS, dropperState, [this] {
+    return std::as_const(dropperState.downDipSupplierStates).list().empty() &&
+           std::as_const(dropperState.deadDipSupplierStates).list().empty();
+  });
+  TreeRunnerEx::runChildOf(&switcherState_);
+  TreeRunnerEx::runChildOf(&killerState_);
+  unlessIdle(BUSY_REACH_SPOTS, finishSkillSpotList,
+             [this] { return std::as_const(finishSkillSpotList).list().empty(); });
+  TreeRunnerEx::runChildOf(&effectManager);
 }
 
 void ActionState::frameIncrement() {

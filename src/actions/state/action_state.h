@@ -103,6 +103,10 @@ class ActionState : public fight::OwnerActionState {
   fight::SwitcherState& switcherState() { return switcherState_; }
   fight::KillerState& killerState() { return killerState_; }
 
+  // busyMembers' bits: set at every action start (and a reach spot's when one is added), cleared
+  // once a run of the member finds it idle.
+  enum BusyMember : std::uint8_t { BUSY_MARKERS = 1, BUSY_DROPS = 2, BUSY_REACH_SPOTS = 4 };
+
   std::int32_t uniqueId = 0;
   OwnerState::MarkingerState markingerState;
   // The merged dropper's judges, fresh at every action start.
@@ -113,8 +117,12 @@ class ActionState : public fight::OwnerActionState {
 
  protected:
   // The first children ggetChildren names, the action state's own, run in their order: each is
-  // called straight from a place of its own, where it is always the same kind of state.
-  void runOwnChildren(Tree::Children children);
+  // called straight from a place of its own, where it is always the same kind of state, without
+  // the slots being filled. The markers, the drops and the reach spots, idle in most actions'
+  // most frames, are left out unread while busyMembers says nothing can be in them.
+  void runOwnChildren();
+  // Asks for the members' first lines all at once, as a node's walk asks for its children's.
+  void prefetchOwnChildren() const;
 
  private:
   void start();

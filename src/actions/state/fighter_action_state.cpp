@@ -1,9 +1,9 @@
 #include "actions/state/fighter_action_state.h"
 
 #include "actions/skills/action_with_aas.h"
-#include "fight/seams/action_map.h"
 #include "fight/loop/fight.h"
 #include "fight/owner/owner.h"
+#include "fight/seams/action_map.h"
 
 namespace actions {
 
@@ -84,11 +84,14 @@ std::string_view FighterActionState::skillKeyName() const {
 
 void FighterActionState::runAndRunChildren() {
   run();
-  // Read once per step, after run(), as for any node.
-  const Tree::Children children = ggetChildren();
-  Tree::TreeRunnerEx::prefetchChildren(children);
-  runOwnChildren(children);
-  Tree::TreeRunnerEx::runChildOrOwn(children[children.size() - 1], motionState_.get());
+  // The children ggetChildren names, in its order, as they stand after run() (the motion's slot
+  // is read before the members run, as a node's walk reads its slots), run without the slots
+  // being filled: the members are always the same objects.
+  motion::MotionState* motion = motionActive_ ? motionState_.get() : nullptr;
+  prefetchOwnChildren();
+  __builtin_prefetch(motion);
+  runOwnChildren();
+  Tree::TreeRunnerEx::runChildOf(motion);
   Tree::TreeRunnerWithFrameEx::registFrameProceed(*this);
 }
 

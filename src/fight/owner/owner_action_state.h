@@ -78,6 +78,10 @@ class OwnerActionState : public OwnerStateNode {
   float rebagachableFrame = 0.0f;
   // Set by the killer state; cleared by the next action change.
   bool isKilled = false;
+  // Which of the implementation's members that are idle in most steps may hold anything (its
+  // bits are the implementation's own): on the line the step reads anyway, so that a member
+  // known idle is left out unread.
+  std::uint8_t busyMembers = 0xff;
   void kill() { isKilled = true; }
   // The current action's flag states, which the owner's flag manager runs (dead ones dropped
   // first); made afresh from the action's option pack at every action change.
