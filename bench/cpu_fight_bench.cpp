@@ -2,9 +2,11 @@
 // quest's party against its minor-enemy pack, 6 or 24 fighters a side (the benchmark's
 // argument), every fighter on the CPU brain (the AUTO controller kind, from the system object's
 // suppliers) and playing its body's actions, whose rows fire effects and particles and lay hit
-// spots that land. Goals: at most 20 µs a step at six a side, no heap allocation in a steady
-// step (a step that allocates fails the benchmark), and the cost per fighter at 24 a side within
-// 1.2 times that at 6 a side (us_per_fighter).
+// spots that land. Goals: at most 18 µs a step at six a side on a quiet machine, no heap
+// allocation in a steady step (a step that allocates fails the benchmark), and the cost per
+// fighter at 24 a side within 1.15 times that at 6 a side (us_per_fighter). Each block of six of
+// the crowd is the six-a-side fight's cast, fighter for fighter (checked before measuring), so
+// that the two costs differ only by the crowd's size.
 //
 // The brains play from the recorded log (tests/boot/six_a_side.h); the two sides are stood face
 // to face in pairs once on stage, so that blows land from the first measured step on. A

@@ -135,41 +135,44 @@ void Owner::run() {
 }
 
 Tree::Children Owner::ggetChildren() {
+  children_ = childrenNow();
+  return children_;
+}
+
+std::array<Tree::TreeRunner*, Owner::CHILD_COUNT> Owner::childrenNow() {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-  static_assert(
-      offsetof(Owner, children_) + sizeof(children_) - offsetof(Owner, spaceState) == STEP_BLOCK_BYTES,
-      "the step's block holds the states' pointers, the plain child pointers and the slots");
+  static_assert(offsetof(Owner, children_) - offsetof(Owner, spaceState) == STEP_BLOCK_BYTES,
+                "the step's block holds the states' pointers, the plain child pointers and the list bits");
   static_assert(offsetof(Owner, spaceState) % 64 == 0);
 #pragma GCC diagnostic pop
-  // Refilled on every call: the intercepted key state and the death state
-  // come and go between frames.
-  children_ = {&ownerOrders,      ggetKeyState(),   spaceState.get(),    deadState.get(),
-               flagManager.get(), otherState.get(), &aimStates,          hitSpots,
-               actionState.get(), guardExtensions,  &afterHitExtentions, fightStatusPack,
-               &awayStates,       figures,          &damageDecorators,   awayDecoratorsToRun(),
-               &_effectorStates,  cpuBrainRegister};
-  return children_;
+  // Made anew on every call: the intercepted key state and the death state come and go between
+  // frames.
+  return {&ownerOrders,          ggetKeyState(),   spaceState.get(), deadState.get(),   flagManager.get(),
+          otherState.get(),      &aimStates,       hitSpots,         actionState.get(), guardExtensions,
+          &afterHitExtentions,   fightStatusPack,  &awayStates,      figures,           &damageDecorators,
+          awayDecoratorsToRun(), &_effectorStates, cpuBrainRegister};
 }
 
 void Owner::runAndRunChildren() {
   run();
-  // Read once per step, after run(), as for any node.
-  ggetChildren();
+  // Read once per step, after run(), as for any node; the slots lie on the step's own stack, so
+  // the step writes nothing of the owner's to walk them.
+  const std::array<Tree::TreeRunner*, CHILD_COUNT> slots = childrenNow();
   using Tree::TreeRunnerEx;
-  TreeRunnerEx::prefetchChildren(children_);
-  // The slots as ggetChildren filled them (counted from 0 here), each read as the walk reaches it,
+  TreeRunnerEx::prefetchChildren(slots);
+  // The slots as childrenNow filled them (counted from 0 here), each read as the walk reaches it,
   // as any node's walk reads its children. The owner's own lists (most of them empty in most
   // frames) are always the same objects in the same slots: their step is called straight, and
   // each of the other children is called from a place of its own, where it is always the same
   // kind of state from one owner to the next. A watched list that nothing can have filled since
   // a run found it idle is left out unread.
-  const auto own = [this]<class List>(std::size_t slot, List& list) {
-    TreeRunnerEx::runChildOrOwn(children_[slot], &list);
+  const auto own = [&slots]<class List>(std::size_t slot, List& list) {
+    TreeRunnerEx::runChildOrOwn(slots[slot], &list);
   };
-  const auto watched = [this]<class List>(std::size_t slot, List& list, BusyList bit) {
-    if (children_[slot] != &list) {
-      TreeRunnerEx::runChild(children_[slot]);
+  const auto watched = [&slots, this]<class List>(std::size_t slot, List& list, BusyList bit) {
+    if (slots[slot] != &list) {
+      TreeRunnerEx::runChild(slots[slot]);
       return;
     }
     if (!(busyLists_ & bit)) {
@@ -183,23 +186,23 @@ void Owner::runAndRunChildren() {
     if (list.idle()) busyLists_ = static_cast<std::uint8_t>(busyLists_ & ~bit);
   };
   watched(0, ownerOrders, BUSY_ORDERS);
-  TreeRunnerEx::runChild(children_[1]);
-  TreeRunnerEx::runChild(children_[2]);
-  TreeRunnerEx::runChild(children_[3]);
-  TreeRunnerEx::runChild(children_[4]);
-  TreeRunnerEx::runChild(children_[5]);
+  TreeRunnerEx::runChild(slots[1]);
+  TreeRunnerEx::runChild(slots[2]);
+  TreeRunnerEx::runChild(slots[3]);
+  TreeRunnerEx::runChild(slots[4]);
+  TreeRunnerEx::runChild(slots[5]);
   watched(6, aimStates, BUSY_AIMS);
-  TreeRunnerEx::runChild(children_[7]);
-  TreeRunnerEx::runChild(children_[8]);
-  TreeRunnerEx::runChild(children_[9]);
+  TreeRunnerEx::runChild(slots[7]);
+  TreeRunnerEx::runChild(slots[8]);
+  TreeRunnerEx::runChild(slots[9]);
   watched(10, afterHitExtentions, BUSY_AFTER_HITS);
-  TreeRunnerEx::runChild(children_[11]);
+  TreeRunnerEx::runChild(slots[11]);
   watched(12, awayStates, BUSY_AWAYS);
   watched(13, popFigures, BUSY_FIGURES);
   watched(14, damageDecorators, BUSY_DAMAGE_DECORATORS);
   own(15, awayDecorators);
   own(16, _effectorStates);
-  TreeRunnerEx::runChild(children_[17]);
+  TreeRunnerEx::runChild(slots[17]);
   TreeRunnerEx::endStep(*this);
 }
 

@@ -469,9 +469,10 @@ class Owner : public Tree::TreeRunnerWithFrame,
   // What an owner's step reads of itself each frame lies together after what only some steps
   // read (the names, the key caches, the infos): one block of STEP_BLOCK_BYTES on cache lines of
   // its own (checked where the children are filled, owner.cpp), holding the states' pointers,
-  // the child pointers that are not lists and the slots the step fills and walks, so that filling
-  // and walking the slots touch the lines that hold the pointers they are filled from; then the
-  // lists, each starting on a cache line of its own, one after another.
+  // the child pointers that are not lists and the bits saying which lists may hold anything; the
+  // step fills its slots from them on its own stack. Then the slots ggetChildren hands out (read
+  // by walks from outside, not by the step), and the lists, each starting on a cache line of its
+  // own, one after another.
   Fight* am;
   std::string name;
   OwnerProvider* provider;
@@ -487,7 +488,7 @@ class Owner : public Tree::TreeRunnerWithFrame,
   std::optional<Attacker> asAttacker;
   Owner* host = nullptr;
   Owner* handedHost = nullptr;
-  // ---- the step's block: from here to children_
+  // ---- the step's block: from here to children_ (STEP_BLOCK_BYTES)
   alignas(64) std::unique_ptr<SpaceState> spaceState;
   std::unique_ptr<OwnerActionState> actionState;
   std::unique_ptr<input::KeyStateView> keyState;
@@ -522,12 +523,14 @@ class Owner : public Tree::TreeRunnerWithFrame,
   std::uint8_t busyLists_ = 0xff;
 
  private:
-  // The slots of the step (ggetChildren): the end of the step's block.
-  std::array<Tree::TreeRunner*, CHILD_COUNT> children_{};
+  // The slots as ggetChildren hands them out, after the step's block.
+  alignas(64) std::array<Tree::TreeRunner*, CHILD_COUNT> children_{};
+  // The slots as they stand now: what ggetChildren hands out and the step walks.
+  std::array<Tree::TreeRunner*, CHILD_COUNT> childrenNow();
 
  public:
-  // The bytes of the step's block: four cache lines.
-  static constexpr std::size_t STEP_BLOCK_BYTES = 256;
+  // The bytes of the step's block: two cache lines.
+  static constexpr std::size_t STEP_BLOCK_BYTES = 128;
   // The lists' dead timings are set where they are made (the constructor), which is where their
   // elements' classes are known.
   Tree::WatchedList<AwayStateList> awayStates;
