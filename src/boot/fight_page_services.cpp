@@ -181,9 +181,12 @@ void GameFightPageServices::playSe(std::string_view seKey) {
     se->playSE();
 }
 
-// The persons have no pin-up or icon pictures yet.
-std::string GameFightPageServices::personPicture(std::string_view, bool) {
-  return {};
+// The person's pin-up (a scene's speakers) or face (a friend's cell), as the other pages show them.
+std::string GameFightPageServices::personPicture(std::string_view personKey, bool pinup) {
+  const player::PersonLibraryKey* key = player::PersonLibraryKey::valueOf(personKey);
+  const player::Person* person = key && zorq_.personLibrary ? zorq_.personLibrary->get(key) : nullptr;
+  if (person == nullptr) return {};
+  return pinup ? person->pinupSprite() : person->faceSprite();
 }
 
 body::PersonBody* GameFightPageServices::bodyOf(const fight::Fighter& fighter) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../media/sheet_fixture.h"
+#include "core/aziele_scale.h"
 #include "core/dim3_ext.h"
 #include "core/truncate.h"
 #include "fight/gauges/pop_figure.h"
@@ -23,11 +24,13 @@ using fight::PopFigure;
 using fight::PopFigureKeys;
 using fighttest::FightRig;
 
-// Ten digit sections of the given width.
+// Ten digit sections of the given width, 48 high, each placed by its centre as the game's are.
+constexpr int kDigitHeight = 48;
 std::vector<std::pair<std::string, render::SectionProp>> digitSections(int width) {
   std::vector<std::pair<std::string, render::SectionProp>> out;
   for (int d = 0; d < 10; ++d)
-    out.emplace_back("figure_" + std::to_string(d), render::SectionProp(d * width, 0, width, 48, 0, 0));
+    out.emplace_back("figure_" + std::to_string(d),
+                     render::SectionProp(d * width, 0, width, kDigitHeight, width / 2, kDigitHeight / 2));
   return out;
 }
 
@@ -154,6 +157,62 @@ TEST(PopFigureTest, AFighterOutsideTheFrameHasItsNumbersRiseFromWhereItsBodyIsDr
     EXPECT_LT(draws[0].to.toInfo.posX, render::CameraR::WIDTH) << c.where;
     EXPECT_GE(draws[0].to.toInfo.posY, 0) << c.where;
     EXPECT_LT(draws[0].to.toInfo.posY, render::CameraR::HEIGHT) << c.where;
+  }
+}
+
+// Where a fighter stands on the lane drawn at the screen point (sx, sy) with the camera as it is
+// now, thrown `height` world units up.
+Dim3 drawnAt(const render::CameraR& camera, double sx, double sy, double height) {
+  const double rate = core::AzieleScale::rate();
+  return Dim3(camera.roiLT.x() + sx / rate, camera.roiLT.z() + sy / rate, height);
+}
+
+TEST(PopFigureTest, ANumberStaysWhollyInsideTheFrameForItsWholeLife) {
+  // Screen points: the frame is 900 x 500; a digit of the rig's sheet covers 30 x 36 about its
+  // centre, digits 30 apart; a number rises 7 a frame, 343 over its life.
+  struct Case {
+    double sx, sy, height;
+    double value;
+    // Whether it starts within its rise of the top, so that it reaches the top edge.
+    bool toTop;
+    const char* where;
+  } const cases[] = {
+      {850, 300, 1100, -13, true, "thrown high near the top, at the right"},
+      {450, 170, 0, -7, true, "standing on the farthest lane"},
+      {450, 300, 40000, -7, true, "thrown far above the top"},
+      {880, 400, 0, -1234567, false, "a long number at the right edge"},
+      {450, 499, 0, -5, false, "at the bottom edge"},
+  };
+  constexpr int kHalfWide = 15, kHalfHigh = 18;
+  for (const Case& c : cases) {
+    PopRig rig;
+    fighttest::TestOwner& owner = rig.add(rig.screen.player);
+    // The camera settles on its own centre first: nobody is followed.
+    rig.step(40);
+    const render::CameraR& camera = *rig.fight->camera;
+    const Dim3 at = drawnAt(camera, c.sx, c.sy, c.height);
+    owner.at(at.x(), at.y(), at.z());
+    const auto popup = PopFigure::pop(owner, c.value, 50, 1);
+    int drawnFrames = 0, lastY = render::CameraR::HEIGHT;
+    for (int step = 0; step < 50; ++step) {
+      rig.step();
+      const auto draws = rig.drawsOf(*popup);
+      ASSERT_FALSE(draws.empty()) << c.where << ", frame " << step;
+      ++drawnFrames;
+      for (const auto& d : draws) {
+        const int x = d.to.toInfo.posX, y = d.to.toInfo.posY;
+        EXPECT_GE(x - kHalfWide, 0) << c.where << ", frame " << step;
+        EXPECT_LE(x + kHalfWide, render::CameraR::WIDTH) << c.where << ", frame " << step;
+        EXPECT_GE(y - kHalfHigh, 0) << c.where << ", frame " << step;
+        EXPECT_LE(y + kHalfHigh, render::CameraR::HEIGHT) << c.where << ", frame " << step;
+      }
+      // The body may fall meanwhile (the number goes with it); the rise itself is above.
+      const int y = draws[0].to.toInfo.posY;
+      lastY = y;
+    }
+    EXPECT_EQ(drawnFrames, 50) << c.where;
+    // One that reaches the top stays there, readable, until it ends.
+    EXPECT_EQ(lastY == kHalfHigh, c.toTop) << c.where << ": last at " << lastY;
   }
 }
 

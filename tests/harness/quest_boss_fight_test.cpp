@@ -1,8 +1,8 @@
 // The quest's course fought to its end, its boss included, and the introduction's demo, as the
 // window plays them: every frame, nobody fights on at 0 HP (a fighter whose HP has run out goes
-// down and dies), the course's step counter only goes forward, every fighter on stage is drawn
-// inside the camera's frame, below the heads-up cells, and no shadow lies on the floor without
-// the body it belongs to (a fallen fighter's fades with it).
+// down and dies, caught in the air by blows for a moment at most), the course's step counter only goes
+// forward, every fighter on stage is drawn inside the camera's frame, below the heads-up cells, and no shadow
+// lies on the floor without the body it belongs to (a fallen fighter's fades with it).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,9 +33,15 @@ using boottest::BootedGame;
 using fight::FightMode;
 using fight::Owner;
 
-// The frames a fighter with no HP left may take to fall: the blow that emptied it lands, the
-// fighter is knocked down and lies there (a down lasts under a second), then dies.
+// The frames a fighter with no HP left may take to fall after the last blow it took: the blow
+// lands, the fighter is knocked down and lies there (a down lasts under a second), then dies.
+// A body thrown away with no HP left is still a target until it lands: an opponent's combo may
+// catch it in the air and throw it up again (the introduction's demo does, for 48 frames), and
+// every such blow starts its fall anew.
 constexpr int kFramesToFall = 45;
+// However often it is caught, a fighter with no HP left lies dead on the floor within seconds;
+// nothing (a scene, a team's ending) holds it up.
+constexpr int kFramesAtNoHp = 10 * 30;
 // A body drawn at the frame's edge lying along the ground may reach past the edge by about a
 // foot: its feet stand inside, its outstretched parts' pivots no further out than this.
 constexpr int kReach = 60;
@@ -56,6 +62,12 @@ bool partOf(std::string_view srkey, const Owner& o) {
          !std::isdigit(static_cast<unsigned char>(srkey[o.uniqueKey.size()])) && srkey != o.uniqueKeyShade;
 }
 
+// A blow has just landed on the owner: it enters the reaction the blow's knock-back reserves.
+bool blowLanded(const Owner& o) {
+  const fight::ActionAlias* a = o.actionAlias();
+  return a && o.actionFrame() == 0 && (a->is("BEND_BACK") || a->is("BLOW_OFF") || a->is("FINISH_AWAY"));
+}
+
 struct Watch {
   int frames = 0;
   int bossFrames = 0;
@@ -65,6 +77,7 @@ struct Watch {
   int stepBack = 0;
   int underHud = 0;
   int zeroHpFighting = 0;
+  int zeroHpLingering = 0;
   int shadowsChecked = 0;
   int bodilessShadows = 0;
   // The first fault of each kind.
@@ -76,7 +89,8 @@ constexpr double kSeen = 0.05;
 
 Watch watch(sys::DirectFight& df, body::PersonBody& person, int limit) {
   Watch w;
-  std::map<const Owner*, int> emptyFor;
+  // Per fighter: the frames alive with no HP left, and of those the frames since its last blow.
+  std::map<const Owner*, int> emptyFor, sinceBlow;
   std::int32_t step = currentStep(df);
   const auto fault = [&w](int& count, const char* kind, std::string what) {
     ++count;
@@ -102,11 +116,18 @@ Watch watch(sys::DirectFight& df, body::PersonBody& person, int limit) {
         continue;
       }
       int& empty = emptyFor[o];
-      empty = o->hp() <= 0 ? empty + 1 : 0;
-      if (empty > kFramesToFall) {
-        fault(w.zeroHpFighting, "zeroHpFighting",
-              at + o->uniqueKey + " fights on with no HP in " +
-                  std::string(o->actionAlias() ? o->actionAlias()->nname() : "-"));
+      int& fall = sinceBlow[o];
+      const bool noHp = o->hp() <= 0;
+      empty = noHp ? empty + 1 : 0;
+      fall = noHp && !blowLanded(*o) ? fall + 1 : 0;
+      const auto alias = [o] { return std::string(o->actionAlias() ? o->actionAlias()->nname() : "-"); };
+      if (fall > kFramesToFall) {
+        fault(w.zeroHpFighting, "zeroHpFighting", at + o->uniqueKey + " fights on with no HP in " + alias());
+      }
+      if (empty > kFramesAtNoHp) {
+        fault(w.zeroHpLingering, "zeroHpLingering",
+              at + o->uniqueKey + " is still up with no HP after " + std::to_string(empty) + " frames, in " +
+                  alias());
       }
     }
     // A shadow is drawn under a body the player sees, never alone on the floor.
@@ -179,9 +200,8 @@ TEST(QuestBossFight, TheBossDiesAtNoHpTheStepsOnlyGoForwardAndEveryBodyStaysInTh
       {&FightMode::QUEST, sys::FightControl::CPU, 2024, 5 * 60 * 30, "CPU brain"},
       {&FightMode::QUEST, sys::FightControl::CPU, 7, 5 * 60 * 30, "CPU brain, seed 7"},
       {&FightMode::QUEST, sys::FightControl::PLAYED, 2024, 5 * 60 * 30, "played, no key pressed"},
-      // The introduction's demo, its first minute as the window shows it (the player skips it or
-      // its referee ends it in about as long).
-      {&FightMode::TUTORIAL_DEMO, sys::FightControl::CPU, 2024, 60 * 30, "tutorial demo"},
+      // The introduction's demo fought to its end (in the window the player may skip it sooner).
+      {&FightMode::TUTORIAL_DEMO, sys::FightControl::CPU, 2024, 10 * 60 * 30, "tutorial demo"},
   };
   for (const auto& c : cases) {
     auto df = cast.game.fight(*c.mode, c.seed, c.control);
@@ -189,6 +209,7 @@ TEST(QuestBossFight, TheBossDiesAtNoHpTheStepsOnlyGoForwardAndEveryBodyStaysInTh
     SCOPED_TRACE(c.label);
     EXPECT_EQ(w.stepBack, 0) << w.firstFault["stepBack"];
     EXPECT_EQ(w.zeroHpFighting, 0) << w.firstFault["zeroHpFighting"];
+    EXPECT_EQ(w.zeroHpLingering, 0) << w.firstFault["zeroHpLingering"];
     EXPECT_EQ(w.outside, 0) << w.firstFault["outside"];
     EXPECT_EQ(w.bodilessShadows, 0) << w.firstFault["bodilessShadows"];
     EXPECT_GT(w.shadowsChecked, 1000);
@@ -197,6 +218,9 @@ TEST(QuestBossFight, TheBossDiesAtNoHpTheStepsOnlyGoForwardAndEveryBodyStaysInTh
     // them for a moment.
     EXPECT_LE(w.underHud, w.frames / 100) << w.firstFault["underHud"];
     EXPECT_GT(w.partsChecked, 1000);
+    if (c.mode == &FightMode::TUTORIAL_DEMO) {
+      EXPECT_TRUE(df->ended()) << w.frames << " frames";
+    }
     if (c.mode == &FightMode::QUEST && c.control != sys::FightControl::PLAYED) {
       EXPECT_GT(w.bossFrames, 0);
       EXPECT_TRUE(w.bossDied);

@@ -219,6 +219,9 @@ List finishAway() {
           awayDropper()};
 }
 
+// A body thrown away with no HP left dies where it lands, and only there: until then it is still a
+// target like every owner on stage, and a blow that catches it in the air throws it up again (its
+// knock-back reserves its reaction from any alias), so an opponent's combo may juggle it a while.
 List deadAway() {
   return {A::landingZis(-1, always()), A::airOnlyOr("DEAD_DOWN", always()), awayDropper()};
 }

@@ -1,5 +1,7 @@
 #include "fight/gauges/pop_figure.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -27,11 +29,17 @@ constexpr std::array<std::string_view, 10> DIGIT_SECTIONS = {"figure_0", "figure
                                                              "figure_4", "figure_5", "figure_6", "figure_7",
                                                              "figure_8", "figure_9"};
 
+// A section of the sheet's section map; null when the sheet is not loaded or lacks it.
+const render::SectionProp* sectionOf(const render::Scr& scr, std::string_view section) {
+  if (!scr.image) return nullptr;
+  const auto* entry = scr.image->sepaPropMap.findEntryLike(section);
+  return entry ? &entry->second : nullptr;
+}
+
 // The width of a section in the sheet's section map; 0 when the sheet is not loaded or lacks it.
 std::int32_t sectionWidth(const render::Scr& scr, std::string_view section) {
-  if (!scr.image) return 0;
-  const auto* entry = scr.image->sepaPropMap.findEntryLike(section);
-  return entry ? entry->second.wid : 0;
+  const render::SectionProp* prop = sectionOf(scr, section);
+  return prop ? prop->wid : 0;
 }
 
 }  // namespace
@@ -145,6 +153,15 @@ arithmetic::Dim3 PopFigure::calcCoord() const {
   return arithmetic::Dim3Ext::add(raised, arithmetic::Dim3Ext::sub(framed, lift));
 }
 
+arithmetic::Dim3 PopFigure::inScreen(const arithmetic::Dim3& d) const {
+  // The left and top edges win over the right and bottom ones should a number not fit.
+  const auto into = [](double v, std::int32_t low, std::int32_t high, std::int32_t size) {
+    return std::max(std::min(v, static_cast<double>(size - high)), static_cast<double>(-low));
+  };
+  return arithmetic::Dim3(into(d.x(), boxLeft_, boxRight_, render::CameraR::WIDTH), d.y(),
+                          into(d.z(), boxTop_, boxBottom_, render::CameraR::HEIGHT));
+}
+
 namespace {
 
 // The decimal digits of value, least significant first; how many there are.
@@ -164,6 +181,7 @@ void PopFigure::layOut(render::ScrManagerFP& sm) {
   std::array<std::int32_t, PopFigureKeys::MAX_DIGITS> digits{};
   const std::int32_t count = lowDigitsFirst(value, digits);
   std::int32_t b = 0;
+  boxLeft_ = boxTop_ = boxRight_ = boxBottom_ = 0;
   for (std::int32_t i = 0; i < count; ++i) {
     const std::string_view section =
         DIGIT_SECTIONS[static_cast<std::size_t>(digits[static_cast<std::size_t>(count - 1 - i)])];
@@ -172,6 +190,17 @@ void PopFigure::layOut(render::ScrManagerFP& sm) {
     // The same key the digit's text names: the popup draws on this screen while it lives.
     digit.key = sm.renderKeys().intern(keys_->digitKey(keyIndex_, i));
     digit.offset = b;
+    if (const render::SectionProp* prop = sectionOf(graphic->scr, section)) {
+      // A digit is placed by its centre and zoomed about it; rounded outward.
+      const double left = b - ZOOM * prop->ctrX, right = b + ZOOM * (std::abs(prop->wid) - prop->ctrX);
+      const double top = -ZOOM * prop->ctrY, bottom = ZOOM * (prop->hei - prop->ctrY);
+      const auto down = [](double v) { return static_cast<std::int32_t>(std::floor(v)); };
+      const auto up = [](double v) { return static_cast<std::int32_t>(std::ceil(v)); };
+      boxLeft_ = i == 0 ? down(left) : std::min(boxLeft_, down(left));
+      boxRight_ = i == 0 ? up(right) : std::max(boxRight_, up(right));
+      boxTop_ = i == 0 ? down(top) : std::min(boxTop_, down(top));
+      boxBottom_ = i == 0 ? up(bottom) : std::max(boxBottom_, up(bottom));
+    }
     b += core::truncToInt(ZOOM * sectionWidth(graphic->scr, section));
   }
   digitCount_ = count;
@@ -188,7 +217,7 @@ void PopFigure::draw() {
   if (graphic->scr.image && laidOutOn_ != graphic->scr.image) layOut(*sm);
   if (laidOutOn_) {
     // The point is the same for every digit of the frame.
-    const arithmetic::Dim3 d = cam->getDrawPos(calcCoord());
+    const arithmetic::Dim3 d = inScreen(cam->getDrawPos(calcCoord()));
     const std::int32_t x = core::truncToInt(d.x());
     const std::int32_t z = core::truncToInt(d.z());
     digitTo_.toInfo.sm = sm;
@@ -207,7 +236,7 @@ void PopFigure::draw() {
   for (std::int32_t i = 0; i < count; ++i) {
     const std::string_view section =
         DIGIT_SECTIONS[static_cast<std::size_t>(digits[static_cast<std::size_t>(count - 1 - i)])];
-    const arithmetic::Dim3 d = cam->getDrawPos(calcCoord());
+    const arithmetic::Dim3 d = inScreen(cam->getDrawPos(calcCoord()));
     render::CommonRenderer(keys_->digitKey(keyIndex_, i))
         .from(graphic->scr, section)
         .to(sm, core::truncToInt(d.x()) + b, core::truncToInt(d.z()), DEPTH, render::Flash::ZERO,

@@ -13,6 +13,9 @@
 // screen point of the owner's position raised by popSpeed x frame (moved with the body where a
 // fighter outside the frame is drawn at its edge, CameraR::intoFrame), depth 9000 (in front of the
 // whole fight), zoom 0.75; each digit 0.75 x its section's width to the right of the one before.
+// The number is kept wholly inside the fight screen: one that would rise out of its top (over a
+// fighter thrown high) stops at the top edge for the rest of its life, and one that would run out
+// at a side or below the bottom is moved in, so every number stays readable.
 // A popup without its sheet draws nothing and still lives out its span.
 //
 // Render keys: each popup takes a prefix "popFigure0" .. "popFigure99" from the boot's pool in
@@ -127,6 +130,9 @@ class PopFigure final : public Tree::DeadableTreeRunnerWithFrame {
   // The owner's drawing position raised by popSpeed x frame, at the frame's edge with its body
   // when it stands outside the frame.
   arithmetic::Dim3 calcCoord() const;
+  // The screen point the first digit is drawn at for the screen point d of calcCoord(): d moved
+  // (no further than needed) so that every digit lies inside the fight screen.
+  arithmetic::Dim3 inScreen(const arithmetic::Dim3& d) const;
   double calcRelativeZ() const { return popSpeed * frame; }
   const render::CameraR* camera() const;
 
@@ -158,6 +164,9 @@ class PopFigure final : public Tree::DeadableTreeRunnerWithFrame {
   PopFigureKeys* keys_;
   std::int32_t keyIndex_;
   std::int32_t digitCount_ = 0;
+  // The number's rectangle around the first digit's draw point, in screen units (its centre
+  // is where a digit is placed): from left, top to right, bottom.
+  std::int32_t boxLeft_ = 0, boxTop_ = 0, boxRight_ = 0, boxBottom_ = 0;
   // The loaded image the layout was found on; none while it has not been found.
   const void* laidOutOn_ = nullptr;
   // Where the digits go: the same for every digit and every frame but for the place, which a

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "actions/aliases/selectable_command.h"
@@ -355,6 +356,10 @@ TEST(FightPageFlow, TheConversationWindowShowsItsPicturesAndTakesAStaleMessageDo
   EXPECT_TRUE(w.centerOwnerPinup->active());
   EXPECT_FALSE(w.leftOwnerPinup->active());
   EXPECT_TRUE(w.conversationDark->active());
+  // The speaker's own pin-up, no empty frame.
+  const std::string& picture = w.centerOwnerPinup->getComponent<plat::ImageWidget>()->sprite();
+  EXPECT_EQ(picture, "person/Aria/pinup.png");
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(VOP_SOURCE_DIR) / "assets" / picture));
   const std::vector<const K*> leftOnly{&K::ARIA, nullptr};
   r.page->showOwner(render::PinupPosition::BOTH, &leftOnly);
   EXPECT_TRUE(w.leftOwnerPinup->active());
