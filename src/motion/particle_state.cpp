@@ -228,19 +228,18 @@ double ParticleState::publishZoomRate() const {
   return u && u->particleImage ? u->particleImage->publishZoomRate() : 1.0;
 }
 
-std::optional<SpaceState::MovedDraw> ParticleState::drawMoved(const Dim3& mergedCoord, bool left) {
+bool ParticleState::drawMoved(const Dim3& mergedCoord, bool left, SpaceState::MovedDraw& drawn) {
   render::CameraR* cam = camera();
   render::ScrManagerFP* sm = sm_;
-  if (!cam || !sm) return std::nullopt;
+  if (!cam || !sm) return false;
   if (shade_) cam->drawAdditional(shadeFrom(), shadeKey_, Dim3(mergedCoord.x(), mergedCoord.y(), 0.0), 1.0);
   const std::optional<render::CommonRenderer::F> from = fromInfo();
-  if (!from) return std::nullopt;
-  // The destination as queued goes straight into the draw handed back.
-  return SpaceState::MovedDraw{SpaceState::drawMovedImage(*cam, sm, *this,
-                                                          {*from, imageKey_, publishZoomRate(), addZoom(),
-                                                           addFlash(), left && !preventInverseX()},
-                                                          mergedCoord),
-                               *from};
+  if (!from) return false;
+  SpaceState::drawMovedImage(
+      *cam, sm, *this,
+      {*from, imageKey_, publishZoomRate(), addZoom(), addFlash(), left && !preventInverseX()}, mergedCoord,
+      drawn);
+  return true;
 }
 
 void ParticleCreatorState::run() {

@@ -91,7 +91,7 @@ class ParticleState final : public Chainable::ChainScheduler<Particle, ParticleS
   render::CameraR* camera() const;
   const EPCDprovider* epcdProvider() const;
   // Draws the shadow, then the image (when there is one); the image's draw.
-  std::optional<SpaceState::MovedDraw> drawMoved(const Dim3& mergedCoord, bool left) override;
+  bool drawMoved(const Dim3& mergedCoord, bool left, SpaceState::MovedDraw& drawn) override;
 
   // True when the image changed this frame and the current unit's image is named imageName.
   bool imageChangedAndMatchImage(std::string_view imageName) const {

@@ -156,22 +156,23 @@ void CameraR::drawAdditional(const Scr& shadeScr, std::string_view srkey, const 
 
 void CameraR::drawAdditional(const CommonRenderer::F& shade, RenderKey srkey, const Dim3& p, double zoomRate,
                              Alpha alpha) const {
-  const Dim3 d = getDrawPos(p);
+  const DrawPoint d = drawPoint(p);
   ScrManagerFP* screen = sm->scrManager();
   if (!screen) throw core::IllegalStateException("a draw needs the screen manager it is queued on");
-  // The source and the key are ready: written in its place in the queue, without a builder.
-  screen->enqueueFilled(srkey, shade, [&](RenderToInfo& to) {
-    to.sm = screen;
-    to.posX = core::truncToInt(d.x());
-    to.posY = core::truncToInt(d.z());
+  // The source and the key are ready: written once into its place in the queue, without a builder
+  // (what to(screen, x, v, SHADE_DEFAULT_DEPTH, Flash::ZERO, alpha, zoomRate, zoomRate) makes).
+  screen->enqueueFilled(srkey, shade, [&](QueuedDraw& to) {
+    to.posX = d.x;
+    to.posY = d.v;
     to.depth = SHADE_DEFAULT_DEPTH;
-    to.xrev = false;
     to.rot = 0.0;
-    to.flash = Flash::ZERO;
-    to.alpha = alpha;
     to.zoomX = zoomRate;
     to.zoomY = zoomRate;
-    to.matType = &FightMaterialType::DEFAULT;
+    to.alpha = alpha;
+    to.flashPower = Flash::ZERO.power();
+    to.flashColor = Flash::ZERO.color();
+    to.material = static_cast<std::uint8_t>(FightMaterialType::DEFAULT.ordinal());
+    to.xrev = false;
   });
 }
 
