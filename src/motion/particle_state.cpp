@@ -102,6 +102,7 @@ void ParticleState::reuse(const Particle& particle, EffectState& es, EffectManag
   std::construct_at(&feffectorState, render::FEffector{&render::FEffecterType::LEFT_TO_RIGHT}, es.sm());
   joinGroup();
   afterHitFrame = -1;
+  lastFrame_ = 0;
   sm_ = es.sm();
   shade_ = es.effectCreator->ZORQ ? es.effectCreator->ZORQ->shadeScr() : nullptr;
   shadeFrom_ = {};
@@ -208,6 +209,8 @@ std::optional<render::CommonRenderer::F> ParticleState::fromInfo() const {
   const ParticleSnap* u = snap();
   if (!u || !u->particleImage) return std::nullopt;
   const render::Scr& scr = u->particleImage->scr;
+  if (&scr == lastScr_ && frame == lastFrame_ && lastFrom_.spriteWithOption) return lastFrom_;
+  lastFrame_ = frame;
   const std::string* section = scr.decideSectionKey(frame);
   if (&scr != lastScr_ || section != lastSection_ || !lastFrom_.spriteWithOption) {
     lastFrom_ = render::CommonRenderer::F(scr, static_cast<std::int64_t>(frame));
