@@ -161,19 +161,7 @@ void CameraR::drawAdditional(const CommonRenderer::F& shade, RenderKey srkey, co
   if (!screen) throw core::IllegalStateException("a draw needs the screen manager it is queued on");
   // The source and the key are ready: written once into its place in the queue, without a builder
   // (what to(screen, x, v, SHADE_DEFAULT_DEPTH, Flash::ZERO, alpha, zoomRate, zoomRate) makes).
-  screen->enqueueFilled(srkey, shade, [&](QueuedDraw& to) {
-    to.posX = d.x;
-    to.posY = d.v;
-    to.depth = SHADE_DEFAULT_DEPTH;
-    to.rot = 0.0;
-    to.zoomX = zoomRate;
-    to.zoomY = zoomRate;
-    to.alpha = alpha;
-    to.flashPower = Flash::ZERO.power();
-    to.flashColor = Flash::ZERO.color();
-    to.material = static_cast<std::uint8_t>(FightMaterialType::DEFAULT.ordinal());
-    to.xrev = false;
-  });
+  screen->enqueuePlain(srkey, shade, d.x, d.v, SHADE_DEFAULT_DEPTH, zoomRate, zoomRate, alpha);
 }
 
 }  // namespace render

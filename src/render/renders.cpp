@@ -60,20 +60,22 @@ void Renders::gcopyTo(const CommonRenderer::F& from, const CommonRenderer::T& to
 std::optional<OpenGLinput> Renders::genGLinputs(const CommonRenderer::F& from, const CommonRenderer::T& to,
                                                 RenderKey key, std::int32_t addedAt) const {
   QueuedDraw draw;
-  draw.set(key, from.spriteWithOption, to.toInfo);
+  QueuedLooks looks;
+  draw.set(key, from.spriteWithOption, to.toInfo, looks);
   const ScrManagerFP* sm = to.toInfo.sm;
-  return genGLinputs(draw, addedAt, sm ? sm->arg.width : 0, sm ? sm->arg.height : 0);
+  return genGLinputs(draw, looks, addedAt, sm ? sm->arg.width : 0, sm ? sm->arg.height : 0);
 }
 
-std::optional<OpenGLinput> Renders::genGLinputs(const QueuedDraw& d, std::int32_t addedAt, std::int32_t scrW,
+std::optional<OpenGLinput> Renders::genGLinputs(const QueuedDraw& d, const QueuedLooks& looks,
+                                                std::int32_t addedAt, std::int32_t scrW,
                                                 std::int32_t scrH) const {
-  const SpriteWithOption* section = d.sprite;
-  bool xrev = d.xrev;
-  double rot = d.rot;
+  const SpriteWithOption* section = d.sprite();
+  bool xrev = d.xrev();
+  double rot = d.rot(looks);
   // A section stored mirrored: (not xrev, -rot), as CommonRenderer::T::reversedXrevRot.
   if (section && section->option.mirror) {
-    xrev = !d.xrev;
-    rot = -d.rot;
+    xrev = !xrev;
+    rot = -rot;
   }
 
   if (culled(d)) return std::nullopt;
@@ -93,15 +95,16 @@ std::optional<OpenGLinput> Renders::genGLinputs(const QueuedDraw& d, std::int32_
   // top-fix point is its centre has no upright direction: it counts as upright.
   const double lean = section ? section->option.lean : 0.0;
   glin.rot = (lean * 180 / std::numbers::pi + body::AngleExt::deg(rot)) * (xrev ? 1 : -1);
-  const Color& c = d.flashColor;
+  const Flash flash = d.flash(looks);
+  const Color& c = flash.color();
   glin.flashR = c.saturateOneR();
   glin.flashG = c.saturateOneG();
   glin.flashB = c.saturateOneB();
-  glin.flashP = d.flash().saturatePower();
+  glin.flashP = flash.saturatePower();
   glin.alpha = d.alpha.saturate();
   glin.zoomX = d.zoomX;
   glin.zoomY = d.zoomY;
-  const FightMaterialType* mat = d.matType();
+  const FightMaterialType* mat = d.matType(looks);
   glin.matType = mat ? mat : &FightMaterialType::DEFAULT;
   return glin;
 }

@@ -87,8 +87,8 @@ class Renders {
   std::optional<OpenGLinput> genGLinputs(const CommonRenderer::F& from, const CommonRenderer::T& to,
                                          RenderKey key, std::int32_t addedAt) const;
   // The same for a request as its screen manager queued it, on a screen of scrW x scrH.
-  std::optional<OpenGLinput> genGLinputs(const QueuedDraw& draw, std::int32_t addedAt, std::int32_t scrW,
-                                         std::int32_t scrH) const;
+  std::optional<OpenGLinput> genGLinputs(const QueuedDraw& draw, const QueuedLooks& looks,
+                                         std::int32_t addedAt, std::int32_t scrW, std::int32_t scrH) const;
   void renderSprite(const OpenGLinput& glin);
   // Ages every pooled renderer, in the order of `sprites`.
   void disableCheckAll();

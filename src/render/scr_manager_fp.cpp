@@ -16,6 +16,7 @@ ScrManagerFP::ScrManagerFP(SmArg a) : arg(a), children_{&_effectorStates} {
   // A fight's frame queues its fighters' parts, particles and popups: room for a crowded one, so
   // that the first busy frame of a fight does not grow the queue in the middle of a step.
   draws_.reserve(256);
+  looks_.reserve(256);
   sources_.reserve(256);
   publishAt_.reserve(256);
   windowTargets_.reserve(32);
@@ -28,7 +29,7 @@ ScrManagerFP::ScrManagerFP(SmArg a) : arg(a), children_{&_effectorStates} {
 void ScrManagerFP::enqueue(const CommonRenderer::F& from, const CommonRenderer::T& to, RenderKey key,
                            bool windowEffectTarget) {
   const std::size_t at = nextPlace();
-  draws_[at].set(key, from.spriteWithOption, to.toInfo);
+  draws_[at].set(key, from.spriteWithOption, to.toInfo, looks_[at]);
   sources_[at] = {from.partScr, from.sectionKey};
   standIn(at, windowEffectTarget);
   if (windowEffectTarget) windowTargets_.push_back(static_cast<std::int32_t>(at));
@@ -36,6 +37,7 @@ void ScrManagerFP::enqueue(const CommonRenderer::F& from, const CommonRenderer::
 
 void ScrManagerFP::growQueue() {
   draws_.emplace_back();
+  looks_.emplace_back();
   sources_.emplace_back();
   publishAt_.push_back(kOwn);
 }
@@ -45,8 +47,8 @@ CommonRenderer::RenderInfo ScrManagerFP::renderInfoAt(std::size_t at) const {
   RenderInfo info;
   info.partScr = sources_[at].partScr;
   info.sectionKey = sources_[at].sectionKey;
-  info.spriteWithOption = d.sprite;
-  info.to = CommonRenderer::T(d.toInfo(const_cast<ScrManagerFP*>(this)));
+  info.spriteWithOption = d.sprite();
+  info.to = CommonRenderer::T(d.toInfo(const_cast<ScrManagerFP*>(this), looks_[at]));
   info.key = d.key;
   info.srkey = d.key.text();
   info.addedAt = static_cast<std::int32_t>(at);
@@ -65,7 +67,7 @@ void ScrManagerFP::standIn(std::size_t at, bool windowEffectTarget) {
     return;
   }
   // A request that shows nothing publishes nothing: it neither stands in nor ends a standing.
-  if (!draw.sprite || Renders::culled(draw)) return;
+  if (!draw.sprite() || Renders::culled(draw)) return;
   if (earlier) {
     publishAt_[entry.queuedAt] = static_cast<std::uint32_t>(at);
     publishAt_[at] = kStoodIn;
@@ -85,7 +87,7 @@ void ScrManagerFP::push(const DrawRequest& request) {
                                      : CommonRenderer::F(*request.scr, request.spriteKey);
   const std::size_t at = target.nextPlace();
   target.draws_[at].set(target.renderKeys().adopt(request.key, request.srkey), from.spriteWithOption,
-                        request.to);
+                        request.to, target.looks_[at]);
   target.sources_[at] = {from.partScr, from.sectionKey};
   target.standIn(at, false);
 }
@@ -98,16 +100,18 @@ void ScrManagerFP::run() {
 void ScrManagerFP::publish() {
   for (std::int32_t at : windowTargets_) {
     QueuedDraw& target = draws_[static_cast<std::size_t>(at)];
-    RenderToInfo to = target.toInfo(this);
+    QueuedLooks& looks = looks_[static_cast<std::size_t>(at)];
+    RenderToInfo to = target.toInfo(this, looks);
     EffectorStatesProviderExt::applyEffectorToRenderToInfo(*this, to);
-    target.set(target.key, target.sprite, to);
+    target.set(target.key, target.sprite(), to, looks);
   }
   if (Renders* back = arg.renders) {
     for (std::size_t i = 0; i < queued_; ++i) {
       const std::uint32_t shown = publishAt_[i];
       if (shown == kStoodIn) continue;
       const std::size_t at = shown == kOwn ? i : shown;
-      if (auto glin = back->genGLinputs(draws_[at], static_cast<std::int32_t>(at), arg.width, arg.height))
+      if (auto glin =
+              back->genGLinputs(draws_[at], looks_[at], static_cast<std::int32_t>(at), arg.width, arg.height))
         back->renderSprite(*glin);
     }
     back->disableCheckAll();

@@ -87,19 +87,26 @@ class ScrManagerFP final : public Tree::TreeRunnerWithFrame,
   // the destination as the drawer made it, on this manager.
   void enqueueDraw(RenderKey key, const CommonRenderer::F& from, const RenderToInfo& to) {
     const std::size_t at = nextPlace();
-    draws_[at].set(key.table() == keys_ ? key : keys_->intern(key.text()), from.spriteWithOption, to);
+    draws_[at].set(key.table() == keys_ ? key : keys_->intern(key.text()), from.spriteWithOption, to,
+                   looks_[at]);
     sources_[at] = {from.partScr, from.sectionKey};
     standIn(at, false);
   }
-  // The same for a destination the drawer writes straight into the queue: fill(QueuedDraw&) sets
-  // every value of it but the key and the sprite.
-  template <class Fill>
-  void enqueueFilled(RenderKey key, const CommonRenderer::F& from, Fill&& fill) {
+  // The same for a plain destination (not mirrored, no turn, flash or material of its own: what
+  // to(sm, posX, posY, depth, Flash::ZERO, alpha, zoomX, zoomY) makes), written straight into the
+  // queue.
+  void enqueuePlain(RenderKey key, const CommonRenderer::F& from, double posX, double posY, double depth,
+                    double zoomX, double zoomY, Alpha alpha) {
     const std::size_t at = nextPlace();
     QueuedDraw& draw = draws_[at];
     draw.key = key.table() == keys_ ? key : keys_->intern(key.text());
-    draw.sprite = from.spriteWithOption;
-    fill(draw);
+    draw.posX = posX;
+    draw.posY = posY;
+    draw.depth = depth;
+    draw.zoomX = zoomX;
+    draw.zoomY = zoomY;
+    draw.alpha = alpha;
+    draw.setSprite(from.spriteWithOption, false, false);
     sources_[at] = {from.partScr, from.sectionKey};
     standIn(at, false);
   }
@@ -193,6 +200,7 @@ class ScrManagerFP final : public Tree::TreeRunnerWithFrame,
   // The queue: what the publish reads of each request, and its source beside it. The first
   // queued_ are this frame's; the rest is kept storage.
   std::vector<QueuedDraw> draws_;
+  std::vector<QueuedLooks> looks_;
   std::vector<QueuedSource> sources_;
   std::size_t queued_ = 0;
   RenderInfo renderInfoAt(std::size_t at) const;

@@ -302,6 +302,38 @@ TEST_F(DrawTest, WindowEffectsChangeOnlyTheirTargets) {
   EXPECT_EQ(sm.frame, 4);
 }
 
+// A window effect that tints and turns its targets: a plain draw (no flash or turn of its own)
+// is kept without either until the publish gives it them.
+class TintAndTurn : public render::EffectorState {
+ public:
+  explicit TintAndTurn(render::ScrManagerFP& sm) : sm_(sm) {}
+  Tree::FrameProceeder* ggetFrameProceeder() override { return &sm_; }
+  bool deadCheck() override { return false; }
+  bool appliable() override { return true; }
+  void affect(RenderToInfo& toInfo) override {
+    toInfo.merge(render::Calculatable(render::Flash::flash(0.5, 255, 0, 0)));
+    toInfo.merge(render::Calculatable(body::Angle(0.5)));
+  }
+
+ private:
+  render::ScrManagerFP& sm_;
+};
+
+TEST_F(DrawTest, AWindowEffectGivesAPlainTargetItsFlashAndTurn) {
+  sm._effectorStates.list().push_back(std::make_shared<TintAndTurn>(sm));
+  CommonRenderer("stage").from(sheet.scr, "a").to(&sm, 450, 250, -10000).draw(true);
+  draw("fighter", 0);
+  publish();
+  const RecordingRenderers::Entry stage = *shown("stage");
+  EXPECT_FLOAT_EQ(stage.flash, 0.5f);
+  EXPECT_FLOAT_EQ(stage.r, 1.0f);
+  EXPECT_FLOAT_EQ(stage.g, 0.0f);
+  EXPECT_FLOAT_EQ(std::abs(stage.rotation), 28.0f);  // 0.5 rad in whole degrees
+  const RecordingRenderers::Entry fighter = *shown("fighter");
+  EXPECT_FLOAT_EQ(fighter.flash, 0.0f);
+  EXPECT_FLOAT_EQ(fighter.rotation, 0.0f);
+}
+
 TEST_F(DrawTest, MaterialsAreSetWhenARendererIsMadeReKeyedOrChangesType) {
   draw("k", 0);
   publish();
