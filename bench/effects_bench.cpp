@@ -5,6 +5,9 @@
 // a steady frame allocates nothing.
 #include <benchmark/benchmark.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <span>
 #include <string>
@@ -122,6 +125,34 @@ std::vector<std::string> effectLines() {
   return lines;
 }
 
+// What the last published frame shows (every active sprite, far to near, with every value the
+// draw path set), as one number in the benchmark's label: a change meant to make the frame
+// cheaper, not different, leaves it as it was.
+std::string frameDigest(plat::headless::RecordingRenderers& platform) {
+  std::uint64_t h = 1469598103934665603ull;
+  const auto mix = [&h](std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) {
+      h ^= (v >> (8 * i)) & 0xffu;
+      h *= 1099511628211ull;
+    }
+  };
+  const auto text = [&mix](const std::string& s) {
+    for (char c : s) mix(static_cast<unsigned char>(c));
+    mix(s.size());
+  };
+  for (const auto& e : platform.snapshot()) {
+    text(e.key);
+    text(e.texture);
+    text(e.material);
+    for (int v : {e.spriteX, e.spriteY, e.spriteW, e.spriteH}) mix(static_cast<std::uint32_t>(v));
+    for (float v : {e.x, e.y, e.z, e.scaleX, e.scaleY, e.rotation, e.r, e.g, e.b, e.flash, e.alpha})
+      mix(std::bit_cast<std::uint32_t>(v));
+  }
+  char out[32];
+  std::snprintf(out, sizeof out, "frame %016llx", static_cast<unsigned long long>(h));
+  return out;
+}
+
 void BM_Effect300ParticlesStepAndPublish(benchmark::State& state) {
   plat::headless::RecordingRenderers platform;
   render::Renders renders(platform);
@@ -173,6 +204,7 @@ void BM_Effect300ParticlesStepAndPublish(benchmark::State& state) {
   state.counters["particles"] = static_cast<double>(running.front()->particleStates.list().size());
   state.counters["sub_owners"] = static_cast<double>(running.front()->particleSubOwners.list().size());
   state.counters["sprites"] = static_cast<double>(platform.activeCount());
+  state.SetLabel(frameDigest(platform));
   manager.map.clear();
 }
 BENCHMARK(BM_Effect300ParticlesStepAndPublish)->Iterations(1000)->Unit(benchmark::kMicrosecond);

@@ -13,29 +13,27 @@
 
 namespace SpaceState {
 
-render::RenderToInfo drawMovedImage(render::CameraR& cam, render::ScrManagerFP* sm,
-                                    render::EffectorStatesProvider& effectors, const MovedImage& image,
-                                    const Dim3& mergedCoord) {
+void drawMovedImage(render::CameraR& cam, render::ScrManagerFP* sm, render::EffectorStatesProvider& effectors,
+                    const MovedImage& image, const Dim3& mergedCoord, MovedDraw& drawn) {
   if (!sm) throw core::IllegalStateException("a draw needs the screen manager it is queued on");
-  const Dim3 at = cam.getDrawPos(mergedCoord);
-  // Written in its place in the queue: what RenderToInfo::of with these values gives, the
-  // holder's running render effectors applied, queued as CommonRenderer::draw queues it.
-  const render::CommonRenderer::RenderInfo& queued =
-      sm->enqueueFilled(image.key, image.from, [&](render::RenderToInfo& to) {
-        to.sm = sm;
-        to.posX = core::truncToInt(at.x());
-        to.posY = core::truncToInt(at.z());
-        to.depth = mergedCoord.y() + 50.0;
-        to.xrev = image.mirrored;
-        to.rot = 0.0;
-        to.flash = image.addFlash;
-        to.alpha = render::Alpha::ONE;
-        to.zoomX = image.zoomRate * image.addZoom.zoomX();
-        to.zoomY = image.zoomRate * image.addZoom.zoomY();
-        to.matType = &render::FightMaterialType::DEFAULT;
-        render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(effectors, to);
-      });
-  return queued.to.toInfo;
+  const render::CameraR::DrawPoint at = cam.drawPoint(mergedCoord);
+  // What RenderToInfo::of with these values gives, the holder's running render effectors
+  // applied, written once into its place in the queue as CommonRenderer::draw queues it.
+  render::RenderToInfo& to = drawn.to;
+  to.sm = sm;
+  to.posX = at.x;
+  to.posY = at.v;
+  to.depth = mergedCoord.y() + 50.0;
+  to.xrev = image.mirrored;
+  to.rot = 0.0;
+  to.flash = image.addFlash;
+  to.alpha = render::Alpha::ONE;
+  to.zoomX = image.zoomRate * image.addZoom.zoomX();
+  to.zoomY = image.zoomRate * image.addZoom.zoomY();
+  to.matType = &render::FightMaterialType::DEFAULT;
+  render::EffectorStatesProviderExt::applyEffectorToRenderToInfo(effectors, to);
+  drawn.from = image.from;
+  sm->enqueueDraw(image.key, image.from, to);
 }
 
 using arithmetic::Dim3Ext;
@@ -153,7 +151,8 @@ void MoverState::step() {
   std::erase_if(moverUnitStates_, [](const MoverUnitState& u) { return u.deadCheck(); });
   if (frame < 0) return;
   if (visible) {
-    if (const std::optional<MovedDraw> drawn = holder->drawMoved(mergedCoord, left)) record(*drawn);
+    MovedDraw drawn;
+    if (holder->drawMoved(mergedCoord, left, drawn)) record(drawn);
   }
   MoverStateHolderExt::vanishCheck(*holder);
 }

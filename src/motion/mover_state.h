@@ -78,9 +78,9 @@ struct MovedDraw {
 class MoverStateHolder {
  public:
   virtual ~MoverStateHolder() = default;
-  // Draws the thing at the point (and mirrored when left); gives the draw as queued, or
-  // nothing when there was nothing to draw this frame.
-  virtual std::optional<MovedDraw> drawMoved(const Dim3& mergedCoord, bool left) = 0;
+  // Draws the thing at the point (and mirrored when left) and gives true with the draw as
+  // queued in `drawn`; false when there was nothing to draw this frame (`drawn` unread).
+  virtual bool drawMoved(const Dim3& mergedCoord, bool left, MovedDraw& drawn) = 0;
   std::int32_t vanishedFrame = 0;
   // How the thing was last drawn, as its mover state records each draw: what a box stuck to
   // the thing follows, and whose opacity the vanish check reads (visible until a first draw).
@@ -98,10 +98,10 @@ struct MovedImage {
 };
 
 // Queues the image at the camera's draw position of mergedCoord (its depth 50 in front of the
-// point), with the holder's running render effectors applied, and gives the draw as queued.
-render::RenderToInfo drawMovedImage(render::CameraR& cam, render::ScrManagerFP* sm,
-                                    render::EffectorStatesProvider& effectors, const MovedImage& image,
-                                    const Dim3& mergedCoord);
+// point), with the holder's running render effectors applied, and gives the draw as queued in
+// `drawn`.
+void drawMovedImage(render::CameraR& cam, render::ScrManagerFP* sm, render::EffectorStatesProvider& effectors,
+                    const MovedImage& image, const Dim3& mergedCoord, MovedDraw& drawn);
 
 // Clamps a point to the stage: x between its limits, y in its depth realm, z in 0..10000.
 using MoverAreaClamp = std::function<Dim3(const Dim3&)>;

@@ -102,6 +102,7 @@ void ParticleState::reuse(const Particle& particle, EffectState& es, EffectManag
   std::construct_at(&feffectorState, render::FEffector{&render::FEffecterType::LEFT_TO_RIGHT}, es.sm());
   joinGroup();
   afterHitFrame = -1;
+  lastFrame_ = 0;
   sm_ = es.sm();
   shade_ = es.effectCreator->ZORQ ? es.effectCreator->ZORQ->shadeScr() : nullptr;
   shadeFrom_ = {};
@@ -208,6 +209,8 @@ std::optional<render::CommonRenderer::F> ParticleState::fromInfo() const {
   const ParticleSnap* u = snap();
   if (!u || !u->particleImage) return std::nullopt;
   const render::Scr& scr = u->particleImage->scr;
+  if (&scr == lastScr_ && frame == lastFrame_ && lastFrom_.spriteWithOption) return lastFrom_;
+  lastFrame_ = frame;
   const std::string* section = scr.decideSectionKey(frame);
   if (&scr != lastScr_ || section != lastSection_ || !lastFrom_.spriteWithOption) {
     lastFrom_ = render::CommonRenderer::F(scr, static_cast<std::int64_t>(frame));
@@ -228,19 +231,18 @@ double ParticleState::publishZoomRate() const {
   return u && u->particleImage ? u->particleImage->publishZoomRate() : 1.0;
 }
 
-std::optional<SpaceState::MovedDraw> ParticleState::drawMoved(const Dim3& mergedCoord, bool left) {
+bool ParticleState::drawMoved(const Dim3& mergedCoord, bool left, SpaceState::MovedDraw& drawn) {
   render::CameraR* cam = camera();
   render::ScrManagerFP* sm = sm_;
-  if (!cam || !sm) return std::nullopt;
+  if (!cam || !sm) return false;
   if (shade_) cam->drawAdditional(shadeFrom(), shadeKey_, Dim3(mergedCoord.x(), mergedCoord.y(), 0.0), 1.0);
   const std::optional<render::CommonRenderer::F> from = fromInfo();
-  if (!from) return std::nullopt;
-  // The destination as queued goes straight into the draw handed back.
-  return SpaceState::MovedDraw{SpaceState::drawMovedImage(*cam, sm, *this,
-                                                          {*from, imageKey_, publishZoomRate(), addZoom(),
-                                                           addFlash(), left && !preventInverseX()},
-                                                          mergedCoord),
-                               *from};
+  if (!from) return false;
+  SpaceState::drawMovedImage(
+      *cam, sm, *this,
+      {*from, imageKey_, publishZoomRate(), addZoom(), addFlash(), left && !preventInverseX()}, mergedCoord,
+      drawn);
+  return true;
 }
 
 void ParticleCreatorState::run() {

@@ -91,7 +91,7 @@ class ParticleState final : public Chainable::ChainScheduler<Particle, ParticleS
   render::CameraR* camera() const;
   const EPCDprovider* epcdProvider() const;
   // Draws the shadow, then the image (when there is one); the image's draw.
-  std::optional<SpaceState::MovedDraw> drawMoved(const Dim3& mergedCoord, bool left) override;
+  bool drawMoved(const Dim3& mergedCoord, bool left, SpaceState::MovedDraw& drawn) override;
 
   // True when the image changed this frame and the current unit's image is named imageName.
   bool imageChangedAndMatchImage(std::string_view imageName) const {
@@ -131,6 +131,10 @@ class ParticleState final : public Chainable::ChainScheduler<Particle, ParticleS
   // The sources last found: a frame that shows the same section as the one before (or the
   // same shadow) draws without looking its sprite up again.
   const render::CommonRenderer::F& shadeFrom();
+  // The frame lastFrom_ was found at: a sub-owner's step draws again in the same frame, and a
+  // loaded sheet shows the same section at the same frame, without a division to find it. (In
+  // the spare bytes after afterHitFrame.)
+  mutable std::int32_t lastFrame_ = 0;
   render::ScrManagerFP* sm_;
   const render::Scr* shade_;
   render::CommonRenderer::F shadeFrom_;

@@ -156,23 +156,12 @@ void CameraR::drawAdditional(const Scr& shadeScr, std::string_view srkey, const 
 
 void CameraR::drawAdditional(const CommonRenderer::F& shade, RenderKey srkey, const Dim3& p, double zoomRate,
                              Alpha alpha) const {
-  const Dim3 d = getDrawPos(p);
+  const DrawPoint d = drawPoint(p);
   ScrManagerFP* screen = sm->scrManager();
   if (!screen) throw core::IllegalStateException("a draw needs the screen manager it is queued on");
-  // The source and the key are ready: written in its place in the queue, without a builder.
-  screen->enqueueFilled(srkey, shade, [&](RenderToInfo& to) {
-    to.sm = screen;
-    to.posX = core::truncToInt(d.x());
-    to.posY = core::truncToInt(d.z());
-    to.depth = SHADE_DEFAULT_DEPTH;
-    to.xrev = false;
-    to.rot = 0.0;
-    to.flash = Flash::ZERO;
-    to.alpha = alpha;
-    to.zoomX = zoomRate;
-    to.zoomY = zoomRate;
-    to.matType = &FightMaterialType::DEFAULT;
-  });
+  // The source and the key are ready: written once into its place in the queue, without a builder
+  // (what to(screen, x, v, SHADE_DEFAULT_DEPTH, Flash::ZERO, alpha, zoomRate, zoomRate) makes).
+  screen->enqueuePlain(srkey, shade, d.x, d.v, SHADE_DEFAULT_DEPTH, zoomRate, zoomRate, alpha);
 }
 
 }  // namespace render

@@ -26,9 +26,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/aziele_scale.h"
 #include "core/coord_provider.h"
 #include "core/dim3.h"
 #include "core/per_boot.h"
+#include "core/truncate.h"
 #include "render/camera_screen.h"
 #include "render/common_renderer.h"
 #include "render/render_key.h"
@@ -104,6 +106,18 @@ class CameraR : public Tree::TreeRunner {
   // The screen point of a world point: ((x, 0, y - z) - roiLT) at the sheet
   // rate, each component truncated toward zero.
   Dim3 getDrawPos(const Dim3& coord) const;
+  // getDrawPos's x and vertical, as the whole numbers a draw's position takes: the same
+  // operations in the same order, here so that a particle's and a shadow's draw (several a
+  // frame each) make no call for them.
+  struct DrawPoint {
+    std::int32_t x;
+    std::int32_t v;
+  };
+  DrawPoint drawPoint(const Dim3& coord) const {
+    const double rate = core::AzieleScale::rate();
+    return {core::truncToInt(rate * (coord.x() - roiLT.x())),
+            core::truncToInt(rate * ((coord.y() - coord.z()) - roiLT.z()))};
+  }
   // The same for a point already in the screen plane, (x, 0, vertical).
   Dim3 getDrawPosFrom2D(const Dim3& coord2D) const;
 

@@ -59,24 +59,35 @@ void Renders::gcopyTo(const CommonRenderer::F& from, const CommonRenderer::T& to
 
 std::optional<OpenGLinput> Renders::genGLinputs(const CommonRenderer::F& from, const CommonRenderer::T& to,
                                                 RenderKey key, std::int32_t addedAt) const {
-  const RenderToInfo& d = to.toInfo;
-  const SpriteWithOption* section = from.spriteWithOption;
-  bool xrev = d.xrev;
-  double rot = d.rot;
-  if (section && section->option.mirror) std::tie(xrev, rot) = to.reversedXrevRot();
+  QueuedDraw draw;
+  QueuedLooks looks;
+  draw.set(key, from.spriteWithOption, to.toInfo, looks);
+  const ScrManagerFP* sm = to.toInfo.sm;
+  return genGLinputs(draw, looks, addedAt, sm ? sm->arg.width : 0, sm ? sm->arg.height : 0);
+}
+
+std::optional<OpenGLinput> Renders::genGLinputs(const QueuedDraw& d, const QueuedLooks& looks,
+                                                std::int32_t addedAt, std::int32_t scrW,
+                                                std::int32_t scrH) const {
+  const SpriteWithOption* section = d.sprite();
+  bool xrev = d.xrev();
+  double rot = d.rot(looks);
+  // A section stored mirrored: (not xrev, -rot), as CommonRenderer::T::reversedXrevRot.
+  if (section && section->option.mirror) {
+    xrev = !xrev;
+    rot = -rot;
+  }
 
   if (culled(d)) return std::nullopt;
 
   OpenGLinput glin;
   glin.sprite = section ? &section->sprite : nullptr;
-  glin.key = key;
+  glin.key = d.key;
   glin.depth = d.depth;
   glin.addedAt = addedAt;
   glin.scale = 1.0;
-  if (d.sm) {
-    glin.scrW = d.sm->arg.width;
-    glin.scrH = d.sm->arg.height;
-  }
+  glin.scrW = scrW;
+  glin.scrH = scrH;
   glin.posX = d.posX;
   glin.posY = d.posY;
   glin.xrev = xrev;
@@ -84,15 +95,17 @@ std::optional<OpenGLinput> Renders::genGLinputs(const CommonRenderer::F& from, c
   // top-fix point is its centre has no upright direction: it counts as upright.
   const double lean = section ? section->option.lean : 0.0;
   glin.rot = (lean * 180 / std::numbers::pi + body::AngleExt::deg(rot)) * (xrev ? 1 : -1);
-  const Color& c = d.flash.color();
+  const Flash flash = d.flash(looks);
+  const Color& c = flash.color();
   glin.flashR = c.saturateOneR();
   glin.flashG = c.saturateOneG();
   glin.flashB = c.saturateOneB();
-  glin.flashP = d.flash.saturatePower();
+  glin.flashP = flash.saturatePower();
   glin.alpha = d.alpha.saturate();
   glin.zoomX = d.zoomX;
   glin.zoomY = d.zoomY;
-  glin.matType = d.matType ? d.matType : &FightMaterialType::DEFAULT;
+  const FightMaterialType* mat = d.matType(looks);
+  glin.matType = mat ? mat : &FightMaterialType::DEFAULT;
   return glin;
 }
 

@@ -43,6 +43,7 @@
 #include "render/fight_material_type.h"
 #include "render/kelvane_sprite_renderer.h"
 #include "render/open_gl_input.h"
+#include "render/queued_draw.h"
 
 namespace plat {
 class SpriteRenderers;
@@ -81,9 +82,13 @@ class Renders {
                       std::string_view srkey, bool windowEffectTarget);
   // Whether the destination is culled: zoom or alpha <= 0 draws nothing.
   static bool culled(const RenderToInfo& d) { return d.zoomX <= 0 || d.zoomY <= 0 || d.alpha.value() <= 0; }
+  static bool culled(const QueuedDraw& d) { return d.zoomX <= 0 || d.zoomY <= 0 || d.alpha.value() <= 0; }
   // nullopt when the request is culled. The input refers to the given source.
   std::optional<OpenGLinput> genGLinputs(const CommonRenderer::F& from, const CommonRenderer::T& to,
                                          RenderKey key, std::int32_t addedAt) const;
+  // The same for a request as its screen manager queued it, on a screen of scrW x scrH.
+  std::optional<OpenGLinput> genGLinputs(const QueuedDraw& draw, const QueuedLooks& looks,
+                                         std::int32_t addedAt, std::int32_t scrW, std::int32_t scrH) const;
   void renderSprite(const OpenGLinput& glin);
   // Ages every pooled renderer, in the order of `sprites`.
   void disableCheckAll();

@@ -15,7 +15,9 @@ ScrManagerFP::ScrManagerFP(SmArg a) : arg(a), children_{&_effectorStates} {
   _effectorStates.reserve(128);
   // A fight's frame queues its fighters' parts, particles and popups: room for a crowded one, so
   // that the first busy frame of a fight does not grow the queue in the middle of a step.
-  queue_.reserve(256);
+  draws_.reserve(256);
+  looks_.reserve(256);
+  sources_.reserve(256);
   publishAt_.reserve(256);
   windowTargets_.reserve(32);
   // The particles and effectors a crowded fight advances through its screen at once (some 200
@@ -27,20 +29,36 @@ ScrManagerFP::ScrManagerFP(SmArg a) : arg(a), children_{&_effectorStates} {
 void ScrManagerFP::enqueue(const CommonRenderer::F& from, const CommonRenderer::T& to, RenderKey key,
                            bool windowEffectTarget) {
   const std::size_t at = nextPlace();
-  queue_[at].assign(from, to, key, static_cast<std::int32_t>(at));
+  draws_[at].set(key, from.spriteWithOption, to.toInfo, looks_[at]);
+  sources_[at] = {from.partScr, from.sectionKey};
   standIn(at, windowEffectTarget);
   if (windowEffectTarget) windowTargets_.push_back(static_cast<std::int32_t>(at));
 }
 
 void ScrManagerFP::growQueue() {
-  queue_.emplace_back();
+  draws_.emplace_back();
+  looks_.emplace_back();
+  sources_.emplace_back();
   publishAt_.push_back(kOwn);
 }
 
+CommonRenderer::RenderInfo ScrManagerFP::renderInfoAt(std::size_t at) const {
+  const QueuedDraw& d = draws_[at];
+  RenderInfo info;
+  info.partScr = sources_[at].partScr;
+  info.sectionKey = sources_[at].sectionKey;
+  info.spriteWithOption = d.sprite();
+  info.to = CommonRenderer::T(d.toInfo(const_cast<ScrManagerFP*>(this), looks_[at]));
+  info.key = d.key;
+  info.srkey = d.key.text();
+  info.addedAt = static_cast<std::int32_t>(at);
+  return info;
+}
+
 void ScrManagerFP::standIn(std::size_t at, bool windowEffectTarget) {
-  const RenderInfo& info = queue_[at];
-  if (info.key.table() != keys_) return;
-  detail::RenderKeyEntry& entry = *info.key.entry_;
+  const QueuedDraw& draw = draws_[at];
+  if (draw.key.table() != keys_) return;
+  detail::RenderKeyEntry& entry = *draw.key.entry_;
   const bool earlier = entry.queuedIn == frameStamp_;
   if (windowEffectTarget) {
     // Window effects may change or cull it at the publish: nothing queued before it may be
@@ -49,9 +67,9 @@ void ScrManagerFP::standIn(std::size_t at, bool windowEffectTarget) {
     return;
   }
   // A request that shows nothing publishes nothing: it neither stands in nor ends a standing.
-  if (!info.spriteWithOption || Renders::culled(info.to.toInfo)) return;
+  if (!draw.sprite() || Renders::culled(draw)) return;
   if (earlier) {
-    publishAt_[entry.queuedAt] = at;
+    publishAt_[entry.queuedAt] = static_cast<std::uint32_t>(at);
     publishAt_[at] = kStoodIn;
     return;
   }
@@ -68,16 +86,9 @@ void ScrManagerFP::push(const DrawRequest& request) {
                                      ? CommonRenderer::F(*request.scr, request.spriteKey, request.sprite)
                                      : CommonRenderer::F(*request.scr, request.spriteKey);
   const std::size_t at = target.nextPlace();
-  RenderInfo& info = target.queue_[at];
-  const RenderKey key = target.renderKeys().adopt(request.key, request.srkey);
-  info.partScr = from.partScr;
-  info.sectionKey = from.sectionKey;
-  info.spriteWithOption = from.spriteWithOption;
-  info.to.toInfo = request.to;
-  info.to.toInfo.sm = &target;
-  info.key = key;
-  info.srkey = key.text();
-  info.addedAt = static_cast<std::int32_t>(at);
+  target.draws_[at].set(target.renderKeys().adopt(request.key, request.srkey), from.spriteWithOption,
+                        request.to, target.looks_[at]);
+  target.sources_[at] = {from.partScr, from.sectionKey};
   target.standIn(at, false);
 }
 
@@ -88,15 +99,19 @@ void ScrManagerFP::run() {
 
 void ScrManagerFP::publish() {
   for (std::int32_t at : windowTargets_) {
-    EffectorStatesProviderExt::applyEffectorToRenderToInfo(*this,
-                                                           queue_[static_cast<std::size_t>(at)].to.toInfo);
+    QueuedDraw& target = draws_[static_cast<std::size_t>(at)];
+    QueuedLooks& looks = looks_[static_cast<std::size_t>(at)];
+    RenderToInfo to = target.toInfo(this, looks);
+    EffectorStatesProviderExt::applyEffectorToRenderToInfo(*this, to);
+    target.set(target.key, target.sprite(), to, looks);
   }
   if (Renders* back = arg.renders) {
     for (std::size_t i = 0; i < queued_; ++i) {
-      const std::size_t shown = publishAt_[i];
+      const std::uint32_t shown = publishAt_[i];
       if (shown == kStoodIn) continue;
-      const RenderInfo& info = queue_[shown == kOwn ? i : shown];
-      if (auto glin = back->genGLinputs(info.from(), info.to, info.key, info.addedAt))
+      const std::size_t at = shown == kOwn ? i : shown;
+      if (auto glin =
+              back->genGLinputs(draws_[at], looks_[at], static_cast<std::int32_t>(at), arg.width, arg.height))
         back->renderSprite(*glin);
     }
     back->disableCheckAll();

@@ -24,12 +24,15 @@
 // request as it was queued. (An owner's children that run twice a frame, as a particle's under
 // its sub-owner, queue each of their draws twice: the first of each is stood in for.)
 //
-// The queue keeps its storage from frame to frame: a steady frame allocates nothing.
+// The queue keeps its storage from frame to frame: a steady frame allocates nothing. It holds
+// each request compact (queued_draw.h): what the publish reads in one array, the sources beside
+// it; renderInfos() gives every request back as it was queued.
 //
 // Ownership: the manager lives as long as its screen's frame driver; the draw back end it
 // publishes into outlives it.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -41,6 +44,7 @@
 #include "render/common_renderer.h"
 #include "render/draw_queue.h"
 #include "render/effector_state.h"
+#include "render/queued_draw.h"
 #include "system/frame_proceeder.h"
 #include "system/tree_runner_with_frame.h"
 
@@ -77,24 +81,34 @@ class ScrManagerFP final : public Tree::TreeRunnerWithFrame,
   // CommonRenderer::draw.
   void enqueue(const CommonRenderer::F& from, const CommonRenderer::T& to, RenderKey key,
                bool windowEffectTarget);
-  // What enqueue does for a drawer whose key is one of this manager's and whose source is found
-  // (a particle, a shadow, several times a frame each): the request is written in its place in
-  // the queue, fill(RenderToInfo&) setting its destination there (every field, the manager
-  // included), and is then queued as enqueue queues it, not a window-effect target. Gives the
-  // request as queued, valid until the next request is queued.
-  template <class Fill>
-  const RenderInfo& enqueueFilled(RenderKey key, const CommonRenderer::F& from, Fill&& fill) {
+  // What enqueue does for a drawer whose key is one of this manager's (or is interned here on the
+  // way) and whose source is found (a particle, a shadow, several times a frame each): the
+  // request is written once into its place in the queue, not a window-effect target. `to` is
+  // the destination as the drawer made it, on this manager.
+  void enqueueDraw(RenderKey key, const CommonRenderer::F& from, const RenderToInfo& to) {
     const std::size_t at = nextPlace();
-    RenderInfo& info = queue_[at];
-    info.partScr = from.partScr;
-    info.sectionKey = from.sectionKey;
-    info.spriteWithOption = from.spriteWithOption;
-    fill(info.to.toInfo);
-    info.key = key.table() == keys_ ? key : keys_->intern(key.text());
-    info.srkey = info.key.text();
-    info.addedAt = static_cast<std::int32_t>(at);
+    draws_[at].set(key.table() == keys_ ? key : keys_->intern(key.text()), from.spriteWithOption, to,
+                   looks_[at]);
+    sources_[at] = {from.partScr, from.sectionKey};
     standIn(at, false);
-    return info;
+  }
+  // The same for a plain destination (not mirrored, no turn, flash or material of its own: what
+  // to(sm, posX, posY, depth, Flash::ZERO, alpha, zoomX, zoomY) makes), written straight into the
+  // queue.
+  void enqueuePlain(RenderKey key, const CommonRenderer::F& from, double posX, double posY, double depth,
+                    double zoomX, double zoomY, Alpha alpha) {
+    const std::size_t at = nextPlace();
+    QueuedDraw& draw = draws_[at];
+    draw.key = key.table() == keys_ ? key : keys_->intern(key.text());
+    draw.posX = posX;
+    draw.posY = posY;
+    draw.depth = depth;
+    draw.zoomX = zoomX;
+    draw.zoomY = zoomY;
+    draw.alpha = alpha;
+    draw.setSprite(from.spriteWithOption, false, false);
+    sources_[at] = {from.partScr, from.sectionKey};
+    standIn(at, false);
   }
   // The keys requests are queued under: the back end's, or this manager's own without one.
   // An owner interns its keys here once and draws with them.
@@ -104,8 +118,51 @@ class ScrManagerFP final : public Tree::TreeRunnerWithFrame,
   // dropped.
   void push(const DrawRequest& request) override;
 
-  // This frame's queue in order, and the places in it of the window-effect targets.
-  std::span<const RenderInfo> renderInfos() const { return {queue_.data(), queued_}; }
+  // This frame's queue in order, each request given back as it was queued (RenderInfo), and the
+  // places in it of the window-effect targets.
+  class RenderInfoView {
+   public:
+    class iterator {
+     public:
+      using iterator_category = std::input_iterator_tag;
+      using value_type = RenderInfo;
+      using difference_type = std::ptrdiff_t;
+      using pointer = void;
+      using reference = RenderInfo;
+      iterator() = default;
+      iterator(const ScrManagerFP* sm, std::size_t at) : sm_(sm), at_(at) {}
+      RenderInfo operator*() const { return sm_->renderInfoAt(at_); }
+      iterator& operator++() {
+        ++at_;
+        return *this;
+      }
+      iterator operator++(int) {
+        iterator was = *this;
+        ++at_;
+        return was;
+      }
+      difference_type operator-(const iterator& o) const {
+        return static_cast<difference_type>(at_) - static_cast<difference_type>(o.at_);
+      }
+      bool operator==(const iterator& o) const { return at_ == o.at_; }
+
+     private:
+      const ScrManagerFP* sm_ = nullptr;
+      std::size_t at_ = 0;
+    };
+    explicit RenderInfoView(const ScrManagerFP& sm) : sm_(&sm) {}
+    std::size_t size() const { return sm_->queued_; }
+    bool empty() const { return sm_->queued_ == 0; }
+    RenderInfo operator[](std::size_t at) const { return sm_->renderInfoAt(at); }
+    RenderInfo front() const { return sm_->renderInfoAt(0); }
+    RenderInfo back() const { return sm_->renderInfoAt(sm_->queued_ - 1); }
+    iterator begin() const { return {sm_, 0}; }
+    iterator end() const { return {sm_, sm_->queued_}; }
+
+   private:
+    const ScrManagerFP* sm_;
+  };
+  RenderInfoView renderInfos() const { return RenderInfoView(*this); }
   std::span<const std::int32_t> windowEffectTargetInfos() const { return windowTargets_; }
 
   // ------------------------------------------------------------ the frame
@@ -140,20 +197,25 @@ class ScrManagerFP final : public Tree::TreeRunnerWithFrame,
  private:
   RenderKeys ownKeys_;
   RenderKeys* keys_ = &ownKeys_;
-  std::vector<RenderInfo> queue_;  // the first queued_ are this frame's; the rest kept storage
+  // The queue: what the publish reads of each request, and its source beside it. The first
+  // queued_ are this frame's; the rest is kept storage.
+  std::vector<QueuedDraw> draws_;
+  std::vector<QueuedLooks> looks_;
+  std::vector<QueuedSource> sources_;
   std::size_t queued_ = 0;
+  RenderInfo renderInfoAt(std::size_t at) const;
   // Per queue place: kOwn publishes the request there; kStoodIn skips it (a request queued
   // before it of its key published it); another value is the later request published there.
-  static constexpr std::size_t kOwn = static_cast<std::size_t>(-1);
-  static constexpr std::size_t kStoodIn = static_cast<std::size_t>(-2);
-  std::vector<std::size_t> publishAt_;
+  static constexpr std::uint32_t kOwn = static_cast<std::uint32_t>(-1);
+  static constexpr std::uint32_t kStoodIn = static_cast<std::uint32_t>(-2);
+  std::vector<std::uint32_t> publishAt_;
   // This frame's stamp in the key table (render_key.h).
   std::uint64_t frameStamp_;
   std::vector<std::int32_t> windowTargets_;
   // The next queue place, made ready for a request; the queue grows only while it is longer
   // than ever before.
   std::size_t nextPlace() {
-    if (queued_ == queue_.size()) [[unlikely]]
+    if (queued_ == draws_.size()) [[unlikely]]
       growQueue();
     publishAt_[queued_] = kOwn;
     return queued_++;

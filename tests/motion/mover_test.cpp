@@ -21,14 +21,15 @@ using SpaceState::MoverType;
 struct Holder : MoverStateHolder {
   std::optional<double> alpha = 1.0;  // what the next draws show; nothing: no draw
   std::vector<Dim3> drawn;
-  std::optional<SpaceState::MovedDraw> drawMoved(const Dim3& at, bool) override {
+  bool drawMoved(const Dim3& at, bool, SpaceState::MovedDraw& queued) override {
     drawn.push_back(at);
-    if (!alpha) return std::nullopt;
+    if (!alpha) return false;
     render::RenderToInfo to = render::RenderToInfo::of(nullptr, 0, 0, 0, false, nullptr);
     to.alpha = render::Alpha(*alpha);
     to.zoomX = 1.5;
     to.rot = 0.25;
-    return SpaceState::MovedDraw{to, from};
+    queued = SpaceState::MovedDraw{to, from};
+    return true;
   }
   render::CommonRenderer::F from;
 };

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -300,6 +302,38 @@ TEST_F(DrawTest, WindowEffectsChangeOnlyTheirTargets) {
   EXPECT_EQ(sm.frame, 4);
 }
 
+// A window effect that tints and turns its targets: a plain draw (no flash or turn of its own)
+// is kept without either until the publish gives it them.
+class TintAndTurn : public render::EffectorState {
+ public:
+  explicit TintAndTurn(render::ScrManagerFP& sm) : sm_(sm) {}
+  Tree::FrameProceeder* ggetFrameProceeder() override { return &sm_; }
+  bool deadCheck() override { return false; }
+  bool appliable() override { return true; }
+  void affect(RenderToInfo& toInfo) override {
+    toInfo.merge(render::Calculatable(render::Flash::flash(0.5, 255, 0, 0)));
+    toInfo.merge(render::Calculatable(body::Angle(0.5)));
+  }
+
+ private:
+  render::ScrManagerFP& sm_;
+};
+
+TEST_F(DrawTest, AWindowEffectGivesAPlainTargetItsFlashAndTurn) {
+  sm._effectorStates.list().push_back(std::make_shared<TintAndTurn>(sm));
+  CommonRenderer("stage").from(sheet.scr, "a").to(&sm, 450, 250, -10000).draw(true);
+  draw("fighter", 0);
+  publish();
+  const RecordingRenderers::Entry stage = *shown("stage");
+  EXPECT_FLOAT_EQ(stage.flash, 0.5f);
+  EXPECT_FLOAT_EQ(stage.r, 1.0f);
+  EXPECT_FLOAT_EQ(stage.g, 0.0f);
+  EXPECT_FLOAT_EQ(std::abs(stage.rotation), 28.0f);  // 0.5 rad in whole degrees
+  const RecordingRenderers::Entry fighter = *shown("fighter");
+  EXPECT_FLOAT_EQ(fighter.flash, 0.0f);
+  EXPECT_FLOAT_EQ(fighter.rotation, 0.0f);
+}
+
 TEST_F(DrawTest, MaterialsAreSetWhenARendererIsMadeReKeyedOrChangesType) {
   draw("k", 0);
   publish();
@@ -429,6 +463,51 @@ TEST_F(DrawTest, DestinationFormsAndTheDrawQueueInterface) {
   EXPECT_EQ(sm.renderInfos()[0].to.toInfo.sm, &sm);
   publish();
   EXPECT_EQ(shown("part")->spriteW, 16);
+}
+
+// The queue keeps its requests compact; reading it back must give every value as it was queued,
+// to the bit (a negative zero, a null material and a culled request included).
+TEST_F(DrawTest, TheQueueGivesEveryRequestBackAsItWasQueued) {
+  const render::Flash tint = render::Flash::flash(0.35, 200, -4, 300);
+  const RenderToInfo cases[] = {
+      RenderToInfo::of(&sm, 450, 250, 0, false, 0.0, render::Flash::ZERO, render::Alpha::ONE, 1, 1, nullptr),
+      RenderToInfo::of(&sm, 12.75, -3.5, 9000.125, true, -0.0, tint, render::Alpha(1.5), 0.5, 2.25,
+                       &FightMaterialType::INV_BLACK),
+      RenderToInfo::of(&sm, -1e9, 1e9, -10000, false, 3.0, tint, render::Alpha(0.0), 0.0, -1.0,
+                       &FightMaterialType::INV_RED),
+  };
+  RenderToInfo nullMaterial = cases[0];
+  nullMaterial.matType = nullptr;
+  const std::string sections[] = {"a", "m", "lean", "b"};
+  const RenderToInfo* queued[] = {&cases[0], &cases[1], &cases[2], &nullMaterial};
+  for (int k = 0; k < 4; ++k) draw("k" + std::to_string(k), *queued[k], sections[k]);
+  ASSERT_EQ(sm.renderInfos().size(), 4u);
+  int i = 0;
+  for (const auto& info : sm.renderInfos()) {
+    const RenderToInfo& want = *queued[i];
+    const RenderToInfo& got = info.to.toInfo;
+    SCOPED_TRACE(i);
+    EXPECT_EQ(info.srkey, "k" + std::to_string(i));
+    EXPECT_EQ(info.key.text(), info.srkey);
+    EXPECT_EQ(info.addedAt, i);
+    EXPECT_EQ(info.partScr, &sheet.scr);
+    EXPECT_EQ(info.sectionKey, sections[i]);
+    EXPECT_EQ(info.spriteWithOption, sheet.scr.spriteWithOption(sections[i]));
+    EXPECT_EQ(got.sm, &sm);
+    for (const auto& [a, b] : {std::pair{got.posX, want.posX},
+                               {got.posY, want.posY},
+                               {got.depth, want.depth},
+                               {got.rot, want.rot},
+                               {got.zoomX, want.zoomX},
+                               {got.zoomY, want.zoomY},
+                               {got.alpha.value(), want.alpha.value()},
+                               {got.flash.power(), want.flash.power()}})
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b));
+    EXPECT_EQ(got.flash.color(), want.flash.color());
+    EXPECT_EQ(got.xrev, want.xrev);
+    EXPECT_EQ(got.matType, want.matType);
+    ++i;
+  }
 }
 
 TEST(RenderToInfoMerge, EachKindChangesItsOwnValue) {

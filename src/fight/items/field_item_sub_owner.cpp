@@ -143,18 +143,19 @@ double FieldItemSubOwner::publishZoomRate() const {
   return item ? item->fightPublishZoomRate() : 1.0;
 }
 
-std::optional<::SpaceState::MovedDraw> FieldItemSubOwner::drawMoved(const arithmetic::Dim3& mergedCoord,
-                                                                    bool left) {
+bool FieldItemSubOwner::drawMoved(const arithmetic::Dim3& mergedCoord, bool left,
+                                  ::SpaceState::MovedDraw& drawn) {
   render::CameraR* cam = camera();
   Fight* fight = ggetFight();
   render::ScrManagerFP* sm = fight ? fight->sm() : nullptr;
-  if (!cam || !sm) return std::nullopt;
+  if (!cam || !sm) return false;
   const std::optional<render::CommonRenderer::F> from = fromInfo();
-  if (!from) return std::nullopt;
-  const render::RenderToInfo to = ::SpaceState::drawMovedImage(
+  if (!from) return false;
+  ::SpaceState::drawMovedImage(
       *cam, sm, *this,
-      {*from, imageKey_, publishZoomRate(), addZoom(), addFlash(), left && !preventInverseX()}, mergedCoord);
-  return ::SpaceState::MovedDraw{to, *from};
+      {*from, imageKey_, publishZoomRate(), addZoom(), addFlash(), left && !preventInverseX()}, mergedCoord,
+      drawn);
+  return true;
 }
 
 }  // namespace fight

@@ -79,7 +79,7 @@ class FieldItemSubOwner final : public SubOwner, public ::SpaceState::MoverState
 
   // The mover state's draw: the item's sprite at the point, when there is a
   // camera and a screen to draw on.
-  std::optional<::SpaceState::MovedDraw> drawMoved(const arithmetic::Dim3& mergedCoord, bool left) override;
+  bool drawMoved(const arithmetic::Dim3& mergedCoord, bool left, ::SpaceState::MovedDraw& drawn) override;
 
   const DropItem* dropItem;
   BaseCoordDecision baseCoordDecision;
