@@ -58,30 +58,6 @@ using ServerProcess = servertest::LocalServer;
 struct Install : servertest::GameStart {
   Install(const fs::path& folder, const std::string& apiRoot)
       : GameStart(folder, apiRoot, "account transfer", 5) {}
-  bool shown(std::string_view name) {
-    plat::SceneObject* o = find(name);
-    if (!o) return false;
-    for (plat::RectTransform* t = o->getComponent<plat::RectTransform>(); t; t = t->parent())
-      if (!t->object().active()) return false;
-    return true;
-  }
-  // A tap in the middle of the named object; false when it is not shown or lies under another.
-  bool tap(std::string_view name) {
-    plat::SceneObject* o = find(name);
-    if (!shown(name)) return false;
-    const plat::Rect r = o->getComponent<plat::RectTransform>()->screenRect();
-    const float x = r.x + r.w / 2, y = r.y + r.h / 2;
-    if (pointer.targetAt(x, y) != o) return false;
-    pointer.down(x, y, plat::PointerKind::TOUCH);
-    pointer.up(x, y, plat::PointerKind::TOUCH);
-    engine.runFrames(2);
-    return true;
-  }
-  std::string text(std::string_view name) {
-    plat::SceneObject* o = find(name);
-    auto* t = o ? o->getComponent<plat::TextWidget>() : nullptr;
-    return t ? t->text() : std::string("(none)");
-  }
   // What the player types into a field (the desktop has no text input: the field holds it).
   void type(std::string_view field, const std::string& text) {
     plat::SceneObject* o = find(field);
@@ -135,20 +111,9 @@ struct Install : servertest::GameStart {
   }
 };
 
-class AccountTransfer : public ::testing::Test {
+class AccountTransfer : public servertest::ScratchFolderTest {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("vop_transfer_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder / "old");
-    fs::create_directories(folder / "new");
-  }
-  void TearDown() override {
-    fs::remove_all(folder);
-    Const::Const::reset();
-  }
-  fs::path folder;
+  AccountTransfer() : ScratchFolderTest("vop_transfer_", {"old", "new"}) {}
 };
 
 TEST_F(AccountTransfer, ACodeFromTheOtherMenuMovesThePlayerToAFreshInstallThroughTheTitle) {

@@ -68,25 +68,6 @@ struct Start : servertest::GameStart {
   Start(const fs::path& folder, const std::string& apiRoot)
       : GameStart(folder, apiRoot, "a day with the server") {}
   Pages::ViewParam& vp() { return *zorq->viewParam; }
-  static bool shown(plat::SceneObject* o) {
-    if (!o) return false;
-    for (plat::RectTransform* t = o->getComponent<plat::RectTransform>(); t; t = t->parent())
-      if (!t->object().active()) return false;
-    return o->active();
-  }
-  // A finger's tap at the middle of what the player sees of the object; false when it is not
-  // shown or another widget lies over it.
-  bool tap(std::string_view name) {
-    plat::SceneObject* o = find(name);
-    if (!shown(o)) return false;
-    const plat::Rect r = o->getComponent<plat::RectTransform>()->screenRect();
-    const float x = r.x + r.w / 2, y = r.y + r.h / 2;
-    if (pointer.targetAt(x, y) != o) return false;
-    pointer.down(x, y, plat::PointerKind::TOUCH);
-    pointer.up(x, y, plat::PointerKind::TOUCH);
-    engine.runFrames(2);
-    return true;
-  }
   std::string text(std::string_view name) {
     plat::SceneObject* o = find(name);
     if (auto* rich = o ? o->getComponent<plat::RichTextWidget>() : nullptr) return rich->text();
@@ -105,18 +86,9 @@ struct Start : servertest::GameStart {
   }
 };
 
-class DayWithServer : public ::testing::Test {
+class DayWithServer : public servertest::ScratchFolderTest {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("vop_day_server_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder / "save");
-  }
-  void TearDown() override {
-    fs::remove_all(folder);
-    Const::Const::reset();
-  }
-  fs::path folder;
+  DayWithServer() : ScratchFolderTest("vop_day_server_", {"save"}) {}
 };
 
 // From the title through the ranking summary (its prizes), to the login bonus page.

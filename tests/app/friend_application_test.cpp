@@ -75,25 +75,6 @@ using Server = servertest::LocalServer;
 // `apiRoot` (none: no server).
 struct Start : servertest::GameStart {
   Start(const fs::path& folder, const std::string& apiRoot) : GameStart(folder, apiRoot, "two players") {}
-  bool shown(std::string_view name) {
-    plat::SceneObject* o = find(name);
-    if (!o || !o->active()) return false;
-    for (plat::RectTransform* t = o->getComponent<plat::RectTransform>(); t; t = t->parent())
-      if (!t->object().active()) return false;
-    return true;
-  }
-  // A finger's tap in the middle of the object; false when it is not shown or lies under another.
-  bool tap(std::string_view name) {
-    plat::SceneObject* o = find(name);
-    if (!shown(name)) return false;
-    const plat::Rect r = o->getComponent<plat::RectTransform>()->screenRect();
-    const float x = r.x + r.w / 2, y = r.y + r.h / 2;
-    if (pointer.targetAt(x, y) != o) return false;
-    pointer.down(x, y, plat::PointerKind::TOUCH);
-    pointer.up(x, y, plat::PointerKind::TOUCH);
-    engine.runFrames(2);
-    return true;
-  }
   // Taps it once it is there to tap (a page coming in, a list loading).
   bool tapWhenThere(std::string_view name, int limit = 600) {
     bool tapped = false;
@@ -155,20 +136,9 @@ struct Start : servertest::GameStart {
   }
 };
 
-class FriendApplication : public ::testing::Test {
+class FriendApplication : public servertest::ScratchFolderTest {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("vop_friends_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder / "ann");
-    fs::create_directories(folder / "bea");
-  }
-  void TearDown() override {
-    fs::remove_all(folder);
-    Const::Const::reset();
-  }
-  fs::path folder;
+  FriendApplication() : ScratchFolderTest("vop_friends_", {"ann", "bea"}) {}
 };
 
 TEST_F(FriendApplication, ARequestFromAResultPageIsAcceptedOnTheOthersFriendListAndBothKeepIt) {

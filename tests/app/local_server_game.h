@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/launch_pages.h"
 #include "boot/zorq_system.h"
 #include "platform/asset_bundle.h"
@@ -27,8 +29,10 @@
 #include "platform/headless/recording_renderers.h"
 #include "platform/pointer_router.h"
 #include "platform/pref_store.h"
+#include "platform/rect_transform.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "platform/widgets.h"
 #include "player/record/user.h"
 #include "render/renders.h"
 #include "system/const.h"
@@ -153,6 +157,58 @@ struct GameStart {
     return until([&] { return vm().currentPage == &page && !screen->fade().running(); }, limit);
   }
   plat::SceneObject* find(std::string_view name) { return engine.scene().findByName(name); }
+  // Shown: the object and every parent active.
+  static bool shown(plat::SceneObject* o) {
+    if (!o) return false;
+    for (plat::RectTransform* t = o->getComponent<plat::RectTransform>(); t; t = t->parent())
+      if (!t->object().active()) return false;
+    return true;
+  }
+  bool shown(std::string_view name) { return shown(find(name)); }
+  // A finger's tap at the middle of the named object, through the pointer router; false when it is
+  // not shown or another widget lies over it.
+  bool tap(std::string_view name) {
+    plat::SceneObject* o = find(name);
+    if (!shown(o)) return false;
+    const plat::Rect r = o->getComponent<plat::RectTransform>()->screenRect();
+    const float x = r.x + r.w / 2, y = r.y + r.h / 2;
+    if (pointer.targetAt(x, y) != o) return false;
+    pointer.down(x, y, plat::PointerKind::TOUCH);
+    pointer.up(x, y, plat::PointerKind::TOUCH);
+    engine.runFrames(2);
+    return true;
+  }
+  // The named text widget's words; "(none)" where there is none.
+  std::string text(std::string_view name) {
+    plat::SceneObject* o = find(name);
+    auto* t = o ? o->getComponent<plat::TextWidget>() : nullptr;
+    return t ? t->text() : std::string("(none)");
+  }
+};
+
+// A test's own scratch folder under the system's temporary one, named after the process and the
+// test (shuffled runs and shards never share one), made empty with the given install folders in
+// it, and removed after the test with the game's constants reset.
+class ScratchFolderTest : public ::testing::Test {
+ protected:
+  ScratchFolderTest(std::string prefix, std::vector<std::string> installs)
+      : prefix_(std::move(prefix)), installs_(std::move(installs)) {}
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() /
+             (prefix_ + std::to_string(::getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    for (const std::string& install : installs_) std::filesystem::create_directories(folder / install);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(folder);
+    Const::Const::reset();
+  }
+  std::filesystem::path folder;
+
+ private:
+  std::string prefix_;
+  std::vector<std::string> installs_;
 };
 
 }  // namespace servertest

@@ -29,70 +29,21 @@
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
 
+#include "local_server_game.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using Pages::RPT;
 
-// One start of the game over the real assets, saving into `folder`.
-struct Start {
-  plat::headless::HeadlessEngine engine;
-  fs::path assets = fs::path(VOP_SOURCE_DIR) / "assets";
-  plat::FolderAssetStore store{engine, assets, plat::AssetBundle::make(assets)};
-  plat::FolderPrefStore prefs;
-  sys::ZorqSystem* zorq = nullptr;
-  plat::headless::RecordingRenderers sprites;
-  render::Renders renders{sprites};
-  std::optional<app::PageScene> screen;
-  plat::PointerRouter pointer{engine.scene()};
-
-  explicit Start(const fs::path& folder) : prefs(folder) {
-    Const::Const::reset();
-    Const::Const::setOsType(&Const::OsType::OTHER);
-    sys::ZorqSaveConfig config;
-    config.prefs = &prefs;
-    config.savePassword = "restart to the main menu";
-    config.pbkdf2Iterations = 1000;
-    zorq = &engine.scene()
-                .create("ZorqSystem")
-                .addComponent<sys::ZorqSystem>(store, nullptr, nullptr, nullptr, std::move(config));
-    zorq->startTask(zorq->load());
-    app::LaunchChoice game;
-    game.game = true;
-    game.systemLanguage = "English";
-    screen.emplace(engine, *zorq, renders, game, nullptr);
-    screen->connectOutside(nullptr, nullptr, &pointer);
-  }
-  ~Start() {
-    screen.reset();
-    sys::CurrentLocale::set(nullptr);
-  }
-  Pages::ViewManager& vm() { return screen->viewManager(); }
-  bool onPage(const RPT& page, int limit) {
-    for (int i = 0; i < limit; ++i) {
-      if (vm().currentPage == &page && !screen->fade().running()) return true;
-      engine.tick();
-    }
-    return false;
-  }
-  std::string text(const char* name) {
-    plat::SceneObject* o = engine.scene().findByName(name);
-    auto* t = o ? o->getComponent<plat::TextWidget>() : nullptr;
-    return t ? t->text() : std::string("(none)");
-  }
+// One start of the game over the real assets, saving into `folder`, with no server.
+struct Start : servertest::GameStart {
+  explicit Start(const fs::path& folder) : GameStart(folder, "", "restart to the main menu") {}
 };
 
-class RestartToMainMenu : public ::testing::Test {
+class RestartToMainMenu : public servertest::ScratchFolderTest {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("vop_restart_menu_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-  }
-  void TearDown() override {
-    fs::remove_all(folder);
-    Const::Const::reset();
-  }
-  fs::path folder;
+  RestartToMainMenu() : ScratchFolderTest("vop_restart_menu_", {}) {}
 };
 
 TEST_F(RestartToMainMenu, APlayerPastTheTutorialComesBackToTheMainMenuWithTheSameRecord) {
