@@ -256,7 +256,9 @@ class Owner : public Tree::TreeRunnerWithFrame,
   void frameIncrement() override;
 
   // ------------------------------------------------------------ providers
-  arithmetic::Dim3 ggetLandFixedCoord() const override { return spaceState->landFixP(); }
+  // Final, as isLeft: the brains' and hits' walks over a crowd ask every owner, and reach the
+  // space state straight.
+  arithmetic::Dim3 ggetLandFixedCoord() const final { return spaceState->landFixP(); }
   // Where effects attached to a joint stand: the joint's land-fixed point in
   // the current pose, the owner's own point without a pose.
   arithmetic::Dim3 jointLandFixedCoord(const body::JointLibraryKey* joint) const override;
@@ -264,7 +266,7 @@ class Owner : public Tree::TreeRunnerWithFrame,
   std::int32_t ggetFrame() const override { return frame; }
   bool isOwner() const override { return true; }
   const Owner* asOwner() const override { return this; }
-  bool isLeft() const override { return spaceState->dir.isLeft; }
+  bool isLeft() const final { return spaceState->dir.isLeft; }
   // What drawing the owner's pose reads of it (its frame, weapons, wings and part keys), as
   // they stand now; viewed, not copied.
   const body::DrawOwner* drawOwner() const override;
