@@ -79,7 +79,9 @@ class MoverStateHolder {
  public:
   virtual ~MoverStateHolder() = default;
   // Draws the thing at the point (and mirrored when left) and gives true with the draw as
-  // queued in `drawn`; false when there was nothing to draw this frame (`drawn` unread).
+  // queued in `drawn`; false when there was nothing to draw this frame (`drawn` unread). Of the
+  // destination the mover state reads only what it records (turn, flash, alpha, zooms), so a
+  // holder that queues its draw straight may leave the rest as `drawn` came.
   virtual bool drawMoved(const Dim3& mergedCoord, bool left, MovedDraw& drawn) = 0;
   std::int32_t vanishedFrame = 0;
   // How the thing was last drawn, as its mover state records each draw: what a box stuck to

@@ -1,7 +1,10 @@
 #include "motion/particle_state.h"
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 
+#include "core/aziele_scale.h"
 #include "core/object_pool.h"
 #include "core/truncate.h"
 #include "media/kelvane_sound_fp.h"
@@ -105,12 +108,15 @@ void ParticleState::reuse(const Particle& particle, EffectState& es, EffectManag
   lastFrame_ = 0;
   sm_ = es.sm();
   shade_ = es.effectCreator->ZORQ ? es.effectCreator->ZORQ->shadeScr() : nullptr;
-  shadeFrom_ = {};
   lastScr_ = nullptr;
   lastSection_ = nullptr;
   lastFrom_ = {};
   imageKey_ = {};
   shadeKey_ = {};
+  imageReady_ = false;
+  imageRate_ = 0.0;
+  imageDraw_ = {};
+  shadeDraw_ = {};
   children_ = {&_effectorStates, &feffectorState, &moverState};
   start(particle);
 }
@@ -205,25 +211,25 @@ void ParticleState::run() {
   if (afterHitFrame >= 0) afterHitFrame += 1;
 }
 
-std::optional<render::CommonRenderer::F> ParticleState::fromInfo() const {
+const render::CommonRenderer::F* ParticleState::currentFrom() const {
   const ParticleSnap* u = snap();
-  if (!u || !u->particleImage) return std::nullopt;
+  if (!u || !u->particleImage) return nullptr;
   const render::Scr& scr = u->particleImage->scr;
-  if (&scr == lastScr_ && frame == lastFrame_ && lastFrom_.spriteWithOption) return lastFrom_;
+  if (&scr == lastScr_ && frame == lastFrame_ && lastFrom_.spriteWithOption) return &lastFrom_;
   lastFrame_ = frame;
   const std::string* section = scr.decideSectionKey(frame);
   if (&scr != lastScr_ || section != lastSection_ || !lastFrom_.spriteWithOption) {
     lastFrom_ = render::CommonRenderer::F(scr, static_cast<std::int64_t>(frame));
     lastScr_ = &scr;
     lastSection_ = section;
+    imageReady_ = false;
   }
-  return lastFrom_;
+  return &lastFrom_;
 }
 
-const render::CommonRenderer::F& ParticleState::shadeFrom() {
-  // Found again until the sheet has loaded.
-  if (!shadeFrom_.spriteWithOption) shadeFrom_ = render::CommonRenderer::F(*shade_, "");
-  return shadeFrom_;
+std::optional<render::CommonRenderer::F> ParticleState::fromInfo() const {
+  const render::CommonRenderer::F* from = currentFrom();
+  return from ? std::optional(*from) : std::nullopt;
 }
 
 double ParticleState::publishZoomRate() const {
@@ -235,13 +241,47 @@ bool ParticleState::drawMoved(const Dim3& mergedCoord, bool left, SpaceState::Mo
   render::CameraR* cam = camera();
   render::ScrManagerFP* sm = sm_;
   if (!cam || !sm) return false;
-  if (shade_) cam->drawAdditional(shadeFrom(), shadeKey_, Dim3(mergedCoord.x(), mergedCoord.y(), 0.0), 1.0);
-  const std::optional<render::CommonRenderer::F> from = fromInfo();
+  // One read of the scale for the frame's two draws and the image's zoom.
+  const double rate = core::AzieleScale::rate();
+  if (shade_) {
+    // Found again until the sheet has loaded.
+    if (shadeDraw_.sm != sm || !shadeDraw_.draw.sprite())
+      shadeDraw_ =
+          sm->prepare(shadeKey_, render::CommonRenderer::F(*shade_, ""), 1.0, 1.0, render::Alpha::ONE, false);
+    const render::CameraR::DrawPoint at = cam->drawPoint(Dim3(mergedCoord.x(), mergedCoord.y(), 0.0), rate);
+    sm->enqueuePrepared(shadeDraw_, at.x, at.v, render::CameraR::SHADE_DEFAULT_DEPTH);
+  }
+  const render::CommonRenderer::F* from = currentFrom();
   if (!from) return false;
-  SpaceState::drawMovedImage(
-      *cam, sm, *this,
-      {*from, imageKey_, publishZoomRate(), addZoom(), addFlash(), left && !preventInverseX()}, mergedCoord,
-      drawn);
+  const bool mirrored = left && !preventInverseX();
+  const render::Flash& flash = addFlash();
+  if (!_effectorStates.list().empty() || std::bit_cast<std::uint64_t>(flash.power()) != 0 ||
+      flash.color() != render::Color::EMPTY) {
+    SpaceState::drawMovedImage(*cam, sm, *this,
+                               {*from, imageKey_, publishZoomRate(), addZoom(), flash, mirrored}, mergedCoord,
+                               drawn);
+    return true;
+  }
+  // Nearly every particle runs no effector and has no flash of its own: its image is a plain
+  // draw, prepared again only when its section, the scale or its facing changes. What the mover
+  // state records of it is all `drawn` is given.
+  if (!imageReady_ || imageRate_ != rate || imageDraw_.draw.xrev() != mirrored || imageDraw_.sm != sm) {
+    const double zoomRate = publishZoomRate();
+    const render::Zoom& zoom = addZoom();
+    imageDraw_ = sm->prepare(imageKey_, *from, zoomRate * zoom.zoomX(), zoomRate * zoom.zoomY(),
+                             render::Alpha::ONE, mirrored);
+    imageRate_ = rate;
+    imageReady_ = true;
+  }
+  const render::CameraR::DrawPoint at = cam->drawPoint(mergedCoord, rate);
+  sm->enqueuePrepared(imageDraw_, at.x, at.v, mergedCoord.y() + 50.0);
+  render::RenderToInfo& to = drawn.to;
+  to.rot = 0.0;
+  to.flash = flash;
+  to.alpha = render::Alpha::ONE;
+  to.zoomX = imageDraw_.draw.zoomX;
+  to.zoomY = imageDraw_.draw.zoomY;
+  drawn.from = *from;
   return true;
 }
 

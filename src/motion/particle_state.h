@@ -32,6 +32,7 @@
 #include "render/effector_param.h"
 #include "render/effector_state.h"
 #include "render/f_effector.h"
+#include "render/queued_draw.h"
 #include "render/render_key.h"
 
 namespace render {
@@ -128,21 +129,27 @@ class ParticleState final : public Chainable::ChainScheduler<Particle, ParticleS
   void initEffector();
   void joinGroup();
 
-  // The sources last found: a frame that shows the same section as the one before (or the
-  // same shadow) draws without looking its sprite up again.
-  const render::CommonRenderer::F& shadeFrom();
-  // The frame lastFrom_ was found at: a sub-owner's step draws again in the same frame, and a
-  // loaded sheet shows the same section at the same frame, without a division to find it. (In
-  // the spare bytes after afterHitFrame.)
+  // The current unit's image at the frame within the unit (lastFrom_, found again only when the
+  // section may have changed); null without a unit or image.
+  const render::CommonRenderer::F* currentFrom() const;
+  // The source last found: a frame that shows the same section as the one before draws without
+  // looking its sprite up again. The frame lastFrom_ was found at: a sub-owner's step draws again
+  // in the same frame, and a loaded sheet shows the same section at the same frame, without a
+  // division to find it. (In the spare bytes after afterHitFrame.)
   mutable std::int32_t lastFrame_ = 0;
+  // Whether imageDraw_ is the draw of lastFrom_ (at imageRate_, facing as it says).
+  mutable bool imageReady_ = false;
   render::ScrManagerFP* sm_;
   const render::Scr* shade_;
-  render::CommonRenderer::F shadeFrom_;
   mutable const render::Scr* lastScr_ = nullptr;
   mutable const std::string* lastSection_ = nullptr;
   mutable render::CommonRenderer::F lastFrom_;
   render::RenderKey imageKey_;
   render::RenderKey shadeKey_;
+  double imageRate_ = 0.0;
+  // The image's and the shadow's draws as they are queued frame after frame (queued_draw.h).
+  render::PreparedDraw imageDraw_;
+  render::PreparedDraw shadeDraw_;
 
  public:
   SpaceState::MoverState moverState;

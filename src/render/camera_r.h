@@ -113,8 +113,9 @@ class CameraR : public Tree::TreeRunner {
     std::int32_t x;
     std::int32_t v;
   };
-  DrawPoint drawPoint(const Dim3& coord) const {
-    const double rate = core::AzieleScale::rate();
+  DrawPoint drawPoint(const Dim3& coord) const { return drawPoint(coord, core::AzieleScale::rate()); }
+  // The same at the scale's rate as the caller read it (one read for several draws of a frame).
+  DrawPoint drawPoint(const Dim3& coord, double rate) const {
     return {core::truncToInt(rate * (coord.x() - roiLT.x())),
             core::truncToInt(rate * ((coord.y() - coord.z()) - roiLT.z()))};
   }

@@ -68,13 +68,7 @@ void ScrManagerFP::standIn(std::size_t at, bool windowEffectTarget) {
   }
   // A request that shows nothing publishes nothing: it neither stands in nor ends a standing.
   if (!draw.sprite() || Renders::culled(draw)) return;
-  if (earlier) {
-    publishAt_[entry.queuedAt] = static_cast<std::uint32_t>(at);
-    publishAt_[at] = kStoodIn;
-    return;
-  }
-  entry.queuedIn = frameStamp_;
-  entry.queuedAt = at;
+  standInShown(at);
 }
 
 void ScrManagerFP::push(const DrawRequest& request) {

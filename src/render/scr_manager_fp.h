@@ -92,11 +92,11 @@ class ScrManagerFP final : public Tree::TreeRunnerWithFrame,
     sources_[at] = {from.partScr, from.sectionKey};
     standIn(at, false);
   }
-  // The same for a plain destination (not mirrored, no turn, flash or material of its own: what
-  // to(sm, posX, posY, depth, Flash::ZERO, alpha, zoomX, zoomY) makes), written straight into the
-  // queue.
+  // The same for a plain destination (no turn, flash or material of its own: what
+  // to(sm, posX, posY, depth, Flash::ZERO, alpha, zoomX, zoomY) makes, mirrored when xrev), written
+  // straight into the queue.
   void enqueuePlain(RenderKey key, const CommonRenderer::F& from, double posX, double posY, double depth,
-                    double zoomX, double zoomY, Alpha alpha) {
+                    double zoomX, double zoomY, Alpha alpha, bool xrev = false) {
     const std::size_t at = nextPlace();
     QueuedDraw& draw = draws_[at];
     draw.key = key.table() == keys_ ? key : keys_->intern(key.text());
@@ -106,9 +106,36 @@ class ScrManagerFP final : public Tree::TreeRunnerWithFrame,
     draw.zoomX = zoomX;
     draw.zoomY = zoomY;
     draw.alpha = alpha;
-    draw.setSprite(from.spriteWithOption, false, false);
+    draw.setSprite(from.spriteWithOption, xrev, false);
     sources_[at] = {from.partScr, from.sectionKey};
     standIn(at, false);
+  }
+  // A plain draw made ready to be queued here again and again (queued_draw.h): what
+  // enqueuePlain(key, from, posX, posY, depth, zoomX, zoomY, alpha, xrev) queues, where it stands
+  // left to enqueuePrepared.
+  PreparedDraw prepare(RenderKey key, const CommonRenderer::F& from, double zoomX, double zoomY, Alpha alpha,
+                       bool xrev) {
+    PreparedDraw p;
+    p.draw.key = key.table() == keys_ ? key : keys_->intern(key.text());
+    p.draw.zoomX = zoomX;
+    p.draw.zoomY = zoomY;
+    p.draw.alpha = alpha;
+    p.draw.setSprite(from.spriteWithOption, xrev, false);
+    p.source = {from.partScr, from.sectionKey};
+    p.sm = this;
+    p.shows = from.spriteWithOption != nullptr && !p.draw.culled();
+    return p;
+  }
+  // Queues a draw prepared here, at its place this frame: the same request as enqueuePlain's.
+  void enqueuePrepared(const PreparedDraw& prepared, double posX, double posY, double depth) {
+    const std::size_t at = nextPlace();
+    QueuedDraw& draw = draws_[at];
+    draw = prepared.draw;
+    draw.posX = posX;
+    draw.posY = posY;
+    draw.depth = depth;
+    sources_[at] = prepared.source;
+    if (prepared.shows) standInShown(at);
   }
   // The keys requests are queued under: the back end's, or this manager's own without one.
   // An owner interns its keys here once and draws with them.
@@ -224,6 +251,18 @@ class ScrManagerFP final : public Tree::TreeRunnerWithFrame,
   // The request just queued at place `at` stands in for its key's earlier one of this frame,
   // or becomes the one a later request may stand in for.
   void standIn(std::size_t at, bool windowEffectTarget);
+  // standIn's part for a request under this manager's key that shows and is no window-effect
+  // target.
+  void standInShown(std::size_t at) {
+    detail::RenderKeyEntry& entry = *draws_[at].key.entry_;
+    if (entry.queuedIn == frameStamp_) {
+      publishAt_[entry.queuedAt] = static_cast<std::uint32_t>(at);
+      publishAt_[at] = kStoodIn;
+      return;
+    }
+    entry.queuedIn = frameStamp_;
+    entry.queuedAt = at;
+  }
   Tree::TreeRunner* children_[1];
   std::int32_t _azieleMaximizedWidth = -1;
   std::int32_t _azieleMaximizedHeight = -1;

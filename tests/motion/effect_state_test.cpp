@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "../media/sheet_fixture.h"
 #include "aura_fixture.h"
+#include "core/aziele_scale.h"
 #include "core/kelvanes_text.h"
 #include "motion/aura_context.h"
 #include "motion/effect.h"
@@ -63,6 +65,8 @@ struct SpawnRecorder final : Aura::EffectManager {
 struct EffectRun : ::testing::Test {
   render::ParticleImage a{"aura/particleImage/100/a.png"};
   render::ParticleImage b{"aura/particleImage/100/b.png"};
+  // Half size on its sheet: drawn at twice a's zoom.
+  render::ParticleImage half{"aura/particleImage/50/half.png"};
   Aura::AuraContext ctx;
   render::ScrManagerFP sm{{render::CameraR::WIDTH, render::CameraR::HEIGHT, nullptr, nullptr}};
   render::CameraR camera{&sm};
@@ -76,7 +80,7 @@ struct EffectRun : ::testing::Test {
 
   EffectRun() {
     ctx.particleImage = [this](const std::string& key) -> const render::ParticleImage* {
-      return key == "a" ? &a : key == "b" ? &b : nullptr;
+      return key == "a" ? &a : key == "b" ? &b : key == "half" ? &half : nullptr;
     };
   }
 
@@ -253,6 +257,61 @@ TEST_F(EffectRun, AParticleIsDrawnWithItsShadowUnderOneKeyEach) {
   EXPECT_EQ(infos[1].srkey, p.moverState.uniqueKey);
   EXPECT_DOUBLE_EQ(infos[1].to.toInfo.depth, 550.0);
   EXPECT_DOUBLE_EQ(infos[1].to.toInfo.zoomX, a.publishZoomRate());
+}
+
+// A particle keeps its image's draw from frame to frame: what it queues must still follow its
+// unit's image, the scale and its facing as they change.
+TEST_F(EffectRun, AParticleQueuesItsCurrentImageAtItsPointEveryFrame) {
+  struct RestoreRate {
+    ~RestoreRate() { core::AzieleScale::setRate(core::AzieleScale::kNormalRate); }
+  } restore;
+  // Loaded sheets of two sections each, shown four frames each: the sprite changes within a unit.
+  rendertest::TestSheet sheetA({{"a0", render::SectionProp(0, 0, 32, 32, 16, 16)},
+                                {"a1", render::SectionProp(32, 0, 32, 32, 16, 16)}});
+  rendertest::TestSheet sheetHalf(
+      {{"h0", render::SectionProp(0, 0, 16, 16, 8, 8)}, {"h1", render::SectionProp(16, 0, 16, 16, 8, 8)}});
+  a.scr.image = &sheetA.image;
+  half.scr.image = &sheetHalf.image;
+  // Six frames of a (both its sections), then half's first section, then its second, in the
+  // middle of which the scale changes.
+  std::vector<double> rates(12, 0.125);
+  rates.insert(rates.end(), {0.3, 0.3});
+  for (const bool left : {false, true}) {
+    SCOPED_TRACE(left ? "facing left" : "facing right");
+    holder.left = left;
+    EffectState& s = start(creatorOf("=== p|A|$a*6 -andthen- $half*10; mover: up_linear"));
+    std::vector<const render::Scr*> shown;
+    std::vector<const render::SpriteWithOption*> sprites;
+    for (const double rate : rates) {
+      core::AzieleScale::setRate(rate);
+      frame();
+      const ParticleState& p = *s.particleStates.list()[0];
+      const render::ParticleImage& image = *p.snap()->particleImage;
+      const auto infos = sm.renderInfos();
+      ASSERT_EQ(infos.size(), 1u);
+      const render::RenderToInfo& to = infos[0].to.toInfo;
+      EXPECT_EQ(infos[0].partScr, &image.scr);
+      const std::string* section = image.scr.decideSectionKey(p.frame);
+      ASSERT_NE(section, nullptr);
+      EXPECT_EQ(infos[0].sectionKey, *section);
+      ASSERT_NE(infos[0].spriteWithOption, nullptr);
+      if (sprites.empty() || sprites.back() != infos[0].spriteWithOption)
+        sprites.push_back(infos[0].spriteWithOption);
+      EXPECT_DOUBLE_EQ(to.zoomX, image.publishZoomRate());
+      EXPECT_DOUBLE_EQ(to.zoomY, image.publishZoomRate());
+      const render::CameraR::DrawPoint at = camera.drawPoint(p.moverState.mergedCoord);
+      EXPECT_EQ(to.posX, at.x);
+      EXPECT_EQ(to.posY, at.v);
+      EXPECT_EQ(to.xrev, left);
+      // What the particle says it drew is what was queued.
+      EXPECT_EQ(p.effectorParam.zoomX, to.zoomX);
+      EXPECT_EQ(p.effectorParam.scr, &image.scr);
+      if (shown.empty() || shown.back() != &image.scr) shown.push_back(&image.scr);
+    }
+    EXPECT_EQ(shown, (std::vector<const render::Scr*>{&a.scr, &half.scr}));
+    EXPECT_EQ(sprites.size(), 4u) << "a's two sections, then half's";
+    running.reflesh(Tree::DeadTiming::DEAD_TO_RUN, nullptr);
+  }
 }
 
 }  // namespace
