@@ -114,9 +114,12 @@ void ParticleState::reuse(const Particle& particle, EffectState& es, EffectManag
   imageKey_ = {};
   shadeKey_ = {};
   imageReady_ = false;
+  imageShows_ = false;
+  shadeShows_ = false;
   imageRate_ = 0.0;
-  imageDraw_ = {};
-  shadeDraw_ = {};
+  imageZoomX_ = 1.0;
+  imageZoomY_ = 1.0;
+  shadeFrom_ = {};
   children_ = {&_effectorStates, &feffectorState, &moverState};
   start(particle);
 }
@@ -245,11 +248,13 @@ bool ParticleState::drawMoved(const Dim3& mergedCoord, bool left, SpaceState::Mo
   const double rate = core::AzieleScale::rate();
   if (shade_) {
     // Found again until the sheet has loaded.
-    if (shadeDraw_.sm != sm || !shadeDraw_.draw.sprite())
-      shadeDraw_ =
-          sm->prepare(shadeKey_, render::CommonRenderer::F(*shade_, ""), 1.0, 1.0, render::Alpha::ONE, false);
+    if (!shadeFrom_.spriteWithOption) {
+      shadeFrom_ = render::CommonRenderer::F(*shade_, "");
+      shadeShows_ = render::ScrManagerFP::shows(shadeFrom_, 1.0, 1.0, render::Alpha::ONE);
+    }
     const render::CameraR::DrawPoint at = cam->drawPoint(Dim3(mergedCoord.x(), mergedCoord.y(), 0.0), rate);
-    sm->enqueuePrepared(shadeDraw_, at.x, at.v, render::CameraR::SHADE_DEFAULT_DEPTH);
+    sm->enqueueShown(shadeKey_, shadeFrom_, shadeShows_, at.x, at.v, render::CameraR::SHADE_DEFAULT_DEPTH,
+                     1.0, 1.0, render::Alpha::ONE, false);
   }
   const render::CommonRenderer::F* from = currentFrom();
   if (!from) return false;
@@ -263,24 +268,26 @@ bool ParticleState::drawMoved(const Dim3& mergedCoord, bool left, SpaceState::Mo
     return true;
   }
   // Nearly every particle runs no effector and has no flash of its own: its image is a plain
-  // draw, prepared again only when its section, the scale or its facing changes. What the mover
+  // draw whose zooms are found again only when its section or the scale changes. What the mover
   // state records of it is all `drawn` is given.
-  if (!imageReady_ || imageRate_ != rate || imageDraw_.draw.xrev() != mirrored || imageDraw_.sm != sm) {
+  if (!imageReady_ || imageRate_ != rate) {
     const double zoomRate = publishZoomRate();
     const render::Zoom& zoom = addZoom();
-    imageDraw_ = sm->prepare(imageKey_, *from, zoomRate * zoom.zoomX(), zoomRate * zoom.zoomY(),
-                             render::Alpha::ONE, mirrored);
+    imageZoomX_ = zoomRate * zoom.zoomX();
+    imageZoomY_ = zoomRate * zoom.zoomY();
+    imageShows_ = render::ScrManagerFP::shows(*from, imageZoomX_, imageZoomY_, render::Alpha::ONE);
     imageRate_ = rate;
     imageReady_ = true;
   }
   const render::CameraR::DrawPoint at = cam->drawPoint(mergedCoord, rate);
-  sm->enqueuePrepared(imageDraw_, at.x, at.v, mergedCoord.y() + 50.0);
+  sm->enqueueShown(imageKey_, *from, imageShows_, at.x, at.v, mergedCoord.y() + 50.0, imageZoomX_,
+                   imageZoomY_, render::Alpha::ONE, mirrored);
   render::RenderToInfo& to = drawn.to;
   to.rot = 0.0;
   to.flash = flash;
   to.alpha = render::Alpha::ONE;
-  to.zoomX = imageDraw_.draw.zoomX;
-  to.zoomY = imageDraw_.draw.zoomY;
+  to.zoomX = imageZoomX_;
+  to.zoomY = imageZoomY_;
   drawn.from = *from;
   return true;
 }

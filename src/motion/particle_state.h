@@ -32,7 +32,6 @@
 #include "render/effector_param.h"
 #include "render/effector_state.h"
 #include "render/f_effector.h"
-#include "render/queued_draw.h"
 #include "render/render_key.h"
 
 namespace render {
@@ -137,8 +136,11 @@ class ParticleState final : public Chainable::ChainScheduler<Particle, ParticleS
   // in the same frame, and a loaded sheet shows the same section at the same frame, without a
   // division to find it. (In the spare bytes after afterHitFrame.)
   mutable std::int32_t lastFrame_ = 0;
-  // Whether imageDraw_ is the draw of lastFrom_ (at imageRate_, facing as it says).
+  // Whether imageZoomX_, imageZoomY_ and imageShows_ are those of lastFrom_ at imageRate_.
   mutable bool imageReady_ = false;
+  bool imageShows_ = false;
+  // Whether shadeFrom_ shows (ScrManagerFP::shows).
+  bool shadeShows_ = false;
   render::ScrManagerFP* sm_;
   const render::Scr* shade_;
   mutable const render::Scr* lastScr_ = nullptr;
@@ -146,10 +148,11 @@ class ParticleState final : public Chainable::ChainScheduler<Particle, ParticleS
   mutable render::CommonRenderer::F lastFrom_;
   render::RenderKey imageKey_;
   render::RenderKey shadeKey_;
+  // The image's plain draw as it is queued frame after frame, at the scale it was found for.
   double imageRate_ = 0.0;
-  // The image's and the shadow's draws as they are queued frame after frame (queued_draw.h).
-  render::PreparedDraw imageDraw_;
-  render::PreparedDraw shadeDraw_;
+  double imageZoomX_ = 1.0;
+  double imageZoomY_ = 1.0;
+  render::CommonRenderer::F shadeFrom_;
 
  public:
   SpaceState::MoverState moverState;

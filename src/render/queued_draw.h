@@ -23,7 +23,6 @@
 namespace render {
 
 class Scr;
-class ScrManagerFP;
 
 // A queued draw's turn, flash and material, for a draw that has one of its own.
 struct QueuedLooks {
@@ -123,19 +122,6 @@ static_assert(alignof(SpriteWithOption) > 3, "a sprite's address leaves two bits
 struct QueuedSource {
   const Scr* partScr = nullptr;
   std::string_view sectionKey;
-};
-
-// A plain draw (no turn, flash or material of its own) that its drawer keeps from frame to frame:
-// all of a queued draw but where it stands, fixed while its source, zooms, opacity and mirror
-// stay, so that a frame's draw writes only its position and depth. Made by the screen manager it
-// is queued on (ScrManagerFP::prepare), for that manager only.
-struct PreparedDraw {
-  QueuedDraw draw;  // its position and depth unused
-  QueuedSource source;
-  // The manager it was prepared for; null: not prepared.
-  const ScrManagerFP* sm = nullptr;
-  // It has a sprite and is not culled: it stands in for its key's earlier draw of a frame.
-  bool shows = false;
 };
 
 }  // namespace render

@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "core/dim3.h"
+#include "core/exceptions.h"
 #include "media/scr.h"
 #include "render/camera_screen.h"
 #include "render/common_renderer.h"
@@ -55,6 +56,15 @@ class ZorqSystem;
 namespace render {
 
 class Renders;
+
+namespace detail {
+// Whether the queue checks what its callers promise (assertion builds).
+#ifdef NDEBUG
+inline constexpr bool kCheckedBuild = false;
+#else
+inline constexpr bool kCheckedBuild = true;
+#endif
+}  // namespace detail
 
 class ScrManagerFP final : public Tree::TreeRunnerWithFrame,
                            public Tree::FrameProceeder,
@@ -110,32 +120,30 @@ class ScrManagerFP final : public Tree::TreeRunnerWithFrame,
     sources_[at] = {from.partScr, from.sectionKey};
     standIn(at, false);
   }
-  // A plain draw made ready to be queued here again and again (queued_draw.h): what
-  // enqueuePlain(key, from, posX, posY, depth, zoomX, zoomY, alpha, xrev) queues, where it stands
-  // left to enqueuePrepared.
-  PreparedDraw prepare(RenderKey key, const CommonRenderer::F& from, double zoomX, double zoomY, Alpha alpha,
-                       bool xrev) {
-    PreparedDraw p;
-    p.draw.key = key.table() == keys_ ? key : keys_->intern(key.text());
-    p.draw.zoomX = zoomX;
-    p.draw.zoomY = zoomY;
-    p.draw.alpha = alpha;
-    p.draw.setSprite(from.spriteWithOption, xrev, false);
-    p.source = {from.partScr, from.sectionKey};
-    p.sm = this;
-    p.shows = from.spriteWithOption != nullptr && !p.draw.culled();
-    return p;
+  // Whether a plain draw of the source at these zooms and alpha shows (a sprite, not culled):
+  // what a drawer that keeps its source and zooms from frame to frame finds once for enqueueShown.
+  static bool shows(const CommonRenderer::F& from, double zoomX, double zoomY, Alpha alpha) {
+    return from.spriteWithOption != nullptr && !(zoomX <= 0 || zoomY <= 0 || alpha.value() <= 0);
   }
-  // Queues a draw prepared here, at its place this frame: the same request as enqueuePlain's.
-  void enqueuePrepared(const PreparedDraw& prepared, double posX, double posY, double depth) {
+  // What enqueuePlain queues, for a drawer whose key is this manager's own and that knows whether
+  // the draw shows (shows(from, zoomX, zoomY, alpha)): a particle's image and shadow, twice a
+  // frame each, written without their key's table or their cull looked at again.
+  void enqueueShown(RenderKey key, const CommonRenderer::F& from, bool shows, double posX, double posY,
+                    double depth, double zoomX, double zoomY, Alpha alpha, bool xrev) {
+    if (detail::kCheckedBuild && key.table() != keys_) [[unlikely]]
+      throw core::IllegalStateException("a shown draw's key is its manager's own");
     const std::size_t at = nextPlace();
     QueuedDraw& draw = draws_[at];
-    draw = prepared.draw;
+    draw.key = key;
     draw.posX = posX;
     draw.posY = posY;
     draw.depth = depth;
-    sources_[at] = prepared.source;
-    if (prepared.shows) standInShown(at);
+    draw.zoomX = zoomX;
+    draw.zoomY = zoomY;
+    draw.alpha = alpha;
+    draw.setSprite(from.spriteWithOption, xrev, false);
+    sources_[at] = {from.partScr, from.sectionKey};
+    if (shows) standInShown(at);
   }
   // The keys requests are queued under: the back end's, or this manager's own without one.
   // An owner interns its keys here once and draws with them.
