@@ -58,7 +58,20 @@ void ParticleState::joinGroup() {
   Tree::FrameGroup::join(moverState);
 }
 
+void ParticleState::prefetchStep() const {
+  // From its own fields to its mover state's last hot one, its screen effector and the first
+  // line of its effector list: in a crowd of particles most of them have left the cache since
+  // the particle's last step, and asked for at once their loads overlap instead of coming one
+  // after another as the step reaches each.
+  const char* from = reinterpret_cast<const char*>(this);
+  const char* to = reinterpret_cast<const char*>(&moverState.epcdProvider);
+  for (const char* line = from + 64; line < to; line += 64) __builtin_prefetch(line, 1);
+  __builtin_prefetch(&feffectorState, 1);
+  __builtin_prefetch(&_effectorStates);
+}
+
 void ParticleState::runAndRunChildren() {
+  prefetchStep();
   run();
   using Tree::TreeRunnerEx;
   TreeRunnerEx::runChildOf(&_effectorStates);

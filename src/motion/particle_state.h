@@ -63,6 +63,8 @@ class ParticleState final : public Chainable::ChainScheduler<Particle, ParticleS
   Tree::Children ggetChildren() override { return children_; }
   // The common step with its three children called straight: they are always these members.
   void runAndRunChildren() override;
+  // Asks for the lines a step of it reads (its sub-owner's step too) before the step needs them.
+  void prefetchStep() const;
   Tree::FrameProceeder* ggetFrameProceeder() override;
   // Its screen effector and its mover state advance with it (they run only inside its step, or
   // its sub-owner's in the same frame): one place in its proceeder's sweep instead of three, in

@@ -101,6 +101,12 @@ std::optional<render::CommonRenderer::F> ParticleSubOwner::fromInfo() const {
 }
 
 void ParticleSubOwner::runAndRunChildren() {
+  // The particle's lines and its own that the step reads, asked for at once (a crowd's particles
+  // have left the cache since the particle's own step).
+  particleState->prefetchStep();
+  __builtin_prefetch(&hitSpots);
+  __builtin_prefetch(&effectManager, 1);
+  __builtin_prefetch(&effectManager.effectCreatorFires);
   run();
   using Tree::TreeRunnerEx;
   // The children ggetChildren gives, in its order, without filling its slots: each is always
