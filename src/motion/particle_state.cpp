@@ -68,6 +68,11 @@ void ParticleState::prefetchStep() const {
   for (const char* line = from + 64; line < to; line += 64) __builtin_prefetch(line, 1);
   __builtin_prefetch(&feffectorState, 1);
   __builtin_prefetch(&_effectorStates);
+  // Its unit, whose image, movers and effectors its run compares with the last ones.
+  if (const ParticleSnap* u = snap()) {
+    __builtin_prefetch(&u->imageName);
+    __builtin_prefetch(&u->moverPack);
+  }
 }
 
 void ParticleState::runAndRunChildren() {

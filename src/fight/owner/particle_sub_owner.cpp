@@ -107,6 +107,8 @@ void ParticleSubOwner::runAndRunChildren() {
   __builtin_prefetch(&hitSpots);
   __builtin_prefetch(&effectManager, 1);
   __builtin_prefetch(&effectManager.effectCreatorFires);
+  // Its attacker and fight, which its registration reads, follow its effector param.
+  __builtin_prefetch(&effectorParam_ + 1);
   run();
   using Tree::TreeRunnerEx;
   // The children ggetChildren gives, in its order, without filling its slots: each is always

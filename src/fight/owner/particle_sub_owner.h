@@ -50,7 +50,12 @@ class EffectManagerForSubOwner final : public Aura::EffectManager {
   void appendFires(Aura::ParticleState& p, const Aura::EffectCreatorPackForEffect& pack) override;
 
   Tree::Children ggetChildren() override { return children_; }
-  void runAndRunChildren() override { Tree::runNodeOf(*this); }
+  // The common step with its one child called straight (its slot lies on a line of its own).
+  void runAndRunChildren() override {
+    run();
+    Tree::TreeRunnerEx::runChildOf(&effectCreatorFires);
+    Tree::TreeRunnerWithFrameEx::registFrameProceed(*this);
+  }
   Tree::FrameProceeder* ggetFrameProceeder() override;
 
   ParticleSubOwner* particle;
