@@ -1,7 +1,9 @@
 #include "motion/particle_state.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "core/aziele_scale.h"
@@ -304,8 +306,12 @@ bool ParticleState::drawMoved(const Dim3& mergedCoord, bool left, SpaceState::Mo
   to.rot = 0.0;
   to.flash = flash;
   to.alpha = render::Alpha::ONE;
-  to.zoomX = imageZoomX_;
-  to.zoomY = imageZoomY_;
+  // The two zooms in one store: the record reads them in one load, which a pair of stores just
+  // made could not hand on to it.
+  static_assert(offsetof(render::RenderToInfo, zoomY) ==
+                offsetof(render::RenderToInfo, zoomX) + sizeof(double));
+  const double zooms[2] = {imageZoomX_, imageZoomY_};
+  std::memcpy(reinterpret_cast<char*>(&to) + offsetof(render::RenderToInfo, zoomX), zooms, sizeof zooms);
   drawn.from = *from;
   return true;
 }
