@@ -53,8 +53,6 @@ struct QueuedDraw {
   double zoomY = 1.0;
   Alpha alpha;
 
-  // Zoom or alpha <= 0: it draws nothing.
-  bool culled() const { return zoomX <= 0 || zoomY <= 0 || alpha.value() <= 0; }
   // nullptr: nothing to show.
   const SpriteWithOption* sprite() const {
     return reinterpret_cast<const SpriteWithOption*>(spriteAndFlags_ & ~kFlags);

@@ -82,7 +82,7 @@ class Renders {
                       std::string_view srkey, bool windowEffectTarget);
   // Whether the destination is culled: zoom or alpha <= 0 draws nothing.
   static bool culled(const RenderToInfo& d) { return d.zoomX <= 0 || d.zoomY <= 0 || d.alpha.value() <= 0; }
-  static bool culled(const QueuedDraw& d) { return d.culled(); }
+  static bool culled(const QueuedDraw& d) { return d.zoomX <= 0 || d.zoomY <= 0 || d.alpha.value() <= 0; }
   // nullopt when the request is culled. The input refers to the given source.
   std::optional<OpenGLinput> genGLinputs(const CommonRenderer::F& from, const CommonRenderer::T& to,
                                          RenderKey key, std::int32_t addedAt) const;

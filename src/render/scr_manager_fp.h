@@ -102,11 +102,11 @@ class ScrManagerFP final : public Tree::TreeRunnerWithFrame,
     sources_[at] = {from.partScr, from.sectionKey};
     standIn(at, false);
   }
-  // The same for a plain destination (no turn, flash or material of its own: what
-  // to(sm, posX, posY, depth, Flash::ZERO, alpha, zoomX, zoomY) makes, mirrored when xrev), written
-  // straight into the queue.
+  // The same for a plain destination (not mirrored, no turn, flash or material of its own: what
+  // to(sm, posX, posY, depth, Flash::ZERO, alpha, zoomX, zoomY) makes), written straight into the
+  // queue.
   void enqueuePlain(RenderKey key, const CommonRenderer::F& from, double posX, double posY, double depth,
-                    double zoomX, double zoomY, Alpha alpha, bool xrev = false) {
+                    double zoomX, double zoomY, Alpha alpha) {
     const std::size_t at = nextPlace();
     QueuedDraw& draw = draws_[at];
     draw.key = key.table() == keys_ ? key : keys_->intern(key.text());
@@ -116,11 +116,12 @@ class ScrManagerFP final : public Tree::TreeRunnerWithFrame,
     draw.zoomX = zoomX;
     draw.zoomY = zoomY;
     draw.alpha = alpha;
-    draw.setSprite(from.spriteWithOption, xrev, false);
+    draw.setSprite(from.spriteWithOption, false, false);
     sources_[at] = {from.partScr, from.sectionKey};
     standIn(at, false);
   }
-  // Whether a plain draw of the source at these zooms and alpha shows (a sprite, not culled):
+  // Whether a plain draw of the source at these zooms and alpha shows (a sprite, not culled as
+  // Renders::culled culls):
   // what a drawer that keeps its source and zooms from frame to frame finds once for enqueueShown.
   static bool shows(const CommonRenderer::F& from, double zoomX, double zoomY, Alpha alpha) {
     return from.spriteWithOption != nullptr && !(zoomX <= 0 || zoomY <= 0 || alpha.value() <= 0);
