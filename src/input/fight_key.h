@@ -50,7 +50,7 @@ std::int32_t restAt(const KeyOwner& o) {
 }  // namespace detail
 
 #define VOP_FIGHT_KEY_READS(SLOT) \
-  &detail::chargeAt<SLOT>, &detail::chargeFormerAt<SLOT>, &detail::restAt<SLOT>
+  SLOT, &detail::chargeAt<SLOT>, &detail::chargeFormerAt<SLOT>, &detail::restAt<SLOT>
 #define VOP_FIGHT_KEY_MEMBERS(DEF_)                    \
   DEF_(UP, VOP_FIGHT_KEY_READS(&detail::slotUp))       \
   DEF_(DOWN, VOP_FIGHT_KEY_READS(&detail::slotDown))   \
@@ -65,6 +65,8 @@ class FightKey final : public core::KelvaneEnum<FightKey> {
  public:
   using Read = std::int32_t (*)(const KeyOwner&);
 
+  // The key state's slot the key reads for the owner now.
+  detail::SlotOf slotOf;
   Read chargeGetFunction;
   Read chargeFormerGetFunction;
   Read restGetFunction;
@@ -72,6 +74,7 @@ class FightKey final : public core::KelvaneEnum<FightKey> {
   std::int32_t charge(const KeyOwner& control) const { return chargeGetFunction(control); }
   std::int32_t chargeFormer(const KeyOwner& control) const { return chargeFormerGetFunction(control); }
   std::int32_t rest(const KeyOwner& control) const { return restGetFunction(control); }
+  KeyIndex slot(const KeyOwner& control) const { return slotOf(control); }
   // Compares the previous hold count: true from the frame after the hold reached chargeFrame,
   // through the frame of the release.
   bool charging(const KeyOwner& control, std::int32_t chargeFrame) const {
@@ -79,8 +82,9 @@ class FightKey final : public core::KelvaneEnum<FightKey> {
   }
 
  private:
-  constexpr FightKey(core::EnumSeed seed, Read charge, Read chargeFormer, Read rest)
+  constexpr FightKey(core::EnumSeed seed, detail::SlotOf slot, Read charge, Read chargeFormer, Read rest)
       : KelvaneEnum(seed),
+        slotOf(slot),
         chargeGetFunction(charge),
         chargeFormerGetFunction(chargeFormer),
         restGetFunction(rest) {}

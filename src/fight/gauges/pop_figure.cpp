@@ -62,8 +62,10 @@ constexpr char kDigitKeysTag = 0;
 
 void PopFigureKeys::internAllIn(render::RenderKeys& table) {
   if (!table.firstTimeFor(&kDigitKeysTag)) return;
-  for (const auto& keys : digitKeys_)
-    for (const std::string& key : keys) table.intern(key);
+  // A table new at the address of one gone is met as new: the keys kept are always its own.
+  internedIn_ = &table;
+  for (std::size_t i = 0; i < digitKeys_.size(); ++i)
+    for (std::size_t d = 0; d < digitKeys_[i].size(); ++d) interned_[i][d] = table.intern(digitKeys_[i][d]);
 }
 
 std::int32_t PopFigureKeys::take() {
@@ -113,10 +115,10 @@ std::shared_ptr<PopFigure> PopFigure::pop(Owner& owner, double value, std::int32
 
 PopFigure::PopFigure(Owner& owner, double value, std::int32_t lifeSpan, double popSpeed)
     : owner(&owner),
+      graphic(nullptr),
+      popSpeed(Move::V * popSpeed),
       lifeSpan(lifeSpan),
       value(0),
-      popSpeed(Move::V * popSpeed),
-      graphic(nullptr),
       keys_(&keys()),
       keyIndex_(keys_->take()) {
   FightContext* context = owner.am ? owner.am->context : nullptr;
@@ -186,9 +188,12 @@ void PopFigure::layOut(render::ScrManagerFP& sm) {
     const std::string_view section =
         DIGIT_SECTIONS[static_cast<std::size_t>(digits[static_cast<std::size_t>(count - 1 - i)])];
     Digit& digit = digits_[static_cast<std::size_t>(i)];
-    digit.from = render::CommonRenderer::F(graphic->scr, section);
+    const render::CommonRenderer::F from(graphic->scr, section);
+    digit.sprite = from.spriteWithOption;
+    digit.sectionKeyData = from.sectionKey.data();
+    digit.sectionKeySize = static_cast<std::uint32_t>(from.sectionKey.size());
     // The same key the digit's text names: the popup draws on this screen while it lives.
-    digit.key = sm.renderKeys().intern(keys_->digitKey(keyIndex_, i));
+    digit.key = keys_->digitKeyIn(sm.renderKeys(), keyIndex_, i);
     digit.offset = b;
     if (const render::SectionProp* prop = sectionOf(graphic->scr, section)) {
       // A digit is placed by its centre and zoomed about it; rounded outward.
@@ -204,8 +209,6 @@ void PopFigure::layOut(render::ScrManagerFP& sm) {
     b += core::truncToInt(ZOOM * sectionWidth(graphic->scr, section));
   }
   digitCount_ = count;
-  digitTo_ = render::CommonRenderer::T(&sm, 0, 0, DEPTH, false, 0.0, render::Flash::ZERO, render::Alpha::ONE,
-                                       ZOOM, ZOOM, &render::FightMaterialType::DEFAULT);
   laidOutOn_ = graphic->scr.image;
 }
 
@@ -213,19 +216,21 @@ void PopFigure::draw() {
   const render::CameraR* cam = camera();
   if (!graphic || !cam || !cam->sm) return;
   render::ScrManagerFP* sm = cam->sm->scrManager();
-  keys_->internAllIn(sm->renderKeys());
+  if (render::RenderKeys* table = &sm->renderKeys(); table != drawnIn_) {
+    keys_->internAllIn(*table);
+    drawnIn_ = table;
+  }
   if (graphic->scr.image && laidOutOn_ != graphic->scr.image) layOut(*sm);
   if (laidOutOn_) {
     // The point is the same for every digit of the frame.
     const arithmetic::Dim3 d = inScreen(cam->getDrawPos(calcCoord()));
     const std::int32_t x = core::truncToInt(d.x());
     const std::int32_t z = core::truncToInt(d.z());
-    digitTo_.toInfo.sm = sm;
-    digitTo_.toInfo.posY = z;
+    const render::Scr& scr = graphic->scr;
     for (std::int32_t i = 0; i < digitCount_; ++i) {
       const Digit& digit = digits_[static_cast<std::size_t>(i)];
-      digitTo_.toInfo.posX = x + digit.offset;
-      render::CommonRenderer::draw(digit.key, digit.from, digitTo_, false);
+      sm->enqueuePlain(digit.key, render::CommonRenderer::F(scr, digit.sectionKey(), digit.sprite),
+                       x + digit.offset, z, DEPTH, ZOOM, ZOOM, render::Alpha::ONE);
     }
     return;
   }

@@ -79,6 +79,13 @@ class PopFigureKeys {
   // Every digit key made known to the screen's key table at once, the first time a popup is
   // drawn there, so that no later popup adds one in its frame.
   void internAllIn(render::RenderKeys& table);
+  // A digit's key in the table: the one made when the table last met the keys (internAllIn), so
+  // that laying a popup out looks nothing up by its text; in a table met before another one, its
+  // text interned there.
+  render::RenderKey digitKeyIn(render::RenderKeys& table, std::int32_t index, std::int32_t place) {
+    return internedIn_ == &table ? interned_[static_cast<std::size_t>(index)][static_cast<std::size_t>(place)]
+                                 : table.intern(digitKey(index, place));
+  }
 
   // Popups made so far in this boot.
   std::int32_t count = 0;
@@ -87,6 +94,9 @@ class PopFigureKeys {
   std::vector<std::string> prefixes_;
   std::array<std::array<std::string, MAX_DIGITS>, SIZE> digitKeys_;
   std::array<std::int32_t, SIZE> holders_{};
+  // The digit keys as made in the table last met (internAllIn).
+  const render::RenderKeys* internedIn_ = nullptr;
+  std::array<std::array<render::RenderKey, MAX_DIGITS>, SIZE> interned_{};
   // How many prefixes some live popup holds, and whether the keys have been shared since they
   // last were all held.
   std::int32_t inUse_ = 0;
@@ -139,40 +149,52 @@ class PopFigure final : public Tree::DeadableTreeRunnerWithFrame {
   // The render-key prefix.
   const std::string& uniqueKey() const { return keys_->uniqueKeyList()[static_cast<std::size_t>(keyIndex_)]; }
 
-  // ------------------------------------------------------------ fields, in declaration order
+  // ------------------------------------------------------------ fields
+  // What every frame reads comes first, right after the frame counter (the list's dead check, the
+  // draw's point): a popup's step then touches its first line, the line of its layout and those
+  // of the digits it shows, not the rest.
   Owner* owner;
-  std::int32_t lifeSpan;
-  // The number shown: the magnitude of the value's whole part.
-  std::int32_t value;
-  // World units a frame.
-  double popSpeed;
   // The digit sheet, or null when the fight has none of that name.
   const sys::Graphic* graphic;
+  // World units a frame.
+  double popSpeed;
+  std::int32_t lifeSpan;
 
  private:
-  // What each digit draws, found once its sheet has loaded: the value, the sheet and the keys do
-  // not change while the popup lives, so a frame only places them.
-  struct Digit {
-    render::CommonRenderer::F from;
-    render::RenderKey key;
-    std::int32_t offset = 0;  // from the first digit's left edge
-  };
-  void layOut(render::ScrManagerFP& sm);
-
-  // What a frame reads comes first, the digits last: a popup shows a few of its ten, and a frame
-  // then reads the lines they fill, not the whole array's.
-  PopFigureKeys* keys_;
-  std::int32_t keyIndex_;
   std::int32_t digitCount_ = 0;
+  // The loaded image the layout was found on; none while it has not been found.
+  const void* laidOutOn_ = nullptr;
+  // The key table the popup last drew in: the digit keys are known there.
+  const render::RenderKeys* drawnIn_ = nullptr;
   // The number's rectangle around the first digit's draw point, in screen units (its centre
   // is where a digit is placed): from left, top to right, bottom.
   std::int32_t boxLeft_ = 0, boxTop_ = 0, boxRight_ = 0, boxBottom_ = 0;
-  // The loaded image the layout was found on; none while it has not been found.
-  const void* laidOutOn_ = nullptr;
-  // Where the digits go: the same for every digit and every frame but for the place, which a
-  // frame writes in before it queues each digit.
-  render::CommonRenderer::T digitTo_;
+  // What each digit draws, found once its sheet has loaded: the value, the sheet and the keys do
+  // not change while the popup lives, so a frame only places them. Every digit is drawn plain
+  // (not mirrored, unturned, opaque) at the same depth and zoom, so a digit keeps only its
+  // section, its key and its place, in 32 bytes: the first digit shares the layout's line.
+  struct Digit {
+    const render::SpriteWithOption* sprite = nullptr;
+    render::RenderKey key;
+    // The sheet's own text of the section (a view of it, split to keep the record small).
+    const char* sectionKeyData = nullptr;
+    std::uint32_t sectionKeySize = 0;
+    // From the first digit's left edge.
+    std::int32_t offset = 0;
+    std::string_view sectionKey() const { return {sectionKeyData, sectionKeySize}; }
+  };
+  static_assert(sizeof(Digit) == 32);
   std::array<Digit, PopFigureKeys::MAX_DIGITS> digits_{};
+
+ public:
+  // The number shown: the magnitude of the value's whole part (read when it is laid out).
+  std::int32_t value;
+
+ private:
+  void layOut(render::ScrManagerFP& sm);
+
+  PopFigureKeys* keys_;
+  std::int32_t keyIndex_;
 };
 
 }  // namespace fight

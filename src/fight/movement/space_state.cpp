@@ -81,9 +81,18 @@ void SpaceState::physics() {
     if ((*g.pred)(*owner)) moveState.gravity.setG(g.gravity.g());
   }
   v.xyz_z -= moveState.gravity.g();
-  const double factor = movementFactor();
+  // The factor reads the owner's speed through its statuses and their effects, lines that most
+  // steps never touch otherwise: found only for a speed function that applies (most moves have
+  // none), and once.
+  double factor = 0.0;
+  bool factorFound = false;
   for (const Move::VFunction& f : move.swapVfunctions(*this)) {
-    if ((*f.pred)(*owner)) v.addOrSet(f.speed.multipleNew(factor));
+    if (!(*f.pred)(*owner)) continue;
+    if (!factorFound) {
+      factor = movementFactor();
+      factorFound = true;
+    }
+    v.addOrSet(f.speed.multipleNew(factor));
   }
   for (const VwithXswap& q : moveState.vrsv) v.addOrSet(q.getSpeed(*this));
   moveState.vrsv.clear();
