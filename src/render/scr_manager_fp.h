@@ -107,18 +107,9 @@ class ScrManagerFP final : public Tree::TreeRunnerWithFrame,
   // queue.
   void enqueuePlain(RenderKey key, const CommonRenderer::F& from, double posX, double posY, double depth,
                     double zoomX, double zoomY, Alpha alpha) {
-    const std::size_t at = nextPlace();
-    QueuedDraw& draw = draws_[at];
-    draw.key = key.table() == keys_ ? key : keys_->intern(key.text());
-    draw.posX = posX;
-    draw.posY = posY;
-    draw.depth = depth;
-    draw.zoomX = zoomX;
-    draw.zoomY = zoomY;
-    draw.alpha = alpha;
-    draw.setSprite(from.spriteWithOption, false, false);
-    sources_[at] = {from.partScr, from.sectionKey};
-    standIn(at, false);
+    standIn(placePlain(key.table() == keys_ ? key : keys_->intern(key.text()), from, posX, posY, depth, zoomX,
+                       zoomY, alpha, false),
+            false);
   }
   // Whether a plain draw of the source at these zooms and alpha shows (a sprite, not culled as
   // Renders::culled culls):
@@ -133,17 +124,7 @@ class ScrManagerFP final : public Tree::TreeRunnerWithFrame,
                     double depth, double zoomX, double zoomY, Alpha alpha, bool xrev) {
     if (detail::kCheckedBuild && key.table() != keys_) [[unlikely]]
       throw core::IllegalStateException("a shown draw's key is its manager's own");
-    const std::size_t at = nextPlace();
-    QueuedDraw& draw = draws_[at];
-    draw.key = key;
-    draw.posX = posX;
-    draw.posY = posY;
-    draw.depth = depth;
-    draw.zoomX = zoomX;
-    draw.zoomY = zoomY;
-    draw.alpha = alpha;
-    draw.setSprite(from.spriteWithOption, xrev, false);
-    sources_[at] = {from.partScr, from.sectionKey};
+    const std::size_t at = placePlain(key, from, posX, posY, depth, zoomX, zoomY, alpha, xrev);
     if (shows) standInShown(at);
   }
   // The keys requests are queued under: the back end's, or this manager's own without one.
@@ -260,6 +241,23 @@ class ScrManagerFP final : public Tree::TreeRunnerWithFrame,
   // The request just queued at place `at` stands in for its key's earlier one of this frame,
   // or becomes the one a later request may stand in for.
   void standIn(std::size_t at, bool windowEffectTarget);
+  // Writes a plain draw (no turn, flash or material of its own) under a key of this manager's
+  // into the next place of the queue, and gives that place.
+  std::size_t placePlain(RenderKey key, const CommonRenderer::F& from, double posX, double posY, double depth,
+                         double zoomX, double zoomY, Alpha alpha, bool xrev) {
+    const std::size_t at = nextPlace();
+    QueuedDraw& draw = draws_[at];
+    draw.key = key;
+    draw.posX = posX;
+    draw.posY = posY;
+    draw.depth = depth;
+    draw.zoomX = zoomX;
+    draw.zoomY = zoomY;
+    draw.alpha = alpha;
+    draw.setSprite(from.spriteWithOption, xrev, false);
+    sources_[at] = {from.partScr, from.sectionKey};
+    return at;
+  }
   // standIn's part for a request under this manager's key that shows and is no window-effect
   // target.
   void standInShown(std::size_t at) {
