@@ -23,6 +23,7 @@
 #include "platform/widgets.h"
 #include "player/record/user.h"
 #include "render/renders.h"
+#include "scene_taps.h"
 #include "system/lstring.h"
 #include "ui/fight/fight_page.h"
 #include "ui/framework/rpt.h"
@@ -66,21 +67,10 @@ struct Demo {
   bool onPage(const RPT& page, int limit = 300) {
     return until([&] { return vm.currentPage == &page && !screen.fade().running(); }, limit);
   }
-  static bool shown(plat::SceneObject* o) {
-    if (!o) return false;
-    for (plat::RectTransform* t = o->getComponent<plat::RectTransform>(); t; t = t->parent())
-      if (!t->object().active()) return false;
-    return true;
-  }
+  static bool shown(plat::SceneObject* o) { return scenetest::shown(o); }
   plat::SceneObject* find(std::string_view name) { return game.engine.scene().findByName(name); }
   bool tap(std::string_view name) {
-    plat::SceneObject* o = find(name);
-    if (!shown(o)) return false;
-    const plat::Rect r = o->getComponent<plat::RectTransform>()->screenRect();
-    const float x = r.x + r.w / 2, y = r.y + r.h / 2;
-    if (pointer.targetAt(x, y) != o) return false;
-    pointer.down(x, y, plat::PointerKind::TOUCH);
-    pointer.up(x, y, plat::PointerKind::TOUCH);
+    if (!scenetest::tapAtMiddle(pointer, find(name))) return false;
     frame();
     frame();
     return true;

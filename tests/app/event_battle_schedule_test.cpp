@@ -21,6 +21,7 @@
 #include "player/course_library_key.h"
 #include "player/record/user.h"
 #include "render/renders.h"
+#include "scene_taps.h"
 #include "system/lstring.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
@@ -84,13 +85,7 @@ struct WorldSelection {
     return false;
   }
   plat::SceneObject* find(const char* name) { return engine.scene().findByName(name); }
-  bool shownAndActive(const char* name) {
-    plat::SceneObject* o = find(name);
-    if (!o) return false;
-    for (plat::RectTransform* t = o->getComponent<plat::RectTransform>(); t; t = t->parent())
-      if (!t->object().active()) return false;
-    return true;
-  }
+  bool shownAndActive(const char* name) { return scenetest::shown(find(name)); }
   // Opens the world selection again for a player who may enter the event battles.
   void eventBattlesOpen() {
     zorq->usr()->history.currentTutorialPhase = &player::TutorialPhase::PHASE_99_ALLDONE;
@@ -99,13 +94,7 @@ struct WorldSelection {
     engine.runFrames(3);
   }
   bool tap(const char* name) {
-    plat::SceneObject* o = find(name);
-    if (!o || !shownAndActive(name)) return false;
-    const plat::Rect r = o->getComponent<plat::RectTransform>()->screenRect();
-    const float x = r.x + r.w / 2, y = r.y + r.h / 2;
-    if (pointer.targetAt(x, y) != o) return false;
-    pointer.down(x, y, plat::PointerKind::TOUCH);
-    pointer.up(x, y, plat::PointerKind::TOUCH);
+    if (!scenetest::tapAtMiddle(pointer, find(name))) return false;
     engine.runFrames(2);
     return true;
   }

@@ -27,6 +27,7 @@
 #include "fight/loop/win_or_lose.h"
 #include "fight/movement/space_state.h"
 #include "fight/owner/owner.h"
+#include "scene_taps.h"
 
 #include <unistd.h>
 
@@ -156,13 +157,7 @@ struct GameStart {
   // router as the window hands it a touch; false when it is not shown or another widget lies over
   // it there.
   bool touch(std::string_view name) {
-    plat::SceneObject* o = find(name);
-    if (!shown(o)) return false;
-    const plat::Rect r = o->getComponent<plat::RectTransform>()->screenRect();
-    const float x = r.x + r.w / 2, y = r.y + r.h / 2;
-    if (pointer.targetAt(x, y) != o) return false;
-    pointer.down(x, y, plat::PointerKind::TOUCH);
-    pointer.up(x, y, plat::PointerKind::TOUCH);
+    if (!scenetest::tapAtMiddle(pointer, find(name))) return false;
     frames(2);
     return true;
   }

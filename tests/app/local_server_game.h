@@ -35,6 +35,7 @@
 #include "platform/widgets.h"
 #include "player/record/user.h"
 #include "render/renders.h"
+#include "scene_taps.h"
 #include "system/const.h"
 #include "system/lstring.h"
 #include "ui/framework/rpt.h"
@@ -158,23 +159,12 @@ struct GameStart {
   }
   plat::SceneObject* find(std::string_view name) { return engine.scene().findByName(name); }
   // Shown: the object and every parent active.
-  static bool shown(plat::SceneObject* o) {
-    if (!o) return false;
-    for (plat::RectTransform* t = o->getComponent<plat::RectTransform>(); t; t = t->parent())
-      if (!t->object().active()) return false;
-    return true;
-  }
+  static bool shown(plat::SceneObject* o) { return scenetest::shown(o); }
   bool shown(std::string_view name) { return shown(find(name)); }
   // A finger's tap at the middle of the named object, through the pointer router; false when it is
   // not shown or another widget lies over it.
   bool tap(std::string_view name) {
-    plat::SceneObject* o = find(name);
-    if (!shown(o)) return false;
-    const plat::Rect r = o->getComponent<plat::RectTransform>()->screenRect();
-    const float x = r.x + r.w / 2, y = r.y + r.h / 2;
-    if (pointer.targetAt(x, y) != o) return false;
-    pointer.down(x, y, plat::PointerKind::TOUCH);
-    pointer.up(x, y, plat::PointerKind::TOUCH);
+    if (!scenetest::tapAtMiddle(pointer, find(name))) return false;
     engine.runFrames(2);
     return true;
   }

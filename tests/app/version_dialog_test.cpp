@@ -18,6 +18,7 @@
 #include "platform/widgets.h"
 #include "player/record/user.h"
 #include "render/renders.h"
+#include "scene_taps.h"
 #include "system/lstring.h"
 #include "ui/framework/rpt.h"
 #include "ui/framework/view_manager.h"
@@ -54,22 +55,10 @@ struct Window {
     return false;
   }
   plat::SceneObject* find(std::string_view name) { return game.engine.scene().findByName(name); }
-  bool shown(std::string_view name) {
-    plat::SceneObject* o = find(name);
-    if (!o) return false;
-    for (plat::RectTransform* t = o->getComponent<plat::RectTransform>(); t; t = t->parent())
-      if (!t->object().active()) return false;
-    return true;
-  }
+  bool shown(std::string_view name) { return scenetest::shown(find(name)); }
   // A tap in the middle of the named object; false when it is not shown or lies under another.
   bool tap(std::string_view name) {
-    plat::SceneObject* o = find(name);
-    if (!shown(name)) return false;
-    const plat::Rect r = o->getComponent<plat::RectTransform>()->screenRect();
-    const float x = r.x + r.w / 2, y = r.y + r.h / 2;
-    if (pointer.targetAt(x, y) != o) return false;
-    pointer.down(x, y, plat::PointerKind::TOUCH);
-    pointer.up(x, y, plat::PointerKind::TOUCH);
+    if (!scenetest::tapAtMiddle(pointer, find(name))) return false;
     game.engine.runFrames(2);
     return true;
   }
